@@ -1,0 +1,49 @@
+# Project-wide helpers: every folder of src/ is one static library, every folder
+# of tests/ one test program. Sources are collected from the folder so that a new
+# file needs no build edit.
+
+# Library folders of src/ in build order: a folder uses platform and folders listed before it.
+set(VELMAROK_FOLDERS
+  platform shell signin tournaments athletes catalogue entries combined
+  results heats photofinish reports spreadsheets marks credentials maintenance)
+
+set(VELMAROK_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+
+# One precompiled header of the Qt and standard headers, shared by every target.
+add_library(velmarok_pch OBJECT ${PROJECT_SOURCE_DIR}/src/pch.cpp)
+target_link_libraries(velmarok_pch PRIVATE ${VELMAROK_QT_LIBS})
+target_precompile_headers(velmarok_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/pch.h)
+
+function(velmarok_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# velmarok_library(<name> [DEPENDS <libs>...] [LIBS <extra link items>...])
+function(velmarok_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${VELMAROK_QT_LIBS} ${ARG_LIBS})
+  target_precompile_headers(${name} REUSE_FROM velmarok_pch)
+  velmarok_warnings(${name})
+endfunction()
+
+# velmarok_tests(<folder> [DEPENDS <libs>...]): one GoogleTest program per folder.
+function(velmarok_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(target test_${folder})
+  add_executable(${target} ${sources})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${target} PRIVATE ${folder} ${ARG_DEPENDS} testsupport)
+  target_precompile_headers(${target} REUSE_FROM velmarok_pch)
+  velmarok_warnings(${target})
+  gtest_discover_tests(${target}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

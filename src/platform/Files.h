@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The fixed folder of the installation: $VELMAROK_ROOT when set, else ~/Velmarok/.
+// Always ends with "/".
+QString fixedFolder();
+
+// Every data file the program reads or writes is named here once, relative to the
+// base folder (or, for the base-path file, to the fixed folder).
+namespace files {
+inline const QString kBasePath = QStringLiteral("basepath.txt");
+inline const QString kDatabase = QStringLiteral("base_de_datos/base_competencia.db");
+} // namespace files
+
+} // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Schema.h"
+#include "platform/db/Sql.h"
+#include "platform/db/SqlFunctions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <sqlite3.h>
+
+namespace platform {
+namespace {
+const QString kMainConnection = QStringLiteral("velmarok");
+}
+
+sqlite3* Database::handleOf(const QSqlDatabase& db)
+{
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+QSqlDatabase Database::openConnection(const QString& filePath, const QString& connectionName,
+                                      QString* error)
+{
+    if (QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    const QFileInfo info(filePath);
+    if (!QDir().mkpath(info.absolutePath())) {
+        if (error)
+            *error = QStringLiteral("cannot create folder %1").arg(info.absolutePath());
+        return {};
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(filePath);
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        return {};
+    }
+    if (!registerSqlFunctions(handleOf(db))) {
+        if (error)
+            *error = QStringLiteral("cannot register the SQL functions");
+        db.close();
+        return {};
+    }
+    // A single desktop user: write-ahead journal without a disk flush per save keeps
+    // each grid save fast; the file stays consistent after a crash.
+    execSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+    execSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // Whole meetings fit in memory: a larger page cache and memory-mapped reads.
+    execSql(db, QStringLiteral("PRAGMA cache_size=-65536"));
+    execSql(db, QStringLiteral("PRAGMA mmap_size=268435456"));
+    return db;
+}
+
+bool Database::open(const QString& path, QString* error)
+{
+    close();
+    QSqlDatabase db = openConnection(path, kMainConnection, error);
+    if (!db.isValid() || !db.isOpen())
+        return false;
+    QStringList warnings;
+    if (!schema::ensure(db, error, &warnings)) {
+        close();
+        return false;
+    }
+    for (const QString& w : warnings)
+        qWarning("index not created: %s", qUtf8Printable(w));
+    return true;
+}
+
+void Database::close()
+{
+    if (!QSqlDatabase::contains(kMainConnection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(kMainConnection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kMainConnection);
+}
+
+bool Database::isOpen()
+{
+    return QSqlDatabase::contains(kMainConnection) &&
+           QSqlDatabase::database(kMainConnection, false).isOpen();
+}
+
+QSqlDatabase Database::connection()
+{
+    return QSqlDatabase::database(kMainConnection, false);
+}
+
+QString Database::filePath()
+{
+    return connection().databaseName();
+}
+
+sqlite3* Database::handle()
+{
+    return handleOf(connection());
+}
+
+bool Database::backupTo(const QString& targetPath, QString* error)
+{
+    sqlite3* source = handle();
+    if (!source) {
+        if (error)
+            *error = QStringLiteral("the database is not open");
+        return false;
+    }
+    QDir().mkpath(QFileInfo(targetPath).absolutePath());
+    const QString partial = targetPath + QStringLiteral(".part");
+    QFile::remove(partial);
+    sqlite3* target = nullptr;
+    int rc = sqlite3_open(QFile::encodeName(partial).constData(), &target);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(target, "main", source, "main");
+        if (b) {
+            sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+        }
+        rc = sqlite3_errcode(target);
+        // A copy is a single self-contained file.
+        sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(target));
+    sqlite3_close(target);
+    if (rc != SQLITE_OK) {
+        QFile::remove(partial);
+        return false;
+    }
+    QFile::remove(targetPath);
+    if (!QFile::rename(partial, targetPath)) {
+        if (error)
+            *error = QStringLiteral("cannot write %1").arg(targetPath);
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

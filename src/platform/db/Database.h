@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct sqlite3;
+
+namespace platform {
+
+// The program's one database connection. Opened at start-up on the file under the
+// base folder; every window and routine reaches the data through it.
+class Database {
+public:
+    // Opens `filePath` (creating its folder and the file when missing) as the program's
+    // connection, prepares it (see openConnection) and creates every missing table.
+    static bool open(const QString& filePath, QString* error = nullptr);
+    static void close();
+    static bool isOpen();
+    static QSqlDatabase connection();
+    static QString filePath();
+    static sqlite3* handle();
+
+    // A further connection (a copy being built or read) prepared like the program's own:
+    // Unicode case folding, the old engine's functions, write-ahead journal.
+    static QSqlDatabase openConnection(const QString& filePath, const QString& connectionName,
+                                       QString* error = nullptr);
+    static sqlite3* handleOf(const QSqlDatabase& db);
+
+    // Copies the open database into `targetPath` as one consistent file (never a raw
+    // copy of a live file). Overwrites the target.
+    static bool backupTo(const QString& targetPath, QString* error = nullptr);
+};
+
+} // namespace platform

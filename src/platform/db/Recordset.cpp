@@ -1,0 +1,821 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/CaseFold.h"
+#include "platform/text/Like.h"
+
+#include <sqlite3.h>
+
+namespace platform {
+namespace {
+
+bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return sqlite3_bind_null(stmt, index) == SQLITE_OK;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return sqlite3_bind_int64(stmt, index, v.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, v.toDouble()) == SQLITE_OK;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(stmt, index, b.constData(), static_cast<int>(b.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    default: {
+        const QByteArray utf8 = v.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, utf8.constData(), static_cast<int>(utf8.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    }
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Null < numbers < text < blobs, text compared with letter case ignored: the database's order.
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    const bool an = a.isNull(), bn = b.isNull();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    const int ra = isNumber(a) ? 0 : (a.typeId() == QMetaType::QByteArray ? 2 : 1);
+    const int rb = isNumber(b) ? 0 : (b.typeId() == QMetaType::QByteArray ? 2 : 1);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    if (ra == 0) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (ra == 2) {
+        const int c = a.toByteArray().compare(b.toByteArray());
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    return foldCompare(a.toString(), b.toString());
+}
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+} // namespace
+
+Recordset::Recordset(QSqlDatabase db, QObject* parent) : QObject(parent), m_db(db) {}
+
+Recordset::~Recordset() = default;
+
+sqlite3* Recordset::handle() const
+{
+    return Database::handleOf(m_db);
+}
+
+void Recordset::fail(const QString& why)
+{
+    m_error = why;
+}
+
+void Recordset::close()
+{
+    emit aboutToReset();
+    m_open = false;
+    m_fields.clear();
+    m_cells.clear();
+    m_rowids.clear();
+    m_arena.clear();
+    m_variants.clear();
+    m_deleted.clear();
+    m_rows = 0;
+    m_view.clear();
+    m_pos = -1;
+    m_onDeleted = false;
+    m_editRow = -1;
+    m_adding = false;
+    m_pending.clear();
+    m_sortText.clear();
+    m_sortKeys.clear();
+    m_filter.clear();
+    m_filterFields.clear();
+    m_analysis = {};
+    emit resetDone();
+}
+
+bool Recordset::open(const QString& sql, const QVariantList& params)
+{
+    close();
+    m_error.clear();
+    sqlite3* db = handle();
+    if (!db) {
+        fail(QStringLiteral("the database is not open"));
+        return false;
+    }
+
+    emit aboutToReset();
+    m_analysis = analyseSelect(sql);
+    Statement st;
+    QByteArray text = withRowids(sql, m_analysis).toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
+                           nullptr) != SQLITE_OK) {
+        // Not a statement we can extend with rowids (a view, an unusual FROM): read only.
+        m_analysis.updatable = false;
+        m_analysis.sources.clear();
+        text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
+                               nullptr) != SQLITE_OK) {
+            fail(QString::fromUtf8(sqlite3_errmsg(db)));
+            emit resetDone();
+            return false;
+        }
+    }
+    if (!m_analysis.updatable)
+        m_analysis.sources.clear();
+
+    if (sqlite3_bind_parameter_count(st.stmt) != params.size()) {
+        fail(QStringLiteral("the statement expects %1 values, %2 given")
+                 .arg(sqlite3_bind_parameter_count(st.stmt))
+                 .arg(params.size()));
+        emit resetDone();
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(st.stmt, i + 1, params[i]);
+
+    const int sources = static_cast<int>(m_analysis.sources.size());
+    const int total = sqlite3_column_count(st.stmt);
+    const int fields = total - sources;
+    for (int i = 0; i < fields; ++i) {
+        Field f;
+        f.name = QString::fromUtf8(sqlite3_column_name(st.stmt, i));
+        const char* table = sqlite3_column_table_name(st.stmt, i);
+        const char* origin = sqlite3_column_origin_name(st.stmt, i);
+        if (table && origin) {
+            const QString t = QString::fromUtf8(table);
+            int match = -1, count = 0;
+            for (int k = 0; k < sources; ++k) {
+                if (m_analysis.sources[k].table.compare(t, Qt::CaseInsensitive) == 0) {
+                    match = k;
+                    ++count;
+                }
+            }
+            if (count == 1) {
+                f.source = match;
+                f.column = QString::fromUtf8(origin);
+            }
+        }
+        m_fields.push_back(f);
+    }
+
+    int rc;
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+        for (int i = 0; i < fields; ++i) {
+            // One API call per cell: the value accessors below take no lock.
+            sqlite3_value* v = sqlite3_column_value(st.stmt, i);
+            Cell c;
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER:
+                c.type = Cell::Integer;
+                c.i = sqlite3_value_int64(v);
+                break;
+            case SQLITE_FLOAT:
+                c.type = Cell::Real;
+                c.d = sqlite3_value_double(v);
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const bool isText = sqlite3_value_type(v) == SQLITE_TEXT;
+                const void* p = isText ? static_cast<const void*>(sqlite3_value_text(v))
+                                       : sqlite3_value_blob(v);
+                const int n = sqlite3_value_bytes(v);
+                c.type = isText ? Cell::Text : Cell::Blob;
+                c.bytes.offset = static_cast<quint32>(m_arena.size());
+                c.bytes.length = static_cast<quint32>(n);
+                if (n > 0) {
+                    const auto* b = static_cast<const char*>(p);
+                    m_arena.insert(m_arena.end(), b, b + n);
+                }
+                break;
+            }
+            default:
+                c.type = Cell::Null;
+            }
+            m_cells.push_back(c);
+        }
+        for (int k = 0; k < sources; ++k) {
+            const int col = fields + k;
+            m_rowids.push_back(sqlite3_column_type(st.stmt, col) == SQLITE_NULL
+                                   ? -1
+                                   : sqlite3_column_int64(st.stmt, col));
+        }
+        ++m_rows;
+    }
+    if (rc != SQLITE_DONE) {
+        fail(QString::fromUtf8(sqlite3_errmsg(db)));
+        m_fields.clear();
+        m_cells.clear();
+        m_rowids.clear();
+        m_arena.clear();
+        m_rows = 0;
+        emit resetDone();
+        return false;
+    }
+    m_deleted.assign(m_rows, false);
+    m_open = true;
+    m_view.resize(m_rows);
+    for (int r = 0; r < m_rows; ++r)
+        m_view[r] = r;
+    m_pos = 0;
+    emit resetDone();
+    emit positionChanged(currentRow());
+    return true;
+}
+
+QString Recordset::fieldName(int field) const
+{
+    return field >= 0 && field < fieldCount() ? m_fields[field].name : QString();
+}
+
+int Recordset::fieldIndex(QStringView name) const
+{
+    for (int i = 0; i < fieldCount(); ++i)
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool Recordset::isFieldUpdatable(int field) const
+{
+    return field >= 0 && field < fieldCount() && m_fields[field].source >= 0;
+}
+
+QString Recordset::fieldTable(int field) const
+{
+    if (!isFieldUpdatable(field))
+        return {};
+    return m_analysis.sources[m_fields[field].source].table;
+}
+
+const Recordset::Cell& Recordset::cell(int storageRow, int field) const
+{
+    return m_cells[static_cast<size_t>(storageRow) * m_fields.size() + field];
+}
+
+Recordset::Cell& Recordset::cell(int storageRow, int field)
+{
+    return m_cells[static_cast<size_t>(storageRow) * m_fields.size() + field];
+}
+
+QVariant Recordset::decode(const Cell& c) const
+{
+    switch (c.type) {
+    case Cell::Integer:
+        return QVariant(static_cast<qlonglong>(c.i));
+    case Cell::Real:
+        return QVariant(c.d);
+    case Cell::Text:
+        return QString::fromUtf8(m_arena.data() + c.bytes.offset, c.bytes.length);
+    case Cell::Blob:
+        return QByteArray(m_arena.data() + c.bytes.offset, c.bytes.length);
+    case Cell::Variant:
+        return m_variants[static_cast<size_t>(c.i)];
+    case Cell::Null:
+        break;
+    }
+    return {};
+}
+
+int Recordset::compareCells(const Cell& a, const Cell& b) const
+{
+    if (a.type == Cell::Text && b.type == Cell::Text)
+        return foldCompareUtf8(m_arena.data() + a.bytes.offset, static_cast<int>(a.bytes.length),
+                               m_arena.data() + b.bytes.offset, static_cast<int>(b.bytes.length));
+    if (a.type == Cell::Integer && b.type == Cell::Integer)
+        return a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
+    return compareValues(decode(a), decode(b));
+}
+
+QVariant Recordset::pendingOr(int storageRow, int field) const
+{
+    if (storageRow == m_editRow)
+        for (const auto& [f, v] : m_pending)
+            if (f == field)
+                return v;
+    return decode(cell(storageRow, field));
+}
+
+void Recordset::storeVariant(int storageRow, int field, const QVariant& v)
+{
+    Cell& c = cell(storageRow, field);
+    c.type = Cell::Variant;
+    c.i = static_cast<qint64>(m_variants.size());
+    m_variants.push_back(v);
+}
+
+bool Recordset::isBOF() const
+{
+    return m_view.empty() || m_pos < 0;
+}
+
+bool Recordset::isEOF() const
+{
+    return m_view.empty() || m_pos >= RecordCount();
+}
+
+int Recordset::currentRow() const
+{
+    return (m_onDeleted || isBOF() || isEOF()) ? -1 : m_pos;
+}
+
+int Recordset::AbsolutePosition() const
+{
+    return currentRow() + 1;
+}
+
+void Recordset::setPosition(int pos)
+{
+    m_pos = std::clamp(pos, -1, RecordCount());
+    m_onDeleted = false;
+    emit positionChanged(currentRow());
+}
+
+bool Recordset::moveTo(int pos)
+{
+    if (!m_open)
+        return false;
+    if (isEditing() && !Update())
+        return false;
+    setPosition(pos);
+    return currentRow() >= 0;
+}
+
+bool Recordset::MoveFirst()
+{
+    return moveTo(0);
+}
+
+bool Recordset::MoveLast()
+{
+    return moveTo(RecordCount() - 1);
+}
+
+bool Recordset::MoveNext()
+{
+    if (m_onDeleted)
+        return moveTo(m_pos); // the row after the deleted one already sits here
+    if (isEOF())
+        return false;
+    return moveTo(m_pos + 1);
+}
+
+bool Recordset::MovePrevious()
+{
+    if (isBOF() && !m_onDeleted)
+        return false;
+    return moveTo(m_pos - 1);
+}
+
+bool Recordset::setAbsolutePosition(int position)
+{
+    if (position < 1 || position > RecordCount())
+        return false;
+    return moveTo(position - 1);
+}
+
+QVariant Recordset::value(int field) const
+{
+    const int row = currentRow();
+    if (row < 0 || field < 0 || field >= fieldCount())
+        return {};
+    return pendingOr(m_view[row], field);
+}
+
+QVariant Recordset::value(QStringView name) const
+{
+    return value(fieldIndex(name));
+}
+
+QVariant Recordset::valueAt(int row, int field) const
+{
+    if (row < 0 || row >= RecordCount() || field < 0 || field >= fieldCount())
+        return {};
+    return pendingOr(m_view[row], field);
+}
+
+bool Recordset::setValue(int field, const QVariant& v)
+{
+    const int row = currentRow();
+    if (row < 0) {
+        fail(QStringLiteral("there is no current row"));
+        return false;
+    }
+    if (!isFieldUpdatable(field)) {
+        fail(QStringLiteral("field %1 cannot be changed").arg(fieldName(field)));
+        return false;
+    }
+    const int insertSource = m_uniqueSource >= 0 ? m_uniqueSource : 0;
+    if (m_adding && m_fields[field].source != insertSource) {
+        fail(QStringLiteral("field %1 belongs to another table").arg(fieldName(field)));
+        return false;
+    }
+    m_editRow = m_view[row];
+    for (auto& [f, old] : m_pending) {
+        if (f == field) {
+            old = v;
+            emit rowChanged(row);
+            return true;
+        }
+    }
+    m_pending.emplace_back(field, v);
+    emit rowChanged(row);
+    return true;
+}
+
+bool Recordset::setValue(QStringView name, const QVariant& v)
+{
+    const int field = fieldIndex(name);
+    if (field < 0) {
+        fail(QStringLiteral("no field %1").arg(name));
+        return false;
+    }
+    return setValue(field, v);
+}
+
+bool Recordset::execWrite(const QString& sql, const QVariantList& params, qint64* changes)
+{
+    sqlite3* db = handle();
+    Statement st;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
+                           nullptr) != SQLITE_OK) {
+        fail(QString::fromUtf8(sqlite3_errmsg(db)));
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(st.stmt, i + 1, params[i]);
+    if (sqlite3_step(st.stmt) != SQLITE_DONE) {
+        fail(QString::fromUtf8(sqlite3_errmsg(db)));
+        return false;
+    }
+    if (changes)
+        *changes = sqlite3_changes64(db);
+    return true;
+}
+
+bool Recordset::commitPending()
+{
+    const int row = m_editRow;
+    const size_t nSources = m_analysis.sources.size();
+
+    if (m_adding) {
+        const int source = m_uniqueSource >= 0 ? m_uniqueSource : 0;
+        QStringList cols, marks;
+        QVariantList values;
+        for (const auto& [f, v] : m_pending) {
+            cols << quoteIdentifier(m_fields[f].column);
+            marks << QStringLiteral("?");
+            values << v;
+        }
+        const QString table = quoteIdentifier(m_analysis.sources[source].table);
+        const QString sql = cols.isEmpty()
+                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(table, cols.join(u','), marks.join(u','));
+        if (!execWrite(sql, values))
+            return false;
+        m_rowids[static_cast<size_t>(row) * nSources + source] =
+            sqlite3_last_insert_rowid(handle());
+    } else {
+        std::vector<QStringList> sets(nSources);
+        std::vector<QVariantList> values(nSources);
+        for (const auto& [f, v] : m_pending) {
+            const int s = m_fields[f].source;
+            sets[s] << quoteIdentifier(m_fields[f].column) + QStringLiteral(" = ?");
+            values[s] << v;
+        }
+        Transaction tx(m_db);
+        for (size_t s = 0; s < nSources; ++s) {
+            if (sets[s].isEmpty())
+                continue;
+            const qint64 rowid = m_rowids[static_cast<size_t>(row) * nSources + s];
+            if (rowid < 0) {
+                fail(QStringLiteral("this row has no %1 row to change")
+                         .arg(m_analysis.sources[s].table));
+                return false;
+            }
+            values[s] << rowid;
+            qint64 changed = 0;
+            if (!execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                               .arg(quoteIdentifier(m_analysis.sources[s].table),
+                                    sets[s].join(QLatin1String(", "))),
+                           values[s], &changed))
+                return false;
+            if (changed != 1) {
+                fail(QStringLiteral("the row has been changed or deleted by someone else"));
+                return false;
+            }
+        }
+        QString why;
+        if (!tx.commit(&why)) {
+            fail(why);
+            return false;
+        }
+    }
+    for (const auto& [f, v] : m_pending) {
+        storeVariant(row, f, v);
+        // The same column read twice in one row shows the new value in both places.
+        for (int g = 0; g < fieldCount(); ++g)
+            if (g != f && m_fields[g].source == m_fields[f].source &&
+                m_fields[g].column.compare(m_fields[f].column, Qt::CaseInsensitive) == 0)
+                storeVariant(row, g, v);
+    }
+    m_pending.clear();
+    m_editRow = -1;
+    m_adding = false;
+    return true;
+}
+
+bool Recordset::Update()
+{
+    if (!isEditing())
+        return true;
+    if (!commitPending())
+        return false;
+    if (const int visible = currentRow(); visible >= 0)
+        emit rowChanged(visible);
+    return true;
+}
+
+void Recordset::CancelUpdate()
+{
+    if (!isEditing())
+        return;
+    const int row = m_editRow;
+    m_pending.clear();
+    m_editRow = -1;
+    if (m_adding) {
+        m_adding = false;
+        m_deleted[row] = true;
+        const auto it = std::find(m_view.begin(), m_view.end(), row);
+        if (it != m_view.end()) {
+            const int visible = static_cast<int>(it - m_view.begin());
+            emit aboutToRemoveRow(visible);
+            m_view.erase(it);
+            emit rowRemoved(visible);
+        }
+        setPosition(RecordCount() - 1);
+        return;
+    }
+    const int visible = currentRow();
+    if (visible >= 0)
+        emit rowChanged(visible);
+}
+
+bool Recordset::AddNew()
+{
+    if (!m_open || !m_analysis.updatable) {
+        fail(QStringLiteral("rows cannot be added to this record source"));
+        return false;
+    }
+    if (m_analysis.sources.size() != 1 && m_uniqueSource < 0) {
+        fail(QStringLiteral("rows of a join are added only with a unique table"));
+        return false;
+    }
+    if (isEditing() && !Update())
+        return false;
+    const size_t nSources = m_analysis.sources.size();
+    m_cells.resize(m_cells.size() + m_fields.size());
+    m_rowids.resize(m_rowids.size() + nSources, -1);
+    m_deleted.push_back(false);
+    const int row = m_rows++;
+    const int visible = RecordCount();
+    emit aboutToInsertRow(visible);
+    m_view.push_back(row);
+    emit rowInserted(visible);
+    setPosition(visible);
+    m_editRow = row;
+    m_adding = true;
+    return true;
+}
+
+void Recordset::setUniqueTable(const QString& tableOrAlias)
+{
+    m_uniqueSource = -1;
+    for (size_t k = 0; k < m_analysis.sources.size(); ++k) {
+        const auto& s = m_analysis.sources[k];
+        if (s.table.compare(tableOrAlias, Qt::CaseInsensitive) == 0 ||
+            s.alias.compare(tableOrAlias, Qt::CaseInsensitive) == 0)
+            m_uniqueSource = static_cast<int>(k);
+    }
+}
+
+bool Recordset::Delete()
+{
+    if (m_adding) {
+        CancelUpdate();
+        return true;
+    }
+    const int visible = currentRow();
+    if (visible < 0) {
+        fail(QStringLiteral("there is no current row"));
+        return false;
+    }
+    const size_t nSources = m_analysis.sources.size();
+    int source = m_uniqueSource;
+    if (source < 0 && nSources == 1)
+        source = 0;
+    if (source < 0) {
+        fail(QStringLiteral("this record source has no single table to delete from"));
+        return false;
+    }
+    const int row = m_view[visible];
+    const qint64 rowid = m_rowids[static_cast<size_t>(row) * nSources + source];
+    qint64 changed = 0;
+    if (rowid < 0 || !execWrite(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
+                                    .arg(quoteIdentifier(m_analysis.sources[source].table)),
+                                {rowid}, &changed))
+        return false;
+    if (changed != 1) {
+        fail(QStringLiteral("the row has been changed or deleted by someone else"));
+        return false;
+    }
+    m_pending.clear();
+    m_editRow = -1;
+    m_deleted[row] = true;
+    emit aboutToRemoveRow(visible);
+    m_view.erase(m_view.begin() + visible);
+    emit rowRemoved(visible);
+    // Like a static cursor, the deleted row stays current until the next move.
+    m_pos = visible;
+    m_onDeleted = true;
+    emit positionChanged(-1);
+    return true;
+}
+
+bool Recordset::matches(int storageRow, const FieldCriterion& c, int field) const
+{
+    const QVariant v = pendingOr(storageRow, field);
+    if (v.isNull())
+        return false;
+    if (c.op == FieldCriterion::Like)
+        return likeMatch(c.value.toString(), v.toString());
+    QVariant probe = c.value;
+    if (isNumber(v) && !isNumber(probe)) {
+        bool ok = false;
+        const double d = probe.toString().toDouble(&ok);
+        if (ok)
+            probe = d;
+    }
+    const int cmp = compareValues(v, probe);
+    switch (c.op) {
+    case FieldCriterion::Equal:
+        return cmp == 0;
+    case FieldCriterion::NotEqual:
+        return cmp != 0;
+    case FieldCriterion::Less:
+        return cmp < 0;
+    case FieldCriterion::LessOrEqual:
+        return cmp <= 0;
+    case FieldCriterion::Greater:
+        return cmp > 0;
+    case FieldCriterion::GreaterOrEqual:
+        return cmp >= 0;
+    case FieldCriterion::Like:
+        break;
+    }
+    return false;
+}
+
+void Recordset::rebuildView()
+{
+    m_view.clear();
+    for (int r = 0; r < m_rows; ++r) {
+        if (m_deleted[r])
+            continue;
+        bool keep = true;
+        for (qsizetype k = 0; keep && k < m_filter.size(); ++k)
+            keep = matches(r, m_filter[k], m_filterFields[k]);
+        if (keep)
+            m_view.push_back(r);
+    }
+    if (!m_sortKeys.empty()) {
+        std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) {
+            for (const auto& [field, desc] : m_sortKeys) {
+                const int c = compareCells(cell(a, field), cell(b, field));
+                if (c != 0)
+                    return desc ? c > 0 : c < 0;
+            }
+            return false;
+        });
+    }
+}
+
+bool Recordset::setSort(const QString& sortText)
+{
+    std::vector<std::pair<int, bool>> keys;
+    for (const QString& part : sortText.split(u',', Qt::SkipEmptyParts)) {
+        QStringList words = part.simplified().split(u' ');
+        bool desc = false;
+        if (words.size() > 1) {
+            const QString dir = words.takeLast().toUpper();
+            if (dir == QLatin1String("DESC"))
+                desc = true;
+            else if (dir != QLatin1String("ASC"))
+                words << dir;
+        }
+        QString name = words.join(u' ');
+        if (name.startsWith(u'[') && name.endsWith(u']'))
+            name = name.mid(1, name.size() - 2);
+        const int field = fieldIndex(name);
+        if (field < 0) {
+            fail(QStringLiteral("no field %1 to sort by").arg(name));
+            return false;
+        }
+        keys.emplace_back(field, desc);
+    }
+    if (isEditing() && !Update())
+        return false;
+    const int current = currentRow() >= 0 ? m_view[currentRow()] : -1;
+    emit aboutToReset();
+    m_sortKeys = std::move(keys);
+    m_sortText = sortText;
+    rebuildView();
+    emit resetDone();
+    const auto it = std::find(m_view.begin(), m_view.end(), current);
+    setPosition(it == m_view.end() ? 0 : static_cast<int>(it - m_view.begin()));
+    return true;
+}
+
+bool Recordset::setFilter(const QList<FieldCriterion>& criteria)
+{
+    std::vector<int> fields;
+    for (const auto& c : criteria) {
+        const int f = fieldIndex(c.field);
+        if (f < 0) {
+            fail(QStringLiteral("no field %1 to filter by").arg(c.field));
+            return false;
+        }
+        fields.push_back(f);
+    }
+    if (isEditing() && !Update())
+        return false;
+    emit aboutToReset();
+    m_filter = criteria;
+    m_filterFields = std::move(fields);
+    rebuildView();
+    emit resetDone();
+    setPosition(0);
+    return true;
+}
+
+void Recordset::clearFilter()
+{
+    setFilter({});
+}
+
+bool Recordset::Find(const FieldCriterion& criterion, bool skipCurrent, bool forward)
+{
+    const int field = fieldIndex(criterion.field);
+    if (field < 0) {
+        fail(QStringLiteral("no field %1 to search").arg(criterion.field));
+        return false;
+    }
+    if (isEditing() && !Update())
+        return false;
+    const int step = forward ? 1 : -1;
+    int pos = std::clamp(m_pos, 0, std::max(0, RecordCount() - 1));
+    if (skipCurrent && !m_onDeleted)
+        pos += step;
+    for (; pos >= 0 && pos < RecordCount(); pos += step) {
+        if (matches(m_view[pos], criterion, field)) {
+            setPosition(pos);
+            return true;
+        }
+    }
+    setPosition(forward ? RecordCount() : -1);
+    return false;
+}
+
+} // namespace platform

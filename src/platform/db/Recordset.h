@@ -1,0 +1,166 @@
+#pragma once
+
+#include "platform/db/SelectSources.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace platform {
+
+// A condition on one field, for Filter and Find. Like compares as SQL LIKE does
+// ("%", "_", letter case ignored); the others compare as the database orders.
+struct FieldCriterion {
+    enum Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like };
+    QString field;
+    Op op = Equal;
+    QVariant value;
+};
+
+// The rows of one SELECT, held in memory and walked like a static client-side cursor:
+// move first/next/previous/last, beginning and end of file, absolute position, count,
+// fields by name (letter case ignored) or position, add, edit and delete, sort,
+// filter and find. Each row remembers the rowid of every table of its FROM clause,
+// so an edited field is written back to exactly the row it came from, also for a
+// join or a table without a key. Moving off an edited row saves it first.
+class Recordset : public QObject {
+    Q_OBJECT
+public:
+    explicit Recordset(QSqlDatabase db, QObject* parent = nullptr);
+    ~Recordset() override;
+
+    // Runs the statement with its bound values and holds its rows; the current row is
+    // the first. False (and no rows) when the statement fails.
+    bool open(const QString& sql, const QVariantList& params = {});
+    void close();
+    bool isOpen() const { return m_open; }
+    QString lastError() const { return m_error; }
+    QSqlDatabase database() const { return m_db; }
+
+    // Fields
+    int fieldCount() const { return static_cast<int>(m_fields.size()); }
+    QString fieldName(int field) const;
+    int fieldIndex(QStringView name) const; // -1 when there is no such field
+    bool isFieldUpdatable(int field) const;
+    // The table a field was read from ("" for an expression).
+    QString fieldTable(int field) const;
+
+    // Navigation over the visible rows (after filter and sort)
+    int RecordCount() const { return static_cast<int>(m_view.size()); }
+    bool isBOF() const;
+    bool isEOF() const;
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();
+    bool MovePrevious();
+    // 1-based position of the current row; 0 when there is none.
+    int AbsolutePosition() const;
+    bool setAbsolutePosition(int position);
+    int currentRow() const; // 0-based visible row, -1 when there is none
+
+    // Fields of the current row (an unsaved edit shows its new value)
+    QVariant value(int field) const;
+    QVariant value(QStringView name) const;
+    bool setValue(int field, const QVariant& value);
+    bool setValue(QStringView name, const QVariant& value);
+    // Any visible row, for grids.
+    QVariant valueAt(int row, int field) const;
+
+    // Editing
+    bool isEditing() const { return m_editRow >= 0; }
+    bool isAdding() const { return m_adding; }
+    bool AddNew(); // a new empty row at the end becomes current (one-table sources)
+    bool Update(); // writes the current row's changes; false leaves them pending
+    void CancelUpdate();
+    bool Delete(); // deletes the current row from its table
+    // For a join: the table whose row Delete removes (by name or alias).
+    void setUniqueTable(const QString& tableOrAlias);
+
+    // Order and selection
+    // "field [ASC|DESC], ..."; empty text restores the statement's order.
+    bool setSort(const QString& sortText);
+    QString Sort() const { return m_sortText; }
+    bool setFilter(const QList<FieldCriterion>& criteria); // all must hold
+    void clearFilter();
+    // Searches from the current row (or the next one with skipCurrent) forward or
+    // backward; on success the found row is current, otherwise EOF (or BOF backward).
+    bool Find(const FieldCriterion& criterion, bool skipCurrent = false, bool forward = true);
+
+signals:
+    void aboutToReset();
+    void resetDone();
+    void rowChanged(int row);
+    void aboutToInsertRow(int row);
+    void rowInserted(int row);
+    void aboutToRemoveRow(int row);
+    void rowRemoved(int row);
+    void positionChanged(int row);
+
+private:
+    struct Cell {
+        enum Type : quint8 { Null, Integer, Real, Text, Blob, Variant };
+        union {
+            qint64 i;
+            double d;
+            struct {
+                quint32 offset;
+                quint32 length;
+            } bytes;
+        };
+        Type type = Null;
+    };
+    struct Field {
+        QString name;
+        int source = -1; // index into m_analysis.sources, -1 for an expression
+        QString column;  // origin column name in its table
+    };
+
+    const Cell& cell(int storageRow, int field) const;
+    Cell& cell(int storageRow, int field);
+    QVariant decode(const Cell& c) const;
+    int compareCells(const Cell& a, const Cell& b) const;
+    bool matches(int storageRow, const FieldCriterion& c, int field) const;
+    QVariant pendingOr(int storageRow, int field) const;
+    void storeVariant(int storageRow, int field, const QVariant& v);
+    bool commitPending();
+    bool execWrite(const QString& sql, const QVariantList& params, qint64* changes = nullptr);
+    void rebuildView();
+    bool moveTo(int pos);
+    void setPosition(int pos);
+    void fail(const QString& why);
+    sqlite3* handle() const;
+
+    QSqlDatabase m_db;
+    bool m_open = false;
+    QString m_error;
+    SelectAnalysis m_analysis;
+    std::vector<Field> m_fields;
+    std::vector<Cell> m_cells;        // rows x fields
+    std::vector<qint64> m_rowids;     // rows x sources
+    std::vector<char> m_arena;        // text and blob bytes
+    std::vector<QVariant> m_variants; // values written after loading
+    std::vector<bool> m_deleted;      // storage rows
+    int m_rows = 0;
+
+    std::vector<int> m_view; // visible storage rows, in order
+    int m_pos = -1;          // index into m_view; -1 BOF, size() EOF
+    bool m_onDeleted = false;
+
+    int m_editRow = -1; // storage row with pending changes
+    bool m_adding = false;
+    std::vector<std::pair<int, QVariant>> m_pending;
+    int m_uniqueSource = -1;
+
+    QString m_sortText;
+    std::vector<std::pair<int, bool>> m_sortKeys; // field, descending
+    QList<FieldCriterion> m_filter;
+    std::vector<int> m_filterFields;
+};
+
+} // namespace platform

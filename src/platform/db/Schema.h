@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <vector>
+
+namespace platform::schema {
+
+// The one description of the working database: every table with its columns in
+// stored order (windows and copies read several of them by position), and the
+// indexes. Text columns ignore letter case (collation NOCASE, replaced on our
+// connection by a Unicode case folding).
+
+struct Column {
+    QString name;
+    QString type; // SQL type with collation, e.g. "TEXT COLLATE NOCASE"
+};
+
+struct Index {
+    QString name;
+    bool unique;
+    QStringList columns;
+};
+
+struct Table {
+    QString name;
+    std::vector<Column> columns;
+    std::vector<Index> indexes;
+
+    QStringList columnNames() const;
+    const Column* column(QStringView name) const; // exact name
+};
+
+extern const QString kText;    // "TEXT COLLATE NOCASE"
+extern const QString kInteger; // "INTEGER"
+
+const std::vector<Table>& tables();
+const Table* findTable(QStringView name); // ignores ASCII case, as SQLite does
+
+QString createTableSql(const Table& table);
+QString createIndexSql(const Table& table, const Index& index);
+
+// Creates every missing table and index. A database that had no `torneo` table is new:
+// it also gets the settings row and the "ADMINISTRADOR" account without a password.
+// Index creation that fails on existing data is skipped and listed in `warnings`.
+bool ensure(QSqlDatabase db, QString* error = nullptr, QStringList* warnings = nullptr);
+
+// The column names of an existing table in stored order (empty when it does not exist).
+QStringList existingColumns(QSqlDatabase db, const QString& table);
+
+} // namespace platform::schema

@@ -1,0 +1,65 @@
+#include "platform/db/Sql.h"
+
+#include "platform/db/Database.h"
+
+#include <QSqlError>
+
+namespace platform {
+
+bool prepare(QSqlQuery& query, const QString& sql, const QVariantList& params, QString* error)
+{
+    if (!query.prepare(sql)) {
+        if (error)
+            *error = query.lastError().text();
+        return false;
+    }
+    for (const QVariant& p : params)
+        query.addBindValue(p);
+    return true;
+}
+
+bool execSql(QSqlDatabase db, const QString& sql, const QVariantList& params, QString* error)
+{
+    QSqlQuery q(db);
+    if (!prepare(q, sql, params, error))
+        return false;
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool execSql(const QString& sql, const QVariantList& params, QString* error)
+{
+    return execSql(Database::connection(), sql, params, error);
+}
+
+std::optional<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVariantList& params,
+                               QString* error)
+{
+    QSqlQuery q(db);
+    if (!prepare(q, sql, params, error))
+        return std::nullopt;
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0);
+}
+
+std::optional<QVariant> scalar(const QString& sql, const QVariantList& params, QString* error)
+{
+    return scalar(Database::connection(), sql, params, error);
+}
+
+QString quoteIdentifier(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+namespace platform {
+
+// Small helpers over QSqlQuery. Values always travel as bound parameters ("?").
+
+// Prepares and binds; the query is ready to exec(). False (with the reason) on a bad statement.
+bool prepare(QSqlQuery& query, const QString& sql, const QVariantList& params,
+             QString* error = nullptr);
+
+// Runs one statement; false with the database's reason on failure.
+bool execSql(QSqlDatabase db, const QString& sql, const QVariantList& params = {},
+             QString* error = nullptr);
+bool execSql(const QString& sql, const QVariantList& params = {}, QString* error = nullptr);
+
+// First column of the first row; nothing when there is no row or the statement fails.
+std::optional<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVariantList& params = {},
+                               QString* error = nullptr);
+std::optional<QVariant> scalar(const QString& sql, const QVariantList& params = {},
+                               QString* error = nullptr);
+
+// A double-quoted SQL identifier. Only for names from the program's own fixed lists.
+QString quoteIdentifier(const QString& name);
+
+} // namespace platform

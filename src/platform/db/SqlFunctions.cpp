@@ -1,0 +1,184 @@
+#include "platform/db/SqlFunctions.h"
+
+#include "platform/text/CaseFold.h"
+#include "platform/text/Jet.h"
+#include "platform/text/Like.h"
+
+#include <cmath>
+#include <sqlite3.h>
+
+namespace platform {
+namespace {
+
+QString argText(sqlite3_value* v)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(text, sqlite3_value_bytes(v));
+}
+
+void resultText(sqlite3_context* ctx, const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void resultNumber(sqlite3_context* ctx, double v)
+{
+    if (std::floor(v) == v && std::fabs(v) < 9.0e15)
+        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(v));
+    else
+        sqlite3_result_double(ctx, v);
+}
+
+bool anyNull(int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return true;
+    return false;
+}
+
+int collateFold(void*, int lenA, const void* a, int lenB, const void* b)
+{
+    return foldCompareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
+}
+
+// like(pattern, text [, escape]) : "text LIKE pattern [ESCAPE escape]"
+void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    QChar escape;
+    if (argc == 3) {
+        const QString e = argText(argv[2]);
+        if (e.size() != 1)
+            return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+        escape = e[0];
+    }
+    sqlite3_result_int(ctx, likeMatch(argText(argv[0]), argText(argv[1]), escape) ? 1 : 0);
+}
+
+void fnUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).toUpper());
+}
+
+void fnLower(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).toLower());
+}
+
+double numberOf(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return static_cast<double>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    default:
+        return jetVal(argText(v));
+    }
+}
+
+void fnVal(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    resultNumber(ctx, numberOf(argv[0]));
+}
+
+void fnInt(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    resultNumber(ctx, std::floor(numberOf(argv[0])));
+}
+
+void fnYear(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    if (auto y = jetYear(argText(argv[0])))
+        sqlite3_result_int(ctx, *y);
+    else
+        sqlite3_result_null(ctx);
+}
+
+void fnDateKey(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    if (auto d = parseStoredDate(argText(argv[0])))
+        resultText(ctx, d->toString(QStringLiteral("yyyy-MM-dd")));
+    else
+        sqlite3_result_null(ctx);
+}
+
+// Mid(text, start [, length]), 1-based.
+void fnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    const QString s = argText(argv[0]);
+    const sqlite3_int64 start = sqlite3_value_int64(argv[1]);
+    if (start < 1)
+        return sqlite3_result_error(ctx, "Mid: start must be 1 or more", -1);
+    const qsizetype from = static_cast<qsizetype>(start - 1);
+    qsizetype count = -1;
+    if (argc == 3) {
+        const sqlite3_int64 n = sqlite3_value_int64(argv[2]);
+        if (n < 0)
+            return sqlite3_result_error(ctx, "Mid: length must not be negative", -1);
+        count = static_cast<qsizetype>(n);
+    }
+    resultText(ctx, from >= s.size() ? QString() : s.mid(from, count));
+}
+
+void fnLen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, argText(argv[0]).size());
+}
+
+// IIf(condition, whenTrue, whenFalse): a Null or zero condition is false.
+void fnIIf(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const bool truth = sqlite3_value_type(argv[0]) != SQLITE_NULL && numberOf(argv[0]) != 0;
+    sqlite3_result_value(ctx, truth ? argv[1] : argv[2]);
+}
+
+struct Fn {
+    const char* name;
+    int argc;
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+};
+
+} // namespace
+
+bool registerSqlFunctions(sqlite3* db)
+{
+    if (!db)
+        return false;
+    bool ok = sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, collateFold,
+                                          nullptr) == SQLITE_OK;
+    const Fn functions[] = {
+        {"like", 2, fnLike},   {"like", 3, fnLike},       {"upper", 1, fnUpper},
+        {"lower", 1, fnLower}, {"ucase", 1, fnUpper},     {"lcase", 1, fnLower},
+        {"val", 1, fnVal},     {"int", 1, fnInt},         {"year", 1, fnYear},
+        {"mid", 2, fnMid},     {"mid", 3, fnMid},         {"len", 1, fnLen},
+        {"iif", 3, fnIIf},     {"datekey", 1, fnDateKey},
+    };
+    for (const Fn& f : functions) {
+        ok =
+            ok && sqlite3_create_function_v2(db, f.name, f.argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                             nullptr, f.fn, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    return ok;
+}
+
+} // namespace platform

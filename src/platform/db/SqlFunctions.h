@@ -1,0 +1,16 @@
+#pragma once
+
+struct sqlite3;
+
+namespace platform {
+
+// Registers on a connection what the program's SQL relies on:
+// - collation NOCASE replaced by a Unicode case folding ("Ñ" = "ñ", "Á" = "á");
+// - like(), upper(), lower() folding the same way (like() keeps ESCAPE);
+// - the old engine's Val, Year, Mid, UCase, LCase, IIf, Int and Len;
+// - DateKey(text): a stored "dd/mm/yyyy" date as "yyyy-mm-dd", so that
+//   ORDER BY DateKey(inicio) orders by date. Null for any other text.
+// Left()/Right() cannot be function names in this engine: use substr(x, 1, n) and substr(x, -n).
+bool registerSqlFunctions(sqlite3* db);
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/db/Transaction.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+
+namespace platform {
+
+namespace {
+int g_savepointCounter = 0;
+}
+
+Transaction::Transaction() : Transaction(Database::connection()) {}
+
+Transaction::Transaction(QSqlDatabase db)
+    : m_db(db), m_name(QStringLiteral("vm_tx_%1").arg(++g_savepointCounter))
+{
+    m_active = execSql(m_db, QStringLiteral("SAVEPOINT ") + m_name);
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        rollback();
+}
+
+bool Transaction::commit(QString* error)
+{
+    if (!m_active) {
+        if (error)
+            *error = QStringLiteral("transaction is not active");
+        return false;
+    }
+    if (!execSql(m_db, QStringLiteral("RELEASE ") + m_name, {}, error)) {
+        rollback();
+        return false;
+    }
+    m_active = false;
+    return true;
+}
+
+void Transaction::rollback()
+{
+    if (!m_active)
+        return;
+    execSql(m_db, QStringLiteral("ROLLBACK TO ") + m_name);
+    execSql(m_db, QStringLiteral("RELEASE ") + m_name);
+    m_active = false;
+}
+
+bool inTransaction(QSqlDatabase db, const std::function<bool(QString*)>& work, QString* error)
+{
+    Transaction tx(db);
+    if (!tx.isActive()) {
+        if (error)
+            *error = QStringLiteral("cannot start a transaction");
+        return false;
+    }
+    QString why;
+    if (!work(&why)) {
+        tx.rollback();
+        if (error)
+            *error = why;
+        return false;
+    }
+    return tx.commit(error);
+}
+
+bool inTransaction(const std::function<bool(QString*)>& work, QString* error)
+{
+    return inTransaction(Database::connection(), work, error);
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/text/CaseFold.h"
+
+namespace platform {
+namespace {
+
+inline unsigned char asciiFold(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+
+int sign(qsizetype v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+} // namespace
+
+QString folded(QStringView text)
+{
+    return text.toString().toCaseFolded();
+}
+
+int foldCompare(QStringView a, QStringView b)
+{
+    return sign(QString::compare(folded(a), folded(b), Qt::CaseSensitive));
+}
+
+int foldCompareUtf8(const char* a, int lenA, const char* b, int lenB)
+{
+    // Most keys and names are ASCII: compare bytes until the first non-ASCII one,
+    // then fold the rest through QString. Folded ASCII compares the same either way.
+    const int common = std::min(lenA, lenB);
+    int i = 0;
+    for (; i < common; ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if ((ca | cb) & 0x80)
+            break;
+        const unsigned char fa = asciiFold(ca), fb = asciiFold(cb);
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+    }
+    if (i == common)
+        return sign(lenA - lenB);
+    return foldCompare(QString::fromUtf8(a + i, lenA - i), QString::fromUtf8(b + i, lenB - i));
+}
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// SQL LIKE as the database evaluates it: "%" any run, "_" one character, letter
+// case ignored as in CaseFold.h; an escape character makes the next one literal.
+// "[" has no special meaning.
+bool likeMatch(QStringView pattern, QStringView text, QChar escape = QChar());
+
+// Escapes "%", "_" and the escape character itself so that `text` matches only itself
+// in a LIKE ... ESCAPE '\' pattern.
+QString likeEscape(QStringView text, QChar escape = u'\\');
+
+} // namespace platform

@@ -1,0 +1,170 @@
+// Letter case, LIKE and the old engine's functions, as the database and the program see them.
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/text/CaseFold.h"
+#include "platform/text/Jet.h"
+#include "platform/text/Like.h"
+#include "platform/text/TextFile.h"
+#include "support/TempDatabase.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QVariant sqlValue(const QString& sql, const QVariantList& params = {})
+{
+    auto v = scalar(sql, params);
+    return v ? *v : QVariant();
+}
+
+} // namespace
+
+TEST(CaseFolding, DatabaseIgnoresCaseOfEveryLetterButKeepsAccents)
+{
+    testing_support::TempDatabase db;
+    struct Case {
+        const char* stored;
+        const char* probe;
+        bool equal;
+    } cases[] = {
+        {"Ñandú", "ñANDÚ", true},  {"Álvarez", "álvarez", true},
+        {"Local", "LOCAL", true},  {"Ibáñez", "IBAÑEZ", false}, // the accent still counts
+        {"Muñoz", "Munoz", false},
+    };
+    for (const auto& c : cases) {
+        execSql("DELETE FROM Club");
+        ASSERT_TRUE(execSql("INSERT INTO Club (Id_Clu, nombre) VALUES ('X', ?)",
+                            {QString::fromUtf8(c.stored)}));
+        EXPECT_EQ(
+            sqlValue("SELECT count(*) FROM Club WHERE nombre = ?", {QString::fromUtf8(c.probe)})
+                .toInt(),
+            c.equal ? 1 : 0)
+            << c.stored << " = " << c.probe;
+        EXPECT_EQ(
+            sqlValue("SELECT count(*) FROM Club WHERE nombre LIKE ?", {QString::fromUtf8(c.probe)})
+                .toInt(),
+            c.equal ? 1 : 0)
+            << c.stored << " LIKE " << c.probe;
+    }
+}
+
+TEST(CaseFolding, UniqueKeysOrderingAndUpperFoldNonAsciiLetters)
+{
+    testing_support::TempDatabase db;
+    ASSERT_TRUE(execSql("INSERT INTO Club (Id_Clu, nombre) VALUES ('ÑU', 'b')"));
+    EXPECT_FALSE(execSql("INSERT INTO Club (Id_Clu, nombre) VALUES ('ñu', 'c')"))
+        << "a key differing only in letter case is the same key";
+
+    execSql("INSERT INTO Club (Id_Clu, nombre) VALUES ('A1', 'zeta'), ('A2', 'Árbol'), "
+            "('A3', 'árbol'), ('A4', 'Zapato')");
+    QSqlQuery q(platform::Database::connection());
+    ASSERT_TRUE(q.exec("SELECT nombre FROM Club WHERE Id_Clu LIKE 'A%' ORDER BY nombre, Id_Clu"));
+    QStringList order;
+    while (q.next())
+        order << q.value(0).toString();
+    EXPECT_EQ(order, QStringList({"Zapato", "zeta", "Árbol", "árbol"}));
+
+    EXPECT_EQ(sqlValue("SELECT upper('ñandú')").toString(), QString::fromUtf8("ÑANDÚ"));
+    EXPECT_EQ(sqlValue("SELECT lower('ÁLVAREZ')").toString(), QString::fromUtf8("álvarez"));
+}
+
+TEST(Like, WildcardsEscapeAndCase)
+{
+    struct Case {
+        const char* pattern;
+        const char* text;
+        bool match;
+    } cases[] = {
+        {"%", "", true},
+        {"a%", "ABC", true},
+        {"%ñu%", "GÑU salvaje", true},
+        {"_bc", "abc", true},
+        {"_bc", "bc", false},
+        {"a%c", "abxc", true},
+        {"a%c", "abxcd", false},
+        {"%U18%", "ARG-Menores U18-X", true},
+        {"%a%b%", "xxaxxbxx", true},
+        {"%a%b%", "xxbxxaxx", false},
+        {"Serie\\_1%", "Serie_10", true},
+        {"Serie\\_1%", "SerieX10", false},
+        {"100\\%", "100%", true},
+        {"100\\%", "1000", false},
+        {"[Marathon]%", "[Marathon] Rosario", true}, // brackets are plain characters
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(likeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text), u'\\'),
+                  c.match)
+            << c.pattern << " ~ " << c.text;
+
+    testing_support::TempDatabase db;
+    EXPECT_EQ(sqlValue("SELECT 'Serie_10' LIKE 'Serie\\_1' ESCAPE '\\'").toInt(), 0);
+    EXPECT_EQ(sqlValue("SELECT 'Serie_1' LIKE 'serie\\_1' ESCAPE '\\'").toInt(), 1);
+    EXPECT_EQ(sqlValue("SELECT 'ÑANDU' LIKE 'ñ%'").toInt(), 1);
+    EXPECT_EQ(likeEscape(QStringLiteral("a_b%c\\")), QStringLiteral("a\\_b\\%c\\\\"));
+}
+
+TEST(JetFunctions, ValReadsTheLeadingNumberAsTheOldEngineDid)
+{
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"", 0},        {"abc", 0},  {"12.30", 12.3}, {"  10.52 s", 10.52}, {"1 2 3", 123},
+        {"-5.5", -5.5}, {".5", 0.5}, {"1.2.3", 1.2},  {"1,5", 1},           {"3e2", 300},
+        {"2d1", 20},    {"7e", 7},   {"&HFF", 255},   {"&HFFFF", -1},       {"&O17", 15},
+        {"1:02.35", 1}, {"+4", 4},   {"-", 0},        {"\t8\n9", 89},       {"09", 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(jetVal(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
+
+    testing_support::TempDatabase db;
+    EXPECT_EQ(sqlValue("SELECT Val('10.05') < Val('9.98')").toInt(), 0);
+    EXPECT_EQ(sqlValue("SELECT Val('12 m')").toInt(), 12);
+    EXPECT_TRUE(sqlValue("SELECT Val(NULL)").isNull());
+    EXPECT_EQ(sqlValue("SELECT Int('7.9')").toInt(), 7);
+    EXPECT_EQ(sqlValue("SELECT Int(-7.5)").toInt(), -8);
+}
+
+TEST(JetFunctions, YearMidAndDatesStoredAsText)
+{
+    testing_support::TempDatabase db;
+    struct Case {
+        const char* text;
+        QVariant year;
+    } cases[] = {
+        {"14/03/2025", 2025},       {"1/2/1999", 1999}, {"2024-12-31", 2024},
+        {"31/02/2025", QVariant()}, {"", QVariant()},   {"2025", QVariant()},
+    };
+    for (const auto& c : cases) {
+        const QVariant y = sqlValue("SELECT Year(?)", {QString::fromUtf8(c.text)});
+        if (c.year.isNull())
+            EXPECT_TRUE(y.isNull()) << c.text;
+        else
+            EXPECT_EQ(y.toInt(), c.year.toInt()) << c.text;
+    }
+    EXPECT_EQ(sqlValue("SELECT Mid('Serie_12', 7)").toString(), "12");
+    EXPECT_EQ(sqlValue("SELECT Mid('abcdef', 2, 3)").toString(), "bcd");
+    EXPECT_EQ(sqlValue("SELECT Mid('abc', 9, 1)").toString(), "");
+    EXPECT_EQ(sqlValue("SELECT IIf(1 > 2, 'si', 'no')").toString(), "no");
+    EXPECT_EQ(sqlValue("SELECT Len('Ñandú')").toInt(), 5);
+
+    // Dates order by date, not as text.
+    execSql("INSERT INTO torneo (id_tor, inicio) VALUES ('a', '02/01/2026'), ('b', "
+            "'31/12/2025'), ('c', '15/06/2024')");
+    QSqlQuery q(platform::Database::connection());
+    ASSERT_TRUE(q.exec("SELECT id_tor FROM torneo ORDER BY DateKey(inicio) DESC"));
+    QStringList order;
+    while (q.next())
+        order << q.value(0).toString();
+    EXPECT_EQ(order, QStringList({"a", "b", "c"}));
+}
+
+TEST(TextFiles, Utf8AndWindows1252AreBothRead)
+{
+    EXPECT_EQ(decodeText(QByteArray("Espa\xC3\xB1ol")), QString::fromUtf8("Español"));
+    EXPECT_EQ(decodeText(QByteArray("Espa\xF1ol \x80")), QString::fromUtf8("Español €"));
+    EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBFok")), QStringLiteral("ok"));
+}
