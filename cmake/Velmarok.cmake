@@ -47,3 +47,7 @@ function(velmarok_tests folder)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A folder that gains its CMakeLists.txt is picked up by the next build.
+file(GLOB VELMAROK_FOLDER_LISTS CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/src/*/CMakeLists.txt ${PROJECT_SOURCE_DIR}/tests/*/CMakeLists.txt)

@@ -1,0 +1,133 @@
+// The translation file, the title casing of shown texts and the translated twin lists.
+#include "shell/FormMenState.h"
+#include "shell/ModuleState.h"
+#include "shell/Translation.h"
+#include "shell/TwinLists.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+class TranslationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mod() = ModuleState();
+        mod().Ruta_Base = dir.path() + "/";
+        resetFormMen();
+    }
+    void writeFile(const QByteArray& bytes)
+    {
+        QFile f(mod().Ruta_Base + "Idioma.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(TranslationTest, LooksUpTheFirstLineWithATextForTheLanguage)
+{
+    writeFile("Torneos, , ,\r\n"
+              "  torneos ,Tournaments, Torneios2 ,Torneios\r\n"
+              "Torneos,Second,,\r\n"
+              "Salir, Exit ,,Sair\r\n"
+              "a,b\r\n"
+              "Atletas,Athletes\r\n");
+    mod().Idioma_Actual = "  ingles ";
+    mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(Rut_Traducir_Texto("  TORNEOS "), "Tournaments");
+    EXPECT_EQ(mod().Texto_Trad, "Tournaments");
+    EXPECT_EQ(Rut_Traducir_Texto("Atletas"), "Athletes");
+    EXPECT_EQ(Rut_Traducir_Texto("Sin entrada"), "Sin entrada");
+    EXPECT_EQ(Rut_Traducir_Texto("   "), "   ");
+    EXPECT_EQ(Rut_Traducir_Esp("EXIT"), "Salir");
+
+    mod().Idioma_Actual = "Portugues";
+    EXPECT_EQ(Rut_Traducir_Texto("salir"), "Sair");
+    EXPECT_EQ(Rut_Traducir_Texto("Atletas"), "Atletas") << "a line too short never matches";
+    EXPECT_EQ(Rut_Traducir_Esp("torneios"), "torneos");
+
+    mod().Idioma_Actual = QString::fromUtf8("Español2");
+    EXPECT_EQ(Rut_Traducir_Texto("Torneos"), "Torneios2");
+
+    mod().Idioma_Actual = QString::fromUtf8("Español");
+    EXPECT_EQ(Rut_Traducir_Texto("TORNEOS"), "Torneos") << "the key as the file writes it";
+
+    mod().Idioma_Actual = "Klingon"; // keeps the column of the previous call
+    EXPECT_EQ(Rut_Traducir_Texto("salir"), "Salir");
+    Rut_Col_Idioma("x");
+    EXPECT_EQ(mod().Col_Idioma, 2);
+}
+
+TEST_F(TranslationTest, Windows1252FileAndMissingFile)
+{
+    mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(Rut_Traducir_Texto("Contraseña"), QString::fromUtf8("Contraseña"));
+    writeFile("Contrase\xF1"
+              "a,Password\r\nA\xF1o,Year\r\n");
+    EXPECT_EQ(Rut_Traducir_Texto(QString::fromUtf8("CONTRASEÑA")), "Password");
+    EXPECT_EQ(Rut_Traducir_Esp("year"), QString::fromUtf8("Año"));
+}
+
+TEST(TitleCase, OnlyTheBlankStartsAWord)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"REALIZANDO COPIAS DE SEGURIDAD", "Realizando Copias De Seguridad"},
+        {"¿ Desea Generar la copia de seguridad ?", "¿ Desea Generar La Copia De Seguridad ?"},
+        {"¿ Desea buscar(1) y Reemplazar(2) ?", "¿ Desea Buscar(1) Y Reemplazar(2) ?"},
+        {"REPARANDO JUAN-PEREZ", "Reparando Juan-perez"},
+        {"dos  blancos", "Dos  Blancos"},
+        {"línea\nsegunda", "Línea\nsegunda"},
+        {"ñandú ÁRBOL", "Ñandú Árbol"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(titleCase(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+TEST_F(TranslationTest, TwinListsHoldTheTranslationsInTheSameOrder)
+{
+    writeFile("Mayores,Seniors\r\nManual,Hand\r\nElectronico,Electronic\r\n");
+    QComboBox list, twin;
+    int reloads = 0;
+    QObject::connect(&list, &QComboBox::currentIndexChanged, [&] {
+        if (FormMen().AuxVisTxt == "VISTXT")
+            ++reloads;
+    });
+
+    mod().Idioma_Actual = QString::fromUtf8(" español ");
+    list.addItem("Mayores");
+    Rut_Trad_Cat(list, twin);
+    EXPECT_EQ(twin.count(), 0);
+
+    mod().Idioma_Actual = "Ingles";
+    FormMen().AuxVisTxt = "VISTXT";
+    list.addItem("Sub 23");
+    Rut_Trad_Cat(list, twin);
+    EXPECT_EQ(twin.itemText(0), "Sub 23") << "no entry: the Spanish text";
+    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(reloads, 0) << "the selection made while filling reloads nothing";
+    EXPECT_EQ(FormMen().AuxVisTxt, "VISTXT");
+
+    QComboBox crono, cronoTwin;
+    for (const char* t : {"Electronico", "Manual"}) {
+        crono.addItem(t);
+        Rut_Trad_Crono(crono, cronoTwin);
+    }
+    EXPECT_EQ(cronoTwin.count(), 2);
+    EXPECT_EQ(cronoTwin.currentText(), "Hand");
+
+    QComboBox events, eventsTwin;
+    fillTwinLists(events, eventsTwin, {"Mayores", "Manual", "Otra"});
+    ASSERT_EQ(eventsTwin.count(), 3);
+    EXPECT_EQ(eventsTwin.itemText(0), "Seniors");
+    EXPECT_EQ(eventsTwin.itemText(2), "Otra");
+    EXPECT_EQ(events.itemText(1), "Manual");
+}
