@@ -4,6 +4,8 @@
 #include "shell/Translation.h"
 #include "shell/TwinLists.h"
 
+#include "support/QtPrinters.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>

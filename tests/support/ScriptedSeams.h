@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/seams/Seams.h"
+#include "support/QtPrinters.h"
 
 #include <QDialog>
 #include <QStringList>

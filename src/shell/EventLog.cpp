@@ -1,0 +1,32 @@
+#include "shell/EventLog.h"
+
+#include "platform/db/Sql.h"
+#include "platform/seams/Seams.h"
+#include "shell/FormMenState.h"
+#include "shell/Translation.h"
+
+namespace shell {
+
+void Rut_Visor()
+{
+    platform::execSql(
+        QStringLiteral("INSERT INTO Visor (Fecha_hora, Nombre, Usuario) VALUES (?, ?, ?)"),
+        {platform::seams::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), FormMen().AuxVisor,
+         FormMen().usu});
+}
+
+void logEvent(const QString& spanishPhrase, const QString& name)
+{
+    QString text = Rut_Traducir_Texto(spanishPhrase);
+    if (!name.isEmpty())
+        text += u' ' + name;
+    FormMen().AuxVisor = text;
+    Rut_Visor();
+}
+
+bool Rut_Vaciar_Claves(QString* error)
+{
+    return platform::execSql(QStringLiteral("DELETE FROM Claves"), {}, error);
+}
+
+} // namespace shell

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QAction;
+class QLabel;
+
+namespace shell {
+
+// The message window: every notice and every yes/no question of the program.
+// The caller sets the text (shown title-cased and translated), hides "Aceptar" for a
+// plain notice, shows the window modally and reads the answer from FormMen().AuxMenSen:
+// 1 "Aceptar", 0 "Cancelar/Cerrar" or the close box. Use notice() and question().
+class FormAten : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormAten(QWidget* parent = nullptr);
+
+    // Assigning the text: title-cased, translated, title-cased again.
+    void setMen(const QString& text);
+    QString men() const;
+
+    QLabel* Men = nullptr;
+    QLabel* Image1 = nullptr;
+    QAction* CmdAceMen = nullptr; // "Aceptar"
+    QAction* cmdCerMen = nullptr; // "Cancelar/Cerrar"
+
+    void reject() override; // close box, Escape and "Cancelar/Cerrar"
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void answerAccept();
+};
+
+// A plain notice; returns when the user has closed it.
+void notice(const QString& text);
+// A question; true when the user chose "Aceptar".
+bool question(const QString& text);
+
+} // namespace shell

@@ -1,0 +1,84 @@
+#include "shell/FormIni.h"
+
+#include "platform/Files.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Twips.h"
+#include "shell/FormAten.h"
+#include "shell/ModuleState.h"
+#include "shell/StartUp.h"
+#include "shell/Translation.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace shell {
+
+FormIni::FormIni(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Velmarok"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(platform::twipsSize(5280, 4695));
+
+    Ani = new QLabel(this);
+    Ani->setAlignment(Qt::AlignCenter);
+    QFont emblem = font();
+    emblem.setPointSize(28);
+    emblem.setBold(true);
+    Ani->setFont(emblem);
+    Ani->setText(QStringLiteral("Velmarok"));
+
+    Cargando = new QLabel(QStringLiteral("Cargando el Sistema"), this);
+    Cargando->setAlignment(Qt::AlignCenter);
+    QFont bold = font();
+    bold.setBold(true);
+    Cargando->setFont(bold);
+    Creador = new QLabel(QStringLiteral("Secretaría de competencias de atletismo"), this);
+    Creador->setAlignment(Qt::AlignCenter);
+    Creador2 = new QLabel(QStringLiteral("Velmarok"), this);
+    Creador2->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Ani, 1);
+    layout->addWidget(Cargando);
+    layout->addWidget(Creador);
+    layout->addWidget(Creador2);
+
+    Tiempo = new QTimer(this);
+    Tiempo->setInterval(1000);
+    Tiempo->setSingleShot(true);
+    connect(Tiempo, &QTimer::timeout, this, &FormIni::tick);
+}
+
+bool FormIni::load()
+{
+    Rut_Car_Base_Path();
+
+    QString error;
+    if (!platform::Database::open(dataFile(platform::files::kDatabase), &error)) {
+        notice(QStringLiteral("No se puede abrir la base de datos: ") + error);
+        return false;
+    }
+    if (const auto language = languageOfSettings())
+        mod().Idioma_Actual = *language;
+
+    if (!lockAgainstSecondCopy()) {
+        notice(QString::fromUtf8("La Aplicación ya se está Ejecutando"));
+        return false;
+    }
+
+    setWindowTitle(Rut_Traducir_Texto(windowTitle()));
+    Cargando->setText(Rut_Traducir_Texto(Cargando->text()));
+    Creador->setText(Rut_Traducir_Texto(Creador->text()));
+    Tiempo->start();
+    return true;
+}
+
+void FormIni::tick()
+{
+    hide();
+    openLoginWindow();
+    emit finishedRunning();
+}
+
+} // namespace shell

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+namespace shell {
+
+// The splash: fixes the base folder, opens the database, reads the interface language,
+// refuses a second running copy, translates its captions and, one second after it
+// shows, hands over to the login window.
+class FormIni : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormIni(QWidget* parent = nullptr);
+
+    // The load step. False when the program must end (a second copy, no database);
+    // the reason has been shown to the user.
+    bool load();
+
+    QLabel* Cargando = nullptr;
+    QLabel* Creador = nullptr;
+    QLabel* Creador2 = nullptr;
+    QLabel* Ani = nullptr;
+    QTimer* Tiempo = nullptr;
+
+signals:
+    // The login window (and with it the rest of the program) has ended.
+    void finishedRunning();
+
+private:
+    void tick();
+};
+
+} // namespace shell

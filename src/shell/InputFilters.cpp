@@ -1,0 +1,72 @@
+#include "shell/InputFilters.h"
+
+#include <QKeyEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace shell {
+namespace {
+
+int accept(int key, QStringView set, bool space = false)
+{
+    if (key == 8 || key == 9 || (space && key == 32))
+        return key;
+    if (key > 0 && key <= 0xFFFF && set.contains(QChar(static_cast<char16_t>(key))))
+        return key;
+    return 0;
+}
+
+class KeyFilterObject : public QObject {
+public:
+    KeyFilterObject(QObject* parent, KeyFilter filter) : QObject(parent), m_filter(filter) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() != 1 || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        const int code = text[0].unicode();
+        if ((code < 32 && code != 8 && code != 9) || code == 127)
+            return false;
+        return m_filter(code) == 0;
+    }
+
+private:
+    KeyFilter m_filter;
+};
+
+} // namespace
+
+int Entrada_Numerica(int key)
+{
+    return accept(key, u"0123456789");
+}
+
+int Entrada_Fecha(int key)
+{
+    return accept(key, u"0123456789/");
+}
+
+int Entrada_Marca(int key)
+{
+    return accept(key, u"+-0123456789.");
+}
+
+int Entrada_Texto(int key)
+{
+    return accept(key,
+                  u"{}[]#|\\¿?¡!çºª@.,:-_()qwertyuiopasdfghjklñzxcvbnmQWERTYUIOPASDFGHJKLÑZXCVBNM"
+                  u"áéíóúÁÉÍÓÚ",
+                  true);
+}
+
+void installKeyFilter(QWidget* box, KeyFilter filter)
+{
+    box->installEventFilter(new KeyFilterObject(box, filter));
+}
+
+} // namespace shell

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace shell {
+
+// Brings an older database file up to date at every start: each column the program
+// needs and the file lacks is added, in a fixed order, after the table's last column.
+// Names are compared exactly ("Web" is not `web`). Failures are silent: the start goes on.
+void Rut_Act_Tab_Torneo();  // web, email, controlpista, horario, vivo, atletas_x_prueba, wma
+void Rut_Act_Tab_Pruebas(); // relay members 5-8, race-walk entry points, race-walk combined event
+
+} // namespace shell

@@ -1,0 +1,227 @@
+// Start-up, the event log, the scratch keys, the key filters and the schema upgrade.
+#include "platform/Files.h"
+#include "platform/db/Database.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Sql.h"
+#include "shell/EventLog.h"
+#include "shell/FormAten.h"
+#include "shell/FormIni.h"
+#include "shell/FormMenState.h"
+#include "shell/InputFilters.h"
+#include "shell/ModuleState.h"
+#include "shell/SchemaUpgrade.h"
+#include "shell/StartUp.h"
+#include "support/ScriptedSeams.h"
+#include "support/TempDatabase.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace shell;
+using platform::execSql;
+using platform::scalar;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(KeyFilters, EachKeepsItsBoxToOneKindOfInput)
+{
+    struct Case {
+        KeyFilter filter;
+        const char* name;
+        const char* accepted;
+        const char* refused;
+    } cases[] = {
+        {Entrada_Numerica, "numeric", "0179", "a-. /"},
+        {Entrada_Fecha, "date", "09/", "-.a "},
+        {Entrada_Marca, "mark", "+-.09", ",: a"},
+        {Entrada_Texto, "text", "aZñÑáÚç@,:-_()¿?¡! {}[]#|\\ºª", "5Ç'\"ü"},
+    };
+    for (const auto& c : cases) {
+        for (QChar ch : QString::fromUtf8(c.accepted))
+            EXPECT_EQ(c.filter(ch.unicode()), ch.unicode()) << c.name << " " << int(ch.unicode());
+        for (QChar ch : QString::fromUtf8(c.refused))
+            EXPECT_EQ(c.filter(ch.unicode()), 0) << c.name << " refuses " << int(ch.unicode());
+        EXPECT_EQ(c.filter(8), 8);
+        EXPECT_EQ(c.filter(9), 9);
+        EXPECT_EQ(c.filter(13), 0);
+        EXPECT_EQ(c.filter(0), 0);
+    }
+
+    QLineEdit box;
+    installKeyFilter(&box, Entrada_Numerica);
+    QTest::keyClicks(&box, "1a2-3");
+    EXPECT_EQ(box.text(), "123");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "12");
+}
+
+TEST(EventLog, RowsCarryTimeTextAndUser)
+{
+    testing_support::TempDatabase db;
+    testing_support::ScriptedSeams seams;
+    resetFormMen();
+    FormMen().usu = "ANA";
+    FormMen().AuxVisor = "Ingresa al sistema ANA";
+    Rut_Visor();
+    Rut_Visor();
+    seams.now = seams.now.addSecs(60);
+    logEvent("Agrega el Torneo", "Copa");
+    QSqlQuery q(platform::Database::connection());
+    ASSERT_TRUE(q.exec("SELECT id, Fecha_hora, Nombre, Usuario FROM Visor ORDER BY id"));
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1|%2|%3")
+                    .arg(q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+    EXPECT_EQ(rows, QStringList({"2026-03-14 10:30:00|Ingresa al sistema ANA|ANA",
+                                 "2026-03-14 10:30:00|Ingresa al sistema ANA|ANA",
+                                 "2026-03-14 10:31:00|Agrega el Torneo Copa|ANA"}));
+
+    execSql("INSERT INTO Claves (Id) VALUES ('a'), ('a')");
+    EXPECT_TRUE(Rut_Vaciar_Claves());
+    EXPECT_TRUE(Rut_Vaciar_Claves());
+    EXPECT_EQ(scalar("SELECT count(*) FROM Claves")->toInt(), 0);
+}
+
+TEST(SchemaUpgrade, OlderTablesGainTheMissingColumnsInTheirOrder)
+{
+    testing_support::TempDatabase db;
+    auto columns = [](const QString& t) {
+        return platform::schema::existingColumns(platform::Database::connection(), t);
+    };
+    // An old tournament table of 24 columns, one with only `horario` missing, and
+    // relay and race-walk tables without their later columns.
+    const QStringList torneo24 = columns("torneo").mid(0, 24);
+    execSql("DROP TABLE torneo");
+    execSql("CREATE TABLE torneo (" + torneo24.join(" TEXT, ") + " TEXT)");
+    execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('k', 'Viejo')");
+    execSql("DROP TABLE posta_tor_atl");
+    execSql("CREATE TABLE posta_tor_atl (id_pru TEXT, id_tor TEXT, id_atl_1 TEXT, id_atl_2 TEXT, "
+            "id_atl_3 TEXT, id_atl_4 TEXT)");
+    execSql("DROP TABLE marcha_tor_atl");
+    execSql("CREATE TABLE marcha_tor_atl (id_pru TEXT, id_atl TEXT)");
+    execSql("DROP TABLE marcha");
+    execSql("CREATE TABLE marcha (id_pru TEXT, Web TEXT)");
+
+    Rut_Act_Tab_Torneo();
+    Rut_Act_Tab_Pruebas();
+    const QStringList t = columns("torneo");
+    ASSERT_EQ(t.size(), 31);
+    EXPECT_EQ(t.mid(24), QStringList({"web", "email", "controlpista", "horario", "vivo",
+                                      "atletas_x_prueba", "wma"}));
+    EXPECT_TRUE(scalar("SELECT wma FROM torneo")->isNull());
+    EXPECT_EQ(scalar("SELECT nombre FROM torneo")->toString(), "Viejo");
+    EXPECT_EQ(columns("posta_tor_atl").mid(6),
+              QStringList({"id_atl_5", "id_atl_6", "id_atl_7", "id_atl_8"}));
+    EXPECT_EQ(columns("marcha_tor_atl").last(), "puntos");
+    EXPECT_EQ(columns("marcha"), QStringList({"id_pru", "Web", "combinada"}));
+
+    // Only `horario` missing: it goes last. A second run changes nothing.
+    execSql("ALTER TABLE torneo DROP COLUMN horario");
+    Rut_Act_Tab_Torneo();
+    Rut_Act_Tab_Torneo();
+    EXPECT_EQ(columns("torneo").size(), 31);
+    EXPECT_EQ(columns("torneo").last(), "horario");
+
+    // "Web" is not `web`: the statement runs, fails on the existing column, and nothing stops.
+    execSql("DROP TABLE torneo");
+    execSql("CREATE TABLE torneo (id_tor TEXT, Web TEXT)");
+    Rut_Act_Tab_Torneo();
+    EXPECT_EQ(columns("torneo"), QStringList({"id_tor", "Web", "email", "controlpista", "horario",
+                                              "vivo", "atletas_x_prueba", "wma"}));
+}
+
+TEST(StartUp, BaseFolderComesFromTheBasePathFile)
+{
+    const QString fixed = platform::fixedFolder();
+    const QString file = fixed + platform::files::kBasePath;
+    QDir().mkpath(fixed);
+    QFile::remove(file);
+    Rut_Car_Base_Path();
+    EXPECT_EQ(mod().Ruta_Base, fixed);
+
+    const std::pair<QByteArray, QString> cases[] = {
+        {"/srv/atletismo/\r\n/otra/\r\n", "/srv/atletismo/"},
+        {"/srv/atletismo  \n", "/srv/atletismo/"},
+        {"/srv/atletismo\\", "/srv/atletismo\\"},
+        {"\n", fixed},
+    };
+    for (const auto& [content, expected] : cases) {
+        writeFile(file, content);
+        Rut_Car_Base_Path();
+        EXPECT_EQ(mod().Ruta_Base, expected) << content.constData();
+    }
+    QFile::remove(file);
+}
+
+TEST(StartUp, SplashReadsTheLanguageAndHandsOverToTheLogin)
+{
+    testing_support::ScriptedSeams seams;
+    QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
+    mod() = ModuleState();
+    {
+        FormIni ini;
+        ASSERT_TRUE(ini.load());
+        EXPECT_EQ(mod().Idioma_Actual, QString::fromUtf8("Español"));
+        EXPECT_TRUE(QFile::exists(mod().Ruta_Base + platform::files::kDatabase));
+        EXPECT_EQ(ini.Tiempo->interval(), 1000);
+
+        int logins = 0;
+        setLoginWindow([&] { ++logins; });
+        QSignalSpy done(&ini, &FormIni::finishedRunning);
+        ini.show();
+        ASSERT_TRUE(done.wait(5000));
+        EXPECT_EQ(logins, 1);
+        setLoginWindow({});
+    }
+    struct Case {
+        QVariant stored;
+        QString language;
+    } cases[] = {{"  Ingles  ", "Ingles"}, {QVariant(), QString::fromUtf8("Español")}};
+    for (const auto& c : cases) {
+        execSql("UPDATE parametro SET idioma = ?", {c.stored});
+        EXPECT_EQ(*languageOfSettings(), c.language);
+    }
+    execSql("DELETE FROM parametro");
+    EXPECT_FALSE(languageOfSettings().has_value());
+    releaseSecondCopyLock();
+    platform::Database::close();
+}
+
+TEST(StartUp, SecondCopyIsRefusedWithANotice)
+{
+    testing_support::ScriptedSeams seams;
+    mod() = ModuleState();
+    Rut_Car_Base_Path();
+    QDir().mkpath(mod().Ruta_Base);
+    QLockFile other(mod().Ruta_Base + "velmarok.lock");
+    ASSERT_TRUE(other.tryLock(0));
+
+    QString shown;
+    seams.onNext<FormAten>([&](FormAten& box) {
+        shown = box.men();
+        box.cmdCerMen->trigger();
+        return box.result();
+    });
+    FormIni ini;
+    EXPECT_FALSE(ini.load());
+    EXPECT_EQ(shown, QString::fromUtf8("La Aplicación Ya Se Está Ejecutando"));
+    EXPECT_FALSE(ini.Tiempo->isActive());
+    other.unlock();
+    platform::Database::close();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// Lets GoogleTest print Qt values in failure messages.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '[';
+    for (qsizetype i = 0; i < l.size(); ++i)
+        *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
+    *os << ']';
+}
+inline void PrintTo(const QVariant& v, std::ostream* os)
+{
+    if (v.isNull())
+        *os << "Null";
+    else
+        *os << v.typeName() << '(' << v.toString().toStdString() << ')';
+}
