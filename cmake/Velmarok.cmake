@@ -30,6 +30,16 @@ function(velmarok_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${VELMAROK_QT_LIBS} ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM velmarok_pch)
   velmarok_warnings(${name})
+  # Files under resources/<name>/ are compiled in, reachable as ":/<name>/...".
+  set(res_dir ${PROJECT_SOURCE_DIR}/resources/${name})
+  if(EXISTS ${res_dir})
+    file(GLOB_RECURSE res_files CONFIGURE_DEPENDS ${res_dir}/*)
+    if(res_files)
+      set_target_properties(${name} PROPERTIES AUTORCC OFF)
+      qt_add_resources(${name} "${name}_resources" PREFIX "/${name}" BASE ${res_dir}
+                       FILES ${res_files})
+    endif()
+  endif()
 endfunction()
 
 # velmarok_tests(<folder> [DEPENDS <libs>...]): one GoogleTest program per folder.

@@ -13,6 +13,12 @@ QString fixedFolder();
 namespace files {
 inline const QString kBasePath = QStringLiteral("basepath.txt");
 inline const QString kDatabase = QStringLiteral("base_de_datos/base_competencia.db");
+inline const QString kTranslations = QStringLiteral("Idioma.txt");
+inline const QString kExitBackup = QStringLiteral("Base_Competencia_Copia.db");
+inline const QString kBackup = QStringLiteral("Copia_de_Seguridad/Base_competencia.db");
+inline const QString kPhotoFinishInput = QStringLiteral("Entrada.txt");
+inline const QString kPhotoFinishOutput = QStringLiteral("Salida.txt");
+inline const QString kDefaultLogo = QStringLiteral("falla.jpg");
 } // namespace files
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "shell/Translation.h"
 
+#include "platform/Files.h"
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
 
@@ -10,8 +11,6 @@
 namespace shell {
 namespace {
 
-const QString kTranslationFile = QStringLiteral("Idioma.txt");
-
 // The file's lines, read again whenever the file changes on disk.
 const QList<QStringList>& translationLines()
 {
@@ -20,7 +19,7 @@ const QList<QStringList>& translationLines()
     static qint64 cachedSize = -1;
     static QList<QStringList> lines;
 
-    const QString path = dataFile(kTranslationFile);
+    const QString path = dataFile(platform::files::kTranslations);
     const QFileInfo info(path);
     if (!info.exists()) {
         lines.clear();

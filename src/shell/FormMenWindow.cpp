@@ -1,0 +1,426 @@
+#include "shell/FormMenWindow.h"
+
+#include "platform/Files.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/seams/Seams.h"
+#include "platform/text/TextFile.h"
+#include "platform/ui/Twips.h"
+#include "shell/EnterAsTab.h"
+#include "shell/EventLog.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/Help.h"
+#include "shell/InputFilters.h"
+#include "shell/Launchers.h"
+#include "shell/ModuleState.h"
+#include "shell/SchemaUpgrade.h"
+#include "shell/Translation.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace shell {
+namespace {
+
+FormMenWindow* g_loaded = nullptr;
+
+constexpr int kExpandedHeight = 11520;
+constexpr int kReducedHeight = 1850;
+
+} // namespace
+
+FormMenWindow* FormMenWindow::loadedInstance()
+{
+    return g_loaded;
+}
+
+FormMenWindow::FormMenWindow(QWidget* parent) : QDialog(parent)
+{
+    shell::FormMen().a = 1;
+    setObjectName(QStringLiteral("FormMen"));
+    setWindowTitle(QStringLiteral("Menu Principal"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(platform::twipsSize(15270, 10695));
+
+    menuBar = new QMenuBar(this);
+    tor = addTopItem("tor", "Torneos");
+    Atl = addTopItem("Atl", "Atletas");
+    Creden = addTopItem("Creden", "Credenciales");
+    Mar = addTopItem("Mar", "Marcas");
+    Ran = addTopItem("Ran", "Ranking");
+    reco = addTopItem("reco", "Records");
+    Perso = addTopItem("Perso", "Personalizar");
+
+    menseg = menuBar->addMenu(QStringLiteral("Seguridad.."));
+    menseg->setObjectName(QStringLiteral("menseg"));
+    CamContra =
+        addItem(menseg, "CamContra", "Cambiar contraseña", QKeySequence(Qt::CTRL | Qt::Key_C));
+    Reini = addItem(menseg, "Reini", "Reiniciar", QKeySequence(Qt::CTRL | Qt::Key_R));
+    GenCopSeg = addItem(menseg, "GenCopSeg", "Generar Copia de seguridad",
+                        QKeySequence(Qt::CTRL | Qt::Key_G));
+    ResCoSeg = addItem(menseg, "ResCoSeg", "Restaurar Copia de seguridad",
+                       QKeySequence(Qt::CTRL | Qt::Key_I));
+    Usuar = addItem(menseg, "Usuar", "Usuarios", QKeySequence(Qt::CTRL | Qt::Key_U));
+    VisSuc = addItem(menseg, "VisSuc", "Visor de sucesos", QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    MenPara = menuBar->addMenu(QStringLiteral("Parametros.."));
+    MenPara->setObjectName(QStringLiteral("MenPara"));
+    loca = addItem(MenPara, "loca", "Localidades", QKeySequence(Qt::CTRL | Qt::Key_F1));
+    Club = addItem(MenPara, "Club", "Clubes", QKeySequence(Qt::CTRL | Qt::Key_F2));
+    Aso = addItem(MenPara, "Aso", "Asociaciones", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    Fedprov = addItem(MenPara, "Fedprov", "Federaciones provinciales",
+                      QKeySequence(Qt::CTRL | Qt::Key_F4));
+    Fednacio = addItem(MenPara, "Fednacio", "Federaciones nacionales",
+                       QKeySequence(Qt::CTRL | Qt::Key_F5));
+    emai = addItem(MenPara, "emai", "E-mail", QKeySequence(Qt::CTRL | Qt::Key_F6));
+    Entre = addItem(MenPara, "Entre", "Entrenadores", QKeySequence(Qt::CTRL | Qt::Key_F7));
+    orgafisca = addItem(MenPara, "orgafisca", "Organizadores/fiscalizadores",
+                        QKeySequence(Qt::CTRL | Qt::Key_F8));
+    silug = addItem(MenPara, "silug", "Siglas-lugar", QKeySequence(Qt::CTRL | Qt::Key_F9));
+    codpost = addItem(MenPara, "codpost", "Codigos postales", QKeySequence(Qt::CTRL | Qt::Key_F11));
+    ocu = addItem(MenPara, "ocu", "Ocupaciones", QKeySequence(Qt::CTRL | Qt::Key_F12));
+    TipDoc =
+        addItem(MenPara, "TipDoc", "Tipos de documentos", QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    unifinis = addItem(MenPara, "unifinis", "Ubicacion de archivos de Finishlynx 3.0",
+                       QKeySequence(Qt::SHIFT | Qt::Key_F2));
+
+    Menbase = menuBar->addMenu(QStringLiteral("Base de datos.."));
+    Menbase->setObjectName(QStringLiteral("Menbase"));
+    envi = addItem(Menbase, "envi", "Enviar", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    rec = addItem(Menbase, "rec", "Recibir", QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    repa = addItem(Menbase, "repa", "Reparar", QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    sincro_club = addItem(Menbase, "sincro_club", "Sincronizar Club");
+    sincro_aso = addItem(Menbase, "sincro_aso", "Sincronizar Asociaciones");
+    sincro_atleta = addItem(Menbase, "sincro_atleta", "Sincronizar atletas");
+    MenbaseConv =
+        addItem(Menbase, "MenbaseConv", "Convertir Los Datos En Formato Titulo (Torneos/Atletas)",
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
+
+    // The view items act only through their shortcut keys: their menu is not in the bar.
+    vermenpri = new QMenu(QStringLiteral("Menu.."), this);
+    vermenpri->setObjectName(QStringLiteral("vermenpri"));
+    OpExpandido =
+        addItem(vermenpri, "OpExpandido", "Expandido", QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    OpReducido = addItem(vermenpri, "OpReducido", "Reducido", QKeySequence(Qt::Key_Delete));
+    for (QAction* a : {OpExpandido, OpReducido}) {
+        a->setCheckable(true);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    OpExpandido->setChecked(true);
+
+    Acer = addTopItem("Acer", "Acerca de");
+    CmdAyu = addTopItem("CmdAyu", "[Ayuda]");
+
+    CmdSalir = new QPushButton(QStringLiteral("Salir del Sistema"), this);
+    CmdSalir->setObjectName(QStringLiteral("CmdSalir"));
+    cmdxls = new QPushButton(QStringLiteral("Exportar marcas (2025/2026)"), this);
+    cmdxls->setObjectName(QStringLiteral("cmdxls"));
+    cmdinfoatllic = new QPushButton(QStringLiteral("Importar info. Atletas"), this);
+    cmdinfoatllic->setObjectName(QStringLiteral("cmdinfoatllic"));
+    Anio = new QLabel(QStringLiteral("Fed. Provincial"), this);
+    TxtFedProv = new QLineEdit(this);
+    TxtFedProv->setObjectName(QStringLiteral("TxtFedProv"));
+    TxtFedProv->setMaxLength(4);
+    for (QPushButton* b : {CmdSalir, cmdxls, cmdinfoatllic})
+        b->setAutoDefault(false);
+
+    Ani = new QLabel(this);
+    Ani->setAlignment(Qt::AlignCenter);
+    Ani->setMinimumSize(platform::twipsSize(4000, 3000));
+
+    Men2 = new QLabel(QStringLiteral("-"), this);
+    Men2->setObjectName(QStringLiteral("Men2"));
+    Men2->setAlignment(Qt::AlignCenter);
+    Men2->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(cmdxls);
+    top->addStretch(1);
+    top->addWidget(CmdSalir);
+    auto* right = new QVBoxLayout;
+    right->addWidget(cmdinfoatllic);
+    right->addWidget(Anio);
+    right->addWidget(TxtFedProv);
+    right->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Ani, 1);
+    middle->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addWidget(Men2);
+
+    Tiempo = new QTimer(this);
+    Tiempo->setInterval(1000);
+    connect(Tiempo, &QTimer::timeout, this, &FormMenWindow::runLoadingSequence);
+
+    installEnterAsTab(this);
+    wire();
+}
+
+FormMenWindow::~FormMenWindow()
+{
+    if (g_loaded == this) {
+        g_loaded = nullptr;
+        shell::FormMen().loaded = false;
+    }
+}
+
+QAction* FormMenWindow::addItem(QMenu* menu, const char* name, const char* caption,
+                                const QKeySequence& shortcut)
+{
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+QAction* FormMenWindow::addTopItem(const char* name, const char* caption)
+{
+    QAction* a = menuBar->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+void FormMenWindow::wire()
+{
+    // Items whose windows live in other folders run what those folders registered.
+    const QList<QAction*> registered{
+        tor,       Atl,       Creden,      Mar,        Ran,           reco,        Perso,
+        CamContra, GenCopSeg, ResCoSeg,    Usuar,      VisSuc,        unifinis,    envi,
+        rec,       repa,      sincro_club, sincro_aso, sincro_atleta, MenbaseConv, Acer};
+    for (QAction* item : registered) {
+        const Action action = menuAction(item->objectName());
+        item->setEnabled(bool(action));
+        connect(item, &QAction::triggered, this, [action] {
+            if (action)
+                action();
+        });
+    }
+    for (QPushButton* button : {cmdxls, cmdinfoatllic}) {
+        const Action action = menuAction(button->objectName());
+        button->setEnabled(bool(action));
+        connect(button, &QPushButton::clicked, this, [action] {
+            if (action)
+                action();
+        });
+    }
+
+    const std::pair<QAction*, int> referenceTables[] = {
+        {loca, 28},  {Club, 16},      {Aso, 6},    {Fedprov, 7},  {Fednacio, 8}, {emai, 25},
+        {Entre, 33}, {orgafisca, 29}, {silug, 27}, {codpost, 30}, {ocu, 32},     {TipDoc, 31}};
+    const auto editor = referenceTableEditor();
+    for (const auto& [item, code] : referenceTables) {
+        item->setEnabled(bool(editor));
+        connect(item, &QAction::triggered, this, [editor, code = code] {
+            if (editor)
+                editor(code);
+        });
+    }
+
+    connect(Reini, &QAction::triggered, this, [this] {
+        if (question(QString::fromUtf8("¿ Desea reiniciar el sistema ?")))
+            Rut_MenRei();
+    });
+    connect(OpExpandido, &QAction::triggered, this, &FormMenWindow::showExpanded);
+    connect(OpReducido, &QAction::triggered, this, &FormMenWindow::showReduced);
+    connect(CmdAyu, &QAction::triggered, this, [] { openHelp(QStringLiteral("Principal")); });
+    connect(CmdSalir, &QPushButton::clicked, this, &FormMenWindow::Rut_Salir);
+}
+
+void FormMenWindow::load()
+{
+    auto& state = shell::FormMen();
+    g_loaded = this;
+    state.loaded = true;
+    state.AuxSolCroSer = 0;
+    Rut_Act_Tab_Torneo();
+    Rut_Act_Tab_Pruebas();
+    Rut_Vaciar_Claves();
+    m_auxCarga = 0;
+    state.AuxAyu = QStringLiteral("XXXX");
+
+    QSqlQuery q(platform::Database::connection());
+    const QString fallbackLogo = dataFile(platform::files::kDefaultLogo);
+    if (!q.exec(QStringLiteral("SELECT titulo_sistema, logo, idioma FROM parametro"))) {
+        setWindowTitle(QStringLiteral("Sin titulo"));
+    } else if (q.next()) {
+        setWindowTitle(q.value(0).isNull() ? QStringLiteral("Sin titulo") : q.value(0).toString());
+        const QString logo = q.value(1).toString();
+        state.LogSis = !q.value(1).isNull() && QFileInfo::exists(logo) ? logo : fallbackLogo;
+    } else {
+        setWindowTitle(QStringLiteral("-"));
+        state.LogSis = fallbackLogo;
+    }
+    Ani->setPixmap(QPixmap(state.LogSis)
+                       .scaled(Ani->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Rut_Traducir();
+}
+
+void FormMenWindow::Rut_Traducir()
+{
+    for (QAction* a : {CmdAyu})
+        a->setText(Rut_Traducir_Texto(a->text()));
+    CmdSalir->setText(Rut_Traducir_Texto(CmdSalir->text()));
+    for (QAction* a : {tor, Atl, Creden, Mar, Ran, reco, Perso})
+        a->setText(Rut_Traducir_Texto(a->text()));
+    for (QMenu* m : {menseg, MenPara, Menbase, vermenpri}) {
+        m->setTitle(Rut_Traducir_Texto(m->title()));
+        for (QAction* a : m->actions())
+            if (a != sincro_club && a != sincro_aso && a != sincro_atleta)
+                a->setText(Rut_Traducir_Texto(a->text()));
+    }
+    Acer->setText(Rut_Traducir_Texto(Acer->text()));
+    setWindowTitle(Rut_Traducir_Texto(windowTitle()));
+}
+
+void FormMenWindow::setMen2(const QString& text)
+{
+    Men2->setText(text.isEmpty() ? text : titleCase(Rut_Traducir_Texto(titleCase(text))));
+    Men2->repaint();
+}
+
+QString FormMenWindow::men2() const
+{
+    return Men2->text();
+}
+
+void FormMenWindow::runLoadingSequence()
+{
+    auto& state = shell::FormMen();
+    static const char* const texts[] = {
+        "Cargando Modulos . . . 20 % ", "Cargando Formularios . . . 40 % ",
+        "Cargando Variables . . . 60 % ", "Cargando Planillas . . . 80 % "};
+    while (state.a <= 5) {
+        platform::seams::pause(100);
+        if (m_auxCarga == 0) {
+            if (state.a <= 4) {
+                setMen2(QString::fromUtf8(texts[state.a - 1]));
+                platform::seams::pause(500);
+            } else {
+                setMen2(QStringLiteral("Cargando Memoria . . . 90 % "));
+                m_auxCarga = 1;
+                platform::seams::pause(500);
+                setMen2(QStringLiteral("Sistema Cargado . . . 100 % "));
+                platform::seams::pause(500);
+                setMen2(QString());
+            }
+        }
+        if (state.a == 5)
+            Tiempo->stop();
+        ++state.a;
+    }
+    Tiempo->stop();
+    Rut_Arc_Finish();
+}
+
+void FormMenWindow::Rut_Arc_Finish()
+{
+    auto& state = shell::FormMen();
+    const QString input = dataFile(platform::files::kPhotoFinishInput);
+    if (QFileInfo::exists(input))
+        state.Entrada = platform::readFirstLine(input).value_or(state.Entrada);
+    else
+        notice(QStringLiteral("Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
+                              "Parametros >> Ubicacion De Archivo."));
+    const QString output = dataFile(platform::files::kPhotoFinishOutput);
+    if (QFileInfo::exists(output))
+        state.Salida = platform::readFirstLine(output).value_or(state.Salida);
+    else
+        notice(QStringLiteral("Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
+                              "Parametros >> Ubicacion De Archivo."));
+}
+
+void FormMenWindow::Rut_MenRei()
+{
+    m_auxCarga = 0;
+    unloadWindow(QStringLiteral("FormAtle"));
+    unloadWindow(QStringLiteral("FormTor"));
+    shell::FormMen().a = 1;
+    Tiempo->start();
+}
+
+void FormMenWindow::showExpanded()
+{
+    OpExpandido->setChecked(true);
+    OpReducido->setChecked(false);
+    Men2->show();
+    resize(width(), platform::twips(kExpandedHeight));
+    for (QWidget* w : {static_cast<QWidget*>(Ani), static_cast<QWidget*>(cmdinfoatllic),
+                       static_cast<QWidget*>(Anio), static_cast<QWidget*>(TxtFedProv)})
+        w->show();
+}
+
+void FormMenWindow::showReduced()
+{
+    OpExpandido->setChecked(false);
+    OpReducido->setChecked(true);
+    // The shrunken window keeps its menus and the status line.
+    for (QWidget* w : {static_cast<QWidget*>(Ani), static_cast<QWidget*>(cmdinfoatllic),
+                       static_cast<QWidget*>(Anio), static_cast<QWidget*>(TxtFedProv)})
+        w->hide();
+    setMinimumHeight(0);
+    resize(width(), platform::twips(kReducedHeight));
+}
+
+void FormMenWindow::hideSecurityMenus()
+{
+    for (QAction* a : {GenCopSeg, ResCoSeg, Usuar, VisSuc})
+        a->setVisible(false);
+}
+
+void FormMenWindow::Rut_Salir()
+{
+    Rut_Copia_Seguridad();
+    const std::pair<const char*, bool> steps[] = {{"Descargando Modulos . . . 100 % ", false},
+                                                  {"Descargando Variables . . . 80 % ", true},
+                                                  {"Descargando Planillas . . . 60 % ", false},
+                                                  {"Descargando Formularios . . . 40 % ", false},
+                                                  {"Descargando Memoria . . . 10 % ", false},
+                                                  {"Sistema cerrado . . . 0 % ", false}};
+    for (const auto& [text, thenUnloadAthletes] : steps) {
+        setMen2(QString::fromUtf8(text));
+        platform::seams::pause(500);
+        if (thenUnloadAthletes)
+            unloadWindow(QStringLiteral("FormAtle"));
+        if (QLatin1String(text).startsWith(QLatin1String("Descargando Planillas")))
+            unloadWindow(QStringLiteral("FormTor"));
+    }
+    setMen2(QString());
+    logEvent(QStringLiteral("Sale del Sistema"));
+    done(QDialog::Accepted);
+}
+
+void FormMenWindow::closeEvent(QCloseEvent* event)
+{
+    // The title-bar box ends the program without the exit sequence.
+    event->accept();
+    done(QDialog::Rejected);
+}
+
+void setStatusLine(const QString& text)
+{
+    if (auto* men = FormMenWindow::loadedInstance())
+        men->setMen2(text);
+}
+
+void Rut_Copia_Seguridad()
+{
+    if (!question(QString::fromUtf8("¿ Desea Generar la copia de seguridad ?")))
+        return;
+    platform::Database::backupTo(dataFile(platform::files::kExitBackup));
+}
+
+} // namespace shell

@@ -1,0 +1,58 @@
+#include "shell/Launchers.h"
+
+#include <QHash>
+
+namespace shell {
+namespace {
+
+struct Registry {
+    QHash<QString, Action> menu;
+    QHash<QString, Action> unload;
+    std::function<void(int)> referenceEditor;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+void registerMenuAction(const QString& itemName, Action action)
+{
+    registry().menu.insert(itemName, std::move(action));
+}
+
+Action menuAction(const QString& itemName)
+{
+    return registry().menu.value(itemName);
+}
+
+void registerReferenceTableEditor(std::function<void(int)> open)
+{
+    registry().referenceEditor = std::move(open);
+}
+
+std::function<void(int)> referenceTableEditor()
+{
+    return registry().referenceEditor;
+}
+
+void registerUnload(const QString& windowName, Action unload)
+{
+    registry().unload.insert(windowName, std::move(unload));
+}
+
+void unloadWindow(const QString& windowName)
+{
+    if (const Action a = registry().unload.value(windowName))
+        a();
+}
+
+void clearLaunchers()
+{
+    registry() = Registry();
+}
+
+} // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace shell {
+
+// The main window opens windows of folders built on the shell. Each such folder
+// registers what its items do (the program's main() calls their register functions);
+// an item with nothing registered stays disabled.
+using Action = std::function<void()>;
+
+void registerMenuAction(const QString& itemName, Action action);
+Action menuAction(const QString& itemName);
+
+// The reference-table editor, opened by the "Parametros.." items with a mode code.
+void registerReferenceTableEditor(std::function<void(int code)> open);
+std::function<void(int code)> referenceTableEditor();
+
+// Windows that hold a current object (the tournament, the athlete) and are unloaded by
+// the restart and the exit.
+void registerUnload(const QString& windowName, Action unload);
+void unloadWindow(const QString& windowName);
+
+// Forgets every registration (tests).
+void clearLaunchers();
+
+} // namespace shell

@@ -1,0 +1,201 @@
+// The main window: load step, loading sequence, menus, restart, views and exit.
+#include "platform/Files.h"
+#include "platform/db/Sql.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/FormMenWindow.h"
+#include "shell/Launchers.h"
+#include "shell/ModuleState.h"
+#include "support/ScriptedSeams.h"
+#include "support/TempDatabase.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace shell;
+using platform::execSql;
+using platform::scalar;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mod() = ModuleState();
+        mod().Ruta_Base = db.baseFolder();
+        mod().Idioma_Actual = QString::fromUtf8("Español");
+        resetFormMen();
+        clearLaunchers();
+    }
+    void TearDown() override { clearLaunchers(); }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(mod().Ruta_Base + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Answers the next message window and records its text.
+    void answerNext(bool accept, QStringList* shown = nullptr)
+    {
+        seams.onNext<FormAten>([accept, shown](FormAten& box) {
+            if (shown)
+                *shown << box.men();
+            (accept ? box.CmdAceMen : box.cmdCerMen)->trigger();
+            return box.result();
+        });
+    }
+
+    testing_support::TempDatabase db;
+    testing_support::ScriptedSeams seams;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, LoadTakesTitleAndLogoFromTheSettingsAndTranslatesCaptions)
+{
+    writeFile("Idioma.txt",
+              "Torneos,Tournaments\r\nSalir del Sistema,Exit\r\nSeguridad..,Security..\r\n");
+    mod().Idioma_Actual = "Ingles";
+    execSql("UPDATE parametro SET titulo_sistema = 'Copa', logo = '/no/such.jpg'");
+    execSql("INSERT INTO Claves (Id) VALUES ('x')");
+    FormMenWindow men;
+    men.load();
+    EXPECT_EQ(men.windowTitle(), "Copa");
+    EXPECT_EQ(FormMen().LogSis, mod().Ruta_Base + "falla.jpg");
+    EXPECT_EQ(FormMen().AuxAyu, "XXXX");
+    EXPECT_EQ(men.tor->text(), "Tournaments");
+    EXPECT_EQ(men.CmdSalir->text(), "Exit");
+    EXPECT_EQ(men.menseg->title(), "Security..");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Claves")->toInt(), 0);
+
+    execSql("UPDATE parametro SET titulo_sistema = NULL");
+    FormMenWindow untitled;
+    untitled.load();
+    EXPECT_EQ(untitled.windowTitle(), "Sin titulo");
+    execSql("DELETE FROM parametro");
+    FormMenWindow noSettings;
+    noSettings.load();
+    EXPECT_EQ(noSettings.windowTitle(), "-");
+}
+
+TEST_F(MainWindowTest, MenusRunWhatOtherFoldersRegistered)
+{
+    int tournaments = 0;
+    QList<int> codes;
+    registerMenuAction("tor", [&] { ++tournaments; });
+    registerReferenceTableEditor([&](int code) { codes << code; });
+    FormMenWindow men;
+    EXPECT_TRUE(men.tor->isEnabled());
+    EXPECT_FALSE(men.Atl->isEnabled()) << "nothing registered: the item waits for its window";
+    men.tor->trigger();
+    EXPECT_EQ(tournaments, 1);
+    for (QAction* a : men.MenPara->actions())
+        if (a != men.unifinis)
+            a->trigger();
+    EXPECT_EQ(codes, QList<int>({28, 16, 6, 7, 8, 25, 33, 29, 27, 30, 32, 31}));
+
+    men.hideSecurityMenus();
+    for (QAction* a : {men.GenCopSeg, men.ResCoSeg, men.Usuar, men.VisSuc})
+        EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(men.CamContra->isVisible());
+    EXPECT_EQ(men.Usuar->shortcut(), QKeySequence("Ctrl+U"));
+    EXPECT_EQ(men.TipDoc->shortcut(), QKeySequence("Shift+F1"));
+}
+
+TEST_F(MainWindowTest, LoadingSequenceShowsItsTextsThenReadsThePhotoFinishFolders)
+{
+    writeFile("Entrada.txt", "/srv/lynx/in/\r\nignored\r\n");
+    FormMenWindow men;
+    men.load();
+    QStringList notices;
+    answerNext(false, &notices);
+    men.runLoadingSequence();
+    EXPECT_EQ(FormMen().Entrada, "/srv/lynx/in/");
+    EXPECT_EQ(notices, QStringList({"Complete La Ubicacion Del Archivo De Salida Del Finishlynx "
+                                    "3.0- Parametros >> Ubicacion De Archivo."}));
+    EXPECT_EQ(men.men2(), "");
+    EXPECT_EQ(FormMen().a, 6);
+    EXPECT_EQ(seams.pausedMilliseconds, 5 * 100 + 6 * 500);
+
+    men.setMen2("REALIZANDO COPIAS DE SEGURIDAD");
+    EXPECT_EQ(men.men2(), "Realizando Copias De Seguridad");
+}
+
+TEST_F(MainWindowTest, RestartAsksFirstAndStartsTheLoadingAgain)
+{
+    QStringList unloaded;
+    registerUnload("FormTor", [&] { unloaded << "FormTor"; });
+    registerUnload("FormAtle", [&] { unloaded << "FormAtle"; });
+    FormMenWindow men;
+    men.load();
+    FormMen().a = 6;
+
+    answerNext(false);
+    men.Reini->trigger();
+    EXPECT_FALSE(men.Tiempo->isActive());
+    EXPECT_TRUE(unloaded.isEmpty());
+
+    answerNext(true);
+    men.Reini->trigger();
+    EXPECT_TRUE(men.Tiempo->isActive());
+    EXPECT_EQ(FormMen().a, 1);
+    EXPECT_EQ(unloaded, QStringList({"FormAtle", "FormTor"}));
+    men.Tiempo->stop();
+}
+
+TEST_F(MainWindowTest, ViewsSwitchTheirCheckMarks)
+{
+    FormMenWindow men;
+    EXPECT_TRUE(men.OpExpandido->isChecked());
+    men.OpReducido->trigger();
+    EXPECT_TRUE(men.OpReducido->isChecked());
+    EXPECT_FALSE(men.OpExpandido->isChecked());
+    men.OpExpandido->trigger();
+    EXPECT_TRUE(men.OpExpandido->isChecked());
+    EXPECT_FALSE(men.OpReducido->isChecked());
+}
+
+TEST_F(MainWindowTest, ExitOffersTheBackupThenLogsAndEnds)
+{
+    struct Case {
+        bool backup;
+    } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        QFile::remove(mod().Ruta_Base + platform::files::kExitBackup);
+        execSql("DELETE FROM Visor");
+        int unloads = 0;
+        registerUnload("FormTor", [&] { ++unloads; });
+        FormMen().usu = "ANA";
+        FormMenWindow men;
+        men.load();
+        QStringList asked;
+        answerNext(c.backup, &asked);
+        QSignalSpy finished(&men, &QDialog::finished);
+        men.CmdSalir->click();
+        EXPECT_EQ(asked,
+                  QStringList({QString::fromUtf8("¿ Desea Generar La Copia De Seguridad ?")}));
+        EXPECT_EQ(QFile::exists(mod().Ruta_Base + platform::files::kExitBackup), c.backup);
+        EXPECT_EQ(unloads, 1);
+        EXPECT_EQ(scalar("SELECT Nombre || '/' || Usuario FROM Visor")->toString(),
+                  "Sale del Sistema/ANA");
+        EXPECT_EQ(finished.count(), 1);
+    }
+
+    // The title-bar box ends without the exit sequence.
+    execSql("DELETE FROM Visor");
+    FormMenWindow men;
+    men.load();
+    QSignalSpy finished(&men, &QDialog::finished);
+    men.show();
+    men.close();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Visor")->toInt(), 0);
+}
