@@ -9,6 +9,7 @@ struct Registry {
     QHash<QString, Action> menu;
     QHash<QString, Action> unload;
     std::function<void(int)> referenceEditor;
+    ReferencePicker referencePicker;
 };
 
 Registry& registry()
@@ -38,6 +39,17 @@ std::function<void(int)> referenceTableEditor()
 {
     return registry().referenceEditor;
 }
+
+void registerReferencePicker(ReferencePicker pick) { registry().referencePicker = std::move(pick); }
+
+std::optional<QString> pickReferenceValue(int code)
+{
+    if (!registry().referencePicker)
+        return std::nullopt;
+    return registry().referencePicker(code);
+}
+
+bool hasReferencePicker() { return bool(registry().referencePicker); }
 
 void registerUnload(const QString& windowName, Action unload)
 {

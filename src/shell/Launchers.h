@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace shell {
 
@@ -16,6 +17,14 @@ Action menuAction(const QString& itemName);
 // The reference-table editor, opened by the "Parametros.." items with a mode code.
 void registerReferenceTableEditor(std::function<void(int code)> open);
 std::function<void(int code)> referenceTableEditor();
+
+// The same editor as a picker for a field of another window: opened in mode `code`, it
+// returns the value the user chose ("Seleccionar"); nothing when closed without a choice
+// or when no editor is registered.
+using ReferencePicker = std::function<std::optional<QString>(int code)>;
+void registerReferencePicker(ReferencePicker pick);
+std::optional<QString> pickReferenceValue(int code);
+bool hasReferencePicker();
 
 // Windows that hold a current object (the tournament, the athlete) and are unloaded by
 // the restart and the exit.
