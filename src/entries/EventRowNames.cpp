@@ -1,0 +1,113 @@
+#include "entries/EventRowNames.h"
+
+#include "entries/EventTypes.h"
+#include "entries/NamePattern.h"
+
+#include <optional>
+#include <span>
+
+namespace entries {
+namespace {
+
+struct NamingRow {
+    const char* pattern;
+    const char* value;
+};
+
+// The rows exclude one another, so the first match is the only one.
+std::optional<QString> lookUp(std::span<const NamingRow> rows, const QString& name)
+{
+    for (const NamingRow& row : rows)
+        if (nameMatches(QString::fromUtf8(row.pattern), name))
+            return QString::fromUtf8(row.value);
+    return std::nullopt;
+}
+
+constexpr NamingRow kNumberedTriathlons[] = {
+    {"1-Triathlon*", "1-Triathlon"}, {"2-Triathlon*", "2-Triathlon"},
+    {"3-Triathlon*", "3-Triathlon"}, {"4-Triathlon*", "4-Triathlon"},
+    {"5-Triathlon*", "5-Triathlon"}, {"6-Triathlon*", "6-Triathlon"},
+};
+
+constexpr NamingRow kOtherCombined[] = {
+    {"Decathlon*", "Decathlon"},   {"Heptathlon*", "Heptathlon"}, {"Octathlon*", "Octathlon"},
+    {"Exathlon*", "Exathlon"},     {"2Exathlon*", "2Exathlon"},   {"3Exathlon*", "3Exathlon"},
+    {"Tetrathlon*", "Tetrathlon"}, {"Triathlon*", "Triathlon"},   {"Pentathlon*", "Pentathlon"},
+    {"Hexathlon*", "Hexathlon"},
+};
+
+constexpr NamingRow kFlatRaces[] = {
+    {"*-100", "100"}, {"*-400", "400"},   {"*-1500", "1500"}, {"*-200", "200"}, {"*-800", "800"},
+    {"*-600", "600"}, {"*-1000", "1000"}, {"*-80", "80"},     {"*-60", "60"},   {"*-50", "50"},
+};
+
+constexpr NamingRow kHurdles[] = {
+    {"*-110 C/V", "110 C/V"},
+    {"*-80 C/V", "80 C/V"},
+    {"*-100 C/V", "100 C/V"},
+    {"*-60 C/V", "60 C/V"},
+};
+
+constexpr NamingRow kJumps[] = {
+    {"*-Largo", "Largo"},
+    {"*-Alto", "Alto"},
+    {"*-Garrocha", "Garrocha"},
+    {"*-Triple", "Triple"},
+};
+
+constexpr NamingRow kThrows[] = {
+    {"*-Bala", "Bala"},
+    {"*-Disco", "Disco"},
+    {"*-Martillo", "Martillo"},
+    {"*-Jabalina", "Jabalina"},
+    {"*-Pelota de Beisbol", "Pelota de Beisbol"},
+};
+
+constexpr NamingRow kWalks[] = {
+    {"*Marcha 3 Km", "Marcha 3 Km"},
+    {"*Marcha 4 Km", "Marcha 4 Km"},
+};
+
+std::optional<QString> combinedName(const QString& eventType, const QString& name)
+{
+    if (auto numbered = lookUp(kNumberedTriathlons, name))
+        return numbered;
+    // Walks belong only to the numbered triathlons.
+    if (eventType == tipo::kMarcha)
+        return std::nullopt;
+    return lookUp(kOtherCombined, name);
+}
+
+std::optional<QString> subEventName(const QString& eventType, const QString& name)
+{
+    if (eventType == tipo::kVelocidad)
+        return lookUp(kFlatRaces, name);
+    if (eventType == tipo::kObstaculo)
+        return lookUp(kHurdles, name);
+    if (eventType == tipo::kSalto)
+        return lookUp(kJumps, name);
+    if (eventType == tipo::kLanzamiento)
+        return lookUp(kThrows, name);
+    if (eventType == tipo::kMarcha)
+        return lookUp(kWalks, name);
+    return std::nullopt;
+}
+
+} // namespace
+
+EventRowNames eventRowNames(const QString& eventType, const QString& eventName)
+{
+    if (!isCombinedName(eventName))
+        return {eventName, QString()};
+
+    // "Pentathlon Lan.-Disco": the combined prefix ends at the first "-" after "thlon".
+    const qsizetype thlon = eventName.indexOf(QLatin1String("thlon"));
+    const qsizetype hyphen = eventName.indexOf(u'-', thlon);
+    const QString prefix = hyphen < 0 ? eventName : eventName.left(hyphen);
+    const QString rest = hyphen < 0 ? QString() : eventName.mid(hyphen + 1);
+
+    return {subEventName(eventType, eventName).value_or(rest),
+            combinedName(eventType, eventName).value_or(prefix)};
+}
+
+} // namespace entries

@@ -1,0 +1,117 @@
+#include "entries/MarkMask.h"
+
+#include <QHash>
+#include <span>
+
+namespace entries {
+namespace {
+
+// Which pair a row with two pairs chooses from the timing text.
+enum class Test {
+    None,       // one pair for any timing
+    Electronic, // electronic pair only when the timing begins with "Electronic"
+    Manual,     // manual pair only when the timing is exactly "Manual"
+};
+
+struct Row {
+    Test test;
+    MaskedMark electronic;
+    MaskedMark manual;
+};
+
+struct TableRow {
+    std::span<const char* const> names;
+    Row row;
+};
+
+// clang-format off
+const char* const kSprints[] = {
+    "50", "60", "75", "80", "100", "150", "200", "300", "60 C/V", "64 C/V", "80 C/V", "100 C/V",
+    "110 C/V", "200 C/V", "300 C/V", "Posta 5x80", "Pelota de Beisbol", "Carrera Montaña 2.4 km",
+    "Carrera Montaña 3 km", "Carrera Montaña 4 km", "Carrera Montaña 4.8 km",
+    "Carrera Montaña 5 km", "Carrera Montaña 7.2 km", "Carrera Montaña 8 km",
+    "Carrera Montaña 12 km", "5 kms Marathon", "6 kms Marathon", "7 kms Marathon", "8 kms Marathon",
+    "10 kms Marathon"};
+const char* const kOneLap[] = {
+    "400", "400 C/V", "1000 C/Obst", "Posta 8x60 Mixta", "Posta 8x80", "15 kms Marathon",
+    "21 kms Marathon", "25 kms Marathon", "30 kms Marathon", "42 kms Marathon"};
+const char* const kShortRelays[] = {
+    "Posta 4x50", "Posta 4x100", "Posta 6x50"};
+const char* const kMiddleDistances[] = {
+    "600", "800", "1000", "1200", "1500", "1500 C/Obst", "1 Milla", "250 C/V", "Posta 4x75",
+    "Posta 4x200", "Posta 4x300", "Posta 4x400", "Posta 4x800", "Posta 4x400 Mixta",
+    "Posta Combinada", "Km Vertical", "Trail Classic", "Short trail", "Long trail",
+    "Media Marathon", "Marathon"};
+const char* const kLongDistances[] = {
+    "2000", "2400", "3000", "5000", "10000", "2000 C/Obst", "3000 C/Obst", "Posta 8x100",
+    "Posta 8x200 Mixta", "Posta 8x300 Mixta", "Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K",
+    "Marcha 1500 Mts", "Marcha 2000 Mts", "Marcha 2 Km", "Marcha 3 Km", "Marcha 4 Km",
+    "Marcha 5 Km", "Marcha 15 Km", "Pruebas Calle", "Pruebas Calle 15 Km", "Pruebas Calle 20 Km",
+    "Pruebas Calle 25 Km", "Pruebas Calle 30 Km", "Pruebas Calle 100 Km", "Campo a Traves",
+    "Campo a Traves 1.2 Km", "Campo a Traves 1.5 Km", "Campo a Traves 2.5 Km",
+    "Campo a Traves 3 Km", "Campo a Traves 4 Km", "Campo a Traves 6 Km", "Campo a Traves 8 Km",
+    "Campo a Traves 10 Km", "Campo a Traves 12 Km"};
+const char* const kLongWalks[] = {
+    "Marcha", "Marcha 10 Km", "Marcha 20 Km", "Marcha 30 Km", "Marcha 35 Km", "Marcha 50 Km",
+    "Marcha 3000 Mts", "Marcha 5000 Mts", "Marcha 10000 Mts", "Marcha 20000 Mts",
+    "Marcha 50000 Mts"};
+const char* const kShortCrossCountry[] = {
+    "Campo a Traves 2 Km"};
+const char* const kTripleAndThrows[] = {
+    "Triple", "Bala", "Disco", "Jabalina", "Martillo"};
+const char* const kJumps[] = {
+    "Alto", "Largo", "Garrocha"};
+const char* const kCombined[] = {
+    "Decathlon", "Pentathlon", "Heptathlon", "Octathlon", "Exathlon", "Tetrathlon", "Triathlon"};
+const char* const kNumberedTriathlons[] = {
+    "1-Triathlon", "2-Triathlon", "3-Triathlon", "4-Triathlon"};
+const char* const kHourRun[] = {
+    "1Hs en Pista"};
+// clang-format on
+
+const QHash<QString, Row>& rowsByName()
+{
+    static const QHash<QString, Row> rows = [] {
+        const TableRow table[] = {
+            {kSprints, {Test::Electronic, {"##.##", "99.99"}, {"##.#", "99.9"}}},
+            {kOneLap, {Test::Electronic, {"#.##.##", "9.99.99"}, {"#.##.#", "9.99.9"}}},
+            {kShortRelays, {Test::Manual, {"##.##", "99.99"}, {"##.#", "99.9"}}},
+            {kMiddleDistances, {Test::Manual, {"#.##.##", "9.99.99"}, {"#.##.#", "9.99.9"}}},
+            {kLongDistances, {Test::Manual, {"##.##.##", "99.99.99"}, {"##.##.#", "99.99.9"}}},
+            {kLongWalks, {Test::Manual, {"#.##.##.##", "9.99.99.99"}, {"#.##.##.#", "9.99.99.9"}}},
+            {kShortCrossCountry, {Test::Manual, {"#.##", "9.99"}, {"#.#", "9.9"}}},
+            {kTripleAndThrows, {Test::None, {"##.##", "00.00"}, {}}},
+            {kJumps, {Test::None, {"#.##", "0.00"}, {}}},
+            {kCombined, {Test::None, {"####", "0000"}, {}}},
+            {kNumberedTriathlons, {Test::None, {"####", "9999"}, {}}},
+            {kHourRun, {Test::None, {"##.###", "99.999"}, {}}},
+        };
+        QHash<QString, Row> byName;
+        for (const TableRow& entry : table)
+            for (const char* name : entry.names)
+                byName.insert(QString::fromUtf8(name), entry.row);
+        return byName;
+    }();
+    return rows;
+}
+
+} // namespace
+
+std::optional<MaskedMark> Rut_Formato(const QString& eventName, const QString& timing)
+{
+    const auto it = rowsByName().constFind(eventName);
+    if (it == rowsByName().constEnd())
+        return std::nullopt;
+    const Row& row = *it;
+    switch (row.test) {
+    case Test::None:
+        return row.electronic;
+    case Test::Electronic:
+        return timing.startsWith(QLatin1String("Electronic")) ? row.electronic : row.manual;
+    case Test::Manual:
+        return timing == QLatin1String("Manual") ? row.manual : row.electronic;
+    }
+    return std::nullopt;
+}
+
+} // namespace entries

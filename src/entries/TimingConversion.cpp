@@ -1,0 +1,107 @@
+#include "entries/TimingConversion.h"
+
+#include "entries/NamePattern.h"
+
+namespace entries {
+namespace {
+
+// Allowance in hundredths of a second toward electronic timing; 0 when none.
+int allowanceTowardElectronic(const QString& name)
+{
+    if (matchesAnyName(name, {"100", "*-100", "80", "150", "200", "*-200", "300", "*-300",
+                              "100 C/V", "*-100 C/V", "110 C/V", "*-110 C/V"}))
+        return 24;
+    if (matchesAnyName(name, {"400 C/V", "*-400 C/V", "*-400", "*400"}))
+        return 14;
+    return 0;
+}
+
+// Allowance toward hand timing: "300" loses less than it gains the other way.
+int allowanceTowardManual(const QString& name)
+{
+    if (matchesAnyName(name, {"100", "*-100", "80", "150", "200", "*-200", "100 C/V", "*-100 C/V",
+                              "110 C/V", "*-110 C/V"}))
+        return 24;
+    if (matchesAnyName(name, {"300", "*-300", "400 C/V", "*-400 C/V", "*-400", "*400"}))
+        return 14;
+    return 0;
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The number at the start of the mark, exactly, in hundredths: an optional sign,
+// digits, a point and up to two further digits; reading stops at the first character
+// that cannot continue the number. Only the digits the two shapes hold matter.
+int hundredths(const QString& mark)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < mark.size() && (mark[i] == u'+' || mark[i] == u'-'))
+        negative = mark[i++] == u'-';
+    int value = 0;
+    while (i < mark.size() && isDigit(mark[i]))
+        value = value * 10 + (mark[i++].unicode() - u'0');
+    value *= 100;
+    if (i < mark.size() && mark[i] == u'.') {
+        ++i;
+        int scale = 10;
+        while (i < mark.size() && isDigit(mark[i]) && scale > 0) {
+            value += (mark[i++].unicode() - u'0') * scale;
+            scale /= 10;
+        }
+    }
+    return negative ? -value : value;
+}
+
+QString twoDigitSeconds(int hundredths)
+{
+    return QString::number(hundredths / 100).rightJustified(2, u'0');
+}
+
+} // namespace
+
+std::optional<MaskedMark> Rut_Conv_Marca(const QString& eventName, const QString& timing,
+                                         const QString& mark)
+{
+    const QString trimmed = trimBlanks(mark);
+    const bool tenthsShape = nameMatches(u"??.?", trimmed);
+    const bool hundredthsShape = nameMatches(u"??.??", trimmed);
+
+    if (timing == QLatin1String("Electronico") && tenthsShape) {
+        const int allowance = allowanceTowardElectronic(eventName);
+        if (allowance == 0)
+            return std::nullopt;
+        const int value = hundredths(trimmed) + allowance;
+        if (value < 0 || value >= 100 * 100)
+            return std::nullopt;
+        return MaskedMark{QStringLiteral("##.##"),
+                          twoDigitSeconds(value) + u'.' +
+                              QString::number(value % 100).rightJustified(2, u'0')};
+    }
+    if (timing == QLatin1String("Manual") && hundredthsShape) {
+        const int allowance = allowanceTowardManual(eventName);
+        if (allowance == 0)
+            return std::nullopt;
+        const int value = hundredths(trimmed) - allowance;
+        if (value < 0 || value >= 100 * 100)
+            return std::nullopt;
+        return MaskedMark{QStringLiteral("##.#"),
+                          twoDigitSeconds(value) + u'.' + QString::number(value % 100 / 10)};
+    }
+    return std::nullopt;
+}
+
+} // namespace entries

@@ -1,0 +1,105 @@
+// Seed marks typed in the other timing's shape, converted to the event's timing.
+#include "entries/TimingConversion.h"
+
+#include <gtest/gtest.h>
+
+using namespace entries;
+
+namespace {
+
+struct ConversionCase {
+    const char* event;
+    const char* timing;
+    const char* typed;
+    std::optional<MaskedMark> written;
+};
+
+MaskedMark hundredths(const char* text)
+{
+    return {"##.##", text};
+}
+
+MaskedMark tenths(const char* text)
+{
+    return {"##.#", text};
+}
+
+void expectCases(std::initializer_list<ConversionCase> cases)
+{
+    for (const ConversionCase& c : cases)
+        EXPECT_EQ(Rut_Conv_Marca(QString::fromUtf8(c.event), c.timing, c.typed), c.written)
+            << c.event << " " << c.timing << " " << c.typed;
+}
+
+} // namespace
+
+TEST(TimingConversion, WorkedValues)
+{
+    expectCases({
+        {"100", "Electronico", "10.5", hundredths("10.74")},
+        {"100", "Electronico", "09.5", hundredths("09.74")},
+        {"400", "Electronico", "47.9", hundredths("48.04")},
+        {"Decathlon-110 C/V", "Electronico", "14.5", hundredths("14.74")},
+        {"300", "Electronico", "38.0", hundredths("38.24")},
+        {"100", "Manual", "10.83", tenths("10.5")},
+        {"100", "Manual", "10.74", tenths("10.5")},
+        {"100", "Manual", "10.34", tenths("10.1")},
+        {"100", "Manual", "10.24", tenths("10.0")},
+        {"100", "Manual", "09.99", tenths("09.7")},
+        {"300", "Manual", "38.24", tenths("38.1")},
+    });
+}
+
+TEST(TimingConversion, AllowanceByEventName)
+{
+    expectCases({
+        {"Decathlon-400", "Electronico", "50.0", hundredths("50.14")},
+        {"Decathlon-400", "Manual", "50.14", tenths("50.0")},
+        {"Heptathlon-200", "Electronico", "25.0", hundredths("25.24")},
+        {"Pentathlon-200", "Manual", "25.24", tenths("25.0")},
+        {"400 C/V", "Electronico", "55.0", hundredths("55.14")},
+        {"Posta 4x400", "Manual", "45.14", tenths("45.0")},
+        {"2400", "Electronico", "45.0", hundredths("45.14")},
+        {"Octathlon-300", "Manual", "40.00", tenths("39.8")},
+        {"80", "Manual", "09.50", tenths("09.2")},
+        // Events outside the table keep the typed mark and mask.
+        {"60", "Electronico", "07.5", std::nullopt},
+        {"50", "Manual", "06.50", std::nullopt},
+        {"60 C/V", "Electronico", "08.9", std::nullopt},
+        {"200 C/V", "Manual", "28.50", std::nullopt},
+        {"Posta 4x100", "Electronico", "45.1", std::nullopt},
+        {"Decathlon-1500", "Electronico", "45.1", std::nullopt},
+    });
+}
+
+TEST(TimingConversion, LeavesMarksThatNeedNoConversion)
+{
+    expectCases({
+        // Already in the shape of its timing.
+        {"100", "Electronico", "10.74", std::nullopt},
+        {"100", "Manual", "10.5", std::nullopt},
+        // One digit of seconds fits neither shape.
+        {"100", "Electronico", "9.5", std::nullopt},
+        {"100", "Manual", "9.74", std::nullopt},
+        // The timing is matched exactly.
+        {"100", "ELECTRONICO", "10.5", std::nullopt},
+        {"100", "manual", "10.74", std::nullopt},
+        {"100", "", "10.5", std::nullopt},
+        // Blanks at both ends do not count toward the shape.
+        {"100", "Electronico", "  10.5 ", hundredths("10.74")},
+        // Results that do not fit two digits of seconds leave the box alone.
+        {"100", "Electronico", "99.9", std::nullopt},
+        {"100", "Manual", "00.10", std::nullopt},
+        {"400", "Electronico", "99.8", hundredths("99.94")},
+    });
+}
+
+TEST(TimingConversion, ConvertsOnlyOnceWhenRunTwice)
+{
+    const auto first = Rut_Conv_Marca("100", "Electronico", "10.5");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Rut_Conv_Marca("100", "Electronico", first->text), std::nullopt);
+    const auto back = Rut_Conv_Marca("100", "Manual", "10.74");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Rut_Conv_Marca("100", "Manual", back->text), std::nullopt);
+}
