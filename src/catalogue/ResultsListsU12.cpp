@@ -9,27 +9,11 @@ namespace {
 
 const ResultsItems& generalHead()
 {
-    static const ResultsItems items{"50",
-                                    "60",
-                                    "80",
-                                    "150",
-                                    "600",
-                                    "800",
-                                    "300",
-                                    "1000",
-                                    "60 C/V",
-                                    "64 C/V",
-                                    "200 C/V",
-                                    "300 C/V",
-                                    "Alto",
-                                    "Largo",
-                                    "Garrocha",
-                                    "Pelota de Beisbol",
-                                    "Martillo Adaptado",
-                                    "Bala",
-                                    "Posta 4x50",
-                                    "Posta 6x50",
-                                    "Posta 8x60 Mixta"};
+    static const ResultsItems items =
+        joined({{"50", "60", "80", "150", "600", "800", "300", "1000", "60 C/V", "64 C/V",
+                 "200 C/V", "300 C/V"},
+                {"Alto", "Largo", "Garrocha", "Pelota de Beisbol", "Martillo Adaptado", "Bala"},
+                {"Posta 4x50", "Posta 6x50", "Posta 8x60 Mixta"}});
     return items;
 }
 
@@ -71,15 +55,10 @@ const ResultsList& womenGeneral()
 
 const ResultsItems& ecuadorHead()
 {
-    static const ResultsItems items{"60",
-                                    "1200",
-                                    "2000 C/V",
-                                    "50 C/V",
-                                    "Alto",
-                                    "Largo",
-                                    "Pelota de Beisbol",
-                                    {"Triathlon", {"50", "Pelota de Beisbol", "Largo"}},
-                                    "Posta 4x50"};
+    static const ResultsItems items =
+        joined({{"60", "1200", "2000 C/V", "50 C/V", "Alto", "Largo", "Pelota de Beisbol"},
+                {{"Triathlon", {"50", "Pelota de Beisbol", "Largo"}}},
+                {"Posta 4x50"}});
     return items;
 }
 

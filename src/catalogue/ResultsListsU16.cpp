@@ -47,10 +47,8 @@ const ResultsList& men()
                  {"2Exathlon", {"100 C/V", "Largo", "Bala", "Alto", "Jabalina", "800"}},
                  {"Octathlon",
                   {"80", "Largo", "Bala", "Alto", "110 C/V", "Garrocha", "Jabalina", "1000"}},
-                 {"3Exathlon", {"80 C/V", "Largo", "Bala", "Alto", "Jabalina", "800"}},
-                 "Campo a Traves 2 Km",
-                 "Campo a Traves 3 Km",
-                 "Campo a Traves",
+                 {"3Exathlon", {"80 C/V", "Largo", "Bala", "Alto", "Jabalina", "800"}}},
+                {"Campo a Traves 2 Km", "Campo a Traves 3 Km", "Campo a Traves",
                  "Carrera Montaña 4.8 km"}})};
     return list;
 }
@@ -67,12 +65,9 @@ const ResultsList& women()
              relays(),
              {{"Tetrathlon", {"80 C/V", "Alto", "Bala", "Largo"}},
               {"Pentathlon", youthPentathlonSubs()},
-              {"Exathlon", {"80 C/V", "Alto", "Bala", "Largo", "Jabalina", womenExathlonLastRace}},
-              "Campo a Traves 2 Km",
-              "Campo a Traves 2.5 Km",
-              "Campo a Traves 3 Km",
-              "Campo a Traves",
-              "Carrera Montaña 2.4 km"}})};
+              {"Exathlon", {"80 C/V", "Alto", "Bala", "Largo", "Jabalina", womenExathlonLastRace}}},
+             {"Campo a Traves 2 Km", "Campo a Traves 2.5 Km", "Campo a Traves 3 Km",
+              "Campo a Traves", "Carrera Montaña 2.4 km"}})};
     return list;
 }
 

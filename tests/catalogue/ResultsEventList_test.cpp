@@ -516,6 +516,11 @@ TEST(ResultsEventList, MarathonDistancesComeFirst)
     in.marathon = BoxValue::Greyed;
     EXPECT_TRUE(resultsEventNames(in).isEmpty());
 
+    in = input("Otras", "M");
+    in.marathon = BoxValue::Ticked;
+    in.allEvents = BoxValue::Greyed;
+    EXPECT_TRUE(resultsEventNames(in).isEmpty()) << "a greyed switch brings no distance";
+
     // With the switch all thirteen, then the category's list.
     in = input("Mayores", "F");
     in.marathon = BoxValue::Ticked;
