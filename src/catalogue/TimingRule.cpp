@@ -1,5 +1,7 @@
 #include "catalogue/TimingRule.h"
 
+#include "platform/text/NamePattern.h"
+
 #include <span>
 
 namespace catalogue {
@@ -21,35 +23,10 @@ constexpr const char* kEntriesOnly[] = {
     "Ruta 5K",       "Ruta 10K",      "Ruta 21K",  "Ruta 42K",     "Km Vertical",
     "Trail Classic", "Short trail",   "Long trail"};
 
-bool wildcardMatch(QStringView pattern, QStringView text)
-{
-    qsizetype p = 0;
-    qsizetype t = 0;
-    qsizetype star = -1;  // position in the pattern after the last "*"
-    qsizetype resume = 0; // text position that "*" has swallowed up to
-    while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == u'*') {
-            star = ++p;
-            resume = t;
-        } else if (p < pattern.size() && pattern[p] == text[t]) {
-            ++p;
-            ++t;
-        } else if (star >= 0) {
-            p = star;
-            t = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == u'*')
-        ++p;
-    return p == pattern.size();
-}
-
 bool anyMatches(std::span<const char* const> patterns, const QString& text)
 {
     for (const char* pattern : patterns) {
-        if (wildcardMatch(QString::fromUtf8(pattern), text))
+        if (platform::nameMatches(QString::fromUtf8(pattern), text))
             return true;
     }
     return false;

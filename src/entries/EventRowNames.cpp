@@ -1,12 +1,15 @@
 #include "entries/EventRowNames.h"
 
 #include "entries/EventTypes.h"
-#include "entries/NamePattern.h"
+#include "platform/text/NamePattern.h"
 
 #include <optional>
 #include <span>
 
 namespace entries {
+
+using platform::matchesAnyName;
+using platform::nameMatches;
 namespace {
 
 struct NamingRow {

@@ -1,8 +1,11 @@
 #include "entries/EventTypes.h"
 
-#include "entries/NamePattern.h"
+#include "platform/text/NamePattern.h"
 
 namespace entries {
+
+using platform::matchesAnyName;
+using platform::nameMatches;
 namespace {
 
 struct TypeGroup {

@@ -1,6 +1,6 @@
 #include "entries/RoadRaceCategories.h"
 
-#include "entries/NamePattern.h"
+#include "platform/text/NamePattern.h"
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
 
@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 
 namespace entries {
+
+using platform::matchesAnyName;
+using platform::nameMatches;
 namespace {
 
 const QString kFGeneral = QStringLiteral("F-General");

@@ -1,8 +1,11 @@
 #include "entries/TimingConversion.h"
 
-#include "entries/NamePattern.h"
+#include "platform/text/NamePattern.h"
 
 namespace entries {
+
+using platform::matchesAnyName;
+using platform::nameMatches;
 namespace {
 
 // Allowance in hundredths of a second toward electronic timing; 0 when none.

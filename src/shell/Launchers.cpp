@@ -40,7 +40,10 @@ std::function<void(int)> referenceTableEditor()
     return registry().referenceEditor;
 }
 
-void registerReferencePicker(ReferencePicker pick) { registry().referencePicker = std::move(pick); }
+void registerReferencePicker(ReferencePicker pick)
+{
+    registry().referencePicker = std::move(pick);
+}
 
 std::optional<QString> pickReferenceValue(int code)
 {
@@ -49,7 +52,10 @@ std::optional<QString> pickReferenceValue(int code)
     return registry().referencePicker(code);
 }
 
-bool hasReferencePicker() { return bool(registry().referencePicker); }
+bool hasReferencePicker()
+{
+    return bool(registry().referencePicker);
+}
 
 void registerUnload(const QString& windowName, Action unload)
 {

@@ -1,7 +1,7 @@
 // Event types by name, relay team sizes and the age limits of the categories.
 #include "entries/AgeLimits.h"
 #include "entries/EventTypes.h"
-#include "entries/NamePattern.h"
+#include "platform/text/NamePattern.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ TEST(NamePattern, MatchesWholeNamesCaseSensitively)
         {"", "x", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(nameMatches(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)), c.matches)
+        EXPECT_EQ(platform::nameMatches(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)),
+                  c.matches)
             << c.pattern << " ~ " << c.name;
 }
 

@@ -1,8 +1,8 @@
-#include "entries/NamePattern.h"
+#include "platform/text/NamePattern.h"
 
 #include <QString>
 
-namespace entries {
+namespace platform {
 
 bool nameMatches(QStringView pattern, QStringView name)
 {
@@ -36,4 +36,4 @@ bool matchesAnyName(QStringView name, std::initializer_list<const char*> pattern
     return false;
 }
 
-} // namespace entries
+} // namespace platform
