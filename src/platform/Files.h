@@ -19,6 +19,7 @@ inline const QString kBackup = QStringLiteral("Copia_de_Seguridad/Base_competenc
 inline const QString kPhotoFinishInput = QStringLiteral("Entrada.txt");
 inline const QString kPhotoFinishOutput = QStringLiteral("Salida.txt");
 inline const QString kDefaultLogo = QStringLiteral("falla.jpg");
+inline const QString kSettings = QStringLiteral("velmarok.ini");
 } // namespace files
 
 } // namespace platform
