@@ -1,0 +1,154 @@
+#include "shell/FormPer.h"
+
+#include "platform/Files.h"
+#include "platform/seams/Seams.h"
+#include "platform/ui/Twips.h"
+#include "shell/EnterAsTab.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/FormMenWindow.h"
+#include "shell/Help.h"
+#include "shell/ModuleState.h"
+#include "shell/Personalisation.h"
+#include "shell/Translation.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace shell {
+namespace {
+
+// A logo that is missing or holds no picture gives way to the fallback picture.
+QString usableLogo(const QString& path)
+{
+    if (!path.isEmpty() && QFileInfo(path).isFile() && QImageReader(path).canRead())
+        return path;
+    return dataFile(platform::files::kDefaultLogo);
+}
+
+QPixmap logoPicture(const QString& path, const QSize& size)
+{
+    const QPixmap picture(path);
+    if (picture.isNull())
+        return picture;
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+FormPer::FormPer(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormPer"));
+    setWindowTitle(QStringLiteral("Personalizar"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint &
+                   ~Qt::WindowContextHelpButtonHint);
+
+    auto* bar = new QMenuBar(this);
+    CmdApl = bar->addAction(QStringLiteral("Guardar cambios"));
+    CmdApl->setObjectName(QStringLiteral("CmdApl"));
+    CmdCamLog = bar->addAction(QStringLiteral("Cambiar logo"));
+    CmdCamLog->setObjectName(QStringLiteral("CmdCamLog"));
+    CmdAyu = bar->addAction(QStringLiteral("[Ayuda]"));
+    CmdAyu->setObjectName(QStringLiteral("CmdAyu"));
+    connect(CmdApl, &QAction::triggered, this, &FormPer::Guardar_cambios);
+    connect(CmdCamLog, &QAction::triggered, this, &FormPer::Cambiar_logo);
+    connect(CmdAyu, &QAction::triggered, this, [] { openHelp(QStringLiteral("Personalizar")); });
+
+    List_Idi = new QComboBox(this);
+    List_Idi->setObjectName(QStringLiteral("List_Idi"));
+    List_Idi->setEditable(true);
+    List_Idi->setInsertPolicy(QComboBox::NoInsert);
+    LblIdi = new QLabel(QStringLiteral("Idioma"), this);
+    TxtTit = new QLineEdit(this);
+    TxtTit->setObjectName(QStringLiteral("TxtTit"));
+    TxtTit->setMaxLength(200);
+    LblTit = new QLabel(QStringLiteral("Titulo del sistema"), this);
+    LogSis = new QLabel(this);
+    LogSis->setObjectName(QStringLiteral("LogSis"));
+    LogSis->setFrameShape(QFrame::Box);
+    LogSis->setAlignment(Qt::AlignCenter);
+    LogSis->setFixedSize(platform::twipsSize(1500, 1125));
+
+    auto* layout = new QGridLayout(this);
+    layout->setMenuBar(bar);
+    layout->addWidget(List_Idi, 0, 0);
+    layout->addWidget(LblIdi, 1, 0);
+    layout->addWidget(TxtTit, 2, 0);
+    layout->addWidget(LblTit, 3, 0);
+    layout->addWidget(LogSis, 0, 1, 4, 1);
+    layout->setColumnMinimumWidth(0, platform::twips(4000));
+
+    showLogo(FormMen().LogSis);
+    TxtTit->setText(readSystemSettings().title);
+    Rut_Traducir();
+
+    for (const QString& name : languageNames())
+        List_Idi->addItem(Rut_Traducir_Texto(name));
+    // The language in use: Null or blank counts as Spanish.
+    QString current = mod().Idioma_Actual.trimmed();
+    if (current.isEmpty())
+        current = languageNames().first();
+    const int index = languageNames().indexOf(spanishLanguageName(current));
+    if (index >= 0)
+        List_Idi->setCurrentIndex(index);
+    else
+        List_Idi->setEditText(current);
+
+    installEnterAsTab(this);
+}
+
+void FormPer::Rut_Traducir()
+{
+    for (QAction* a : {CmdAyu, CmdApl, CmdCamLog})
+        a->setText(Rut_Traducir_Texto(a->text()));
+    setWindowTitle(Rut_Traducir_Texto(windowTitle()));
+    for (QLabel* l : {LblIdi, LblTit})
+        l->setText(Rut_Traducir_Texto(l->text()));
+}
+
+void FormPer::showLogo(const QString& path)
+{
+    LogSis->setPixmap(logoPicture(usableLogo(path), LogSis->size()));
+}
+
+void FormPer::Cambiar_logo()
+{
+    const QString file = platform::seams::fileDialogs().openFile(
+        this, QStringLiteral("Elegir Logo del Sistema"), QDir::homePath(),
+        QStringLiteral("Todos los archivos JPG (*.JPG *.jpg *.jpeg);;"
+                       "Todos los archivos BMP (*.BMP *.bmp);;"
+                       "Todos los archivos GIF (*.GIF *.gif)"));
+    if (file.isEmpty())
+        return;
+    FormMen().LogSis = usableLogo(file);
+    showLogo(FormMen().LogSis);
+}
+
+void FormPer::Guardar_cambios()
+{
+    const QString language = spanishLanguageName(List_Idi->currentText());
+    if (TxtTit->text().trimmed().isEmpty())
+        TxtTit->setText(defaultTitle(language));
+    const QString title = TxtTit->text();
+
+    QString error;
+    if (!storeSystemSettings({title, FormMen().LogSis, language}, &error)) {
+        notice(QStringLiteral("No se han podido guardar los cambios: ") + error);
+        return;
+    }
+    if (FormMenWindow* men = FormMenWindow::loadedInstance()) {
+        men->setWindowTitle(title);
+        men->Ani->setPixmap(logoPicture(usableLogo(FormMen().LogSis), men->Ani->minimumSize()));
+    }
+    mod().Idioma_Actual = language;
+    notice(QString::fromUtf8("Se han guardado con éxito"));
+}
+
+} // namespace shell

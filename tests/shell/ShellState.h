@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/FormMenState.h"
+#include "shell/ModuleState.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace shell_testing {
+
+// The shared state as a fresh start leaves it: base folder, Spanish interface,
+// main-window variables at their start values.
+inline void freshShellState(const QString& baseFolder)
+{
+    shell::mod() = shell::ModuleState();
+    shell::mod().Ruta_Base = baseFolder;
+    shell::mod().Idioma_Actual = QStringLiteral("Español");
+    shell::resetFormMen();
+}
+
+// Writes the translation file of the base folder.
+inline bool writeTranslations(const QByteArray& rows)
+{
+    QFile f(shell::mod().Ruta_Base + QStringLiteral("Idioma.txt"));
+    return f.open(QIODevice::WriteOnly) && f.write(rows) == rows.size();
+}
+
+} // namespace shell_testing

@@ -1,0 +1,185 @@
+// Personalisation: title, logo and language, stored and applied to the running program.
+#include "ShellState.h"
+#include "platform/db/Sql.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/FormMenWindow.h"
+#include "shell/FormPer.h"
+#include "shell/Launchers.h"
+#include "shell/ModuleState.h"
+#include "shell/Register.h"
+#include "support/ScriptedSeams.h"
+#include "support/TempDatabase.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace shell;
+using platform::execSql;
+using platform::scalar;
+
+namespace {
+
+class PersonalisationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell_testing::freshShellState(db.baseFolder());
+        clearLaunchers();
+        registerWindows();
+        ASSERT_TRUE(shell_testing::writeTranslations(
+            "Español,Spanish\r\nEspañol2,Spanish 2\r\nIngles,English\r\n"
+            "Portugues,Portuguese\r\nSe han guardado con éxito,Saved\r\n"));
+    }
+    void TearDown() override { clearLaunchers(); }
+
+    // Queues the personalisation window (driven by `drive`) and the notice after it.
+    void onPersonalisation(std::function<void(FormPer&)> drive)
+    {
+        seams.onNext<FormPer>([drive](FormPer& w) {
+            drive(w);
+            return int(QDialog::Rejected);
+        });
+    }
+    void expectNotice(QString* text)
+    {
+        seams.onNext<FormAten>([text](FormAten& box) {
+            *text = box.men();
+            return int(QDialog::Rejected);
+        });
+    }
+    QString stored(const char* column)
+    {
+        return scalar(QStringLiteral("SELECT %1 FROM parametro").arg(column))->toString();
+    }
+
+    testing_support::TempDatabase db;
+    testing_support::ScriptedSeams seams;
+};
+
+} // namespace
+
+TEST_F(PersonalisationTest, SavingStoresTheSpanishLanguageNameAndAppliesTitleAndLanguage)
+{
+    const struct {
+        const char* uiLanguage;
+        const char* shownAtOpening;
+        int pick; // item chosen, or -1 to type `typed`
+        const char* typed;
+        const char* title;
+        const char* storedLanguage;
+        const char* storedTitle;
+        const char* notice;
+    } cases[] = {
+        {"Español", "Español", 2, "", "   ", "Ingles", " Velmarok-Version 5.6", "Saved"},
+        {"Ingles", "English", 1, "", "", "Español2", " Velmarok -Versión 5.6",
+         "Se Han Guardado Con Éxito"},
+        {"Ingles", "English", -1, " portuguese ", "Copa Sur ", "Portugues", "Copa Sur ",
+         "Se Han Guardado Con Éxito"},
+        {"Portugues", "Portugues", -1, "Klingon", "", "Klingon", "", "Se Han Guardado Con Éxito"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedLanguage);
+        mod().Idioma_Actual = QString::fromUtf8(c.uiLanguage);
+        execSql("UPDATE parametro SET titulo_sistema = 'Copa Vieja', logo = '/no/logo.jpg'");
+        FormMenWindow men;
+        men.load();
+        const QString logo = FormMen().LogSis;
+        QString shownLanguage, shownTitle, notice;
+        onPersonalisation([&](FormPer& w) {
+            shownLanguage = w.List_Idi->currentText();
+            shownTitle = w.TxtTit->text();
+            if (c.pick >= 0)
+                w.List_Idi->setCurrentIndex(c.pick);
+            else
+                w.List_Idi->setEditText(QString::fromUtf8(c.typed));
+            w.TxtTit->setText(QString::fromUtf8(c.title));
+            w.CmdApl->trigger();
+        });
+        expectNotice(&notice);
+        men.Perso->trigger();
+
+        EXPECT_EQ(shownLanguage, QString::fromUtf8(c.shownAtOpening));
+        EXPECT_EQ(shownTitle, "Copa Vieja");
+        EXPECT_EQ(stored("idioma"), QString::fromUtf8(c.storedLanguage));
+        EXPECT_EQ(stored("titulo_sistema"), QString::fromUtf8(c.storedTitle));
+        EXPECT_EQ(stored("logo"), logo);
+        EXPECT_EQ(scalar("SELECT count(*) FROM parametro")->toInt(), 1);
+        EXPECT_EQ(men.windowTitle(), QString::fromUtf8(c.storedTitle));
+        EXPECT_EQ(mod().Idioma_Actual, QString::fromUtf8(c.storedLanguage));
+        EXPECT_EQ(notice, QString::fromUtf8(c.notice)) << "shown in the new language";
+    }
+}
+
+TEST_F(PersonalisationTest, LogoChangesOnlyWhenAFileIsChosen)
+{
+    const QString picture = db.baseFolder() + "escudo.bmp";
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(picture));
+    const QString notAPicture = db.baseFolder() + "notas.jpg";
+    {
+        QFile f(notAPicture);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    execSql("UPDATE parametro SET logo = '/no/logo.jpg'");
+    FormMenWindow men;
+    men.load();
+    const QString fallback = db.baseFolder() + "falla.jpg";
+    ASSERT_EQ(FormMen().LogSis, fallback);
+    ASSERT_TRUE(men.Ani->pixmap().isNull());
+
+    QStringList logos;
+    QString notice;
+    onPersonalisation([&](FormPer& w) {
+        FormMen().LogSis = "/before/any/choice.jpg";
+        for (const QString& answer : {QString(), picture, QString(), notAPicture}) {
+            seams.fileAnswers.push_back(answer);
+            w.CmdCamLog->trigger();
+            logos << FormMen().LogSis;
+            if (answer == picture) {
+                EXPECT_FALSE(w.LogSis->pixmap().isNull());
+                w.CmdApl->trigger();
+            }
+        }
+    });
+    expectNotice(&notice);
+    men.Perso->trigger();
+
+    EXPECT_EQ(logos, QStringList({"/before/any/choice.jpg", picture, picture, fallback}))
+        << "cancelling keeps the logo; an unreadable picture gives the fallback";
+    EXPECT_EQ(seams.fileCaptions.first(), "Elegir Logo del Sistema");
+    EXPECT_EQ(stored("logo"), picture);
+    EXPECT_FALSE(men.Ani->pixmap().isNull()) << "the main window shows the saved logo";
+}
+
+TEST_F(PersonalisationTest, AddsTheSettingsRowWhenTheTableIsEmptyAndReportsAFailedSave)
+{
+    execSql("DELETE FROM parametro");
+    QString notice;
+    {
+        FormPer w;
+        EXPECT_EQ(w.TxtTit->text(), "");
+        EXPECT_EQ(w.List_Idi->currentText(), QString::fromUtf8("Español"));
+        w.TxtTit->setText("Torneo");
+        expectNotice(&notice);
+        w.CmdApl->trigger();
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM parametro")->toInt(), 1);
+    EXPECT_EQ(stored("titulo_sistema"), "Torneo");
+    EXPECT_EQ(stored("idioma"), QString::fromUtf8("Español"));
+
+    execSql("DROP TABLE parametro");
+    FormPer w;
+    w.List_Idi->setCurrentIndex(2);
+    expectNotice(&notice);
+    w.CmdApl->trigger();
+    EXPECT_TRUE(notice.startsWith("No Se Han Podido Guardar Los Cambios")) << notice.toStdString();
+    EXPECT_EQ(mod().Idioma_Actual, QString::fromUtf8("Español")) << "nothing applied";
+}
