@@ -1,6 +1,7 @@
 #include "platform/seams/Seams.h"
 #include "shell/FormIni.h"
 #include "shell/FormMenWindow.h"
+#include "shell/Register.h"
 #include "shell/StartUp.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmarok"));
 
+    shell::registerWindows();
     shell::setLoginWindow([] {
         shell::FormMenWindow men;
         men.load();

@@ -13,6 +13,7 @@
 #include "shell/Help.h"
 #include "shell/InputFilters.h"
 #include "shell/Launchers.h"
+#include "shell/Logo.h"
 #include "shell/ModuleState.h"
 #include "shell/SchemaUpgrade.h"
 #include "shell/Translation.h"
@@ -253,19 +254,18 @@ void FormMenWindow::load()
     state.AuxAyu = QStringLiteral("XXXX");
 
     QSqlQuery q(platform::Database::connection());
-    const QString fallbackLogo = dataFile(platform::files::kDefaultLogo);
+    const QString fallbackLogo = usableLogo(QString());
     if (!q.exec(QStringLiteral("SELECT titulo_sistema, logo, idioma FROM parametro"))) {
         setWindowTitle(QStringLiteral("Sin titulo"));
     } else if (q.next()) {
         setWindowTitle(q.value(0).isNull() ? QStringLiteral("Sin titulo") : q.value(0).toString());
         const QString logo = q.value(1).toString();
-        state.LogSis = !q.value(1).isNull() && QFileInfo::exists(logo) ? logo : fallbackLogo;
+        state.LogSis = q.value(1).isNull() ? fallbackLogo : usableLogo(logo);
     } else {
         setWindowTitle(QStringLiteral("-"));
         state.LogSis = fallbackLogo;
     }
-    Ani->setPixmap(QPixmap(state.LogSis)
-                       .scaled(Ani->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showLogo(state.LogSis);
     Rut_Traducir();
 }
 
@@ -290,6 +290,11 @@ void FormMenWindow::setMen2(const QString& text)
 {
     Men2->setText(text.isEmpty() ? text : titleCase(Rut_Traducir_Texto(titleCase(text))));
     Men2->repaint();
+}
+
+void FormMenWindow::showLogo(const QString& path)
+{
+    Ani->setPixmap(logoPicture(path, Ani->minimumSize()));
 }
 
 QString FormMenWindow::men2() const

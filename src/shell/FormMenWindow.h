@@ -42,6 +42,8 @@ public:
     // Status line: title-cased and translated.
     void setMen2(const QString& text);
     QString men2() const;
+    // The logo picture in the middle of the window.
+    void showLogo(const QString& path);
 
     // Menus, by the names other windows know them by
     QMenuBar* menuBar = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/FormPer.h"
 
+#include "shell/Logo.h"
+
 #include "platform/Files.h"
 #include "platform/seams/Seams.h"
 #include "platform/ui/Twips.h"
@@ -17,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,21 +27,6 @@ namespace shell {
 namespace {
 
 // A logo that is missing or holds no picture gives way to the fallback picture.
-QString usableLogo(const QString& path)
-{
-    if (!path.isEmpty() && QFileInfo(path).isFile() && QImageReader(path).canRead())
-        return path;
-    return dataFile(platform::files::kDefaultLogo);
-}
-
-QPixmap logoPicture(const QString& path, const QSize& size)
-{
-    const QPixmap picture(path);
-    if (picture.isNull())
-        return picture;
-    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 } // namespace
 
 FormPer::FormPer(QWidget* parent) : QDialog(parent)
@@ -145,7 +131,7 @@ void FormPer::Guardar_cambios()
     }
     if (FormMenWindow* men = FormMenWindow::loadedInstance()) {
         men->setWindowTitle(title);
-        men->Ani->setPixmap(logoPicture(usableLogo(FormMen().LogSis), men->Ani->minimumSize()));
+        men->showLogo(FormMen().LogSis);
     }
     mod().Idioma_Actual = language;
     notice(QString::fromUtf8("Se han guardado con éxito"));
