@@ -8,11 +8,25 @@
 #include "shell/StartUp.h"
 #include "shell/Translation.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace shell {
+namespace {
+
+// The fallback picture of windows and sheets, "falla.jpg" of the base folder, comes with
+// the program; a picture the installation put there is kept.
+void installDefaultLogo()
+{
+    const QString target = dataFile(platform::files::kDefaultLogo);
+    if (!QFile::exists(target) && QFile::copy(QStringLiteral(":/shell/falla.jpg"), target))
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
+}
+
+} // namespace
 
 FormIni::FormIni(QWidget* parent) : QDialog(parent)
 {
@@ -59,6 +73,7 @@ bool FormIni::load()
         notice(QStringLiteral("No se puede abrir la base de datos: ") + error);
         return false;
     }
+    installDefaultLogo();
     if (const auto language = languageOfSettings())
         mod().Idioma_Actual = *language;
 
