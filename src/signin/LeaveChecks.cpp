@@ -46,7 +46,8 @@ void LeaveChecks::focusChanged(QWidget* old, QWidget* now)
     if (m_running || !now || now->window() != m_window)
         return;
     QWidget* box = guardedBox(old);
-    if (!box || guardedBox(now) == box)
+    // A box that was disabled or hidden under the focus is not being left by the user.
+    if (!box || guardedBox(now) == box || !box->isEnabled() || !box->isVisible())
         return;
     leave(box);
 }

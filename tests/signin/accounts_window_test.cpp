@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace signin;
 
@@ -164,4 +165,36 @@ TEST_F(AccountsWindowTest, GuardarRunsTheChecksOfEveryBoxItself)
         EXPECT_EQ(shown, QStringList{asShown(notice)});
     }
     EXPECT_TRUE(verifyPassword("b2", storedPassword("Pedro")));
+}
+
+TEST_F(AccountsWindowTest, LeavingTheBoxesChecksThemAndSavingAsksNothingMore)
+{
+    FormUsu w;
+    w.load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Agregar();
+    ASSERT_TRUE(w.txtUsu[0]->hasFocus());
+
+    w.txtUsu[0]->setText("Luis");
+    answerNotice();
+    w.txtUsu[1]->setFocus();
+    EXPECT_TRUE(w.txtUsu[0]->hasFocus());
+    EXPECT_EQ(shown, QStringList{asShown("El usuario ya existe")});
+
+    w.txtUsu[0]->setText("Pedro");
+    w.txtUsu[1]->setFocus();
+    w.txtUsu[1]->setText("a1");
+    w.txtUsu[0]->setFocus(); // the repetition comes next, wherever the user was going
+    EXPECT_TRUE(w.txtUsu[2]->hasFocus());
+    w.txtUsu[2]->setText("a1");
+
+    // Saving disables the boxes under the focus: no further check, no further notice.
+    answerNotice();
+    w.CmdGua->trigger();
+    EXPECT_EQ(shown.last(), asShown("Se han guardado con éxito"));
+    EXPECT_TRUE(accountExists("Pedro"));
+    EXPECT_EQ(seams.unexpectedModals, 0);
+    w.hide();
 }

@@ -171,7 +171,7 @@ TEST_F(LoginTest, LeavingAnEmptyBoxIsRefusedWithoutCountingButTheMenuCounts)
         QApplication::setActiveWindow(&w);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         w.TxtUsu->setFocus();
-        w.txtContra->setFocus(); // leaving the empty name box
+        QTest::keyClick(w.TxtUsu->lineEdit(), Qt::Key_Return); // Enter leaves the empty box
         EXPECT_TRUE(w.TxtUsu->hasFocus());
         EXPECT_TRUE(w.checks->refused());
         EXPECT_EQ(w.intentos(), 0);
