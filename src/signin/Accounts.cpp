@@ -1,0 +1,77 @@
+#include "signin/Accounts.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "signin/Passwords.h"
+
+namespace signin {
+
+bool isBlank(const QString& text)
+{
+    return text.compare(QString(30, u' '), Qt::CaseSensitive) <= 0;
+}
+
+std::optional<Account> findAccount(const QString& name)
+{
+    QSqlQuery q(platform::Database::connection());
+    if (!platform::prepare(q,
+                           QStringLiteral("SELECT Id_Usuario, \"Contraseña\", Perfil FROM usuario "
+                                          "WHERE Id_Usuario = ? ORDER BY Id_Usuario LIMIT 1"),
+                           {name}) ||
+        !q.exec() || !q.next())
+        return std::nullopt;
+    return Account{q.value(0).toString(), q.value(1), q.value(2).toString()};
+}
+
+bool accountExists(const QString& name)
+{
+    return findAccount(name).has_value();
+}
+
+bool storePassword(const QString& name, const QString& clear, QString* error)
+{
+    const QString hash = hashPassword(clear);
+    if (hash.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the password could not be hashed");
+        return false;
+    }
+    QSqlQuery q(platform::Database::connection());
+    if (!platform::prepare(q,
+                           QStringLiteral("UPDATE usuario SET \"Contraseña\" = ? "
+                                          "WHERE Id_Usuario = ?"),
+                           {hash, name}, error))
+        return false;
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    if (q.numRowsAffected() != 1) {
+        if (error)
+            *error = QStringLiteral("no account named %1").arg(name);
+        return false;
+    }
+    return true;
+}
+
+bool awaitsFirstPassword(const Account& account)
+{
+    return account.name == kBuiltInAccount && account.password.isNull();
+}
+
+SignInCheck checkSignIn(const QString& name, const QString& password)
+{
+    const auto account = findAccount(name);
+    if (!account)
+        return {SignInOutcome::UnknownUser, {}};
+    if (awaitsFirstPassword(*account))
+        return {SignInOutcome::FirstPassword, *account};
+    if (!verifyPassword(password, account->password))
+        return {SignInOutcome::WrongPassword, *account};
+    if (!isPasswordHash(account->password.toString()))
+        storePassword(account->name, password); // a failed upgrade leaves the old value
+    return {SignInOutcome::SignedIn, *account};
+}
+
+} // namespace signin

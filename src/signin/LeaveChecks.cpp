@@ -1,0 +1,80 @@
+#include "signin/LeaveChecks.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QWidget>
+
+namespace signin {
+
+LeaveChecks::LeaveChecks(QWidget* window) : QObject(window), m_window(window)
+{
+    connect(qApp, &QApplication::focusChanged, this, &LeaveChecks::focusChanged);
+}
+
+void LeaveChecks::onLeave(QWidget* box, Check check)
+{
+    m_checks.insert(box, std::move(check));
+}
+
+void LeaveChecks::onEnter(QWidget* box, std::function<void()> action)
+{
+    m_entries.insert(box, std::move(action));
+    box->installEventFilter(this);
+}
+
+bool LeaveChecks::eventFilter(QObject* watched, QEvent* event)
+{
+    // Coming back to the window is no entering of the box.
+    if (event->type() == QEvent::FocusIn && !m_returning &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        if (const auto action = m_entries.value(watched))
+            action();
+    return false;
+}
+
+QWidget* LeaveChecks::guardedBox(QWidget* widget) const
+{
+    // An editable list's own line edit stands for the list.
+    for (QWidget* w = widget; w && w != m_window; w = w->parentWidget())
+        if (m_checks.contains(w))
+            return w;
+    return nullptr;
+}
+
+void LeaveChecks::focusChanged(QWidget* old, QWidget* now)
+{
+    if (m_running || !now || now->window() != m_window)
+        return;
+    QWidget* box = guardedBox(old);
+    // A box that was disabled or hidden under the focus is not being left by the user.
+    if (!box || guardedBox(now) == box || !box->isEnabled() || !box->isVisible())
+        return;
+    leave(box);
+}
+
+void LeaveChecks::moveFocus(QWidget* box)
+{
+    const bool wasRunning = m_running;
+    m_running = true;
+    box->setFocus(Qt::OtherFocusReason);
+    m_running = wasRunning;
+}
+
+bool LeaveChecks::leave(QWidget* box)
+{
+    const Check check = m_checks.value(box);
+    if (!check)
+        return true;
+    m_running = true;
+    const bool ok = check();
+    if (!ok) {
+        m_returning = true;
+        box->setFocus(Qt::OtherFocusReason);
+        m_returning = false;
+    }
+    m_running = false;
+    m_refused = !ok;
+    return ok;
+}
+
+} // namespace signin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace signin {
+
+// Checks that run when the focus is about to leave a box for another control of the same
+// window. A refusal has shown its notice; the focus goes back to the box. Choosing a menu
+// item moves no focus, so it runs no check.
+class LeaveChecks : public QObject {
+    Q_OBJECT
+public:
+    using Check = std::function<bool()>;
+
+    explicit LeaveChecks(QWidget* window);
+
+    void onLeave(QWidget* box, Check check);
+    // Runs when the box gains the focus (selecting its text, say).
+    void onEnter(QWidget* box, std::function<void()> action);
+
+    // Runs the check of `box` as leaving it does; false when refused.
+    bool leave(QWidget* box);
+    // Puts the focus into `box` for the window itself: the box left runs no check.
+    void moveFocus(QWidget* box);
+    // The last check that ran refused (a button pressed at that moment does not act).
+    bool refused() const { return m_refused; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void focusChanged(QWidget* old, QWidget* now);
+    QWidget* guardedBox(QWidget* widget) const;
+
+    QWidget* m_window;
+    QHash<QWidget*, Check> m_checks;
+    QHash<QObject*, std::function<void()>> m_entries;
+    bool m_running = false;   // no leave check while a check runs or the window moves focus
+    bool m_returning = false; // the focus going back after a refusal enters nothing
+    bool m_refused = false;
+};
+
+} // namespace signin

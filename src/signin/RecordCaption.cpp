@@ -1,0 +1,12 @@
+#include "signin/RecordCaption.h"
+
+namespace signin {
+
+QString recordCaption(const QString& title, int position, int count)
+{
+    if (position < 1)
+        return title;
+    return QStringLiteral("%1  %2/ %3").arg(title).arg(position).arg(count);
+}
+
+} // namespace signin

@@ -1,0 +1,110 @@
+// Change of password: only the signed-in user's own row, only after the current password
+// matched, one log row per change, and nothing stored or shown in clear.
+#include "SigninFixture.h"
+
+#include "signin/FormCamCon.h"
+#include "signin/LeaveChecks.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace signin;
+
+namespace {
+
+class ChangePasswordTest : public signin_testing::SigninTest {
+protected:
+    void SetUp() override
+    {
+        SigninTest::SetUp();
+        addAccount("ANA", "Vieja1", "Administrador");
+        addAccount("LUIS", "Otra1", "Limitado");
+        recordSignedIn("ANA", "Administrador");
+    }
+};
+
+} // namespace
+
+TEST_F(ChangePasswordTest, AceptarChangesOnlyTheOwnRowAfterTheCurrentPasswordMatched)
+{
+    struct Case {
+        QString actual, nueva, repite;
+        QString notice; // the refusal, or the confirmation
+        bool changed;
+    } cases[] = {
+        {"", "", "", "Debe completar todas las contraseñas", false},
+        {"Vieja1", "   ", "   ", "Debe completar todas las contraseñas", false},
+        {"vieja1", "Nueva1", "Nueva1", "La contraseña ingresada es incorrecta", false},
+        {"Otra1", "Nueva1", "Nueva1", "La contraseña ingresada es incorrecta", false},
+        {"Vieja1", "Nueva1", "nueva1", "La contraseña ingresada es distinta de la anterior", false},
+        {"Vieja1", "Nueva1", "Nueva1", "La contraseña se ha cambiado correctamente", true},
+    };
+    const QVariant luisBefore = storedPassword("LUIS");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.actual.toStdString() + "/" + c.repite.toStdString());
+        shown.clear();
+        FormCamCon w;
+        w.load();
+        w.txtActual->setText(c.actual);
+        w.txtNueva->setText(c.nueva);
+        w.txtRepite->setText(c.repite);
+        answerNotice();
+        w.Aceptar();
+        EXPECT_EQ(shown, QStringList{asShown(c.notice)});
+        EXPECT_EQ(w.windowTitle(), "Cambiar Contraseña") << "the title never shows a password";
+        EXPECT_EQ(verifyPassword("Nueva1", storedPassword("ANA")), c.changed);
+        EXPECT_EQ(verifyPassword("Vieja1", storedPassword("ANA")), !c.changed);
+        EXPECT_EQ(w.CmdOK->isEnabled(), !c.changed);
+        if (c.changed) {
+            EXPECT_TRUE(w.txtActual->text().isEmpty() && w.txtRepite->text().isEmpty());
+        }
+    }
+    EXPECT_EQ(storedPassword("LUIS"), luisBefore) << "another account is never touched";
+    EXPECT_NE(storedPassword("ANA").toString(), "Nueva1");
+    EXPECT_EQ(logRows(), QStringList{"Cambia la Contraseña ANA|ANA"});
+}
+
+TEST_F(ChangePasswordTest, AccountWithoutAStoredPasswordOrWithoutARowNeverMatches)
+{
+    for (const char* sql : {"UPDATE usuario SET \"Contraseña\" = NULL WHERE Id_Usuario = 'ANA'",
+                            "UPDATE usuario SET \"Contraseña\" = '' WHERE Id_Usuario = 'ANA'",
+                            "DELETE FROM usuario WHERE Id_Usuario = 'ANA'"}) {
+        SCOPED_TRACE(sql);
+        platform::execSql(sql);
+        shown.clear();
+        FormCamCon w;
+        w.txtActual->setText("cualquiera");
+        w.txtNueva->setText("Nueva1");
+        w.txtRepite->setText("Nueva1");
+        answerNotice();
+        w.Aceptar();
+        EXPECT_EQ(shown, QStringList{asShown("La contraseña ingresada es incorrecta")});
+    }
+    EXPECT_TRUE(logRows().isEmpty());
+}
+
+TEST_F(ChangePasswordTest, LeavingTheCurrentPasswordBoxChecksItAgainstTheOwnRow)
+{
+    FormCamCon w;
+    w.load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(w.txtNueva->hasFocus());
+    EXPECT_FALSE(w.txtActual->isHidden());
+
+    w.txtNueva->setText("Nueva1");
+    w.txtActual->setFocus();
+    w.txtActual->setText("Otra1"); // another account's password
+    answerNotice();
+    w.txtRepite->setFocus();
+    EXPECT_TRUE(w.txtActual->hasFocus());
+    EXPECT_EQ(shown, QStringList{asShown("La contraseña ingresada es incorrecta")});
+
+    w.txtActual->setText("Vieja1");
+    w.txtRepite->setFocus();
+    EXPECT_TRUE(w.txtRepite->hasFocus());
+    EXPECT_EQ(shown.size(), 1);
+    w.hide();
+}

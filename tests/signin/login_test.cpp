@@ -1,0 +1,281 @@
+// Sign-in: the login window, its three strikes, profiles, the first password of the
+// built-in account, and what the main menu gets from this folder.
+#include "SigninFixture.h"
+
+#include "shell/FormMenWindow.h"
+#include "shell/StartUp.h"
+#include "signin/Accounts.h"
+#include "signin/FormCamCon.h"
+#include "signin/FormIng.h"
+#include "signin/FormUsu.h"
+#include "signin/LeaveChecks.h"
+#include "signin/Register.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace signin;
+using shell::FormMenWindow;
+
+namespace {
+
+class LoginTest : public signin_testing::SigninTest {
+protected:
+    void SetUp() override
+    {
+        SigninTest::SetUp();
+        registerWindows();
+        addAccount("ANA", "Clave1", "Administrador");
+    }
+
+    struct MainWindowSeen {
+        bool shown = false;
+        bool securityVisible = false;
+        bool securityEnabled = false; // any of the four
+        bool accountsEnabled = false;
+        bool timerRunning = false;
+        QStringList log;
+    };
+    // Records the main window when it shows, then closes it.
+    void expectMainWindow(MainWindowSeen& seen)
+    {
+        seams.onNext<FormMenWindow>([this, &seen](FormMenWindow& men) {
+            seen.shown = true;
+            seen.securityVisible = true;
+            for (QAction* a : {men.GenCopSeg, men.ResCoSeg, men.Usuar, men.VisSuc}) {
+                seen.securityVisible &= a->isVisible();
+                seen.securityEnabled |= a->isEnabled();
+            }
+            seen.accountsEnabled = men.Usuar->isEnabled() && men.VisSuc->isEnabled();
+            seen.timerRunning = men.Tiempo->isActive() && shell::FormMen().a == 1;
+            seen.log = logRows();
+            men.Tiempo->stop();
+            return int(QDialog::Accepted);
+        });
+    }
+    // Runs the login window as the splash does; `drive` acts on it while it shows.
+    int runLogin(const std::function<void(FormIng&)>& drive)
+    {
+        int result = -1;
+        seams.onNext<FormIng>([&](FormIng& w) {
+            drive(w);
+            result = w.result();
+            return result;
+        });
+        // The login window comes first, whatever else was scripted already.
+        seams.modalHandlers.push_front(std::move(seams.modalHandlers.back()));
+        seams.modalHandlers.pop_back();
+        shell::openLoginWindow();
+        return result;
+    }
+    static void press(FormIng& w, const QString& name, const QString& password)
+    {
+        w.TxtUsu->setEditText(name);
+        w.txtContra->setText(password);
+        w.cmdIngresar->click();
+    }
+};
+
+} // namespace
+
+TEST_F(LoginTest, EachAttemptSignsInOrIsRefusedWithItsNoticeAndLogRow)
+{
+    struct Case {
+        QString name, password;
+        QString notice;  // empty: signs in
+        QString logRow;  // the row the attempt writes
+        QString boxName; // what the boxes hold afterwards
+        QString boxPassword;
+    } cases[] = {
+        {"ANA", "Clave1", "", "Ingresa al sistema|ANA", "", ""},
+        {"ana", "Clave1", "", "Ingresa al sistema|ANA", "", ""}, // the name as stored
+        {"ANA", "clave1", "Contraseña errónea", "***ingresa una contraseña equivocada***|", "ANA",
+         " "},
+        {"PEDRO", "Clave1", "Nombre de usuario inexistente",
+         "Ingresa un nombre de usuario inexistente|", " ", " "},
+        {"", "Clave1", "Debe ingresar un nombre de usuario", "No ingresa el nombre de usuario|", "",
+         "Clave1"},
+        {"ANA", "", "Debe ingresar una contraseña", "No ingresa una contraseña|", "ANA", ""},
+        {"ANA'--", "x", "Nombre de usuario inexistente",
+         "Ingresa un nombre de usuario inexistente|", " ", " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + "/" + c.password.toStdString());
+        platform::execSql("DELETE FROM Visor");
+        resetSignedIn();
+        shown.clear();
+        const bool signsIn = c.notice.isEmpty();
+        MainWindowSeen seen;
+        if (signsIn)
+            expectMainWindow(seen);
+        else
+            answerNotice();
+        int failures = -1;
+        QString boxName, boxPassword;
+        const int result = runLogin([&](FormIng& w) {
+            EXPECT_EQ(w.TxtUsu->count(), 2); // ADMINISTRADOR and ANA
+            press(w, c.name, c.password);
+            failures = w.intentos();
+            boxName = w.TxtUsu->currentText();
+            boxPassword = w.txtContra->text();
+        });
+        EXPECT_EQ(seen.shown, signsIn);
+        EXPECT_EQ(result, signsIn ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(logRows(), QStringList{c.logRow});
+        if (signsIn) {
+            EXPECT_TRUE(shown.isEmpty());
+            EXPECT_EQ(seen.log, QStringList{c.logRow}) << "logged before the main window shows";
+            EXPECT_TRUE(seen.timerRunning);
+            EXPECT_EQ(signedInProfile().usu, "ANA");
+            EXPECT_EQ(signedInProfile().Per, "Administrador");
+            EXPECT_EQ(shell::FormMen().usuario_login, "ANA");
+        } else {
+            EXPECT_EQ(shown, QStringList{asShown(c.notice)});
+            EXPECT_EQ(failures, 1);
+            EXPECT_EQ(boxName, c.boxName);
+            EXPECT_EQ(boxPassword, c.boxPassword);
+            EXPECT_TRUE(signedInProfile().usu.isEmpty());
+        }
+    }
+}
+
+TEST_F(LoginTest, ThirdPressEndsTheProgramEvenWithTheRightPassword)
+{
+    for (int i = 0; i < 3; ++i)
+        answerNotice();
+    const int result = runLogin([&](FormIng& w) {
+        press(w, "ANA", "mala");
+        press(w, "NADIE", "x");
+        EXPECT_EQ(programEnds, 0);
+        press(w, "ANA", "Clave1");
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(shown.last(), asShown("El Sistema se ha cerrado por seguridad"));
+    EXPECT_EQ(logRows(), QStringList({"***ingresa una contraseña equivocada***|",
+                                      "Ingresa un nombre de usuario inexistente|",
+                                      "Sale del Sistema por Seguridad|"}));
+    EXPECT_TRUE(signedInProfile().usu.isEmpty());
+}
+
+TEST_F(LoginTest, LeavingAnEmptyBoxIsRefusedWithoutCountingButTheMenuCounts)
+{
+    answerNotice();
+    answerNotice();
+    runLogin([&](FormIng& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.TxtUsu->setFocus();
+        QTest::keyClick(w.TxtUsu->lineEdit(), Qt::Key_Return); // Enter leaves the empty box
+        EXPECT_TRUE(w.TxtUsu->hasFocus());
+        EXPECT_TRUE(w.checks->refused());
+        EXPECT_EQ(w.intentos(), 0);
+        EXPECT_TRUE(logRows().isEmpty());
+        w.CmdOK->trigger(); // the menu moves no focus: the same empty box counts
+        EXPECT_EQ(w.intentos(), 1);
+        w.hide();
+    });
+    EXPECT_EQ(shown, QStringList({asShown("Debe ingresar un nombre de usuario"),
+                                  asShown("Debe ingresar un nombre de usuario")}));
+    EXPECT_EQ(logRows(), QStringList{"No ingresa el nombre de usuario|"});
+}
+
+TEST_F(LoginTest, OnlyTheAdministradorProfileKeepsTheSecurityMenus)
+{
+    struct Case {
+        QString profile;
+        bool security;
+    } cases[] = {
+        {"Administrador", true}, {"Limitado", false}, {"limitado", false}, {"Jefe", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile.toStdString());
+        platform::execSql("DELETE FROM usuario WHERE Id_Usuario = 'LUIS'");
+        addAccount("LUIS", "pw", c.profile);
+        MainWindowSeen seen;
+        expectMainWindow(seen);
+        runLogin([&](FormIng& w) { press(w, "LUIS", "pw"); });
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.securityVisible, c.security);
+        EXPECT_EQ(seen.accountsEnabled, c.security);
+        if (!c.security)
+            EXPECT_FALSE(seen.securityEnabled) << "no shortcut reaches a hidden item";
+        EXPECT_EQ(isAdministrator(), c.security);
+        // No other way into the security windows either.
+        if (c.security)
+            seams.onNext<FormUsu>([](FormUsu&) { return int(QDialog::Rejected); });
+        shell::menuAction("Usuar")();
+        EXPECT_TRUE(seams.modalHandlers.empty());
+    }
+    EXPECT_EQ(seams.unexpectedModals, 0);
+}
+
+TEST_F(LoginTest, ClearPasswordIsReplacedByItsHashAtTheNextGoodSignIn)
+{
+    addAccount("LUIS", "abc", "Limitado", /*clear*/ true);
+    answerNotice();
+    runLogin([&](FormIng& w) { press(w, "LUIS", "ABC"); });
+    EXPECT_EQ(storedPassword("LUIS").toString(), "abc") << "a failure leaves it alone";
+
+    MainWindowSeen seen;
+    expectMainWindow(seen);
+    runLogin([&](FormIng& w) { press(w, "LUIS", "abc"); });
+    ASSERT_TRUE(seen.shown);
+    const QString stored = storedPassword("LUIS").toString();
+    EXPECT_TRUE(isPasswordHash(stored));
+    EXPECT_FALSE(stored.contains("abc"));
+    EXPECT_TRUE(verifyPassword("abc", stored));
+}
+
+TEST_F(LoginTest, BuiltInAccountChoosesItsFirstPasswordBeforeTheMainWindowOpens)
+{
+    ASSERT_TRUE(storedPassword(kBuiltInAccount).isNull());
+
+    // Closing the password window signs nobody in.
+    seams.onNext<FormCamCon>([](FormCamCon& w) {
+        EXPECT_TRUE(w.txtActual->isHidden());
+        w.reject();
+        return w.result();
+    });
+    runLogin([&](FormIng& w) { press(w, "ADMINISTRADOR", ""); });
+    EXPECT_TRUE(storedPassword(kBuiltInAccount).isNull());
+    EXPECT_TRUE(signedInProfile().usu.isEmpty());
+
+    seams.onNext<FormCamCon>([](FormCamCon& w) {
+        w.txtNueva->setText("Nueva1");
+        w.txtRepite->setText("Nueva2");
+        w.CmdOK->trigger(); // the repetition differs
+        w.txtRepite->setText("Nueva1");
+        w.CmdOK->trigger();
+        return w.result();
+    });
+    answerNotice();
+    answerNotice();
+    MainWindowSeen seen;
+    expectMainWindow(seen);
+    runLogin([&](FormIng& w) { press(w, "administrador", ""); });
+    EXPECT_EQ(shown, QStringList({asShown("La contraseña ingresada es distinta de la anterior"),
+                                  asShown("La contraseña se ha cambiado correctamente")}));
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(signedInProfile().usu, kBuiltInAccount);
+    const QVariant stored = storedPassword(kBuiltInAccount);
+    EXPECT_NE(stored.toString(), "Nueva1");
+    EXPECT_TRUE(verifyPassword("Nueva1", stored));
+    EXPECT_EQ(logRows(), QStringList({"Cambia la Contraseña ADMINISTRADOR|",
+                                      "Ingresa al sistema|ADMINISTRADOR"}));
+
+    // From now on it signs in like any account; an empty password no longer does.
+    answerNotice();
+    runLogin([&](FormIng& w) { press(w, "ADMINISTRADOR", ""); });
+    EXPECT_EQ(shown.last(), asShown("Debe ingresar una contraseña"));
+}
+
+TEST_F(LoginTest, MainMenuItemsOfThisFolderAreRegistered)
+{
+    for (const char* item : {"CamContra", "Usuar", "VisSuc", "Acer"})
+        EXPECT_TRUE(shell::menuAction(item)) << item;
+}
