@@ -1,11 +1,9 @@
-#include "platform/seams/Seams.h"
 #include "shell/FormIni.h"
-#include "shell/FormMenWindow.h"
 #include "shell/Register.h"
 #include "shell/StartUp.h"
+#include "signin/Register.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -13,12 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Velmarok"));
 
     shell::registerWindows();
-    shell::setLoginWindow([] {
-        shell::FormMenWindow men;
-        men.load();
-        men.Tiempo->start();
-        platform::seams::execModal(men);
-    });
+    signin::registerWindows();
 
     shell::FormIni splash;
     if (!splash.load())

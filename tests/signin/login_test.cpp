@@ -202,8 +202,9 @@ TEST_F(LoginTest, OnlyTheAdministradorProfileKeepsTheSecurityMenus)
         ASSERT_TRUE(seen.shown);
         EXPECT_EQ(seen.securityVisible, c.security);
         EXPECT_EQ(seen.accountsEnabled, c.security);
-        if (!c.security)
+        if (!c.security) {
             EXPECT_FALSE(seen.securityEnabled) << "no shortcut reaches a hidden item";
+        }
         EXPECT_EQ(isAdministrator(), c.security);
         // No other way into the security windows either.
         if (c.security)
