@@ -66,10 +66,10 @@ FormIng::FormIng(QWidget* parent) : QDialog(parent)
 
     auto* grid = new QGridLayout(this);
     grid->setMenuBar(bar);
-    grid->addWidget(TxtUsu, 0, 0);
-    grid->addWidget(Label1, 1, 0);
-    grid->addWidget(txtContra, 2, 0);
-    grid->addWidget(Label2, 3, 0);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(TxtUsu, 1, 0);
+    grid->addWidget(Label2, 2, 0);
+    grid->addWidget(txtContra, 3, 0);
     grid->addWidget(cmdIngresar, 0, 1, 4, 1);
     setTabOrder(TxtUsu, txtContra);
     setTabOrder(txtContra, cmdIngresar);
