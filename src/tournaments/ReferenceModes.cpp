@@ -89,7 +89,7 @@ QHash<int, ReferenceMode> buildModes()
         {25, mail},
         {26, places},
         {27, places},
-        {28, localities},
+        {28, handingBack(localities, 0)},
         {29, retitled(organisers, "Organizadores-Fiscalizadores")},
         {30, postcodes},
         {31, mode(31, "Tipo_Documento", "id_tip", "Tipos de Documentos", 1, {6, 59})},

@@ -76,19 +76,23 @@ protected:
             .toInt();
     }
 
-    // A real tournament row; flags "X" for the categories given.
+    // A tournament row with the categories Mayores and U23; country and end date come from
+    // a key of the usual form, else "ARG" and the start date.
     static void insertTournament(const QString& key, const QString& name, const QString& level,
                                  const QString& inicio,
                                  const QString& lugar = QStringLiteral("CBA"),
                                  const QString& programme = {}, const QString& automatico = "X")
     {
+        const QStringList parts = key.split(u'-');
+        const QString pais = parts.size() >= 15 ? parts[0] : QStringLiteral("ARG");
+        const QString fin = parts.size() >= 15 ? parts[3] : inicio;
         exec(QStringLiteral(
                  "INSERT INTO torneo (id_tor, nombre, lugar, pais, inicio, fin, organiza, "
                  "fiscaliza, mayores, Sub_23, tipo_nivel, tipo_equipo, Automatico, "
                  "pista_cubierta, Prueba_del_Torneo, controlpista, otr) "
-                 "VALUES (?, ?, ?, 'ARG', ?, ?, 'Org', 'Fis', 'X', 'X', ?, 'Club', ?, "
+                 "VALUES (?, ?, ?, ?, ?, ?, 'Org', 'Fis', 'X', 'X', ?, 'Club', ?, "
                  "'-', ?, 'Electronico', '-')"),
-             {key, name, lugar, inicio, inicio, level, automatico, programme});
+             {key, name, lugar, pais, inicio, fin, level, automatico, programme});
     }
 
     // Every row of every table the tournament services touch, for before/after comparison.
