@@ -86,7 +86,7 @@ FormCat::FormCat(const QString& path, QWidget* parent) : QDialog(parent), m_path
     layout->setMenuBar(bar);
     layout->addLayout(texts, 1);
     layout->addWidget(CmdGua, 0, Qt::AlignRight);
-    setFixedSize(platform::twipsSize(9000, 6000));
+    setFixedSize(sizeHint().expandedTo(platform::twipsSize(9000, 6000)));
 
     if (const auto text = readCategoryFile(m_path))
         ArcCat->setPlainText(*text);

@@ -76,7 +76,8 @@ FormTor::FormTor(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->addWidget(Ficha);
-    setFixedSize(platform::twipsSize(12000, 8400));
+    // A fixed border, as large as the controls need.
+    setFixedSize(sizeHint().expandedTo(platform::twipsSize(14000, 7500)));
     wire();
 }
 
@@ -194,41 +195,52 @@ void FormTor::buildPageData()
     sitio->addWidget(Label[15], 1, 0);
     sitio->addWidget(baseRes, 1, 2);
 
-    auto* g = new QGridLayout(page);
-    int row = 0;
-    const auto field = [&](QLabel* label, QWidget* box, QWidget* extra = nullptr) {
+    // Two columns: the record's identity, dates and bodies on the left; categories, web
+    // site, contact and limits on the right; the key across the foot.
+    auto* left = new QGridLayout;
+    auto* right = new QGridLayout;
+    int leftRow = 0, rightRow = 0;
+    const auto field = [](QGridLayout* g, int& row, QWidget* label, QWidget* box,
+                          QWidget* extra = nullptr) {
         g->addWidget(label, row, 0);
         g->addWidget(box, row, 1);
         if (extra)
             g->addWidget(extra, row, 2);
         ++row;
     };
-    field(Label[1], text[1]);
-    field(Label[2], text[2], CmdLug);
-    field(Label[3], text[3], CmdPai);
-    g->addWidget(CmdCarCate, row++, 2);
-    g->addWidget(Cate, row++, 0, 1, 3);
-    field(Label[8], text[4]);
-    field(Label[12], text[5]);
-    field(Label[9], text[8]);
-    field(Label[5], text[9]);
-    g->addWidget(Op_In, row, 0);
-    g->addWidget(vivo, row, 1);
-    g->addWidget(CmdCred, row++, 2);
-    field(Label[4], text[6], CmdOrg);
-    field(Label[10], text[7], CmdFis);
-    field(Label[16], text[13], CmdBusArchHor);
-    field(Label[6], List_Niv);
-    field(Label[13], List_Equ);
-    field(Label[11], List_Crono);
-    g->addWidget(Sitio, row++, 0, 1, 3);
-    field(Label[7], text[10], CmdEnv);
-    field(Label[0], text[11], Cmdftp);
-    g->addWidget(Label[18], row, 0);
-    g->addWidget(text[14], row, 1);
-    g->addWidget(cmd_update_datos_atletas, row++, 2);
-    g->addWidget(Label[19], row++, 0, 1, 3);
-    g->addWidget(text[0], row++, 0, 1, 3);
+    field(left, leftRow, Label[1], text[1]);
+    field(left, leftRow, Label[2], text[2], CmdLug);
+    field(left, leftRow, Label[3], text[3], CmdPai);
+    field(left, leftRow, Label[8], text[4]);
+    field(left, leftRow, Label[12], text[5]);
+    field(left, leftRow, Label[9], text[8]);
+    field(left, leftRow, Label[5], text[9]);
+    field(left, leftRow, Label[4], text[6], CmdOrg);
+    field(left, leftRow, Label[10], text[7], CmdFis);
+    field(left, leftRow, Label[16], text[13], CmdBusArchHor);
+    field(left, leftRow, Label[6], List_Niv);
+    field(left, leftRow, Label[13], List_Equ);
+    field(left, leftRow, Label[11], List_Crono);
+    left->setRowStretch(leftRow, 1);
+
+    right->addWidget(Cate, rightRow++, 0, 1, 3);
+    right->addWidget(CmdCarCate, rightRow++, 2);
+    right->addWidget(Op_In, rightRow, 0);
+    right->addWidget(vivo, rightRow, 1);
+    right->addWidget(CmdCred, rightRow++, 2);
+    right->addWidget(Sitio, rightRow++, 0, 1, 3);
+    field(right, rightRow, Label[7], text[10], CmdEnv);
+    field(right, rightRow, Label[0], text[11], Cmdftp);
+    field(right, rightRow, Label[18], text[14], cmd_update_datos_atletas);
+    right->addWidget(Label[19], rightRow++, 0, 1, 3);
+    right->setRowStretch(rightRow, 1);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(columns, 1);
+    layout->addWidget(text[0]);
 }
 
 void FormTor::buildPageList()
