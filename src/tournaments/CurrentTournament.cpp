@@ -1,0 +1,65 @@
+#include "tournaments/CurrentTournament.h"
+
+#include "tournaments/FormTor.h"
+
+#include <QPointer>
+
+namespace tournaments {
+namespace {
+
+QPointer<FormTor>& instance()
+{
+    static QPointer<FormTor> window;
+    return window;
+}
+
+} // namespace
+
+FormTorState& FormTorVars()
+{
+    static FormTorState vars;
+    return vars;
+}
+
+FormTor& formTor()
+{
+    auto& window = instance();
+    if (!window) {
+        window = new FormTor;
+        window->load();
+    }
+    return *window;
+}
+
+void unloadFormTor()
+{
+    delete instance().data();
+}
+
+Tournament currentTournament()
+{
+    if (FormTor* window = instance())
+        return window->current();
+    return {};
+}
+
+bool saveProgramme(const QString& programme)
+{
+    FormTor& window = formTor();
+    window.setProgramme(programme);
+    return window.Rut_Guardar();
+}
+
+bool saveCurrentTournament()
+{
+    return formTor().Rut_Guardar();
+}
+
+bool repairAllTournaments()
+{
+    FormTor& window = formTor();
+    window.listAllTournaments();
+    return window.Rep_Tor_Tod();
+}
+
+} // namespace tournaments

@@ -1,0 +1,180 @@
+// The tournament window: deletion, repair, launchers and look-ups.
+#include "tournaments/FormTor.h"
+
+#include "platform/db/DataControl.h"
+#include "platform/seams/Seams.h"
+#include "shell/EventLog.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/FormMenWindow.h"
+#include "tournaments/CurrentTournament.h"
+#include "tournaments/FormCat.h"
+#include "tournaments/FormDat.h"
+#include "tournaments/TournamentActions.h"
+#include "tournaments/TournamentStore.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QUrl>
+
+namespace tournaments {
+namespace {
+
+// The status line's text as it now stands, followed by a blank and `more`.
+void extendStatusLine(const QString& more)
+{
+    const auto* men = shell::FormMenWindow::loadedInstance();
+    shell::setStatusLine((men ? men->men2() : QStringLiteral("REPARANDO ")) + u' ' + more);
+}
+
+} // namespace
+
+void FormTor::eliminar()
+{
+    const QString key = text[0]->text();
+    if (key.isEmpty()) {
+        shell::notice(QStringLiteral("No existe un registro para eliminar"));
+    } else if (shell::question(QStringLiteral("¿ Desea eliminar el registro Actual ?")) &&
+               shell::question(QString::fromUtf8(
+                   "¿ Esta seguro de eliminar el torneo actual y todos sus registros ?"))) {
+        QString error;
+        if (!deleteTournament(key, &error)) {
+            shell::notice(QStringLiteral("Error: ") + error);
+        } else {
+            auto& rs = Torneo->recordset();
+            Torneo->Refresh();
+            shell::notice(QString::fromUtf8("El registro ha sido eliminado con éxito"));
+            if (rs.RecordCount() > 0) {
+                rs.MoveFirst();
+                CmdPrimero->setEnabled(false);
+                CmdAnterior->setEnabled(false);
+                CmdSiguiente->setEnabled(true);
+                CmdUltimo->setEnabled(true);
+            } else {
+                for (QAction* a : {CmdPrimero, CmdAnterior, CmdSiguiente, CmdUltimo, CmdMod, CmdEli,
+                                   CmdRep, CmdGua, CmdCan})
+                    a->setEnabled(false);
+                CmdDet->menuAction()->setEnabled(false);
+                for (int i = 1; i <= 9; ++i)
+                    text[i]->setEnabled(false);
+                Cate->setEnabled(false);
+                Op_In->setEnabled(false);
+                for (QComboBox* c : {List_Niv, List_Equ, List_Crono})
+                    c->setEnabled(false);
+            }
+        }
+    }
+    Movi_Reg();
+    Rut_Car_Cat_Tor();
+}
+
+bool FormTor::Rut_CmdRep()
+{
+    const QString key = text[0]->text();
+    const QString name = text[1]->text();
+    if (key.isEmpty())
+        return false; // an empty key would stand for every tournament
+    shell::logEvent(QStringLiteral("Repara el Torneo"), name);
+    shell::setStatusLine(QStringLiteral("REPARANDO "));
+    extendStatusLine(name);
+    QString error;
+    if (!repairTournamentRows(key, &error)) {
+        shell::setStatusLine(QString());
+        shell::notice(QStringLiteral("Error: ") + error);
+        return false;
+    }
+    shell::setStatusLine(QStringLiteral("EL TORNEO SE HA REPARADO CON EXITO"));
+    platform::seams::pause(1000);
+    shell::setStatusLine(QString());
+    return true;
+}
+
+bool FormTor::Rep_Tor_Tod()
+{
+    bool ok = true;
+    if (Torneo->recordset().RecordCount() > 0) {
+        Rut_CmdPrimero();
+        for (;;) {
+            if (!Rut_CmdRep()) {
+                ok = false;
+                break;
+            }
+            if (isLastRow())
+                break;
+            Rut_CmdSiguiente();
+            shell::setStatusLine(QStringLiteral("REPARANDO  ") + text[1]->text());
+        }
+    }
+    shell::setStatusLine(QString());
+    return ok;
+}
+
+void FormTor::runAction(const QString& name)
+{
+    if (const TournamentAction action = tournamentAction(name))
+        action();
+}
+
+void FormTor::inscripciones()
+{
+    shell::FormMen().AuxTabla.clear();
+    shell::FormMen().AuxPos = 2;
+    FormTorVars().AuxRepPru = 0;
+    runAction(QStringLiteral("CmdIns"));
+}
+
+void FormTor::resultados()
+{
+    auto& vars = FormTorVars();
+    shell::FormMen().AuxTabla.clear();
+    shell::FormMen().AuxPos = 1;
+    vars.AuxCrear = 0;
+    runAction(QStringLiteral("CmdRes"));
+    if (vars.AuxCrear != 0)
+        shell::notice(QStringLiteral("Debe Crear el Torneo Antes de ingresar a los Resultados"));
+    shell::FormMen().AuxPos = 1;
+    vars.AuxCrear = 0;
+}
+
+void FormTor::crear()
+{
+    shell::logEvent(QStringLiteral("Crea el"), text[1]->text());
+    shell::FormMen().AuxPos = 2;
+    FormTorVars().AuxRepPru = 1;
+    shell::FormMen().AuxTabla.clear();
+    runAction(QStringLiteral("CmdCre"));
+    FormTorVars().AuxRepPru = 0;
+}
+
+void FormTor::informes()
+{
+    shell::FormMen().AuxPos = 4;
+    runAction(QStringLiteral("CmdRep"));
+}
+
+void FormTor::enviarMail()
+{
+    const QString address = text[10]->text();
+    if (address.isEmpty()) {
+        shell::notice(QString::fromUtf8("No existe una dirección de correo"));
+        return;
+    }
+    platform::seams::urlOpener().open(QUrl(QStringLiteral("mailto:") + address));
+}
+
+void FormTor::categorias()
+{
+    openCategoryFile(text[2]->text(), this);
+}
+
+void FormTor::lookUp(int code, QLineEdit* box)
+{
+    if (const auto chosen = pickReferenceValue(code, this))
+        box->setText(*chosen);
+}
+
+} // namespace tournaments

@@ -1,0 +1,51 @@
+#include "tournaments/ReferenceGridDelegate.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace tournaments {
+namespace {
+
+const char* const kColumnProperty = "referenceColumn";
+
+} // namespace
+
+ReferenceGridDelegate::ReferenceGridDelegate(QList<int> limits, bool upperCase, QObject* parent)
+    : QStyledItemDelegate(parent), m_limits(std::move(limits)), m_upperCase(upperCase)
+{
+}
+
+QWidget* ReferenceGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor)
+        editor->setProperty(kColumnProperty, index.column());
+    return editor;
+}
+
+bool ReferenceGridDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* line = qobject_cast<QLineEdit*>(object);
+    if (line && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool typesCharacter = text.size() == 1 && text[0].unicode() >= 32 &&
+                                    text[0].unicode() != 127 &&
+                                    !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typesCharacter) {
+            const int column = line->property(kColumnProperty).toInt();
+            const int limit = m_limits.value(column, 0);
+            if (limit > 0 && line->text().size() >= limit)
+                return true;
+            const QChar c = text[0];
+            if (m_upperCase && c >= u'a' && c <= u'z') {
+                line->insert(QString(c.toUpper()));
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace tournaments

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QStyledItemDelegate>
+
+namespace tournaments {
+
+// Typing rules of the reference-table grid: lower-case letters "a" to "z" become
+// capitals (when the mode asks for it), and a cell that already holds its column's
+// limit of characters takes no further character but backspace, even over a selection.
+class ReferenceGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    ReferenceGridDelegate(QList<int> limits, bool upperCase, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
+private:
+    QList<int> m_limits;
+    bool m_upperCase;
+};
+
+} // namespace tournaments

@@ -1,0 +1,34 @@
+#include "tournaments/RoadRaceCategories.h"
+
+#include "platform/text/TextFile.h"
+#include "shell/ModuleState.h"
+
+#include <QFileInfo>
+
+namespace tournaments {
+
+std::optional<QString> categoryFilePath(const QString& placeCode)
+{
+    if (placeCode.isEmpty() || placeCode.contains(u'/') || placeCode.contains(u'\\') ||
+        placeCode.contains(QLatin1String("..")) || placeCode.contains(QChar(0)))
+        return std::nullopt;
+    return shell::dataFile(placeCode + QStringLiteral(".txt"));
+}
+
+std::optional<QString> readCategoryFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return QString();
+    auto text = platform::readTextFile(path);
+    if (!text)
+        return std::nullopt;
+    text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+bool writeCategoryFile(const QString& path, const QString& text)
+{
+    return platform::writeTextFile(path, text, platform::LineEnding::CrLf);
+}
+
+} // namespace tournaments

@@ -1,0 +1,325 @@
+#include "tournaments/TournamentStore.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/SqlMatch.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/CaseFold.h"
+#include "tournaments/TournamentRules.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace tournaments {
+namespace {
+
+using platform::quoteIdentifier;
+
+QString emptyKeyRefused()
+{
+    return QStringLiteral("la clave del torneo está vacía");
+}
+
+struct KeyedRow {
+    qint64 rowid;
+    QString id_pru;
+    QString extra;
+};
+
+// rowid, id_pru and (optionally) one more column of the rows matching `where`.
+bool selectRows(const QString& table, const platform::SqlCondition& where,
+                std::vector<KeyedRow>& rows, QString* error, const QString& extra = {})
+{
+    QSqlQuery q(platform::Database::connection());
+    const QString sql = QStringLiteral("SELECT rowid, id_pru%1 FROM %2 WHERE %3")
+                            .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra,
+                                 quoteIdentifier(table), where.sql);
+    if (!platform::prepare(q, sql, where.params, error))
+        return false;
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    rows.clear();
+    while (q.next())
+        rows.push_back({q.value(0).toLongLong(), q.value(1).toString(),
+                        extra.isEmpty() ? QString() : q.value(2).toString()});
+    return true;
+}
+
+QString withNewPrefix(const QString& id_pru, const QString& oldKey, const QString& newKey)
+{
+    if (!platform::foldEquals(QStringView(id_pru).left(oldKey.size()), oldKey))
+        return id_pru;
+    return newKey + id_pru.mid(oldKey.size());
+}
+
+QVariant nullWhenEmpty(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("X") : QStringLiteral("-");
+}
+
+} // namespace
+
+const QStringList& entryTables()
+{
+    static const QStringList tables{"Campo_a_Traves_tor_atl", "lanzamiento_tor_atl",
+                                    "marathon_tor_atl",       "marcha_tor_atl",
+                                    "obstaculo_tor_atl",      "posta_tor_atl",
+                                    "salto_tor_atl",          "velocidad_medio_fondo_fondo_tor_atl",
+                                    "combinadas_tor_atl",     "prueba_de_calle_tor_atl"};
+    return tables;
+}
+
+const QStringList& eventTables()
+{
+    static const QStringList tables{
+        "Campo_a_Traves", "lanzamiento", "marathon", "marcha",
+        "obstaculo",      "posta",       "salto",    "velocidad_medio_fondo_fondo",
+        "prueba_de_calle"};
+    return tables;
+}
+
+const QStringList& timedEventTables()
+{
+    static const QStringList tables{"Campo_a_Traves", "marathon", "marcha",
+                                    "obstaculo",      "posta",    "velocidad_medio_fondo_fondo",
+                                    "prueba_de_calle"};
+    return tables;
+}
+
+bool placeCodeInUse(const QString& lugar)
+{
+    return platform::scalar(QStringLiteral("SELECT 1 FROM torneo WHERE lugar = ? "
+                                           "AND Automatico = 'X' LIMIT 1"),
+                            {lugar})
+        .has_value();
+}
+
+std::optional<QString> keyOwnerName(const QString& key, const QString& ownKey)
+{
+    const auto name =
+        ownKey.isNull()
+            ? platform::scalar(QStringLiteral("SELECT nombre FROM torneo WHERE id_tor = ?"), {key})
+            : platform::scalar(
+                  QStringLiteral("SELECT nombre FROM torneo WHERE id_tor = ? AND id_tor <> ?"),
+                  {key, ownKey});
+    if (!name)
+        return std::nullopt;
+    return name->toString();
+}
+
+bool writeTournament(const Tournament& t, const QString* storedKey, QString* error)
+{
+    const QStringList columns{"id_tor",
+                              "nombre",
+                              "lugar",
+                              "pais",
+                              "inicio",
+                              "fin",
+                              "organiza",
+                              "fiscaliza",
+                              "mayores",
+                              "juveniles",
+                              "menores",
+                              "cadetes",
+                              "Infantiles",
+                              "pre_infantiles",
+                              "total_masculino",
+                              "total_femenino",
+                              "tipo_nivel",
+                              "tipo_equipo",
+                              "Automatico",
+                              "pista_cubierta",
+                              "Prueba_del_Torneo",
+                              "Sub_23",
+                              "archivo",
+                              "otr",
+                              "web",
+                              "email",
+                              "controlpista",
+                              "atletas_x_prueba",
+                              "wma"};
+    QVariantList values{t.id_tor,
+                        t.nombre,
+                        t.lugar,
+                        t.pais,
+                        t.inicio,
+                        t.fin,
+                        t.organiza,
+                        t.fiscaliza,
+                        flag(t.mayores),
+                        flag(t.juveniles),
+                        flag(t.menores),
+                        flag(t.cadetes),
+                        flag(t.infantiles),
+                        flag(t.preInfantiles),
+                        nullWhenEmpty(t.total_masculino),
+                        nullWhenEmpty(t.total_femenino),
+                        t.tipo_nivel,
+                        t.tipo_equipo,
+                        QStringLiteral("X"),
+                        flag(t.pistaCubierta),
+                        t.Pruebas,
+                        flag(t.sub23),
+                        t.archivo,
+                        flag(t.otr),
+                        t.web,
+                        t.email,
+                        t.controlpista,
+                        nullWhenEmpty(t.atletas_x_prueba),
+                        flag(t.wma)};
+
+    QSqlQuery q(platform::Database::connection());
+    QString sql;
+    if (!storedKey) {
+        sql = QStringLiteral("INSERT INTO torneo (%1) VALUES (%2)")
+                  .arg(columns.join(QLatin1String(", ")),
+                       QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    } else {
+        QStringList sets;
+        for (const QString& c : columns)
+            sets << c + QStringLiteral(" = ?");
+        sql = QStringLiteral("UPDATE torneo SET %1 WHERE id_tor = ?")
+                  .arg(sets.join(QLatin1String(", ")));
+        values << *storedKey;
+    }
+    if (!platform::prepare(q, sql, values, error))
+        return false;
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    if (q.numRowsAffected() != 1) {
+        if (error)
+            *error = QStringLiteral("el torneo ya no existe en la base de datos");
+        return false;
+    }
+    return true;
+}
+
+bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* error)
+{
+    if (oldKey.isEmpty() || newKey.isEmpty()) {
+        if (error)
+            *error = emptyKeyRefused();
+        return false;
+    }
+    return platform::inTransaction(
+        [&](QString* why) {
+            std::vector<KeyedRow> rows;
+            for (const QString& table : entryTables()) {
+                if (!selectRows(table, {QStringLiteral("id_tor = ?"), {oldKey}}, rows, why))
+                    return false;
+                for (const KeyedRow& r : rows)
+                    if (!platform::execSql(
+                            QStringLiteral("UPDATE %1 SET id_tor = ?, id_pru = ? WHERE rowid = ?")
+                                .arg(quoteIdentifier(table)),
+                            {newKey, withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
+                        return false;
+            }
+            // Combined-event entries have no event table: the rows left under the old
+            // prefix (recorded under another tournament key) follow the events.
+            const QStringList prefixed = eventTables() + QStringList{"combinadas_tor_atl"};
+            for (const QString& table : prefixed) {
+                if (!selectRows(table, platform::keyPrefix(QStringLiteral("id_pru"), oldKey), rows,
+                                why))
+                    return false;
+                for (const KeyedRow& r : rows)
+                    if (!platform::execSql(
+                            QStringLiteral("UPDATE %1 SET id_pru = ? WHERE rowid = ?")
+                                .arg(quoteIdentifier(table)),
+                            {withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
+                        return false;
+            }
+            return true;
+        },
+        error);
+}
+
+bool deleteTournament(const QString& key, QString* error)
+{
+    if (key.isEmpty()) {
+        if (error)
+            *error = emptyKeyRefused();
+        return false;
+    }
+    return platform::inTransaction(
+        [&](QString* why) {
+            const auto prefix = platform::keyPrefix(QStringLiteral("id_pru"), key);
+            for (const QString& table : entryTables())
+                if (!platform::execSql(QStringLiteral("DELETE FROM %1 WHERE id_tor = ? OR %2")
+                                           .arg(quoteIdentifier(table), prefix.sql),
+                                       QVariantList{key} + prefix.params, why))
+                    return false;
+            for (const QString& table : eventTables())
+                if (!platform::execSql(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                           .arg(quoteIdentifier(table), prefix.sql),
+                                       prefix.params, why))
+                    return false;
+            QSqlQuery q(platform::Database::connection());
+            if (!platform::prepare(q, QStringLiteral("DELETE FROM torneo WHERE id_tor = ?"), {key},
+                                   why))
+                return false;
+            if (!q.exec()) {
+                if (why)
+                    *why = q.lastError().text();
+                return false;
+            }
+            if (q.numRowsAffected() != 1) {
+                if (why)
+                    *why = QStringLiteral("el torneo ya no existe en la base de datos");
+                return false;
+            }
+            return true;
+        },
+        error);
+}
+
+bool repairTournamentRows(const QString& key, QString* error)
+{
+    if (key.isEmpty()) {
+        if (error)
+            *error = emptyKeyRefused();
+        return false;
+    }
+    return platform::inTransaction(
+        [&](QString* why) {
+            const auto prefix = platform::keyPrefix(QStringLiteral("id_pru"), key);
+            // Entries of this tournament's events recorded under another tournament.
+            for (const QString& table : entryTables())
+                if (!platform::execSql(QStringLiteral("DELETE FROM %1 WHERE %2 AND id_tor <> ?")
+                                           .arg(quoteIdentifier(table), prefix.sql),
+                                       prefix.params + QVariantList{key}, why))
+                    return false;
+            for (const QString& table : entryTables())
+                if (!platform::execSql(QStringLiteral("UPDATE %1 SET id_tor = ? WHERE %2")
+                                           .arg(quoteIdentifier(table), prefix.sql),
+                                       QVariantList{key} + prefix.params, why))
+                    return false;
+            std::vector<KeyedRow> rows;
+            for (const QString& table : timedEventTables()) {
+                if (!selectRows(table, prefix, rows, why, QStringLiteral("crono")))
+                    return false;
+                for (const KeyedRow& r : rows) {
+                    const QString crono = timingFromEventKey(r.id_pru, r.extra);
+                    if (crono != r.extra &&
+                        !platform::execSql(QStringLiteral("UPDATE %1 SET crono = ? WHERE rowid = ?")
+                                               .arg(quoteIdentifier(table)),
+                                           {crono, r.rowid}, why))
+                        return false;
+                }
+            }
+            return true;
+        },
+        error);
+}
+
+} // namespace tournaments

@@ -1,0 +1,234 @@
+// The reference-table window as editor and picker, its typing rules and the team-code
+// replacement; the road-race category window.
+#include "TournamentFixture.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "shell/FormMenWindow.h"
+#include "tournaments/FormCat.h"
+#include "tournaments/FormDat.h"
+#include "tournaments/Register.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace tournaments;
+
+namespace {
+
+class FormDatTest : public testing_support::TournamentTest {
+protected:
+    void SetUp() override
+    {
+        TournamentTest::SetUp();
+        exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU1', 'Club Uno'), "
+             "('CLU2', 'Club 100% Dos'), ('CLU3', 'Club 10 x Tres')");
+    }
+    // Types into cell (row, column) of the window's grid and returns the editor's text.
+    static QString typeInto(FormDat& d, int row, int column, const QString& keys)
+    {
+        const QModelIndex cell = d.model->index(row, column);
+        d.Tabla->setCurrentIndex(cell);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // earlier editors
+        d.Tabla->edit(cell);
+        auto* editor = d.Tabla->findChild<QLineEdit*>();
+        if (!editor)
+            return "<no editor>";
+        editor->selectAll();
+        for (const QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(editor, &press);
+        }
+        const QString typed = editor->text();
+        QTest::keyClick(editor, Qt::Key_Tab);
+        return typed;
+    }
+};
+
+} // namespace
+
+TEST_F(FormDatTest, MainMenuOpensAnEditorWithoutSeleccionar)
+{
+    registerWindows();
+    seams.onNext<FormDat>([](FormDat& d) {
+        EXPECT_FALSE(d.CmdAce->isVisible());
+        EXPECT_FALSE(d.Lr->isHidden()) << "team tables offer the code replacement";
+        EXPECT_EQ(d.windowTitle(), "Clubes  1/ 3");
+        EXPECT_EQ(d.model->headerData(0, Qt::Horizontal).toString(), "Id_Clu");
+        return int(QDialog::Rejected);
+    });
+    shell::referenceTableEditor()(16);
+    EXPECT_EQ(shell::FormMen().AuxDat, 16);
+    seams.onNext<FormDat>([](FormDat& d) {
+        EXPECT_TRUE(d.Lr->isHidden());
+        EXPECT_EQ(d.windowTitle(), "Organizadores-Fiscalizadores");
+        return int(QDialog::Rejected);
+    });
+    shell::referenceTableEditor()(29);
+}
+
+TEST_F(FormDatTest, PickerHandsBackTheChosenRowsCodeOrName)
+{
+    exec("INSERT INTO localidad (Id_Loc, Nombre) VALUES ('L1', 'Rosario'), ('L2', 'Funes')");
+    const auto pickRow = [&](int code, int row) {
+        seams.onNext<FormDat>([row](FormDat& d) {
+            EXPECT_TRUE(d.CmdAce->isVisible());
+            if (row >= 0)
+                d.Tabla->setCurrentIndex(d.model->index(row, 0));
+            d.CmdAce->trigger();
+            return d.result();
+        });
+        return pickReferenceValue(code);
+    };
+    EXPECT_EQ(pickRow(16, 1), "CLU2");
+    EXPECT_EQ(pickRow(35, 2), "CLU3");
+    EXPECT_EQ(pickRow(12, 1), "Funes") << "localities hand back their name";
+    EXPECT_EQ(pickRow(28, 1), "L2");
+    EXPECT_EQ(pickRow(1, 0), "") << "an empty table hands back an empty text";
+    EXPECT_EQ(FormDat::Clave, "");
+
+    seams.onNext<FormDat>([](FormDat&) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(pickReferenceValue(16)) << "closed without a choice";
+    EXPECT_FALSE(pickReferenceValue(99)) << "a code no opener uses opens nothing";
+}
+
+TEST_F(FormDatTest, SearchSortAndCaption)
+{
+    FormDat d(16);
+    const auto search = [&](const QString& text) {
+        d.dato->setText(text);
+        d.CmdBus->click();
+        return d.Datos->recordset().RecordCount();
+    };
+    EXPECT_EQ(d.dato->toolTip(), "Buscar por: nombre");
+    EXPECT_EQ(search("uno"), 1);
+    EXPECT_EQ(d.windowTitle(), "Clubes  1/ 1");
+    EXPECT_EQ(search("0% D"), 1) << "\"%\" is no wildcard";
+    EXPECT_EQ(search("O'B"), 0);
+    EXPECT_EQ(search(""), 3);
+    EXPECT_EQ(d.windowTitle(), "Clubes  1/ 3");
+
+    d.headerClicked(1);
+    EXPECT_EQ(d.Datos->recordset().valueAt(0, 0).toString(), "CLU3"); // "Club 10 x Tres" first
+    d.headerClicked(0);
+    EXPECT_EQ(d.ColBus, 0);
+    EXPECT_EQ(d.dato->toolTip(), "Id_Clu");
+    EXPECT_EQ(search("lu3"), 1);
+
+    // From the sixth key on each key searches with the text before it.
+    d.dato->clear();
+    QTest::keyClicks(d.dato, "CLU20");
+    EXPECT_EQ(d.Datos->recordset().RecordCount(), 1);
+    QTest::keyClick(d.dato, 'x');
+    EXPECT_EQ(d.Datos->recordset().RecordCount(), 0);
+}
+
+TEST_F(FormDatTest, GridTypingRulesAddAndDelete)
+{
+    {
+        FormDat d(16);
+        d.modificar();
+        // Capitals forced; five characters at most, counted before each key even over a selection.
+        EXPECT_EQ(typeInto(d, 0, 0, "abcdefg"), "ABCDE");
+        d.Tabla->setCurrentIndex(d.model->index(1, 0));
+        EXPECT_EQ(count("Club", "Id_Clu = 'ABCDE' AND nombre = 'Club Uno'"), 1);
+        EXPECT_EQ(typeInto(d, 1, 1, QString::fromUtf8("ñandú")), QString::fromUtf8("ñANDú"));
+
+        // A new row is stored once typed into; one left empty is not.
+        d.agregar();
+        const int added = d.Datos->recordset().currentRow();
+        EXPECT_EQ(added, 3);
+        typeInto(d, added, 0, "clu7");
+        d.Tabla->setCurrentIndex(d.model->index(0, 0));
+        EXPECT_EQ(count("Club", "Id_Clu = 'CLU7'"), 1);
+        d.agregar();
+        d.Tabla->setCurrentIndex(d.model->index(0, 0));
+        EXPECT_EQ(count("Club"), 4);
+
+        d.Tabla->setCurrentIndex(d.model->index(0, 0));
+        d.eliminar();
+        EXPECT_EQ(count("Club"), 3);
+        EXPECT_EQ(count("Club", "Id_Clu = 'ABCDE'"), 0);
+    }
+    exec("INSERT INTO Entrenador (nombre, descripcion) VALUES ('Ana', 'x')");
+    FormDat coaches(33);
+    coaches.modificar();
+    EXPECT_EQ(typeInto(coaches, 0, 0, "ana"), "ana") << "coach names keep their letter case";
+}
+
+TEST_F(FormDatTest, ReplacesATeamCodeAfterAsking)
+{
+    exec("INSERT INTO atleta (id_atl, nombre, Club) VALUES ('A1', 'Ana', 'CLU1')");
+    exec(
+        "INSERT INTO salto_tor_atl (id_pru, id_atl, id_tor, Club) VALUES ('P', 'A1', 'T', 'CLU1')");
+    shell::FormMenWindow men;
+    men.load();
+    FormDat d(16);
+    d.TxtRen->setText("CLU9");
+    answerNext(false);
+    d.CmdCan->click();
+    EXPECT_EQ(count("Club", "Id_Clu = 'CLU1'"), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith("clu1(1)/clu9(2)", Qt::CaseInsensitive))
+        << messages[0].toStdString();
+
+    answerNext(true);
+    d.CmdCan->click();
+    EXPECT_EQ(count("Club", "Id_Clu = 'CLU9'"), 1);
+    EXPECT_EQ(value("SELECT Club FROM atleta").toString(), "CLU9");
+    EXPECT_EQ(value("SELECT Club FROM salto_tor_atl").toString(), "CLU9");
+    EXPECT_EQ(seams.pausedMilliseconds, 3000);
+    EXPECT_EQ(men.men2(), "");
+    EXPECT_EQ(d.Datos->recordset().value(0).toString(), "CLU2") << "the table is read again";
+
+    // A code that another club holds: refused, reported, nothing changed.
+    d.Tabla->setCurrentIndex(d.model->index(0, 0));
+    d.TxtRen->setText("CLU3");
+    answerNext(true);
+    answerNext();
+    d.CmdCan->click();
+    EXPECT_TRUE(messages.last().startsWith("Error: ")) << messages.last().toStdString();
+    EXPECT_EQ(count("Club", "Id_Clu = 'CLU2'"), 1);
+    EXPECT_EQ(men.men2(), "");
+}
+
+TEST_F(FormDatTest, MailModeGathersTheMarkedAddresses)
+{
+    exec("INSERT INTO email (nombre, seleccion, direccion) VALUES ('Ana', 'X', 'ana@x.org'), "
+         "('Bea', 'X', 'bea@x.org'), ('Ceci', NULL, 'ceci@x.org')");
+    seams.onNext<FormDat>([](FormDat& d) {
+        EXPECT_EQ(d.CmdAce->text(), "Enviar");
+        d.CmdAce->trigger();
+        return d.result();
+    });
+    EXPECT_EQ(pickReferenceValue(25), "ana@x.org;bea@x.org;");
+}
+
+TEST_F(FormDatTest, CategoryFileRoundTrip)
+{
+    const QString path = shell::mod().Ruta_Base + "CBA.txt";
+    {
+        FormCat c(path);
+        EXPECT_EQ(c.ArcCat->toPlainText(), "") << "a place without file starts empty";
+        c.ArcCat->setPlainText("");
+        c.CmdGua->click();
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(QFile(path).size(), 0);
+    }
+    writeFile("CBA.txt", "F-15-20\r\nF-21>\r\nM-15>");
+    {
+        FormCat c(path);
+        EXPECT_EQ(c.ArcCat->toPlainText(), "F-15-20\nF-21>\nM-15>");
+        c.ArcCat->setPlainText("F-15-20\nM-15>\n");
+    }
+    QFile unchanged(path);
+    ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unchanged.readAll(), "F-15-20\r\nF-21>\r\nM-15>") << "closed without saving";
+    answerNext();
+    openCategoryFile("../CBA");
+    EXPECT_EQ(messages.size(), 1);
+}

@@ -1,0 +1,729 @@
+// The tournament window driven headless: load, listings, navigation, search, editing,
+// saving with its checks, key cascade, deletion, repair, launchers and look-ups.
+#include "TournamentFixture.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "shell/FormMenWindow.h"
+#include "tournaments/CurrentTournament.h"
+#include "tournaments/FormCat.h"
+#include "tournaments/FormDat.h"
+#include "tournaments/FormTor.h"
+#include "tournaments/Register.h"
+#include "tournaments/TournamentSettings.h"
+#include "tournaments/ValueCombo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace tournaments;
+
+namespace {
+
+const QString K = "ARG-CBA-01/03/2024-03/03/2024-Nacional-Club- 1- 1- 0- 0- 0- 0- 0- 0- 0";
+const QString K2 = "BRA-SAO-05/04/2024-06/04/2024-Nacional-Club- 1- 1- 0- 0- 0- 0- 0- 0- 0";
+
+class FormTorTest : public testing_support::TournamentTest {
+protected:
+    // K and K2, newest (K2) first in a level listing; K has an event and an entry.
+    void twoTournaments()
+    {
+        insertTournament(K, "Copa", "Nacional", "01/03/2024", "CBA");
+        insertTournament(K2, "Trofeo", "Nacional", "05/04/2024", "SAO");
+        exec("INSERT INTO velocidad_medio_fondo_fondo (id_pru, crono) VALUES (?, 'Manual')",
+             {K + "-Mayores-M-100-Electronico-Final_A"});
+        exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor) "
+             "VALUES (?, 'A1', ?)",
+             {K + "-Mayores-M-100-Electronico-Final_A", K});
+    }
+    // Lists the national tournaments and moves to the one named `name`.
+    void showTournament(FormTor& w, const QString& name)
+    {
+        w.cmdnacional->click();
+        while (w.text[1]->text() != name && w.CmdSiguiente->isEnabled())
+            w.CmdSiguiente->trigger();
+        ASSERT_EQ(w.text[1]->text(), name);
+    }
+    // The fields of a new tournament that yield K.
+    static void fillNew(FormTor& w)
+    {
+        w.text[1]->setText("Copa Primavera");
+        w.text[2]->setText("CBA");
+        w.text[3]->setText("ARG");
+        w.text[4]->setText("01/03/2024");
+        w.text[5]->setText("03/03/2024");
+        w.text[6]->setText("Org");
+        w.text[7]->setText("Fis");
+        w.List_Niv->setCurrentIndex(w.List_Niv->findData("Nacional"));
+        w.List_Equ->setCurrentIndex(w.List_Equ->findData("Club"));
+        w.List_Crono->setCurrentIndex(w.List_Crono->findData("Electronico"));
+        w.Sub_23->setChecked(true);
+        w.may->setChecked(true);
+    }
+    static QString visorText()
+    {
+        return value("SELECT group_concat(Nombre, '|') FROM (SELECT Nombre FROM Visor ORDER BY id)")
+            .toString();
+    }
+};
+
+} // namespace
+
+TEST_F(FormTorTest, OpensOnTheSearchPageWithAnEmptyList)
+{
+    insertTournament(K, "Copa", "Nacional", "01/03/2024");
+    FormTor w;
+    w.load();
+    EXPECT_EQ(w.windowTitle(), "Torneos");
+    EXPECT_EQ(w.Ficha->currentIndex(), 1);
+    EXPECT_EQ(w.Torneo->recordset().RecordCount(), 0);
+    EXPECT_TRUE(w.CmdAgr->isEnabled());
+    for (QAction* a : {w.CmdEli, w.CmdMod, w.CmdRep, w.CmdGua, w.CmdCan, w.CmdPrimero,
+                       w.CmdAnterior, w.CmdSiguiente, w.CmdUltimo, w.CmdDet->menuAction()})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w.text[1]->isEnabled());
+    EXPECT_FALSE(w.Cate->isEnabled());
+    EXPECT_EQ(w.List_Niv->count(), 9);
+    EXPECT_TRUE(w.wma->isHidden());
+    EXPECT_FALSE(w.mencarres->menuAction()->isVisible());
+
+    // The masters box shows for one login only, written exactly.
+    shell::FormMen().usuario_login = settings().mastersLogin;
+    w.load();
+    EXPECT_FALSE(w.wma->isHidden());
+    shell::FormMen().usuario_login = settings().mastersLogin.toLower();
+    w.load();
+    EXPECT_TRUE(w.wma->isHidden());
+}
+
+TEST_F(FormTorTest, OtherLanguagesShowTranslatedListsButStoreSpanishValues)
+{
+    writeFile("Idioma.txt", "Torneos,Tournaments\r\nnombre,Name\r\nNACIONAL,National\r\n"
+                            "LOCAL,Local\r\nCLUB,Club\r\nManual,Hand\r\nElectronico,Electronic\r\n"
+                            "Buscar,Search\r\n");
+    shell::mod().Idioma_Actual = "Ingles";
+    insertTournament(K2, "Trofeo", "Nacional", "05/04/2024", "SAO");
+    FormTor w;
+    w.load();
+    EXPECT_EQ(w.windowTitle(), "Tournaments");
+    EXPECT_EQ(w.Ficha->tabText(1), "Search");
+    EXPECT_EQ(w.List_Niv->count(), 5);
+    EXPECT_EQ(w.List_Niv->itemText(2), "National");
+    EXPECT_EQ(w.List_Crono->itemText(0), "Hand");
+    EXPECT_EQ(w.TorneoModel->headerData(1, Qt::Horizontal).toString(), "Name");
+
+    w.cmdnacional->click();
+    EXPECT_EQ(w.List_Niv->currentText(), "National") << "the stored Spanish value, translated";
+    w.CmdAgr->trigger();
+    fillNew(w);
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(count("torneo",
+                    "id_tor = ? AND tipo_nivel = 'Nacional' AND controlpista = "
+                    "'Electronico'",
+                    {K}),
+              1);
+}
+
+TEST_F(FormTorTest, LevelListingsAreNewestFirstAndNavigationTracksTheEnds)
+{
+    // Twelve national tournaments, 40 days apart: text order of the dates is not date order.
+    for (int i = 0; i < 12; ++i) {
+        const QString date = QDate(2023, 1, 3).addDays(i * 40).toString("dd/MM/yyyy");
+        insertTournament(QString("T%1").arg(i), QString("Torneo %1").arg(i),
+                         i % 2 ? "NACIONAL" : "Nacional", date, QString("L%1").arg(i));
+    }
+    insertTournament("P1", "Marca suelta", "Nacional", "01/01/2030", "L99", {}, "-");
+    FormTor w;
+    w.load();
+    w.cmdnacional->click();
+    EXPECT_EQ(w.windowTitle(), "Torneos  1/ 12");
+    EXPECT_EQ(w.text[1]->text(), "Torneo 11");
+    EXPECT_TRUE(w.Tabla->isEnabled());
+    for (QAction* a : {w.CmdEli, w.CmdMod, w.CmdSiguiente, w.CmdUltimo, w.CmdDet->menuAction()})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w.CmdPrimero->isEnabled());
+    EXPECT_FALSE(w.CmdAnterior->isEnabled());
+    EXPECT_FALSE(w.CmdRep->isEnabled()) << "no report window registered";
+
+    w.CmdSiguiente->trigger();
+    w.CmdSiguiente->trigger();
+    EXPECT_EQ(w.windowTitle(), "Torneos  3/ 12");
+    EXPECT_EQ(w.text[1]->text(), "Torneo 9");
+    EXPECT_TRUE(w.CmdPrimero->isEnabled());
+    w.CmdUltimo->trigger();
+    EXPECT_EQ(w.windowTitle(), "Torneos  12/ 12");
+    EXPECT_FALSE(w.CmdSiguiente->isEnabled());
+    EXPECT_FALSE(w.CmdUltimo->isEnabled());
+    w.CmdAnterior->trigger();
+    EXPECT_EQ(w.windowTitle(), "Torneos  11/ 12");
+    EXPECT_TRUE(w.CmdSiguiente->isEnabled());
+    w.CmdSiguiente->trigger(); // onto the last row: both forward menus off at once
+    EXPECT_FALSE(w.CmdSiguiente->isEnabled());
+    EXPECT_FALSE(w.CmdUltimo->isEnabled());
+    w.CmdPrimero->trigger();
+    w.CmdAnterior->setEnabled(true);
+    w.CmdAnterior->trigger(); // past the beginning: stays on the first row
+    EXPECT_EQ(w.windowTitle(), "Torneos  1/ 12");
+    EXPECT_FALSE(w.CmdAnterior->isEnabled());
+
+    // A level without tournaments: only "Agregar" can act.
+    w.cmdmundial->click();
+    EXPECT_EQ(w.windowTitle(), "Torneos");
+    EXPECT_FALSE(w.Tabla->isEnabled());
+    for (QAction* a : {w.CmdEli, w.CmdMod, w.CmdSiguiente, w.CmdUltimo, w.CmdDet->menuAction()})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(w.CmdAgr->isEnabled());
+}
+
+TEST_F(FormTorTest, OneRowListAndGridClick)
+{
+    insertTournament(K, "Copa", "Local", "01/03/2024");
+    insertTournament(K2, "Trofeo", "Local", "05/04/2024", "SAO");
+    FormTor w;
+    w.load();
+    w.CmdLocal->click();
+    w.Tabla->setCurrentIndex(w.TorneoModel->index(1, 1));
+    EXPECT_EQ(w.windowTitle(), "Torneos  2/ 2");
+    EXPECT_EQ(w.text[1]->text(), "Copa");
+
+    exec("DELETE FROM torneo WHERE id_tor = ?", {K2});
+    w.CmdLocal->click();
+    w.CmdPrimero->trigger();
+    EXPECT_TRUE(w.CmdSiguiente->isEnabled());
+    w.CmdSiguiente->trigger();
+    EXPECT_EQ(w.windowTitle(), "Torneos  1/ 1");
+    EXPECT_FALSE(w.CmdSiguiente->isEnabled());
+    EXPECT_FALSE(w.CmdUltimo->isEnabled());
+}
+
+TEST_F(FormTorTest, SearchBindsItsTextAndFollowsTheChosenColumn)
+{
+    insertTournament("T1", "O'Higgins Open", "Local", "01/03/2024", "OHI");
+    insertTournament("T2", "100% Atletismo", "Local", "02/03/2024", "CIE");
+    insertTournament("T3", "10 x Atletismo", "caydelcaribe", "03/03/2024", "SAO", "MAYORES-M-100-");
+    FormTor w;
+    w.load();
+    const auto search = [&](const QString& text) {
+        w.txtBus->setText(text);
+        w.CmdBus->click();
+        return w.Torneo->recordset().RecordCount();
+    };
+    EXPECT_EQ(search("o'hig"), 1);
+    EXPECT_EQ(w.text[1]->text(), "O'Higgins Open");
+    EXPECT_EQ(search("0% A"), 1) << "a \"%\" in the text is no wildcard";
+    EXPECT_EQ(w.text[1]->text(), "100% Atletismo");
+    EXPECT_EQ(search("caribe"), 0);
+    EXPECT_EQ(search("x Atl"), 1) << "a level without button is found by the search";
+    EXPECT_EQ(search(""), 0);
+
+    // The header of "lugar" makes the search compare places.
+    search("Atletismo");
+    w.headerClicked(2);
+    EXPECT_EQ(w.Col_Bus, 2);
+    EXPECT_EQ(w.txtBus->toolTip(), "lugar");
+    EXPECT_EQ(search("sao"), 1);
+    EXPECT_EQ(w.text[1]->text(), "10 x Atletismo");
+    // Nothing found: empty list, search back on the name.
+    EXPECT_EQ(search("zzz"), 0);
+    EXPECT_EQ(w.Col_Bus, 1);
+    EXPECT_EQ(w.txtBus->toolTip(), "nombre");
+    EXPECT_FALSE(w.CmdMod->isEnabled());
+
+    // From the sixth key on, each key searches with the text before it.
+    w.txtBus->clear();
+    QTest::keyClicks(w.txtBus, "Atlet");
+    EXPECT_EQ(w.Torneo->recordset().RecordCount(), 0);
+    QTest::keyClick(w.txtBus, 'i');
+    EXPECT_EQ(w.Torneo->recordset().RecordCount(), 2);
+
+    // "Filtrar Resultados" acts from the next listing on.
+    w.CheckFiltroRes->setChecked(true);
+    EXPECT_EQ(w.Torneo->recordset().RecordCount(), 2);
+    EXPECT_EQ(search("Atletismo"), 1);
+    EXPECT_EQ(w.text[1]->text(), "10 x Atletismo");
+}
+
+TEST_F(FormTorTest, AddSaveAndBrowseTheNewTournament)
+{
+    insertTournament(K2, "Trofeo", "Nacional", "05/04/2024", "SAO");
+    FormTor w;
+    w.load();
+    w.cmdnacional->click();
+    w.Op_In->setChecked(true);
+    w.CmdAgr->trigger();
+    EXPECT_EQ(w.text[1]->text(), "-");
+    EXPECT_EQ(w.text[4]->text(), "14/03/2026");
+    EXPECT_EQ(w.text[5]->text(), "14/03/2026");
+    EXPECT_EQ(w.text[8]->text(), "0");
+    EXPECT_EQ(w.text[0]->text(), "-");
+    EXPECT_EQ(w.windowTitle(), "Torneos  2/ 2");
+    for (QCheckBox* c : {w.Sub_23, w.may, w.Op_In, w.Otr})
+        EXPECT_FALSE(c->isChecked());
+    EXPECT_FALSE(w.CmdCarCate->isVisibleTo(&w));
+    for (QAction* a : {w.CmdAgr, w.CmdMod, w.CmdEli, w.CmdSiguiente, w.CmdDet->menuAction()})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(w.CmdGua->isEnabled());
+    EXPECT_FALSE(w.Tabla->isEnabled());
+    EXPECT_FALSE(w.cmdnacional->isEnabled());
+    EXPECT_FALSE(w.CmdBus->isEnabled());
+
+    fillNew(w);
+    w.Op_In->setChecked(true);
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages, QStringList{shown("Se han guardado con éxito")});
+    EXPECT_EQ(w.text[0]->text(), K);
+    EXPECT_EQ(count("torneo",
+                    "id_tor = ? AND Automatico = 'X' AND pista_cubierta = 'X' AND mayores = 'X' "
+                    "AND Sub_23 = 'X' AND juveniles = '-' AND total_masculino = 0 "
+                    "AND Prueba_del_Torneo = ? AND nombre = 'Copa Primavera'",
+                    {K, "PRUEBAS DEL TORNEO \r\n"}),
+              1);
+    EXPECT_EQ(visorText(), "Agrega el Torneo Copa Primavera");
+    EXPECT_EQ(w.windowTitle(), "Torneos  1/ 1");
+    EXPECT_FALSE(w.CmdGua->isEnabled());
+    EXPECT_TRUE(w.CmdMod->isEnabled());
+    EXPECT_FALSE(w.text[1]->isEnabled());
+    EXPECT_EQ(w.current().id_tor, K);
+
+    // A change of name keeps the key: no rename, logged as a modification.
+    w.CmdMod->trigger();
+    w.text[1]->setText("Copa Otoño");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(value("SELECT nombre FROM torneo WHERE id_tor = ?", {K}).toString(),
+              QString::fromUtf8("Copa Otoño"));
+    EXPECT_TRUE(visorText().endsWith(QString::fromUtf8("|Modifica el Torneo Copa Otoño")));
+}
+
+TEST_F(FormTorTest, GuardarChecksPlaceCodeRequiredFieldsAndDates)
+{
+    insertTournament(K, "Copa", "Nacional", "01/03/2024", "CBA");
+    insertTournament("77", "Marca suelta", "Nacional", "01/03/2024", "MDQ", {}, "-");
+    FormTor w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.load();
+    w.CmdAgr->trigger();
+    fillNew(w);
+
+    const auto guardarSays = [&](const char* notice) {
+        messages.clear();
+        answerNext();
+        w.CmdGua->trigger();
+        EXPECT_EQ(messages, QStringList{shown(QString::fromUtf8(notice))}) << notice;
+    };
+    // A place code of a real tournament in other letter case, before any other check.
+    w.text[1]->setText("  ");
+    w.text[2]->setText("cba");
+    guardarSays("La Sigla-Lugar ingresada pertenece a otro torneo.");
+    // A hand-entered mark's place does not count.
+    w.text[2]->setText("MDQ");
+    guardarSays("Debe Completar el Nombre");
+    EXPECT_EQ(QApplication::focusWidget(), w.text[1]);
+    w.text[1]->setText("Copa Nueva");
+    for (QCheckBox* c : {w.Sub_23, w.may})
+        c->setChecked(false);
+    w.Op_In->setChecked(true);
+    guardarSays("Debe Completar la Categoria");
+    EXPECT_EQ(QApplication::focusWidget(), w.Sub_23);
+    w.may->setChecked(true);
+    w.List_Crono->setCurrentIndex(-1);
+    w.List_Crono->setEditText("");
+    guardarSays("Debe Completar el Control de pista");
+    w.List_Crono->setCurrentIndex(0);
+    w.text[4]->setText("04/03/2024");
+    guardarSays("La fecha final debe ser posterior a la de comienzo");
+    EXPECT_EQ(QApplication::focusWidget(), w.text[5]);
+    w.text[4]->setText("30/02/2024");
+    guardarSays("El formato de la fecha no es válida");
+    EXPECT_EQ(count("torneo"), 2) << "nothing written";
+    EXPECT_TRUE(w.CmdGua->isEnabled()) << "still adding";
+}
+
+TEST_F(FormTorTest, DuplicateKeysAreRefusedButACaseOnlyChangeIsSaved)
+{
+    // A tournament stored under K whose place has been changed since.
+    insertTournament(K, "Copa", "Nacional", "01/03/2024", "OTRA");
+    insertTournament(K2, "Trofeo", "Nacional", "05/04/2024", "SAO");
+    exec("INSERT INTO salto_tor_atl (id_pru, id_atl, id_tor) VALUES (?, 'A1', ?)",
+         {K2 + "-Mayores-M-Salto Alto-Final_A", K2});
+    FormTor w;
+    w.load();
+    w.CmdAgr->trigger();
+    fillNew(w);
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.last(), shown("La Clave del Nuevo Torneo ya Existe pertenece al  Copa"));
+    w.CmdCan->trigger();
+    EXPECT_EQ(count("torneo"), 2) << "\"Cancelar\" adds no row";
+
+    // Modified into another tournament's key.
+    showTournament(w, "Trofeo");
+    w.CmdMod->trigger();
+    w.text[3]->setText("ARG");
+    w.text[2]->setText("CBA");
+    w.text[4]->setText("01/03/2024");
+    w.text[5]->setText("03/03/2024");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.last(),
+              shown("La Nueva Clave del Torneo Modificado ya Existe pertenece al  Copa"));
+    EXPECT_TRUE(w.CmdGua->isEnabled());
+    w.CmdCan->trigger();
+    EXPECT_EQ(count("torneo", "id_tor = ? AND nombre = 'Trofeo'", {K2}), 1);
+
+    // Only the letter case of the country: the tournament's own row is no duplicate.
+    showTournament(w, "Trofeo");
+    w.CmdMod->trigger();
+    w.text[3]->setText("Bra");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.last(), shown("Se han guardado con éxito"));
+    const QString newKey = "Bra" + K2.mid(3);
+    EXPECT_EQ(value("SELECT id_tor FROM torneo WHERE nombre = 'Trofeo'").toString(), newKey);
+    EXPECT_EQ(value("SELECT id_tor || '|' || id_pru FROM salto_tor_atl").toString(),
+              newKey + "|" + newKey + "-Mayores-M-Salto Alto-Final_A");
+}
+
+TEST_F(FormTorTest, KeyChangeCarriesIntoEventsAndEntriesOrChangesNothing)
+{
+    twoTournaments();
+    FormTor w;
+    w.load();
+    showTournament(w, "Copa");
+    w.CmdMod->trigger();
+    w.Juv->setChecked(true); // a category is part of the key
+    const QString newKey = K.chopped(21) + "- 1- 0- 0- 0- 0- 0- 0";
+    ASSERT_EQ(newKey.size(), K.size());
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.last(), shown("Se han guardado con éxito"));
+    EXPECT_EQ(w.text[0]->text(), newKey);
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo", "id_pru = ?",
+                    {newKey + "-Mayores-M-100-Electronico-Final_A"}),
+              1);
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_tor = ? AND id_pru = ?",
+                    {newKey, newKey + "-Mayores-M-100-Electronico-Final_A"}),
+              1);
+
+    // A table that refuses its change: reported, nothing saved, still modifying.
+    lockTable("velocidad_medio_fondo_fondo");
+    const QStringList before = snapshot();
+    w.CmdMod->trigger();
+    w.Juv->setChecked(false);
+    answerNext();
+    w.CmdGua->trigger();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.last().startsWith("Error: ")) << messages.last().toStdString();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(w.text[0]->text(), newKey);
+    EXPECT_TRUE(w.CmdGua->isEnabled());
+    answerNext();
+    w.CmdGua->trigger(); // a second try meets the same refusal, not a vanished row
+    EXPECT_TRUE(messages.last().contains("Bloqueada")) << messages.last().toStdString();
+}
+
+TEST_F(FormTorTest, DeletionAsksTwiceAndCanBeCancelledAtEachQuestion)
+{
+    twoTournaments();
+    FormTor w;
+    w.load();
+    showTournament(w, "Copa");
+
+    answerNext(false);
+    w.CmdEli->trigger();
+    answerNext(true);
+    answerNext(false);
+    w.CmdEli->trigger();
+    EXPECT_EQ(messages, (QStringList{shown("¿ Desea eliminar el registro Actual ?"),
+                                     shown("¿ Desea eliminar el registro Actual ?"),
+                                     shown("¿ Esta seguro de eliminar el torneo actual y todos "
+                                           "sus registros ?")}));
+    EXPECT_EQ(count("torneo"), 2);
+    EXPECT_EQ(w.text[1]->text(), "Copa");
+
+    answerNext(true);
+    answerNext(true);
+    answerNext();
+    w.CmdEli->trigger();
+    EXPECT_EQ(messages.last(), shown("El registro ha sido eliminado con éxito"));
+    EXPECT_EQ(count("torneo", "id_tor = ?", {K}), 0);
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo"), 0);
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl"), 0);
+    EXPECT_EQ(w.windowTitle(), "Torneos  1/ 1");
+    EXPECT_EQ(w.text[1]->text(), "Trofeo");
+    EXPECT_EQ(count("Visor"), 0) << "deletion writes no log row";
+
+    // The last tournament: the empty state.
+    answerNext(true);
+    answerNext(true);
+    answerNext();
+    w.CmdEli->trigger();
+    EXPECT_EQ(count("torneo"), 0);
+    EXPECT_EQ(w.windowTitle(), "Torneos");
+    for (QAction* a : {w.CmdEli, w.CmdMod, w.CmdSiguiente, w.CmdDet->menuAction()})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(w.CmdAgr->isEnabled());
+}
+
+TEST_F(FormTorTest, RepairOfOneAndOfAllListedTournaments)
+{
+    twoTournaments();
+    insertTournament("URU-MVD", "Abierto", "Local", "01/01/2024", "MVD");
+    exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor) "
+         "VALUES (?, 'A9', 'OTRO')",
+         {K + "-Mayores-M-100-Electronico-Final_A"});
+    shell::FormMenWindow men;
+    men.load();
+    FormTor w;
+    w.load();
+    showTournament(w, "Copa");
+    w.CmdRepa->trigger();
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_tor = 'OTRO'"), 0);
+    EXPECT_EQ(value("SELECT crono FROM velocidad_medio_fondo_fondo").toString(), "Electronico");
+    EXPECT_EQ(visorText(), "Repara el Torneo Copa");
+    EXPECT_EQ(men.men2(), "");
+    EXPECT_EQ(seams.pausedMilliseconds, 1000);
+    EXPECT_EQ(w.text[1]->text(), "Copa") << "the current row stays";
+
+    // The database repair: every real tournament, newest first, once each.
+    exec("DELETE FROM Visor");
+    seams.pausedMilliseconds = 0;
+    EXPECT_TRUE(repairAllTournaments());
+    EXPECT_EQ(visorText(),
+              "Repara el Torneo Trofeo|Repara el Torneo Copa|Repara el Torneo Abierto");
+    EXPECT_EQ(seams.pausedMilliseconds, 3000);
+    EXPECT_EQ(men.men2(), "");
+    unloadFormTor();
+}
+
+TEST_F(FormTorTest, DetailCommandsOpenWhatOtherFoldersRegistered)
+{
+    twoTournaments();
+    {
+        FormTor w;
+        w.load();
+        w.cmdnacional->click();
+        for (QAction* a : {w.CmdIns, w.CmdRes, w.CmdCre, w.CmdRep})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_TRUE(w.CmdRepa->isEnabled());
+    }
+
+    QStringList calls;
+    int resultsCategories = 0;
+    registerTournamentAction("CmdIns", [&] {
+        calls << QString("Ins %1 %2 %3")
+                     .arg(shell::FormMen().AuxPos)
+                     .arg(FormTorVars().AuxRepPru)
+                     .arg(shell::FormMen().AuxTabla);
+    });
+    registerTournamentAction("CmdCre", [&] {
+        calls << QString("Cre %1 %2").arg(shell::FormMen().AuxPos).arg(FormTorVars().AuxRepPru);
+    });
+    registerTournamentAction("CmdRes", [&] {
+        calls << QString("Res %1").arg(shell::FormMen().AuxPos);
+        if (resultsCategories == 0)
+            FormTorVars().AuxCrear = 1; // the results window found nothing to offer
+    });
+    registerTournamentAction("CmdRep",
+                             [&] { calls << QString("Rep %1").arg(shell::FormMen().AuxPos); });
+    FormTor w;
+    w.load();
+    showTournament(w, "Copa");
+    for (QAction* a : {w.CmdIns, w.CmdRes, w.CmdCre, w.CmdRep})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+
+    shell::FormMen().AuxTabla = "velocidad";
+    w.CmdIns->trigger();
+    w.CmdCre->trigger();
+    EXPECT_EQ(FormTorVars().AuxRepPru, 0);
+    answerNext();
+    w.CmdRes->trigger();
+    EXPECT_EQ(messages,
+              QStringList{shown("Debe Crear el Torneo Antes de ingresar a los Resultados")});
+    EXPECT_EQ(shell::FormMen().AuxPos, 1);
+    EXPECT_EQ(FormTorVars().AuxCrear, 0);
+    resultsCategories = 1;
+    w.CmdRes->trigger(); // shown: no notice
+    w.CmdRep->trigger();
+    EXPECT_EQ(calls, (QStringList{"Ins 2 0 ", "Cre 2 1", "Res 1", "Res 1", "Rep 4"}));
+    EXPECT_EQ(visorText(), "Crea el Copa");
+
+    w.CmdAyu->trigger();
+    EXPECT_EQ(shell::FormMen().AuxAyu, "XXXX");
+    answerNext();
+    w.CmdEnv->click();
+    EXPECT_EQ(messages.last(), shown("No existe una dirección de correo"));
+    w.text[10]->setText("  ");
+    w.CmdEnv->click();
+    ASSERT_EQ(seams.openedUrls.size(), 1);
+    EXPECT_EQ(seams.openedUrls.first().scheme(), "mailto");
+    EXPECT_EQ(seams.openedUrls.first().path(), "  ");
+}
+
+TEST_F(FormTorTest, LookUpsFillTheBoxFromTheReferenceWindow)
+{
+    twoTournaments();
+    exec("INSERT INTO Federacion_Nacional (Id_Fed, nombre) VALUES ('ARG', 'Argentina'), "
+         "('BRA', 'Brasil')");
+    exec("INSERT INTO lugar (nombre, Informacion) VALUES ('CBA', 'Córdoba'), ('ROS', 'Rosario')");
+    FormTor w;
+    w.load();
+    showTournament(w, "Copa");
+    EXPECT_FALSE(w.CmdPai->isEnabled());
+    w.CmdMod->trigger();
+    EXPECT_TRUE(w.CmdPai->isEnabled());
+
+    const auto choose = [&](int row) {
+        seams.onNext<FormDat>([row](FormDat& d) {
+            d.Tabla->setCurrentIndex(d.model->index(row, 0));
+            d.CmdAce->trigger();
+            return d.result();
+        });
+    };
+    choose(1);
+    w.CmdPai->click();
+    EXPECT_EQ(w.text[3]->text(), "BRA");
+    choose(1);
+    w.CmdLug->click();
+    EXPECT_EQ(w.text[2]->text(), "ROS");
+    seams.onNext<FormDat>([](FormDat& d) {
+        EXPECT_EQ(d.windowTitle(), "Siglas-Lugares  1/ 2");
+        return int(QDialog::Rejected);
+    });
+    w.CmdLug->click();
+    EXPECT_EQ(w.text[2]->text(), "ROS") << "closed without a choice";
+    EXPECT_EQ(shell::FormMen().AuxDat, 4);
+}
+
+TEST_F(FormTorTest, InputRulesOfTheBoxesAndLists)
+{
+    FormTor w;
+    w.load();
+    w.CmdAgr->trigger();
+    QLineEdit* start = w.text[4];
+    start->clear();
+    QTest::keyClicks(start, "12032024");
+    EXPECT_EQ(start->text(), "12/03/2024");
+    start->setText("12");
+    QTest::keyClick(start, 'a');
+    EXPECT_EQ(start->text(), "12/") << "refused, but the slash comes";
+    start->setText("12");
+    QTest::keyClick(start, Qt::Key_Backspace);
+    EXPECT_EQ(start->text(), "12");
+
+    answerNext();
+    start->setText("31/02/2024");
+    EXPECT_FALSE(w.leaveField(4));
+    start->setText("1/3/2024");
+    EXPECT_TRUE(w.leaveField(4));
+    EXPECT_EQ(start->text(), "01/03/2024");
+    answerNext();
+    w.text[5]->setText("29/02/2024");
+    EXPECT_FALSE(w.leaveField(5));
+    w.text[5]->setText("01/03/2024");
+    EXPECT_TRUE(w.leaveField(5));
+    EXPECT_EQ(messages, (QStringList{shown("El formato de la fecha no es válida"),
+                                     shown("La fecha final debe ser posterior a la de comienzo")}));
+
+    w.text[1]->setText("copa  del SUR");
+    w.leaveField(1);
+    EXPECT_EQ(w.text[1]->text(), "Copa  Del Sur");
+    w.text[3]->clear();
+    QTest::keyClicks(w.text[3], "ar1g");
+    w.leaveField(3);
+    EXPECT_EQ(w.text[3]->text(), "ARG");
+
+    w.List_Niv->setCurrentIndex(2);
+    QTest::keyClicks(w.List_Niv, "Local");
+    EXPECT_EQ(comboValue(*w.List_Niv), "Nacional");
+
+    // The marathon box shows the categories button; it can be pressed only while modifying.
+    w.Otr->setChecked(true);
+    EXPECT_TRUE(w.CmdCarCate->isVisibleTo(&w));
+    EXPECT_FALSE(w.CmdCarCate->isEnabled());
+    w.CmdCan->trigger();
+}
+
+TEST_F(FormTorTest, CancelKeepsTheStoredFlagsAndTheCategoryFileOpensFromTheWindow)
+{
+    insertTournament(K, "Copa", "Nacional", "01/03/2024", "CBA");
+    exec("UPDATE torneo SET otr = 'X', pista_cubierta = 'X', cadetes = 'x'");
+    FormTor w;
+    w.load();
+    w.cmdnacional->click();
+    EXPECT_TRUE(w.Otr->isChecked());
+    EXPECT_FALSE(w.Cad->isChecked()) << "only a capital X ticks";
+    w.CmdMod->trigger();
+    EXPECT_TRUE(w.CmdCarCate->isEnabled());
+    w.may->setChecked(false);
+    w.Cad->setChecked(true);
+    w.CmdCan->trigger();
+    EXPECT_EQ(value("SELECT mayores || cadetes || otr FROM torneo").toString(), "XxX");
+    EXPECT_TRUE(w.may->isChecked());
+
+    w.CmdMod->trigger();
+    seams.onNext<FormCat>([](FormCat& c) {
+        c.ArcCat->setPlainText("F-15-20\nM-15>\n");
+        c.CmdGua->click();
+        return int(QDialog::Rejected);
+    });
+    w.CmdCarCate->click();
+    QFile file(shell::mod().Ruta_Base + "CBA.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "F-15-20\r\nM-15>\r\n");
+    w.text[2]->setText("../CBA");
+    answerNext();
+    w.CmdCarCate->click();
+    EXPECT_EQ(messages.size(), 1) << "a place code that is no plain file name is refused";
+    w.CmdCan->trigger();
+}
+
+TEST_F(FormTorTest, RegisteredMenuOpensTheOneWindowWhoseTournamentOthersRead)
+{
+    twoTournaments();
+    registerWindows();
+    ASSERT_TRUE(shell::menuAction("tor"));
+    ASSERT_TRUE(shell::referenceTableEditor());
+    EXPECT_FALSE(currentTournament().exists);
+
+    seams.onNext<FormTor>([](FormTor& w) {
+        EXPECT_EQ(w.Torneo->recordset().RecordCount(), 0);
+        w.cmdnacional->click();
+        w.CmdSiguiente->trigger();
+        return int(QDialog::Rejected);
+    });
+    shell::menuAction("tor")();
+    const Tournament t = currentTournament();
+    EXPECT_TRUE(t.exists);
+    EXPECT_EQ(t.id_tor, K);
+    EXPECT_EQ(t.nombre, "Copa");
+    EXPECT_EQ(t.tipo_nivel, "Nacional");
+    EXPECT_TRUE(t.mayores);
+    EXPECT_FALSE(t.juveniles);
+
+    // The entries window's rebuild of the programme saves the tournament.
+    ASSERT_TRUE(saveProgramme(" PRUEBAS DEL Copa\r\nMAYORES-M-100-ELECTRONICO-\r\n"));
+    EXPECT_EQ(value("SELECT Prueba_del_Torneo FROM torneo WHERE id_tor = ?", {K}).toString(),
+              " PRUEBAS DEL Copa\r\nMAYORES-M-100-ELECTRONICO-\r\n");
+    EXPECT_EQ(currentTournament().Pruebas, " PRUEBAS DEL Copa\r\nMAYORES-M-100-ELECTRONICO-\r\n");
+
+    // Opening again starts from an empty list; a restart forgets the window.
+    seams.onNext<FormTor>([](FormTor& w) {
+        EXPECT_EQ(w.Torneo->recordset().RecordCount(), 0);
+        return int(QDialog::Rejected);
+    });
+    shell::menuAction("tor")();
+    shell::unloadWindow("FormTor");
+    EXPECT_FALSE(currentTournament().exists);
+}
