@@ -2,6 +2,7 @@
 #include "shell/Register.h"
 #include "shell/StartUp.h"
 #include "signin/Register.h"
+#include "tournaments/Register.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 
     shell::registerWindows();
     signin::registerWindows();
+    tournaments::registerWindows();
 
     shell::FormIni splash;
     if (!splash.load())

@@ -1,4 +1,5 @@
 #include "signin/FormUsu.h"
+#include "shell/RecordCaption.h"
 
 #include "platform/db/DataControl.h"
 #include "shell/EnterAsTab.h"
@@ -10,7 +11,6 @@
 #include "signin/Accounts.h"
 #include "signin/LeaveChecks.h"
 #include "signin/Passwords.h"
-#include "signin/RecordCaption.h"
 #include "signin/SignedIn.h"
 
 #include <QAction>
@@ -155,7 +155,7 @@ void FormUsu::Rut_Traducir()
 
 void FormUsu::Movi_Reg()
 {
-    setWindowTitle(recordCaption(m_title, rows().AbsolutePosition(), rows().RecordCount()));
+    setWindowTitle(shell::recordCaption(m_title, rows().AbsolutePosition(), rows().RecordCount()));
 }
 
 // The shown account. The password boxes never hold what is stored.

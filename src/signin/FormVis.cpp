@@ -1,4 +1,5 @@
 #include "signin/FormVis.h"
+#include "shell/RecordCaption.h"
 
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
@@ -8,7 +9,6 @@
 #include "shell/FormAten.h"
 #include "shell/Help.h"
 #include "shell/Translation.h"
-#include "signin/RecordCaption.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -90,7 +90,7 @@ void FormVis::Rut_Traducir()
 
 void FormVis::Movi_Reg()
 {
-    setWindowTitle(recordCaption(m_title, rows().AbsolutePosition(), rows().RecordCount()));
+    setWindowTitle(shell::recordCaption(m_title, rows().AbsolutePosition(), rows().RecordCount()));
 }
 
 void FormVis::Rut_Mos_Tabla()

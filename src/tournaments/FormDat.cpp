@@ -1,4 +1,5 @@
 #include "tournaments/FormDat.h"
+#include "shell/RecordCaption.h"
 
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
@@ -178,7 +179,7 @@ void FormDat::runQuery(const QString& where, const QVariantList& params)
 void FormDat::Movi_Reg()
 {
     const auto& rs = Datos->recordset();
-    setWindowTitle(recordCaption(Titu, rs.AbsolutePosition(), rs.RecordCount()));
+    setWindowTitle(shell::recordCaption(Titu, rs.AbsolutePosition(), rs.RecordCount()));
 }
 
 void FormDat::Tamano_columna()

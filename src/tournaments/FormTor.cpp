@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/FormMenState.h"
 #include "shell/InputFilters.h"
+#include "shell/Settings.h"
 #include "shell/Translation.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/TournamentActions.h"
@@ -50,10 +51,10 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption)
 
 } // namespace
 
-TournamentSettings& settings()
+QString mastersLogin()
 {
-    static TournamentSettings s;
-    return s;
+    return shell::setting(QStringLiteral("torneos/login_wma"), QStringLiteral("CUSTODIOGENTE-W"))
+        .toString();
 }
 
 FormTor::FormTor(QWidget* parent) : QDialog(parent)
@@ -395,7 +396,7 @@ void FormTor::load()
     Movi_Reg();
     Rut_Car_Cat_Tor();
     Rut_Traducir();
-    wma->setVisible(shell::FormMen().usuario_login == settings().mastersLogin);
+    wma->setVisible(shell::FormMen().usuario_login == mastersLogin());
 }
 
 void FormTor::Rut_Traducir()

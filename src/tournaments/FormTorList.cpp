@@ -1,4 +1,5 @@
 // The tournament window: the list of tournaments, its listings, search and navigation.
+#include "shell/RecordCaption.h"
 #include "tournaments/FormTor.h"
 
 #include "platform/db/DataControl.h"
@@ -91,7 +92,7 @@ void FormTor::Rut_desa_botones_buscar()
 void FormTor::Movi_Reg()
 {
     const auto& rs = Torneo->recordset();
-    setWindowTitle(recordCaption(Tit_Tor, rs.AbsolutePosition(), rs.RecordCount()));
+    setWindowTitle(shell::recordCaption(Tit_Tor, rs.AbsolutePosition(), rs.RecordCount()));
 }
 
 bool FormTor::isLastRow() const

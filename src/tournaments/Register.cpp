@@ -19,6 +19,7 @@ void registerWindows()
 {
     shell::registerMenuAction(QStringLiteral("tor"), openTournamentWindow);
     shell::registerReferenceTableEditor([](int code) { openReferenceTableEditor(code); });
+    shell::registerReferencePicker([](int code) { return pickReferenceValue(code); });
     shell::registerUnload(QStringLiteral("FormTor"), unloadFormTor);
 }
 

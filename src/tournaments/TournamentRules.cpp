@@ -118,11 +118,4 @@ QString timingFromEventKey(const QString& id_pru, const QString& current)
     return crono;
 }
 
-QString recordCaption(const QString& title, int position, int count)
-{
-    if (position <= 0)
-        return title;
-    return QStringLiteral("%1  %2/ %3").arg(title).arg(position).arg(count);
-}
-
 } // namespace tournaments

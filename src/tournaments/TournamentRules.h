@@ -53,8 +53,4 @@ QString paddedDate(const QString& text);
 // counts), else the row keeps `current`.
 QString timingFromEventKey(const QString& id_pru, const QString& current);
 
-// The caption of a browsing window: the title alone without a current row, otherwise
-// the title, a blank and " position/ count" (each number after one blank).
-QString recordCaption(const QString& title, int position, int count);
-
 } // namespace tournaments

@@ -4,12 +4,8 @@
 
 namespace tournaments {
 
-// Settings of the tournament window.
-struct TournamentSettings {
-    // The login (exact, letter case counting) for which the masters box "[WMA]" shows.
-    QString mastersLogin = QStringLiteral("CUSTODIOGENTE-W");
-};
-
-TournamentSettings& settings();
+// The login (exact, letter case counting) for which the masters box "[WMA]" shows:
+// an installation setting, "CUSTODIOGENTE-W" unless the installation changed it.
+QString mastersLogin();
 
 } // namespace tournaments

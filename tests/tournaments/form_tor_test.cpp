@@ -94,10 +94,10 @@ TEST_F(FormTorTest, OpensOnTheSearchPageWithAnEmptyList)
     EXPECT_FALSE(w.mencarres->menuAction()->isVisible());
 
     // The masters box shows for one login only, written exactly.
-    shell::FormMen().usuario_login = settings().mastersLogin;
+    shell::FormMen().usuario_login = mastersLogin();
     w.load();
     EXPECT_FALSE(w.wma->isHidden());
-    shell::FormMen().usuario_login = settings().mastersLogin.toLower();
+    shell::FormMen().usuario_login = mastersLogin().toLower();
     w.load();
     EXPECT_TRUE(w.wma->isHidden());
 }
@@ -559,7 +559,13 @@ TEST_F(FormTorTest, DetailCommandsOpenWhatOtherFoldersRegistered)
     EXPECT_EQ(calls, (QStringList{"Ins 2 0 ", "Cre 2 1", "Res 1", "Res 1", "Rep 4"}));
     EXPECT_EQ(visorText(), "Crea el Copa");
 
+    QString helpTopic;
+    seams.onNextModal([&](QDialog& d) {
+        helpTopic = shell::FormMen().AuxAyu;
+        return d.result();
+    });
     w.CmdAyu->trigger();
+    EXPECT_EQ(helpTopic, "Torneos");
     EXPECT_EQ(shell::FormMen().AuxAyu, "XXXX");
     answerNext();
     w.CmdEnv->click();

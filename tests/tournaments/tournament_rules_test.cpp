@@ -1,5 +1,6 @@
 // The rules of the tournament and reference-table windows that need no widget.
 #include "shell/ModuleState.h"
+#include "shell/RecordCaption.h"
 #include "tournaments/ReferenceModes.h"
 #include "tournaments/RoadRaceCategories.h"
 #include "tournaments/TournamentRules.h"
@@ -117,9 +118,9 @@ TEST(TournamentInput, NameCaseDatesAndCaption)
     EXPECT_EQ(paddedDate("1/3/2024"), "01/03/2024");
     EXPECT_EQ(paddedDate("31/02/2024"), "31/02/2024");
 
-    EXPECT_EQ(recordCaption("Torneos", 3, 12), "Torneos  3/ 12");
-    EXPECT_EQ(recordCaption("Torneos", 1, 1), "Torneos  1/ 1");
-    EXPECT_EQ(recordCaption("Torneos", 0, 0), "Torneos");
+    EXPECT_EQ(shell::recordCaption("Torneos", 3, 12), "Torneos  3/ 12");
+    EXPECT_EQ(shell::recordCaption("Torneos", 1, 1), "Torneos  1/ 1");
+    EXPECT_EQ(shell::recordCaption("Torneos", 0, 0), "Torneos");
 }
 
 TEST(TournamentRepair, TimingComesFromTheEventKey)

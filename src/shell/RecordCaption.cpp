@@ -1,6 +1,6 @@
-#include "signin/RecordCaption.h"
+#include "shell/RecordCaption.h"
 
-namespace signin {
+namespace shell {
 
 QString recordCaption(const QString& title, int position, int count)
 {
@@ -9,4 +9,4 @@ QString recordCaption(const QString& title, int position, int count)
     return QStringLiteral("%1  %2/ %3").arg(title).arg(position).arg(count);
 }
 
-} // namespace signin
+} // namespace shell
