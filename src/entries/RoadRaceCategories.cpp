@@ -1,5 +1,7 @@
 #include "entries/RoadRaceCategories.h"
 
+#include "platform/Files.h"
+
 #include "platform/text/NamePattern.h"
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
@@ -83,20 +85,14 @@ RoadRaceCategories roadRaceCategories(const std::optional<QString>& fileText)
     return result;
 }
 
-std::optional<QString> roadRaceCategoryFile(const QString& placeCode)
-{
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    if (placeCode.isEmpty() || placeCode.contains(separators) || placeCode == QLatin1String(".") ||
-        placeCode == QLatin1String("..") || !isAcceptableCategory(placeCode))
-        return std::nullopt;
-    return shell::dataFile(placeCode + QStringLiteral(".txt"));
-}
-
 RoadRaceCategories Rut_Car_Cat_Mara(const QString& placeCode)
 {
     std::optional<QString> text;
-    if (const auto path = roadRaceCategoryFile(placeCode); path && QFileInfo(*path).isFile())
-        text = platform::readTextFile(*path);
+    if (const auto name = platform::files::roadRaceCategoryFile(placeCode)) {
+        const QString path = shell::dataFile(*name);
+        if (QFileInfo(path).isFile())
+            text = platform::readTextFile(path);
+    }
     return roadRaceCategories(text);
 }
 

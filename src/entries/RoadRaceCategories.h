@@ -22,10 +22,6 @@ struct RoadRaceCategories {
 // category is "F-General" in every case.
 RoadRaceCategories roadRaceCategories(const std::optional<QString>& fileText);
 
-// The categories file of a tournament: the base folder, the place code and ".txt".
-// Nothing when the place code is not a plain file name.
-std::optional<QString> roadRaceCategoryFile(const QString& placeCode);
-
 // Rut_Car_Cat_Mara: the categories of the tournament of `placeCode`, read from its file.
 // A file that is missing or cannot be read gives the fixed list.
 RoadRaceCategories Rut_Car_Cat_Mara(const QString& placeCode);

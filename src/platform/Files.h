@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -20,6 +21,11 @@ inline const QString kPhotoFinishInput = QStringLiteral("Entrada.txt");
 inline const QString kPhotoFinishOutput = QStringLiteral("Salida.txt");
 inline const QString kDefaultLogo = QStringLiteral("falla.jpg");
 inline const QString kSettings = QStringLiteral("velmarok.ini");
+
+// The road-race category file of a place: "<place code>.txt". Nothing when the code is
+// not a plain file name (empty, a folder separator, "..", a quote or a control character),
+// so that no place code leads out of the base folder.
+std::optional<QString> roadRaceCategoryFile(const QString& placeCode);
 } // namespace files
 
 } // namespace platform

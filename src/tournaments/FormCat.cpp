@@ -1,8 +1,10 @@
 #include "tournaments/FormCat.h"
 
+#include "platform/Files.h"
 #include "platform/seams/Seams.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
+#include "shell/ModuleState.h"
 #include "shell/Translation.h"
 #include "tournaments/RoadRaceCategories.h"
 
@@ -102,14 +104,14 @@ void FormCat::save()
 
 void openCategoryFile(const QString& placeCode, QWidget* parent)
 {
-    const auto path = categoryFilePath(placeCode);
-    if (!path) {
+    const auto name = platform::files::roadRaceCategoryFile(placeCode);
+    if (!name) {
         shell::notice(QString::fromUtf8("La Sigla-Lugar no sirve como nombre del archivo de "
                                         "categorías: no debe estar vacía ni contener \"/\", "
                                         "\"\\\" o \"..\""));
         return;
     }
-    FormCat window(*path, parent);
+    FormCat window(shell::dataFile(*name), parent);
     platform::seams::execModal(window);
 }
 

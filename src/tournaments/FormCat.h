@@ -14,7 +14,7 @@ namespace tournaments {
 class FormCat : public QDialog {
     Q_OBJECT
 public:
-    // `path`: the category file (see categoryFilePath()).
+    // `path`: the category file of a place (see platform::files::roadRaceCategoryFile()).
     explicit FormCat(const QString& path, QWidget* parent = nullptr);
 
     QString path() const { return m_path; }

@@ -7,14 +7,6 @@
 
 namespace tournaments {
 
-std::optional<QString> categoryFilePath(const QString& placeCode)
-{
-    if (placeCode.isEmpty() || placeCode.contains(u'/') || placeCode.contains(u'\\') ||
-        placeCode.contains(QLatin1String("..")) || placeCode.contains(QChar(0)))
-        return std::nullopt;
-    return shell::dataFile(placeCode + QStringLiteral(".txt"));
-}
-
 std::optional<QString> readCategoryFile(const QString& path)
 {
     if (!QFileInfo::exists(path))

@@ -1,4 +1,5 @@
 // Letter case, LIKE and the old engine's functions, as the database and the program see them.
+#include "platform/Files.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
@@ -167,4 +168,13 @@ TEST(TextFiles, Utf8AndWindows1252AreBothRead)
     EXPECT_EQ(decodeText(QByteArray("Espa\xC3\xB1ol")), QString::fromUtf8("Español"));
     EXPECT_EQ(decodeText(QByteArray("Espa\xF1ol \x80")), QString::fromUtf8("Español €"));
     EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBFok")), QStringLiteral("ok"));
+}
+
+TEST(DataFiles, RoadRaceCategoryFileIsThePlaceCodeWhenItIsAPlainName)
+{
+    EXPECT_EQ(platform::files::roadRaceCategoryFile("CBA").value_or(""), "CBA.txt");
+    EXPECT_EQ(platform::files::roadRaceCategoryFile("Mar del Plata").value_or(""),
+              "Mar del Plata.txt");
+    for (const char* bad : {"", ".", "a/b", "..", "../CBA", "a\\b", "x..y", "a'b", "a\tb"})
+        EXPECT_FALSE(platform::files::roadRaceCategoryFile(QString::fromUtf8(bad))) << bad;
 }

@@ -204,12 +204,3 @@ TEST(ReferenceModes, MailRecipientsOfTheMarkedRows)
     EXPECT_EQ(gatherMailRecipients({{"Ana", "X", "ana@x.org", none}, {"Bea", none, "b", none}}),
               "ana@x.org");
 }
-
-TEST(RoadRaceCategories, FileNameIsThePlaceCodeWhenItIsAPlainName)
-{
-    shell::mod().Ruta_Base = "/base/";
-    EXPECT_EQ(categoryFilePath("CBA").value_or(""), "/base/CBA.txt");
-    EXPECT_EQ(categoryFilePath("Mar del Plata").value_or(""), "/base/Mar del Plata.txt");
-    for (const char* bad : {"", "a/b", "..", "../CBA", "a\\b", "x..y"})
-        EXPECT_FALSE(categoryFilePath(QString::fromUtf8(bad))) << bad;
-}
