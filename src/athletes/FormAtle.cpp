@@ -83,6 +83,10 @@ FormAtle::FormAtle(QWidget* parent) : QDialog(parent)
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
     wire();
 
+    // Enter and Escape do nothing in this window: no button answers them.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
     // The list starts empty, with the states of an empty list.
     queryList(emptyListQuery());
     Rut_desa_botones_buscar();
@@ -567,6 +571,19 @@ bool FormAtle::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FormAtle::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 // Leaving a box tidies its case and checks the birth date; a refused date keeps the focus.

@@ -113,7 +113,8 @@ void FormAtle::CmdGua_Click()
         shell::notice(missing->message);
         focusBox(missing->box);
     } else {
-        ClaveAnt = AuxAgr == 1 ? QString() : boxText(BoxKey);
+        // Never a null text: bound as NULL it would make the duplicate query find nothing.
+        ClaveAnt = AuxAgr == 1 ? QStringLiteral("") : boxText(BoxKey);
         ClaveNue = athleteKey(boxText(BoxCountry), boxText(BoxDocument));
         if (ClaveNue == ClaveAnt) {
             if (Rut_Gua_Atl(false))

@@ -7,6 +7,7 @@
 #include "athletes/FormAtle.h"
 #include "athletes/LicenceService.h"
 #include "athletes/Register.h"
+#include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
