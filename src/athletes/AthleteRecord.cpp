@@ -3,13 +3,13 @@
 namespace athletes {
 namespace {
 
-struct BoxSpec {
+struct BoxColumn {
     const char* column;
     int length;
 };
 
 // Indexed by box number.
-const BoxSpec kBoxes[kBoxCount] = {
+const BoxColumn kBoxes[kBoxCount] = {
     {"id_atl", 255},
     {"nombre", 35},
     {"direccion", 198},

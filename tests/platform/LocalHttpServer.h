@@ -1,6 +1,6 @@
 #pragma once
 
-// A small HTTP server on 127.0.0.1 for the tests of the programs's web clients. It runs
+// A small HTTP server on 127.0.0.1 for the tests of the program's web clients. It runs
 // in a thread of its own, so the client under test may block the main thread; each
 // request gets the reply its handler gives for the request target ("/path?query").
 #include <QByteArray>
