@@ -1,0 +1,44 @@
+#include "athletes/AthletePhotos.h"
+
+#include "shell/ModuleState.h"
+
+#include <QFileInfo>
+
+namespace athletes {
+
+QString photoPath(const QString& fileName)
+{
+    return shell::dataFile(kPhotoFolder + u'/' + fileName);
+}
+
+bool isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'.'))
+        return false;
+    for (const QChar c : name)
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c == u':')
+            return false;
+    return true;
+}
+
+bool isPictureFileName(const QString& name)
+{
+    if (!isPlainFileName(name))
+        return false;
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == u"jpg" || suffix == u"jpeg" || suffix == u"png" || suffix == u"gif";
+}
+
+QString existingPhotoName(const QString& document)
+{
+    QString found;
+    for (const char* ext : {".jpg", ".png", ".gif"}) {
+        const QString name = document + QLatin1String(ext);
+        if (isPlainFileName(name) && isPlainFileName(document) &&
+            QFileInfo::exists(photoPath(name)))
+            found = name;
+    }
+    return found;
+}
+
+} // namespace athletes

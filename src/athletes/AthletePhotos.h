@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace athletes {
+
+// Athletes' photos live in this folder of the base folder, named after the document number.
+inline const QString kPhotoFolder = QStringLiteral("Atletas");
+// The photo box's value when the athlete has no photo.
+inline const QString kNoPhoto = QStringLiteral("falla.gif");
+
+// Full path of a photo file of the folder.
+QString photoPath(const QString& fileName);
+
+// A name that stays inside the folder: no separators, not "." or "..", no leading dot,
+// no control characters.
+bool isPlainFileName(const QString& name);
+// A plain file name ending in a picture extension (.jpg, .jpeg, .png, .gif).
+bool isPictureFileName(const QString& name);
+
+// The photo of the athlete with this document number: of "<doc>.jpg", "<doc>.png" and
+// "<doc>.gif" the last that exists; empty when none does or the number cannot name a file.
+QString existingPhotoName(const QString& document);
+
+} // namespace athletes

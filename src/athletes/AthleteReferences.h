@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace athletes {
+
+// Where an athlete's key stands besides `atleta`: the nine individual entry tables and
+// the eight member columns of the relay teams, in the order they are walked.
+struct KeyColumn {
+    QString table;
+    QString column;
+    bool individual; // an entry table with one row per athlete and event
+};
+const std::vector<KeyColumn>& athleteKeyColumns();
+
+// True when some entry refers to `key`; nothing when the database could not be asked.
+std::optional<bool> isAthleteReferenced(const QString& key, QString* error = nullptr);
+
+// Why moving the entries from one key to another did not happen.
+struct KeyChangeFailure {
+    QStringList conflicts; // events entered under both keys
+    QString error;         // the database's reason
+    QString message() const;
+};
+
+// Moves every entry of `oldKey` to `newKey` in all key columns. Refuses (changing
+// nothing) when the athlete is entered in one event under both keys, since one of the
+// two entries would be lost. Meant to run inside the caller's transaction.
+bool replaceAthleteKey(const QString& oldKey, const QString& newKey,
+                       KeyChangeFailure* failure = nullptr);
+
+enum class MergeOutcome { Merged, SameAthlete, NoDuplicate, NoKeptAthlete, Failed };
+struct MergeResult {
+    MergeOutcome outcome = MergeOutcome::Failed;
+    KeyChangeFailure failure; // for Failed
+};
+
+// Keeps the athlete `keepKey` and folds the duplicate `duplicateKey` into him: every
+// entry of the duplicate moves to the kept key, then the duplicate's row is deleted.
+// All in one transaction; nothing changes unless every entry moved.
+MergeResult mergeAthletes(const QString& keepKey, const QString& duplicateKey);
+
+} // namespace athletes

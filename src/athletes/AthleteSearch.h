@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace athletes {
+
+// The record sources of the athletes window's list, each a SELECT over `atleta` with
+// its bound values, ordered by name.
+struct ListQuery {
+    QString sql;
+    QVariantList params;
+};
+
+// A list without athletes (the list at load and after a search without result).
+ListQuery emptyListQuery();
+// Athletes whose name begins with `letter` ("C" also finds "CH...").
+ListQuery alphabetQuery(const QString& letter);
+// Athletes whose column number `column` contains `text`, or whose key ends in "-" and
+// `text` (the document number). An index outside the columns searches `nombre`.
+ListQuery columnSearchQuery(int column, const QString& text);
+// The one athlete with this key.
+ListQuery singleAthleteQuery(const QString& key);
+
+// Captions of the alphabet buttons, in order.
+const QStringList& alphabetCaptions();
+
+} // namespace athletes

@@ -1,0 +1,910 @@
+#include "athletes/FormAtle.h"
+
+#include "athletes/AthleteSearch.h"
+#include "athletes/EntriesLink.h"
+#include "athletes/FieldRules.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "platform/ui/Twips.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/Help.h"
+#include "shell/InputFilters.h"
+#include "shell/Launchers.h"
+#include "shell/Translation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+namespace athletes {
+
+int FormAtle::CampoSigl = 0;
+
+namespace {
+
+QString T(const char* spanish)
+{
+    return shell::Rut_Traducir_Texto(QString::fromUtf8(spanish));
+}
+
+// A caption, a box and its buttons on one line.
+QWidget* field(const QString& caption, QWidget* box, std::initializer_list<QWidget*> buttons = {})
+{
+    auto* w = new QWidget;
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(caption);
+    label->setMinimumWidth(platform::twips(1500));
+    row->addWidget(label);
+    row->addWidget(box, 1);
+    for (QWidget* b : buttons)
+        row->addWidget(b);
+    return w;
+}
+
+QPushButton* smallButton(const QString& caption, const QString& toolTip = {})
+{
+    auto* b = new QPushButton(caption);
+    b->setToolTip(toolTip);
+    b->setFixedWidth(platform::twips(400));
+    return b;
+}
+
+// Position with the blank Str() writes before a number that is not negative.
+QString withSign(int n)
+{
+    return n >= 0 ? u' ' + QString::number(n) : QString::number(n);
+}
+
+} // namespace
+
+FormAtle::FormAtle(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormAtle"));
+    setWindowTitle(T("Atletas"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint &
+                   ~Qt::WindowContextHelpButtonHint);
+    Atleta = new platform::DataControl(this);
+    QMenuBar* bar = buildMenus();
+    buildLayout();
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    wire();
+
+    // Enter and Escape do nothing in this window: no button answers them.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
+    // The list starts empty, with the states of an empty list.
+    queryList(emptyListQuery());
+    Rut_desa_botones_buscar();
+    setFixedSize(sizeHint());
+}
+
+FormAtle::~FormAtle() = default;
+
+platform::Recordset& FormAtle::list() const
+{
+    return Atleta->recordset();
+}
+
+bool FormAtle::hasCurrentAthlete() const
+{
+    return list().currentRow() >= 0;
+}
+
+QMenuBar* FormAtle::buildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    const auto item = [bar](const char* name, const QString& caption) {
+        QAction* a = bar->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    CmdPrimero = item("CmdPrimero", T("<< Primero |"));
+    cmdanterior = item("cmdanterior", T("< Anterior |"));
+    cmdsiguiente = item("cmdsiguiente", T("| Siguiente >"));
+    CmdUltimo = item("CmdUltimo", T("| Ultimo >>"));
+    CmdAgr = item("CmdAgr", T("Agregar"));
+    CmdEli = item("CmdEli", T("Eliminar"));
+    CmdMod = item("CmdMod", T("Modificar"));
+    CmdGua = item("CmdGua", T("Guardar"));
+    CmdCan = item("CmdCan", T("Cancelar"));
+    CmdRep = item("CmdRep", T("Informes"));
+    CmdDet = item("CmdDet", T("Historial de marcas "));
+    CmdGraest = item("CmdGraest", T("Graficos estadisticos "));
+    CmdEle = item("CmdEle", T("Seleccionar atleta "));
+    CmdCre = item("CmdCre", T("Credenciales "));
+    info_licencias = item("info_licencias", QStringLiteral("Obtener info. Licencias"));
+    CmdAyu = item("CmdAyu", T("[Ayuda]"));
+    CmdGua->setEnabled(false);
+    CmdCan->setEnabled(false);
+    return bar;
+}
+
+void FormAtle::buildLayout()
+{
+    using platform::twips;
+    for (int n = 0; n < kBoxCount; ++n) {
+        if (n == BoxAddress || n == BoxRemarks) {
+            auto* box = new QPlainTextEdit;
+            box->setTabChangesFocus(true);
+            box->setFixedHeight(twips(n == BoxAddress ? 600 : 1400));
+            text[n] = box;
+        } else {
+            auto* box = new QLineEdit;
+            if (boxMaxLength(n) > 0)
+                box->setMaxLength(boxMaxLength(n));
+            text[n] = box;
+        }
+        text[n]->setObjectName(QStringLiteral("text_%1").arg(n));
+        text[n]->setEnabled(n == BoxKey || n == BoxPhoto);
+    }
+    static_cast<QLineEdit*>(text[BoxKey])->setReadOnly(true);
+    static_cast<QLineEdit*>(text[BoxPhoto])->setReadOnly(true);
+
+    list_sex = new QComboBox;
+    list_sex->setObjectName(QStringLiteral("list_sex"));
+    list_sex->addItems({QStringLiteral("M"), QStringLiteral("F")});
+    list_sex->setCurrentIndex(-1);
+    list_sex->setEnabled(false);
+
+    // Picker, photo, mail and licence buttons
+    CmdDniAut = smallButton(QStringLiteral("?"), T("Obtener información desde Licencias"));
+    CmdClub = smallButton(QStringLiteral("..."), T("Seleccionar Club"));
+    CmdAso = smallButton(QStringLiteral("..."), T("Seleccionar Asociación"));
+    CmdFedPro = smallButton(QStringLiteral("..."), T("Seleccionar Federación Provincial"));
+    CmdFedNac = smallButton(QStringLiteral("..."), T("Seleccionar Federación Nacional"));
+    CmdPai = smallButton(QStringLiteral("..."), T("Seleccionar País"));
+    CmdLoc = smallButton(QStringLiteral("..."), T("Seleccionar Localidad"));
+    CmdPro = smallButton(QStringLiteral("..."), T("Seleccionar Provincia"));
+    CmdCp = smallButton(QStringLiteral("..."), T("Seleccionar Código Postal"));
+    CmdEnt = smallButton(QStringLiteral("..."), T("Seleccionar Entrenador"));
+    CmdEnv = smallButton(QStringLiteral("@"), T("Enviar correo"));
+    CmdExa = new QPushButton(T("Examinar"));
+    CmdExa->setToolTip(T("Cargar la foto desde un archivo"));
+    CmdWeb = new QPushButton(T("Cámara"));
+    CmdWeb->setToolTip(T("Tomar la foto con la cámara"));
+    CmdEliFot = new QPushButton(T("Quitar foto"));
+    for (QPushButton* b : {CmdDniAut, CmdClub, CmdAso, CmdFedPro, CmdFedNac, CmdPai, CmdLoc, CmdPro,
+                           CmdCp, CmdEnt, CmdEnv, CmdExa, CmdWeb, CmdEliFot})
+        b->setEnabled(false);
+    cmdEstadoLicencia = new QPushButton(QStringLiteral("Estado Licencia"));
+
+    Fotografia = new QLabel;
+    Fotografia->setFixedSize(twips(1800), twips(2100));
+    Fotografia->setAlignment(Qt::AlignCenter);
+    Fotografia->setFrameShape(QFrame::Box);
+    LabFoto = new QLabel(T("La Imagen No Existe"));
+    LabFoto->setAlignment(Qt::AlignCenter);
+
+    LabNumComp = new QLabel(T("Ingrese el Nº de Competidor:"));
+    NumComp = new QLineEdit;
+    NumComp->setMaxLength(4);
+    CmdNumAtl = smallButton(QStringLiteral(">"), T("Procesar"));
+    for (QWidget* w : {static_cast<QWidget*>(LabNumComp), static_cast<QWidget*>(NumComp),
+                       static_cast<QWidget*>(CmdNumAtl)})
+        w->setVisible(false);
+
+    Edad = new QLabel(QStringLiteral("-"));
+
+    // Tab "Datos Personales"
+    auto* personal = new QWidget;
+    auto* pg = new QGridLayout(personal);
+    pg->addWidget(field(T("Nº de Documento"), text[BoxDocument], {CmdDniAut}), 0, 0);
+    pg->addWidget(field(T("Clave del Atleta"), text[BoxKey]), 0, 1);
+    pg->addWidget(field(T("Apellido y Nombre"), text[BoxName]), 1, 0, 1, 2);
+    pg->addWidget(field(T("Sexo"), list_sex), 2, 0);
+    pg->addWidget(field(T("Tipo de Documento"), text[BoxDocumentType]), 2, 1);
+    {
+        auto* birth = new QWidget;
+        auto* row = new QHBoxLayout(birth);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(new QLabel(T("Día")));
+        row->addWidget(text[BoxDay]);
+        row->addWidget(new QLabel(T("Mes")));
+        row->addWidget(text[BoxMonth]);
+        row->addWidget(new QLabel(T("Año")));
+        row->addWidget(text[BoxYear]);
+        row->addWidget(new QLabel(T("Edad")));
+        row->addWidget(Edad);
+        pg->addWidget(field(T("Fecha de Nacimiento"), birth), 3, 0, 1, 2);
+    }
+    pg->addWidget(field(T("Club"), text[BoxClub], {CmdClub}), 4, 0);
+    pg->addWidget(field(T("Asociación"), text[BoxAssociation], {CmdAso}), 4, 1);
+    pg->addWidget(field(T("Federación Provincial"), text[BoxProvincialFederation], {CmdFedPro}), 5,
+                  0);
+    pg->addWidget(field(T("Federación Nacional"), text[BoxNationalFederation], {CmdFedNac}), 5, 1);
+    pg->addWidget(field(T("País"), text[BoxCountry], {CmdPai}), 6, 0);
+    pg->addWidget(field(T("Pasaporte"), text[22]), 7, 0);
+    pg->addWidget(field(T("Vencimiento Pasaporte"), text[32]), 7, 1);
+    pg->addWidget(field(T("Nombre del Padre"), text[BoxFather]), 8, 0);
+    pg->addWidget(field(T("Nombre de la Madre"), text[BoxMother]), 8, 1);
+    pg->addWidget(field(T("Ocupación"), text[BoxOccupation]), 9, 0);
+    pg->addWidget(field(T("Dirección"), text[BoxAddress]), 10, 0, 1, 2);
+    pg->addWidget(field(T("Teléfono"), text[BoxPhone]), 11, 0);
+    pg->addWidget(field(T("Fax"), text[26]), 11, 1);
+    pg->addWidget(field(T("E-mail"), text[BoxEmail], {CmdEnv}), 12, 0);
+    pg->addWidget(field(T("Lugar de Nacimiento"), text[BoxBirthPlace]), 12, 1);
+    pg->addWidget(field(T("Localidad"), text[BoxLocality], {CmdLoc}), 13, 0);
+    pg->addWidget(field(T("Provincia"), text[BoxProvince], {CmdPro}), 13, 1);
+    pg->addWidget(field(T("Código Postal"), text[BoxPostalCode], {CmdCp}), 14, 0);
+    {
+        auto* number = new QWidget;
+        auto* row = new QHBoxLayout(number);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(cmdEstadoLicencia);
+        row->addStretch();
+        row->addWidget(LabNumComp);
+        row->addWidget(NumComp);
+        row->addWidget(CmdNumAtl);
+        pg->addWidget(number, 14, 1);
+    }
+    {
+        auto* photo = new QWidget;
+        auto* col = new QVBoxLayout(photo);
+        col->addWidget(Fotografia);
+        col->addWidget(LabFoto);
+        col->addWidget(text[BoxPhoto]);
+        col->addWidget(CmdExa);
+        col->addWidget(CmdEliFot);
+        col->addWidget(CmdWeb);
+        col->addStretch();
+        pg->addWidget(photo, 0, 2, 15, 1);
+    }
+
+    // Tab "Buscar"
+    auto* search = new QWidget;
+    auto* sg = new QVBoxLayout(search);
+    txtBus = new QLineEdit;
+    txtBus->setObjectName(QStringLiteral("txtBus"));
+    txtBus->setMaxLength(50);
+    CmdBus = new QPushButton(T("Buscar"));
+    CmdBus->setToolTip(T("Buscar"));
+    buscar_por = new QLabel(atletaColumns()[kColumnNombre]);
+    txtBus->setToolTip(buscar_por->text());
+    {
+        auto* row = new QHBoxLayout;
+        row->addWidget(txtBus, 1);
+        row->addWidget(CmdBus);
+        row->addWidget(new QLabel(T("Datos a Buscar por:")));
+        row->addWidget(buscar_por);
+        sg->addLayout(row);
+    }
+    sg->addWidget(new QLabel(
+        QStringLiteral("haga Clic en la Columna por la Cual Desea Realizar la Busqueda")));
+    Tabla = new QTableView;
+    Tabla->setObjectName(QStringLiteral("Tabla"));
+    Tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabla->setMinimumSize(twips(9000), twips(3500));
+    TablaModel = new platform::RecordsetModel(&list(), this);
+    TablaModel->setAllReadOnly(true);
+    for (int c = 0; c < kColumnCount; ++c)
+        TablaModel->setHeader(c, shell::Rut_Traducir_Texto(atletaColumns()[c]));
+    platform::bindGrid(Tabla, TablaModel);
+    sg->addWidget(Tabla, 1);
+    {
+        auto* letters = new QGridLayout;
+        const QStringList& captions = alphabetCaptions();
+        for (int i = 0; i < captions.size(); ++i) {
+            auto* b = new QPushButton(captions[i]);
+            b->setFixedWidth(twips(450));
+            CmdAlf << b;
+            letters->addWidget(b, i / 15, i % 15);
+        }
+        sg->addLayout(letters);
+    }
+    txtbuscohe = new QLabel(T("Ingrese La Clave Del Atleta Ya Ingresado"));
+    TxtDup = new QLineEdit;
+    TxtDup->setObjectName(QStringLiteral("TxtDup"));
+    CmdCons = smallButton(QStringLiteral(">"), T("Procesar"));
+    {
+        auto* row = new QHBoxLayout;
+        row->addWidget(txtbuscohe);
+        row->addWidget(TxtDup, 1);
+        row->addWidget(CmdCons);
+        sg->addLayout(row);
+    }
+
+    // Tab "Datos Atléticos"
+    auto* athletic = new QWidget;
+    auto* ag = new QGridLayout(athletic);
+    ag->addWidget(field(T("Entrenador"), text[BoxCoach], {CmdEnt}), 0, 0, 1, 2);
+    ag->addWidget(field(T("Calzado"), text[BoxShoe]), 1, 0);
+    ag->addWidget(field(T("Body"), text[BoxBody]), 1, 1);
+    ag->addWidget(field(T("Buzo"), text[BoxTracksuit]), 2, 0);
+    ag->addWidget(field(T("Altura"), text[BoxHeight]), 2, 1);
+    ag->addWidget(field(T("Peso"), text[BoxWeight]), 3, 0);
+    ag->addWidget(field(T("Observaciones"), text[BoxRemarks]), 4, 0, 1, 2);
+    Cate = new QGroupBox(T("Categoria a la que Pertenece el Atleta"));
+    {
+        auto* col = new QVBoxLayout(Cate);
+        const auto box = [col](const char* caption) {
+            auto* c = new QCheckBox(T(caption));
+            col->addWidget(c);
+            return c;
+        };
+        Sub_23 = box("Sub-23");
+        may = box("Mayores");
+        Juv = box("Juveniles");
+        Men = box("Menores");
+        Cad = box("Cadetes");
+        Inf = box("Infantiles");
+        Pre_Inf = box("Pre Infantiles");
+    }
+    Cate->setEnabled(false);
+    ag->addWidget(Cate, 0, 2, 5, 1);
+
+    Ficha = new QTabWidget;
+    Ficha->addTab(personal, T("Datos Personales"));
+    Ficha->addTab(search, T("Buscar"));
+    Ficha->addTab(athletic, T("Datos Atléticos"));
+    Ficha->setCurrentIndex(2);
+
+    // Select and relay buttons above the tabs, the licence status below.
+    CmdEle1 = new QPushButton(QStringLiteral("Seleccionar Atleta"));
+    CmdEle1->setObjectName(QStringLiteral("CmdEle1"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(CmdEle1);
+    for (int i = 0; i < 8; ++i) {
+        cmd_posta[i] = new QPushButton(QStringLiteral("Atl.%1").arg(i + 1));
+        cmd_posta[i]->setVisible(false);
+        top->addWidget(cmd_posta[i]);
+    }
+    top->addStretch();
+
+    label_estado_api = new QLineEdit(QStringLiteral("-"));
+    label_estado_api->setObjectName(QStringLiteral("label_estado_api"));
+    label_estado_api->setReadOnly(true);
+    label_estado_api->setAlignment(Qt::AlignCenter);
+    label_estado_api->setStyleSheet(QStringLiteral(
+        "QLineEdit { font-weight: bold; color: rgb(128, 0, 0); background: rgb(224, 224, 224); }"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Ficha, 1);
+    layout->addWidget(label_estado_api);
+}
+
+void FormAtle::wire()
+{
+    for (int n = 0; n < kBoxCount; ++n) {
+        if (auto* le = qobject_cast<QLineEdit*>(text[n])) {
+            connect(le, &QLineEdit::textChanged, this, [this, n] { boxEdited(n); });
+        } else {
+            auto* pe = static_cast<QPlainTextEdit*>(text[n]);
+            connect(pe, &QPlainTextEdit::textChanged, this, [this, n, pe] {
+                const int max = boxMaxLength(n);
+                if (max > 0 && pe->toPlainText().size() > max) {
+                    pe->setPlainText(pe->toPlainText().left(max));
+                    return; // the change above comes back here
+                }
+                boxEdited(n);
+            });
+        }
+        text[n]->installEventFilter(this);
+    }
+    connect(list_sex, &QComboBox::currentIndexChanged, this, [this] { boxEdited(kSexBox); });
+    list_sex->installEventFilter(this);
+    txtBus->installEventFilter(this);
+    TxtDup->installEventFilter(this);
+    shell::installKeyFilter(text[BoxName], shell::Entrada_Texto);
+    for (int n : {BoxDay, BoxYear, BoxMonth})
+        shell::installKeyFilter(text[n], shell::Entrada_Numerica);
+
+    platform::Recordset* rs = &list();
+    connect(rs, &platform::Recordset::positionChanged, this, [this] { loadBoxes(); });
+    connect(rs, &platform::Recordset::resetDone, this, [this] { loadBoxes(); });
+
+    connect(CmdPrimero, &QAction::triggered, this, &FormAtle::CmdPrimero_Click);
+    connect(cmdanterior, &QAction::triggered, this, &FormAtle::cmdanterior_Click);
+    connect(cmdsiguiente, &QAction::triggered, this, &FormAtle::cmdsiguiente_Click);
+    connect(CmdUltimo, &QAction::triggered, this, &FormAtle::CmdUltimo_Click);
+    connect(CmdAgr, &QAction::triggered, this, &FormAtle::Rut_Agr_Atl);
+    connect(CmdEli, &QAction::triggered, this, &FormAtle::CmdEli_Click);
+    connect(CmdMod, &QAction::triggered, this, &FormAtle::Rut_Mod_Atleta);
+    connect(CmdGua, &QAction::triggered, this, &FormAtle::CmdGua_Click);
+    connect(CmdCan, &QAction::triggered, this, &FormAtle::CmdCan_Click);
+    connect(CmdRep, &QAction::triggered, this, [this] {
+        shell::FormMen().AuxPos = 5;
+        runRegistered(QStringLiteral("FormAtle.CmdRep"));
+    });
+    connect(CmdDet, &QAction::triggered, this,
+            [this] { runRegistered(QStringLiteral("FormAtle.CmdDet")); });
+    connect(CmdGraest, &QAction::triggered, this,
+            [this] { runRegistered(QStringLiteral("FormAtle.CmdGraest")); });
+    connect(CmdCre, &QAction::triggered, this,
+            [this] { runRegistered(QStringLiteral("FormAtle.CmdCre")); });
+    connect(CmdEle, &QAction::triggered, this, [this] {
+        if (list().RecordCount() > 0)
+            CmdEle1->click();
+    });
+    connect(info_licencias, &QAction::triggered, this, &FormAtle::info_licencias_Click);
+    connect(CmdAyu, &QAction::triggered, this, [] { shell::openHelp(QStringLiteral("Atletas")); });
+
+    connect(CmdEle1, &QPushButton::clicked, this, &FormAtle::athleteChosen);
+    connect(CmdBus, &QPushButton::clicked, this, &FormAtle::CmdBus_Click);
+    for (int i = 0; i < CmdAlf.size(); ++i)
+        connect(CmdAlf[i], &QPushButton::clicked, this, [this, i] { CmdAlf_Click(i); });
+    connect(CmdCons, &QPushButton::clicked, this, &FormAtle::CmdCons_Click);
+    connect(cmdEstadoLicencia, &QPushButton::clicked, this, &FormAtle::cmdEstadoLicencia_Click);
+    connect(CmdDniAut, &QPushButton::clicked, this, &FormAtle::CmdDniAut_Click);
+    connect(CmdEnv, &QPushButton::clicked, this, &FormAtle::CmdEnv_Click);
+    const std::pair<QPushButton*, int> pickers[] = {{CmdClub, BoxClub},
+                                                    {CmdAso, BoxAssociation},
+                                                    {CmdFedPro, BoxProvincialFederation},
+                                                    {CmdFedNac, BoxNationalFederation},
+                                                    {CmdPai, BoxCountry},
+                                                    {CmdLoc, BoxLocality},
+                                                    {CmdPro, BoxProvince},
+                                                    {CmdCp, BoxPostalCode},
+                                                    {CmdEnt, BoxCoach}};
+    for (const auto& [button, box] : pickers)
+        connect(button, &QPushButton::clicked, this, [this, box = box] { pickCode(box); });
+    connect(CmdExa, &QPushButton::clicked, this,
+            [this] { runRegistered(QStringLiteral("FormAtle.CmdExa")); });
+    connect(CmdWeb, &QPushButton::clicked, this,
+            [this] { runRegistered(QStringLiteral("FormAtle.CmdWeb")); });
+    connect(CmdEliFot, &QPushButton::clicked, this,
+            [this] { runRegistered(QStringLiteral("FormAtle.CmdEliFot")); });
+
+    connect(Tabla, &QTableView::clicked, this, &FormAtle::gridRowClicked);
+    connect(Tabla->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (Tabla->hasFocus()) // the user moved with the keyboard
+            gridRowClicked();
+    });
+    connect(Tabla, &QTableView::doubleClicked, this, [this] {
+        if (!boxText(BoxKey).isEmpty())
+            TxtDup->setText(boxText(BoxKey));
+    });
+    connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &FormAtle::headerClicked);
+}
+
+// ---- Boxes bound to the list's current row ----
+
+QString FormAtle::boxText(int box) const
+{
+    if (box == kSexBox)
+        return list_sex->currentText();
+    if (auto* le = qobject_cast<QLineEdit*>(text[box]))
+        return le->text();
+    return static_cast<QPlainTextEdit*>(text[box])->toPlainText();
+}
+
+void FormAtle::setBoxText(int box, const QString& value)
+{
+    if (box == kSexBox) {
+        list_sex->setCurrentIndex(list_sex->findText(value));
+        return;
+    }
+    if (auto* le = qobject_cast<QLineEdit*>(text[box]))
+        le->setText(value);
+    else
+        static_cast<QPlainTextEdit*>(text[box])->setPlainText(value);
+}
+
+void FormAtle::loadBoxes()
+{
+    const platform::Recordset& rs = list();
+    const bool has = rs.currentRow() >= 0;
+    m_loadingBoxes = true;
+    for (int n = 0; n < kBoxCount; ++n)
+        setBoxText(n, has ? rs.value(boxColumn(n)).toString() : QString());
+    setBoxText(kSexBox, has ? rs.value(QStringLiteral("sexo")).toString() : QString());
+    m_loadingBoxes = false;
+}
+
+// What is typed into a box, or written by code, becomes the row's pending change; the
+// row is stored by the save or when the list moves to another row.
+void FormAtle::boxEdited(int box)
+{
+    if (m_loadingBoxes || !hasCurrentAthlete())
+        return;
+    const QString column = box == kSexBox ? QStringLiteral("sexo") : boxColumn(box);
+    const QString value = boxText(box);
+    if (list().value(column).toString() != value)
+        list().setValue(column, value);
+}
+
+int FormAtle::boxOf(QObject* watched) const
+{
+    for (int n = 0; n < kBoxCount; ++n)
+        if (text[n] == watched)
+            return n;
+    return -1;
+}
+
+void FormAtle::focusBox(int box)
+{
+    QWidget* w = box == kSexBox ? static_cast<QWidget*>(list_sex) : text[box];
+    for (int t = 0; t < Ficha->count(); ++t)
+        if (Ficha->widget(t)->isAncestorOf(w))
+            Ficha->setCurrentIndex(t);
+    w->setFocus();
+    if (auto* le = qobject_cast<QLineEdit*>(w))
+        le->selectAll();
+}
+
+bool FormAtle::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Entering a box selects its whole text, so that typing replaces it.
+        if (auto* le = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, le, &QLineEdit::selectAll);
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(watched))
+            QTimer::singleShot(0, pe, &QPlainTextEdit::selectAll);
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const int box = boxOf(watched);
+        if (box >= 0 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            leaveBox(box);
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (const int box = boxOf(watched); box >= 0)
+            doubleClickBox(box);
+        break;
+    case QEvent::KeyPress: {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (watched == list_sex && !typed.isEmpty())
+            return true; // the sex is chosen from the list only
+        if (watched == txtBus && !typed.isEmpty())
+            searchKeyPressed();
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormAtle::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+// Leaving a box tidies its case and checks the birth date; a refused date keeps the focus.
+void FormAtle::leaveBox(int box)
+{
+    if (m_checkingBox || !text[box]->isEnabled() || box == BoxKey || box == BoxPhoto)
+        return;
+    const QString typed = boxText(box);
+    const QString tidy = applyCaseRule(box, typed);
+    if (tidy != typed) {
+        setBoxText(box, tidy);
+        if (auto* le = qobject_cast<QLineEdit*>(text[box]))
+            le->end(false);
+    }
+    if (const auto error = birthDateError(box, boxText(box))) {
+        m_checkingBox = true;
+        shell::notice(*error);
+        m_checkingBox = false;
+        focusBox(box);
+    }
+    if (box == BoxYear)
+        Rut_Categ();
+}
+
+void FormAtle::doubleClickBox(int box)
+{
+    const bool editable = box != BoxKey && box != BoxPhoto && text[box]->isEnabled();
+    if (editable && shell::FormMen().AuxAtl == 4) {
+        setBoxText(box, boxText(box).toUpper());
+        if (isTeamCodeBox(box)) {
+            CampoSigl = box;
+            Cam_Sigl();
+        }
+    }
+    if (box == BoxKey)
+        TxtDup->setText(boxText(BoxKey));
+}
+
+// ---- Menu states ----
+
+void FormAtle::runRegistered(const QString& name)
+{
+    if (const shell::Action open = shell::menuAction(name))
+        open();
+}
+
+void FormAtle::enableMenu(QAction* action, bool on)
+{
+    // The openers of windows that other folders provide stay off until they exist.
+    QString registered;
+    if (action == CmdRep)
+        registered = QStringLiteral("FormAtle.CmdRep");
+    else if (action == CmdDet)
+        registered = QStringLiteral("FormAtle.CmdDet");
+    else if (action == CmdGraest)
+        registered = QStringLiteral("FormAtle.CmdGraest");
+    else if (action == CmdCre)
+        registered = QStringLiteral("FormAtle.CmdCre");
+    if (!registered.isEmpty() && !shell::menuAction(registered))
+        on = false;
+    action->setEnabled(on);
+}
+
+void FormAtle::setNavigation(bool backward, bool forward)
+{
+    CmdPrimero->setEnabled(backward);
+    cmdanterior->setEnabled(backward);
+    cmdsiguiente->setEnabled(forward);
+    CmdUltimo->setEnabled(forward);
+}
+
+void FormAtle::setEditingState()
+{
+    for (int n = 1; n < kBoxCount; ++n)
+        text[n]->setEnabled(n != BoxPhoto);
+    list_sex->setEnabled(true);
+    Tabla->setEnabled(false);
+    txtBus->setEnabled(false);
+    CmdGua->setEnabled(true);
+    CmdCan->setEnabled(true);
+    for (QAction* a :
+         {CmdAgr, CmdMod, CmdEli, CmdRep, CmdDet, CmdGraest, CmdCre, CmdEle, info_licencias})
+        a->setEnabled(false);
+    setNavigation(false, false);
+    for (QPushButton* b : {CmdDniAut, CmdClub, CmdAso, CmdFedPro, CmdFedNac, CmdPai, CmdLoc, CmdPro,
+                           CmdCp, CmdEnt, CmdExa, CmdWeb, CmdEliFot})
+        b->setEnabled(true);
+    for (QPushButton* b : {CmdCons, CmdEle1, CmdEnv})
+        b->setEnabled(false);
+}
+
+void FormAtle::Rut_Modo_Consulta()
+{
+    for (int n = 1; n < kBoxCount; ++n)
+        text[n]->setEnabled(false);
+    list_sex->setEnabled(false);
+    for (QPushButton* b : {CmdEnt, CmdPro, CmdLoc, CmdCp, CmdClub, CmdAso, CmdFedPro, CmdFedNac,
+                           CmdPai, CmdExa, CmdWeb, CmdEliFot, CmdDniAut})
+        b->setEnabled(false);
+    for (QAction* a : {CmdGua, CmdCan, CmdEle})
+        a->setEnabled(false);
+    for (QAction* a : {CmdCre, info_licencias, CmdAgr, CmdEli, CmdRep, CmdMod, CmdDet})
+        enableMenu(a, true);
+    for (QPushButton* b : {CmdEle1, CmdCons, CmdEnv})
+        b->setEnabled(true);
+}
+
+void FormAtle::Rut_desa_botones_buscar()
+{
+    if (list().RecordCount() == 0) {
+        CmdAgr->setEnabled(true);
+        for (QAction* a :
+             {CmdEli, CmdRep, CmdGua, CmdCan, CmdMod, CmdDet, CmdGraest, CmdCre, info_licencias})
+            a->setEnabled(false);
+        setNavigation(false, false);
+        cmdEstadoLicencia->setEnabled(false);
+        return;
+    }
+    list().MoveFirst();
+    for (QAction* a : {CmdEli, CmdAgr, CmdRep, CmdMod, CmdDet, CmdGraest, CmdCre, info_licencias})
+        enableMenu(a, true);
+    setNavigation(false, true);
+    cmdEstadoLicencia->setEnabled(true);
+}
+
+void FormAtle::Rut_ver_campos()
+{
+    listEmptyFlag = list().isEOF() ? 1 : 0;
+}
+
+// ---- Showing the record ----
+
+void FormAtle::Movi_Reg()
+{
+    QString caption = T("Atletas");
+    const platform::Recordset& rs = list();
+    if (rs.RecordCount() > 0)
+        caption += u' ' + withSign(rs.AbsolutePosition()) + u'/' + withSign(rs.RecordCount());
+    setWindowTitle(caption);
+    cmdEstadoLicencia_Click();
+}
+
+void FormAtle::showRecord()
+{
+    Movi_Reg();
+    Rut_Categ();
+    Existe_Foto();
+}
+
+// ---- Navigation ----
+
+void FormAtle::CmdPrimero_Click()
+{
+    setNavigation(false, true);
+    list().MoveFirst();
+    showRecord();
+}
+
+void FormAtle::CmdUltimo_Click()
+{
+    setNavigation(true, false);
+    list().MoveLast();
+    showRecord();
+}
+
+void FormAtle::cmdsiguiente_Click()
+{
+    platform::Recordset& rs = list();
+    rs.MoveNext();
+    if (rs.isEOF()) {
+        setNavigation(true, false);
+        rs.MoveLast();
+    } else {
+        setNavigation(true, true);
+        rs.MoveNext(); // look one further ahead
+        if (rs.isEOF())
+            setNavigation(true, false);
+        rs.MovePrevious();
+    }
+    showRecord();
+}
+
+void FormAtle::cmdanterior_Click()
+{
+    platform::Recordset& rs = list();
+    rs.MovePrevious();
+    if (rs.isBOF()) {
+        setNavigation(false, true);
+        rs.MoveFirst();
+    } else {
+        setNavigation(true, true);
+        rs.MovePrevious(); // look one further back
+        if (rs.isBOF())
+            setNavigation(false, true);
+        rs.MoveNext();
+    }
+    showRecord();
+}
+
+// ---- Searching ----
+
+void FormAtle::queryList(const ListQuery& q)
+{
+    Atleta->query(q.sql, q.params);
+}
+
+void FormAtle::CmdAlf_Click(int index)
+{
+    queryList(alphabetQuery(alphabetCaptions().value(index)));
+    Rut_Ref_Bus();
+}
+
+void FormAtle::Rut_Ref_Bus()
+{
+    Atleta->Refresh();
+    if (list().RecordCount() == 0)
+        queryList(emptyListQuery());
+    showRecord();
+    Rut_desa_botones_buscar();
+}
+
+void FormAtle::CmdBus_Click()
+{
+    if (!entriesImporting()) {
+        if (!txtBus->text().isEmpty())
+            Rut_Bus_Col();
+        else
+            queryList(emptyListQuery());
+        showRecord();
+        Rut_desa_botones_buscar();
+        Tabla->viewport()->update();
+    } else if (!txtBus->text().isEmpty()) {
+        Rut_Bus_Col();
+    }
+}
+
+void FormAtle::searchKeyPressed()
+{
+    // The key being pressed is not in the box yet.
+    if (txtBus->text().size() > 4 && !entriesImporting())
+        CmdBus_Click();
+}
+
+void FormAtle::Rut_Bus_Col()
+{
+    queryList(columnSearchQuery(ColBus, txtBus->text()));
+    if (list().RecordCount() == 0) {
+        if (entriesImporting()) {
+            Rut_Agr_Atl();
+            Ficha->setCurrentIndex(0);
+        } else {
+            queryList(emptyListQuery());
+            ColBus = kColumnNombre;
+            buscar_por->setText(atletaColumns()[kColumnNombre]);
+            showRecord();
+            Rut_desa_botones_buscar();
+        }
+    }
+    cmdEstadoLicencia_Click();
+}
+
+void FormAtle::headerClicked(int column)
+{
+    if (column < 0 || column >= kColumnCount)
+        return;
+    if (list().RecordCount() > 0)
+        list().setSort(atletaColumns()[column] + QStringLiteral(" ASC"));
+    ColBus = column;
+    txtBus->setToolTip(atletaColumns()[column]);
+    buscar_por->setText(atletaColumns()[column]);
+}
+
+void FormAtle::gridRowClicked()
+{
+    if (!hasCurrentAthlete())
+        return;
+    showRecord();
+    Rut_ver_campos();
+    if (CmdEle1->isVisible())
+        CmdEle1->setFocus();
+}
+
+// ---- Preparing the window for its caller ----
+
+QString FormAtle::esta_cargadoIns() const
+{
+    return entriesWindowLoaded() ? QStringLiteral("SI") : QString();
+}
+
+void FormAtle::Rut_Carg_FormAtle()
+{
+    const int mode = shell::FormMen().AuxAtl;
+    const bool picking = mode != 4 && mode != 10;
+    CmdEle1->setVisible(picking);
+    CmdEle->setVisible(picking);
+    for (QWidget* w : {static_cast<QWidget*>(LabNumComp), static_cast<QWidget*>(NumComp),
+                       static_cast<QWidget*>(CmdNumAtl)})
+        w->setVisible(mode == 4);
+    txtBus->setEnabled(true);
+    Tabla->setEnabled(true);
+    CmdCons->setEnabled(true);
+    enableMenu(CmdRep, true);
+
+    queryList(emptyListQuery());
+    if (entriesImporting())
+        Rut_Bus_Col();
+    Rut_ver_campos();
+    showRecord();
+    Rut_desa_botones_buscar();
+    if (!list().isAdding())
+        Ficha->setCurrentIndex(1);
+}
+
+void FormAtle::Cam_Sigl()
+{
+    const int kinds[] = {31, 11, 12, 13, 10};
+    if (shell::FormMen().AuxAtl != 4 ||
+        std::find(std::begin(kinds), std::end(kinds), CampoSigl) == std::end(kinds))
+        return;
+    if (const auto& propagate = entriesLink().propagate)
+        propagate(CampoSigl);
+}
+
+} // namespace athletes

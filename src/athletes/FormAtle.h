@@ -1,0 +1,171 @@
+#pragma once
+
+#include "athletes/AthleteRecord.h"
+
+#include <QDialog>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace platform {
+class DataControl;
+class Recordset;
+class RecordsetModel;
+} // namespace platform
+
+namespace athletes {
+
+struct ListQuery;
+
+// The athletes register: one window over `atleta` that finds athletes by initial,
+// by a text in any column or by document number, moves through the list found, adds,
+// modifies, saves, deletes and merges athletes, shows their age categories and photo,
+// and asks the licence service. Other windows open it as their athlete picker: the
+// caller mode FormMen().AuxAtl decides which select controls it shows.
+class FormAtle : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormAtle(QWidget* parent = nullptr);
+    ~FormAtle() override;
+
+    // Bound boxes text(0)..text(32) (see AthleteRecord.h): line edits, except the
+    // address (2) and the remarks (8), which take several lines.
+    std::array<QWidget*, kBoxCount> text{};
+    QString boxText(int box) const;
+    void setBoxText(int box, const QString& value);
+
+    QComboBox* list_sex = nullptr;
+    QLabel* Edad = nullptr;
+    QGroupBox* Cate = nullptr;
+    QCheckBox *Sub_23 = nullptr, *may = nullptr, *Juv = nullptr, *Men = nullptr, *Cad = nullptr,
+              *Inf = nullptr, *Pre_Inf = nullptr;
+    QTabWidget* Ficha = nullptr;
+
+    // Tab "Buscar"
+    QLineEdit* txtBus = nullptr;
+    QPushButton* CmdBus = nullptr;
+    QLabel* buscar_por = nullptr;
+    QTableView* Tabla = nullptr;
+    QList<QPushButton*> CmdAlf;
+    QLabel* txtbuscohe = nullptr;
+    QLineEdit* TxtDup = nullptr;
+    QPushButton* CmdCons = nullptr;
+
+    // Picker controls (shown by the caller modes that pick)
+    QPushButton* CmdEle1 = nullptr; // "Seleccionar Atleta"
+    std::array<QPushButton*, 8> cmd_posta{};
+    QLineEdit* NumComp = nullptr;
+    QPushButton* CmdNumAtl = nullptr;
+    QLabel* LabNumComp = nullptr;
+
+    // Licence service
+    QLineEdit* label_estado_api = nullptr;
+    QPushButton* cmdEstadoLicencia = nullptr;
+    QPushButton* CmdDniAut = nullptr;
+
+    // Pickers of reference codes, photo and mail buttons
+    QPushButton *CmdClub = nullptr, *CmdAso = nullptr, *CmdFedPro = nullptr, *CmdFedNac = nullptr,
+                *CmdPai = nullptr, *CmdLoc = nullptr, *CmdPro = nullptr, *CmdCp = nullptr,
+                *CmdEnt = nullptr;
+    QLabel* Fotografia = nullptr;
+    QLabel* LabFoto = nullptr;
+    QPushButton *CmdExa = nullptr, *CmdWeb = nullptr, *CmdEliFot = nullptr, *CmdEnv = nullptr;
+
+    // Menus
+    QAction *CmdPrimero = nullptr, *cmdanterior = nullptr, *cmdsiguiente = nullptr,
+            *CmdUltimo = nullptr, *CmdAgr = nullptr, *CmdEli = nullptr, *CmdMod = nullptr,
+            *CmdGua = nullptr, *CmdCan = nullptr, *CmdRep = nullptr, *CmdDet = nullptr,
+            *CmdGraest = nullptr, *CmdEle = nullptr, *CmdCre = nullptr, *info_licencias = nullptr,
+            *CmdAyu = nullptr;
+
+    // The list: its data control, and the grid's model over it.
+    platform::DataControl* Atleta = nullptr;
+    platform::RecordsetModel* TablaModel = nullptr;
+    platform::Recordset& list() const;
+    bool hasCurrentAthlete() const;
+
+    // Window state
+    int AuxAgr = 0; // 1 since the start of an addition, 0 since the start of a modification
+    QString UltClub, UltAso, UltFedPro, UltFedNac; // team codes of the athlete saved last
+    QString ClaveAnt, ClaveNue;
+    int ColBus = kColumnNombre; // column the search box searches
+    int EdadAtl = 0;
+    int listEmptyFlag = 0;
+    // Kind of code Cam_Sigl writes into the entries; kept while the program runs.
+    static int CampoSigl;
+
+    // Public routines other windows call
+    void Rut_Carg_FormAtle();
+    void Rut_Agr_Atl();
+    void Rut_Mod_Atleta();
+    void Movi_Reg();
+    void Rut_Categ();
+    void Existe_Foto();
+    void Rut_desa_botones_buscar();
+    void Rut_ver_campos();
+    void CmdBus_Click();
+    void Cam_Sigl();
+    QString esta_cargadoIns() const;
+
+    // Menu and button actions
+    void CmdGua_Click();
+    void CmdCan_Click();
+    void CmdEli_Click();
+    void CmdCons_Click();
+    void CmdPrimero_Click();
+    void CmdUltimo_Click();
+    void cmdsiguiente_Click();
+    void cmdanterior_Click();
+    void CmdAlf_Click(int index);
+    void cmdEstadoLicencia_Click(); // the licence status check of the athlete shown
+    void CmdDniAut_Click();         // fill-in from the licence service
+    void info_licencias_Click();    // fill-in of every athlete of the list
+    void CmdEnv_Click();
+    void pickCode(int box);
+
+signals:
+    // "Seleccionar Atleta": the calling window takes the athlete shown.
+    void athleteChosen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildLayout();
+    QMenuBar* buildMenus();
+    void wire();
+    void loadBoxes();
+    void boxEdited(int box);
+    void showRecord(); // Movi_Reg, Rut_Categ, Existe_Foto
+    void setEditingState();
+    void Rut_Modo_Consulta();
+    void Rut_Ref_Bus();
+    void Rut_Bus_Col();
+    bool Rut_Gua_Atl(bool carryKey);
+    void queryList(const ListQuery& q);
+    void setNavigation(bool backward, bool forward);
+    void enableMenu(QAction* action, bool on);
+    void runRegistered(const QString& name);
+    void focusBox(int box);
+    int boxOf(QObject* watched) const;
+    void leaveBox(int box);
+    void doubleClickBox(int box);
+    void gridRowClicked();
+    void headerClicked(int column);
+    void searchKeyPressed();
+
+    bool m_loadingBoxes = false;
+    bool m_checkingBox = false;
+};
+
+} // namespace athletes

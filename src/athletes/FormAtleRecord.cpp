@@ -1,0 +1,344 @@
+// The athletes window's changes to the register: add, modify, save (with the key
+// carried into the entries), cancel, delete and merge; and what it shows of the record
+// on screen: age categories and photo.
+#include "athletes/AgeCategories.h"
+#include "athletes/AthletePhotos.h"
+#include "athletes/AthleteReferences.h"
+#include "athletes/AthleteSearch.h"
+#include "athletes/EntriesLink.h"
+#include "athletes/FormAtle.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
+#include "platform/seams/Seams.h"
+#include "platform/text/CaseFold.h"
+#include "shell/EventLog.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableView>
+
+namespace athletes {
+
+void FormAtle::Rut_Agr_Atl()
+{
+    AuxAgr = 1;
+    Tabla->setEnabled(false);
+    txtBus->setEnabled(false);
+    if (!list().AddNew()) {
+        shell::notice(QStringLiteral("No se puede agregar el atleta. ") + list().lastError());
+        Tabla->setEnabled(true);
+        txtBus->setEnabled(true);
+        return;
+    }
+    for (int n = 1; n < kBoxCount; ++n)
+        setBoxText(n, QString());
+    setBoxText(BoxClub, UltClub);
+    setBoxText(BoxAssociation, UltAso);
+    setBoxText(BoxProvincialFederation, UltFedPro);
+    setBoxText(BoxNationalFederation, UltFedNac);
+    setBoxText(BoxCountry, UltFedNac);
+    setBoxText(BoxDocumentType, QStringLiteral("DNI"));
+    setBoxText(BoxDocument, txtBus->text());
+    setEditingState();
+    CmdEnv->setVisible(true);
+    Movi_Reg();
+    Existe_Foto();
+    Rut_Categ();
+
+    if (esta_cargadoIns() == u"SI" && entriesImporting()) {
+        ImportedAthlete& row = *entriesLink().imported();
+        setBoxText(BoxName, row.VarNom);
+        setBoxText(BoxDocument, row.VarDocu);
+        if (entriesLink().sex)
+            setBoxText(kSexBox, entriesLink().sex());
+        setBoxText(BoxDay, row.VarDia);
+        setBoxText(BoxMonth, row.VarMes);
+        setBoxText(BoxYear, row.VarAnio);
+        setBoxText(BoxClub, row.VarClub);
+        setBoxText(BoxAssociation, row.VarAso);
+        setBoxText(BoxProvincialFederation, row.VarFedPro);
+        setBoxText(BoxNationalFederation, row.VarFedNaci);
+        if (row.VarPais.isEmpty())
+            row.VarPais = QStringLiteral("ARG");
+        setBoxText(BoxCountry, row.VarPais);
+    }
+}
+
+void FormAtle::Rut_Mod_Atleta()
+{
+    if (!hasCurrentAthlete())
+        return;
+    Tabla->setEnabled(false);
+    txtBus->setEnabled(false);
+    AuxAgr = 0;
+    setEditingState();
+
+    if (esta_cargadoIns() == u"SI" && entriesImporting()) {
+        const ImportedAthlete& row = *entriesLink().imported();
+        const auto given = [](const QString& v) { return !v.isEmpty(); };
+        const auto code = [](const QString& v) { return !v.isEmpty() && v != u"-"; };
+        const std::pair<int, QString> dates[] = {{BoxDocument, row.VarDocu},
+                                                 {BoxDay, row.VarDia},
+                                                 {BoxMonth, row.VarMes},
+                                                 {BoxYear, row.VarAnio}};
+        for (const auto& [box, value] : dates)
+            if (given(value))
+                setBoxText(box, value);
+        const std::pair<int, QString> codes[] = {{BoxClub, row.VarClub},
+                                                 {BoxAssociation, row.VarAso},
+                                                 {BoxProvincialFederation, row.VarFedPro},
+                                                 {BoxNationalFederation, row.VarFedNaci},
+                                                 {BoxCountry, row.VarPais}};
+        for (const auto& [box, value] : codes)
+            if (code(value))
+                setBoxText(box, value);
+    }
+}
+
+void FormAtle::CmdGua_Click()
+{
+    QHash<int, QString> values;
+    for (const RequiredField& f : requiredFields())
+        values.insert(f.box, boxText(f.box));
+    if (const auto missing = firstMissingRequired(values)) {
+        shell::notice(missing->message);
+        focusBox(missing->box);
+    } else {
+        // Never a null text: bound as NULL it would make the duplicate query find nothing.
+        ClaveAnt = AuxAgr == 1 ? QStringLiteral("") : boxText(BoxKey);
+        ClaveNue = athleteKey(boxText(BoxCountry), boxText(BoxDocument));
+        if (ClaveNue == ClaveAnt) {
+            if (Rut_Gua_Atl(false))
+                shell::notice(QString::fromUtf8("Se han guardado con éxito"));
+        } else if (const auto other = platform::scalar(
+                       QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ? AND id_atl <> ?"),
+                       {ClaveNue, ClaveAnt})) {
+            const QString message =
+                AuxAgr == 1 ? QStringLiteral("La Clave del Nuevo Atleta ya Existe- pertenece a: ")
+                            : QStringLiteral(
+                                  "La Nueva Clave del Atleta Modificado ya Existe- pertenece a: ");
+            shell::notice(message + u' ' + other->toString());
+        } else {
+            const QString keyBefore = boxText(BoxKey);
+            setBoxText(BoxKey, ClaveNue);
+            if (Rut_Gua_Atl(AuxAgr == 0))
+                shell::notice(QString::fromUtf8("Se han guardado con éxito"));
+            else
+                setBoxText(BoxKey, keyBefore);
+        }
+        if (list().RecordCount() == 0)
+            setNavigation(false, false);
+    }
+    Movi_Reg();
+    Rut_Categ();
+    Existe_Foto();
+    Tabla->setEnabled(true);
+    txtBus->setEnabled(true);
+}
+
+// Stores the row being edited; with `carryKey` the entries follow the athlete from
+// ClaveAnt to ClaveNue in the same transaction, so either both change or neither.
+bool FormAtle::Rut_Gua_Atl(bool carryKey)
+{
+    UltClub = boxText(BoxClub);
+    UltAso = boxText(BoxAssociation);
+    UltFedPro = boxText(BoxProvincialFederation);
+    UltFedNac = boxText(BoxNationalFederation);
+    const QString key = boxText(BoxKey);
+
+    QString why;
+    const bool stored = platform::inTransaction(
+        [&](QString* error) {
+            if (carryKey) {
+                shell::setStatusLine(QStringLiteral("Actualizando"));
+                KeyChangeFailure failure;
+                const bool moved = replaceAthleteKey(ClaveAnt, ClaveNue, &failure);
+                shell::setStatusLine(QString());
+                if (!moved) {
+                    *error = failure.message();
+                    return false;
+                }
+            }
+            if (!list().Update()) {
+                *error = list().lastError();
+                return false;
+            }
+            return true;
+        },
+        &why);
+    if (!stored) {
+        if (!list().isEditing()) // stored in memory but not in the file: read it again
+            Atleta->Refresh();
+        shell::notice(QStringLiteral("No se pudo guardar el atleta. ") + why);
+        return false;
+    }
+
+    queryList(singleAthleteQuery(key));
+    Rut_Modo_Consulta();
+    shell::logEvent(AuxAgr == 1 ? QStringLiteral("Agrega el atleta")
+                                : QStringLiteral("Modifica el atleta"),
+                    boxText(BoxName));
+    if (list().RecordCount() == 1)
+        setNavigation(false, false);
+    Rut_Categ();
+    Movi_Reg();
+    Existe_Foto();
+    return true;
+}
+
+void FormAtle::CmdCan_Click()
+{
+    Rut_Modo_Consulta();
+    list().CancelUpdate();
+    Atleta->Refresh();
+    showRecord();
+    Rut_desa_botones_buscar();
+    Tabla->setEnabled(true);
+    txtBus->setEnabled(true);
+}
+
+void FormAtle::CmdEli_Click()
+{
+    const QString key = boxText(BoxKey);
+    const QString name = boxText(BoxName);
+    if (key.isEmpty()) {
+        shell::notice(QStringLiteral("No existe un registro para eliminar"));
+    } else if (shell::question(QString::fromUtf8("¿ Desea eliminar el registro Actual ?"))) {
+        bool referenced = false;
+        QString why;
+        const bool deleted = platform::inTransaction(
+            [&](QString* error) {
+                const auto refs = isAthleteReferenced(key, error);
+                if (!refs)
+                    return false;
+                if (*refs) {
+                    referenced = true;
+                    return false;
+                }
+                shell::logEvent(QStringLiteral("Elimina el atleta"), name);
+                if (!list().Delete()) {
+                    *error = list().lastError();
+                    return false;
+                }
+                return true;
+            },
+            &why);
+        if (referenced) {
+            shell::logEvent(QStringLiteral("Intenta eliminar el atleta"), name);
+            shell::notice(
+                QStringLiteral("El registro no se puede eliminar porque existen vinculaciones"));
+        } else if (!deleted) {
+            shell::notice(QStringLiteral("No se pudo eliminar el atleta. ") + why);
+        } else {
+            if (!list().isEOF())
+                list().MoveFirst();
+            shell::notice(QString::fromUtf8("El registro ha sido eliminado con éxito"));
+            queryList(emptyListQuery());
+            if (list().RecordCount() > 0) {
+                list().MoveFirst();
+                setNavigation(false, true);
+            } else {
+                for (QAction* a : {CmdDet, CmdGraest, CmdMod, CmdEli, CmdRep, CmdGua, CmdCan})
+                    a->setEnabled(false);
+                setNavigation(false, false);
+                for (int n = 1; n < kBoxCount; ++n)
+                    text[n]->setEnabled(false);
+                Cate->setEnabled(false);
+                list_sex->setEnabled(false);
+            }
+        }
+    }
+    Movi_Reg();
+    Rut_Categ();
+    Existe_Foto();
+}
+
+void FormAtle::CmdCons_Click()
+{
+    const QString duplicate = TxtDup->text().toUpper();
+    if (!platform::scalar(QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ?"),
+                          {duplicate})) {
+        shell::notice(QStringLiteral("la clave ingresada no pertenece a ningun atleta"));
+        return;
+    }
+    const QString kept = boxText(BoxKey);
+    if (kept.isEmpty()) {
+        shell::notice(QString::fromUtf8("No hay un atleta en pantalla que conserve la clave"));
+        return;
+    }
+    if (platform::foldEquals(kept, duplicate)) {
+        shell::notice(QString::fromUtf8("La clave ingresada es la del atleta en pantalla"));
+        return;
+    }
+    shell::FormAten box;
+    box.setMen(QString::fromUtf8("¿ Desea buscar(1) y Reemplazar(2) ?"));
+    box.setMen(box.men() + QStringLiteral(" (1)") + duplicate + QStringLiteral(" (2)") +
+               list().value(0).toString());
+    if (platform::seams::execModal(box) != QDialog::Accepted)
+        return;
+
+    ClaveNue = kept;
+    ClaveAnt = duplicate;
+    shell::setStatusLine(QStringLiteral("Actualizando"));
+    const MergeResult merged = mergeAthletes(ClaveNue, ClaveAnt);
+    shell::setStatusLine(QString());
+    if (merged.outcome != MergeOutcome::Merged) {
+        shell::notice(QStringLiteral("No se cambió la clave. ") + merged.failure.message());
+        return;
+    }
+    Atleta->Refresh();
+    list().Find({QStringLiteral("id_atl"), platform::FieldCriterion::Equal, ClaveNue});
+    shell::notice(QStringLiteral("La clave se ha cambiado con exito"));
+}
+
+void FormAtle::Rut_Categ()
+{
+    const AgeCategories c =
+        ageCategories(boxText(BoxYear), hasCurrentAthlete(), platform::seams::now().date().year());
+    if (c.age)
+        EdadAtl = *c.age;
+    Edad->setText(c.edadText());
+    Sub_23->setChecked(c.Sub_23);
+    may->setChecked(c.may);
+    Juv->setChecked(c.Juv);
+    Men->setChecked(c.Men);
+    Cad->setChecked(c.Cad);
+    Inf->setChecked(c.Inf);
+    Pre_Inf->setChecked(c.Pre_Inf);
+}
+
+void FormAtle::Existe_Foto()
+{
+    const QString found = existingPhotoName(boxText(BoxDocument));
+    if (!found.isEmpty())
+        setBoxText(BoxPhoto, found);
+    QPixmap picture;
+    if (!found.isEmpty() && boxText(BoxPhoto) != kNoPhoto)
+        picture.load(photoPath(boxText(BoxPhoto)));
+    if (!picture.isNull()) {
+        Fotografia->setPixmap(
+            picture.scaled(Fotografia->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        Fotografia->setVisible(true);
+        LabFoto->setVisible(false);
+        return;
+    }
+    Fotografia->clear();
+    Fotografia->setVisible(false);
+    LabFoto->setVisible(true);
+    if (found.isEmpty()) {
+        setBoxText(BoxPhoto, kNoPhoto);
+        if (!CmdGua->isEnabled())
+            list().Update();
+    }
+}
+
+} // namespace athletes

@@ -1,0 +1,216 @@
+#include "athletes/LicenceService.h"
+
+#include "athletes/AthletePhotos.h"
+#include "athletes/AthleteRecord.h"
+#include "athletes/FieldRules.h"
+#include "platform/text/TextFile.h"
+#include "shell/FormMenState.h"
+#include "shell/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryFile>
+
+namespace athletes {
+
+const QString kNoConnection = QString::fromUtf8("no hay conexión a Internet");
+const QString kNotConfigured = QString::fromUtf8("El servicio de licencias no está configurado");
+const QString kEmptyAnswer = QString::fromUtf8("El servicio de licencias no envió respuesta");
+const QString kIncompleteAnswer =
+    QString::fromUtf8("La respuesta del servicio de licencias está incompleta");
+const QString kRefusedNoMessage = QString::fromUtf8("El servicio de licencias rechazó la consulta");
+const QString kOnlyArgentina = QStringLiteral("Solo disponible para Argentina");
+const QString kUpdatedFromLicence = QString::fromUtf8("Información actualizada desde Licencias");
+const QString kPhotoNotAccepted =
+    QString::fromUtf8("Información actualizada desde Licencias; la foto recibida no es válida");
+const QString kBulkDone = QStringLiteral("Los datos ha sido procesados");
+
+LicenceVariables& licence()
+{
+    static LicenceVariables v;
+    return v;
+}
+
+platform::HttpOptions& licenceHttpOptions()
+{
+    static platform::HttpOptions options;
+    return options;
+}
+
+namespace {
+
+QString serviceAddress()
+{
+    QString base = shell::setting(QStringLiteral("licencias/url")).toString().trimmed();
+    if (!base.isEmpty() && !base.endsWith(u'/'))
+        base += u'/';
+    return base;
+}
+
+QString encoded(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace
+
+bool licenceServiceConfigured()
+{
+    return !serviceAddress().isEmpty();
+}
+
+QUrl licenceApiUrl(const QString& action, const QString& document,
+                   const std::optional<QString>& tournamentCode)
+{
+    QString query =
+        QStringLiteral("accion=") + encoded(action) + QStringLiteral("&dni=") + encoded(document);
+    if (tournamentCode)
+        query += QStringLiteral("&sigla_torneo=") + encoded(*tournamentCode);
+    QUrl url(serviceAddress() + QStringLiteral("licencias/api.php"));
+    url.setQuery(query, QUrl::StrictMode);
+    return url;
+}
+
+QUrl licencePhotoUrl(const QString& fileName)
+{
+    return QUrl(serviceAddress() + QStringLiteral("licencias/images/atleta/") + encoded(fileName),
+                QUrl::StrictMode);
+}
+
+std::optional<QString> askLicenceService(const QUrl& url)
+{
+    const platform::HttpResponse r = platform::httpGet(url, licenceHttpOptions());
+    if (!r.answered)
+        return std::nullopt;
+    return platform::decodeText(r.body);
+}
+
+QString reduceStatusAnswer(const std::optional<QString>& answer)
+{
+    if (!answer)
+        return kNoConnection;
+    if (answer->isEmpty())
+        return kEmptyAnswer;
+    const QStringList fields = answer->split(u'|');
+    if (fields[0] == u"falla")
+        return fields.size() > 1 && !fields[1].isEmpty() ? fields[1] : kRefusedNoMessage;
+    return *answer;
+}
+
+QString reduceInfoAnswer(const std::optional<QString>& answer)
+{
+    if (answer && answer->split(u'|')[0] == u"ok" && answer->split(u'|').size() != 5)
+        return kIncompleteAnswer;
+    return reduceStatusAnswer(answer);
+}
+
+void Rut_Estado_Licencia()
+{
+    LicenceVariables& v = licence();
+    v.Resp_Licencia.clear();
+    if (!licenceServiceConfigured()) {
+        v.Resp_Licencia = kNotConfigured;
+        return;
+    }
+    v.Resp_Licencia = reduceStatusAnswer(askLicenceService(licenceApiUrl(
+        QStringLiteral("estado_licencia"), v.Dni_Consulta, shell::FormMen().sigla_torneo_actual)));
+}
+
+void Rut_Info_Licencia()
+{
+    LicenceVariables& v = licence();
+    v.Resp_Licencia.clear();
+    if (!licenceServiceConfigured()) {
+        v.Resp_Licencia = kNotConfigured;
+        return;
+    }
+    v.Resp_Licencia = reduceInfoAnswer(
+        askLicenceService(licenceApiUrl(QStringLiteral("estado_licencia_info"), v.Dni_Consulta)));
+}
+
+RecoveredAthlete parseRecoveredAthlete(const std::optional<QString>& answer)
+{
+    RecoveredAthlete out;
+    if (!answer) {
+        out.message = kNoConnection;
+        return out;
+    }
+    if (answer->isEmpty()) {
+        out.message = kEmptyAnswer;
+        return out;
+    }
+    const QStringList fields = answer->split(u'|');
+    if (fields[0] != u"cargar_info") {
+        out.message = fields.size() > 1 && !fields[1].isEmpty() ? fields[1] : kRefusedNoMessage;
+        return out;
+    }
+    if (fields.size() != kRecoveredPhotoField + 1) {
+        out.message = kIncompleteAnswer;
+        return out;
+    }
+    out.ok = true;
+    out.fields = fields;
+    return out;
+}
+
+QHash<int, QString> recoveredBoxValues(const QStringList& fields)
+{
+    // Field k of the answer goes into box kFieldBox[k] (0: handled apart or not a box).
+    static const int kFieldBox[kRecoveredPhotoField] = {0,
+                                                        BoxName,
+                                                        kSexBox,
+                                                        BoxDay,
+                                                        BoxMonth,
+                                                        BoxYear,
+                                                        BoxCountry,
+                                                        BoxDocumentType,
+                                                        BoxClub,
+                                                        BoxAssociation,
+                                                        BoxProvincialFederation,
+                                                        BoxAddress,
+                                                        BoxPhone,
+                                                        BoxEmail,
+                                                        BoxLocality,
+                                                        BoxPostalCode,
+                                                        BoxProvince,
+                                                        BoxBirthPlace,
+                                                        BoxShoe,
+                                                        BoxBody,
+                                                        BoxTracksuit,
+                                                        BoxHeight,
+                                                        BoxWeight};
+    QHash<int, QString> out;
+    for (int k = 1; k < kRecoveredPhotoField && k < fields.size(); ++k)
+        out.insert(kFieldBox[k], fields[k]);
+    out.insert(BoxName, properCase(fields.value(1)));
+    out.insert(BoxNationalFederation, fields.value(6));
+    return out;
+}
+
+PhotoDownload downloadAthletePhoto(const QString& fileName)
+{
+    if (!isPictureFileName(fileName))
+        return PhotoDownload::NameRefused;
+    const platform::HttpResponse r =
+        platform::httpGet(licencePhotoUrl(fileName), licenceHttpOptions());
+    if (!r.answered || r.status != 200 || r.body.isEmpty())
+        return PhotoDownload::Failed;
+
+    const QString target = photoPath(fileName);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QTemporaryFile temp(QFileInfo(target).absolutePath() + QStringLiteral("/descarga_XXXXXX"));
+    if (!temp.open() || temp.write(r.body) != r.body.size() || !temp.flush())
+        return PhotoDownload::Failed;
+    temp.close();
+    QImageReader reader(temp.fileName());
+    if (reader.read().isNull())
+        return PhotoDownload::Failed;
+    QFile::remove(target);
+    if (!temp.rename(target))
+        return PhotoDownload::Failed;
+    temp.setAutoRemove(false);
+    return PhotoDownload::Saved;
+}
+
+} // namespace athletes

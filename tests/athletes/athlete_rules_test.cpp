@@ -1,0 +1,159 @@
+// The rules of the athlete record that stand without the window: key, required fields,
+// age categories, case rules, birth-date checks and the list searches.
+#include "athletes/AgeCategories.h"
+#include "athletes/AthleteRecord.h"
+#include "athletes/AthleteSearch.h"
+#include "athletes/FieldRules.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Sql.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace athletes;
+
+TEST(AthleteRecord, KeyIsCountryHyphenDocumentAsTyped)
+{
+    EXPECT_EQ(athleteKey("ARG", "30111222"), "ARG-30111222");
+    EXPECT_EQ(athleteKey("arg ", " 7"), "arg - 7");
+    EXPECT_EQ(atletaColumns().size(), kColumnCount);
+    EXPECT_EQ(boxColumn(BoxYear), QString::fromUtf8("Año"));
+}
+
+TEST(AthleteRecord, RequiredFieldsAreTestedInOrder)
+{
+    const QHash<int, QString> filled{
+        {BoxName, "Perez Juan"},        {kSexBox, "M"},
+        {BoxDocument, "30111222"},      {BoxYear, "1990"},
+        {BoxDocumentType, "DNI"},       {BoxClub, "CLU"},
+        {BoxAssociation, "ASO"},        {BoxProvincialFederation, "FP"},
+        {BoxNationalFederation, "ARG"}, {BoxCountry, "ARG"}};
+    EXPECT_FALSE(firstMissingRequired(filled));
+
+    struct Case {
+        QList<std::pair<int, QString>> change;
+        const char* message; // nullptr: nothing missing
+    } cases[] = {
+        {{{BoxName, ""}, {kSexBox, ""}}, "Debe Completar el Apellido y Nombre"},
+        {{{kSexBox, ""}, {BoxCountry, ""}}, "Debe Completar el Sexo"},
+        {{{BoxDocument, ""}}, "Debe Completar el Nº de Documento"},
+        {{{BoxYear, "   "}}, "Debe Completar el Año"},
+        {{{BoxDocumentType, ""}}, "Debe Completar el Tipo de Documento"},
+        {{{BoxClub, QString(29, ' ')}}, "Debe Completar el Club"},
+        {{{BoxClub, QString(30, ' ')}}, nullptr},
+        {{{BoxAssociation, "  \tA"}}, "Debe Completar la Asociación"},
+        {{{BoxProvincialFederation, ""}}, "Debe Completar la Federación Provincial"},
+        {{{BoxNationalFederation, ""}}, "Debe Completar la Federación Nacional"},
+        {{{BoxCountry, ""}}, "Debe Completar el País"},
+    };
+    for (const Case& c : cases) {
+        QHash<int, QString> values = filled;
+        for (const auto& [box, text] : c.change)
+            values[box] = text;
+        const auto missing = firstMissingRequired(values);
+        if (!c.message) {
+            EXPECT_FALSE(missing);
+            continue;
+        }
+        ASSERT_TRUE(missing) << c.message;
+        EXPECT_EQ(missing->message, QString::fromUtf8(c.message));
+    }
+}
+
+TEST(AgeCategories, AgeToCategoriesTable)
+{
+    // Boxes in the order Sub_23, may, Juv, Men, Cad, Inf, Pre_Inf.
+    struct Case {
+        const char* year;
+        const char* edad;
+        const char* ticks;
+    } cases[] = {
+        {"2006", "20", "1000000"}, {"2005", "21", "1100000"}, {"2004", "22", "1100000"},
+        {"2003", "23", "0100000"}, {"1950", "76", "0100000"}, {"2008", "18", "1010000"},
+        {"2007", "19", "1010000"}, {"2010", "16", "1001000"}, {"2009", "17", "1001000"},
+        {"2012", "14", "0000100"}, {"2011", "15", "0000100"}, {"2014", "12", "0000010"},
+        {"2013", "13", "0000010"}, {"2016", "10", "0000001"}, {"2015", "11", "0000001"},
+        {"2017", "9", "0000000"},  {"2030", "-4", "0000000"}, {"199", "-", "0000000"},
+        {"", "-", "0000000"},      {"19900", "-", "0000000"},
+    };
+    for (const Case& c : cases) {
+        const AgeCategories a = ageCategories(QString::fromLatin1(c.year), true, 2026);
+        const QString ticks = QString("%1%2%3%4%5%6%7")
+                                  .arg(a.Sub_23)
+                                  .arg(a.may)
+                                  .arg(a.Juv)
+                                  .arg(a.Men)
+                                  .arg(a.Cad)
+                                  .arg(a.Inf)
+                                  .arg(a.Pre_Inf);
+        EXPECT_EQ(a.edadText(), c.edad) << c.year;
+        EXPECT_EQ(ticks, c.ticks) << c.year;
+    }
+    EXPECT_EQ(ageCategories("1990", false, 2026).edadText(), "-") << "no current athlete";
+}
+
+TEST(FieldRules, CaseRulesWhenABoxIsLeft)
+{
+    EXPECT_EQ(properCase(QString::fromUtf8("  juAN   péREZ ñandú")),
+              QString::fromUtf8("  Juan   Pérez Ñandú"));
+    EXPECT_EQ(properCase(" ana"), " Ana");
+    EXPECT_EQ(properCase(""), "");
+    EXPECT_EQ(applyCaseRule(BoxName, "PEREZ juan"), "Perez Juan");
+    EXPECT_EQ(applyCaseRule(BoxEmail, "Juan@Mail.com"), "Juan@mail.com");
+    for (int box :
+         {BoxCountry, BoxClub, BoxAssociation, BoxProvincialFederation, BoxNationalFederation})
+        EXPECT_EQ(applyCaseRule(box, "arg"), "ARG") << box;
+    EXPECT_EQ(applyCaseRule(BoxDocument, "ab12"), "ab12");
+    EXPECT_EQ(applyCaseRule(BoxDocumentType, "dni"), "dni");
+}
+
+TEST(FieldRules, BirthDateChecks)
+{
+    struct Case {
+        int box;
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {BoxDay, "0", true},      {BoxDay, "32", true},   {BoxDay, "31", false},
+        {BoxDay, "1", false},     {BoxDay, "", false},    {BoxMonth, "0", true},
+        {BoxMonth, "13", true},   {BoxMonth, "1", false}, {BoxMonth, "12", false},
+        {BoxMonth, "", false},    {BoxYear, "", true},    {BoxYear, "85", true},
+        {BoxYear, "1985", false}, {BoxName, "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(birthDateError(c.box, QString::fromLatin1(c.text)).has_value(), c.refused)
+            << c.box << " '" << c.text << "'";
+    EXPECT_EQ(*birthDateError(BoxMonth, "13"), "El mes debe ser mayor que 1 y menor que 12");
+}
+
+TEST(AthleteSearch, ColumnAlphabetAndDocumentSearches)
+{
+    testing_support::TempDatabase db;
+    platform::execSql("INSERT INTO atleta (id_atl, nombre, Num_dni, pais, Club, \"Año\") VALUES "
+                      "('ARG-111', 'O''Brien Ana', '111', 'ARG', 'C1', '1990'),"
+                      "('ARG-222', 'Chavez Luis', '222', 'ARG', 'C_1', '1991'),"
+                      "('ARG-333', 'Castro 111 Eva', '333', 'ARG', 'C%', '1992'),"
+                      "('URU-4111', 'Nuñez Pia', '4111', 'URU', 'X', '1993'),"
+                      "('ARG-555', 'Ñandu Teo', '555', 'ARG', 'X', '1994')");
+    const auto names = [](const ListQuery& q) {
+        platform::DataControl dc;
+        EXPECT_TRUE(dc.query(q.sql, q.params)) << dc.lastError().toStdString();
+        QStringList out;
+        for (bool ok = dc.recordset().MoveFirst(); ok; ok = dc.recordset().MoveNext())
+            out << dc.recordset().value(QStringLiteral("nombre")).toString();
+        return out;
+    };
+    EXPECT_EQ(names(columnSearchQuery(kColumnNombre, "o'bri")), QStringList{"O'Brien Ana"});
+    // Digits find the names holding them and the athlete whose document they are.
+    EXPECT_EQ(names(columnSearchQuery(kColumnNombre, "111")),
+              QStringList({"Castro 111 Eva", "O'Brien Ana"}));
+    EXPECT_EQ(names(columnSearchQuery(12, "_")), QStringList{"Chavez Luis"}) << "Club, literal _";
+    EXPECT_EQ(names(columnSearchQuery(8, "199")).size(), 5) << "column Año";
+    EXPECT_EQ(names(alphabetQuery("C")), QStringList({"Castro 111 Eva", "Chavez Luis"}));
+    EXPECT_EQ(names(alphabetQuery("CH")), QStringList{"Chavez Luis"});
+    EXPECT_EQ(names(alphabetQuery("N")), QStringList{QString::fromUtf8("Nuñez Pia")});
+    EXPECT_EQ(names(alphabetQuery(QString::fromUtf8("Ñ"))),
+              QStringList{QString::fromUtf8("Ñandu Teo")});
+    EXPECT_TRUE(names(emptyListQuery()).isEmpty());
+    EXPECT_EQ(names(singleAthleteQuery("arg-222")), QStringList{"Chavez Luis"});
+}

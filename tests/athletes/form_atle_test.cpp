@@ -1,0 +1,514 @@
+// The athletes window driven headless: opening from the main menu, searching and moving,
+// adding and saving, key changes, duplicates, deletion, merge, field input and photos.
+#include "AthletesFixture.h"
+#include "athletes/AthletePhotos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace athletes;
+using namespace athletes_test;
+
+namespace {
+
+class AthletesWindow : public AthletesTest {
+protected:
+    static void leave(QWidget* box)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+    }
+    static QString logged()
+    {
+        return scalar("SELECT group_concat(Nombre, ' | ') FROM Visor")->toString();
+    }
+    static void fillRequired(FormAtle& w, const QString& country, const QString& document)
+    {
+        w.setBoxText(BoxName, "Perez Juan");
+        w.setBoxText(kSexBox, "M");
+        w.setBoxText(BoxYear, "1990");
+        w.setBoxText(BoxClub, "CLU");
+        w.setBoxText(BoxAssociation, "ASO");
+        w.setBoxText(BoxProvincialFederation, "FP");
+        w.setBoxText(BoxNationalFederation, "FN");
+        w.setBoxText(BoxCountry, country);
+        w.setBoxText(BoxDocument, document);
+    }
+};
+
+const QList<int> kOnce = QList<int>(17, 1);
+const QList<int> kNowhere = QList<int>(17, 0);
+
+} // namespace
+
+TEST_F(AthletesWindow, MainMenuOpensTheRegisterOnAnEmptyList)
+{
+    registerWindows();
+    const shell::Action open = shell::menuAction("Atl");
+    ASSERT_TRUE(open);
+    bool shownModally = false;
+    seams.onNext<FormAtle>([&](FormAtle& w) {
+        shownModally = true;
+        EXPECT_EQ(shell::FormMen().AuxAtl, 10);
+        EXPECT_EQ(shell::FormMen().AuxTabla, "xxxxxxxxxxxxx");
+        EXPECT_EQ(w.windowTitle(), "Atletas");
+        EXPECT_TRUE(w.CmdEle1->isHidden());
+        EXPECT_FALSE(w.CmdEle->isVisible());
+        EXPECT_TRUE(w.NumComp->isHidden());
+        EXPECT_EQ(w.Ficha->currentIndex(), 1) << "tab Buscar";
+        EXPECT_EQ(w.list().RecordCount(), 0);
+        EXPECT_TRUE(w.CmdAgr->isEnabled());
+        for (QAction* a :
+             {w.CmdEli, w.CmdMod, w.CmdGua, w.CmdCan, w.CmdPrimero, w.cmdanterior, w.cmdsiguiente,
+              w.CmdUltimo, w.CmdDet, w.CmdGraest, w.CmdCre, w.info_licencias, w.CmdRep})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_EQ(w.Edad->text(), "-");
+        EXPECT_EQ(w.label_estado_api->text(), kNotConfigured);
+        return QDialog::Rejected;
+    });
+    open();
+    EXPECT_TRUE(shownModally);
+    EXPECT_FALSE(isFormAtleLoaded()) << "closed by the user: unloaded";
+
+    formAtle();
+    shell::unloadWindow("FormAtle");
+    EXPECT_FALSE(isFormAtleLoaded());
+}
+
+TEST_F(AthletesWindow, AddChecksRequiredFieldsSavesAndProposesTheLastTeamCodes)
+{
+    FormAtle& w = openRegister();
+    w.txtBus->setText("30111222");
+    w.CmdAgr->trigger();
+    EXPECT_EQ(w.boxText(BoxDocument), "30111222") << "the search box proposes the document";
+    EXPECT_EQ(w.boxText(BoxDocumentType), "DNI");
+    EXPECT_EQ(w.boxText(BoxClub), "") << "nothing saved yet";
+    EXPECT_TRUE(w.CmdGua->isEnabled());
+    EXPECT_FALSE(w.Tabla->isEnabled());
+    EXPECT_FALSE(w.CmdCons->isEnabled());
+
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(0), shown("Debe Completar el Apellido y Nombre"));
+    EXPECT_TRUE(w.CmdGua->isEnabled()) << "still editing";
+    EXPECT_EQ(scalar("SELECT count(*) FROM atleta")->toInt(), 0);
+
+    fillRequired(w, "ARG", "30111222");
+    w.setBoxText(BoxEmail, "juan@correo.ar");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(1), shown("Se han guardado con éxito"));
+    EXPECT_EQ(scalar("SELECT nombre || '/' || Club || '/' || e_mail FROM atleta "
+                     "WHERE id_atl = 'ARG-30111222' COLLATE BINARY")
+                  ->toString(),
+              "Perez Juan/CLU/juan@correo.ar");
+    EXPECT_EQ(logged(), "Agrega el atleta Perez Juan");
+    EXPECT_EQ(w.windowTitle(), "Atletas  1/ 1");
+    EXPECT_EQ(w.boxText(BoxKey), "ARG-30111222");
+    EXPECT_EQ(w.Edad->text(), "36");
+    EXPECT_TRUE(w.may->isChecked());
+    EXPECT_FALSE(w.CmdGua->isEnabled());
+    EXPECT_FALSE(w.text[BoxName]->isEnabled());
+    EXPECT_FALSE(w.cmdsiguiente->isEnabled()) << "one athlete: nowhere to move";
+    EXPECT_TRUE(w.CmdMod->isEnabled());
+    EXPECT_TRUE(w.Tabla->isEnabled());
+
+    w.txtBus->clear();
+    w.CmdAgr->trigger();
+    EXPECT_EQ(w.boxText(BoxClub), "CLU");
+    EXPECT_EQ(w.boxText(BoxAssociation), "ASO");
+    EXPECT_EQ(w.boxText(BoxProvincialFederation), "FP");
+    EXPECT_EQ(w.boxText(BoxNationalFederation), "FN");
+    EXPECT_EQ(w.boxText(BoxCountry), "FN");
+    EXPECT_EQ(w.boxText(BoxDocument), "");
+    w.CmdCan->trigger();
+    EXPECT_EQ(scalar("SELECT count(*) FROM atleta")->toInt(), 1) << "cancel stores nothing";
+    EXPECT_EQ(w.boxText(BoxKey), "ARG-30111222");
+}
+
+TEST_F(AthletesWindow, DuplicateKeysAreRefusedAndACaseOnlyChangeIsCarried)
+{
+    insertAthlete("ARG", "1", "Gomez Ana");
+    insertAthlete("ARG", "2", "Lopez Eva");
+    FormAtle& w = openRegister();
+    search(w, "Lopez");
+    w.CmdMod->trigger();
+    w.setBoxText(BoxDocument, "1");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(0),
+              shown("La Nueva Clave del Atleta Modificado ya Existe- pertenece a:  Gomez Ana"));
+    EXPECT_EQ(w.boxText(BoxKey), "ARG-2");
+    EXPECT_TRUE(w.CmdGua->isEnabled());
+    w.CmdCan->trigger();
+    EXPECT_EQ(scalar("SELECT Num_dni FROM atleta WHERE id_atl = 'ARG-2'")->toString(), "2");
+
+    w.CmdAgr->trigger();
+    fillRequired(w, "ARG", "1");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(1),
+              shown("La Clave del Nuevo Atleta ya Existe- pertenece a:  Gomez Ana"));
+    w.CmdCan->trigger();
+    EXPECT_EQ(scalar("SELECT count(*) FROM atleta")->toInt(), 2);
+
+    // The database ignores case: the athlete's own row is no duplicate, and the new
+    // spelling reaches every entry.
+    insertAthlete("arg", "5", "Diaz Luz");
+    enterEverywhere("arg-5");
+    search(w, "Diaz");
+    w.CmdMod->trigger();
+    w.setBoxText(BoxCountry, "ARG");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(2), shown("Se han guardado con éxito"));
+    EXPECT_TRUE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-5' COLLATE BINARY"));
+    EXPECT_EQ(keyCounts("ARG-5"), kOnce);
+    EXPECT_EQ(keyCounts("arg-5"), kNowhere);
+}
+
+TEST_F(AthletesWindow, AChangedKeyIsCarriedIntoAllSeventeenKeyColumnsOrNowhere)
+{
+    insertAthlete("ARG", "1", "Perez Juan");
+    enterEverywhere("ARG-1");
+    enterEverywhere("ARG-3", "T2"); // someone else's entries stay as they are
+    // An entry left under the new key in the same event would be lost by the change.
+    execSql("INSERT INTO salto_tor_atl (id_pru, id_atl, id_tor) "
+            "VALUES ('T1-salto_tor_atl', 'ARG-9', 'T1')");
+
+    FormAtle& w = openRegister();
+    search(w, "Perez");
+    w.CmdMod->trigger();
+    w.setBoxText(BoxDocument, "9");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_TRUE(messages.value(0).contains("T1-salto_tor_atl", Qt::CaseInsensitive));
+    EXPECT_EQ(keyCounts("ARG-1"), kOnce);
+    EXPECT_TRUE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-1'"));
+    EXPECT_TRUE(w.CmdGua->isEnabled()) << "still editing";
+    EXPECT_EQ(w.boxText(BoxKey), "ARG-1");
+
+    execSql("DELETE FROM salto_tor_atl WHERE id_atl = 'ARG-9'");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(1), shown("Se han guardado con éxito"));
+    EXPECT_EQ(keyCounts("ARG-9"), kOnce);
+    EXPECT_EQ(keyCounts("ARG-1"), kNowhere);
+    EXPECT_EQ(keyCounts("ARG-3"), kOnce);
+    EXPECT_FALSE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-1'"));
+    EXPECT_EQ(w.boxText(BoxKey), "ARG-9");
+    EXPECT_EQ(logged(), "Modifica el atleta Perez Juan");
+}
+
+TEST_F(AthletesWindow, DeletionIsRefusedWhileTheAthleteIsEntered)
+{
+    struct Case {
+        const char* document;
+        const char* entry; // how the athlete is entered, "" for nowhere
+        bool deleted;
+    } cases[] = {
+        {"8",
+         "INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, id_atl_8) "
+         "VALUES ('P', 'T', 'X-1', 'ARG-8')",
+         false},
+        {"4", "INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES ('C', 'ARG-4', 'T')",
+         false},
+        {"6", "", true},
+    };
+    FormAtle& w = openRegister();
+    for (const Case& c : cases) {
+        insertAthlete("ARG", c.document, "Sosa Tito");
+        if (*c.entry)
+            execSql(c.entry);
+        execSql("DELETE FROM Visor");
+        messages.clear();
+        search(w, c.document);
+        ASSERT_EQ(w.boxText(BoxKey), QString("ARG-") + c.document);
+        answerNext(true);
+        answerNext();
+        w.CmdEli->trigger();
+        const bool stillThere =
+            scalar("SELECT 1 FROM atleta WHERE id_atl = ?", {QString("ARG-") + c.document})
+                .has_value();
+        EXPECT_EQ(!stillThere, c.deleted) << c.document;
+        if (c.deleted) {
+            EXPECT_EQ(messages.value(1), shown("El registro ha sido eliminado con éxito"));
+            EXPECT_EQ(logged(), "Elimina el atleta Sosa Tito");
+            EXPECT_EQ(w.list().RecordCount(), 0);
+            EXPECT_EQ(w.Edad->text(), "-");
+            EXPECT_FALSE(w.may->isChecked());
+            for (QAction* a : {w.CmdMod, w.CmdEli, w.CmdRep, w.cmdsiguiente})
+                EXPECT_FALSE(a->isEnabled());
+        } else {
+            EXPECT_EQ(messages.value(1),
+                      shown("El registro no se puede eliminar porque existen vinculaciones"));
+            EXPECT_EQ(logged(), "Intenta eliminar el atleta Sosa Tito");
+        }
+    }
+
+    // Answering the question with "Cancelar/Cerrar" changes nothing and logs nothing.
+    insertAthlete("ARG", "7", "Ruiz Ada");
+    search(w, "7");
+    execSql("DELETE FROM Visor");
+    answerNext(false);
+    w.CmdEli->trigger();
+    EXPECT_TRUE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-7'"));
+    EXPECT_EQ(logged(), "");
+}
+
+TEST_F(AthletesWindow, MergeKeepsTheAthleteOnScreen)
+{
+    insertAthlete("ARG", "1", "Perez Juan");
+    insertAthlete("ARG", "2", "Perez Juan Bis");
+    enterEverywhere("ARG-2");
+    FormAtle& w = openRegister();
+    search(w, "2");
+    w.show();
+    QTest::mouseDClick(w.text[BoxKey], Qt::LeftButton);
+    EXPECT_EQ(w.TxtDup->text(), "ARG-2") << "a double click on the key offers it as duplicate";
+    search(w, "1");
+
+    struct Case {
+        const char* duplicate;
+        const char* message;
+    } refused[] = {
+        {"arg-1", "La clave ingresada es la del atleta en pantalla"},
+        {"ARG-77", "la clave ingresada no pertenece a ningun atleta"},
+    };
+    for (const Case& c : refused) {
+        messages.clear();
+        w.TxtDup->setText(c.duplicate);
+        answerNext();
+        w.CmdCons->click();
+        EXPECT_EQ(messages.value(0), shown(QString::fromUtf8(c.message)));
+    }
+    w.TxtDup->setText("arg-2");
+    answerNext(false);
+    w.CmdCons->click();
+    EXPECT_EQ(keyCounts("ARG-2"), kOnce) << "not confirmed";
+
+    messages.clear();
+    answerNext(true);
+    answerNext();
+    w.CmdCons->click();
+    EXPECT_TRUE(messages.value(0).contains("arg-2", Qt::CaseInsensitive));
+    EXPECT_EQ(messages.value(1), shown("La clave se ha cambiado con exito"));
+    EXPECT_EQ(keyCounts("ARG-1"), kOnce);
+    EXPECT_FALSE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-2'"));
+    EXPECT_EQ(w.boxText(BoxKey), "ARG-1");
+}
+
+TEST_F(AthletesWindow, SearchesAndNavigation)
+{
+    insertAthlete("ARG", "10", "O'Brien Ana");
+    for (const char* name : {"Abad Bea", "Abel Ciro", "Abril Dora", "Abuin Eli"})
+        insertAthlete("ARG", QString::number(qHash(QString(name)) % 100000), name);
+    FormAtle& w = openRegister();
+
+    search(w, "o'bri");
+    EXPECT_EQ(w.list().RecordCount(), 1);
+    EXPECT_EQ(w.boxText(BoxName), "O'Brien Ana");
+    EXPECT_EQ(w.windowTitle(), "Atletas  1/ 1");
+
+    emit w.Tabla->horizontalHeader()->sectionClicked(12);
+    EXPECT_EQ(w.buscar_por->text(), "Club");
+    search(w, "zzz");
+    EXPECT_EQ(w.list().RecordCount(), 0);
+    EXPECT_EQ(w.ColBus, 1);
+    EXPECT_EQ(w.buscar_por->text(), "nombre");
+    EXPECT_EQ(w.windowTitle(), "Atletas");
+
+    w.CmdAlf[0]->click();
+    ASSERT_EQ(w.list().RecordCount(), 4);
+    EXPECT_EQ(w.boxText(BoxName), "Abad Bea");
+    const auto states = [&w] {
+        return QString("%1%2%3%4")
+            .arg(w.CmdPrimero->isEnabled())
+            .arg(w.cmdanterior->isEnabled())
+            .arg(w.cmdsiguiente->isEnabled())
+            .arg(w.CmdUltimo->isEnabled());
+    };
+    EXPECT_EQ(states(), "0011");
+    w.cmdsiguiente->trigger();
+    w.cmdsiguiente->trigger();
+    EXPECT_EQ(states(), "1111");
+    EXPECT_EQ(w.windowTitle(), "Atletas  3/ 4");
+    w.cmdsiguiente->trigger();
+    EXPECT_EQ(states(), "1100");
+    EXPECT_EQ(w.boxText(BoxName), "Abuin Eli");
+    w.cmdanterior->trigger();
+    EXPECT_EQ(states(), "1111");
+    w.CmdPrimero->trigger();
+    EXPECT_EQ(states(), "0011");
+    w.CmdUltimo->trigger();
+    EXPECT_EQ(states(), "1100");
+
+    // Typing searches from the sixth key on, with the text already in the box.
+    w.txtBus->clear();
+    QTest::keyClicks(w.txtBus, "Abril");
+    EXPECT_EQ(w.list().RecordCount(), 4);
+    QTest::keyClicks(w.txtBus, "x");
+    EXPECT_EQ(w.list().RecordCount(), 1);
+    EXPECT_EQ(w.boxText(BoxName), "Abril Dora");
+
+    // Neither Enter nor Escape answers for a button or closes the window.
+    w.show();
+    QTest::keyClick(w.txtBus, Qt::Key_Escape);
+    QTest::keyClick(w.txtBus, Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(AthletesWindow, FieldInputRulesPickersAndMail)
+{
+    insertAthlete("ARG", "1", "Perez Juan");
+    execSql("UPDATE atleta SET e_mail = 'juan@correo.ar'");
+    QList<int> codes;
+    shell::registerReferencePicker([&codes](int code) {
+        codes << code;
+        return std::optional<QString>("CLB2");
+    });
+    FormAtle& w = openRegister();
+    search(w, "Perez");
+    w.CmdMod->trigger();
+
+    w.setBoxText(BoxName, QString::fromUtf8("  pérez   JUAN"));
+    leave(w.text[BoxName]);
+    EXPECT_EQ(w.boxText(BoxName), QString::fromUtf8("  Pérez   Juan"));
+    w.setBoxText(BoxCountry, "arg");
+    leave(w.text[BoxCountry]);
+    EXPECT_EQ(w.boxText(BoxCountry), "ARG");
+
+    w.setBoxText(BoxYear, "");
+    answerNext();
+    leave(w.text[BoxYear]);
+    EXPECT_EQ(messages.value(0), shown(QString::fromUtf8("El año debe tener 4 caracteres")));
+    EXPECT_EQ(w.Edad->text(), "-");
+    w.setBoxText(BoxYear, "2006");
+    leave(w.text[BoxYear]);
+    EXPECT_EQ(w.Edad->text(), "20");
+    EXPECT_TRUE(w.Sub_23->isChecked());
+    EXPECT_FALSE(w.may->isChecked());
+    w.setBoxText(BoxDay, "32");
+    answerNext();
+    leave(w.text[BoxDay]);
+    w.setBoxText(BoxDay, "31");
+    w.setBoxText(BoxMonth, "2");
+    leave(w.text[BoxDay]);
+    leave(w.text[BoxMonth]);
+    EXPECT_EQ(messages.size(), 2) << "31 February passes";
+
+    QTest::keyClicks(w.text[BoxName], "a1");
+    EXPECT_TRUE(w.boxText(BoxName).endsWith("a"));
+    QTest::keyClicks(w.text[BoxDay], "x");
+    EXPECT_EQ(w.boxText(BoxDay), "31");
+
+    // Outside the entry-edit mode a pick only fills the box.
+    int propagated = 0;
+    registerEntriesLink({{}, {}, {}, [&propagated](int) { ++propagated; }});
+    w.CmdClub->click();
+    EXPECT_EQ(codes, QList<int>{16});
+    EXPECT_EQ(shell::FormMen().AuxDat, 16);
+    EXPECT_EQ(w.boxText(BoxClub), "CLB2");
+    EXPECT_EQ(FormAtle::CampoSigl, 31);
+    EXPECT_EQ(propagated, 0);
+    shell::FormMen().AuxAtl = 4;
+    w.CmdFedNac->click();
+    EXPECT_EQ(FormAtle::CampoSigl, 13);
+    EXPECT_EQ(propagated, 1);
+    shell::FormMen().AuxAtl = 10;
+
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(scalar("SELECT nombre || '/' || Club FROM atleta")->toString(),
+              QString::fromUtf8("  Pérez   Juana/CLB2"));
+
+    // The mail button, enabled again in browse mode, writes to the address on screen only.
+    ASSERT_TRUE(w.CmdEnv->isEnabled());
+    w.CmdEnv->click();
+    ASSERT_EQ(seams.openedUrls.size(), 1);
+    EXPECT_EQ(seams.openedUrls[0].toString(), "mailto:juan@correo.ar");
+    execSql("UPDATE atleta SET e_mail = 'x@y.z?attach=/etc/passwd'");
+    w.Atleta->Refresh();
+    w.CmdEnv->click();
+    EXPECT_EQ(seams.openedUrls[1].scheme(), "mailto");
+    EXPECT_FALSE(seams.openedUrls[1].hasQuery());
+    execSql("UPDATE atleta SET e_mail = ''");
+    w.Atleta->Refresh();
+    answerNext();
+    w.CmdEnv->click();
+    EXPECT_EQ(messages.last(), shown(QString::fromUtf8("No existe una dirección de correo")));
+}
+
+TEST_F(AthletesWindow, PhotoIsFoundByDocumentNumberInsideThePhotoFolder)
+{
+    insertAthlete("ARG", "111", "Con Foto");
+    insertAthlete("ARG", "222", "Sin Foto");
+    insertAthlete("ARG", "../fuera", "Fuera Carpeta");
+    QDir().mkpath(db.baseFolder() + kPhotoFolder);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(photoPath("111.png")));
+    ASSERT_TRUE(picture.save(db.baseFolder() + "fuera.png")); // Atletas/../fuera.png
+
+    FormAtle& w = openRegister();
+    search(w, "Con Foto");
+    EXPECT_EQ(w.boxText(BoxPhoto), "111.png");
+    EXPECT_FALSE(w.Fotografia->isHidden());
+    EXPECT_TRUE(w.LabFoto->isHidden());
+    EXPECT_EQ(scalar("SELECT foto FROM atleta WHERE id_atl = 'ARG-111'")->toString(), "111.png");
+
+    for (const char* name : {"Sin Foto", "Fuera Carpeta"}) {
+        search(w, name);
+        EXPECT_EQ(w.boxText(BoxPhoto), kNoPhoto) << name;
+        EXPECT_TRUE(w.Fotografia->isHidden());
+        EXPECT_FALSE(w.LabFoto->isHidden());
+        EXPECT_EQ(scalar("SELECT foto FROM atleta WHERE nombre = ?", {name})->toString(), kNoPhoto)
+            << "stored at once while browsing";
+    }
+}
+
+TEST_F(AthletesWindow, SpreadsheetImportFillsAddAndModify)
+{
+    insertAthlete("ARG", "1", "Perez Juan");
+    ImportedAthlete row{"Nuevo Atleta", "55", "1", "2", "2001", "-", "AS2", "-", "FN2", ""};
+    bool importing = true;
+    registerEntriesLink({[&importing] { return importing; },
+                         [&row] { return &row; },
+                         [] { return QStringLiteral("F"); },
+                         {}});
+    FormAtle& w = openRegister();
+    importing = false;
+    search(w, "Perez");
+    importing = true;
+    w.CmdAgr->trigger();
+    EXPECT_EQ(w.boxText(BoxName), "Nuevo Atleta");
+    EXPECT_EQ(w.boxText(kSexBox), "F");
+    EXPECT_EQ(w.boxText(BoxYear), "2001");
+    EXPECT_EQ(w.boxText(BoxClub), "-") << "copied as given into a new athlete";
+    EXPECT_EQ(w.boxText(BoxCountry), "ARG");
+    EXPECT_EQ(row.VarPais, "ARG") << "set in the entries window itself";
+    w.CmdCan->trigger();
+
+    importing = false;
+    search(w, "Perez");
+    importing = true;
+    w.CmdMod->trigger();
+    EXPECT_EQ(w.boxText(BoxClub), "CLU") << "a '-' leaves a modified athlete's code";
+    EXPECT_EQ(w.boxText(BoxAssociation), "AS2");
+    EXPECT_EQ(w.boxText(BoxDocument), "55");
+    EXPECT_EQ(w.boxText(BoxName), "Perez Juan");
+    w.CmdCan->trigger();
+
+    clearEntriesLink();
+    w.CmdAgr->trigger();
+    EXPECT_EQ(w.boxText(BoxName), "") << "no entries window, no import values";
+    w.CmdCan->trigger();
+}
