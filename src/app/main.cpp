@@ -1,3 +1,4 @@
+#include "athletes/Register.h"
 #include "shell/FormIni.h"
 #include "shell/Register.h"
 #include "shell/StartUp.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     shell::registerWindows();
     signin::registerWindows();
     tournaments::registerWindows();
+    athletes::registerWindows();
 
     shell::FormIni splash;
     if (!splash.load())

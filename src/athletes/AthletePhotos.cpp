@@ -1,5 +1,7 @@
 #include "athletes/AthletePhotos.h"
 
+#include "platform/Files.h"
+
 #include "shell/ModuleState.h"
 
 #include <QFileInfo>
@@ -8,7 +10,7 @@ namespace athletes {
 
 QString photoPath(const QString& fileName)
 {
-    return shell::dataFile(kPhotoFolder + u'/' + fileName);
+    return shell::dataFile(platform::files::kAthletePhotos + u'/' + fileName);
 }
 
 bool isPlainFileName(const QString& name)

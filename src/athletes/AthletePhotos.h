@@ -4,8 +4,8 @@
 
 namespace athletes {
 
-// Athletes' photos live in this folder of the base folder, named after the document number.
-inline const QString kPhotoFolder = QStringLiteral("Atletas");
+// Athletes' photos live in the folder platform::files::kAthletePhotos of the base folder,
+// named after the document number.
 // The photo box's value when the athlete has no photo.
 inline const QString kNoPhoto = QStringLiteral("falla.gif");
 

@@ -21,6 +21,7 @@ inline const QString kPhotoFinishInput = QStringLiteral("Entrada.txt");
 inline const QString kPhotoFinishOutput = QStringLiteral("Salida.txt");
 inline const QString kDefaultLogo = QStringLiteral("falla.jpg");
 inline const QString kSettings = QStringLiteral("velmarok.ini");
+inline const QString kAthletePhotos = QStringLiteral("Atletas"); // folder
 
 // The road-race category file of a place: "<place code>.txt". Nothing when the code is
 // not a plain file name (empty, a folder separator, "..", a quote or a control character),

@@ -2,6 +2,7 @@
 // adding and saving, key changes, duplicates, deletion, merge, field input and photos.
 #include "AthletesFixture.h"
 #include "athletes/AthletePhotos.h"
+#include "platform/Files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -452,7 +453,7 @@ TEST_F(AthletesWindow, PhotoIsFoundByDocumentNumberInsideThePhotoFolder)
     insertAthlete("ARG", "111", "Con Foto");
     insertAthlete("ARG", "222", "Sin Foto");
     insertAthlete("ARG", "../fuera", "Fuera Carpeta");
-    QDir().mkpath(db.baseFolder() + kPhotoFolder);
+    QDir().mkpath(db.baseFolder() + platform::files::kAthletePhotos);
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(photoPath("111.png")));

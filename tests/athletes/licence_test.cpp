@@ -3,7 +3,7 @@
 // window, the fill-in with its photo and the bulk update.
 #include "AthletesFixture.h"
 #include "athletes/AthletePhotos.h"
-#include "platform/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The HTTP GET of the outside services: answers, error pages, refused connections,
 // time-outs and what it refuses to fetch.
-#include "platform/LocalHttpServer.h"
 #include "platform/net/HttpGet.h"
+#include "support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
