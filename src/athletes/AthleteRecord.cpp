@@ -1,5 +1,7 @@
 #include "athletes/AthleteRecord.h"
 
+#include "platform/db/Schema.h"
+
 namespace athletes {
 namespace {
 
@@ -49,41 +51,7 @@ const BoxColumn kBoxes[kBoxCount] = {
 
 const QStringList& atletaColumns()
 {
-    static const QStringList columns{"id_atl",
-                                     "nombre",
-                                     "direccion",
-                                     "telefono",
-                                     "e_mail",
-                                     "sexo",
-                                     "Dia",
-                                     "Mes",
-                                     "Año",
-                                     "pais",
-                                     "observacion",
-                                     "foto",
-                                     "Club",
-                                     "asociacion",
-                                     "federacionpro",
-                                     "federacionnac",
-                                     "Num_dni",
-                                     "Tipo_dni",
-                                     "Lugar_Nacimiento",
-                                     "Vencimiento_Pasaporte",
-                                     "Pasaporte",
-                                     "Localidad",
-                                     "CP",
-                                     "Provincia",
-                                     "Fax",
-                                     "Ocupacion",
-                                     "Nombre_Padre",
-                                     "Nombre_Madre",
-                                     "Nombre_Entrenador",
-                                     "calzado",
-                                     "body",
-                                     "buzo",
-                                     "altura",
-                                     "peso",
-                                     "filtro_web"};
+    static const QStringList columns = platform::schema::findTable(u"atleta")->columnNames();
     return columns;
 }
 
