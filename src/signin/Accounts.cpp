@@ -36,23 +36,9 @@ bool storePassword(const QString& name, const QString& clear, QString* error)
             *error = QStringLiteral("the password could not be hashed");
         return false;
     }
-    QSqlQuery q(platform::Database::connection());
-    if (!platform::prepare(q,
-                           QStringLiteral("UPDATE usuario SET \"Contraseña\" = ? "
-                                          "WHERE Id_Usuario = ?"),
-                           {hash, name}, error))
-        return false;
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
-    if (q.numRowsAffected() != 1) {
-        if (error)
-            *error = QStringLiteral("no account named %1").arg(name);
-        return false;
-    }
-    return true;
+    return platform::execSqlOneRow(
+        QStringLiteral("UPDATE usuario SET \"Contraseña\" = ? WHERE Id_Usuario = ?"), {hash, name},
+        error);
 }
 
 bool awaitsFirstPassword(const Account& account)

@@ -176,7 +176,6 @@ bool writeTournament(const Tournament& t, const QString* storedKey, QString* err
                         nullWhenEmpty(t.atletas_x_prueba),
                         flag(t.wma)};
 
-    QSqlQuery q(platform::Database::connection());
     QString sql;
     if (!storedKey) {
         sql = QStringLiteral("INSERT INTO torneo (%1) VALUES (%2)")
@@ -190,19 +189,7 @@ bool writeTournament(const Tournament& t, const QString* storedKey, QString* err
                   .arg(sets.join(QLatin1String(", ")));
         values << *storedKey;
     }
-    if (!platform::prepare(q, sql, values, error))
-        return false;
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
-    if (q.numRowsAffected() != 1) {
-        if (error)
-            *error = QStringLiteral("el torneo ya no existe en la base de datos");
-        return false;
-    }
-    return true;
+    return platform::execSqlOneRow(sql, values, error);
 }
 
 bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* error)
@@ -264,21 +251,8 @@ bool deleteTournament(const QString& key, QString* error)
                                            .arg(quoteIdentifier(table), prefix.sql),
                                        prefix.params, why))
                     return false;
-            QSqlQuery q(platform::Database::connection());
-            if (!platform::prepare(q, QStringLiteral("DELETE FROM torneo WHERE id_tor = ?"), {key},
-                                   why))
-                return false;
-            if (!q.exec()) {
-                if (why)
-                    *why = q.lastError().text();
-                return false;
-            }
-            if (q.numRowsAffected() != 1) {
-                if (why)
-                    *why = QStringLiteral("el torneo ya no existe en la base de datos");
-                return false;
-            }
-            return true;
+            return platform::execSqlOneRow(QStringLiteral("DELETE FROM torneo WHERE id_tor = ?"),
+                                           {key}, why);
         },
         error);
 }

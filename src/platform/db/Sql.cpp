@@ -36,6 +36,26 @@ bool execSql(const QString& sql, const QVariantList& params, QString* error)
     return execSql(Database::connection(), sql, params, error);
 }
 
+bool execSqlOneRow(const QString& sql, const QVariantList& params, QString* error)
+{
+    QSqlQuery q(Database::connection());
+    if (!prepare(q, sql, params, error))
+        return false;
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    if (q.numRowsAffected() != 1) {
+        if (error)
+            *error = q.numRowsAffected() == 0
+                         ? QStringLiteral("El registro ya no existe en la base de datos")
+                         : QStringLiteral("Cambiaría más de un registro");
+        return false;
+    }
+    return true;
+}
+
 std::optional<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVariantList& params,
                                QString* error)
 {
