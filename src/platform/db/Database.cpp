@@ -29,6 +29,10 @@ sqlite3* Database::handleOf(const QSqlDatabase& db)
 QSqlDatabase Database::openConnection(const QString& filePath, const QString& connectionName,
                                       QString* error)
 {
+    // Every connection lives on the interface thread: no locking inside the engine.
+    // (Only possible before the engine's first use; later calls change nothing.)
+    static const bool singleThreaded = sqlite3_config(SQLITE_CONFIG_MULTITHREAD) == SQLITE_OK;
+    Q_UNUSED(singleThreaded);
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
