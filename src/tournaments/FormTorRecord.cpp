@@ -75,6 +75,9 @@ void FormTor::wire()
     connect(CmdLug, &QPushButton::clicked, this, [this] { lookUp(4, text[2]); });
     for (QPushButton* b : {CmdCred, baseRes, Cmdftp, cmd_update_datos_atletas, CmdBusArch})
         connect(b, &QPushButton::clicked, this, [this, b] { runAction(b->objectName()); });
+    // Buttons of later subsystems work once those register what they do.
+    for (QPushButton* b : {CmdCred, Cmdftp, cmd_update_datos_atletas})
+        enableRegistered(b, true);
 
     for (int i : {3, 6, 7})
         shell::installKeyFilter(text[i], shell::Entrada_Texto);

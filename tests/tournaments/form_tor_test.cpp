@@ -516,6 +516,8 @@ TEST_F(FormTorTest, DetailCommandsOpenWhatOtherFoldersRegistered)
         w.cmdnacional->click();
         for (QAction* a : {w.CmdIns, w.CmdRes, w.CmdCre, w.CmdRep})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        for (QPushButton* b : {w.CmdCred, w.Cmdftp, w.cmd_update_datos_atletas})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(w.CmdRepa->isEnabled());
     }
 
