@@ -5,6 +5,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/CaseFold.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace athletes {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QPointer>
 
 class QAction;
-class QComboBox;
 class QLineEdit;
 
 namespace shell {

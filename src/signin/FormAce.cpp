@@ -8,6 +8,7 @@
 #include "shell/Translation.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace signin {
 namespace {

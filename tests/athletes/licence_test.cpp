@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QUrlQuery>
 
 using namespace athletes;
 using namespace athletes_test;

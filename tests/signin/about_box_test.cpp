@@ -5,6 +5,7 @@
 #include "signin/FormAce.h"
 
 #include <QAction>
+#include <QTimer>
 
 using namespace signin;
 

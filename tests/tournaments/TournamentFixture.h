@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 namespace testing_support {

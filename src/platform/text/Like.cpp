@@ -2,6 +2,8 @@
 
 #include "platform/text/CaseFold.h"
 
+#include <QList>
+
 namespace platform {
 namespace {
 
