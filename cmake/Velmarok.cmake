@@ -9,14 +9,11 @@ set(VELMAROK_FOLDERS
 
 set(VELMAROK_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 
-# One precompiled header of the Qt and standard headers, shared by every target. The
-# compiler writes a different header file at every build, so with the compiler cache
-# (whose hits make a rebuild from a fresh clone short) it stays off by default.
-if(CCACHE_PROGRAM)
-  option(VELMAROK_PCH "Precompile the Qt headers" OFF)
-else()
-  option(VELMAROK_PCH "Precompile the Qt headers" ON)
-endif()
+# One precompiled header of the Qt and standard headers, shared by every target, on
+# request. Off by default: the compiler writes a different header file at every build,
+# which defeats the compiler cache, and loading the large precompiled header in every
+# file made a clean build slower here than compiling without it.
+option(VELMAROK_PCH "Precompile the Qt headers" OFF)
 add_library(velmarok_pch OBJECT ${PROJECT_SOURCE_DIR}/src/pch.cpp)
 target_link_libraries(velmarok_pch PRIVATE ${VELMAROK_QT_LIBS})
 if(VELMAROK_PCH)
