@@ -5,6 +5,7 @@
 #include "athletes/FieldRules.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -108,27 +109,23 @@ bool FormAtle::hasCurrentAthlete() const
 QMenuBar* FormAtle::buildMenus()
 {
     auto* bar = new QMenuBar(this);
-    const auto item = [bar](const char* name, const QString& caption) {
-        QAction* a = bar->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    CmdPrimero = item("CmdPrimero", T("<< Primero |"));
-    cmdanterior = item("cmdanterior", T("< Anterior |"));
-    cmdsiguiente = item("cmdsiguiente", T("| Siguiente >"));
-    CmdUltimo = item("CmdUltimo", T("| Ultimo >>"));
-    CmdAgr = item("CmdAgr", T("Agregar"));
-    CmdEli = item("CmdEli", T("Eliminar"));
-    CmdMod = item("CmdMod", T("Modificar"));
-    CmdGua = item("CmdGua", T("Guardar"));
-    CmdCan = item("CmdCan", T("Cancelar"));
-    CmdRep = item("CmdRep", T("Informes"));
-    CmdDet = item("CmdDet", T("Historial de marcas "));
-    CmdGraest = item("CmdGraest", T("Graficos estadisticos "));
-    CmdEle = item("CmdEle", T("Seleccionar atleta "));
-    CmdCre = item("CmdCre", T("Credenciales "));
-    info_licencias = item("info_licencias", QStringLiteral("Obtener info. Licencias"));
-    CmdAyu = item("CmdAyu", T("[Ayuda]"));
+    CmdPrimero = platform::addNamedAction(bar, "CmdPrimero", T("<< Primero |"));
+    cmdanterior = platform::addNamedAction(bar, "cmdanterior", T("< Anterior |"));
+    cmdsiguiente = platform::addNamedAction(bar, "cmdsiguiente", T("| Siguiente >"));
+    CmdUltimo = platform::addNamedAction(bar, "CmdUltimo", T("| Ultimo >>"));
+    CmdAgr = platform::addNamedAction(bar, "CmdAgr", T("Agregar"));
+    CmdEli = platform::addNamedAction(bar, "CmdEli", T("Eliminar"));
+    CmdMod = platform::addNamedAction(bar, "CmdMod", T("Modificar"));
+    CmdGua = platform::addNamedAction(bar, "CmdGua", T("Guardar"));
+    CmdCan = platform::addNamedAction(bar, "CmdCan", T("Cancelar"));
+    CmdRep = platform::addNamedAction(bar, "CmdRep", T("Informes"));
+    CmdDet = platform::addNamedAction(bar, "CmdDet", T("Historial de marcas "));
+    CmdGraest = platform::addNamedAction(bar, "CmdGraest", T("Graficos estadisticos "));
+    CmdEle = platform::addNamedAction(bar, "CmdEle", T("Seleccionar atleta "));
+    CmdCre = platform::addNamedAction(bar, "CmdCre", T("Credenciales "));
+    info_licencias =
+        platform::addNamedAction(bar, "info_licencias", QStringLiteral("Obtener info. Licencias"));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", T("[Ayuda]"));
     CmdGua->setEnabled(false);
     CmdCan->setEnabled(false);
     return bar;

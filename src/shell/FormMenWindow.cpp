@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/TextFile.h"
+#include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
 #include "shell/EventLog.h"
@@ -53,65 +54,78 @@ FormMenWindow::FormMenWindow(QWidget* parent) : QDialog(parent)
     resize(platform::twipsSize(15270, 10695));
 
     menuBar = new QMenuBar(this);
-    tor = addTopItem("tor", "Torneos");
-    Atl = addTopItem("Atl", "Atletas");
-    Creden = addTopItem("Creden", "Credenciales");
-    Mar = addTopItem("Mar", "Marcas");
-    Ran = addTopItem("Ran", "Ranking");
-    reco = addTopItem("reco", "Records");
-    Perso = addTopItem("Perso", "Personalizar");
+    tor = platform::addNamedAction(menuBar, "tor", "Torneos");
+    Atl = platform::addNamedAction(menuBar, "Atl", "Atletas");
+    Creden = platform::addNamedAction(menuBar, "Creden", "Credenciales");
+    Mar = platform::addNamedAction(menuBar, "Mar", "Marcas");
+    Ran = platform::addNamedAction(menuBar, "Ran", "Ranking");
+    reco = platform::addNamedAction(menuBar, "reco", "Records");
+    Perso = platform::addNamedAction(menuBar, "Perso", "Personalizar");
 
     menseg = menuBar->addMenu(QStringLiteral("Seguridad.."));
     menseg->setObjectName(QStringLiteral("menseg"));
-    CamContra =
-        addItem(menseg, "CamContra", "Cambiar contraseña", QKeySequence(Qt::CTRL | Qt::Key_C));
-    Reini = addItem(menseg, "Reini", "Reiniciar", QKeySequence(Qt::CTRL | Qt::Key_R));
-    GenCopSeg = addItem(menseg, "GenCopSeg", "Generar Copia de seguridad",
-                        QKeySequence(Qt::CTRL | Qt::Key_G));
-    ResCoSeg = addItem(menseg, "ResCoSeg", "Restaurar Copia de seguridad",
-                       QKeySequence(Qt::CTRL | Qt::Key_I));
-    Usuar = addItem(menseg, "Usuar", "Usuarios", QKeySequence(Qt::CTRL | Qt::Key_U));
-    VisSuc = addItem(menseg, "VisSuc", "Visor de sucesos", QKeySequence(Qt::CTRL | Qt::Key_V));
+    CamContra = platform::addNamedAction(menseg, "CamContra", "Cambiar contraseña",
+                                         QKeySequence(Qt::CTRL | Qt::Key_C));
+    Reini =
+        platform::addNamedAction(menseg, "Reini", "Reiniciar", QKeySequence(Qt::CTRL | Qt::Key_R));
+    GenCopSeg = platform::addNamedAction(menseg, "GenCopSeg", "Generar Copia de seguridad",
+                                         QKeySequence(Qt::CTRL | Qt::Key_G));
+    ResCoSeg = platform::addNamedAction(menseg, "ResCoSeg", "Restaurar Copia de seguridad",
+                                        QKeySequence(Qt::CTRL | Qt::Key_I));
+    Usuar =
+        platform::addNamedAction(menseg, "Usuar", "Usuarios", QKeySequence(Qt::CTRL | Qt::Key_U));
+    VisSuc = platform::addNamedAction(menseg, "VisSuc", "Visor de sucesos",
+                                      QKeySequence(Qt::CTRL | Qt::Key_V));
 
     MenPara = menuBar->addMenu(QStringLiteral("Parametros.."));
     MenPara->setObjectName(QStringLiteral("MenPara"));
-    loca = addItem(MenPara, "loca", "Localidades", QKeySequence(Qt::CTRL | Qt::Key_F1));
-    Club = addItem(MenPara, "Club", "Clubes", QKeySequence(Qt::CTRL | Qt::Key_F2));
-    Aso = addItem(MenPara, "Aso", "Asociaciones", QKeySequence(Qt::CTRL | Qt::Key_F3));
-    Fedprov = addItem(MenPara, "Fedprov", "Federaciones provinciales",
-                      QKeySequence(Qt::CTRL | Qt::Key_F4));
-    Fednacio = addItem(MenPara, "Fednacio", "Federaciones nacionales",
-                       QKeySequence(Qt::CTRL | Qt::Key_F5));
-    emai = addItem(MenPara, "emai", "E-mail", QKeySequence(Qt::CTRL | Qt::Key_F6));
-    Entre = addItem(MenPara, "Entre", "Entrenadores", QKeySequence(Qt::CTRL | Qt::Key_F7));
-    orgafisca = addItem(MenPara, "orgafisca", "Organizadores/fiscalizadores",
-                        QKeySequence(Qt::CTRL | Qt::Key_F8));
-    silug = addItem(MenPara, "silug", "Siglas-lugar", QKeySequence(Qt::CTRL | Qt::Key_F9));
-    codpost = addItem(MenPara, "codpost", "Codigos postales", QKeySequence(Qt::CTRL | Qt::Key_F11));
-    ocu = addItem(MenPara, "ocu", "Ocupaciones", QKeySequence(Qt::CTRL | Qt::Key_F12));
-    TipDoc =
-        addItem(MenPara, "TipDoc", "Tipos de documentos", QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    unifinis = addItem(MenPara, "unifinis", "Ubicacion de archivos de Finishlynx 3.0",
-                       QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    loca = platform::addNamedAction(MenPara, "loca", "Localidades",
+                                    QKeySequence(Qt::CTRL | Qt::Key_F1));
+    Club = platform::addNamedAction(MenPara, "Club", "Clubes", QKeySequence(Qt::CTRL | Qt::Key_F2));
+    Aso = platform::addNamedAction(MenPara, "Aso", "Asociaciones",
+                                   QKeySequence(Qt::CTRL | Qt::Key_F3));
+    Fedprov = platform::addNamedAction(MenPara, "Fedprov", "Federaciones provinciales",
+                                       QKeySequence(Qt::CTRL | Qt::Key_F4));
+    Fednacio = platform::addNamedAction(MenPara, "Fednacio", "Federaciones nacionales",
+                                        QKeySequence(Qt::CTRL | Qt::Key_F5));
+    emai = platform::addNamedAction(MenPara, "emai", "E-mail", QKeySequence(Qt::CTRL | Qt::Key_F6));
+    Entre = platform::addNamedAction(MenPara, "Entre", "Entrenadores",
+                                     QKeySequence(Qt::CTRL | Qt::Key_F7));
+    orgafisca = platform::addNamedAction(MenPara, "orgafisca", "Organizadores/fiscalizadores",
+                                         QKeySequence(Qt::CTRL | Qt::Key_F8));
+    silug = platform::addNamedAction(MenPara, "silug", "Siglas-lugar",
+                                     QKeySequence(Qt::CTRL | Qt::Key_F9));
+    codpost = platform::addNamedAction(MenPara, "codpost", "Codigos postales",
+                                       QKeySequence(Qt::CTRL | Qt::Key_F11));
+    ocu = platform::addNamedAction(MenPara, "ocu", "Ocupaciones",
+                                   QKeySequence(Qt::CTRL | Qt::Key_F12));
+    TipDoc = platform::addNamedAction(MenPara, "TipDoc", "Tipos de documentos",
+                                      QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    unifinis =
+        platform::addNamedAction(MenPara, "unifinis", "Ubicacion de archivos de Finishlynx 3.0",
+                                 QKeySequence(Qt::SHIFT | Qt::Key_F2));
 
     Menbase = menuBar->addMenu(QStringLiteral("Base de datos.."));
     Menbase->setObjectName(QStringLiteral("Menbase"));
-    envi = addItem(Menbase, "envi", "Enviar", QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    rec = addItem(Menbase, "rec", "Recibir", QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    repa = addItem(Menbase, "repa", "Reparar", QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    sincro_club = addItem(Menbase, "sincro_club", "Sincronizar Club");
-    sincro_aso = addItem(Menbase, "sincro_aso", "Sincronizar Asociaciones");
-    sincro_atleta = addItem(Menbase, "sincro_atleta", "Sincronizar atletas");
-    MenbaseConv =
-        addItem(Menbase, "MenbaseConv", "Convertir Los Datos En Formato Titulo (Torneos/Atletas)",
-                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
+    envi =
+        platform::addNamedAction(Menbase, "envi", "Enviar", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    rec = platform::addNamedAction(Menbase, "rec", "Recibir", QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    repa =
+        platform::addNamedAction(Menbase, "repa", "Reparar", QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    sincro_club = platform::addNamedAction(Menbase, "sincro_club", "Sincronizar Club");
+    sincro_aso = platform::addNamedAction(Menbase, "sincro_aso", "Sincronizar Asociaciones");
+    sincro_atleta = platform::addNamedAction(Menbase, "sincro_atleta", "Sincronizar atletas");
+    MenbaseConv = platform::addNamedAction(
+        Menbase, "MenbaseConv", "Convertir Los Datos En Formato Titulo (Torneos/Atletas)",
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
 
     // The view items act only through their shortcut keys: their menu is not in the bar.
     vermenpri = new QMenu(QStringLiteral("Menu.."), this);
     vermenpri->setObjectName(QStringLiteral("vermenpri"));
-    OpExpandido =
-        addItem(vermenpri, "OpExpandido", "Expandido", QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    OpReducido = addItem(vermenpri, "OpReducido", "Reducido", QKeySequence(Qt::Key_Delete));
+    OpExpandido = platform::addNamedAction(vermenpri, "OpExpandido", "Expandido",
+                                           QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    OpReducido =
+        platform::addNamedAction(vermenpri, "OpReducido", "Reducido", QKeySequence(Qt::Key_Delete));
     for (QAction* a : {OpExpandido, OpReducido}) {
         a->setCheckable(true);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -119,8 +133,8 @@ FormMenWindow::FormMenWindow(QWidget* parent) : QDialog(parent)
     }
     OpExpandido->setChecked(true);
 
-    Acer = addTopItem("Acer", "Acerca de");
-    CmdAyu = addTopItem("CmdAyu", "[Ayuda]");
+    Acer = platform::addNamedAction(menuBar, "Acer", "Acerca de");
+    CmdAyu = platform::addNamedAction(menuBar, "CmdAyu", "[Ayuda]");
 
     CmdSalir = new QPushButton(QStringLiteral("Salir del Sistema"), this);
     CmdSalir->setObjectName(QStringLiteral("CmdSalir"));
@@ -176,23 +190,6 @@ FormMenWindow::~FormMenWindow()
         g_loaded = nullptr;
         shell::FormMen().loaded = false;
     }
-}
-
-QAction* FormMenWindow::addItem(QMenu* menu, const char* name, const char* caption,
-                                const QKeySequence& shortcut)
-{
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    return a;
-}
-
-QAction* FormMenWindow::addTopItem(const char* name, const char* caption)
-{
-    QAction* a = menuBar->addAction(QString::fromUtf8(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
 }
 
 void FormMenWindow::wire()

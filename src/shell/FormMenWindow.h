@@ -70,9 +70,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* addItem(QMenu* menu, const char* name, const char* caption,
-                     const QKeySequence& shortcut = {});
-    QAction* addTopItem(const char* name, const char* caption);
     void wire();
     void Rut_Traducir();
 

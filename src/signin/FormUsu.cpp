@@ -1,4 +1,5 @@
 #include "signin/FormUsu.h"
+#include "platform/ui/NamedAction.h"
 #include "shell/RecordCaption.h"
 
 #include "platform/db/DataControl.h"
@@ -38,21 +39,16 @@ FormUsu::FormUsu(QWidget* parent) : QDialog(parent), Usuarios(new platform::Data
                    ~Qt::WindowContextHelpButtonHint);
 
     auto* bar = new QMenuBar(this);
-    auto item = [bar](const char* name, const char* caption) {
-        QAction* a = bar->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    CmdPrimero = item("CmdPrimero", "<< Primero |");
-    CmdAnterior = item("CmdAnterior", "< Anterior |");
-    CmdSiguiente = item("CmdSiguiente", "| Siguiente >");
-    CmdUltimo = item("CmdUltimo", "| Ultimo >>");
-    CmdAgr = item("CmdAgr", "Agregar");
-    CmdEli = item("CmdEli", "Eliminar");
-    CmdMod = item("CmdMod", "Modificar");
-    CmdGua = item("CmdGua", "Guardar");
-    CmdCan = item("CmdCan", "Cancelar");
-    CmdAyu = item("CmdAyu", "[Ayuda]");
+    CmdPrimero = platform::addNamedAction(bar, "CmdPrimero", "<< Primero |");
+    CmdAnterior = platform::addNamedAction(bar, "CmdAnterior", "< Anterior |");
+    CmdSiguiente = platform::addNamedAction(bar, "CmdSiguiente", "| Siguiente >");
+    CmdUltimo = platform::addNamedAction(bar, "CmdUltimo", "| Ultimo >>");
+    CmdAgr = platform::addNamedAction(bar, "CmdAgr", "Agregar");
+    CmdEli = platform::addNamedAction(bar, "CmdEli", "Eliminar");
+    CmdMod = platform::addNamedAction(bar, "CmdMod", "Modificar");
+    CmdGua = platform::addNamedAction(bar, "CmdGua", "Guardar");
+    CmdCan = platform::addNamedAction(bar, "CmdCan", "Cancelar");
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", "[Ayuda]");
 
     const char* const labels[] = {"Nombre de usuario", "Contraseña", "Repetir", "Perfil"};
     auto* grid = new QGridLayout;

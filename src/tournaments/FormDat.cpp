@@ -1,4 +1,5 @@
 #include "tournaments/FormDat.h"
+#include "platform/ui/NamedAction.h"
 #include "shell/RecordCaption.h"
 
 #include "platform/db/DataControl.h"
@@ -62,17 +63,12 @@ FormDat::FormDat(int code, Chosen onChosen, QWidget* parent)
     resize(platform::twipsSize(11000, 7000));
 
     auto* bar = new QMenuBar(this);
-    const auto item = [&](const char* name, const char* caption) {
-        QAction* a = bar->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    CmdAgr = item("CmdAgr", "Agregar");
-    CmdEli = item("CmdEli", "Eliminar");
-    CmdMod = item("CmdMod", "Modificar");
-    CmdRec = item("CmdRec", "Recargar");
-    CmdAce = item("CmdAce", "Seleccionar");
-    CmdAyu = item("CmdAyu", "[Ayuda]");
+    CmdAgr = platform::addNamedAction(bar, "CmdAgr", "Agregar");
+    CmdEli = platform::addNamedAction(bar, "CmdEli", "Eliminar");
+    CmdMod = platform::addNamedAction(bar, "CmdMod", "Modificar");
+    CmdRec = platform::addNamedAction(bar, "CmdRec", "Recargar");
+    CmdAce = platform::addNamedAction(bar, "CmdAce", "Seleccionar");
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", "[Ayuda]");
 
     Caption = new QLabel(QStringLiteral("Haga clic en la fila para guardar los datos"), this);
     Tabla = new QTableView(this);

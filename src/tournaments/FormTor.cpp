@@ -3,6 +3,7 @@
 
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormMenState.h"
 #include "shell/InputFilters.h"
@@ -292,40 +293,29 @@ void FormTor::buildPageList()
 void FormTor::buildMenus()
 {
     menuBar = new QMenuBar(this);
-    const auto top = [this](const char* name, const char* caption) {
-        QAction* a = menuBar->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    CmdPrimero = top("CmdPrimero", "<< Primero |");
-    CmdAnterior = top("CmdAnterior", "< Anterior |");
-    CmdSiguiente = top("CmdSiguiente", "| Siguiente >");
-    CmdUltimo = top("CmdUltimo", "| Ultimo >>");
-    CmdAgr = top("CmdAgr", "Agregar");
-    CmdEli = top("CmdEli", "Eliminar");
-    CmdMod = top("CmdMod", "Modificar");
-    CmdGua = top("CmdGua", "Guardar");
-    CmdCan = top("CmdCan", "Cancelar");
-    CmdRep = top("CmdRep", "Informes");
+    CmdPrimero = platform::addNamedAction(menuBar, "CmdPrimero", "<< Primero |");
+    CmdAnterior = platform::addNamedAction(menuBar, "CmdAnterior", "< Anterior |");
+    CmdSiguiente = platform::addNamedAction(menuBar, "CmdSiguiente", "| Siguiente >");
+    CmdUltimo = platform::addNamedAction(menuBar, "CmdUltimo", "| Ultimo >>");
+    CmdAgr = platform::addNamedAction(menuBar, "CmdAgr", "Agregar");
+    CmdEli = platform::addNamedAction(menuBar, "CmdEli", "Eliminar");
+    CmdMod = platform::addNamedAction(menuBar, "CmdMod", "Modificar");
+    CmdGua = platform::addNamedAction(menuBar, "CmdGua", "Guardar");
+    CmdCan = platform::addNamedAction(menuBar, "CmdCan", "Cancelar");
+    CmdRep = platform::addNamedAction(menuBar, "CmdRep", "Informes");
     CmdDet = menuBar->addMenu(QStringLiteral("Detalles.."));
     CmdDet->setObjectName(QStringLiteral("CmdDet"));
-    const auto sub = [](QMenu* menu, const char* name, const char* caption, Qt::Key key) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(QKeySequence(key));
-        return a;
-    };
-    CmdIns = sub(CmdDet, "CmdIns", "Inscripciones", Qt::Key_F1);
-    CmdRes = sub(CmdDet, "CmdRes", "Resultados", Qt::Key_F2);
-    CmdCre = sub(CmdDet, "CmdCre", "Crear", Qt::Key_F3);
-    CmdRepa = sub(CmdDet, "CmdRepa", "Reparar", Qt::Key_F4);
+    CmdIns = platform::addNamedAction(CmdDet, "CmdIns", "Inscripciones", QKeySequence(Qt::Key_F1));
+    CmdRes = platform::addNamedAction(CmdDet, "CmdRes", "Resultados", QKeySequence(Qt::Key_F2));
+    CmdCre = platform::addNamedAction(CmdDet, "CmdCre", "Crear", QKeySequence(Qt::Key_F3));
+    CmdRepa = platform::addNamedAction(CmdDet, "CmdRepa", "Reparar", QKeySequence(Qt::Key_F4));
     // The shortcuts work while the menu is closed.
     addActions({CmdIns, CmdRes, CmdCre, CmdRepa});
     mencarres = menuBar->addMenu(QStringLiteral("Cargar información en.."));
     mencarres->setObjectName(QStringLiteral("mencarres"));
     menconsu = mencarres->addAction(QStringLiteral("Sitios"));
     menconsu->setObjectName(QStringLiteral("menconsu"));
-    CmdAyu = top("CmdAyu", "[Ayuda]");
+    CmdAyu = platform::addNamedAction(menuBar, "CmdAyu", "[Ayuda]");
     CmdGua->setEnabled(false);
     CmdCan->setEnabled(false);
 }
