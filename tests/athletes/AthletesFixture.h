@@ -16,6 +16,7 @@
 #include "shell/Settings.h"
 #include "shell/Translation.h"
 #include "support/ScriptedSeams.h"
+#include "support/ShellState.h"
 #include "support/TempDatabase.h"
 
 #include <QAction>
@@ -32,10 +33,7 @@ class AthletesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell::mod() = shell::ModuleState();
-        shell::mod().Ruta_Base = db.baseFolder();
-        shell::mod().Idioma_Actual = QString::fromUtf8("Español");
-        shell::resetFormMen();
+        testing_support::freshShellState(db.baseFolder());
         shell::FormMen().loaded = true;
         shell::clearLaunchers();
         athletes::clearEntriesLink();

@@ -1,5 +1,4 @@
 // The help window: topic table, texts, printing and the viewer use.
-#include "ShellState.h"
 #include "platform/seams/Seams.h"
 #include "shell/FormAyu.h"
 #include "shell/FormBusCom.h"
@@ -8,6 +7,7 @@
 #include "shell/Help.h"
 #include "shell/ModuleState.h"
 #include "support/ScriptedSeams.h"
+#include "support/ShellState.h"
 #include "support/TempDatabase.h"
 
 #include <QAction>
@@ -34,7 +34,7 @@ class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell_testing::freshShellState(db.baseFolder());
+        testing_support::freshShellState(db.baseFolder());
         FormMen().AuxAyu = QStringLiteral("XXXX");
     }
 
@@ -250,7 +250,7 @@ TEST_F(HelpTest, KeysOutsideTheTableShowAnEmptyBoxAndCaptionsFollowTheLanguage)
         EXPECT_TRUE(shown.box.isEmpty()) << key;
     }
 
-    ASSERT_TRUE(shell_testing::writeTranslations(
+    ASSERT_TRUE(testing_support::writeTranslations(
         "Ayuda,Help\r\nImprimir,Print\r\nAyuda - Torneos,Help - Tournaments\r\n"));
     mod().Idioma_Actual = "Ingles";
     EXPECT_EQ(showHelp("XXXX").caption, "Help");

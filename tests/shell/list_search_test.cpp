@@ -1,10 +1,10 @@
 // The list search box: which list it drives and which item each text selects.
-#include "ShellState.h"
 #include "shell/FormBusCom.h"
 #include "shell/FormMenState.h"
 #include "shell/ModuleState.h"
 #include "shell/TwinLists.h"
 #include "support/ScriptedSeams.h"
+#include "support/ShellState.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -22,8 +22,8 @@ class ListSearchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell_testing::freshShellState(dir.path() + "/");
-        ASSERT_TRUE(shell_testing::writeTranslations(
+        testing_support::freshShellState(dir.path() + "/");
+        ASSERT_TRUE(testing_support::writeTranslations(
             "100 metros llanos,100 metres\r\nSalto en largo,Long jump\r\n"
             "Lanzamiento de bala,Shot put\r\nSalto en alto,High jump\r\n"));
     }

@@ -1,5 +1,4 @@
 // Personalisation: title, logo and language, stored and applied to the running program.
-#include "ShellState.h"
 #include "platform/db/Sql.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -9,6 +8,7 @@
 #include "shell/ModuleState.h"
 #include "shell/Register.h"
 #include "support/ScriptedSeams.h"
+#include "support/ShellState.h"
 #include "support/TempDatabase.h"
 
 #include <QAction>
@@ -29,10 +29,10 @@ class PersonalisationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell_testing::freshShellState(db.baseFolder());
+        testing_support::freshShellState(db.baseFolder());
         clearLaunchers();
         registerWindows();
-        ASSERT_TRUE(shell_testing::writeTranslations(
+        ASSERT_TRUE(testing_support::writeTranslations(
             "Español,Spanish\r\nEspañol2,Spanish 2\r\nIngles,English\r\n"
             "Portugues,Portuguese\r\nSe han guardado con éxito,Saved\r\n"));
     }

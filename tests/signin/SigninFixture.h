@@ -11,6 +11,7 @@
 #include "signin/ProgramEnd.h"
 #include "signin/SignedIn.h"
 #include "support/ScriptedSeams.h"
+#include "support/ShellState.h"
 #include "support/TempDatabase.h"
 
 #include <QSqlQuery>
@@ -26,10 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_GE(sodium_init(), 0);
-        shell::mod() = shell::ModuleState();
-        shell::mod().Ruta_Base = db.baseFolder();
-        shell::mod().Idioma_Actual = QStringLiteral("Español");
-        shell::resetFormMen();
+        testing_support::freshShellState(db.baseFolder());
         shell::clearLaunchers();
         signin::resetSignedIn();
         signin::setProgramEnd([this] { ++programEnds; });

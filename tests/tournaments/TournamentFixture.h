@@ -8,6 +8,7 @@
 #include "shell/ModuleState.h"
 #include "shell/Translation.h"
 #include "support/ScriptedSeams.h"
+#include "support/ShellState.h"
 #include "support/TempDatabase.h"
 #include "tournaments/TournamentActions.h"
 #include "tournaments/TournamentStore.h"
@@ -25,10 +26,7 @@ class TournamentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell::mod() = shell::ModuleState();
-        shell::mod().Ruta_Base = db.baseFolder();
-        shell::mod().Idioma_Actual = QString::fromUtf8("Español");
-        shell::resetFormMen();
+        testing_support::freshShellState(db.baseFolder());
         shell::FormMen().loaded = true;
         shell::clearLaunchers();
         tournaments::clearTournamentActions();

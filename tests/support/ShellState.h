@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "shell/FormMenState.h"
 #include "shell/ModuleState.h"
 
@@ -7,7 +8,7 @@
 #include <QFile>
 #include <QString>
 
-namespace shell_testing {
+namespace testing_support {
 
 // The shared state as a fresh start leaves it: base folder, Spanish interface,
 // main-window variables at their start values.
@@ -22,8 +23,8 @@ inline void freshShellState(const QString& baseFolder)
 // Writes the translation file of the base folder.
 inline bool writeTranslations(const QByteArray& rows)
 {
-    QFile f(shell::mod().Ruta_Base + QStringLiteral("Idioma.txt"));
+    QFile f(shell::mod().Ruta_Base + platform::files::kTranslations);
     return f.open(QIODevice::WriteOnly) && f.write(rows) == rows.size();
 }
 
-} // namespace shell_testing
+} // namespace testing_support
