@@ -9,6 +9,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <functional>
 
 namespace tournaments {
 namespace {
@@ -63,6 +64,31 @@ QVariant nullWhenEmpty(const QString& text)
 QString flag(bool on)
 {
     return on ? QStringLiteral("X") : QStringLiteral("-");
+}
+
+// Runs a change of the rows of one tournament in one transaction; an empty key is
+// refused, since it would match every row.
+bool changeTournamentRows(std::initializer_list<QString> keys, QString* error,
+                          const std::function<bool(QString*)>& work)
+{
+    for (const QString& key : keys) {
+        if (key.isEmpty()) {
+            if (error)
+                *error = emptyKeyRefused();
+            return false;
+        }
+    }
+    return platform::inTransaction(work, error);
+}
+
+// The same statement on each table ("%1" stands for the table's name).
+bool execOnTables(const QStringList& tables, const QString& sqlTemplate, const QVariantList& params,
+                  QString* why)
+{
+    for (const QString& table : tables)
+        if (!platform::execSql(sqlTemplate.arg(quoteIdentifier(table)), params, why))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -194,106 +220,77 @@ bool writeTournament(const Tournament& t, const QString* storedKey, QString* err
 
 bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* error)
 {
-    if (oldKey.isEmpty() || newKey.isEmpty()) {
-        if (error)
-            *error = emptyKeyRefused();
-        return false;
-    }
-    return platform::inTransaction(
-        [&](QString* why) {
-            std::vector<KeyedRow> rows;
-            for (const QString& table : entryTables()) {
-                if (!selectRows(table, {QStringLiteral("id_tor = ?"), {oldKey}}, rows, why))
+    return changeTournamentRows({oldKey, newKey}, error, [&](QString* why) {
+        std::vector<KeyedRow> rows;
+        for (const QString& table : entryTables()) {
+            if (!selectRows(table, {QStringLiteral("id_tor = ?"), {oldKey}}, rows, why))
+                return false;
+            for (const KeyedRow& r : rows)
+                if (!platform::execSql(
+                        QStringLiteral("UPDATE %1 SET id_tor = ?, id_pru = ? WHERE rowid = ?")
+                            .arg(quoteIdentifier(table)),
+                        {newKey, withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
                     return false;
-                for (const KeyedRow& r : rows)
-                    if (!platform::execSql(
-                            QStringLiteral("UPDATE %1 SET id_tor = ?, id_pru = ? WHERE rowid = ?")
-                                .arg(quoteIdentifier(table)),
-                            {newKey, withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
-                        return false;
-            }
-            // Combined-event entries have no event table: the rows left under the old
-            // prefix (recorded under another tournament key) follow the events.
-            const QStringList prefixed = eventTables() + QStringList{"combinadas_tor_atl"};
-            for (const QString& table : prefixed) {
-                if (!selectRows(table, platform::keyPrefix(QStringLiteral("id_pru"), oldKey), rows,
-                                why))
+        }
+        // Combined-event entries have no event table: the rows left under the old
+        // prefix (recorded under another tournament key) follow the events.
+        const QStringList prefixed = eventTables() + QStringList{"combinadas_tor_atl"};
+        for (const QString& table : prefixed) {
+            if (!selectRows(table, platform::keyPrefix(QStringLiteral("id_pru"), oldKey), rows,
+                            why))
+                return false;
+            for (const KeyedRow& r : rows)
+                if (!platform::execSql(QStringLiteral("UPDATE %1 SET id_pru = ? WHERE rowid = ?")
+                                           .arg(quoteIdentifier(table)),
+                                       {withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
                     return false;
-                for (const KeyedRow& r : rows)
-                    if (!platform::execSql(
-                            QStringLiteral("UPDATE %1 SET id_pru = ? WHERE rowid = ?")
-                                .arg(quoteIdentifier(table)),
-                            {withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
-                        return false;
-            }
-            return true;
-        },
-        error);
+        }
+        return true;
+    });
 }
 
 bool deleteTournament(const QString& key, QString* error)
 {
-    if (key.isEmpty()) {
-        if (error)
-            *error = emptyKeyRefused();
-        return false;
-    }
-    return platform::inTransaction(
-        [&](QString* why) {
-            const auto prefix = platform::keyPrefix(QStringLiteral("id_pru"), key);
-            for (const QString& table : entryTables())
-                if (!platform::execSql(QStringLiteral("DELETE FROM %1 WHERE id_tor = ? OR %2")
-                                           .arg(quoteIdentifier(table), prefix.sql),
-                                       QVariantList{key} + prefix.params, why))
-                    return false;
-            for (const QString& table : eventTables())
-                if (!platform::execSql(QStringLiteral("DELETE FROM %1 WHERE %2")
-                                           .arg(quoteIdentifier(table), prefix.sql),
-                                       prefix.params, why))
-                    return false;
-            return platform::execSqlOneRow(QStringLiteral("DELETE FROM torneo WHERE id_tor = ?"),
-                                           {key}, why);
-        },
-        error);
+    return changeTournamentRows({key}, error, [&](QString* why) {
+        const auto prefix = platform::keyPrefix(QStringLiteral("id_pru"), key);
+        return execOnTables(entryTables(),
+                            QStringLiteral("DELETE FROM %1 WHERE id_tor = ? OR ") + prefix.sql,
+                            QVariantList{key} + prefix.params, why) &&
+               execOnTables(eventTables(), QStringLiteral("DELETE FROM %1 WHERE ") + prefix.sql,
+                            prefix.params, why) &&
+               platform::execSqlOneRow(QStringLiteral("DELETE FROM torneo WHERE id_tor = ?"), {key},
+                                       why);
+    });
 }
 
 bool repairTournamentRows(const QString& key, QString* error)
 {
-    if (key.isEmpty()) {
-        if (error)
-            *error = emptyKeyRefused();
-        return false;
-    }
-    return platform::inTransaction(
-        [&](QString* why) {
-            const auto prefix = platform::keyPrefix(QStringLiteral("id_pru"), key);
-            // Entries of this tournament's events recorded under another tournament.
-            for (const QString& table : entryTables())
-                if (!platform::execSql(QStringLiteral("DELETE FROM %1 WHERE %2 AND id_tor <> ?")
-                                           .arg(quoteIdentifier(table), prefix.sql),
-                                       prefix.params + QVariantList{key}, why))
+    return changeTournamentRows({key}, error, [&](QString* why) {
+        const auto prefix = platform::keyPrefix(QStringLiteral("id_pru"), key);
+        // Entries of this tournament's events recorded under another tournament.
+        if (!execOnTables(entryTables(),
+                          QStringLiteral("DELETE FROM %1 WHERE ") + prefix.sql +
+                              QStringLiteral(" AND id_tor <> ?"),
+                          prefix.params + QVariantList{key}, why) ||
+            !execOnTables(entryTables(),
+                          QStringLiteral("UPDATE %1 SET id_tor = ? WHERE ") + prefix.sql,
+                          QVariantList{key} + prefix.params, why))
+            return false;
+        std::vector<KeyedRow> rows;
+        for (const QString& table : timedEventTables()) {
+            if (!selectRows(table, prefix, rows, why, QStringLiteral("crono")))
+                return false;
+            for (const KeyedRow& r : rows) {
+                const QString crono = timingFromEventKey(r.id_pru, r.extra);
+                if (crono != r.extra &&
+                    !platform::execSql(QStringLiteral("UPDATE %1 SET crono = ? WHERE rowid = ?")
+                                           .arg(quoteIdentifier(table)),
+                                       {crono, r.rowid}, why))
                     return false;
-            for (const QString& table : entryTables())
-                if (!platform::execSql(QStringLiteral("UPDATE %1 SET id_tor = ? WHERE %2")
-                                           .arg(quoteIdentifier(table), prefix.sql),
-                                       QVariantList{key} + prefix.params, why))
-                    return false;
-            std::vector<KeyedRow> rows;
-            for (const QString& table : timedEventTables()) {
-                if (!selectRows(table, prefix, rows, why, QStringLiteral("crono")))
-                    return false;
-                for (const KeyedRow& r : rows) {
-                    const QString crono = timingFromEventKey(r.id_pru, r.extra);
-                    if (crono != r.extra &&
-                        !platform::execSql(QStringLiteral("UPDATE %1 SET crono = ? WHERE rowid = ?")
-                                               .arg(quoteIdentifier(table)),
-                                           {crono, r.rowid}, why))
-                        return false;
-                }
             }
-            return true;
-        },
-        error);
+        }
+        return true;
+    });
 }
 
 } // namespace tournaments
