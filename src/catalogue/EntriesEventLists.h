@@ -11,7 +11,8 @@ namespace catalogue {
 // translations, then selects the first item of the list and then of the twin. The
 // windows react to a selection through currentIndexChanged: each of the two lists
 // signals it once, after the whole fill, never while it is being filled. An empty list
-// is left without a selection and signals nothing. The marks browser uses it too.
+// is left without a selection and signals nothing. The marks browser and the results
+// window fill their event lists through it too.
 void fillEventLists(QComboBox& List_pru, QComboBox& List_Pru_Trad, const QStringList& names);
 
 // The entries window's event list for its category, sex and the tournament's options.
