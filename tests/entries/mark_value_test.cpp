@@ -1,0 +1,74 @@
+// Marks compared by value in the event's direction.
+#include "entries/MarkValue.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace entries;
+
+TEST(MarkValue, ReadsEveryStoredShape)
+{
+    const struct {
+        const char* mark;
+        std::optional<double> value;
+    } cases[] = {
+        {"10.52", 10.52},        {"9.98", 9.98},         {" 09.5 ", 9.5},
+        {"1.05.32", 65.32},      {"2:01.4", 121.4},      {"1.02.03.4", 3723.4},
+        {"7.45", 7.45},          {"7234", 7234},         {"12.", 12},
+        {"10,52", 10.52},        {"16.345", 16.345},     {"", std::nullopt},
+        {"   ", std::nullopt},   {"0", std::nullopt},    {"00.00", std::nullopt},
+        {"DNF", std::nullopt},   {"X", std::nullopt},    {"-", std::nullopt},
+        {"10.5w", std::nullopt}, {"1..2", std::nullopt}, {".", std::nullopt},
+        {"-1.5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> value = markValue(QString::fromUtf8(c.mark));
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << c.mark;
+        if (value)
+            EXPECT_NEAR(*value, *c.value, 1e-9) << c.mark;
+    }
+}
+
+TEST(MarkValue, DirectionFollowsTheEventName)
+{
+    const struct {
+        const char* name;
+        const char* type;
+        MarkDirection direction;
+    } cases[] = {
+        {"100", "", MarkDirection::LowerIsBetter},
+        {"110 C/V", "", MarkDirection::LowerIsBetter},
+        {"Largo", "", MarkDirection::HigherIsBetter},
+        {"Decathlon-Largo", "", MarkDirection::HigherIsBetter},
+        {"Decathlon-100", "", MarkDirection::LowerIsBetter},
+        {"Jabalina", "", MarkDirection::HigherIsBetter},
+        {"Decathlon", "", MarkDirection::HigherIsBetter},
+        {"1 Hora", "", MarkDirection::HigherIsBetter},
+        {"1Hs en Pista", "", MarkDirection::HigherIsBetter},
+        {"Marcha 1 Hora", "", MarkDirection::HigherIsBetter},
+        {"Marcha 2 Hora", "", MarkDirection::HigherIsBetter},
+        {"Marcha 20 Km", "", MarkDirection::LowerIsBetter},
+        {"Posta 4x100", "", MarkDirection::LowerIsBetter},
+        {"Nombre sin grupo", "SALTO VIENTO", MarkDirection::HigherIsBetter},
+        {"Nombre sin grupo", "", MarkDirection::LowerIsBetter},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(markDirection(QString::fromUtf8(c.name), c.type), c.direction) << c.name;
+}
+
+TEST(MarkValue, OrdersByValueWithMarklessLastAndTiesStable)
+{
+    QStringList times = {"10.52", "DNF", "9.98", "", "1.00.01", "10.5", "59.99", "10.50"};
+    std::stable_sort(times.begin(), times.end(), [](const QString& a, const QString& b) {
+        return markBefore(a, b, MarkDirection::LowerIsBetter);
+    });
+    EXPECT_EQ(times,
+              QStringList({"9.98", "10.5", "10.50", "10.52", "59.99", "1.00.01", "DNF", ""}));
+
+    QStringList jumps = {"7.05", "X", "7.5", "10.01", "7.50"};
+    std::stable_sort(jumps.begin(), jumps.end(), [](const QString& a, const QString& b) {
+        return markBefore(a, b, MarkDirection::HigherIsBetter);
+    });
+    EXPECT_EQ(jumps, QStringList({"10.01", "7.5", "7.50", "7.05", "X"}));
+}
