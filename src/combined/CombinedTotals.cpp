@@ -26,8 +26,7 @@ bool failed(QString* error, const QSqlQuery& query)
     return false;
 }
 
-bool readAthletes(QSqlDatabase db, const QString& combinedKey, QList<Athlete>& out,
-                  QString* error)
+bool readAthletes(QSqlDatabase db, const QString& combinedKey, QList<Athlete>& out, QString* error)
 {
     QSqlQuery query(db);
     if (!platform::prepare(query,
@@ -113,7 +112,8 @@ bool Rut_Tot_Pun_Com(QSqlDatabase db, const QString& combinedKey, QString* error
                 if (!readPoints(db, combinedKey, athlete.id, points, why))
                     return false;
                 if (!platform::execSql(
-                        db, QStringLiteral("UPDATE combinadas_tor_atl SET marca = ? WHERE rowid = ?"),
+                        db,
+                        QStringLiteral("UPDATE combinadas_tor_atl SET marca = ? WHERE rowid = ?"),
                         {combinedTotalText(sumPoints(points)), athlete.rowid}, why))
                     return false;
             }

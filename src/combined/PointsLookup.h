@@ -44,10 +44,10 @@ enum class MarkComparison { Equal, AtMost, AtLeast };
 
 // Which of the rows that qualify gives the points.
 enum class RowChoice {
-    FirstStored,      // the first in stored order
-    MostPoints,       // the highest points (the first stored among equals)
-    LowestMark,       // the row with the lowest mark value
-    HighestMark,      // the row with the highest mark value
+    FirstStored, // the first in stored order
+    MostPoints,  // the highest points (the first stored among equals)
+    LowestMark,  // the row with the lowest mark value
+    HighestMark, // the row with the highest mark value
 };
 
 // The points of the chosen row whose mark stands to `mark` as `comparison` says; nothing

@@ -135,8 +135,8 @@ constexpr Method running(double a, double b, double c)
 // The youth form: rounded half up, 0 beyond the zero point.
 constexpr Method youthRunning(double a, double b, double c)
 {
-    return {.kind = MethodKind::Running, .a = a, .b = b, .c = c, .addHalf = true,
-            .zeroBelow = true};
+    return {
+        .kind = MethodKind::Running, .a = a, .b = b, .c = c, .addHalf = true, .zeroBelow = true};
 }
 constexpr Method field(double a, double b, double c, double scale = 1)
 {
@@ -144,8 +144,7 @@ constexpr Method field(double a, double b, double c, double scale = 1)
 }
 constexpr Method youthField(double a, double b, double c)
 {
-    return {.kind = MethodKind::Field, .a = a, .b = b, .c = c, .addHalf = true,
-            .zeroBelow = true};
+    return {.kind = MethodKind::Field, .a = a, .b = b, .c = c, .addHalf = true, .zeroBelow = true};
 }
 constexpr Method speed(double distance, double a, double b, double timeFactor = 1)
 {
@@ -171,7 +170,10 @@ constexpr Method lookup(PointsTable table, const char* key,
                         MarkComparison comparison = MarkComparison::Equal,
                         RowChoice choice = RowChoice::FirstStored)
 {
-    return {.kind = MethodKind::Lookup, .table = table, .key = key, .comparison = comparison,
+    return {.kind = MethodKind::Lookup,
+            .table = table,
+            .key = key,
+            .comparison = comparison,
             .choice = choice};
 }
 

@@ -34,15 +34,15 @@ constexpr Knot kOcta80[] = {{9.0, 955},  {9.5, 765},  {10.0, 595}, {10.5, 445}, 
                             {11.5, 210}, {12.0, 140}, {12.5, 95},  {13.0, 65},  {13.5, 48},
                             {14.0, 36},  {14.5, 27},  {15.0, 20},  {15.5, 15}};
 
-constexpr Knot kOctaLargo[] = {{2.5, 5},    {2.75, 10},  {3.0, 18},   {3.25, 30},  {3.5, 45},
-                               {3.75, 65},  {4.0, 90},   {4.25, 125}, {4.5, 180},  {4.75, 250},
-                               {5.0, 335},  {5.25, 420}, {5.43, 481}, {5.5, 505},  {5.75, 585},
-                               {6.0, 650},  {6.25, 705}, {6.5, 755},  {6.75, 805}, {7.0, 850}};
+constexpr Knot kOctaLargo[] = {{2.5, 5},   {2.75, 10},  {3.0, 18},   {3.25, 30},  {3.5, 45},
+                               {3.75, 65}, {4.0, 90},   {4.25, 125}, {4.5, 180},  {4.75, 250},
+                               {5.0, 335}, {5.25, 420}, {5.43, 481}, {5.5, 505},  {5.75, 585},
+                               {6.0, 650}, {6.25, 705}, {6.5, 755},  {6.75, 805}, {7.0, 850}};
 
-constexpr Knot kExa80Hurdles[] = {{16.5, 34}, {16.75, 30}, {17.0, 26},  {17.25, 22},
-                                  {17.5, 18}, {17.75, 15}, {18.0, 12},  {18.25, 10},
-                                  {18.5, 8},  {18.75, 6},  {19.0, 5},   {19.25, 4},
-                                  {19.5, 3},  {19.75, 2},  {19.9, 1},   {20.0, 0}};
+constexpr Knot kExa80Hurdles[] = {{16.5, 34}, {16.75, 30}, {17.0, 26}, {17.25, 22},
+                                  {17.5, 18}, {17.75, 15}, {18.0, 12}, {18.25, 10},
+                                  {18.5, 8},  {18.75, 6},  {19.0, 5},  {19.25, 4},
+                                  {19.5, 3},  {19.75, 2},  {19.9, 1},  {20.0, 0}};
 
 const SegmentTable kSegmentTables[] = {
     {"octa_80", kOcta80, {.includesKnot = true, .points = 955}, {.includesKnot = false}},
@@ -68,8 +68,7 @@ std::optional<double> beyondPoints(const Beyond& beyond, double mark)
 {
     if (beyond.formulaA == 0)
         return beyond.points;
-    return powerPoints(beyond.formulaA, beyond.formulaB - mark, beyond.formulaC,
-                       {.addHalf = true});
+    return powerPoints(beyond.formulaA, beyond.formulaB - mark, beyond.formulaC, {.addHalf = true});
 }
 
 // The heights 0.90 m to 1.90 m, one row per centimetre. Only the ends of the table are

@@ -164,7 +164,7 @@ std::optional<QString> methodPoints(const Method& method, const MarkState& mark,
         return asPoints(Rut_Pun_Interp(mark.number));
     case MethodKind::Lookup:
         return tablePoints(pickPoints(tables.rows(method.table, QString::fromUtf8(method.key)),
-                                   mark.key, method.comparison, method.choice));
+                                      mark.key, method.comparison, method.choice));
     }
     return std::nullopt;
 }
@@ -190,8 +190,8 @@ std::optional<QString> scoreSubEvent(const SubEventContext& context, const QStri
         bool ruleRan = false;
         for (const Rule& rule : rules) {
             if (rule.step == Step::Rule) {
-                ruleRan = matchesOne(rule.subEvent, context.subEvent) &&
-                          conditionsHold(rule, facts);
+                ruleRan =
+                    matchesOne(rule.subEvent, context.subEvent) && conditionsHold(rule, facts);
                 if (!ruleRan)
                     continue;
                 mark = readMark(rule.mark, facts, mark);

@@ -38,7 +38,8 @@ inline combined::SubEventContext contextOf(const Worked& w)
             QString::fromUtf8(w.sex),
             QString::fromUtf8(w.category),
             QString::fromUtf8(w.timing),
-            w.youthGames ? QStringLiteral("Juegos DudAz 2018") : QStringLiteral("Campeonato Nacional"),
+            w.youthGames ? QStringLiteral("Juegos DudAz 2018")
+                         : QStringLiteral("Campeonato Nacional"),
             w.indoor};
 }
 

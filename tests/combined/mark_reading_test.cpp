@@ -19,7 +19,7 @@ TEST(MarkReading, NumbersAreWrittenWithAPointAndFifteenDigits)
         double value;
         const char* text;
     } cases[] = {
-        {12.78 - 0.24, "12.54"}, {10.0, "10"},  {0.45, "0.45"},     {-12, "-12"},
+        {12.78 - 0.24, "12.54"}, {10.0, "10"},          {0.45, "0.45"},       {-12, "-12"},
         {1234567, "1234567"},    {9.99 - 0.14, "9.85"}, {0.00001, "0.00001"},
     };
     for (const auto& c : cases)
@@ -36,7 +36,7 @@ TEST(MarkReading, MinutesAndSecondsOfMiddleDistances)
     } cases[] = {
         {"4.32.15", kE, 0, 272.15},
         {"4.32.1", kH, 0, 272.1},
-        {"4.32.1", "", 0, 272.1},    // no timing chosen: read as a hand time
+        {"4.32.1", "", 0, 272.1}, // no timing chosen: read as a hand time
         {"0.50.00", kE, 0.14, 50},
         {"1.02.34", kE, 0.14, 62.34},
         {"1.02.3", kH, 0.14, 62.44},
@@ -57,7 +57,7 @@ TEST(MarkReading, ClockTimesReadTheTwoDecimalsAsSeconds)
         const char* timing;
         double seconds;
     } cases[] = {
-        {"3.45", kE, 225}, {"3.5", kE, 230},   {"3.07", kE, 187},  {"3.45.12", kE, 225},
+        {"3.45", kE, 225}, {"3.5", kE, 230},    {"3.07", kE, 187},    {"3.45.12", kE, 225},
         {"3", kE, 180},    {"22.45", kE, 1365}, {"3.45", kH, 225.24}, {"3.45", "", 225},
     };
     for (const auto& c : cases)

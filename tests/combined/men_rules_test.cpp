@@ -24,7 +24,7 @@ TEST(MenRules, SprintsJumpsShotHighJump400AndHurdles)
         {"Decathlon-Largo", "M", "Mayores", kE, "7.00", "814"},
         {"Decathlon-Largo", "M", "Mayores", kE, "2.24", " "},
         {"Decathlon-Largo", "M", "U18", kE, "7.00", "814"},
-        {"Decathlon-Largo", "M", "U16", kE, "7.00", "850"},  // the segment table
+        {"Decathlon-Largo", "M", "U16", kE, "7.00", "850"}, // the segment table
         {"Decathlon-Largo", "M", "U16", kE, "5.43", "481"},
         {"Decathlon-Bala", "M", "Mayores", kE, "15.00", "790"},
         {"Decathlon-Bala", "M", "U16", kE, "12.00", "656"},
