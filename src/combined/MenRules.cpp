@@ -1,22 +1,14 @@
 // The men's scoring rules, in the order they run. World Athletics combined-events
 // constants for the senior formulas; youth formulas, segment tables and the points
 // tables of the installation for the younger categories and the youth games.
-#include "combined/ScoringRules.h"
+#include "combined/SharedRules.h"
 
 namespace combined::rules {
 
 namespace {
 
-constexpr PointsTable kYouth = PointsTable::PruebaCombinada;
-constexpr PointsTable kGames = PointsTable::Dudaz2018;
-constexpr MarkComparison kAtMost = MarkComparison::AtMost;
-constexpr MarkComparison kAtLeast = MarkComparison::AtLeast;
-constexpr RowChoice kMostPoints = RowChoice::MostPoints;
-constexpr RowChoice kLowestMark = RowChoice::LowestMark;
-
 constexpr Clause kBoyU16{.sex = "M", .category = "U16"};
 constexpr Clause kBoyU16Games{.sex = "M", .category = "U16", .youthGames = Tag::Yes};
-constexpr Clause kU18Games{.category = "U18", .youthGames = Tag::Yes};
 
 const Rule kMenRules[] = {
     // Sprints, long jump, shot, high jump, 400 m and hurdles.
@@ -24,10 +16,7 @@ const Rule kMenRules[] = {
      .mark = number(0.24),
      .check = over(0, 17.83),
      .method = running(58.015, 11.5, 1.81)},
-    {.subEvent = "*-100",
-     .mark = number(0.24),
-     .check = over(0, 17.83),
-     .method = running(25.4347, 18, 1.81)},
+    kHundredMetres,
     {.subEvent = "*-200",
      .mark = number(0.24),
      .check = over(0, 37.62),
@@ -75,11 +64,8 @@ const Rule kMenRules[] = {
     {.step = Step::Then, .when = kBoyU16, .method = youthRunning(19.620741, 23.956847, 1.7)},
 
     // Discus, pole vault, javelin, middle distances and the youth 60 m.
-    {.subEvent = "*-Disco", .mark = number(), .check = over(4.09), .method = field(12.91, 4, 1.1)},
-    {.subEvent = "*-Garrocha",
-     .mark = number(),
-     .check = from(1.03),
-     .method = field(0.2797, 100, 1.35, 100)},
+    kDiscus,
+    kPoleVault,
     {.step = Step::Then, .when = kBoyU16, .method = rescale(1.35, 800)},
     {.subEvent = "*-Jabalina",
      .mark = number(),
@@ -91,10 +77,7 @@ const Rule kMenRules[] = {
      .mark = text(),
      .check = over(0),
      .method = lookup(kGames, "JABALINA-M", kAtMost, kMostPoints)},
-    {.subEvent = "*-1500",
-     .mark = minutesSeconds(),
-     .check = from(1, 7.55),
-     .method = running(0.03768, 480, 1.85)},
+    kFifteenHundred,
     {.subEvent = "*-1000",
      .mark = minutesSeconds(),
      .check = over(0, 5.02),
@@ -114,14 +97,8 @@ const Rule kMenRules[] = {
      .mark = text(MarkKind::HandAdjusted, 0.24),
      .check = over(0, 26.4),
      .method = lookup(kGames, "800-M-ELECTRONICO", kAtLeast, kMostPoints)},
-    {.subEvent = "*-60",
-     .when = {.category = "U14|U12", .timing = TimingTest::Manual},
-     .mark = text(MarkKind::YouthSixty, 0.14),
-     .method = lookup(kYouth, "Pre Infantiles-M-60")},
-    {.subEvent = "*-60",
-     .when = {.category = "U14|U12", .timing = TimingTest::NotManual},
-     .mark = text(MarkKind::YouthSixty, 0.14),
-     .method = lookup(kYouth, "Pre Infantiles-M-60", kAtLeast)},
+    kYouthSixtyByHand,
+    kYouthSixty,
 
     // Hurdles and youth tables.
     {.subEvent = "*-100 C/V",
@@ -167,11 +144,7 @@ const Rule kMenRules[] = {
      .orWhen = kU18Games,
      .mark = text(),
      .method = lookup(kYouth, "INFANTILES-M-ALTO")},
-    {.subEvent = "*-100 C/V",
-     .when = {.youthGames = Tag::No},
-     .mark = number(0.24),
-     .check = over(0, 26.4),
-     .method = running(9.23076, 26.7, 1.835)},
+    hundredHurdles({.youthGames = Tag::No}),
 };
 
 } // namespace

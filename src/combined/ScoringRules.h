@@ -177,6 +177,16 @@ constexpr Method lookup(PointsTable table, const char* key,
             .choice = choice};
 }
 
+// Short names the tables use.
+inline constexpr PointsTable kYouth = PointsTable::PruebaCombinada;
+inline constexpr PointsTable kGames = PointsTable::Dudaz2018;
+inline constexpr MarkComparison kAtMost = MarkComparison::AtMost;
+inline constexpr MarkComparison kAtLeast = MarkComparison::AtLeast;
+inline constexpr RowChoice kMostPoints = RowChoice::MostPoints;
+inline constexpr RowChoice kLowestMark = RowChoice::LowestMark;
+inline constexpr RowChoice kHighestMark = RowChoice::HighestMark;
+inline constexpr Clause kU18Games{.category = "U18", .youthGames = Tag::Yes};
+
 // The tables, in the order the scorer runs them.
 std::span<const Rule> menRules();
 std::span<const Rule> womenRules();

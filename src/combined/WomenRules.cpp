@@ -1,23 +1,14 @@
 // The women's scoring rules, in the order they run. They also score the sub-events of
 // the men's outdoor heptathlon, after the men's rules. Some keep the men's decathlon
 // constants; their points are what the meetings scored with and stay as they are.
-#include "combined/ScoringRules.h"
+#include "combined/SharedRules.h"
 
 namespace combined::rules {
 
 namespace {
 
-constexpr PointsTable kYouth = PointsTable::PruebaCombinada;
-constexpr PointsTable kGames = PointsTable::Dudaz2018;
-constexpr MarkComparison kAtMost = MarkComparison::AtMost;
-constexpr MarkComparison kAtLeast = MarkComparison::AtLeast;
-constexpr RowChoice kMostPoints = RowChoice::MostPoints;
-constexpr RowChoice kLowestMark = RowChoice::LowestMark;
-constexpr RowChoice kHighestMark = RowChoice::HighestMark;
-
 constexpr Clause kGirlU16{.sex = "F", .category = "U16"};
 constexpr Clause kYouthGames{.youthGames = Tag::Yes};
-constexpr Clause kU18Games{.category = "U18", .youthGames = Tag::Yes};
 
 const Rule kWomenRules[] = {
     // Sprints, discus, hurdles, high jump and 1500 m.
@@ -25,29 +16,20 @@ const Rule kWomenRules[] = {
      .mark = number(0.24),
      .check = over(0, 17.83),
      .method = running(20.0479, 17, 1.835)},
-    {.subEvent = "*-100",
-     .mark = number(0.24),
-     .check = over(0, 17.83),
-     .method = running(25.4347, 18, 1.81)},
-    {.subEvent = "*-Disco", .mark = number(), .check = over(4.09), .method = field(12.91, 4, 1.1)},
+    kHundredMetres,
+    kDiscus,
     {.subEvent = "*-60 C/V",
      .mark = number(0.24),
      .check = over(0, 26.4),
      .method = running(20.0479, 17, 1.835)},
-    {.subEvent = "*-100 C/V",
-     .mark = number(0.24),
-     .check = over(0, 26.4),
-     .method = running(9.23076, 26.7, 1.835)},
+    hundredHurdles(),
     {.subEvent = "*-100 C/V",
      .when = kYouthGames,
      .mark = text(MarkKind::HandAdjusted, 0.24),
      .check = over(0, 26.4),
      .method = lookup(kGames, "100 C/V-M", kAtLeast, kMostPoints)},
-    {.subEvent = "*-100 C/V",
-     .when = {.sex = "M", .category = "U18", .youthGames = Tag::Yes},
-     .mark = number(0.24),
-     .check = over(0, 26.4),
-     .method = running(9.23076, 26.7, 1.835)},
+    // A "U18" man of the youth games keeps the formula.
+    hundredHurdles({.sex = "M", .category = "U18", .youthGames = Tag::Yes}),
     {.subEvent = "*-Alto",
      .mark = number(),
      .check = from(0.76),
@@ -61,10 +43,7 @@ const Rule kWomenRules[] = {
      .when = {.sex = "F", .category = "U16", .youthGames = Tag::Yes},
      .mark = text(),
      .method = lookup(kYouth, "Infantiles-F-Alto")},
-    {.subEvent = "*-1500",
-     .mark = minutesSeconds(),
-     .check = from(1, 7.55),
-     .method = running(0.03768, 480, 1.85)},
+    kFifteenHundred,
 
     // Shot, pole vault, 200 m, 400 m, long jump, javelin, 800 m and the youth 60 m.
     {.subEvent = "*-Bala",
@@ -76,10 +55,7 @@ const Rule kWomenRules[] = {
      .when = {.sex = "F", .category = "U16|U18", .youthGames = Tag::Yes},
      .mark = text(MarkKind::CommaLeadingZero),
      .method = lookup(kGames, "BALA-F", kAtMost, kHighestMark)},
-    {.subEvent = "*-Garrocha",
-     .mark = number(),
-     .check = from(1.03),
-     .method = field(0.2797, 100, 1.35, 100)},
+    kPoleVault,
     {.subEvent = "*-200",
      .mark = number(0.24),
      .check = over(20.49),
@@ -111,14 +87,8 @@ const Rule kWomenRules[] = {
      .mark = minutesSeconds(),
      .check = over(0, 4.11),
      .method = running(0.11193, 254, 1.88)},
-    {.subEvent = "*-60",
-     .when = {.category = "U14|U12", .timing = TimingTest::Manual},
-     .mark = text(MarkKind::YouthSixty, 0.14),
-     .method = lookup(kYouth, "Pre Infantiles-M-60")},
-    {.subEvent = "*-60",
-     .when = {.category = "U14|U12", .timing = TimingTest::NotManual},
-     .mark = text(MarkKind::YouthSixty, 0.14),
-     .method = lookup(kYouth, "Pre Infantiles-M-60", kAtLeast)},
+    kYouthSixtyByHand,
+    kYouthSixty,
 
     // Youth hurdles, youth tables and 600 m.
     {.subEvent = "*-64 C/V", .mark = text(), .method = lookup(kYouth, "Pre Infantiles-F-60 C/V")},
