@@ -6,6 +6,7 @@
 #include "platform/db/SqlMatch.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Jet.h"
+#include "platform/text/NamePattern.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -67,6 +68,11 @@ bool readPoints(QSqlDatabase db, const QString& combinedKey, const QString& athl
 }
 
 } // namespace
+
+bool isWholeCombinedEvent(const QString& event)
+{
+    return platform::nameMatches(u"*thlon", event) || platform::nameMatches(u"*thlon Lan.", event);
+}
 
 const QStringList& pointsEntryTables()
 {

@@ -7,6 +7,10 @@
 
 namespace combined {
 
+// Whether an event of the results window is a whole combined event ("Decathlon",
+// "Pentathlon Lan."), whose rows show the totals.
+bool isWholeCombinedEvent(const QString& event);
+
 // The entry tables whose rows carry sub-event points, in the order they are summed.
 const QStringList& pointsEntryTables();
 

@@ -22,6 +22,10 @@ struct SubEventContext {
     bool indoor = false;    // the tournament's "Pista cubierta" box
 };
 
+// Whether an event of the results window is a sub-event of a combined event
+// ("Decathlon-110 C/V", "Pentathlon Lan.-Martillo"), whose marks are scored.
+bool isCombinedSubEvent(const QString& event);
+
 // `puntos` of a sub-event row scored without a value, and of a row whose mark was edited:
 // the text the scoring takes up again.
 inline const QString kNoPoints = QStringLiteral(" ");

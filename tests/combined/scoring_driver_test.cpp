@@ -1,6 +1,8 @@
 // The results grid's scoring call on the current row of its record set.
 #include "CombinedFixture.h"
 
+#include "combined/CombinedTotals.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
@@ -130,4 +132,23 @@ TEST_F(ScoringDriverTest, LooksUpTheProgramsPointsTables)
         QStringLiteral("Electronico"),       QStringLiteral("Campeonato"), false};
     EXPECT_EQ(Rut_Cal_Pun_Com(rows, youth, "9.5"), ScoringCall::Saved);
     EXPECT_EQ(storedPoints("A1"), "500");
+}
+
+TEST(CombinedEventNames, SubEventsAndWholeEvents)
+{
+    const struct {
+        const char* event;
+        bool subEvent;
+        bool whole;
+    } cases[] = {
+        {"Decathlon-110 C/V", true, false}, {"Pentathlon Lan.-Martillo", true, false},
+        {"3-Triathlon-1000", true, false},  {"Festithlon-150", true, false},
+        {"Decathlon", false, true},         {"Pentathlon Lan.", false, true},
+        {"1-Triathlon", false, true},       {"100", false, false},
+        {"DECATHLON", false, false},        {"Posta 4x100", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isCombinedSubEvent(c.event), c.subEvent) << c.event;
+        EXPECT_EQ(combined::isWholeCombinedEvent(c.event), c.whole) << c.event;
+    }
 }
