@@ -2,6 +2,7 @@
 // points tables are searched by.
 #include "combined/MarkReading.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace combined;
@@ -121,4 +122,15 @@ TEST(MarkReading, TextsThePointsTablesAreSearchedBy)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got.toStdString(), c.expected) << c.what;
+}
+
+TEST(MarkReading, TheUsersNumberFormatChangesNothing)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(numberText(12.78 - 0.24), "12.54");
+    EXPECT_EQ(tenthsAfterOffset("12.78", kE, 0.24), "12.5");
+    EXPECT_EQ(clockSeconds("3.45", kE), 225);
+    EXPECT_EQ(youthSixtyText("10.20", kE, 0.14), "10.0");
+    QLocale::setDefault(before);
 }
