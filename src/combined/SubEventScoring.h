@@ -1,0 +1,68 @@
+#pragma once
+
+#include "combined/PointsLookup.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace platform {
+class Recordset;
+}
+
+namespace combined {
+
+// What the results window knows of the sub-event row being scored.
+struct SubEventContext {
+    QString subEvent;       // the combined event, "-" and the sub-event: "Decathlon-Largo"
+    QString sex;            // "M" or "F"
+    QString category;       // "Mayores", "U16", "U12 A", ...
+    QString timing;         // the stored key: "Electronico", "Manual", or empty
+    QString tournamentName; // the current tournament's name
+    bool indoor = false;    // the tournament's "Pista cubierta" box
+};
+
+// Whether an event of the results window is a sub-event of a combined event
+// ("Decathlon-110 C/V", "Pentathlon Lan.-Martillo"), whose marks are scored.
+bool isCombinedSubEvent(const QString& event);
+
+// `puntos` of a sub-event row scored without a value, and of a row whose mark was edited:
+// the text the scoring takes up again.
+inline const QString kNoPoints = QStringLiteral(" ");
+
+// Whether a row is to be scored: it has a mark and its points are unset (Null) or " ".
+// Any other points, the empty text included, are left alone.
+bool needsScoring(const QVariant& marca, const QVariant& puntos);
+
+// The points of one athlete's mark in one sub-event of a combined event: the men's rules
+// (sex "M"), the women's rules (sex "F", and outdoors also the men's heptathlon), then the
+// numbered triathlons and the festithlon. `cell` is the mark as the grid shows it, which
+// the range checks read. Nothing when no rule scores the sub-event: its points stay.
+std::optional<QString> scoreSubEvent(const SubEventContext& context, const QString& marca,
+                                     const QString& cell, const PointsTables& tables);
+std::optional<QString> scoreSubEvent(const SubEventContext& context, const QString& marca,
+                                     const PointsTables& tables);
+
+// The points tables of the program's database.
+const PointsTables& installedPointsTables();
+
+enum class ScoringCall {
+    NoRow,      // the record set has no current row: nothing written, nothing to refresh
+    Saved,      // the row was scored when it had to be, and saved
+    SaveFailed, // the save was refused; the change stays pending
+};
+
+// Rut_Cal_Pun_Com: the results grid calls it when the mark column of a sub-event row
+// (event Like "*thlon-*" or "*thlon Lan.-*") becomes current. It scores the current row
+// of `datos` (fields `marca` and `puntos`) when needsScoring holds, then saves the row;
+// the window refreshes its grid afterwards (also after a failed save).
+ScoringCall Rut_Cal_Pun_Com(platform::Recordset& datos, const SubEventContext& context,
+                            const QString& cell,
+                            const PointsTables& tables = installedPointsTables());
+
+// The results grid calls this when the mark of a sub-event row is edited: `puntos` of the
+// current row becomes " ", so that the next Rut_Cal_Pun_Com scores the new mark. False
+// when there is no current row or no `puntos` field.
+bool blankPointsAfterMarkEdit(platform::Recordset& datos);
+
+} // namespace combined
