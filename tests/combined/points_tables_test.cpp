@@ -202,8 +202,9 @@ TEST(PickPoints, ChoosesAmongQualifyingRows)
     for (const auto& c : cases) {
         const std::optional<QVariant> got = pickPoints(rows, c.mark, c.comparison, c.choice);
         ASSERT_EQ(got.has_value(), c.points.has_value()) << c.mark;
-        if (got)
+        if (got) {
             EXPECT_EQ(got->toInt(), *c.points) << c.mark;
+        }
     }
     EXPECT_FALSE(pickPoints(rows, std::nullopt, MarkComparison::AtLeast, RowChoice::FirstStored));
 }
