@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+namespace entries {
+
+// Runs a SELECT on the program's connection and hands each row to `row`, in the order
+// the statement gives. False, with the reason, when it fails.
+bool eachRow(const QString& sql, const QVariantList& params,
+             const std::function<void(const QSqlQuery&)>& row, QString* error = nullptr);
+
+// One column of a row being written: its name (from the program's own lists) and value.
+struct ColumnValue {
+    const char* column;
+    QVariant value;
+};
+
+// Adds one row to `table` with these columns; the others keep their defaults (Null).
+bool insertRow(const QString& table, const std::vector<ColumnValue>& values,
+               QString* error = nullptr);
+
+} // namespace entries
