@@ -1,6 +1,7 @@
 #include "entries/EntryCarry.h"
 
 #include "entries/AthleteEntries.h"
+#include "entries/EntrySql.h"
 #include "entries/EntryTables.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
@@ -51,7 +52,7 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
                 if (!platform::execSql(
                         QStringLiteral("UPDATE %1 SET %2 = ? WHERE id_atl = ? AND id_tor = ?")
                             .arg(platform::quoteIdentifier(table), QLatin1String(column)),
-                        {r.value, r.athleteKey, r.tournamentKey}, error))
+                        {textValue(r.value), r.athleteKey, r.tournamentKey}, error))
                     return false;
             return true;
         },

@@ -48,7 +48,7 @@ RowWrite writeEntryRow(const QString& eventType, const EntryRequest& r, const QS
         if (result)
             return platform::execSql(
                        QStringLiteral("UPDATE %1 SET marca = ? WHERE rowid = ?").arg(table),
-                       {r.mark, *existing}, error)
+                       {textValue(r.mark), *existing}, error)
                        ? RowWrite::Written
                        : RowWrite::Failed;
         if (r.notices)

@@ -24,13 +24,19 @@ bool eachRow(const QString& sql, const QVariantList& params,
     return true;
 }
 
+QVariant textValue(const QString& text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
 bool insertRow(const QString& table, const std::vector<ColumnValue>& values, QString* error)
 {
     QStringList columns;
     QVariantList params;
     for (const ColumnValue& v : values) {
         columns << platform::quoteIdentifier(QString::fromLatin1(v.column));
-        params << v.value;
+        params << (v.value.typeId() == QMetaType::QString ? textValue(v.value.toString())
+                                                          : v.value);
     }
     return platform::execSql(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
