@@ -6,8 +6,13 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
 
 namespace bench {
 
@@ -75,6 +80,27 @@ inline void fill()
     }
     tx.commit();
     platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// The main of a benchmark program: the generated file in a temporary folder, then
+// `prepare` (extra rows a benchmark needs), then the registered benchmarks.
+inline int runOnMeetingDatabase(int argc, char** argv, const std::function<void()>& prepare = {})
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QString error;
+    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    fill();
+    if (prepare)
+        prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::Database::close();
+    return 0;
 }
 
 } // namespace bench

@@ -5,9 +5,7 @@
 #include "platform/db/SqlMatch.h"
 #include "platform/db/Transaction.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "MeetingDatabase.h"
@@ -103,17 +101,5 @@ BENCHMARK(InsertTenThousandEntries)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString error;
-    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    bench::fill();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::Database::close();
-    return 0;
+    return bench::runOnMeetingDatabase(argc, argv);
 }

@@ -5,8 +5,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "MeetingDatabase.h"
@@ -54,21 +52,10 @@ BENCHMARK(EnterOneAthlete)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString error;
-    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    bench::fill();
-    platform::execSql(QStringLiteral("INSERT INTO torneo (id_tor, nombre, inicio, Automatico, "
-                                     "Prueba_del_Torneo) VALUES (?, 'Bench', '07/03/2025', 'X', "
-                                     "'PRUEBAS DEL TORNEO \r\n')"),
-                      {kTournament});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::Database::close();
-    return 0;
+    return bench::runOnMeetingDatabase(argc, argv, [] {
+        platform::execSql(QStringLiteral("INSERT INTO torneo (id_tor, nombre, inicio, Automatico, "
+                                         "Prueba_del_Torneo) VALUES (?, 'Bench', '07/03/2025', "
+                                         "'X', 'PRUEBAS DEL TORNEO \r\n')"),
+                          {kTournament});
+    });
 }

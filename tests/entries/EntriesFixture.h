@@ -1,20 +1,12 @@
 #pragma once
 
 #include "entries/EntryRequest.h"
-#include "platform/db/Database.h"
-#include "platform/db/Sql.h"
-#include "shell/FormAten.h"
-#include "shell/FormMenState.h"
-#include "shell/Translation.h"
 #include "signin/SignedIn.h"
-#include "support/ScriptedSeams.h"
-#include "support/ShellState.h"
-#include "support/TempDatabase.h"
 #include "tournaments/CurrentTournament.h"
+#include "tournaments/TournamentFixture.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -23,16 +15,16 @@ inline const QString T = QStringLiteral("ARG-CBA-01/03/2026-03/03/2026-Nacional-
 inline const QString T2 = QStringLiteral("ARG-ROS-01/03/2026-03/03/2026-Nacional-Club");
 
 // A fresh database with two tournaments and a few athletes, scripted seams (the clock
-// reads 14/03/2026), Spanish interface.
-class EntriesTest : public ::testing::Test {
+// reads 14/03/2026), Spanish interface, nobody signed in.
+class EntriesTest : public TournamentTest {
 protected:
     void SetUp() override
     {
-        freshShellState(db.baseFolder());
-        shell::FormMen().loaded = true;
+        TournamentTest::SetUp();
         signin::resetSignedIn();
-        insertTournament(T, "Copa Provincial", "01/03/2026");
-        insertTournament(T2, "Trofeo", "01/03/2026");
+        insertTournament(T, "Copa Provincial", "Nacional", "01/03/2026", "CBA",
+                         "PRUEBAS DEL TORNEO \r\n");
+        insertTournament(T2, "Trofeo", "Nacional", "01/03/2026", "ROS", "PRUEBAS DEL TORNEO \r\n");
         for (const auto& [key, name, sex] : {std::tuple{"A1", "Ana Perez", "F"},
                                              {"A2", "Berta Gomez", "F"},
                                              {"A3", "Carla Diaz", "F"},
@@ -46,16 +38,7 @@ protected:
     {
         tournaments::unloadFormTor();
         signin::resetSignedIn();
-    }
-
-    static void
-    insertTournament(const QString& key, const QString& name, const QString& inicio,
-                     const QString& programme = QStringLiteral("PRUEBAS DEL TORNEO \r\n"))
-    {
-        exec("INSERT INTO torneo (id_tor, nombre, lugar, pais, inicio, fin, tipo_nivel, "
-             "tipo_equipo, Automatico, mayores, Prueba_del_Torneo, otr, pista_cubierta) "
-             "VALUES (?, ?, 'CBA', 'ARG', ?, ?, 'Nacional', 'Club', 'X', 'X', ?, '-', '-')",
-             {key, name, inicio, inicio, programme});
+        TournamentTest::TearDown();
     }
 
     // An entry request of athlete A1 for the women's event, ready to be written.
@@ -80,22 +63,6 @@ protected:
         return r;
     }
 
-    static void exec(const QString& sql, const QVariantList& params = {})
-    {
-        QString error;
-        ASSERT_TRUE(platform::execSql(sql, params, &error)) << error.toStdString();
-    }
-    static QVariant value(const QString& sql, const QVariantList& params = {})
-    {
-        return platform::scalar(sql, params).value_or(QVariant());
-    }
-    static int count(const QString& table, const QString& where = QStringLiteral("1"),
-                     const QVariantList& params = {})
-    {
-        return value(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, where), params)
-            .toInt();
-    }
-
     // The named columns of the rows that `sql` selects, "|"-joined, Null as "<null>".
     static QStringList rows(const QString& sql, const QVariantList& params = {})
     {
@@ -112,70 +79,23 @@ protected:
         return out;
     }
 
-    // Every row of every table the entry services write, for before/after comparison.
-    static QStringList snapshot()
-    {
-        QStringList all;
-        for (const char* table : {"torneo",
-                                  "velocidad_medio_fondo_fondo",
-                                  "obstaculo",
-                                  "salto",
-                                  "lanzamiento",
-                                  "marcha",
-                                  "posta",
-                                  "prueba_de_calle",
-                                  "marathon",
-                                  "Campo_a_Traves",
-                                  "velocidad_medio_fondo_fondo_tor_atl",
-                                  "obstaculo_tor_atl",
-                                  "salto_tor_atl",
-                                  "lanzamiento_tor_atl",
-                                  "marcha_tor_atl",
-                                  "posta_tor_atl",
-                                  "prueba_de_calle_tor_atl",
-                                  "marathon_tor_atl",
-                                  "Campo_a_Traves_tor_atl",
-                                  "combinadas_tor_atl",
-                                  "Visor"})
-            for (const QString& row :
-                 rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)))
-                all << QString::fromLatin1(table) + u'|' + row;
-        return all;
-    }
-
-    // Makes one kind of change of `table` fail for the rest of the connection's life.
-    static void lockTable(const QString& table, const char* operation)
-    {
-        exec(QStringLiteral("CREATE TEMP TRIGGER lock_%1_%2 BEFORE %2 ON %1 "
-                            "BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END")
-                 .arg(table, QString::fromLatin1(operation)));
-    }
-
-    static void unlockTable(const QString& table, const char* operation)
-    {
-        exec(QStringLiteral("DROP TRIGGER lock_%1_%2").arg(table, QString::fromLatin1(operation)));
-    }
-
     // The event-log rows, oldest first.
     static QStringList logRows() { return rows("SELECT Nombre FROM Visor ORDER BY id"); }
 
-    // Answers the next message window and records its text.
-    void answerNext(bool accept)
-    {
-        seams.onNext<shell::FormAten>([this, accept](shell::FormAten& box) {
-            messages << box.men();
-            (accept ? box.CmdAceMen : box.cmdCerMen)->trigger();
-            return box.result();
-        });
-    }
-    static QString shown(const QString& spanish)
-    {
-        return shell::titleCase(shell::Rut_Traducir_Texto(shell::titleCase(spanish)));
-    }
+    // Every row the entry services may write, the event log included.
+    static QStringList state() { return snapshot() + logRows(); }
 
-    TempDatabase db;
-    ScriptedSeams seams;
-    QStringList messages;
+    // Makes one kind of change of `table` fail, until unlocked.
+    static void lockChanges(const QString& table, const char* operation)
+    {
+        exec(QStringLiteral("CREATE TEMP TRIGGER fail_%1_%2 BEFORE %2 ON %1 "
+                            "BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END")
+                 .arg(table, QString::fromLatin1(operation)));
+    }
+    static void unlockChanges(const QString& table, const char* operation)
+    {
+        exec(QStringLiteral("DROP TRIGGER fail_%1_%2").arg(table, QString::fromLatin1(operation)));
+    }
 };
 
 } // namespace testing_support

@@ -203,15 +203,15 @@ TEST_F(EntryDeletionTest, CombinedEventTakesItsOwnSubEventsOnly)
 
 TEST_F(EntryDeletionTest, ARowNoLongerThereDeletesAndLogsNothing)
 {
-    const QStringList before = snapshot();
+    const QStringList before = state();
     EXPECT_EQ(remove("100", 99999).result, DeletionOutcome::Result::NothingDeleted);
     EXPECT_EQ(remove("Carrera Sin Tipo", 1).result, DeletionOutcome::Result::NothingDeleted);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(EntryDeletionTest, WholeEventOnlyAfterAceptarAndEveryRoundGoes)
 {
-    const QStringList before = snapshot();
+    const QStringList before = state();
     shell::FormMen().AuxNoMensaje = 0;
     shell::FormMen().AuxMenSen = 1; // an answer left from an earlier question
     answerNext(false);
@@ -224,7 +224,7 @@ TEST_F(EntryDeletionTest, WholeEventOnlyAfterAceptarAndEveryRoundGoes)
     });
     EXPECT_EQ(Eliminar_Prueba_Actual(wholeEvent("100", "Electronico")).result,
               DeletionOutcome::Result::NothingDeleted);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
     EXPECT_EQ(messages, QStringList{shown(
                             QString::fromUtf8("¿ Desea eliminar a todos los atletas inscriptos en "
                                               "esta prueba ?"))});
@@ -264,7 +264,7 @@ TEST_F(EntryDeletionTest, WholeEventOfTheResultsSideIsOneRound)
 
 TEST_F(EntryDeletionTest, AFailureInTheMiddleLeavesEverythingInPlace)
 {
-    const QStringList before = snapshot();
+    const QStringList before = state();
     const struct {
         const char* trigger; // makes one step fail
         std::function<DeletionOutcome()> run;
@@ -294,7 +294,7 @@ TEST_F(EntryDeletionTest, AFailureInTheMiddleLeavesEverythingInPlace)
         EXPECT_EQ(out.result, DeletionOutcome::Result::Failed) << c.trigger;
         ASSERT_EQ(out.notices.size(), 1);
         EXPECT_TRUE(out.notices[0].startsWith("Error: ")) << out.notices[0].toStdString();
-        EXPECT_EQ(snapshot(), before) << c.trigger;
+        EXPECT_EQ(state(), before) << c.trigger;
         exec("DROP TRIGGER fail");
     }
 }

@@ -53,7 +53,7 @@ TEST_F(EntryHooksTest, HeatMoveDeletesTheOldRowOnlyWhenTheNewOneIsWritten)
 {
     ASSERT_TRUE(Rut_CmdAgr(heatEntry("Serie_1")).written());
     exec("DELETE FROM Visor");
-    const QStringList before = snapshot();
+    const QStringList before = state();
 
     // Refused entries leave the athlete in his heat.
     EntryRequest refused = heatEntry("Serie_2");
@@ -61,14 +61,14 @@ TEST_F(EntryHooksTest, HeatMoveDeletesTheOldRowOnlyWhenTheNewOneIsWritten)
     EXPECT_EQ(moveToHeat(refused, {"100", heatRow("Serie_1")}).refusal, EntryRefusal::Mark);
     EXPECT_EQ(moveToHeat(heatEntry("Serie_1"), {"100", heatRow("Serie_1")}).refusal,
               EntryRefusal::AlreadyEntered);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 
     // A failing deletion takes the new entry back with it.
-    lockTable("velocidad_medio_fondo_fondo_tor_atl", "DELETE");
+    lockChanges("velocidad_medio_fondo_fondo_tor_atl", "DELETE");
     EXPECT_EQ(moveToHeat(heatEntry("Serie_2"), {"100", heatRow("Serie_1")}).result,
               EntryOutcome::Result::Failed);
-    EXPECT_EQ(snapshot(), before);
-    unlockTable("velocidad_medio_fondo_fondo_tor_atl", "DELETE");
+    EXPECT_EQ(state(), before);
+    unlockChanges("velocidad_medio_fondo_fondo_tor_atl", "DELETE");
 
     EXPECT_TRUE(moveToHeat(heatEntry("Serie_2"), {"100", heatRow("Serie_1")}).written());
     EXPECT_EQ(rows("SELECT id_pru, id_atl, puesto FROM velocidad_medio_fondo_fondo_tor_atl"),
@@ -135,7 +135,7 @@ TEST_F(EntryHooksTest, CodesAndBibsAreCarriedIntoEveryEntryOfTheAthlete)
 
     // A table that fails after others were written: none keeps the new value.
     const QStringList before = all();
-    lockTable("salto_tor_atl", "UPDATE");
+    lockChanges("salto_tor_atl", "UPDATE");
     const CarryOutcome failed = Cam_Sigl({12, "FP2", "A1", T, "Copa Provincial", true});
     EXPECT_EQ(failed.result, CarryOutcome::Result::Failed);
     EXPECT_EQ(count("obstaculo_tor_atl", "federacionpro = 'FP2'"), 0);

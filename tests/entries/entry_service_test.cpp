@@ -48,7 +48,7 @@ const QString K100 = T + "-Mayores-F-100-Electronico-Final_A";
 TEST_F(EntryServiceTest, ChecksRefuseInTheirOrderAndWriteNothing)
 {
     storedEntry("salto_tor_atl", T + "-Mayores-F-Largo-Final_A", "A2", "12");
-    const QStringList before = snapshot();
+    const QStringList before = state();
 
     EntryRequest r = request("100", "Electronico");
     r.event.category = "U20";
@@ -81,7 +81,7 @@ TEST_F(EntryServiceTest, ChecksRefuseInTheirOrderAndWriteNothing)
         EXPECT_EQ(out.refusal, step.refusal);
         EXPECT_EQ(out.notices, QStringList{step.notice});
     }
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 
     r.athleteKey = "A1";
     EXPECT_TRUE(Rut_CmdAgr(r).written());
@@ -372,7 +372,7 @@ TEST_F(EntryServiceTest, GenericWalkTakesTheDistanceOfEveryEntryThatGivesOne)
 TEST_F(EntryServiceTest, AnAthleteIsEnteredOncePerRound)
 {
     ASSERT_TRUE(Rut_CmdAgr(request("100", "Electronico")).written());
-    const QStringList before = snapshot();
+    const QStringList before = state();
 
     EntryRequest again = request("100", "Electronico");
     again.mark = "11.90";
@@ -384,7 +384,7 @@ TEST_F(EntryServiceTest, AnAthleteIsEnteredOncePerRound)
     const EntryOutcome silent = Rut_CmdAgr(again);
     EXPECT_EQ(silent.refusal, EntryRefusal::AlreadyEntered);
     EXPECT_TRUE(silent.notices.isEmpty());
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 
     // Another round is another entry.
     again.context = kContextResults;
@@ -413,7 +413,7 @@ TEST_F(EntryServiceTest, ResultsImportStoresTheMarkOfAnAthleteAlreadyEntered)
 
 TEST_F(EntryServiceTest, ResultsImportRefusesEventsItCannotStoreNamingTheRow)
 {
-    const QStringList before = snapshot();
+    const QStringList before = state();
     const struct {
         const char* event;
         const char* row;
@@ -432,7 +432,7 @@ TEST_F(EntryServiceTest, ResultsImportRefusesEventsItCannotStoreNamingTheRow)
         EXPECT_EQ(out.refusal, EntryRefusal::UnknownType) << c.event;
         EXPECT_EQ(out.notices, QStringList{c.notice});
     }
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(EntryServiceTest, RelayTeamsAreTheSameWhenTheirFirstFourMembersAre)
@@ -494,12 +494,12 @@ TEST_F(EntryServiceTest, RelayTeamsAreTheSameWhenTheirFirstFourMembersAre)
 
 TEST_F(EntryServiceTest, CombinedEntriesWaitForTheirWriter)
 {
-    const QStringList before = snapshot();
+    const QStringList before = state();
     EntryRequest r = request("Heptathlon");
     EntryOutcome out = Rut_CmdAgr(r);
     EXPECT_EQ(out.refusal, EntryRefusal::Combined);
     EXPECT_EQ(out.notices.size(), 1);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 
     QStringList keys;
     registerCombinedEntryWriter(
@@ -563,14 +563,14 @@ TEST_F(EntryServiceTest, AFailureInTheMiddleLeavesTheDatabaseAsItWas)
         {"torneo", "UPDATE", relay({"A1", "A2", "A3", "A4"})},
     };
     for (const auto& c : cases) {
-        lockTable(c.table, c.operation);
-        const QStringList before = snapshot();
+        lockChanges(c.table, c.operation);
+        const QStringList before = state();
         const EntryOutcome out = Rut_CmdAgr(c.request);
         EXPECT_EQ(out.result, EntryOutcome::Result::Failed) << c.table;
         ASSERT_EQ(out.notices.size(), 1);
         EXPECT_TRUE(out.notices[0].startsWith("Error: ")) << out.notices[0].toStdString();
         EXPECT_FALSE(out.programme);
-        EXPECT_EQ(snapshot(), before) << c.table;
-        unlockTable(c.table, c.operation);
+        EXPECT_EQ(state(), before) << c.table;
+        unlockChanges(c.table, c.operation);
     }
 }
