@@ -5,72 +5,15 @@
 #include "platform/db/SqlMatch.h"
 #include "platform/db/Transaction.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "MeetingDatabase.h"
 
 namespace {
 
-constexpr int kAthletes = 100'000;
-constexpr int kEntries = 1'000'000;
-
-const char* const kSurnames[] = {"Rodriguez", "Gonzalez", "Fernandez", "Lopez",  "Martinez",
-                                 "Sanchez",   "Perez",    "Gomez",     "Muñoz",  "Diaz",
-                                 "Alvarez",   "Romero",   "Suarez",    "Torres", "Ñañez"};
-
-QString athleteKey(int i)
-{
-    return QStringLiteral("ARG-%1").arg(20000000 + i);
-}
-
-void fill()
-{
-    QSqlDatabase db = platform::Database::connection();
-    platform::Transaction tx;
-    QSqlQuery athlete(db);
-    athlete.prepare(QStringLiteral(
-        "INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", pais, Club, asociacion, "
-        "federacionpro, federacionnac, Num_dni, Tipo_dni) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-    for (int i = 0; i < kAthletes; ++i) {
-        const QVariantList values{athleteKey(i),
-                                  QStringLiteral("%1 %2").arg(kSurnames[i % 15]).arg(i),
-                                  i % 2 ? "M" : "F",
-                                  QString::number(1 + i % 28),
-                                  QString::number(1 + i % 12),
-                                  QString::number(1970 + i % 40),
-                                  "ARG",
-                                  QStringLiteral("C%1").arg(i % 500),
-                                  QStringLiteral("A%1").arg(i % 40),
-                                  "FP",
-                                  "ARG",
-                                  QString::number(20000000 + i),
-                                  "DNI"};
-        for (int k = 0; k < values.size(); ++k)
-            athlete.bindValue(k, values[k]);
-        athlete.exec();
-    }
-    QSqlQuery entry(db);
-    entry.prepare(QStringLiteral(
-        "INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor, numero, Club, "
-        "mejor_marca, marca, puesto) VALUES (?,?,?,?,?,?,?,?)"));
-    for (int i = 0; i < kEntries; ++i) {
-        const int tournament = i / 2000;
-        const QString tor = QStringLiteral("ARG-ROS-%1/03/2025-Nacional").arg(tournament);
-        entry.bindValue(
-            0, tor + QStringLiteral("-Mayores-M-100-Electronico-Serie_%1").arg(1 + (i / 8) % 20));
-        entry.bindValue(1, athleteKey(i % kAthletes));
-        entry.bindValue(2, tor);
-        entry.bindValue(3, QString::number(i % 1000));
-        entry.bindValue(4, QStringLiteral("C%1").arg(i % 500));
-        entry.bindValue(5, QStringLiteral("10.%1").arg(i % 100, 2, 10, QLatin1Char('0')));
-        entry.bindValue(6, QStringLiteral("10.%1").arg((i * 7) % 100, 2, 10, QLatin1Char('0')));
-        entry.bindValue(7, QStringLiteral("%1").arg(1 + i % 8, 2, 10, QLatin1Char('0')));
-        entry.exec();
-    }
-    tx.commit();
-    platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-}
+using bench::athleteKey;
+using bench::kAthletes;
 
 void WalkAthletes(benchmark::State& state)
 {
@@ -158,17 +101,5 @@ BENCHMARK(InsertTenThousandEntries)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString error;
-    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
-        fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    fill();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::Database::close();
-    return 0;
+    return bench::runOnMeetingDatabase(argc, argv);
 }

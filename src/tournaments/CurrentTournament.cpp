@@ -50,6 +50,13 @@ bool saveProgramme(const QString& programme)
     return window.Rut_Guardar();
 }
 
+void programmeStored(const QString& key, const QString& programme)
+{
+    FormTor* window = instance();
+    if (window && window->current().id_tor == key)
+        window->setProgramme(programme);
+}
+
 bool saveCurrentTournament()
 {
     return formTor().Rut_Guardar();

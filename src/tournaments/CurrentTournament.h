@@ -21,6 +21,10 @@ Tournament currentTournament();
 // (the entries window's rebuild of the programme). False when nothing could be saved.
 bool saveProgramme(const QString& programme);
 
+// A programme another window has written to the database: when the tournament window
+// shows that tournament its copy follows, so that its next save keeps the new text.
+void programmeStored(const QString& key, const QString& programme);
+
 // Saves the current tournament as shown (Rut_Guardar).
 bool saveCurrentTournament();
 

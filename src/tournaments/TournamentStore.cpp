@@ -141,6 +141,25 @@ std::optional<QString> keyOwnerName(const QString& key, const QString& ownKey)
     return name->toString();
 }
 
+std::optional<QString> storedProgramme(const QString& key, QString* error)
+{
+    const auto programme = platform::scalar(
+        QStringLiteral("SELECT Prueba_del_Torneo FROM torneo WHERE id_tor = ?"), {key}, error);
+    if (!programme) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("El torneo no existe en la base de datos");
+        return std::nullopt;
+    }
+    return programme->toString();
+}
+
+bool writeProgramme(const QString& key, const QString& programme, QString* error)
+{
+    return platform::execSqlOneRow(
+        QStringLiteral("UPDATE torneo SET Prueba_del_Torneo = ? WHERE id_tor = ?"),
+        {programme, key}, error);
+}
+
 bool writeTournament(const Tournament& t, const QString* storedKey, QString* error)
 {
     const QStringList columns{"id_tor",

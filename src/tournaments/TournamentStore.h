@@ -23,6 +23,13 @@ bool placeCodeInUse(const QString& lugar);
 // `ownKey` (so that a change of only the letter case does not find the own row).
 std::optional<QString> keyOwnerName(const QString& key, const QString& ownKey = {});
 
+// The programme text stored with the tournament (Prueba_del_Torneo, empty when Null);
+// nothing when no tournament has the key or the database cannot be read.
+std::optional<QString> storedProgramme(const QString& key, QString* error = nullptr);
+
+// Replaces the stored programme text of the tournament; false when no row has the key.
+bool writeProgramme(const QString& key, const QString& programme, QString* error = nullptr);
+
 // Writes the tournament's row: a new row when `storedKey` is null, otherwise the row
 // now stored under *storedKey. Sets Automatico "X"; unticked flags are stored "-".
 bool writeTournament(const Tournament& t, const QString* storedKey, QString* error = nullptr);

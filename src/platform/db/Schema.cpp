@@ -154,8 +154,8 @@ Table entryTable(const char* name, const std::vector<Column>& extra)
     append(cols, extra);
     const QString n = QString::fromUtf8(name);
     return table(name, cols,
-                 {uniqueIndex(n, {"id_pru", "id_atl", "id_tor"}), plainIndex(n, {"id_tor"}),
-                  plainIndex(n, {"id_atl"})});
+                 {uniqueIndex(n, {"id_pru", "id_atl", "id_tor"}),
+                  plainIndex(n, {"id_tor", "numero"}), plainIndex(n, {"id_atl"})});
 }
 
 std::vector<Table> entryTables()
@@ -196,7 +196,7 @@ std::vector<Table> entryTables()
               {plainIndex("posta_tor_atl", {"id_pru"}), plainIndex("posta_tor_atl", {"id_tor"})}),
         table("combinadas_tor_atl", combinadas,
               {uniqueIndex("combinadas_tor_atl", {"id_pru", "id_atl", "id_tor"}),
-               plainIndex("combinadas_tor_atl", {"id_tor"}),
+               plainIndex("combinadas_tor_atl", {"id_tor", "numero"}),
                plainIndex("combinadas_tor_atl", {"id_atl"})}),
     };
 }

@@ -1,0 +1,93 @@
+#include "entries/AthleteEntries.h"
+
+#include "entries/EntrySql.h"
+#include "entries/EntryTables.h"
+#include "platform/db/Sql.h"
+#include "platform/text/Jet.h"
+
+namespace entries {
+
+using platform::quoteIdentifier;
+
+bool bibHeldByAnother(const QString& bib, const QString& tournamentKey, const QString& athleteKey)
+{
+    if (bib.isEmpty())
+        return false;
+    // Every row of every table counts, not only the first one a table returns.
+    QStringList probes;
+    QVariantList params;
+    for (const QString& table : athleteEntryTables()) {
+        probes << QStringLiteral("SELECT 1 FROM %1 WHERE numero = ? AND id_tor = ? AND id_atl <> ?")
+                      .arg(quoteIdentifier(table));
+        params << bib << tournamentKey << athleteKey;
+    }
+    return platform::scalar(QStringLiteral("SELECT EXISTS (") +
+                                probes.join(QLatin1String(" UNION ALL ")) + u')',
+                            params)
+        .value_or(QVariant(0))
+        .toBool();
+}
+
+bool tournamentSharesBibs(const QString& tournamentName)
+{
+    return tournamentName.toUpper().contains(QLatin1String("DUDAZ"));
+}
+
+QString Rut_Bus_Num_Atl(const QString& athleteKey, const QString& tournamentKey)
+{
+    static const char* const order[] = {"velocidad_medio_fondo_fondo_tor_atl",
+                                        "obstaculo_tor_atl",
+                                        "marcha_tor_atl",
+                                        "marathon_tor_atl",
+                                        "Campo_a_Traves_tor_atl",
+                                        "prueba_de_calle_tor_atl",
+                                        "combinadas_tor_atl",
+                                        "lanzamiento_tor_atl",
+                                        "salto_tor_atl"};
+    for (const char* table : order) {
+        const auto bib =
+            platform::scalar(QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? "
+                                            "ORDER BY rowid LIMIT 1")
+                                 .arg(quoteIdentifier(QString::fromLatin1(table))),
+                             {athleteKey, tournamentKey});
+        if (bib)
+            return bib->toString();
+    }
+    return {};
+}
+
+QStringList athleteEventNames(const QString& athleteKey, const QString& tournamentKey)
+{
+    QStringList names;
+    for (const QString& entryTable : athleteEntryTables()) {
+        QString sql;
+        if (entryTable == QLatin1String("combinadas_tor_atl")) {
+            sql = QStringLiteral("SELECT nombre FROM combinadas_tor_atl WHERE id_atl = ? AND "
+                                 "id_tor = ? GROUP BY nombre ORDER BY min(rowid)");
+        } else {
+            const QString eventTable = entryTable.chopped(QStringLiteral("_tor_atl").size());
+            sql = QStringLiteral("SELECT P.nombre FROM %1 PTA JOIN %2 P ON P.id_pru = PTA.id_pru "
+                                 "WHERE PTA.id_atl = ? AND PTA.id_tor = ? "
+                                 "GROUP BY P.nombre ORDER BY min(PTA.rowid)")
+                      .arg(quoteIdentifier(entryTable), quoteIdentifier(eventTable));
+        }
+        eachRow(sql, {athleteKey, tournamentKey},
+                [&](const QSqlQuery& q) { names << q.value(0).toString(); });
+    }
+    return names;
+}
+
+std::optional<QString> eventsPerAthleteWarning(const QString& athleteName,
+                                               const QStringList& eventNames, const QString& limit)
+{
+    if (limit.isEmpty() || platform::jetVal(limit) > eventNames.size())
+        return std::nullopt;
+    QString list;
+    for (const QString& name : eventNames)
+        list += name + u'/';
+    return athleteName + QStringLiteral(" participa en las pruebas: ") + list +
+           QStringLiteral(" Total: ") + QString::number(eventNames.size()) +
+           QStringLiteral(" Limite: ") + limit;
+}
+
+} // namespace entries

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace entries {
+
+// What the entries of the tournament say about one athlete. Relay teams carry member
+// keys, not an athlete key, and count for none of these.
+
+// True when an athlete other than `athleteKey` carries the bib in the tournament, in any
+// entry row of any table. False for an empty bib.
+bool bibHeldByAnother(const QString& bib, const QString& tournamentKey, const QString& athleteKey);
+
+// Tournaments whose name holds "DUDAZ" (any letter case) let athletes share bibs.
+bool tournamentSharesBibs(const QString& tournamentName);
+
+// Rut_Bus_Num_Atl: the bib the athlete already carries in the tournament. The first
+// table (flat races, hurdles, walks, marathons, cross-country, road races, combined
+// events, throws, jumps) holding an entry of his decides; its first row's bib, empty
+// when it has none.
+QString Rut_Bus_Num_Atl(const QString& athleteKey, const QString& tournamentKey);
+
+// The names of the events the athlete is entered in, distinct within each table, a name
+// entered in two tables twice; in table order (cross-country, throws, marathons, walks,
+// hurdles, jumps, flat races, combined events, road races).
+QStringList athleteEventNames(const QString& athleteKey, const QString& tournamentKey);
+
+// Rut_Lim_Pru_Atl: the warning of an athlete who already takes part in as many events as
+// the tournament's limit allows (`limit` as its box holds it; empty for no limit), or
+// nothing.
+std::optional<QString> eventsPerAthleteWarning(const QString& athleteName,
+                                               const QStringList& eventNames, const QString& limit);
+
+} // namespace entries

@@ -1,0 +1,71 @@
+#include "entries/EntryCarry.h"
+
+#include "entries/AthleteEntries.h"
+#include "entries/EntrySql.h"
+#include "entries/EntryTables.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
+
+namespace entries {
+namespace {
+
+constexpr int kNumero = 10;
+
+// The entry column a kind writes; nothing for any other kind.
+const char* carriedColumn(int kind)
+{
+    switch (kind) {
+    case 31:
+        return "Club";
+    case 11:
+        return "asociacion";
+    case 12:
+        return "federacionpro";
+    case 13:
+        return "federacionnac";
+    case kNumero:
+        return "numero";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CarryOutcome Cam_Sigl(const CarryRequest& r)
+{
+    CarryOutcome out;
+    const char* column = carriedColumn(r.kind);
+    if (!column)
+        return out;
+    if (r.kind == kNumero && !tournamentSharesBibs(r.tournamentName) &&
+        bibHeldByAnother(r.value, r.tournamentKey, r.athleteKey)) {
+        out.result = CarryOutcome::Result::Refused;
+        out.notices << QStringLiteral("El Numero de Competidor Pertenece a Otro Atleta, numero: ") +
+                           r.value;
+        return out;
+    }
+    QString why;
+    const bool ok = platform::inTransaction(
+        [&](QString* error) {
+            for (const QString& table : athleteEntryTables())
+                if (!platform::execSql(
+                        QStringLiteral("UPDATE %1 SET %2 = ? WHERE id_atl = ? AND id_tor = ?")
+                            .arg(platform::quoteIdentifier(table), QLatin1String(column)),
+                        {textValue(r.value), r.athleteKey, r.tournamentKey}, error))
+                    return false;
+            return true;
+        },
+        &why);
+    if (!ok) {
+        out.result = CarryOutcome::Result::Failed;
+        out.notices << QStringLiteral("Error: ") + why;
+        return out;
+    }
+    out.result = CarryOutcome::Result::Carried;
+    if (r.notices)
+        out.notices << QString::fromUtf8("La Actualización se ha realizado con exito");
+    return out;
+}
+
+} // namespace entries

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace entries {
+
+// Cam_Sigl, the store side: a team code or the competitor number of an athlete, carried
+// into every one of his entries in the tournament (all rounds, combined events and
+// their sub-events; relay teams keep theirs).
+struct CarryRequest {
+    int kind = 0; // FormAtle.Ind_Sigl: 31 Club, 11 asociacion, 12 federacionpro,
+                  // 13 federacionnac, 10 numero
+    QString value;
+    QString athleteKey; // the athlete whose entries are written (the entry's athlete)
+    QString tournamentKey;
+    QString tournamentName;
+    bool notices = true; // the success notice (the numbering of bibs turns it off)
+};
+
+struct CarryOutcome {
+    enum class Result { Carried, Refused, Failed, NothingToDo };
+    Result result = Result::NothingToDo;
+    QStringList notices;
+};
+
+// A competitor number another athlete carries in the tournament is refused (always with
+// its notice), except in tournaments whose name holds "DUDAZ". The rows change in one
+// transaction. Kinds outside the five change nothing.
+CarryOutcome Cam_Sigl(const CarryRequest& request);
+
+} // namespace entries

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "entries/EventKey.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace entries {
+
+// One row of the entries grid: the event it belongs to (the chosen event's Spanish name,
+// which gives the event type) and the rowid of its own row in the entry table of that
+// type: an athlete's entry of any round, a relay team, or an athlete's row of a whole
+// combined event.
+struct EntryRowRef {
+    QString event;
+    qint64 rowid = 0;
+};
+
+struct DeletionRequest {
+    EntryRowRef row;
+    QString tournamentKey;
+    QString tournamentName;
+    bool notices = true; // the same-date notice ("Eliminar atleta" shows it)
+};
+
+// The entries of one event as the entries grid holds them (every round in the entries
+// context, the round in the results context).
+struct EventDeletionRequest {
+    EventSelection event; // with the tournament key
+    int context = kContextEntries;
+    QString round = kFinalA;
+    QString tournamentName;
+};
+
+struct DeletionOutcome {
+    enum class Result { Deleted, NothingDeleted, Failed };
+    Result result = Result::NothingDeleted;
+    QStringList notices; // in order, Spanish texts for the message window
+    bool deleted() const { return result == Result::Deleted; }
+};
+
+// Rut_Eliminar_Atleta: deletes the grid row's own table row. An athlete's entry or a
+// relay team goes alone, with the event row of its round when no entry of that round is
+// left; an athlete's combined event goes with his entries in its sub-events, and each
+// sub-event table's rows of that combined event go when no athlete is left in them. The
+// log row follows in the same transaction, only when something was deleted. Before, when
+// notices are on, the notice of the events the athlete takes part in on the date of the
+// event's "Final_A" row.
+DeletionOutcome Rut_Eliminar_Atleta(const DeletionRequest& request);
+
+// Deletes one grid row inside the caller's transaction, with its log row. `deleted`
+// tells whether the row was still there. False, with the reason, when the database fails.
+bool deleteEntryRow(const EntryRowRef& row, const QString& tournamentName, bool& deleted,
+                    QString* error);
+
+// The grid rows of the event's entries, in the order they were stored; the reason in
+// `error` when they cannot be read.
+std::vector<EntryRowRef> eventEntryRows(const EventDeletionRequest& request,
+                                        QString* error = nullptr);
+
+// Rut_Eli_Pru_Act: deletes every entry of the event the grid holds, each with its log
+// row, in one transaction. Asks nothing.
+DeletionOutcome Rut_Eli_Pru_Act(const EventDeletionRequest& request);
+
+// The menu "Eliminar Prueba Actual": asks whether to delete every athlete entered in the
+// event and, only on "Aceptar", runs Rut_Eli_Pru_Act. Closing the question otherwise
+// deletes nothing.
+DeletionOutcome Eliminar_Prueba_Actual(const EventDeletionRequest& request);
+
+} // namespace entries

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "entries/EventKey.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace entries {
+
+// Which road an entry takes.
+enum class EntryMode {
+    Entry,         // Rut_CmdAgr: the entries window, its hooks, heat moves, imports of entries
+    ResultsImport, // Rut_CmdAgr2: a row of an imported results sheet, stored as its result
+};
+
+// One entry as the entries window (or a window driving it) holds it. Everything the
+// service needs travels here: it reads no window and no shared variable.
+struct EntryRequest {
+    EntryMode mode = EntryMode::Entry;
+    int context = kContextEntries; // FormMen().AuxPos of the entries window
+    EventSelection event;          // tournament key, category, sex, event, timing
+    QString round = kFinalA;       // results context: the heat the entry goes into
+
+    // The current tournament.
+    QString tournamentName;
+    QString tournamentStart;  // date of new event rows when `date` is empty
+    QString eventsPerAthlete; // limit of events per athlete as its box holds it
+    bool marathonTournament = false;
+    QString profile; // profile of the signed-in user
+
+    // The athlete, or the relay team (no key, its members instead).
+    QString athleteKey;
+    QString name; // athlete's name or team name "/A/B/C/D"
+    QString bib;
+    QString mark; // seed mark; the result in the results import
+    QString club, asociacion, federacionpro, federacionnac;
+    QString remark;
+    QString age;                    // text of the age label
+    QString sex;                    // "M" or "F"
+    std::array<QString, 8> members; // relay members in running order; empty = unfilled
+
+    // Event row values.
+    QString distance;    // distance box of walks and road events
+    QString trackOrRoad; // "P" or "C" of the walk named "Marcha"
+    QString date;        // FechaR
+    QString hour;        // HoraR
+
+    // Place copied from the results grid when a heat window drives the entry.
+    std::optional<QString> place;
+
+    bool notices = true; // FormMen().AuxNoMensaje == 0
+    QString importedRow; // the sheet row of a results import, named in its refusals
+};
+
+// The tournament fields from the current tournament and the profile of the signed-in user.
+void fillFromCurrentTournament(EntryRequest& request);
+
+// Which check refused an entry.
+enum class EntryRefusal {
+    None,
+    Bib,
+    Age,
+    Sex,
+    Mark,
+    Athlete,
+    UnknownType,    // no event type, or one the results import cannot store
+    Team,           // a relay team without its first four members
+    AlreadyEntered, // the athlete or the same four members under this event key
+    Combined,       // combined events are not entered here yet
+};
+
+// What became of an entry, with the notices to show in order (Spanish texts, shown
+// through the message window).
+struct EntryOutcome {
+    enum class Result { Written, Refused, Failed };
+    Result result = Result::Refused;
+    EntryRefusal refusal = EntryRefusal::None;
+    QStringList notices;
+    QString eventKey; // id_pru of the entry, once built
+    // The tournament's new programme text when the entry added its line.
+    std::optional<QString> programme;
+
+    bool written() const { return result == Result::Written; }
+    // A failure of the database: nothing was written, the reason is the last notice.
+    void fail(const QString& reason)
+    {
+        result = Result::Failed;
+        programme.reset();
+        notices << QStringLiteral("Error: ") + reason;
+    }
+};
+
+} // namespace entries

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "entries/EntryRequest.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace entries {
+
+// What a row writer did.
+enum class RowWrite {
+    Written,
+    NotWritten, // refused: the reason is among the notices
+    Failed,     // the database failed: the reason is in the error
+};
+
+// The entry row of one athlete under `key` in the entry table of `eventType` (the
+// Rut_Ins_Atl_Tab_* writers). An athlete already entered under the key gets no second
+// row: the entry road tells so (when notices are on) and writes nothing; the results
+// import stores its mark as the result of the existing row.
+RowWrite writeEntryRow(const QString& eventType, const EntryRequest& request, const QString& key,
+                       QStringList& notices, QString* error);
+
+} // namespace entries
