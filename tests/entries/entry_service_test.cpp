@@ -333,7 +333,7 @@ TEST_F(EntryServiceTest, EachWriterFamilyWritesItsEventRowAndEntryRow)
          "SELECT mejor_marca, marca FROM marcha_tor_atl", "<null>|12.50"},
     };
     for (const auto& f : families) {
-        for (const QString& table :
+        for (const QString table :
              {"velocidad_medio_fondo_fondo", "obstaculo", "salto", "lanzamiento", "marcha",
               "prueba_de_calle", "marathon", "Campo_a_Traves"}) {
             exec("DELETE FROM " + table);
