@@ -34,6 +34,9 @@ QString resultsTitle(const QString& spanishEventName, const TitlePieces& p,
             title += u'-' + *distance + QStringLiteral(" MTS ") + p.round;
         return title;
     }
+    // A whole combined event has no rounds: its title, like its key, ends with its name.
+    if (isWholeCombined(spanishEventName))
+        return title;
     if (p.timingShown)
         title += u'-' + p.timing;
     return title + u'-' + p.round;

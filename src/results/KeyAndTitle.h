@@ -28,7 +28,8 @@ struct TitlePieces {
     bool timingShown = false;
 };
 
-// The title over the grid: one blank, then the pieces joined by "-". For a distance
+// The title over the grid: one blank, then the pieces joined by "-"; a whole combined
+// event stops after its name. For a distance
 // event (see distanceTable) `distance` is its row's distance: nothing when the event
 // has no row (the title then stops after the event), else the distance (empty for Null)
 // followed by " MTS " and the round.

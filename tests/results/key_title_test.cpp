@@ -56,6 +56,8 @@ TEST(ResultsKey, TitleShowsTimingOnlyWhenShownAndDistanceForDistanceEvents)
     const TitlePieces english{"Seniors", "M", "Cross Country", "Manual", "Final_A", true};
     EXPECT_EQ(resultsTitle("Campo a Traves", english, QString("8000")),
               " Seniors-M-Cross Country-8000 MTS Final_A");
+    const TitlePieces combined{"U18", "F", "Heptathlon", "", "", false};
+    EXPECT_EQ(resultsTitle("Heptathlon", combined, std::nullopt), " U18-F-Heptathlon");
     EXPECT_EQ(distanceTable("Pruebas Calle"), "prueba_de_calle");
     EXPECT_EQ(distanceTable("Pruebas Calle 15 Km"), "");
 }
