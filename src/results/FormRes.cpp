@@ -100,7 +100,13 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
     partials->addWidget(Txt6, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
+    auto* menus = new QVBoxLayout;
+    menus->setSpacing(0);
+    menus->addWidget(menuBar);
+    menus->addWidget(menuBar2);
+    layout->setMenuBar(new QWidget(this));
+    layout->menuBar()->setLayout(menus);
+    menus->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(selection);
     layout->addWidget(conditions);
     layout->addWidget(options);
@@ -187,6 +193,7 @@ void FormRes::buildConditions(QWidget* area)
 {
     List_Fec = combo(area, "List_Fec");
     tournaments::refuseTyping(*List_Fec);
+    List_Fec->setMinimumContentsLength(10);
     const int maxLength[6] = {5, 49, 3, 4, 3, 5};
     for (int i = 0; i < 6; ++i) {
         Txt[i] = new QLineEdit(area);
@@ -265,22 +272,23 @@ void FormRes::buildMenus()
     CmdOrd = platform::addNamedAction(menuBar, "CmdOrd", "Orden y puesto");
     CmdFin = platform::addNamedAction(menuBar, "CmdFin", "Enviar a otra serie");
     CmdConv = platform::addNamedAction(menuBar, "CmdConv", "Convertir Cronometraje");
-    asda = menuBar->addMenu(QStringLiteral("Recibir Finishlynx 3.0.."));
+    menuBar2 = new QMenuBar(this);
+    asda = menuBar2->addMenu(QStringLiteral("Recibir Finishlynx 3.0.."));
     asda->setObjectName(QStringLiteral("asda"));
     CmdRecRTF = platform::addNamedAction(asda, "CmdRecRTF", "Manual");
     CmdRecAut = platform::addNamedAction(asda, "CmdRecAut", "Automatico");
-    da = menuBar->addMenu(QStringLiteral("Archivos externos.."));
+    da = menuBar2->addMenu(QStringLiteral("Archivos externos.."));
     da->setObjectName(QStringLiteral("da"));
     CmdPPLEVTSCH = platform::addNamedAction(da, "CmdPPLEVTSCH", "Crear archivos de eventos");
     CmdPun = platform::addNamedAction(da, "CmdPun", "Crear puntaje");
     CmdMed = platform::addNamedAction(da, "CmdMed", "Crear Medallero");
-    CmdMar = platform::addNamedAction(menuBar, "CmdMar", "Cargar otras marcas");
-    dasdrff = menuBar->addMenu(QStringLiteral("Secuencias.."));
+    CmdMar = platform::addNamedAction(menuBar2, "CmdMar", "Cargar otras marcas");
+    dasdrff = menuBar2->addMenu(QStringLiteral("Secuencias.."));
     dasdrff->setObjectName(QStringLiteral("dasdrff"));
     CmdSec = platform::addNamedAction(dasdrff, "CmdSec", "Cargar secuencias");
     CmdAlt = platform::addNamedAction(dasdrff, "CmdAlt", "Cargar alturas");
-    CmdResRes = platform::addNamedAction(menuBar, "CmdResRes", "Informes");
-    Ayuda = platform::addNamedAction(menuBar, "Ayuda", "[Ayuda]");
+    CmdResRes = platform::addNamedAction(menuBar2, "CmdResRes", "Informes");
+    Ayuda = platform::addNamedAction(menuBar2, "Ayuda", "[Ayuda]");
 }
 
 void FormRes::wire()

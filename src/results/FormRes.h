@@ -102,7 +102,10 @@ public:
     QLabel* TitRes = nullptr;
 
     // Menus
+    // The menu items in menu-bar order, in two rows so that all of them show at the
+    // window's width, as a narrow window's menu bar wraps.
     QMenuBar* menuBar = nullptr;
+    QMenuBar* menuBar2 = nullptr;
     QAction *CmdIns = nullptr, *CmdRelo = nullptr, *CmdRep = nullptr, *planiblanco = nullptr,
             *CmdOrd = nullptr, *CmdFin = nullptr, *CmdConv = nullptr;
     QMenu* asda = nullptr;

@@ -369,12 +369,12 @@ void FormRes::Movi_Reg()
 void FormRes::Rut_Tam_Col()
 {
     const int columns = DatosModel->columnCount();
-    for (const ColumnSetting& s : gridLayout(FormMen().AuxTabla, List_pru->currentText())) {
+    const std::vector<ColumnSetting> layout =
+        gridLayout(FormMen().AuxTabla, List_pru->currentText());
+    for (const ColumnSetting& s : layout) {
         if (s.column >= columns)
             continue; // a grid that failed to bind has fewer columns
         Tabla->setColumnHidden(s.column, s.hidden);
-        if (s.widthTwips)
-            Tabla->setColumnWidth(s.column, platform::twips(*s.widthTwips));
         if (s.locked)
             DatosModel->setReadOnly(s.column, *s.locked);
     }
@@ -382,6 +382,15 @@ void FormRes::Rut_Tam_Col()
         if (!Tabla->isColumnHidden(c))
             DatosModel->setHeader(
                 c, Rut_Traducir_Texto(DatosModel->headerData(c, Qt::Horizontal).toString()));
+    // The designed widths, widened where this screen's font needs more for the header
+    // or the values.
+    for (const ColumnSetting& s : layout)
+        if (s.column < columns && s.widthTwips)
+            Tabla->setColumnWidth(
+                s.column,
+                std::max({platform::twips(*s.widthTwips),
+                          Tabla->horizontalHeader()->sectionSizeHint(s.column),
+                          static_cast<QAbstractItemView*>(Tabla)->sizeHintForColumn(s.column)}));
 }
 
 void FormRes::Rut_Traducir()
