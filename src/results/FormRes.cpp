@@ -273,18 +273,20 @@ void FormRes::buildMenus()
     CmdFin = platform::addNamedAction(menuBar, "CmdFin", "Enviar a otra serie");
     CmdConv = platform::addNamedAction(menuBar, "CmdConv", "Convertir Cronometraje");
     menuBar2 = new QMenuBar(this);
-    asda = menuBar2->addMenu(QStringLiteral("Recibir Finishlynx 3.0.."));
-    asda->setObjectName(QStringLiteral("asda"));
+    const auto menu = [this](const char* name, const char* caption) {
+        QMenu* m = menuBar2->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    asda = menu("asda", "Recibir Finishlynx 3.0..");
     CmdRecRTF = platform::addNamedAction(asda, "CmdRecRTF", "Manual");
     CmdRecAut = platform::addNamedAction(asda, "CmdRecAut", "Automatico");
-    da = menuBar2->addMenu(QStringLiteral("Archivos externos.."));
-    da->setObjectName(QStringLiteral("da"));
+    da = menu("da", "Archivos externos..");
     CmdPPLEVTSCH = platform::addNamedAction(da, "CmdPPLEVTSCH", "Crear archivos de eventos");
     CmdPun = platform::addNamedAction(da, "CmdPun", "Crear puntaje");
     CmdMed = platform::addNamedAction(da, "CmdMed", "Crear Medallero");
     CmdMar = platform::addNamedAction(menuBar2, "CmdMar", "Cargar otras marcas");
-    dasdrff = menuBar2->addMenu(QStringLiteral("Secuencias.."));
-    dasdrff->setObjectName(QStringLiteral("dasdrff"));
+    dasdrff = menu("dasdrff", "Secuencias..");
     CmdSec = platform::addNamedAction(dasdrff, "CmdSec", "Cargar secuencias");
     CmdAlt = platform::addNamedAction(dasdrff, "CmdAlt", "Cargar alturas");
     CmdResRes = platform::addNamedAction(menuBar2, "CmdResRes", "Informes");
