@@ -185,3 +185,20 @@ TEST_F(RecordsetTest, SortFilterAndFindIgnoreLetterCase)
     EXPECT_FALSE(rs.Find({"Club", FieldCriterion::Equal, "C9"}));
     EXPECT_TRUE(rs.isEOF());
 }
+
+TEST_F(RecordsetTest, ASortFieldCanBeComparedByItsOwnOrder)
+{
+    ASSERT_TRUE(execSql("UPDATE salto_tor_atl SET marca = CASE id_atl WHEN 'ARG-1' THEN '9.98' "
+                        "ELSE '10.05' END"));
+    ASSERT_TRUE(dc.query("SELECT id_atl, marca FROM salto_tor_atl"));
+    auto& rs = dc.recordset();
+    ASSERT_TRUE(rs.setSort("marca"));
+    EXPECT_EQ(rs.valueAt(0, 0).toString(), "ARG-2") << "as text, \"10.05\" before \"9.98\"";
+    const Recordset::ValueOrder byNumber = [](const QVariant& a, const QVariant& b) {
+        return a.toDouble() < b.toDouble() ? -1 : (a.toDouble() > b.toDouble() ? 1 : 0);
+    };
+    ASSERT_TRUE(rs.setSort("Marca", {{"MARCA", byNumber}}));
+    EXPECT_EQ(rs.valueAt(0, 0).toString(), "ARG-1");
+    ASSERT_TRUE(rs.setSort("Marca DESC", {{"marca", byNumber}}));
+    EXPECT_EQ(rs.valueAt(0, 0).toString(), "ARG-2");
+}

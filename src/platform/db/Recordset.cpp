@@ -118,6 +118,7 @@ void Recordset::close()
     m_pending.clear();
     m_sortText.clear();
     m_sortKeys.clear();
+    m_sortOrders.clear();
     m_filter.clear();
     m_filterFields.clear();
     m_analysis = {};
@@ -722,8 +723,11 @@ void Recordset::rebuildView()
     }
     if (!m_sortKeys.empty()) {
         std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) {
-            for (const auto& [field, desc] : m_sortKeys) {
-                const int c = compareCells(cell(a, field), cell(b, field));
+            for (size_t k = 0; k < m_sortKeys.size(); ++k) {
+                const auto& [field, desc] = m_sortKeys[k];
+                const int c = m_sortOrders[k]
+                                  ? m_sortOrders[k](decode(cell(a, field)), decode(cell(b, field)))
+                                  : compareCells(cell(a, field), cell(b, field));
                 if (c != 0)
                     return desc ? c > 0 : c < 0;
             }
@@ -732,9 +736,10 @@ void Recordset::rebuildView()
     }
 }
 
-bool Recordset::setSort(const QString& sortText)
+bool Recordset::setSort(const QString& sortText, const QHash<QString, ValueOrder>& orders)
 {
     std::vector<std::pair<int, bool>> keys;
+    std::vector<ValueOrder> keyOrders;
     for (const QString& part : sortText.split(u',', Qt::SkipEmptyParts)) {
         QStringList words = part.simplified().split(u' ');
         bool desc = false;
@@ -754,12 +759,18 @@ bool Recordset::setSort(const QString& sortText)
             return false;
         }
         keys.emplace_back(field, desc);
+        ValueOrder order;
+        for (auto it = orders.begin(); it != orders.end() && !order; ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                order = it.value();
+        keyOrders.push_back(std::move(order));
     }
     if (isEditing() && !Update())
         return false;
     const int current = currentRow() >= 0 ? m_view[currentRow()] : -1;
     emit aboutToReset();
     m_sortKeys = std::move(keys);
+    m_sortOrders = std::move(keyOrders);
     m_sortText = sortText;
     rebuildView();
     emit resetDone();

@@ -2,6 +2,7 @@
 
 #include "platform/db/SelectSources.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -83,8 +84,11 @@ public:
     void setUniqueTable(const QString& tableOrAlias);
 
     // Order and selection
-    // "field [ASC|DESC], ..."; empty text restores the statement's order.
-    bool setSort(const QString& sortText);
+    // "field [ASC|DESC], ..."; empty text restores the statement's order. A field named
+    // in `orders` (by name, letter case ignored) is compared by its function instead of
+    // the database's order (marks by value): <0, 0, >0 as `a` goes before, with or after `b`.
+    using ValueOrder = std::function<int(const QVariant& a, const QVariant& b)>;
+    bool setSort(const QString& sortText, const QHash<QString, ValueOrder>& orders = {});
     QString Sort() const { return m_sortText; }
     bool setFilter(const QList<FieldCriterion>& criteria); // all must hold
     void clearFilter();
@@ -159,6 +163,7 @@ private:
 
     QString m_sortText;
     std::vector<std::pair<int, bool>> m_sortKeys; // field, descending
+    std::vector<ValueOrder> m_sortOrders;         // per key; empty: the database's order
     QList<FieldCriterion> m_filter;
     std::vector<int> m_filterFields;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace results {
+
+// The event type of an event of the results window, as FormMen().AuxTabla holds it
+// ("VELOCIDAD", "SALTO VIENTO", "Marathon", ...), decided from its Spanish catalogue
+// name. Every group is tested and a later match overrides an earlier one ("Posta 4x50"
+// ends as "Posta"). Nothing when no group takes the name: the caller keeps the type
+// it had.
+std::optional<QString> resultsEventType(const QString& eventName);
+
+// The column of the results grid that the search box searches after a load: the name
+// column of the type's layout; -1 for a text that is no event type.
+int searchColumnOfType(const QString& eventType);
+
+// A whole combined event: the name ends in "thlon" or "thlon Lan." ("Decathlon",
+// "Pentathlon Lan."). Keyed without timing and round; no heats.
+bool isWholeCombined(const QString& eventName);
+
+// A sub-event of a combined event: "*thlon-*" or "*thlon Lan.-*" ("Decathlon-100").
+bool isCombinedSubEvent(const QString& eventName);
+
+// Whether the results window offers a timing list for the event (its key then carries
+// the timing), decided from the name alone.
+bool isResultsTimed(const QString& eventName);
+
+} // namespace results

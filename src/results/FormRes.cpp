@@ -1,0 +1,362 @@
+// The results window: its controls, menus and wiring.
+#include "results/FormRes.h"
+
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "platform/ui/NamedAction.h"
+#include "platform/ui/Twips.h"
+#include "results/ResultsCommands.h"
+#include "shell/EnterAsTab.h"
+#include "shell/Help.h"
+#include "tournaments/ValueCombo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace results {
+namespace {
+
+QComboBox* combo(QWidget* parent, const char* name)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption)
+{
+    auto* l = new QLabel(QString::fromUtf8(caption), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* toolTip)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromUtf8(toolTip));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The thin search button above a list.
+QPushButton* listSearchButton(QWidget* parent, const char* name)
+{
+    QPushButton* b = button(parent, name, "", "Buscar en Lista");
+    b->setFixedHeight(platform::twips(120));
+    return b;
+}
+
+} // namespace
+
+FormRes::FormRes(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormRes"));
+    setWindowTitle(QStringLiteral("Resultados"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint &
+                   ~Qt::WindowMaximizeButtonHint);
+
+    Datos = new platform::DataControl(this);
+    Datos->setObjectName(QStringLiteral("Datos"));
+    DatosModel = new platform::RecordsetModel(&Datos->recordset(), this);
+    Inf_Pru = new platform::DataControl(this);
+    Inf_Pru->setObjectName(QStringLiteral("Inf_Pru"));
+
+    auto* selection = new QWidget(this);
+    auto* conditions = new QWidget(this);
+    auto* options = new QWidget(this);
+    buildSelection(selection);
+    buildConditions(conditions);
+    buildOptions(options);
+    buildMenus();
+
+    TitRes = label(this, "TitRes", "CATEGORIA - SEXO - PRUEBA - CRONOMETRO");
+    TitRes->setAlignment(Qt::AlignCenter);
+    QFont bold = TitRes->font();
+    bold.setBold(true);
+    TitRes->setFont(bold);
+
+    TablaCaption = label(this, "TablaCaption", "Haga clic en la fila para guardar los datos");
+    Tabla = new QTableView(this);
+    Tabla->setObjectName(QStringLiteral("Tabla"));
+    Tabla->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabla->verticalHeader()->setDefaultSectionSize(platform::twips(285));
+    Tabla->setFixedHeight(platform::twips(6030));
+    platform::bindGrid(Tabla, DatosModel);
+
+    auto* partials = new QHBoxLayout;
+    partials->addWidget(Label[1]);
+    partials->addWidget(Txt6, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* menus = new QVBoxLayout;
+    menus->setSpacing(0);
+    menus->addWidget(menuBar);
+    menus->addWidget(menuBar2);
+    layout->setMenuBar(new QWidget(this));
+    layout->menuBar()->setLayout(menus);
+    menus->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(selection);
+    layout->addWidget(conditions);
+    layout->addWidget(options);
+    layout->addWidget(TitRes);
+    layout->addWidget(TablaCaption);
+    layout->addWidget(Tabla);
+    layout->addLayout(partials);
+    layout->addStretch(1);
+    // A fixed border, as large as the tallest grid with the partial times below it.
+    setFixedSize(platform::twipsSize(15600, 11400).expandedTo(sizeHint()));
+    shell::installEnterAsTab(this);
+    wire();
+}
+
+FormRes::~FormRes() = default;
+
+void FormRes::buildSelection(QWidget* area)
+{
+    Label1[4] = label(area, "Label1_4", "Categoria");
+    Label1[5] = label(area, "Label1_5", "Sexo");
+    Label1[6] = label(area, "Label1_6", "Prueba");
+    Cronol = label(area, "Cronol", "Cronometro");
+    Label4 = label(area, "Label4", "Serie");
+    Label5 = label(area, "Label5", "Datos a Buscar");
+
+    list_Cat = combo(area, "list_Cat");
+    list_sex = combo(area, "list_sex");
+    list_sex->addItems({QStringLiteral("M"), QStringLiteral("F")});
+    List_pru = combo(area, "List_pru");
+    List_Crono = combo(area, "List_Crono");
+    List_Cron_Com = combo(area, "List_Cron_Com");
+    List_Cron_Com->addItems({QStringLiteral("ELECTRONICO"), QStringLiteral("MANUAL")});
+    List_Cron_Com->setVisible(false);
+    List_Ser = combo(area, "List_Ser");
+    // Code sets any round label as the list's text; the user only chooses.
+    tournaments::refuseTyping(*List_Ser);
+    List_Cat_Trad = combo(area, "List_Cat_Trad");
+    List_Pru_Trad = combo(area, "List_Pru_Trad");
+    List_Crono_Trad = combo(area, "List_Crono_Trad");
+    List_Crono_Trad->addItems({QStringLiteral("ELECTRONICO"), QStringLiteral("MANUAL")});
+    for (QComboBox* twin : {List_Cat_Trad, List_Pru_Trad, List_Crono_Trad})
+        twin->setVisible(false);
+
+    CmdBusCat = listSearchButton(area, "CmdBusCat");
+    CmdBusPru = listSearchButton(area, "CmdBusPru");
+    CmdBusSer = listSearchButton(area, "CmdBusSer");
+    dato = new QLineEdit(area);
+    dato->setObjectName(QStringLiteral("dato"));
+    dato->setMaxLength(20);
+    CmdBus = button(area, "CmdBus", "Buscar", "Buscar");
+
+    // Each twin lies in its Spanish list's cell, over it; the timing of a combined
+    // sub-event lies there too.
+    auto* g = new QGridLayout(area);
+    g->setVerticalSpacing(1);
+    g->addWidget(CmdBusCat, 0, 0);
+    g->addWidget(CmdBusPru, 0, 2);
+    g->addWidget(CmdBusSer, 0, 4);
+    g->addWidget(list_Cat, 1, 0);
+    g->addWidget(List_Cat_Trad, 1, 0);
+    g->addWidget(list_sex, 1, 1);
+    g->addWidget(List_pru, 1, 2);
+    g->addWidget(List_Pru_Trad, 1, 2);
+    g->addWidget(List_Crono, 1, 3);
+    g->addWidget(List_Cron_Com, 1, 3);
+    g->addWidget(List_Crono_Trad, 1, 3);
+    g->addWidget(List_Ser, 1, 4);
+    g->addWidget(dato, 1, 5);
+    g->addWidget(CmdBus, 1, 6);
+    g->addWidget(Label1[4], 2, 0);
+    g->addWidget(Label1[5], 2, 1);
+    g->addWidget(Label1[6], 2, 2);
+    g->addWidget(Cronol, 2, 3);
+    g->addWidget(Label4, 2, 4);
+    g->addWidget(Label5, 2, 5);
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(2, 5);
+    g->setColumnStretch(3, 2);
+    g->setColumnStretch(4, 2);
+    g->setColumnStretch(5, 3);
+}
+
+void FormRes::buildConditions(QWidget* area)
+{
+    List_Fec = combo(area, "List_Fec");
+    tournaments::refuseTyping(*List_Fec);
+    List_Fec->setMinimumContentsLength(10);
+    const int maxLength[6] = {5, 49, 3, 4, 3, 5};
+    for (int i = 0; i < 6; ++i) {
+        Txt[i] = new QLineEdit(area);
+        Txt[i]->setObjectName(QStringLiteral("Txt%1").arg(i));
+        Txt[i]->setMaxLength(maxLength[i]);
+    }
+    Txt6 = new QPlainTextEdit(this);
+    Txt6->setObjectName(QStringLiteral("Txt6"));
+    Txt6->setFixedHeight(platform::twips(1125));
+    lab_fech = label(area, "lab_fech", "Fecha");
+    lab_hor = label(area, "lab_hor", "Hora");
+    lab_vie = label(area, "lab_vie", "Viento");
+    lab_tem = label(area, "lab_tem", "Temperatura");
+    lab_hum = label(area, "lab_hum", "Humedad");
+    lab_pre = label(area, "lab_pre", "Presión");
+    Label[0] = label(area, "Label_0", "Comentario en La Planilla");
+    Label[1] = label(this, "Label_1", "Parciales");
+    CmdBusCom = button(area, "CmdBusCom", "...", "Buscar");
+    List_Aux = combo(area, "List_Aux");
+    Pes_Alt = label(area, "Pes_Alt", "Peso");
+
+    auto* g = new QGridLayout(area);
+    g->setVerticalSpacing(1);
+    QWidget* const boxes[] = {List_Fec, Txt[0], Txt[3],    Txt[2],  Txt[4],
+                              Txt[5],   Txt[1], CmdBusCom, List_Aux};
+    QWidget* const captions[] = {lab_fech, lab_hor,  lab_vie, lab_tem, lab_hum,
+                                 lab_pre,  Label[0], nullptr, Pes_Alt};
+    for (int i = 0; i < 9; ++i) {
+        g->addWidget(boxes[i], 0, i);
+        if (captions[i])
+            g->addWidget(captions[i], 1, i);
+    }
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(6, 8);
+    g->setColumnStretch(8, 2);
+}
+
+void FormRes::buildOptions(QWidget* area)
+{
+    Op_Det = new QCheckBox(QStringLiteral("Mostrar Detalles de las Pruebas Combinadas"), area);
+    Op_Det->setObjectName(QStringLiteral("Op_Det"));
+    Op_Det->setEnabled(false);
+    Sec = new QCheckBox(QStringLiteral("Mostrar Secuencia"), area);
+    Sec->setObjectName(QStringLiteral("Sec"));
+    Label2 = label(area, "Label2", "Formato de Entrada:");
+    Entrada = label(area, "Entrada", "99.99");
+    CmdCarMarMara =
+        button(area, "CmdCarMarMara", "Cargar Marcas por Nº", "Cargar Marcas x Numeros");
+    CmdCarMarMara->setVisible(false);
+    const char* const codes[] = {"DNS", "DQ", "FP", "DNF", "R"};
+    const char* const tips[] = {"No se presentó", "Descalificado", "Fuera de prueba",
+                                "Fuera de prueba", "Retirado"};
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(Op_Det);
+    row->addWidget(Sec);
+    row->addWidget(Label2);
+    row->addWidget(Entrada);
+    row->addStretch(1);
+    row->addWidget(CmdCarMarMara);
+    for (int i = 1; i <= 5; ++i) {
+        cmd_ob[i] = button(area, QStringLiteral("cmd_ob_%1").arg(i).toLatin1().constData(),
+                           codes[i - 1], tips[i - 1]);
+        cmd_ob[i]->setEnabled(false);
+        row->addWidget(cmd_ob[i]);
+    }
+}
+
+void FormRes::buildMenus()
+{
+    menuBar = new QMenuBar(this);
+    CmdIns = platform::addNamedAction(menuBar, "CmdIns", "Inscripciones");
+    CmdRelo = platform::addNamedAction(menuBar, "CmdRelo", "Recargar");
+    CmdRep = platform::addNamedAction(menuBar, "CmdRep", "Planillas");
+    planiblanco = platform::addNamedAction(menuBar, "planiblanco", "Planilla en blanco");
+    CmdOrd = platform::addNamedAction(menuBar, "CmdOrd", "Orden y puesto");
+    CmdFin = platform::addNamedAction(menuBar, "CmdFin", "Enviar a otra serie");
+    CmdConv = platform::addNamedAction(menuBar, "CmdConv", "Convertir Cronometraje");
+    menuBar2 = new QMenuBar(this);
+    const auto menu = [this](const char* name, const char* caption) {
+        QMenu* m = menuBar2->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    asda = menu("asda", "Recibir Finishlynx 3.0..");
+    CmdRecRTF = platform::addNamedAction(asda, "CmdRecRTF", "Manual");
+    CmdRecAut = platform::addNamedAction(asda, "CmdRecAut", "Automatico");
+    da = menu("da", "Archivos externos..");
+    CmdPPLEVTSCH = platform::addNamedAction(da, "CmdPPLEVTSCH", "Crear archivos de eventos");
+    CmdPun = platform::addNamedAction(da, "CmdPun", "Crear puntaje");
+    CmdMed = platform::addNamedAction(da, "CmdMed", "Crear Medallero");
+    CmdMar = platform::addNamedAction(menuBar2, "CmdMar", "Cargar otras marcas");
+    dasdrff = menu("dasdrff", "Secuencias..");
+    CmdSec = platform::addNamedAction(dasdrff, "CmdSec", "Cargar secuencias");
+    CmdAlt = platform::addNamedAction(dasdrff, "CmdAlt", "Cargar alturas");
+    CmdResRes = platform::addNamedAction(menuBar2, "CmdResRes", "Informes");
+    Ayuda = platform::addNamedAction(menuBar2, "Ayuda", "[Ayuda]");
+}
+
+void FormRes::wire()
+{
+    const std::pair<QObject*, const char*> commands[] = {
+        {CmdIns, "CmdIns"},       {CmdRep, "CmdRep"},       {planiblanco, "planiblanco"},
+        {CmdOrd, "CmdOrd"},       {CmdFin, "CmdFin"},       {CmdConv, "CmdConv"},
+        {CmdRecRTF, "CmdRecRTF"}, {CmdRecAut, "CmdRecAut"}, {CmdPPLEVTSCH, "CmdPPLEVTSCH"},
+        {CmdPun, "CmdPun"},       {CmdMed, "CmdMed"},       {CmdMar, "CmdMar"},
+        {CmdSec, "CmdSec"},       {CmdAlt, "CmdAlt"},       {CmdResRes, "CmdResRes"},
+        {CmdBusCat, "CmdBusCat"}, {CmdBusPru, "CmdBusPru"}, {CmdBusSer, "CmdBusSer"},
+        {CmdBus, "CmdBus"},       {CmdBusCom, "CmdBusCom"}, {CmdCarMarMara, "CmdCarMarMara"},
+        {cmd_ob[1], "cmd_ob_1"},  {cmd_ob[2], "cmd_ob_2"},  {cmd_ob[3], "cmd_ob_3"},
+        {cmd_ob[4], "cmd_ob_4"},  {cmd_ob[5], "cmd_ob_5"}};
+    for (const auto& [control, name] : commands) {
+        const QString controlName = QString::fromLatin1(name);
+        m_commands.emplace_back(control, controlName);
+        const auto run = [this, controlName] {
+            if (const ResultsCommand command = resultsCommand(controlName))
+                command(*this);
+        };
+        if (auto* action = qobject_cast<QAction*>(control))
+            connect(action, &QAction::triggered, this, run);
+        else if (auto* b = qobject_cast<QPushButton*>(control))
+            connect(b, &QPushButton::clicked, this, run);
+        enableCommand(control, true);
+    }
+    connect(CmdRelo, &QAction::triggered, this, [this] { reloadShown(); });
+    connect(Ayuda, &QAction::triggered, this,
+            [] { shell::openHelp(QStringLiteral("Resultados")); });
+
+    using Index = void (QComboBox::*)(int);
+    const Index changed = &QComboBox::currentIndexChanged;
+    connect(list_Cat, changed, this, [this] { categoryChosen(); });
+    connect(list_sex, changed, this, [this] { sexChosen(); });
+    connect(List_pru, changed, this, [this] { eventChosen(); });
+    connect(List_Crono, changed, this, [this] {
+        if (!m_filling)
+            reloadShown();
+    });
+    connect(List_Ser, changed, this, [this] {
+        if (!m_filling)
+            reloadShown();
+    });
+    // A twin's choice is its Spanish list's choice.
+    for (auto [twin, list] :
+         {std::pair{List_Cat_Trad, list_Cat}, std::pair{List_Pru_Trad, List_pru},
+          std::pair{List_Crono_Trad, List_Crono}})
+        connect(twin, changed, this, [this, list = list](int index) {
+            if (!m_filling && index >= 0 && index < list->count())
+                list->setCurrentIndex(index);
+        });
+    connect(Sec, &QCheckBox::clicked, this, [this] { Rut_sec(); });
+}
+
+void FormRes::enableCommand(QObject* control, bool enabled)
+{
+    for (const auto& [c, name] : m_commands) {
+        if (c != control)
+            continue;
+        enabled = enabled && resultsCommand(name);
+        if (auto* action = qobject_cast<QAction*>(control))
+            action->setEnabled(enabled);
+        else if (auto* w = qobject_cast<QWidget*>(control))
+            w->setEnabled(enabled);
+    }
+}
+
+} // namespace results

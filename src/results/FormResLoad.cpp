@@ -1,0 +1,429 @@
+// The results window: opening, choices in the lists, the event key, title and load.
+#include "results/FormRes.h"
+
+#include "catalogue/ResultsEventCombo.h"
+#include "catalogue/TimingRule.h"
+#include "entries/EventTypes.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "platform/text/NamePattern.h"
+#include "platform/ui/Twips.h"
+#include "results/Categories.h"
+#include "results/EventTypeRule.h"
+#include "results/GridLayout.h"
+#include "results/HeatRows.h"
+#include "results/KeyAndTitle.h"
+#include "results/ResultsState.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/Translation.h"
+#include "shell/TwinLists.h"
+#include "tournaments/CurrentTournament.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+
+namespace results {
+
+using shell::FormMen;
+using shell::Rut_Traducir_Texto;
+namespace tipo = entries::tipo;
+
+namespace {
+
+const QString kVisTxt = QStringLiteral("VISTXT");
+
+// Selects the item showing `text` (letter case ignored); a text that is no item is added.
+void showText(QComboBox& list, const QString& text)
+{
+    int index = list.findText(text, Qt::MatchFixedString);
+    if (index < 0) {
+        list.addItem(text);
+        index = list.count() - 1;
+    }
+    list.setCurrentIndex(index);
+}
+
+} // namespace
+
+FormResState& FormResVars()
+{
+    static FormResState vars;
+    return vars;
+}
+
+bool FormRes::load(const tournaments::Tournament& tournament)
+{
+    m_tournament = tournament;
+    tournaments::FormTorVars().AuxCrear = 0;
+    const bool spanish = shell::isSpanishInterface();
+    for (QComboBox* twin : {List_Pru_Trad, List_Cat_Trad, List_Crono_Trad})
+        twin->setVisible(!spanish);
+    FormResVars().AuxAutomatico = QStringLiteral("NO");
+    FormMen().AuxSerPan = 0;
+    FormMen().AuxVisTxt = kVisTxt;
+    FormResVars().Titu =
+        Rut_Traducir_Texto(QStringLiteral("Resultados")) + u' ' + tournament.nombre;
+
+    offerCategories();
+    if (list_Cat->currentText().isEmpty()) {
+        tournaments::FormTorVars().AuxCrear = 1;
+        return false;
+    }
+    // The days are listed before the first event loads, so that the date it shows is
+    // the one stored with the event.
+    ++m_filling;
+    fillEventList();
+    setUpEvent();
+    Rut_Car_Fec_Res();
+    Rut_Pes_Alt_Dis();
+    --m_filling;
+    Rut_Traducir();
+    Rut_Formato();
+    reloadShown();
+    return true;
+}
+
+void FormRes::offerCategories()
+{
+    const CategoryOffer offer = offeredCategories(m_tournament);
+    ++m_filling;
+    shell::fillTwinLists(*list_Cat, *List_Cat_Trad, offer.items);
+    const int shown = static_cast<int>(offer.items.lastIndexOf(offer.shown));
+    list_Cat->setCurrentIndex(shown);
+    List_Cat_Trad->setCurrentIndex(shown < List_Cat_Trad->count() ? shown : -1);
+    CmdCarMarMara->setVisible(offer.roadRace);
+    if (!offer.onlySex.isEmpty()) {
+        list_sex->clear();
+        list_sex->addItem(offer.onlySex);
+        list_sex->setCurrentIndex(0);
+        list_sex->setEnabled(false);
+    }
+    --m_filling;
+    if (!offer.rejectedLines.isEmpty())
+        shell::notice(QStringLiteral("Lineas del archivo de categorias que no se cargaron: ") +
+                      offer.rejectedLines.join(QStringLiteral(", ")));
+}
+
+void FormRes::fillEventList()
+{
+    using catalogue::BoxValue;
+    const auto box = [](bool ticked) { return ticked ? BoxValue::Ticked : BoxValue::Clear; };
+    const catalogue::ResultsListInput input{
+        list_Cat->currentText(), list_sex->currentText(),
+        m_tournament.Pruebas,    box(m_tournament.cargarTodasLasPruebas),
+        box(m_tournament.otr),   box(m_tournament.pistaCubierta),
+        m_tournament.nombre,     m_tournament.pais};
+    ++m_filling;
+    catalogue::Rut_Car_Pru_Res(*List_pru, *List_Pru_Trad, input, List_Crono, Cronol);
+    --m_filling;
+}
+
+void FormRes::setUpEvent()
+{
+    ++m_filling;
+    Rut_Tip_Pru_Res();
+    Rut_Car_Ser_Res();
+    Rut_Vie_Res();
+    Rut_Bot_Alt_Sec();
+    --m_filling;
+}
+
+// Loads the event the lists show, unless the lists are being filled.
+bool FormRes::reloadShown()
+{
+    if (FormMen().AuxVisTxt != kVisTxt)
+        return true;
+    bool ok = true;
+    if (List_pru->currentText().isEmpty()) {
+        // No event to show: the grid shows none either.
+        Datos->recordset().close();
+        Inf_Pru->recordset().close();
+        TitRes->clear();
+        m_eventLoaded = false;
+        Movi_Reg();
+    } else {
+        ok = Rut_Tabla();
+    }
+    Rut_Formato();
+    if (!ok)
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+    return ok;
+}
+
+void FormRes::categoryChosen()
+{
+    if (m_filling)
+        return;
+    ++m_filling;
+    List_Cat_Trad->setCurrentIndex(list_Cat->currentIndex());
+    // In a road-race tournament a road-race category is of one sex; any other category
+    // offers both again.
+    const QString category = list_Cat->currentText();
+    if (m_tournament.otr) {
+        const bool roadRace =
+            category.startsWith(QLatin1String("F-")) || category.startsWith(QLatin1String("M-"));
+        const QStringList sexes = roadRace ? QStringList{category.left(1)}
+                                           : QStringList{QStringLiteral("M"), QStringLiteral("F")};
+        if (list_sex->count() != sexes.size() || list_sex->itemText(0) != sexes[0]) {
+            const QString sex = list_sex->currentText();
+            list_sex->clear();
+            list_sex->addItems(sexes);
+            list_sex->setCurrentIndex(std::max(0, static_cast<int>(sexes.indexOf(sex))));
+        }
+        list_sex->setEnabled(!roadRace);
+    }
+    --m_filling;
+    sexChosen();
+}
+
+void FormRes::sexChosen()
+{
+    if (m_filling)
+        return;
+    fillEventList();
+    setUpEvent();
+    Rut_Pes_Alt_Dis();
+    reloadShown();
+}
+
+void FormRes::eventChosen()
+{
+    if (m_filling)
+        return;
+    ++m_filling;
+    List_Pru_Trad->setCurrentIndex(List_pru->currentIndex());
+    --m_filling;
+    setUpEvent();
+    Rut_Pes_Alt_Dis();
+    reloadShown();
+}
+
+void FormRes::Rut_Gen_Clav_Pru()
+{
+    const entries::EventSelection selection{
+        m_tournament.id_tor,     list_Cat->currentText(),   list_sex->currentText(),
+        List_pru->currentText(), List_Crono->currentText(), List_Crono->isVisibleTo(this)};
+    FormResVars().ClavePru = resultsEventKey(selection, List_Ser->currentText());
+}
+
+bool FormRes::Rut_Tabla()
+{
+    Rut_Gen_Clav_Pru();
+    TitRes->clear();
+    const bool spanish = shell::isSpanishInterface();
+    const TitlePieces pieces{spanish ? list_Cat->currentText() : List_Cat_Trad->currentText(),
+                             list_sex->currentText(),
+                             spanish ? List_pru->currentText() : List_Pru_Trad->currentText(),
+                             spanish ? List_Crono->currentText() : List_Crono_Trad->currentText(),
+                             List_Ser->currentText(),
+                             List_Crono->isVisibleTo(this)};
+    const QString name = List_pru->currentText();
+    FormResState& vars = FormResVars();
+    vars.Distan.clear();
+    std::optional<QString> distance;
+    if (const auto stored = storedDistance(name, vars.ClavePru)) {
+        distance = stored->isNull() ? QString() : stored->toString();
+        vars.Distan = *distance;
+    }
+    TitRes->setText(resultsTitle(name, pieces, distance));
+    TitRes->repaint();
+    if (!Rut_Car_Dat())
+        return false;
+    Movi_Reg();
+    return true;
+}
+
+bool FormRes::Rut_Car_Dat()
+{
+    Tabla->setVisible(false);
+    Rut_Gen_Clav_Pru();
+    List_Cron_Com->setVisible(false);
+    Cronol->setText(Rut_Traducir_Texto(QStringLiteral("Cronometro")));
+    shell::FormMenState& men = FormMen();
+    if (!m_eventLoaded)
+        men.AuxTabla.clear();
+
+    const QString name = List_pru->currentText();
+    const QString key = FormResVars().ClavePru;
+    // A name of no type leaves the rows, the event row and the type as they were.
+    if (const std::optional<QString> type = resultsEventType(name)) {
+        const HeatSelection heat{*type,
+                                 name,
+                                 key,
+                                 m_tournament.id_tor,
+                                 m_tournament.inicio,
+                                 m_tournament.otr,
+                                 list_Cat->currentText(),
+                                 list_sex->currentText(),
+                                 List_Crono->currentText()};
+        const bool reuse =
+            *type == tipo::kMarathon && men.AuxTabla == tipo::kMarathon && m_marathonRowsLoaded;
+        QString error;
+        if (!loadHeatRows(*Datos, heat, reuse, &error) ||
+            !loadEventRow(*Inf_Pru, *type, key, &error))
+            return failed(error);
+        if ((*type == tipo::kVelocidad || *type == tipo::kObstaculo || *type == tipo::kMarcha) &&
+            platform::nameMatches(u"*thlon*", name))
+            showSubEventTiming(*type);
+        if (*type == tipo::kSalto || *type == tipo::kSaltoViento || *type == tipo::kLanzamiento)
+            applySequenceFlag(storedSequenceFlag(*type, key));
+        men.AuxTabla = *type;
+        m_colBus = searchColumnOfType(*type);
+        m_marathonRowsLoaded = *type == tipo::kMarathon;
+        m_eventLoaded = true;
+    }
+    Rut_Inf_Pru();
+    bindGrid();
+    if (men.AuxVisTxt == kVisTxt)
+        Rut_Tam_Col();
+    dato->setToolTip(Rut_Traducir_Texto(QStringLiteral("Buscar por:")) + u' ' +
+                     Datos->recordset().fieldName(m_colBus).toUpper());
+    Tabla->setVisible(true);
+    men.FechaR = List_Fec->currentText();
+    men.HoraR = Txt[0]->text();
+    return true;
+}
+
+bool FormRes::failed(const QString& error)
+{
+    m_error = error;
+    Tabla->setVisible(true);
+    return false;
+}
+
+void FormRes::showSubEventTiming(const QString& type)
+{
+    List_Cron_Com->setVisible(true);
+    Cronol->setText(Rut_Traducir_Texto(QStringLiteral("Cambiar cronometro")));
+    Cronol->setVisible(true);
+    const std::optional<QVariant> stored = storedSubEventTiming(type, FormResVars().ClavePru);
+    if (!stored)
+        return; // no row: the list keeps its text
+    // Nothing stored yet: the tournament's timing shows until the user chooses one.
+    const QString timing =
+        stored->toString().isEmpty()
+            ? catalogue::defaultTiming(catalogue::TimingWindow::Entries, m_tournament.controlpista)
+            : stored->toString();
+    ++m_filling;
+    showText(*List_Cron_Com, Rut_Traducir_Texto(timing));
+    --m_filling;
+}
+
+void FormRes::applySequenceFlag(bool ticked)
+{
+    if (Sec->isChecked() == ticked)
+        return;
+    Sec->setChecked(ticked);
+    Rut_sec();
+}
+
+// A fresh binding: every column shown, editable and headed by its field's name.
+void FormRes::bindGrid()
+{
+    const platform::Recordset& rs = Datos->recordset();
+    const int width = Tabla->horizontalHeader()->defaultSectionSize();
+    for (int c = 0; c < rs.fieldCount(); ++c) {
+        Tabla->setColumnHidden(c, false);
+        Tabla->setColumnWidth(c, width);
+        DatosModel->setReadOnly(c, false);
+        DatosModel->setHeader(c, rs.fieldName(c));
+    }
+}
+
+bool FormRes::Rut_CmdReLo()
+{
+    FormMen().AuxTabla.clear();
+    const bool ok = Rut_Car_Dat();
+    Movi_Reg();
+    Rut_Formato();
+    return ok;
+}
+
+void FormRes::Movi_Reg()
+{
+    const platform::Recordset& rs = Datos->recordset();
+    const QString& titu = FormResVars().Titu;
+    const bool onRow = rs.isOpen() && rs.currentRow() >= 0;
+    for (int i = 1; i <= 5; ++i)
+        enableCommand(cmd_ob[i], onRow);
+    if (!onRow) {
+        setWindowTitle(titu);
+        m_rowName.clear();
+    } else {
+        // Each number with the blank of its sign, as the old caption wrote them.
+        setWindowTitle(titu + QStringLiteral("  ") + QString::number(rs.AbsolutePosition()) +
+                       QStringLiteral("/ ") + QString::number(rs.RecordCount()));
+        m_rowName = rs.value(QStringLiteral("Nombre")).toString();
+    }
+    Tabla->setToolTip(m_rowName);
+}
+
+void FormRes::Rut_Tam_Col()
+{
+    const int columns = DatosModel->columnCount();
+    const std::vector<ColumnSetting> layout =
+        gridLayout(FormMen().AuxTabla, List_pru->currentText());
+    for (const ColumnSetting& s : layout) {
+        if (s.column >= columns)
+            continue; // a grid that failed to bind has fewer columns
+        Tabla->setColumnHidden(s.column, s.hidden);
+        if (s.locked)
+            DatosModel->setReadOnly(s.column, *s.locked);
+    }
+    for (int c = 0; c < columns; ++c)
+        if (!Tabla->isColumnHidden(c))
+            DatosModel->setHeader(
+                c, Rut_Traducir_Texto(DatosModel->headerData(c, Qt::Horizontal).toString()));
+    // The designed widths, widened where this screen's font needs more for the header
+    // or the values.
+    for (const ColumnSetting& s : layout)
+        if (s.column < columns && s.widthTwips)
+            Tabla->setColumnWidth(
+                s.column,
+                std::max({platform::twips(*s.widthTwips),
+                          Tabla->horizontalHeader()->sectionSizeHint(s.column),
+                          static_cast<QAbstractItemView*>(Tabla)->sizeHintForColumn(s.column)}));
+}
+
+void FormRes::Rut_Traducir()
+{
+    const auto text = [](auto* item) { item->setText(Rut_Traducir_Texto(item->text())); };
+    const auto tip = [](QWidget* w) { w->setToolTip(Rut_Traducir_Texto(w->toolTip())); };
+    const auto title = [](QMenu* m) { m->setTitle(Rut_Traducir_Texto(m->title())); };
+    for (QPushButton* b : {CmdBusCat, CmdBusPru, CmdBusSer})
+        tip(b);
+    text(TablaCaption);
+    for (QAction* a : {CmdIns, CmdRelo, CmdRep, planiblanco, CmdOrd, CmdFin, CmdConv})
+        text(a);
+    title(asda);
+    text(CmdRecRTF);
+    text(CmdRecAut);
+    title(da);
+    text(CmdPun);
+    text(CmdPPLEVTSCH);
+    text(CmdMar);
+    title(dasdrff);
+    text(CmdSec);
+    text(CmdAlt);
+    text(CmdResRes);
+    text(Ayuda);
+    for (QLabel* l : {Label1[4], Label1[5], Label1[6], Cronol, Label4, Pes_Alt, Label5, Label2})
+        text(l);
+    text(Op_Det);
+    for (QLabel* l : {Label[0], lab_hor, lab_fech, lab_vie, lab_tem, lab_hum, lab_pre})
+        text(l);
+    text(Sec);
+    setWindowTitle(Rut_Traducir_Texto(QStringLiteral("Resultados")));
+    tip(CmdBus);
+    tip(CmdBusCom);
+}
+
+} // namespace results

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace platform {
+class DataControl;
+}
+
+namespace results {
+
+// The heat whose entry rows the results grid shows.
+struct HeatSelection {
+    QString eventType;  // as FormMen().AuxTabla holds it
+    QString eventName;  // the Spanish catalogue name
+    QString key;        // the event key with its round (ClavePru)
+    QString tournament; // id_tor
+    QString startDate;  // the tournament's start, "dd/mm/yyyy": the ages are counted to its year
+    // Road-race tournaments ("[Marathon]") show a marathon event's entries by category:
+    bool roadRaceTournament = false;
+    QString category;
+    QString sex;
+    QString timing;
+};
+
+// Loads the entry rows of one heat, joined with their athletes (relays: the teams), as
+// the results grid shows them: the columns of the event type's layout, in the type's
+// order (marks compared by value in the event's direction; jumps, throws and whole
+// combined events in place order once the first row has a place). A marathon event
+// selects the tournament's marathon entries and shows those of the heat: in a road-race
+// tournament those of the category's population ("*General", "*Espe*", an age band, or
+// for "F-Unica"/"M-Unica" the whole general field of the sex) for the event's name, sex
+// and timing; otherwise those of the key. With `reuseMarathonRows` the marathon entries
+// already held are filtered again without a new query. False with the database's reason
+// when the query fails; false for a text that is no event type.
+bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
+                  QString* error = nullptr);
+
+// Points `eventRow` at the event row of the heat, found by its exact key: date, hour,
+// sheet comment, temperature, wind ('' where the table keeps none), humidity,
+// pressure, key and the type's own field; for a whole combined event its entry rows
+// (sheet comment, tournament, athlete, key). False with the reason when it fails.
+bool loadEventRow(platform::DataControl& eventRow, const QString& eventType, const QString& key,
+                  QString* error = nullptr);
+
+// The stored timing (`crono`) of a combined sub-event's row of a flat-race, hurdles or
+// walk table: nothing without a row (or for another type); a Null value when none is
+// stored.
+std::optional<QVariant> storedSubEventTiming(const QString& eventType, const QString& key);
+
+// Whether a jump or throw keeps attempt sequences: its row's `secuencia` is "X".
+bool storedSequenceFlag(const QString& eventType, const QString& key);
+
+// The row's stored distance of a walk, road race or cross-country event named exactly
+// so: nothing without a row, a Null value when none is stored.
+std::optional<QVariant> storedDistance(const QString& eventName, const QString& key);
+
+} // namespace results

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace results {
+
+class FormRes;
+
+// Registers the tournament window's "Resultados" (F2): the results window of the
+// current tournament, loaded afresh and shown modally; a tournament that offers no
+// category gets the tournament window's notice instead.
+void registerWindows();
+
+// Runs the tournament window's "Resultados" command.
+void openResultsWindow();
+
+// The results window while it is open, the current event of the whole system; nullptr
+// when it is closed. Windows opened from it read its lists and drive its routines.
+FormRes* openFormRes();
+
+} // namespace results

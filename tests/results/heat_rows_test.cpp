@@ -1,0 +1,208 @@
+// The rows of one heat as the results grid (and the report walking it) shows them:
+// columns, order, the marathon filter, and the event row found by its exact key.
+#include "ResultsFixture.h"
+
+#include "platform/db/DataControl.h"
+#include "results/HeatRows.h"
+
+using namespace results;
+using testing_support::ResultsTest;
+
+namespace {
+
+class HeatRowsTest : public ResultsTest {
+protected:
+    // Column `field` of every row, in order.
+    QStringList column(const QString& field)
+    {
+        QStringList values;
+        platform::Recordset& rs = rows.recordset();
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+            values << rs.value(field).toString();
+        return values;
+    }
+    bool load(const HeatSelection& heat, bool reuse = false)
+    {
+        QString error;
+        const bool ok = loadHeatRows(rows, heat, reuse, &error);
+        EXPECT_TRUE(ok) << error.toStdString();
+        return ok;
+    }
+    static HeatSelection heat(const QString& type, const QString& name, const QString& key)
+    {
+        return {type, name, key, "T", "10/03/2026"};
+    }
+
+    platform::DataControl rows;
+};
+
+} // namespace
+
+TEST_F(HeatRowsTest, ColumnsFollowTheTypesLayout)
+{
+    athlete("A1", "Ana", "1990");
+    event("velocidad_medio_fondo_fondo", "K100");
+    entry("velocidad_medio_fondo_fondo_tor_atl", "K100", "A1");
+    ASSERT_TRUE(load(heat("VELOCIDAD", "100", "K100")));
+    QStringList names;
+    for (int i = 0; i < rows.recordset().fieldCount(); ++i)
+        names << rows.recordset().fieldName(i);
+    EXPECT_EQ(names, (QStringList{"puntos",
+                                  "id_tor",
+                                  "id_pru",
+                                  "id_atl",
+                                  "id_atl",
+                                  "puesto",
+                                  "marca",
+                                  "Andanivel",
+                                  "numero",
+                                  "nombre",
+                                  "Dia",
+                                  "Mes",
+                                  QString::fromUtf8("Año"),
+                                  "Edad",
+                                  "Club",
+                                  "asociacion",
+                                  "federacionpro",
+                                  "federacionnac",
+                                  "observacion",
+                                  "mejor_marca"}));
+    EXPECT_EQ(rows.recordset().value(u"Edad").toInt(), 36);
+    // A start that is no date leaves the age empty and still loads.
+    ASSERT_TRUE(load({"VELOCIDAD", "100", "K100", "T", "10/3/26"}));
+    EXPECT_TRUE(rows.recordset().value(u"Edad").isNull());
+    EXPECT_EQ(rows.recordset().RecordCount(), 1);
+}
+
+TEST_F(HeatRowsTest, FieldEventsOrderMarksByValueThenByPlaceOnceThereArePlaces)
+{
+    for (const auto& [id, name] :
+         {std::pair{"A1", "Ana"}, {"A2", "Bea"}, {"A3", "Cris"}, {"A4", "Dora"}, {"A5", "Eva"}})
+        athlete(id, name, "2000");
+    event("salto", "KL");
+    entry("salto_tor_atl", "KL", "A1", "7.45");
+    entry("salto_tor_atl", "KL", "A2", "10.05");
+    entry("salto_tor_atl", "KL", "A3", "");
+    entry("salto_tor_atl", "KL", "A4", "X");
+    entry("salto_tor_atl", "KL", "A5", "6.80");
+    ASSERT_TRUE(load(heat("SALTO VIENTO", "Largo", "KL")));
+    // Best first; marks without a value after every mark, names descending among them.
+    EXPECT_EQ(column("nombre"), (QStringList{"Bea", "Ana", "Eva", "Dora", "Cris"}));
+
+    // Before the marks, the declared marks decide.
+    exec("UPDATE salto_tor_atl SET marca = NULL, mejor_marca = CASE id_atl WHEN 'A1' THEN "
+         "'6.10' WHEN 'A2' THEN '5.95' ELSE NULL END");
+    ASSERT_TRUE(load(heat("SALTO VIENTO", "Largo", "KL")));
+    EXPECT_EQ(column("nombre"), (QStringList{"Ana", "Bea", "Eva", "Dora", "Cris"}));
+
+    // Once the first row has a place, place order (as stored text).
+    exec("UPDATE salto_tor_atl SET puesto = CASE id_atl WHEN 'A1' THEN '02' WHEN 'A2' THEN "
+         "'01' WHEN 'A3' THEN '03' WHEN 'A4' THEN '05' ELSE '04' END");
+    ASSERT_TRUE(load(heat("SALTO VIENTO", "Largo", "KL")));
+    EXPECT_EQ(column("nombre"), (QStringList{"Bea", "Ana", "Cris", "Eva", "Dora"}));
+}
+
+TEST_F(HeatRowsTest, TimedEventsOrderByPlaceLaneAndTimesByValue)
+{
+    for (const auto& [id, name] : {std::pair{"A1", "Ana"}, {"A2", "Bea"}, {"A3", "Cris"}})
+        athlete(id, name, "2000");
+    event("velocidad_medio_fondo_fondo", "K100");
+    exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor, Andanivel) "
+         "VALUES ('K100', 'A1', 'T', 10), ('K100', 'A2', 'T', 9), ('K100', 'A3', 'T', 2)");
+    ASSERT_TRUE(load(heat("VELOCIDAD", "100", "K100")));
+    EXPECT_EQ(column("nombre"), (QStringList{"Cris", "Bea", "Ana"})) << "lane 10 after 9";
+
+    event("marcha", "KM");
+    entry("marcha_tor_atl", "KM", "A1", "1.02.30.5");
+    entry("marcha_tor_atl", "KM", "A2", "59.58.1");
+    entry("marcha_tor_atl", "KM", "A3", "DNF");
+    ASSERT_TRUE(load(heat("Marcha", "Marcha 10 Km", "KM")));
+    EXPECT_EQ(column("nombre"), (QStringList{"Bea", "Ana", "Cris"}));
+    EXPECT_EQ(rows.recordset().fieldName(18), "puntos");
+
+    // Relays: only the tournament's teams of the key, with their member keys.
+    event("posta", "KP");
+    exec("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, Nombre, marca) VALUES "
+         "('KP', 'T', 'A1', '/Ana', '45.10'), ('KP', 'T', 'A2', '/Bea', '44.90'), "
+         "('KP', 'OTRO', 'A3', '/Cris', '40.00')");
+    ASSERT_TRUE(load(heat("Posta", "Posta 4x100", "KP")));
+    EXPECT_EQ(column("Nombre"), (QStringList{"/Bea", "/Ana"}));
+    EXPECT_EQ(rows.recordset().fieldCount(), 21);
+}
+
+TEST_F(HeatRowsTest, MarathonRowsAreFilteredByCategoryAndReusedWhenAsked)
+{
+    athlete("W1", "Wanda", "1990", "F"); // 36
+    athlete("W2", "Xena", "1988", "F");  // 38
+    athlete("W3", "Yola", "1970", "F");  // 56
+    athlete("W4", "Zoe", "1991", "F");   // special field
+    athlete("M1", "Mario", "1990", "M");
+    exec("INSERT INTO marathon (id_pru, nombre, crono) VALUES ('T-F-General-F-10 kms Marathon-"
+         "Electronico-Final_A', '10 kms Marathon', 'Electronico'), ('T-M-General-M-10 kms "
+         "Marathon-Electronico-Final_A', '10 kms Marathon', 'Electronico')");
+    const QString women = "T-F-General-F-10 kms Marathon-Electronico-Final_A";
+    const QString men = "T-M-General-M-10 kms Marathon-Electronico-Final_A";
+    exec("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, observacion, marca) VALUES "
+         "(?, 'W1', 'T', 'General', '40.10'), (?, 'W2', 'T', 'General', '39.50'), "
+         "(?, 'W3', 'T', 'General', '45.00'), (?, 'W4', 'T', 'Espe', '50.00'), "
+         "(?, 'M1', 'T', 'General', '33.00')",
+         {women, women, women, women, men});
+    HeatSelection h{"Marathon", "10 kms Marathon", women, "T",          "01/05/2026",
+                    true,       "F-35-39",         "F",   "Electronico"};
+    const std::pair<const char*, QStringList> categories[] = {
+        {"F-35-39", {"Xena", "Wanda"}},
+        {"F-55>", {"Yola"}},
+        {"F-General", {"Xena", "Wanda", "Yola"}},
+        {"F-Unica", {"Xena", "Wanda", "Yola"}},
+        {"F-Especial", {"Zoe"}},
+    };
+    for (const auto& [category, names] : categories) {
+        h.category = category;
+        ASSERT_TRUE(load(h, true));
+        EXPECT_EQ(column("nombre"), names) << category;
+    }
+    // Outside a road-race tournament: the rows of the key.
+    h.roadRaceTournament = false;
+    h.key = men;
+    ASSERT_TRUE(load(h, true));
+    EXPECT_EQ(column("nombre"), QStringList{"Mario"});
+
+    // Reused rows are filtered again without a new query; a fresh load sees new rows.
+    athlete("M2", "Nico", "1990", "M");
+    exec("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, observacion, marca) VALUES "
+         "(?, 'M2', 'T', 'General', '32.00')",
+         {men});
+    ASSERT_TRUE(load(h, true));
+    EXPECT_EQ(column("nombre"), QStringList{"Mario"});
+    ASSERT_TRUE(load(h, false));
+    EXPECT_EQ(column("nombre"), (QStringList{"Nico", "Mario"}));
+}
+
+TEST_F(HeatRowsTest, TheEventRowIsTheOneOfTheExactKey)
+{
+    for (const char* round : {"Serie_1", "Serie_10", "Serie_11"})
+        exec("INSERT INTO obstaculo (id_pru, temperatura) VALUES (?, ?)",
+             {QString("T-Mayores-M-110 C/V-Electronico-") + round, QString(round).mid(6)});
+    platform::DataControl row;
+    ASSERT_TRUE(loadEventRow(row, "OBSTACULO", "T-Mayores-M-110 C/V-Electronico-Serie_1"));
+    EXPECT_EQ(row.recordset().RecordCount(), 1);
+    EXPECT_EQ(row.recordset().value(3).toString(), "1");
+    EXPECT_EQ(row.recordset().fieldCount(), 9);
+    ASSERT_TRUE(loadEventRow(row, "OBSTACULO", "T-Mayores-M-110 C/V-Electronico-Serie_"));
+    EXPECT_EQ(row.recordset().RecordCount(), 0);
+
+    // Stored values the load reads: sub-event timing, sequence flag, distance.
+    event("velocidad_medio_fondo_fondo", "KS");
+    EXPECT_TRUE(storedSubEventTiming("VELOCIDAD", "KS")->isNull());
+    EXPECT_EQ(storedSubEventTiming("VELOCIDAD", "nada"), std::nullopt);
+    EXPECT_EQ(storedSubEventTiming("SALTO", "KS"), std::nullopt);
+    exec("INSERT INTO salto (id_pru, secuencia) VALUES ('KA', 'X'), ('KB', 'x')");
+    EXPECT_TRUE(storedSequenceFlag("SALTO", "KA"));
+    EXPECT_FALSE(storedSequenceFlag("SALTO", "KB"));
+    EXPECT_FALSE(storedSequenceFlag("SALTO", "KC"));
+    exec("INSERT INTO marcha (id_pru, distancia) VALUES ('KD', '20000'), ('KE', NULL)");
+    EXPECT_EQ(storedDistance("Marcha", "KD")->toString(), "20000");
+    EXPECT_TRUE(storedDistance("Marcha", "KE")->isNull());
+    EXPECT_EQ(storedDistance("Marcha", "KF"), std::nullopt);
+    EXPECT_EQ(storedDistance("Marcha 20 Km", "KD"), std::nullopt);
+}
