@@ -30,7 +30,7 @@ protected:
     }
     static HeatSelection heat(const QString& type, const QString& name, const QString& key)
     {
-        return {type, name, key, "T", "10/03/2026"};
+        return {type, name, key, "T", "10/03/2026", false, {}, {}, {}};
     }
 
     platform::DataControl rows;
@@ -69,7 +69,7 @@ TEST_F(HeatRowsTest, ColumnsFollowTheTypesLayout)
                                   "mejor_marca"}));
     EXPECT_EQ(rows.recordset().value(u"Edad").toInt(), 36);
     // A start that is no date leaves the age empty and still loads.
-    ASSERT_TRUE(load({"VELOCIDAD", "100", "K100", "T", "10/3/26"}));
+    ASSERT_TRUE(load({"VELOCIDAD", "100", "K100", "T", "10/3/26", false, {}, {}, {}}));
     EXPECT_TRUE(rows.recordset().value(u"Edad").isNull());
     EXPECT_EQ(rows.recordset().RecordCount(), 1);
 }
