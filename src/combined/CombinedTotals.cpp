@@ -69,11 +69,6 @@ bool readPoints(QSqlDatabase db, const QString& combinedKey, const QString& athl
 
 } // namespace
 
-bool isWholeCombinedEvent(const QString& event)
-{
-    return platform::nameMatches(u"*thlon", event) || platform::nameMatches(u"*thlon Lan.", event);
-}
-
 const QStringList& pointsEntryTables()
 {
     static const QStringList tables{

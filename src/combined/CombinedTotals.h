@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entries/EventTypes.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -7,9 +9,8 @@
 
 namespace combined {
 
-// Whether an event of the results window is a whole combined event ("Decathlon",
-// "Pentathlon Lan."), whose rows show the totals.
-bool isWholeCombinedEvent(const QString& event);
+// A whole combined event's rows show the totals.
+using entries::isWholeCombinedEvent;
 
 // The entry tables whose rows carry sub-event points, in the order they are summed.
 const QStringList& pointsEntryTables();

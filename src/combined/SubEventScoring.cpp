@@ -171,12 +171,6 @@ std::optional<QString> methodPoints(const Method& method, const MarkState& mark,
 
 } // namespace
 
-bool isCombinedSubEvent(const QString& event)
-{
-    return platform::nameMatches(u"*thlon-*", event) ||
-           platform::nameMatches(u"*thlon Lan.-*", event);
-}
-
 bool needsScoring(const QVariant& marca, const QVariant& puntos)
 {
     return !marca.isNull() && (puntos.isNull() || puntos.toString() == kNoPoints);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entries/EventTypes.h"
+
 #include "combined/PointsLookup.h"
 
 #include <QString>
@@ -22,9 +24,8 @@ struct SubEventContext {
     bool indoor = false;    // the tournament's "Pista cubierta" box
 };
 
-// Whether an event of the results window is a sub-event of a combined event
-// ("Decathlon-110 C/V", "Pentathlon Lan.-Martillo"), whose marks are scored.
-bool isCombinedSubEvent(const QString& event);
+// Sub-events of a combined event are the ones whose marks are scored.
+using entries::isCombinedSubEvent;
 
 // `puntos` of a sub-event row scored without a value, and of a row whose mark was edited:
 // the text the scoring takes up again.

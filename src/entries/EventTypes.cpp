@@ -57,6 +57,16 @@ bool isCombinedName(const QString& eventName)
     return eventName.contains(QLatin1String("thlon"));
 }
 
+bool isWholeCombinedEvent(const QString& eventName)
+{
+    return matchesAnyName(eventName, {"*thlon", "*thlon Lan."});
+}
+
+bool isCombinedSubEvent(const QString& eventName)
+{
+    return matchesAnyName(eventName, {"*thlon-*", "*thlon Lan.-*"});
+}
+
 int relayTeamSize(const QString& eventName)
 {
     int size = 0;

@@ -32,6 +32,12 @@ bool isRelayName(const QString& eventName);
 // A combined event or one of its sub-events: the name contains "thlon".
 bool isCombinedName(const QString& eventName);
 
+// A whole combined event ("Decathlon", "Pentathlon Lan."), not one of its sub-events.
+bool isWholeCombinedEvent(const QString& eventName);
+
+// A sub-event of a combined event ("Decathlon-100", "Pentathlon Lan.-Bala").
+bool isCombinedSubEvent(const QString& eventName);
+
 // Members of a relay team by the event name: 4, 5, 6 or 8; 0 when the name gives none.
 int relayTeamSize(const QString& eventName);
 

@@ -66,16 +66,6 @@ int searchColumnOfType(const QString& eventType)
     return -1;
 }
 
-bool isWholeCombined(const QString& eventName)
-{
-    return matchesAnyName(eventName, {"*thlon", "*thlon Lan."});
-}
-
-bool isCombinedSubEvent(const QString& eventName)
-{
-    return matchesAnyName(eventName, {"*thlon-*", "*thlon Lan.-*"});
-}
-
 bool isResultsTimed(const QString& eventName)
 {
     static const QStringList exactNames{"20000",        "2000",

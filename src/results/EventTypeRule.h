@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entries/EventTypes.h"
+
 #include <QString>
 #include <optional>
 
@@ -16,12 +18,9 @@ std::optional<QString> resultsEventType(const QString& eventName);
 // column of the type's layout; -1 for a text that is no event type.
 int searchColumnOfType(const QString& eventType);
 
-// A whole combined event: the name ends in "thlon" or "thlon Lan." ("Decathlon",
-// "Pentathlon Lan."). Keyed without timing and round; no heats.
-bool isWholeCombined(const QString& eventName);
-
-// A sub-event of a combined event: "*thlon-*" or "*thlon Lan.-*" ("Decathlon-100").
-bool isCombinedSubEvent(const QString& eventName);
+// A whole combined event is keyed without timing and round and has no heats.
+using entries::isCombinedSubEvent;
+using entries::isWholeCombinedEvent;
 
 // Whether the results window offers a timing list for the event (its key then carries
 // the timing), decided from the name alone.

@@ -6,7 +6,7 @@ namespace results {
 
 QString resultsEventKey(const entries::EventSelection& selection, const QString& round)
 {
-    if (isWholeCombined(selection.event)) {
+    if (isWholeCombinedEvent(selection.event)) {
         entries::EventSelection whole = selection;
         whole.timingShown = false;
         return entries::eventKeyWithoutRound(whole);
@@ -35,7 +35,7 @@ QString resultsTitle(const QString& spanishEventName, const TitlePieces& p,
         return title;
     }
     // A whole combined event has no rounds: its title, like its key, ends with its name.
-    if (isWholeCombined(spanishEventName))
+    if (isWholeCombinedEvent(spanishEventName))
         return title;
     if (p.timingShown)
         title += u'-' + p.timing;

@@ -81,7 +81,7 @@ RoundKind kindByType(const QString& name)
 
 RoundList roundList(const QString& eventName)
 {
-    if (isWholeCombined(eventName))
+    if (isWholeCombinedEvent(eventName))
         return listOf(RoundKind::None);
     // A sub-event's row exists for "Final_A" only, whatever the sub-event is.
     if (isCombinedSubEvent(eventName))

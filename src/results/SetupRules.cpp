@@ -12,7 +12,7 @@ using platform::matchesAnyName;
 
 ConditionFields conditionFields(const QString& eventName)
 {
-    if (isWholeCombined(eventName))
+    if (isWholeCombinedEvent(eventName))
         return {true, false, false, 0};
     ConditionFields fields;
     fields.wind =

@@ -100,7 +100,7 @@ TEST(ResultsKey, FinalAKeyEqualsTheEntriesKeyForEveryNameBothCataloguesOffer)
             both.insert(n);
     ASSERT_GT(both.size(), 100);
     for (const QString& name : both) {
-        const bool wholeCombined = isWholeCombined(name);
+        const bool wholeCombined = isWholeCombinedEvent(name);
         entries::EventSelection s{"ARG-CBA-01/03/2026", "Mayores", "F", name, "Manual", false};
         s.timingShown = isResultsTimed(name);
         const QString resultsKey = resultsEventKey(s, kFinalA);
