@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace athletes_test {
@@ -116,6 +117,11 @@ protected:
     {
         w.txtBus->setText(text);
         w.CmdBus_Click();
+    }
+    // The window asks the licence service beside the event loop: lets its answers come.
+    static void settle(athletes::FormAtle& w)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.licenceCallsPending(); }, 10000));
     }
 
     testing_support::TempDatabase db;

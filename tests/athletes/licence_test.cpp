@@ -223,8 +223,14 @@ TEST_F(Licence, OnlyArgentineOrCountrylessAthletesAreAskedAbout)
     for (const Case& c : cases) {
         search(w, c.document);
         ASSERT_EQ(w.boxText(BoxDocument), c.document);
+        settle(w);
         const int before = requestsFor(server, QByteArray("dni=") + c.document);
         w.cmdEstadoLicencia->click();
+        if (c.asked) {
+            EXPECT_FALSE(w.CmdEle1->isEnabled()) << "not before the answer";
+            EXPECT_EQ(w.label_estado_api->text(), kAsking);
+        }
+        settle(w);
         EXPECT_EQ(requestsFor(server, QByteArray("dni=") + c.document) - before, c.asked ? 1 : 0)
             << c.document;
         EXPECT_EQ(w.CmdEle1->isEnabled(), c.selectable) << c.document;
@@ -241,6 +247,7 @@ TEST_F(Licence, FillInTakesAWholeAnswerAndASafePhoto)
         answers["99"] = "cargar_info|A|M|1|2|2000|ARG|DNI|C|A|F";
         answers["77"] = recovered("OTRO NOMBRE", "../x.jpg");
         answers["88"] = recovered("SIN FOTO", "88.png");
+        answers["66"] = recovered("OTRA FOTO", "foto.png"); // would never be found again
         photos["30111222.png"] = pngBytes();
         photos["88.png"] = "not a picture";
     }
@@ -252,24 +259,30 @@ TEST_F(Licence, FillInTakesAWholeAnswerAndASafePhoto)
     w.CmdAgr->trigger();
     w.setBoxText(BoxName, "Previo");
     w.CmdDniAut->click();
+    settle(w);
     EXPECT_EQ(w.label_estado_api->text(), kIncompleteAnswer);
     EXPECT_EQ(w.boxText(BoxName), "Previo") << "nothing written from a truncated answer";
 
-    w.setBoxText(BoxDocument, "77");
-    w.CmdDniAut->click();
-    EXPECT_EQ(w.boxText(BoxName), "Otro Nombre");
-    EXPECT_EQ(w.label_estado_api->text(), kPhotoNotAccepted);
-    EXPECT_EQ(requestsFor(server, "/images/"), 0);
+    for (const char* document : {"77", "66"}) {
+        w.setBoxText(BoxDocument, document);
+        w.CmdDniAut->click();
+        settle(w);
+        EXPECT_EQ(w.label_estado_api->text(), kPhotoNotAccepted) << document;
+    }
+    EXPECT_EQ(w.boxText(BoxName), "Otra Foto");
+    EXPECT_EQ(requestsFor(server, "/images/"), 0) << "refused before any download";
     EXPECT_FALSE(QFileInfo::exists(db.baseFolder() + "x.jpg"));
 
     w.setBoxText(BoxDocument, "88");
     w.CmdDniAut->click();
+    settle(w);
     EXPECT_EQ(requestsFor(server, "/images/atleta/88.png"), 1);
     EXPECT_FALSE(QFileInfo::exists(photoPath("88.png"))) << "what came is no picture";
     EXPECT_EQ(w.boxText(BoxPhoto), kNoPhoto);
 
     w.setBoxText(BoxDocument, "30111222");
     w.CmdDniAut->click();
+    settle(w);
     EXPECT_EQ(w.label_estado_api->text(), kUpdatedFromLicence);
     EXPECT_EQ(w.boxText(BoxName), "Perez Ana");
     EXPECT_EQ(w.list_sex->currentText(), "F");
@@ -307,6 +320,7 @@ TEST_F(Licence, BulkUpdateWalksTheListAndReturnsToBrowsing)
     ASSERT_EQ(w.list().RecordCount(), 3);
 
     w.info_licencias->trigger();
+    settle(w);
     EXPECT_EQ(w.label_estado_api->text(), kBulkDone);
     const auto row = [](const char* key) {
         return scalar("SELECT nombre || '/' || Club FROM atleta WHERE id_atl = ?", {key})

@@ -53,20 +53,20 @@ TEST(HttpRequest, AnswersOnTheAskingThreadWhileTheLoopRuns)
         deliveredOn = QThread::currentThread();
     });
     EXPECT_FALSE(got) << "never answers before the loop runs";
-    QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 10000));
     EXPECT_TRUE(got->answered);
     EXPECT_EQ(got->status, 200);
     EXPECT_EQ(got->body, "ok|/a?x=1");
     EXPECT_EQ(deliveredOn, QThread::currentThread());
     EXPECT_GT(loop.ticks, 20) << "the loop kept turning while the service was slow";
-    QTRY_VERIFY(request.isNull()); // a request reports once and goes
+    EXPECT_TRUE(QTest::qWaitFor([&] { return request.isNull(); })) << "it reports once and goes";
 
     // No connection is an answer of its own, like the blocking call's.
     std::optional<HttpResponse> refused;
     auto* dead = new HttpRequest(
         QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort())), patient());
     QObject::connect(dead, &HttpRequest::finished, [&](const HttpResponse& r) { refused = r; });
-    QTRY_VERIFY_WITH_TIMEOUT(refused.has_value(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.has_value(); }, 10000));
     EXPECT_FALSE(refused->answered);
 }
 
@@ -83,7 +83,7 @@ TEST(HttpRequest, ACancelledOrDestroyedRequestNeverReports)
     QObject::connect(destroyed, &HttpRequest::finished, [&] { ++reports; });
     cancelled->cancel();
     delete destroyed;
-    QTRY_VERIFY(cancelled.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cancelled.isNull(); }));
     QTest::qWait(700); // both answers would have come by now
     EXPECT_EQ(reports, 0);
 }
