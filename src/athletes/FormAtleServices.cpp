@@ -74,6 +74,11 @@ void FormAtle::CmdDniAut_Click()
     }
     if (m_fillCall)
         m_fillCall->cancel();
+    // Its answer takes the status line of the window: an older status answer must not
+    // come after it.
+    m_statusDelay->stop();
+    if (m_statusCall)
+        m_statusCall->cancel();
     const QString document = boxText(BoxDocument);
     label_estado_api->setText(kAsking);
     m_fillCall = askLicenceServiceLater(licenceRecoverUrl(document), this,

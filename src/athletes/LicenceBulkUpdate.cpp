@@ -137,15 +137,15 @@ void LicenceBulkUpdate::store(QHash<int, QString> values, bool photoNamed)
         const QString found = existingPhotoName(athlete.document);
         values.insert(BoxPhoto, found.isEmpty() ? kNoPhoto : found);
     }
-    const auto problem =
-        storeRecoveredAthlete(athlete.key, values, platform::seams::now().date());
-    athleteDone(problem ? athlete.name + QStringLiteral(": ") + *problem : QString());
+    athleteDone(
+        storeRecoveredAthlete(athlete.key, values, platform::seams::now().date()).value_or(""));
 }
 
 void LicenceBulkUpdate::athleteDone(const QString& problem)
 {
+    const QString name = m_athletes[m_next].name;
     ++m_next;
-    emit progress(m_next, total(), problem);
+    emit progress(m_next, total(), problem.isEmpty() ? problem : name + QStringLiteral(": ") + problem);
     if (m_running)
         askNext();
 }
