@@ -95,7 +95,8 @@ bool findRelayConflicts(const QString& oldKey, const QString& newKey, KeyChangeF
         if (!hasNew)
             continue;
         const QString team = q.value(1).toString();
-        failure.relayConflicts << q.value(0).toString() + (team.isEmpty() ? QString() : u' ' + team);
+        failure.relayConflicts << q.value(0).toString() +
+                                      (team.isEmpty() ? QString() : u' ' + team);
     }
     return true;
 }

@@ -81,8 +81,8 @@ std::optional<BoxProblem> birthDateProblem(const QString& day, const QString& mo
         if (!born.isValid())
             return BoxProblem{BoxDay, QStringLiteral("La fecha de nacimiento no existe")};
         if (born > today)
-            return BoxProblem{BoxDay,
-                              QStringLiteral("La fecha de nacimiento no puede ser posterior a hoy")};
+            return BoxProblem{
+                BoxDay, QStringLiteral("La fecha de nacimiento no puede ser posterior a hoy")};
     } else if (!month.isEmpty() && y == today.year() && m > today.month()) {
         return BoxProblem{BoxMonth,
                           QStringLiteral("La fecha de nacimiento no puede ser posterior a hoy")};

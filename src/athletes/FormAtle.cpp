@@ -127,8 +127,7 @@ QMenuBar* FormAtle::buildMenus()
     CmdGraest = platform::addNamedAction(bar, "CmdGraest", T("Graficos estadisticos "));
     CmdEle = platform::addNamedAction(bar, "CmdEle", T("Seleccionar atleta "));
     CmdCre = platform::addNamedAction(bar, "CmdCre", T("Credenciales "));
-    info_licencias =
-        platform::addNamedAction(bar, "info_licencias", kBulkCaption);
+    info_licencias = platform::addNamedAction(bar, "info_licencias", kBulkCaption);
     CmdAyu = platform::addNamedAction(bar, "CmdAyu", T("[Ayuda]"));
     CmdGua->setEnabled(false);
     CmdCan->setEnabled(false);

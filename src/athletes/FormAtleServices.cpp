@@ -8,16 +8,16 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/seams/Seams.h"
 #include "shell/FormAten.h"
-#include "shell/FormMenWindow.h"
 #include "shell/FormMenState.h"
+#include "shell/FormMenWindow.h"
 #include "shell/Launchers.h"
 
 #include <QAction>
-#include <QTabWidget>
-#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 namespace athletes {
 
@@ -52,11 +52,11 @@ void FormAtle::askLicenceStatus()
 {
     LicenceVariables& v = licence();
     v.Dni_Consulta = boxText(BoxDocument);
-    m_statusCall = askLicenceServiceLater(
-        licenceStatusUrl(v.Dni_Consulta), this, [this](const std::optional<QString>& answer) {
-            const QString reduced = reduceStatusAnswer(answer);
-            showLicenceStatus(reduced, reduced == u"ok");
-        });
+    m_statusCall = askLicenceServiceLater(licenceStatusUrl(v.Dni_Consulta), this,
+                                          [this](const std::optional<QString>& answer) {
+                                              const QString reduced = reduceStatusAnswer(answer);
+                                              showLicenceStatus(reduced, reduced == u"ok");
+                                          });
 }
 
 void FormAtle::showLicenceStatus(const QString& answer, bool selectable)
@@ -108,9 +108,8 @@ void FormAtle::fillInArrived(const QString& document, const RecoveredAthlete& an
             if (m_photoCall)
                 m_photoCall->cancel();
             // A failure shows as the missing photo.
-            m_photoCall = downloadAthletePhotoLater(photo, this, [this](PhotoDownload) {
-                Existe_Foto();
-            });
+            m_photoCall =
+                downloadAthletePhotoLater(photo, this, [this](PhotoDownload) { Existe_Foto(); });
         } else {
             status = kPhotoNotAccepted;
         }

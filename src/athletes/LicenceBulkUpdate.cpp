@@ -47,8 +47,7 @@ bool readAthlete(const QString& key, QHash<int, QString>& row, QString* error)
 
 } // namespace
 
-std::optional<QString> storeRecoveredAthlete(const QString& key,
-                                             const QHash<int, QString>& values,
+std::optional<QString> storeRecoveredAthlete(const QString& key, const QHash<int, QString>& values,
                                              const QDate& today)
 {
     QString problem;
@@ -145,7 +144,8 @@ void LicenceBulkUpdate::athleteDone(const QString& problem)
 {
     const QString name = m_athletes[m_next].name;
     ++m_next;
-    emit progress(m_next, total(), problem.isEmpty() ? problem : name + QStringLiteral(": ") + problem);
+    emit progress(m_next, total(),
+                  problem.isEmpty() ? problem : name + QStringLiteral(": ") + problem);
     if (m_running)
         askNext();
 }

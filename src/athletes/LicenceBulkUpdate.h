@@ -18,8 +18,7 @@ namespace athletes {
 // gives it, the photo box too when a photo came) into the row of the athlete `key`, with
 // the case rules and the checks of the save. Nothing when stored, else the reason; the
 // row is then left as it was. An empty key is refused (it names no one athlete).
-std::optional<QString> storeRecoveredAthlete(const QString& key,
-                                             const QHash<int, QString>& values,
+std::optional<QString> storeRecoveredAthlete(const QString& key, const QHash<int, QString>& values,
                                              const QDate& today);
 
 // "Obtener info. Licencias": asks the service about each athlete of a list in turn and

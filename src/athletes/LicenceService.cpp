@@ -228,8 +228,8 @@ platform::HttpRequest* downloadAthletePhotoLater(const QString& fileName, QObjec
 {
     if (!isPictureFileName(fileName))
         return nullptr;
-    auto* request = new platform::HttpRequest(licencePhotoUrl(fileName), licenceHttpOptions(),
-                                              context);
+    auto* request =
+        new platform::HttpRequest(licencePhotoUrl(fileName), licenceHttpOptions(), context);
     QObject::connect(request, &platform::HttpRequest::finished, context,
                      [fileName, done = std::move(done)](const platform::HttpResponse& response) {
                          done(storeDownloadedPhoto(fileName, response));

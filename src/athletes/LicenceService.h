@@ -29,7 +29,7 @@ extern const QString kOnlyArgentina;    // "Solo disponible para Argentina"
 extern const QString kUpdatedFromLicence;
 extern const QString kPhotoNotAccepted;
 extern const QString kBulkDone;
-extern const QString kAsking;      // while a request is under way
+extern const QString kAsking;          // while a request is under way
 extern const QString kBulkStopped;     // "%1" athletes of "%2" were processed
 extern const QString kBulkCaption;     // the menu that starts the bulk update
 extern const QString kBulkStopCaption; // the same menu while the update runs: it stops it
@@ -99,7 +99,6 @@ enum class PhotoDownload { Saved, NameRefused, Failed };
 platform::HttpRequest* downloadAthletePhotoLater(const QString& fileName, QObject* context,
                                                  std::function<void(PhotoDownload)> done);
 // Writes a downloaded photo: only a picture, and only whole.
-PhotoDownload storeDownloadedPhoto(const QString& fileName,
-                                   const platform::HttpResponse& response);
+PhotoDownload storeDownloadedPhoto(const QString& fileName, const platform::HttpResponse& response);
 
 } // namespace athletes

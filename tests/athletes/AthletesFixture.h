@@ -81,6 +81,14 @@ protected:
         }
     }
 
+    // `expression` over every athlete, in the order of their names, joined by blanks.
+    static QString everyAthlete(const QString& expression)
+    {
+        return scalar("SELECT group_concat(" + expression +
+                      ", ' ') FROM (SELECT * FROM atleta ORDER BY nombre)")
+            ->toString();
+    }
+
     // Rows holding exactly `key` (letter case counting) in each of the 17 key columns.
     static QList<int> keyCounts(const QString& key)
     {

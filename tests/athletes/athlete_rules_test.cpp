@@ -69,16 +69,32 @@ TEST(AgeCategories, AgeToCategoriesTable)
         const char* edad;
         const char* ticks;
     } cases[] = {
-        {"2006", "20", "1000000"}, {"2005", "21", "1100000"}, {"2004", "22", "1100000"},
-        {"2003", "23", "0100000"}, {"1950", "76", "0100000"}, {"2008", "18", "1010000"},
-        {"2007", "19", "1010000"}, {"2010", "16", "1001000"}, {"2009", "17", "1001000"},
-        {"2012", "14", "0000100"}, {"2011", "15", "0000100"}, {"2014", "12", "0000010"},
-        {"2013", "13", "0000010"}, {"2016", "10", "0000001"}, {"2015", "11", "0000001"},
-        {"2017", "9", "0000000"},  {"2030", "-4", "0000000"}, {"199", "-", "0000000"},
-        {"", "-", "0000000"},      {"19900", "-", "0000000"},
+        {"2006", "20", "1000000"},
+        {"2005", "21", "1100000"},
+        {"2004", "22", "1100000"},
+        {"2003", "23", "0100000"},
+        {"1950", "76", "0100000"},
+        {"2008", "18", "1010000"},
+        {"2007", "19", "1010000"},
+        {"2010", "16", "1001000"},
+        {"2009", "17", "1001000"},
+        {"2012", "14", "0000100"},
+        {"2011", "15", "0000100"},
+        {"2014", "12", "0000010"},
+        {"2013", "13", "0000010"},
+        {"2016", "10", "0000001"},
+        {"2015", "11", "0000001"},
+        {"2017", "9", "0000000"},
+        {"2030", "-4", "0000000"},
+        {"199", "-", "0000000"},
+        {"", "-", "0000000"},
+        {"19900", "-", "0000000"},
         // A stored year is four digits or none at all.
-        {"9E99", "-", "0000000"},  {"1e03", "-", "0000000"},  {" 199", "-", "0000000"},
-        {"-199", "-", "0000000"},  {"２００６", "-", "0000000"},
+        {"9E99", "-", "0000000"},
+        {"1e03", "-", "0000000"},
+        {" 199", "-", "0000000"},
+        {"-199", "-", "0000000"},
+        {"２００６", "-", "0000000"},
     };
     for (const Case& c : cases) {
         const AgeCategories a = ageCategories(QString::fromUtf8(c.year), true, 2026);
@@ -173,11 +189,18 @@ TEST(FieldRules, TheSaveChecksTheWholeBirthDate)
     }
 
     // The required fields come first, then the date.
-    QHash<int, QString> values{
-        {BoxName, "Perez Juan"},        {kSexBox, "M"},       {BoxDocument, "1"},
-        {BoxYear, "2008"},              {BoxDay, "31"},       {BoxMonth, "2"},
-        {BoxDocumentType, "DNI"},       {BoxClub, "CLU"},     {BoxAssociation, "ASO"},
-        {BoxProvincialFederation, "FP"}, {BoxNationalFederation, "FN"}, {BoxCountry, "ARG"}};
+    QHash<int, QString> values{{BoxName, "Perez Juan"},
+                               {kSexBox, "M"},
+                               {BoxDocument, "1"},
+                               {BoxYear, "2008"},
+                               {BoxDay, "31"},
+                               {BoxMonth, "2"},
+                               {BoxDocumentType, "DNI"},
+                               {BoxClub, "CLU"},
+                               {BoxAssociation, "ASO"},
+                               {BoxProvincialFederation, "FP"},
+                               {BoxNationalFederation, "FN"},
+                               {BoxCountry, "ARG"}};
     EXPECT_EQ(athleteProblem(values, today)->message, noDate);
     values[BoxClub] = "";
     EXPECT_EQ(athleteProblem(values, today)->message, "Debe Completar el Club");
@@ -230,11 +253,16 @@ TEST(AthletePhotos, OnlyAPhotoNamedAfterTheDocumentIsTaken)
         const char* name;
         bool taken;
     } cases[] = {
-        {"30111222", "30111222.jpg", true}, {"30111222", "30111222.png", true},
-        {"30111222", "30111222.gif", true}, {"30111222", "30111222.JPG", false},
-        {"30111222", "30111222.jpeg", false}, {"30111222", "foto.png", false},
-        {"30111222", "3011122.png", false}, {"30111222", "../30111222.png", false},
-        {"30111222", "30111222.png.exe", false}, {"../x", "../x.png", false},
+        {"30111222", "30111222.jpg", true},
+        {"30111222", "30111222.png", true},
+        {"30111222", "30111222.gif", true},
+        {"30111222", "30111222.JPG", false},
+        {"30111222", "30111222.jpeg", false},
+        {"30111222", "foto.png", false},
+        {"30111222", "3011122.png", false},
+        {"30111222", "../30111222.png", false},
+        {"30111222", "30111222.png.exe", false},
+        {"../x", "../x.png", false},
         {"", ".png", false},
     };
     for (const Case& c : cases)

@@ -535,11 +535,7 @@ TEST_F(AthletesWindow, EditingClosesEverySearchPathAndARefusedSaveKeepsEditing)
                                                    : p->objectName());
         return open;
     };
-    const auto stored = [] {
-        return scalar("SELECT group_concat(id_atl || ':' || nombre, ' ') FROM "
-                      "(SELECT * FROM atleta ORDER BY id_atl)")
-            ->toString();
-    };
+    const auto stored = [] { return everyAthlete("id_atl || ':' || nombre"); };
     search(w, "Lopez");
     const int all = static_cast<int>(openSearchPaths().size());
     ASSERT_EQ(all, 3 + 29);

@@ -381,8 +381,9 @@ TEST_F(Licence, ANewerQuestionSupersedesOneUnderWay)
         QThread::msleep(400);
         return LocalHttpServer::Reply{200, "ok"};
     });
-    LocalHttpServer quick(
-        [](const QByteArray&) { return LocalHttpServer::Reply{200, "falla|Sin licencia vigente"}; });
+    LocalHttpServer quick([](const QByteArray&) {
+        return LocalHttpServer::Reply{200, "falla|Sin licencia vigente"};
+    });
     useService(slow.baseUrl());
     FormAtle& w = openRegister();
     search(w, "13");
@@ -456,10 +457,7 @@ TEST_F(Licence, TheBulkUpdateShowsItsProgressAndCanBeStopped)
     EXPECT_TRUE(w.CmdMod->isEnabled());
     EXPECT_EQ(w.list().AbsolutePosition(), 1);
     EXPECT_EQ(requestsFor(server, "dni=3"), 0) << "nobody is asked about after the stop";
-    EXPECT_EQ(scalar("SELECT group_concat(nombre || '/' || Club, ' ') FROM "
-                     "(SELECT * FROM atleta ORDER BY nombre)")
-                  ->toString(),
-              "Alfa A Nuevo/NC1 Alfa B/CLU Alfa C/CLU");
+    EXPECT_EQ(everyAthlete("nombre || '/' || Club"), "Alfa A Nuevo/NC1 Alfa B/CLU Alfa C/CLU");
 }
 
 TEST_F(Licence, EachAthleteOfTheBulkUpdateIsCheckedAsTheSaveChecksHim)
@@ -490,14 +488,13 @@ TEST_F(Licence, EachAthleteOfTheBulkUpdateIsCheckedAsTheSaveChecksHim)
     QStringList reports;
     for (const QList<QVariant>& p : progress)
         reports << QString("%1/%2 %3").arg(p[0].toInt()).arg(p[1].toInt()).arg(p[2].toString());
-    EXPECT_EQ(reports,
-              QStringList({"1/4 ",
-                           "2/4 Alfa B: " +
-                               QString::fromUtf8("El año de nacimiento no puede ser posterior al actual"),
-                           "3/4 Alfa C: No encontrado",
-                           "4/4 Sin Clave: " + QString::fromUtf8("la clave del atleta está vacía")}));
-    EXPECT_EQ(scalar("SELECT group_concat(nombre || '/' || ifnull(Club, '') || '/' || "
-                     "ifnull(\"Año\", ''), ' ') FROM (SELECT * FROM atleta ORDER BY nombre)")
-                  ->toString(),
+    EXPECT_EQ(
+        reports,
+        QStringList({"1/4 ",
+                     "2/4 Alfa B: " +
+                         QString::fromUtf8("El año de nacimiento no puede ser posterior al actual"),
+                     "3/4 Alfa C: No encontrado",
+                     "4/4 Sin Clave: " + QString::fromUtf8("la clave del atleta está vacía")}));
+    EXPECT_EQ(everyAthlete("nombre || '/' || ifnull(Club, '') || '/' || ifnull(\"Año\", '')"),
               "Alfa A Nuevo/NC1/2001 Alfa B/CLU/1990 Alfa C/CLU/1990 Sin Clave//");
 }

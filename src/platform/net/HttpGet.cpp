@@ -81,9 +81,9 @@ HttpResponse httpGet(const QUrl& url, const HttpOptions& options)
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     } else {
         response.body.clear();
-        response.error = sink.tooLong                    ? QStringLiteral("the answer is too long")
+        response.error = sink.tooLong ? QStringLiteral("the answer is too long")
                          : rc == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("stopped")
-                         : errorText[0] ? QString::fromUtf8(errorText)
+                         : errorText[0]                    ? QString::fromUtf8(errorText)
                                         : QString::fromUtf8(curl_easy_strerror(rc));
     }
     curl_easy_cleanup(curl);
