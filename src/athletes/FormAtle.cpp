@@ -95,7 +95,8 @@ FormAtle::FormAtle(QWidget* parent) : QDialog(parent)
     // The list starts empty, with the states of an empty list.
     queryList(emptyListQuery());
     Rut_desa_botones_buscar();
-    setFixedSize(sizeHint());
+    // Wide enough for every menu of the bar on one line.
+    setFixedSize(sizeHint().expandedTo(QSize(bar->sizeHint().width(), 0)));
 }
 
 FormAtle::~FormAtle() = default;

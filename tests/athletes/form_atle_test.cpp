@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -760,4 +761,17 @@ TEST_F(AthletesWindow, AFailureInTheMiddleOfASaveMovesNothing)
     EXPECT_EQ(messages.last(), shown("Se han guardado con éxito"));
     EXPECT_EQ(keyCounts("ARG-9"), kOnce);
     EXPECT_FALSE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-1'"));
+}
+
+TEST_F(AthletesWindow, EveryMenuItemIsVisibleAtTheWindowsSize)
+{
+    FormAtle& w = openRegister();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* bar = w.findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    for (QAction* a : bar->actions())
+        if (a->isVisible())
+            EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a)))
+                << a->text().toStdString() << " lies behind the bar's end";
 }
