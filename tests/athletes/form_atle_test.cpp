@@ -770,8 +770,10 @@ TEST_F(AthletesWindow, EveryMenuItemIsVisibleAtTheWindowsSize)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     auto* bar = w.findChild<QMenuBar*>();
     ASSERT_TRUE(bar);
-    for (QAction* a : bar->actions())
-        if (a->isVisible())
+    for (QAction* a : bar->actions()) {
+        if (a->isVisible()) {
             EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a)))
                 << a->text().toStdString() << " lies behind the bar's end";
+        }
+    }
 }

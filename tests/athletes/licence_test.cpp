@@ -358,15 +358,15 @@ TEST_F(Licence, ASilentOrDeadServiceNeverHoldsTheWindow)
     EXPECT_EQ(w.boxText(BoxName), "Con Licencia");
     EXPECT_EQ(w.label_estado_api->text(), kAsking);
     EXPECT_FALSE(w.CmdEle1->isEnabled());
-    QTest::qWait(300);
-    EXPECT_GT(ticks, 20) << "the event loop keeps turning";
-    EXPECT_TRUE(w.licenceCallsPending());
+    // Held by a call, the loop would not turn until the 20 s time-out.
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 5; }, 5000))
+        << "the event loop keeps turning";
+    EXPECT_TRUE(w.licenceCallsPending()) << "while the question still waits";
     QTest::keyClicks(w.TxtDup, "ARG-1");
     EXPECT_EQ(w.TxtDup->text(), "ARG-1") << "the window takes keys meanwhile";
 
     // A service that is down: its "no connection" replaces the question still waiting.
     useService(QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort()));
-    ticks = 0;
     w.cmdEstadoLicencia->click();
     settle(w);
     EXPECT_EQ(w.label_estado_api->text(), kNoConnection);

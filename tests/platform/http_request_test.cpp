@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -40,8 +41,10 @@ HttpOptions patient()
 
 TEST(HttpRequest, AnswersOnTheAskingThreadWhileTheLoopRuns)
 {
-    LocalHttpServer server([](const QByteArray& target) -> LocalHttpServer::Reply {
-        QThread::msleep(300); // a slow service
+    std::atomic<bool> release{false};
+    LocalHttpServer server([&release](const QByteArray& target) -> LocalHttpServer::Reply {
+        while (!release) // a slow service: it answers when the test lets it
+            QThread::msleep(5);
         return {200, "ok|" + target};
     });
     LoopTicks loop;
@@ -52,13 +55,15 @@ TEST(HttpRequest, AnswersOnTheAskingThreadWhileTheLoopRuns)
         got = r;
         deliveredOn = QThread::currentThread();
     });
-    EXPECT_FALSE(got) << "never answers before the loop runs";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loop.ticks >= 5; }, 5000))
+        << "the loop keeps turning while the service is slow";
+    EXPECT_FALSE(got);
+    release = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 10000));
     EXPECT_TRUE(got->answered);
     EXPECT_EQ(got->status, 200);
     EXPECT_EQ(got->body, "ok|/a?x=1");
     EXPECT_EQ(deliveredOn, QThread::currentThread());
-    EXPECT_GT(loop.ticks, 20) << "the loop kept turning while the service was slow";
     EXPECT_TRUE(QTest::qWaitFor([&] { return request.isNull(); })) << "it reports once and goes";
 
     // No connection is an answer of its own, like the blocking call's.
