@@ -1,15 +1,24 @@
 #include "athletes/AgeCategories.h"
 
-#include "platform/text/Jet.h"
-
 namespace athletes {
+
+std::optional<int> fourDigitYear(const QString& text)
+{
+    if (text.size() != 4)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return text.toInt();
+}
 
 AgeCategories ageCategories(const QString& yearText, bool hasCurrentAthlete, int currentYear)
 {
     AgeCategories out;
-    if (yearText.size() != 4 || !hasCurrentAthlete)
+    const auto year = fourDigitYear(yearText);
+    if (!year || !hasCurrentAthlete)
         return out;
-    const int age = currentYear - static_cast<int>(platform::jetVal(yearText));
+    const int age = currentYear - *year;
     out.age = age;
     out.Sub_23 = age >= 16 && age <= 22;
     if (age >= 21)

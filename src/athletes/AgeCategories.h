@@ -21,8 +21,11 @@ struct AgeCategories {
     QString edadText() const { return age ? QString::number(*age) : QStringLiteral("-"); }
 };
 
+// A year of birth as stored: four digits, or no year at all ("9E99" is none).
+std::optional<int> fourDigitYear(const QString& text);
+
 // The age counts from the year of birth only (day and month do not enter); a year box
-// that does not hold exactly four characters, or no current athlete, gives no age.
+// that does not hold exactly four digits, or no current athlete, gives no age.
 AgeCategories ageCategories(const QString& yearText, bool hasCurrentAthlete, int currentYear);
 
 } // namespace athletes

@@ -7,6 +7,12 @@
 #include <QFileInfo>
 
 namespace athletes {
+namespace {
+
+// The extensions a photo is looked for with, the later one found winning.
+const char* const kPhotoExtensions[] = {".jpg", ".png", ".gif"};
+
+} // namespace
 
 QString photoPath(const QString& fileName)
 {
@@ -31,10 +37,20 @@ bool isPictureFileName(const QString& name)
     return suffix == u"jpg" || suffix == u"jpeg" || suffix == u"png" || suffix == u"gif";
 }
 
+bool isPhotoNameFor(const QString& document, const QString& name)
+{
+    if (!isPlainFileName(document) || !isPlainFileName(name))
+        return false;
+    for (const char* ext : kPhotoExtensions)
+        if (name == document + QLatin1String(ext))
+            return true;
+    return false;
+}
+
 QString existingPhotoName(const QString& document)
 {
     QString found;
-    for (const char* ext : {".jpg", ".png", ".gif"}) {
+    for (const char* ext : kPhotoExtensions) {
         const QString name = document + QLatin1String(ext);
         if (isPlainFileName(name) && isPlainFileName(document) &&
             QFileInfo::exists(photoPath(name)))

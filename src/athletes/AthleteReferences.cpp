@@ -1,6 +1,7 @@
 #include "athletes/AthleteReferences.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/KeyedChange.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/CaseFold.h"
@@ -53,13 +54,52 @@ std::optional<bool> isAthleteReferenced(const QString& key, QString* error)
 
 QString KeyChangeFailure::message() const
 {
+    QStringList parts;
     if (!conflicts.isEmpty())
-        return QString::fromUtf8("El atleta está inscripto con ambas claves en: ") +
-               conflicts.join(QStringLiteral(", "));
-    return error;
+        parts << QString::fromUtf8("El atleta está inscripto con ambas claves en: ") +
+                     conflicts.join(QStringLiteral(", "));
+    if (!relayConflicts.isEmpty())
+        parts << QString::fromUtf8("El atleta correría dos postas del mismo equipo en: ") +
+                     relayConflicts.join(QStringLiteral(", "));
+    if (parts.isEmpty())
+        return error;
+    return parts.join(QStringLiteral(". "));
 }
 
 namespace {
+
+// Relay teams in which one leg holds `oldKey` and another `newKey`: after the change one
+// athlete would run both. Each is named by its event key and team name.
+bool findRelayConflicts(const QString& oldKey, const QString& newKey, KeyChangeFailure& failure)
+{
+    if (platform::foldEquals(oldKey, newKey))
+        return true; // the same legs under another spelling
+    QStringList members;
+    for (const KeyColumn& k : athleteKeyColumns())
+        if (!k.individual)
+            members << quoteIdentifier(k.column);
+    QSqlQuery q(platform::Database::connection());
+    const QString sql = QStringLiteral("SELECT id_pru, Nombre, %1 FROM posta_tor_atl WHERE %2")
+                            .arg(members.join(QStringLiteral(", ")),
+                                 members.join(QStringLiteral(" = ? OR ")) + QStringLiteral(" = ?"));
+    if (!platform::prepare(q, sql, QVariantList(members.size(), oldKey), &failure.error))
+        return false;
+    if (!q.exec()) {
+        failure.error = q.lastError().text();
+        return false;
+    }
+    while (q.next()) {
+        bool hasNew = false;
+        for (int m = 0; m < members.size(); ++m)
+            hasNew = hasNew || platform::foldEquals(q.value(2 + m).toString(), newKey);
+        if (!hasNew)
+            continue;
+        const QString team = q.value(1).toString();
+        failure.relayConflicts << q.value(0).toString() +
+                                      (team.isEmpty() ? QString() : u' ' + team);
+    }
+    return true;
+}
 
 // Events in which both keys have an entry of their own (the same row seen under a key
 // that differs only in letter case is not a conflict).
@@ -85,7 +125,8 @@ bool findConflicts(const QString& oldKey, const QString& newKey, KeyChangeFailur
         while (q.next())
             failure.conflicts << q.value(0).toString();
     }
-    return failure.conflicts.isEmpty();
+    return findRelayConflicts(oldKey, newKey, failure) && failure.conflicts.isEmpty() &&
+           failure.relayConflicts.isEmpty();
 }
 
 } // namespace
@@ -95,16 +136,27 @@ bool replaceAthleteKey(const QString& oldKey, const QString& newKey, KeyChangeFa
     KeyChangeFailure local;
     KeyChangeFailure& f = failure ? *failure : local;
     f = {};
-    if (!findConflicts(oldKey, newKey, f))
-        return false;
-    for (const KeyColumn& k : athleteKeyColumns()) {
-        const QString col = quoteIdentifier(k.column);
-        if (!platform::execSql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
-                                   .arg(quoteIdentifier(k.table), col),
-                               {newKey, oldKey}, &f.error))
-            return false;
-    }
-    return true;
+    QString why;
+    const bool moved = platform::inKeyedTransaction(
+        {oldKey, newKey}, QString::fromUtf8("la clave del atleta está vacía"),
+        [&](QString* error) {
+            if (!findConflicts(oldKey, newKey, f)) {
+                *error = f.error;
+                return false;
+            }
+            for (const KeyColumn& k : athleteKeyColumns()) {
+                const QString col = quoteIdentifier(k.column);
+                if (!platform::execSql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                                           .arg(quoteIdentifier(k.table), col),
+                                       {newKey, oldKey}, error))
+                    return false;
+            }
+            return true;
+        },
+        &why);
+    if (!moved && f.error.isEmpty())
+        f.error = why;
+    return moved;
 }
 
 MergeResult mergeAthletes(const QString& keepKey, const QString& duplicateKey)

@@ -21,14 +21,17 @@ std::optional<bool> isAthleteReferenced(const QString& key, QString* error = nul
 
 // Why moving the entries from one key to another did not happen.
 struct KeyChangeFailure {
-    QStringList conflicts; // events entered under both keys
-    QString error;         // the database's reason
+    QStringList conflicts;      // events entered under both keys
+    QStringList relayConflicts; // relay teams holding both keys in different legs
+    QString error;              // the database's reason, or an empty key refused
     QString message() const;
 };
 
-// Moves every entry of `oldKey` to `newKey` in all key columns. Refuses (changing
-// nothing) when the athlete is entered in one event under both keys, since one of the
-// two entries would be lost. Meant to run inside the caller's transaction.
+// Moves every entry of `oldKey` to `newKey` in all key columns, in one transaction (inside
+// the caller's, when there is one). Refuses, changing nothing: an empty key (it would
+// match every empty member of every relay team); an athlete entered in one event under
+// both keys, since one of the two entries would be lost; a relay team that holds both
+// keys, since one athlete would then run two legs.
 bool replaceAthleteKey(const QString& oldKey, const QString& newKey,
                        KeyChangeFailure* failure = nullptr);
 

@@ -4,6 +4,8 @@
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 
+#include <algorithm>
+
 namespace athletes {
 namespace {
 
@@ -35,6 +37,13 @@ ListQuery columnSearchQuery(int column, const QString& text)
     const auto document = platform::endsWithText(QStringLiteral("id_atl"), u'-' + text);
     return {kSelect + contains.sql + QStringLiteral(" OR ") + document.sql + kOrder,
             contains.params + document.params};
+}
+
+bool searchedByDocument(int column, const QString& text)
+{
+    if (column == atletaColumns().indexOf(boxColumn(BoxDocument)))
+        return true;
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
 ListQuery singleAthleteQuery(const QString& key)

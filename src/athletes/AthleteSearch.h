@@ -20,6 +20,11 @@ ListQuery alphabetQuery(const QString& letter);
 // Athletes whose column number `column` contains `text`, or whose key ends in "-" and
 // `text` (the document number). An index outside the columns searches `nombre`.
 ListQuery columnSearchQuery(int column, const QString& text);
+// True when a search of this text in this column was a search by document number (the
+// document column, or a text without letters): "Agregar" then proposes the text as the
+// new athlete's document number.
+bool searchedByDocument(int column, const QString& text);
+
 // The one athlete with this key.
 ListQuery singleAthleteQuery(const QString& key);
 

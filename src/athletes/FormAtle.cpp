@@ -3,10 +3,14 @@
 #include "athletes/AthleteSearch.h"
 #include "athletes/EntriesLink.h"
 #include "athletes/FieldRules.h"
+#include "athletes/LicenceService.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/seams/Seams.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TypingLimit.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/Help.h"
@@ -91,7 +95,8 @@ FormAtle::FormAtle(QWidget* parent) : QDialog(parent)
     // The list starts empty, with the states of an empty list.
     queryList(emptyListQuery());
     Rut_desa_botones_buscar();
-    setFixedSize(sizeHint());
+    // Wide enough for every menu of the bar on one line.
+    setFixedSize(sizeHint().expandedTo(QSize(bar->sizeHint().width(), 0)));
 }
 
 FormAtle::~FormAtle() = default;
@@ -123,8 +128,7 @@ QMenuBar* FormAtle::buildMenus()
     CmdGraest = platform::addNamedAction(bar, "CmdGraest", T("Graficos estadisticos "));
     CmdEle = platform::addNamedAction(bar, "CmdEle", T("Seleccionar atleta "));
     CmdCre = platform::addNamedAction(bar, "CmdCre", T("Credenciales "));
-    info_licencias =
-        platform::addNamedAction(bar, "info_licencias", QStringLiteral("Obtener info. Licencias"));
+    info_licencias = platform::addNamedAction(bar, "info_licencias", kBulkCaption);
     CmdAyu = platform::addNamedAction(bar, "CmdAyu", T("[Ayuda]"));
     CmdGua->setEnabled(false);
     CmdCan->setEnabled(false);
@@ -139,11 +143,13 @@ void FormAtle::buildLayout()
             auto* box = new QPlainTextEdit;
             box->setTabChangesFocus(true);
             box->setFixedHeight(twips(n == BoxAddress ? 600 : 1400));
+            if (boxMaxLength(n) > 0)
+                platform::limitTyping(box, boxMaxLength(n));
             text[n] = box;
         } else {
             auto* box = new QLineEdit;
             if (boxMaxLength(n) > 0)
-                box->setMaxLength(boxMaxLength(n));
+                platform::limitTyping(box, boxMaxLength(n));
             text[n] = box;
         }
         text[n]->setObjectName(QStringLiteral("text_%1").arg(n));
@@ -381,15 +387,8 @@ void FormAtle::wire()
         if (auto* le = qobject_cast<QLineEdit*>(text[n])) {
             connect(le, &QLineEdit::textChanged, this, [this, n] { boxEdited(n); });
         } else {
-            auto* pe = static_cast<QPlainTextEdit*>(text[n]);
-            connect(pe, &QPlainTextEdit::textChanged, this, [this, n, pe] {
-                const int max = boxMaxLength(n);
-                if (max > 0 && pe->toPlainText().size() > max) {
-                    pe->setPlainText(pe->toPlainText().left(max));
-                    return; // the change above comes back here
-                }
-                boxEdited(n);
-            });
+            connect(static_cast<QPlainTextEdit*>(text[n]), &QPlainTextEdit::textChanged, this,
+                    [this, n] { boxEdited(n); });
         }
         text[n]->installEventFilter(this);
     }
@@ -433,6 +432,15 @@ void FormAtle::wire()
 
     connect(CmdEle1, &QPushButton::clicked, this, &FormAtle::athleteChosen);
     connect(CmdBus, &QPushButton::clicked, this, &FormAtle::CmdBus_Click);
+    m_searchPause = new QTimer(this);
+    m_searchPause->setSingleShot(true);
+    m_searchPause->setInterval(kSearchPauseMs);
+    connect(txtBus, &QLineEdit::textEdited, m_searchPause, qOverload<>(&QTimer::start));
+    connect(m_searchPause, &QTimer::timeout, this, &FormAtle::typingPaused);
+    m_statusDelay = new QTimer(this);
+    m_statusDelay->setSingleShot(true);
+    m_statusDelay->setInterval(0);
+    connect(m_statusDelay, &QTimer::timeout, this, &FormAtle::askLicenceStatus);
     for (int i = 0; i < CmdAlf.size(); ++i)
         connect(CmdAlf[i], &QPushButton::clicked, this, [this, i] { CmdAlf_Click(i); });
     connect(CmdCons, &QPushButton::clicked, this, &FormAtle::CmdCons_Click);
@@ -560,8 +568,6 @@ bool FormAtle::eventFilter(QObject* watched, QEvent* event)
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (watched == list_sex && !typed.isEmpty())
             return true; // the sex is chosen from the list only
-        if (watched == txtBus && !typed.isEmpty())
-            searchKeyPressed();
         break;
     }
     default:
@@ -595,7 +601,8 @@ void FormAtle::leaveBox(int box)
         if (auto* le = qobject_cast<QLineEdit*>(text[box]))
             le->end(false);
     }
-    if (const auto error = birthDateError(box, boxText(box))) {
+    if (const auto error =
+            birthDateError(box, boxText(box), platform::seams::now().date().year())) {
         m_checkingBox = true;
         shell::notice(*error);
         m_checkingBox = false;
@@ -652,13 +659,26 @@ void FormAtle::setNavigation(bool backward, bool forward)
     CmdUltimo->setEnabled(forward);
 }
 
+// While an athlete is added or modified nothing may load another athlete under the
+// typed values: the save would store them over him.
+void FormAtle::setSearchPathsEnabled(bool on)
+{
+    if (!on)
+        m_searchPause->stop();
+    for (QWidget* w : {static_cast<QWidget*>(Tabla), static_cast<QWidget*>(txtBus),
+                       static_cast<QWidget*>(CmdBus)})
+        w->setEnabled(on);
+    for (QPushButton* letter : CmdAlf)
+        letter->setEnabled(on);
+}
+
 void FormAtle::setEditingState()
 {
+    m_editing = true;
     for (int n = 1; n < kBoxCount; ++n)
         text[n]->setEnabled(n != BoxPhoto);
     list_sex->setEnabled(true);
-    Tabla->setEnabled(false);
-    txtBus->setEnabled(false);
+    setSearchPathsEnabled(false);
     CmdGua->setEnabled(true);
     CmdCan->setEnabled(true);
     for (QAction* a :
@@ -674,6 +694,10 @@ void FormAtle::setEditingState()
 
 void FormAtle::Rut_Modo_Consulta()
 {
+    m_editing = false;
+    if (m_fillCall) // nothing is being edited that its answer could fill
+        m_fillCall->cancel();
+    setSearchPathsEnabled(true);
     for (int n = 1; n < kBoxCount; ++n)
         text[n]->setEnabled(false);
     list_sex->setEnabled(false);
@@ -817,10 +841,11 @@ void FormAtle::CmdBus_Click()
     }
 }
 
-void FormAtle::searchKeyPressed()
+// Typing searches once the box holds more than four characters, when the typing pauses:
+// one search (and one licence question) for a burst of keys, not one per key.
+void FormAtle::typingPaused()
 {
-    // The key being pressed is not in the box yet.
-    if (txtBus->text().size() > 4 && !entriesImporting())
+    if (txtBus->isEnabled() && txtBus->text().size() > 4 && !entriesImporting())
         CmdBus_Click();
 }
 
@@ -879,8 +904,7 @@ void FormAtle::Rut_Carg_FormAtle()
     for (QWidget* w : {static_cast<QWidget*>(LabNumComp), static_cast<QWidget*>(NumComp),
                        static_cast<QWidget*>(CmdNumAtl)})
         w->setVisible(mode == 4);
-    txtBus->setEnabled(true);
-    Tabla->setEnabled(true);
+    setSearchPathsEnabled(true);
     CmdCons->setEnabled(true);
     enableMenu(CmdRep, true);
 

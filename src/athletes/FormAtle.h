@@ -3,7 +3,9 @@
 #include "athletes/AthleteRecord.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -15,16 +17,20 @@ class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class QTimer;
 
 namespace platform {
 class DataControl;
+class HttpRequest;
 class Recordset;
 class RecordsetModel;
 } // namespace platform
 
 namespace athletes {
 
+class LicenceBulkUpdate;
 struct ListQuery;
+struct RecoveredAthlete;
 
 // The athletes register: one window over `atleta` that finds athletes by initial,
 // by a text in any column or by document number, moves through the list found, adds,
@@ -92,6 +98,12 @@ public:
     platform::RecordsetModel* TablaModel = nullptr;
     platform::Recordset& list() const;
     bool hasCurrentAthlete() const;
+    // Adding or modifying: from "Agregar"/"Modificar" to a stored save or "Cancelar".
+    bool isEditing() const { return m_editing; }
+    // A question to the licence service is under way (or the bulk update runs).
+    bool licenceCallsPending() const;
+    // Typing in the search box searches once the typing pauses this long.
+    static constexpr int kSearchPauseMs = 400;
 
     // Window state
     int AuxAgr = 0; // 1 since the start of an addition, 0 since the start of a modification
@@ -136,6 +148,11 @@ signals:
     // "Seleccionar Atleta": the calling window takes the athlete shown.
     void athleteChosen();
 
+public slots:
+    // Closing the window: a pending edit is saved or dropped as the user answers, and a
+    // running bulk update is stopped.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -162,10 +179,25 @@ private:
     void doubleClickBox(int box);
     void gridRowClicked();
     void headerClicked(int column);
-    void searchKeyPressed();
+    void typingPaused();
+    void setSearchPathsEnabled(bool on);
+    bool tidyAndCheckBoxes();
+    void askLicenceStatus();
+    void showLicenceStatus(const QString& answer, bool selectable);
+    void fillInArrived(const QString& document, const RecoveredAthlete& answer);
+    void setBulkRunning(bool running);
+    void bulkFinished(bool stopped);
 
     bool m_loadingBoxes = false;
     bool m_checkingBox = false;
+    bool m_editing = false;
+    QTimer* m_searchPause = nullptr;
+    // The status check asks once per turn of the event loop, for the athlete shown then.
+    QTimer* m_statusDelay = nullptr;
+    QPointer<platform::HttpRequest> m_statusCall;
+    QPointer<platform::HttpRequest> m_fillCall;
+    QPointer<platform::HttpRequest> m_photoCall;
+    QPointer<LicenceBulkUpdate> m_bulk;
 };
 
 } // namespace athletes

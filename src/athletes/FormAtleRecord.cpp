@@ -6,7 +6,9 @@
 #include "athletes/AthleteReferences.h"
 #include "athletes/AthleteSearch.h"
 #include "athletes/EntriesLink.h"
+#include "athletes/FieldRules.h"
 #include "athletes/FormAtle.h"
+#include "athletes/LicenceBulkUpdate.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
@@ -31,12 +33,8 @@ namespace athletes {
 void FormAtle::Rut_Agr_Atl()
 {
     AuxAgr = 1;
-    Tabla->setEnabled(false);
-    txtBus->setEnabled(false);
     if (!list().AddNew()) {
         shell::notice(QStringLiteral("No se puede agregar el atleta. ") + list().lastError());
-        Tabla->setEnabled(true);
-        txtBus->setEnabled(true);
         return;
     }
     for (int n = 1; n < kBoxCount; ++n)
@@ -47,7 +45,9 @@ void FormAtle::Rut_Agr_Atl()
     setBoxText(BoxNationalFederation, UltFedNac);
     setBoxText(BoxCountry, UltFedNac);
     setBoxText(BoxDocumentType, QStringLiteral("DNI"));
-    setBoxText(BoxDocument, txtBus->text());
+    // Only a document number searched for is proposed: a name is no document number.
+    if (searchedByDocument(ColBus, txtBus->text()))
+        setBoxText(BoxDocument, txtBus->text());
     setEditingState();
     CmdEnv->setVisible(true);
     Movi_Reg();
@@ -77,8 +77,6 @@ void FormAtle::Rut_Mod_Atleta()
 {
     if (!hasCurrentAthlete())
         return;
-    Tabla->setEnabled(false);
-    txtBus->setEnabled(false);
     AuxAgr = 0;
     setEditingState();
 
@@ -104,15 +102,33 @@ void FormAtle::Rut_Mod_Atleta()
     }
 }
 
-void FormAtle::CmdGua_Click()
+// The checks a box makes when it is left, for all boxes at once: a menu command takes
+// no focus, so "Guardar" may come with no box left. False (with the box in focus and
+// its message shown) when a value is refused.
+bool FormAtle::tidyAndCheckBoxes()
 {
     QHash<int, QString> values;
-    for (const RequiredField& f : requiredFields())
-        values.insert(f.box, boxText(f.box));
-    if (const auto missing = firstMissingRequired(values)) {
-        shell::notice(missing->message);
-        focusBox(missing->box);
-    } else {
+    for (int n = 1; n < kBoxCount; ++n) {
+        if (n == BoxPhoto)
+            continue;
+        const QString tidy = applyCaseRule(n, boxText(n));
+        if (tidy != boxText(n))
+            setBoxText(n, tidy);
+        values.insert(n, tidy);
+    }
+    values.insert(kSexBox, boxText(kSexBox));
+    const auto problem = athleteProblem(values, platform::seams::now().date());
+    if (!problem)
+        return true;
+    shell::notice(problem->message);
+    focusBox(problem->box);
+    return false;
+}
+
+void FormAtle::CmdGua_Click()
+{
+    // A refused save leaves the window editing, with every search path still closed.
+    if (tidyAndCheckBoxes()) {
         // Never a null text: bound as NULL it would make the duplicate query find nothing.
         ClaveAnt = AuxAgr == 1 ? QStringLiteral("") : boxText(BoxKey);
         ClaveNue = athleteKey(boxText(BoxCountry), boxText(BoxDocument));
@@ -130,7 +146,9 @@ void FormAtle::CmdGua_Click()
         } else {
             const QString keyBefore = boxText(BoxKey);
             setBoxText(BoxKey, ClaveNue);
-            if (Rut_Gua_Atl(AuxAgr == 0))
+            // An athlete stored without a key has no entries to carry: an empty key
+            // names nobody's entries.
+            if (Rut_Gua_Atl(AuxAgr == 0 && !ClaveAnt.isEmpty()))
                 shell::notice(QString::fromUtf8("Se han guardado con éxito"));
             else
                 setBoxText(BoxKey, keyBefore);
@@ -141,8 +159,6 @@ void FormAtle::CmdGua_Click()
     Movi_Reg();
     Rut_Categ();
     Existe_Foto();
-    Tabla->setEnabled(true);
-    txtBus->setEnabled(true);
 }
 
 // Stores the row being edited; with `carryKey` the entries follow the athlete from
@@ -202,8 +218,22 @@ void FormAtle::CmdCan_Click()
     Atleta->Refresh();
     showRecord();
     Rut_desa_botones_buscar();
-    Tabla->setEnabled(true);
-    txtBus->setEnabled(true);
+}
+
+void FormAtle::reject()
+{
+    if (m_bulk)
+        m_bulk->stop();
+    if (m_editing) {
+        if (!shell::question(QString::fromUtf8("¿ Desea guardar los datos del atleta ?"))) {
+            CmdCan_Click();
+        } else {
+            CmdGua_Click();
+            if (m_editing)
+                return; // refused: the window stays open on the athlete being edited
+        }
+    }
+    QDialog::reject();
 }
 
 void FormAtle::CmdEli_Click()

@@ -2,33 +2,68 @@
 // fill-in, bulk update), the reference-code pickers and the mail button.
 #include "athletes/AthletePhotos.h"
 #include "athletes/FormAtle.h"
+#include "athletes/LicenceBulkUpdate.h"
 #include "athletes/LicenceService.h"
 #include "platform/db/DataControl.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/seams/Seams.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
+#include "shell/FormMenWindow.h"
 #include "shell/Launchers.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 namespace athletes {
 
+bool FormAtle::licenceCallsPending() const
+{
+    return m_statusDelay->isActive() || m_statusCall || m_fillCall || m_photoCall || m_bulk;
+}
+
+// The status check of the athlete shown. The answer comes later; until then the athlete
+// cannot be picked. A newer check (another athlete shown) replaces a pending one.
 void FormAtle::cmdEstadoLicencia_Click()
 {
-    LicenceVariables& v = licence();
+    if (m_statusCall)
+        m_statusCall->cancel();
     const QString country = boxText(BoxCountry);
-    if (country == u"ARG" || country.isEmpty()) {
-        v.Dni_Consulta = boxText(BoxDocument);
-        Rut_Estado_Licencia();
-        CmdEle1->setEnabled(v.Resp_Licencia == u"ok");
-    } else {
-        v.Resp_Licencia = kOnlyArgentina;
-        CmdEle1->setEnabled(true);
+    if (country != u"ARG" && !country.isEmpty()) {
+        m_statusDelay->stop();
+        showLicenceStatus(kOnlyArgentina, true);
+        return;
     }
-    label_estado_api->setText(v.Resp_Licencia);
+    if (!licenceServiceConfigured()) {
+        m_statusDelay->stop();
+        showLicenceStatus(kNotConfigured, false);
+        return;
+    }
+    CmdEle1->setEnabled(false);
+    label_estado_api->setText(kAsking);
+    m_statusDelay->start();
+}
+
+void FormAtle::askLicenceStatus()
+{
+    LicenceVariables& v = licence();
+    v.Dni_Consulta = boxText(BoxDocument);
+    m_statusCall = askLicenceServiceLater(licenceStatusUrl(v.Dni_Consulta), this,
+                                          [this](const std::optional<QString>& answer) {
+                                              const QString reduced = reduceStatusAnswer(answer);
+                                              showLicenceStatus(reduced, reduced == u"ok");
+                                          });
+}
+
+void FormAtle::showLicenceStatus(const QString& answer, bool selectable)
+{
+    licence().Resp_Licencia = answer;
+    CmdEle1->setEnabled(selectable && !m_editing && !m_bulk);
+    label_estado_api->setText(answer);
 }
 
 void FormAtle::CmdDniAut_Click()
@@ -37,8 +72,25 @@ void FormAtle::CmdDniAut_Click()
         label_estado_api->setText(kNotConfigured);
         return;
     }
-    const RecoveredAthlete answer = parseRecoveredAthlete(
-        askLicenceService(licenceApiUrl(QStringLiteral("recuperar_atleta"), boxText(BoxDocument))));
+    if (m_fillCall)
+        m_fillCall->cancel();
+    // Its answer takes the status line of the window: an older status answer must not
+    // come after it.
+    m_statusDelay->stop();
+    if (m_statusCall)
+        m_statusCall->cancel();
+    const QString document = boxText(BoxDocument);
+    label_estado_api->setText(kAsking);
+    m_fillCall = askLicenceServiceLater(licenceRecoverUrl(document), this,
+                                        [this, document](const std::optional<QString>& answer) {
+                                            fillInArrived(document, parseRecoveredAthlete(answer));
+                                        });
+}
+
+void FormAtle::fillInArrived(const QString& document, const RecoveredAthlete& answer)
+{
+    if (!m_editing)
+        return;
     if (!answer.ok) {
         label_estado_api->setText(answer.message);
         return;
@@ -50,10 +102,14 @@ void FormAtle::CmdDniAut_Click()
     QString status = kUpdatedFromLicence;
     const QString photo = answer.fields[kRecoveredPhotoField];
     if (!photo.isEmpty()) {
-        if (isPictureFileName(photo)) {
+        // Only a photo named after the document number is ever found again.
+        if (isPhotoNameFor(document, photo)) {
             setBoxText(BoxPhoto, photo);
-            downloadAthletePhoto(photo); // a failure shows as the missing photo below
-            Existe_Foto();
+            if (m_photoCall)
+                m_photoCall->cancel();
+            // A failure shows as the missing photo.
+            m_photoCall =
+                downloadAthletePhotoLater(photo, this, [this](PhotoDownload) { Existe_Foto(); });
         } else {
             status = kPhotoNotAccepted;
         }
@@ -62,28 +118,70 @@ void FormAtle::CmdDniAut_Click()
     Tabla->viewport()->update();
 }
 
+// "Obtener info. Licencias": the walk runs beside the event loop, with its progress on the
+// status line; the same menu stops it. Nothing else may change the list meanwhile.
 void FormAtle::info_licencias_Click()
 {
+    if (m_bulk) {
+        m_bulk->stop();
+        return;
+    }
     if (!licenceServiceConfigured()) {
         label_estado_api->setText(kNotConfigured);
         return;
     }
-    platform::Recordset& rs = list();
-    // Moving to the next athlete stores what the fill-in wrote into the boxes.
-    for (int position = 1; position <= rs.RecordCount(); ++position) {
-        if (!rs.setAbsolutePosition(position)) {
-            rs.CancelUpdate(); // the athlete left could not be stored: he keeps his row
-            rs.setAbsolutePosition(position);
-        }
-        CmdMod->setEnabled(true);
-        CmdGua->setEnabled(true);
-        CmdDniAut_Click();
+    const platform::Recordset& rs = list();
+    const int key = rs.fieldIndex(u"id_atl");
+    const int document = rs.fieldIndex(u"Num_dni");
+    const int name = rs.fieldIndex(u"nombre");
+    QList<LicenceBulkUpdate::Athlete> athletes;
+    for (int row = 0; row < rs.RecordCount(); ++row)
+        athletes.append({rs.valueAt(row, key).toString(), rs.valueAt(row, document).toString(),
+                         rs.valueAt(row, name).toString()});
+    m_bulk = new LicenceBulkUpdate(athletes, this);
+    connect(m_bulk, &LicenceBulkUpdate::progress, this,
+            [this](int done, int total, const QString& problem) {
+                shell::setStatusLine(kBulkProgress.arg(done).arg(total));
+                if (!problem.isEmpty())
+                    label_estado_api->setText(problem);
+            });
+    connect(m_bulk, &LicenceBulkUpdate::finished, this, &FormAtle::bulkFinished);
+    setBulkRunning(true);
+    shell::setStatusLine(kBulkProgress.arg(0).arg(athletes.size()));
+    m_bulk->start();
+}
+
+void FormAtle::setBulkRunning(bool running)
+{
+    if (running) {
+        m_statusDelay->stop();
+        if (m_statusCall)
+            m_statusCall->cancel();
     }
-    if (!rs.Update())
-        rs.CancelUpdate();
+    Ficha->setEnabled(!running);
+    CmdEle1->setEnabled(!running);
+    for (QPushButton* b : cmd_posta)
+        b->setEnabled(!running);
+    for (QAction* a : {CmdPrimero, cmdanterior, cmdsiguiente, CmdUltimo, CmdAgr, CmdEli, CmdMod,
+                       CmdGua, CmdCan, CmdRep, CmdDet, CmdGraest, CmdEle, CmdCre})
+        a->setEnabled(false);
+    info_licencias->setText(running ? kBulkStopCaption : kBulkCaption);
+}
+
+void FormAtle::bulkFinished(bool stopped)
+{
+    const int done = m_bulk->done();
+    const int total = m_bulk->total();
+    m_bulk->deleteLater();
+    m_bulk = nullptr;
+    shell::setStatusLine(QString());
+    setBulkRunning(false);
+    Atleta->Refresh(); // the rows as stored
     Rut_Modo_Consulta();
-    Rut_desa_botones_buscar();
-    label_estado_api->setText(kBulkDone);
+    Rut_desa_botones_buscar(); // back on the first athlete
+    Rut_Categ();
+    Existe_Foto();
+    label_estado_api->setText(stopped ? kBulkStopped.arg(done).arg(total) : kBulkDone);
 }
 
 void FormAtle::pickCode(int box)

@@ -3,6 +3,7 @@
 #include "athletes/AthletePhotos.h"
 #include "athletes/AthleteRecord.h"
 #include "athletes/FieldRules.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/text/TextFile.h"
 #include "shell/FormMenState.h"
 #include "shell/Settings.h"
@@ -25,6 +26,11 @@ const QString kUpdatedFromLicence = QString::fromUtf8("Información actualizada 
 const QString kPhotoNotAccepted =
     QString::fromUtf8("Información actualizada desde Licencias; la foto recibida no es válida");
 const QString kBulkDone = QStringLiteral("Los datos ha sido procesados");
+const QString kAsking = QStringLiteral("Consultando Licencias ...");
+const QString kBulkStopped = QStringLiteral("Detenido: %1 de %2 atletas procesados");
+const QString kBulkCaption = QStringLiteral("Obtener info. Licencias");
+const QString kBulkStopCaption = QStringLiteral("Detener info. Licencias");
+const QString kBulkProgress = QStringLiteral("Obteniendo info. Licencias: %1 de %2");
 
 LicenceVariables& licence()
 {
@@ -78,12 +84,43 @@ QUrl licencePhotoUrl(const QString& fileName)
                 QUrl::StrictMode);
 }
 
+QUrl licenceStatusUrl(const QString& document)
+{
+    return licenceApiUrl(QStringLiteral("estado_licencia"), document,
+                         shell::FormMen().sigla_torneo_actual);
+}
+
+QUrl licenceInfoUrl(const QString& document)
+{
+    return licenceApiUrl(QStringLiteral("estado_licencia_info"), document);
+}
+
+QUrl licenceRecoverUrl(const QString& document)
+{
+    return licenceApiUrl(QStringLiteral("recuperar_atleta"), document);
+}
+
+std::optional<QString> licenceAnswer(const platform::HttpResponse& response)
+{
+    if (!response.answered)
+        return std::nullopt;
+    return platform::decodeText(response.body);
+}
+
 std::optional<QString> askLicenceService(const QUrl& url)
 {
-    const platform::HttpResponse r = platform::httpGet(url, licenceHttpOptions());
-    if (!r.answered)
-        return std::nullopt;
-    return platform::decodeText(r.body);
+    return licenceAnswer(platform::httpGet(url, licenceHttpOptions()));
+}
+
+platform::HttpRequest* askLicenceServiceLater(const QUrl& url, QObject* context,
+                                              std::function<void(std::optional<QString>)> done)
+{
+    auto* request = new platform::HttpRequest(url, licenceHttpOptions(), context);
+    QObject::connect(request, &platform::HttpRequest::finished, context,
+                     [done = std::move(done)](const platform::HttpResponse& response) {
+                         done(licenceAnswer(response));
+                     });
+    return request;
 }
 
 QString reduceStatusAnswer(const std::optional<QString>& answer)
@@ -113,8 +150,7 @@ void Rut_Estado_Licencia()
         v.Resp_Licencia = kNotConfigured;
         return;
     }
-    v.Resp_Licencia = reduceStatusAnswer(askLicenceService(licenceApiUrl(
-        QStringLiteral("estado_licencia"), v.Dni_Consulta, shell::FormMen().sigla_torneo_actual)));
+    v.Resp_Licencia = reduceStatusAnswer(askLicenceService(licenceStatusUrl(v.Dni_Consulta)));
 }
 
 void Rut_Info_Licencia()
@@ -125,8 +161,7 @@ void Rut_Info_Licencia()
         v.Resp_Licencia = kNotConfigured;
         return;
     }
-    v.Resp_Licencia = reduceInfoAnswer(
-        askLicenceService(licenceApiUrl(QStringLiteral("estado_licencia_info"), v.Dni_Consulta)));
+    v.Resp_Licencia = reduceInfoAnswer(askLicenceService(licenceInfoUrl(v.Dni_Consulta)));
 }
 
 RecoveredAthlete parseRecoveredAthlete(const std::optional<QString>& answer)
@@ -188,12 +223,24 @@ QHash<int, QString> recoveredBoxValues(const QStringList& fields)
     return out;
 }
 
-PhotoDownload downloadAthletePhoto(const QString& fileName)
+platform::HttpRequest* downloadAthletePhotoLater(const QString& fileName, QObject* context,
+                                                 std::function<void(PhotoDownload)> done)
+{
+    if (!isPictureFileName(fileName))
+        return nullptr;
+    auto* request =
+        new platform::HttpRequest(licencePhotoUrl(fileName), licenceHttpOptions(), context);
+    QObject::connect(request, &platform::HttpRequest::finished, context,
+                     [fileName, done = std::move(done)](const platform::HttpResponse& response) {
+                         done(storeDownloadedPhoto(fileName, response));
+                     });
+    return request;
+}
+
+PhotoDownload storeDownloadedPhoto(const QString& fileName, const platform::HttpResponse& r)
 {
     if (!isPictureFileName(fileName))
         return PhotoDownload::NameRefused;
-    const platform::HttpResponse r =
-        platform::httpGet(licencePhotoUrl(fileName), licenceHttpOptions());
     if (!r.answered || r.status != 200 || r.body.isEmpty())
         return PhotoDownload::Failed;
 

@@ -3,10 +3,16 @@
 #include "platform/net/HttpGet.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
+
+namespace platform {
+class HttpRequest;
+}
 
 namespace athletes {
 
@@ -23,6 +29,11 @@ extern const QString kOnlyArgentina;    // "Solo disponible para Argentina"
 extern const QString kUpdatedFromLicence;
 extern const QString kPhotoNotAccepted;
 extern const QString kBulkDone;
+extern const QString kAsking;          // while a request is under way
+extern const QString kBulkStopped;     // "%1" athletes of "%2" were processed
+extern const QString kBulkCaption;     // the menu that starts the bulk update
+extern const QString kBulkStopCaption; // the same menu while the update runs: it stops it
+extern const QString kBulkProgress;    // on the status line: "%1" of "%2" done
 
 // The variables through which every window asks for a licence status: the caller sets
 // Dni_Consulta, calls a status routine and reads Resp_Licencia right after.
@@ -41,9 +52,19 @@ bool licenceServiceConfigured();
 QUrl licenceApiUrl(const QString& action, const QString& document,
                    const std::optional<QString>& tournamentCode = std::nullopt);
 QUrl licencePhotoUrl(const QString& fileName);
+// The three questions, on the document number asked about.
+QUrl licenceStatusUrl(const QString& document); // for the current tournament
+QUrl licenceInfoUrl(const QString& document);
+QUrl licenceRecoverUrl(const QString& document);
 
-// The answer text, or nothing when the service could not be reached.
+// The answer text of a response, or nothing when the service could not be reached.
+std::optional<QString> licenceAnswer(const platform::HttpResponse& response);
+// Asks and waits: for code that is not a window (the window's calls use the form below).
 std::optional<QString> askLicenceService(const QUrl& url);
+// Asks beside the event loop: `done` gets the answer on the caller's thread. Cancelling
+// the returned request (or deleting `context`) stops it, and `done` is then not called.
+platform::HttpRequest* askLicenceServiceLater(const QUrl& url, QObject* context,
+                                              std::function<void(std::optional<QString>)> done);
 
 // Reduction of a status answer: the message of a refusal ("falla|message"), otherwise
 // the whole answer. No connection, an empty answer and a refusal without message give
@@ -72,8 +93,12 @@ QHash<int, QString> recoveredBoxValues(const QStringList& fields);
 inline constexpr int kRecoveredPhotoField = 23;
 
 enum class PhotoDownload { Saved, NameRefused, Failed };
-// Fetches a photo named by the service into the photos folder. The name must be a plain
-// picture file name; the file is written only when what came decodes as a picture.
-PhotoDownload downloadAthletePhoto(const QString& fileName);
+// Fetches a photo named by the service into the photos folder, beside the event loop.
+// The name must be a plain picture file name (nothing is asked, and `done` is not called,
+// otherwise); the file is written only when what came decodes as a picture.
+platform::HttpRequest* downloadAthletePhotoLater(const QString& fileName, QObject* context,
+                                                 std::function<void(PhotoDownload)> done);
+// Writes a downloaded photo: only a picture, and only whole.
+PhotoDownload storeDownloadedPhoto(const QString& fileName, const platform::HttpResponse& response);
 
 } // namespace athletes

@@ -1,9 +1,9 @@
 #include "tournaments/TournamentStore.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/KeyedChange.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
-#include "platform/db/Transaction.h"
 #include "platform/text/CaseFold.h"
 #include "tournaments/TournamentRules.h"
 
@@ -71,14 +71,7 @@ QString flag(bool on)
 bool changeTournamentRows(std::initializer_list<QString> keys, QString* error,
                           const std::function<bool(QString*)>& work)
 {
-    for (const QString& key : keys) {
-        if (key.isEmpty()) {
-            if (error)
-                *error = emptyKeyRefused();
-            return false;
-        }
-    }
-    return platform::inTransaction(work, error);
+    return platform::inKeyedTransaction(keys, emptyKeyRefused(), work, error);
 }
 
 // The same statement on each table ("%1" stands for the table's name).

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace athletes_test {
@@ -80,6 +81,14 @@ protected:
         }
     }
 
+    // `expression` over every athlete, in the order of their names, joined by blanks.
+    static QString everyAthlete(const QString& expression)
+    {
+        return scalar("SELECT group_concat(" + expression +
+                      ", ' ') FROM (SELECT * FROM atleta ORDER BY nombre)")
+            ->toString();
+    }
+
     // Rows holding exactly `key` (letter case counting) in each of the 17 key columns.
     static QList<int> keyCounts(const QString& key)
     {
@@ -116,6 +125,11 @@ protected:
     {
         w.txtBus->setText(text);
         w.CmdBus_Click();
+    }
+    // The window asks the licence service beside the event loop: lets its answers come.
+    static void settle(athletes::FormAtle& w)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.licenceCallsPending(); }, 10000));
     }
 
     testing_support::TempDatabase db;

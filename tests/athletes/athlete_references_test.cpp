@@ -80,3 +80,58 @@ TEST_F(References, AFailedMergeChangesNothing)
     EXPECT_EQ(keyCounts("ARG-2"), kOnce);
     EXPECT_TRUE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-2'"));
 }
+
+TEST_F(References, AnEmptyKeyNamesNoEntries)
+{
+    // Unfilled relay legs and entries without an athlete hold an empty key.
+    execSql("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, id_atl_2, id_atl_3, id_atl_4, "
+            "id_atl_5, id_atl_6, id_atl_7, id_atl_8) "
+            "VALUES ('T1-4x100', 'T1', 'X-1', 'X-2', 'X-3', 'X-4', '', '', '', '')");
+    execSql("INSERT INTO salto_tor_atl (id_pru, id_atl, id_tor) VALUES ('T1-salto', '', 'T1')");
+    execSql("INSERT INTO atleta (id_atl, nombre) VALUES ('', 'Sin Clave')");
+    insertAthlete("ARG", "1", "Perez Juan");
+    const QList<int> emptyKeys = keyCounts("");
+
+    KeyChangeFailure failure;
+    EXPECT_FALSE(replaceAthleteKey("", "ARG-1", &failure));
+    EXPECT_EQ(failure.message(), QString::fromUtf8("la clave del atleta está vacía"));
+    EXPECT_FALSE(replaceAthleteKey("ARG-1", "", &failure));
+    const MergeResult merged = mergeAthletes("ARG-1", "");
+    EXPECT_EQ(merged.outcome, MergeOutcome::Failed);
+    EXPECT_EQ(merged.failure.message(), QString::fromUtf8("la clave del atleta está vacía"));
+
+    EXPECT_EQ(keyCounts(""), emptyKeys);
+    EXPECT_EQ(keyCounts("ARG-1"), kNowhere);
+    EXPECT_TRUE(scalar("SELECT 1 FROM atleta WHERE id_atl = ''"));
+}
+
+TEST_F(References, OneAthleteNeverRunsTwoLegsOfATeam)
+{
+    insertAthlete("ARG", "1", "Perez Juan");
+    insertAthlete("ARG", "2", "Perez Juan Duplicado");
+    // Both keys in one team (legs 2 and 7); the duplicate alone in another.
+    execSql("INSERT INTO posta_tor_atl (id_pru, id_tor, Nombre, id_atl_1, id_atl_2, id_atl_3, "
+            "id_atl_4, id_atl_7) VALUES "
+            "('T1-4x100', 'T1', '/Club Norte', 'X-1', 'ARG-1', 'X-3', 'X-4', 'arg-2'),"
+            "('T1-4x400', 'T1', '', 'ARG-2', 'X-2', 'X-3', 'X-4', NULL)");
+    const auto legs = [] {
+        return scalar("SELECT group_concat(id_pru || ':' || id_atl_1 || id_atl_2 || "
+                      "ifnull(id_atl_7, ''), ' ') FROM posta_tor_atl")
+            ->toString();
+    };
+    const QString before = legs();
+
+    const MergeResult merged = mergeAthletes("ARG-1", "ARG-2");
+    EXPECT_EQ(merged.outcome, MergeOutcome::Failed);
+    EXPECT_EQ(merged.failure.relayConflicts, QStringList{"T1-4x100 /Club Norte"});
+    EXPECT_TRUE(merged.failure.message().contains("T1-4x100 /Club Norte"));
+    KeyChangeFailure failure;
+    EXPECT_FALSE(replaceAthleteKey("ARG-1", "ARG-2", &failure)) << "a re-keying likewise";
+    EXPECT_EQ(failure.relayConflicts, QStringList{"T1-4x100 /Club Norte"});
+    EXPECT_EQ(legs(), before);
+    EXPECT_TRUE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-2'"));
+
+    // The same legs under another spelling of the key are no conflict.
+    EXPECT_TRUE(replaceAthleteKey("ARG-2", "ARG-2", &failure)) << failure.message().toStdString();
+    EXPECT_TRUE(replaceAthleteKey("arg-2", "ARG-2", &failure)) << failure.message().toStdString();
+}

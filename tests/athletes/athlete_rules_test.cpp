@@ -1,6 +1,7 @@
 // The rules of the athlete record that stand without the window: key, required fields,
 // age categories, case rules, birth-date checks and the list searches.
 #include "athletes/AgeCategories.h"
+#include "athletes/AthletePhotos.h"
 #include "athletes/AthleteRecord.h"
 #include "athletes/AthleteSearch.h"
 #include "athletes/FieldRules.h"
@@ -68,16 +69,35 @@ TEST(AgeCategories, AgeToCategoriesTable)
         const char* edad;
         const char* ticks;
     } cases[] = {
-        {"2006", "20", "1000000"}, {"2005", "21", "1100000"}, {"2004", "22", "1100000"},
-        {"2003", "23", "0100000"}, {"1950", "76", "0100000"}, {"2008", "18", "1010000"},
-        {"2007", "19", "1010000"}, {"2010", "16", "1001000"}, {"2009", "17", "1001000"},
-        {"2012", "14", "0000100"}, {"2011", "15", "0000100"}, {"2014", "12", "0000010"},
-        {"2013", "13", "0000010"}, {"2016", "10", "0000001"}, {"2015", "11", "0000001"},
-        {"2017", "9", "0000000"},  {"2030", "-4", "0000000"}, {"199", "-", "0000000"},
-        {"", "-", "0000000"},      {"19900", "-", "0000000"},
+        {"2006", "20", "1000000"},
+        {"2005", "21", "1100000"},
+        {"2004", "22", "1100000"},
+        {"2003", "23", "0100000"},
+        {"1950", "76", "0100000"},
+        {"2008", "18", "1010000"},
+        {"2007", "19", "1010000"},
+        {"2010", "16", "1001000"},
+        {"2009", "17", "1001000"},
+        {"2012", "14", "0000100"},
+        {"2011", "15", "0000100"},
+        {"2014", "12", "0000010"},
+        {"2013", "13", "0000010"},
+        {"2016", "10", "0000001"},
+        {"2015", "11", "0000001"},
+        {"2017", "9", "0000000"},
+        {"2030", "-4", "0000000"},
+        {"199", "-", "0000000"},
+        {"", "-", "0000000"},
+        {"19900", "-", "0000000"},
+        // A stored year is four digits or none at all.
+        {"9E99", "-", "0000000"},
+        {"1e03", "-", "0000000"},
+        {" 199", "-", "0000000"},
+        {"-199", "-", "0000000"},
+        {"２００６", "-", "0000000"},
     };
     for (const Case& c : cases) {
-        const AgeCategories a = ageCategories(QString::fromLatin1(c.year), true, 2026);
+        const AgeCategories a = ageCategories(QString::fromUtf8(c.year), true, 2026);
         const QString ticks = QString("%1%2%3%4%5%6%7")
                                   .arg(a.Sub_23)
                                   .arg(a.may)
@@ -114,16 +134,76 @@ TEST(FieldRules, BirthDateChecks)
         const char* text;
         bool refused;
     } cases[] = {
-        {BoxDay, "0", true},      {BoxDay, "32", true},   {BoxDay, "31", false},
-        {BoxDay, "1", false},     {BoxDay, "", false},    {BoxMonth, "0", true},
-        {BoxMonth, "13", true},   {BoxMonth, "1", false}, {BoxMonth, "12", false},
-        {BoxMonth, "", false},    {BoxYear, "", true},    {BoxYear, "85", true},
-        {BoxYear, "1985", false}, {BoxName, "", false},
+        {BoxDay, "0", true},      {BoxDay, "32", true},    {BoxDay, "31", false},
+        {BoxDay, "1", false},     {BoxDay, "", false},     {BoxMonth, "0", true},
+        {BoxMonth, "13", true},   {BoxMonth, "1", false},  {BoxMonth, "12", false},
+        {BoxMonth, "", false},    {BoxYear, "", true},     {BoxYear, "85", true},
+        {BoxYear, "1985", false}, {BoxName, "", false},    {BoxYear, "2026", false},
+        {BoxYear, "2027", true},  {BoxYear, "3000", true}, {BoxYear, "9E99", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(birthDateError(c.box, QString::fromLatin1(c.text)).has_value(), c.refused)
+        EXPECT_EQ(birthDateError(c.box, QString::fromLatin1(c.text), 2026).has_value(), c.refused)
             << c.box << " '" << c.text << "'";
-    EXPECT_EQ(*birthDateError(BoxMonth, "13"), "El mes debe ser mayor que 1 y menor que 12");
+    // The notice says what it accepts: 1 and 12 are months.
+    EXPECT_EQ(*birthDateError(BoxMonth, "13", 2026),
+              "El mes debe ser mayor que o igual a 1 y menor o igual que 12");
+}
+
+TEST(FieldRules, TheSaveChecksTheWholeBirthDate)
+{
+    const QDate today(2026, 3, 14);
+    const QString noDate = "La fecha de nacimiento no existe";
+    const QString future = "La fecha de nacimiento no puede ser posterior a hoy";
+    struct Case {
+        const char *day, *month, *year;
+        int box;
+        QString message; // empty: accepted
+    } cases[] = {
+        {"31", "2", "2008", BoxDay, noDate},
+        {"29", "2", "2007", BoxDay, noDate},
+        {"29", "02", "2008", 0, {}},
+        {"31", "12", "2000", 0, {}},
+        {"", "", "2000", 0, {}},
+        {"15", "", "2026", 0, {}},
+        {"14", "3", "2026", 0, {}},
+        {"15", "3", "2026", BoxDay, future},
+        {"", "4", "2026", BoxMonth, future},
+        {"", "3", "2026", 0, {}},
+        {"1", "1", "3000", BoxYear, "El año de nacimiento no puede ser posterior al actual"},
+        {"45", "1", "2000", BoxDay, "El día debe ser mayor que o igual a 1 y menor o igual que 31"},
+        {"1", "13", "2000", BoxMonth,
+         "El mes debe ser mayor que o igual a 1 y menor o igual que 12"},
+        {"1", "1", "9E99", BoxYear, "El año debe tener 4 dígitos"},
+        {"1", "1", "", BoxYear, "El año debe tener 4 caracteres"},
+    };
+    for (const Case& c : cases) {
+        const auto p = birthDateProblem(c.day, c.month, QString::fromUtf8(c.year), today);
+        const std::string date = std::string(c.day) + "/" + c.month + "/" + c.year;
+        if (c.message.isEmpty()) {
+            EXPECT_FALSE(p) << date << ": " << p->message.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(p) << date;
+        EXPECT_EQ(p->box, c.box) << date;
+        EXPECT_EQ(p->message, c.message) << date;
+    }
+
+    // The required fields come first, then the date.
+    QHash<int, QString> values{{BoxName, "Perez Juan"},
+                               {kSexBox, "M"},
+                               {BoxDocument, "1"},
+                               {BoxYear, "2008"},
+                               {BoxDay, "31"},
+                               {BoxMonth, "2"},
+                               {BoxDocumentType, "DNI"},
+                               {BoxClub, "CLU"},
+                               {BoxAssociation, "ASO"},
+                               {BoxProvincialFederation, "FP"},
+                               {BoxNationalFederation, "FN"},
+                               {BoxCountry, "ARG"}};
+    EXPECT_EQ(athleteProblem(values, today)->message, noDate);
+    values[BoxClub] = "";
+    EXPECT_EQ(athleteProblem(values, today)->message, "Debe Completar el Club");
 }
 
 TEST(AthleteSearch, ColumnAlphabetAndDocumentSearches)
@@ -155,5 +235,36 @@ TEST(AthleteSearch, ColumnAlphabetAndDocumentSearches)
     EXPECT_EQ(names(alphabetQuery(QString::fromUtf8("Ñ"))),
               QStringList{QString::fromUtf8("Ñandu Teo")});
     EXPECT_TRUE(names(emptyListQuery()).isEmpty());
+
+    // Only a search by document number is proposed as the new athlete's document.
+    const int documentColumn = static_cast<int>(atletaColumns().indexOf("Num_dni"));
+    EXPECT_TRUE(searchedByDocument(kColumnNombre, "30111222"));
+    EXPECT_TRUE(searchedByDocument(kColumnNombre, "30.111.222"));
+    EXPECT_FALSE(searchedByDocument(kColumnNombre, QString::fromUtf8("núñez35111222")));
+    EXPECT_FALSE(searchedByDocument(kColumnNombre, "Perez"));
+    EXPECT_TRUE(searchedByDocument(documentColumn, "AB123"));
     EXPECT_EQ(names(singleAthleteQuery("arg-222")), QStringList{"Chavez Luis"});
+}
+
+TEST(AthletePhotos, OnlyAPhotoNamedAfterTheDocumentIsTaken)
+{
+    struct Case {
+        const char* document;
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {"30111222", "30111222.jpg", true},
+        {"30111222", "30111222.png", true},
+        {"30111222", "30111222.gif", true},
+        {"30111222", "30111222.JPG", false},
+        {"30111222", "30111222.jpeg", false},
+        {"30111222", "foto.png", false},
+        {"30111222", "3011122.png", false},
+        {"30111222", "../30111222.png", false},
+        {"30111222", "30111222.png.exe", false},
+        {"../x", "../x.png", false},
+        {"", ".png", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isPhotoNameFor(c.document, c.name), c.taken) << c.document << " " << c.name;
 }

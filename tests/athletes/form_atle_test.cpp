@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -107,10 +108,11 @@ TEST_F(AthletesWindow, AddChecksRequiredFieldsSavesAndProposesTheLastTeamCodes)
     answerNext();
     w.CmdGua->trigger();
     EXPECT_EQ(messages.value(1), shown("Se han guardado con éxito"));
+    // The save tidies the case as leaving each box would (the mail box takes proper case).
     EXPECT_EQ(scalar("SELECT nombre || '/' || Club || '/' || e_mail FROM atleta "
                      "WHERE id_atl = 'ARG-30111222' COLLATE BINARY")
                   ->toString(),
-              "Perez Juan/CLU/juan@correo.ar");
+              "Perez Juan/CLU/Juan@correo.ar");
     EXPECT_EQ(logged(), "Agrega el atleta Perez Juan");
     EXPECT_EQ(w.windowTitle(), "Atletas  1/ 1");
     EXPECT_EQ(w.boxText(BoxKey), "ARG-30111222");
@@ -352,12 +354,14 @@ TEST_F(AthletesWindow, SearchesAndNavigation)
     w.CmdUltimo->trigger();
     EXPECT_EQ(states(), "1100");
 
-    // Typing searches from the sixth key on, with the text already in the box.
+    // Typing searches when it pauses, once the box holds more than four characters.
     w.txtBus->clear();
-    QTest::keyClicks(w.txtBus, "Abril");
-    EXPECT_EQ(w.list().RecordCount(), 4);
-    QTest::keyClicks(w.txtBus, "x");
-    EXPECT_EQ(w.list().RecordCount(), 1);
+    QTest::keyClicks(w.txtBus, "Abri");
+    QTest::qWait(FormAtle::kSearchPauseMs * 2);
+    EXPECT_EQ(w.list().RecordCount(), 4) << "four characters search nothing";
+    QTest::keyClicks(w.txtBus, "l D");
+    EXPECT_EQ(w.list().RecordCount(), 4) << "no search while the keys come";
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.list().RecordCount() == 1; }));
     EXPECT_EQ(w.boxText(BoxName), "Abril Dora");
 
     // Neither Enter nor Escape answers for a button or closes the window.
@@ -404,7 +408,8 @@ TEST_F(AthletesWindow, FieldInputRulesPickersAndMail)
     w.setBoxText(BoxMonth, "2");
     leave(w.text[BoxDay]);
     leave(w.text[BoxMonth]);
-    EXPECT_EQ(messages.size(), 2) << "31 February passes";
+    EXPECT_EQ(messages.size(), 2) << "31 February passes each box; the save checks the date";
+    w.setBoxText(BoxMonth, "3");
 
     QTest::keyClicks(w.text[BoxName], "a1");
     EXPECT_TRUE(w.boxText(BoxName).endsWith("a"));
@@ -435,7 +440,7 @@ TEST_F(AthletesWindow, FieldInputRulesPickersAndMail)
     ASSERT_TRUE(w.CmdEnv->isEnabled());
     w.CmdEnv->click();
     ASSERT_EQ(seams.openedUrls.size(), 1);
-    EXPECT_EQ(seams.openedUrls[0].toString(), "mailto:juan@correo.ar");
+    EXPECT_EQ(seams.openedUrls[0].toString(), "mailto:Juan@correo.ar") << "saved in proper case";
     execSql("UPDATE atleta SET e_mail = 'x@y.z?attach=/etc/passwd'");
     w.Atleta->Refresh();
     w.CmdEnv->click();
@@ -512,4 +517,263 @@ TEST_F(AthletesWindow, SpreadsheetImportFillsAddAndModify)
     w.CmdAgr->trigger();
     EXPECT_EQ(w.boxText(BoxName), "") << "no entries window, no import values";
     w.CmdCan->trigger();
+}
+
+TEST_F(AthletesWindow, EditingClosesEverySearchPathAndARefusedSaveKeepsEditing)
+{
+    insertAthlete("ARG", "1", "Gomez Ana");
+    insertAthlete("ARG", "2", "Lopez Eva");
+    FormAtle& w = openRegister();
+    w.show();
+    const auto openSearchPaths = [&w] {
+        QList<QWidget*> paths{w.Tabla, w.txtBus, w.CmdBus};
+        for (QPushButton* letter : w.CmdAlf)
+            paths << letter;
+        QStringList open;
+        for (QWidget* p : paths)
+            if (p->isEnabled())
+                open << (p->objectName().isEmpty() ? p->property("text").toString()
+                                                   : p->objectName());
+        return open;
+    };
+    const auto stored = [] { return everyAthlete("id_atl || ':' || nombre"); };
+    search(w, "Lopez");
+    const int all = static_cast<int>(openSearchPaths().size());
+    ASSERT_EQ(all, 3 + 29);
+
+    for (QAction* start : {w.CmdMod, w.CmdAgr}) {
+        SCOPED_TRACE(start->objectName().toStdString());
+        start->trigger();
+        EXPECT_EQ(openSearchPaths(), QStringList());
+        for (QAction* a : {w.CmdPrimero, w.cmdanterior, w.cmdsiguiente, w.CmdUltimo, w.CmdAgr,
+                           w.CmdMod, w.CmdEli, w.CmdEle, w.info_licencias})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        QTest::mouseClick(w.CmdAlf[7], Qt::LeftButton); // "G": nobody is loaded
+        EXPECT_NE(w.boxText(BoxName), "Gomez Ana");
+
+        w.setBoxText(BoxName, "");
+        answerNext();
+        w.CmdGua->trigger();
+        EXPECT_EQ(messages.last(), shown("Debe Completar el Apellido y Nombre"));
+        EXPECT_TRUE(w.isEditing());
+        EXPECT_TRUE(w.CmdGua->isEnabled());
+        EXPECT_EQ(openSearchPaths(), QStringList()) << "a refused save keeps them closed";
+        w.CmdCan->trigger();
+        EXPECT_EQ(openSearchPaths().size(), all);
+    }
+    EXPECT_EQ(stored(), "ARG-1:Gomez Ana ARG-2:Lopez Eva");
+
+    // Closing with an edit pending asks; a refused save keeps the window open, editing.
+    search(w, "Lopez");
+    w.CmdMod->trigger();
+    w.setBoxText(BoxName, "");
+    answerNext(true);
+    answerNext();
+    w.reject();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEditing());
+    w.setBoxText(BoxName, "Lopez Eva Maria");
+    answerNext(true);
+    answerNext();
+    w.reject();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(messages.last(), shown("Se han guardado con éxito"));
+    // Answered "Cancelar/Cerrar": the edit is dropped because the user said so.
+    w.show();
+    w.CmdMod->trigger();
+    w.setBoxText(BoxName, "Otro Nombre");
+    answerNext(false);
+    w.reject();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.isEditing());
+    EXPECT_EQ(stored(), "ARG-1:Gomez Ana ARG-2:Lopez Eva Maria");
+}
+
+TEST_F(AthletesWindow, OnlyADocumentNumberSearchedForIsProposed)
+{
+    FormAtle& w = openRegister();
+    struct Case {
+        const char* searched;
+        const char* proposed;
+    } cases[] = {
+        {"30111222", "30111222"},
+        {"núñez35111222", ""},
+        {"Perez", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        search(w, QString::fromUtf8(c.searched));
+        w.CmdAgr->trigger();
+        EXPECT_EQ(w.boxText(BoxDocument), QString::fromUtf8(c.proposed)) << c.searched;
+        w.CmdCan->trigger();
+    }
+}
+
+TEST_F(AthletesWindow, TypingLimitsNeverCutStoredValues)
+{
+    const QString document = "1234567890123456789012"; // 22 characters; the box takes 20
+    const QString address = QString("Av ").repeated(84).trimmed(); // 251; the box takes 198
+    ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre, sexo, \"Año\", pais, Num_dni, "
+                        "Tipo_dni, Club, asociacion, federacionpro, federacionnac, direccion) "
+                        "VALUES (?, 'Largo Dato', 'M', '1990', 'ARG', ?, 'PASAPORTE', "
+                        "'CLUB007', 'ASO', 'FP', 'FN', ?)",
+                        {"ARG-" + document, document, address}));
+    enterEverywhere("ARG-" + document);
+    const auto row = [] {
+        return scalar("SELECT id_atl || '/' || Num_dni || '/' || Tipo_dni || '/' || Club || "
+                      "'/' || direccion FROM atleta WHERE nombre = 'Largo Dato'")
+            ->toString();
+    };
+    const QString before = row();
+
+    FormAtle& w = openRegister();
+    search(w, "Largo");
+    EXPECT_EQ(w.boxText(BoxDocument), document);
+    EXPECT_EQ(w.boxText(BoxDocumentType), "PASAPORTE");
+    EXPECT_EQ(w.boxText(BoxClub), "CLUB007");
+    EXPECT_EQ(w.boxText(BoxAddress), address);
+    w.CmdMod->trigger();
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(0), shown("Se han guardado con éxito"));
+    EXPECT_EQ(row(), before) << "nothing typed, nothing changed";
+    EXPECT_EQ(keyCounts("ARG-" + document), kOnce);
+
+    // Typing still stops at the limit.
+    w.CmdMod->trigger();
+    w.setBoxText(BoxDay, "");
+    QTest::keyClicks(w.text[BoxDay], "123");
+    EXPECT_EQ(w.boxText(BoxDay), "12");
+    w.CmdCan->trigger();
+
+    // A stored year that is not four digits gives no age (and no overflow).
+    insertAthlete("ARG", "2", "Raro Anio", "9E99");
+    search(w, "Raro");
+    EXPECT_EQ(w.Edad->text(), "-");
+    EXPECT_FALSE(w.may->isChecked());
+}
+
+TEST_F(AthletesWindow, TheSaveRunsTheChecksOfLeavingEachBox)
+{
+    insertAthlete("ARG", "1", "Perez Juan");
+    const auto row = [] {
+        return scalar("SELECT id_atl || '/' || pais || '/' || Club || '/' || ifnull(Dia, '') || "
+                      "'/' || ifnull(Mes, '') || '/' || \"Año\" FROM atleta")
+            ->toString();
+    };
+    const QString before = row();
+    FormAtle& w = openRegister();
+    search(w, "Perez");
+    w.CmdMod->trigger();
+
+    // Each value set with no box left, then "Guardar" from the menu.
+    struct Case {
+        int box;
+        const char* value;
+        const char* message;
+    } refused[] = {
+        {BoxDay, "45", "El día debe ser mayor que o igual a 1 y menor o igual que 31"},
+        {BoxDay, "31", nullptr},
+        {BoxMonth, "13", "El mes debe ser mayor que o igual a 1 y menor o igual que 12"},
+        {BoxMonth, "2", "La fecha de nacimiento no existe"},
+        {BoxDay, "28", nullptr},
+        {BoxYear, "3000", "El año de nacimiento no puede ser posterior al actual"},
+        {BoxMonth, "4", nullptr},
+        {BoxYear, "2026", "La fecha de nacimiento no puede ser posterior a hoy"}, // 14/03/2026
+        {BoxYear, "9E99", "El año debe tener 4 dígitos"},
+    };
+    for (const Case& c : refused) {
+        w.setBoxText(c.box, QString::fromUtf8(c.value));
+        if (!c.message)
+            continue;
+        messages.clear();
+        answerNext();
+        w.CmdGua->trigger();
+        EXPECT_EQ(messages, QStringList{shown(QString::fromUtf8(c.message))}) << c.value;
+        EXPECT_TRUE(w.isEditing()) << c.value;
+        EXPECT_EQ(row(), before) << c.value;
+    }
+
+    w.setBoxText(BoxYear, "2008");
+    w.setBoxText(BoxCountry, "arg");
+    w.setBoxText(BoxClub, "cl1");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_FALSE(w.isEditing());
+    EXPECT_EQ(row(), "ARG-1/ARG/CL1/28/4/2008");
+}
+
+TEST_F(AthletesWindow, AnAthleteWithoutAKeyGetsOneAndNoOnesEntries)
+{
+    ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre, sexo, \"Año\", pais, Num_dni, "
+                        "Tipo_dni, Club, asociacion, federacionpro, federacionnac) "
+                        "VALUES ('', 'Sin Clave', 'F', '1990', 'ARG', '5', 'DNI', 'CLU', 'ASO', "
+                        "'FP', 'FN')"));
+    // Another team's unfilled legs hold an empty key too.
+    execSql("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, id_atl_2, id_atl_3, id_atl_4, "
+            "id_atl_5, id_atl_6, id_atl_7, id_atl_8) "
+            "VALUES ('T1-4x100', 'T1', 'X-1', 'X-2', 'X-3', 'X-4', '', '', '', '')");
+    const QList<int> emptyKeys = keyCounts("");
+
+    FormAtle& w = openRegister();
+    search(w, "Sin Clave");
+    ASSERT_EQ(w.boxText(BoxKey), "");
+    w.CmdMod->trigger();
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(0), shown("Se han guardado con éxito"));
+    EXPECT_EQ(scalar("SELECT id_atl FROM atleta WHERE nombre = 'Sin Clave'")->toString(), "ARG-5");
+    EXPECT_EQ(keyCounts(""), emptyKeys);
+    EXPECT_EQ(keyCounts("ARG-5"), kNowhere);
+}
+
+TEST_F(AthletesWindow, AFailureInTheMiddleOfASaveMovesNothing)
+{
+    insertAthlete("ARG", "1", "Perez Juan");
+    enterEverywhere("ARG-1");
+    FormAtle& w = openRegister();
+    search(w, "Perez");
+    w.CmdMod->trigger();
+    w.setBoxText(BoxDocument, "9");
+
+    // Refused after every entry moved (the athlete's own row), and halfway through the
+    // entries (the jumps come after the relays).
+    for (const char* table : {"atleta", "salto_tor_atl"}) {
+        SCOPED_TRACE(table);
+        execSql(QString("CREATE TRIGGER refuse BEFORE UPDATE ON %1 "
+                        "BEGIN SELECT RAISE(ABORT, 'refused here'); END")
+                    .arg(table));
+        messages.clear();
+        answerNext();
+        w.CmdGua->trigger();
+        ASSERT_EQ(messages.size(), 1) << "no success message after a failure";
+        EXPECT_TRUE(messages[0].contains("refused here", Qt::CaseInsensitive));
+        EXPECT_EQ(keyCounts("ARG-1"), kOnce);
+        EXPECT_EQ(keyCounts("ARG-9"), kNowhere);
+        EXPECT_EQ(scalar("SELECT Num_dni FROM atleta WHERE id_atl = 'ARG-1'")->toString(), "1");
+        EXPECT_TRUE(w.isEditing());
+        EXPECT_EQ(w.boxText(BoxKey), "ARG-1");
+        execSql("DROP TRIGGER refuse");
+    }
+
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.last(), shown("Se han guardado con éxito"));
+    EXPECT_EQ(keyCounts("ARG-9"), kOnce);
+    EXPECT_FALSE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-1'"));
+}
+
+TEST_F(AthletesWindow, EveryMenuItemIsVisibleAtTheWindowsSize)
+{
+    FormAtle& w = openRegister();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* bar = w.findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    for (QAction* a : bar->actions()) {
+        if (a->isVisible()) {
+            EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a)))
+                << a->text().toStdString() << " lies behind the bar's end";
+        }
+    }
 }

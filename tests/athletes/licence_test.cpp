@@ -3,6 +3,8 @@
 // window, the fill-in with its photo and the bulk update.
 #include "AthletesFixture.h"
 #include "athletes/AthletePhotos.h"
+#include "athletes/LicenceBulkUpdate.h"
+#include "shell/FormMenWindow.h"
 #include "support/LocalHttpServer.h"
 
 #include <QBuffer>
@@ -10,6 +12,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace athletes;
@@ -20,9 +26,9 @@ namespace {
 
 // A good "recuperar_atleta" answer.
 QByteArray recovered(const QByteArray& name, const QByteArray& photo,
-                     const QByteArray& club = "NC1")
+                     const QByteArray& club = "NC1", const QByteArray& year = "2001")
 {
-    return "cargar_info|" + name + "|F|07|03|2001|ARG|DNI|" + club +
+    return "cargar_info|" + name + "|F|07|03|" + year + "|ARG|DNI|" + club +
            "|AS1|FP1|Calle 1|4444|ana@correo.ar|Rosario|2000|Santa Fe|Rosario|38|S|M|170|60|" +
            photo;
 }
@@ -223,8 +229,14 @@ TEST_F(Licence, OnlyArgentineOrCountrylessAthletesAreAskedAbout)
     for (const Case& c : cases) {
         search(w, c.document);
         ASSERT_EQ(w.boxText(BoxDocument), c.document);
+        settle(w);
         const int before = requestsFor(server, QByteArray("dni=") + c.document);
         w.cmdEstadoLicencia->click();
+        if (c.asked) {
+            EXPECT_FALSE(w.CmdEle1->isEnabled()) << "not before the answer";
+            EXPECT_EQ(w.label_estado_api->text(), kAsking);
+        }
+        settle(w);
         EXPECT_EQ(requestsFor(server, QByteArray("dni=") + c.document) - before, c.asked ? 1 : 0)
             << c.document;
         EXPECT_EQ(w.CmdEle1->isEnabled(), c.selectable) << c.document;
@@ -241,6 +253,7 @@ TEST_F(Licence, FillInTakesAWholeAnswerAndASafePhoto)
         answers["99"] = "cargar_info|A|M|1|2|2000|ARG|DNI|C|A|F";
         answers["77"] = recovered("OTRO NOMBRE", "../x.jpg");
         answers["88"] = recovered("SIN FOTO", "88.png");
+        answers["66"] = recovered("OTRA FOTO", "foto.png"); // would never be found again
         photos["30111222.png"] = pngBytes();
         photos["88.png"] = "not a picture";
     }
@@ -252,24 +265,30 @@ TEST_F(Licence, FillInTakesAWholeAnswerAndASafePhoto)
     w.CmdAgr->trigger();
     w.setBoxText(BoxName, "Previo");
     w.CmdDniAut->click();
+    settle(w);
     EXPECT_EQ(w.label_estado_api->text(), kIncompleteAnswer);
     EXPECT_EQ(w.boxText(BoxName), "Previo") << "nothing written from a truncated answer";
 
-    w.setBoxText(BoxDocument, "77");
-    w.CmdDniAut->click();
-    EXPECT_EQ(w.boxText(BoxName), "Otro Nombre");
-    EXPECT_EQ(w.label_estado_api->text(), kPhotoNotAccepted);
-    EXPECT_EQ(requestsFor(server, "/images/"), 0);
+    for (const char* document : {"77", "66"}) {
+        w.setBoxText(BoxDocument, document);
+        w.CmdDniAut->click();
+        settle(w);
+        EXPECT_EQ(w.label_estado_api->text(), kPhotoNotAccepted) << document;
+    }
+    EXPECT_EQ(w.boxText(BoxName), "Otra Foto");
+    EXPECT_EQ(requestsFor(server, "/images/"), 0) << "refused before any download";
     EXPECT_FALSE(QFileInfo::exists(db.baseFolder() + "x.jpg"));
 
     w.setBoxText(BoxDocument, "88");
     w.CmdDniAut->click();
+    settle(w);
     EXPECT_EQ(requestsFor(server, "/images/atleta/88.png"), 1);
     EXPECT_FALSE(QFileInfo::exists(photoPath("88.png"))) << "what came is no picture";
     EXPECT_EQ(w.boxText(BoxPhoto), kNoPhoto);
 
     w.setBoxText(BoxDocument, "30111222");
     w.CmdDniAut->click();
+    settle(w);
     EXPECT_EQ(w.label_estado_api->text(), kUpdatedFromLicence);
     EXPECT_EQ(w.boxText(BoxName), "Perez Ana");
     EXPECT_EQ(w.list_sex->currentText(), "F");
@@ -307,6 +326,7 @@ TEST_F(Licence, BulkUpdateWalksTheListAndReturnsToBrowsing)
     ASSERT_EQ(w.list().RecordCount(), 3);
 
     w.info_licencias->trigger();
+    settle(w);
     EXPECT_EQ(w.label_estado_api->text(), kBulkDone);
     const auto row = [](const char* key) {
         return scalar("SELECT nombre || '/' || Club FROM atleta WHERE id_atl = ?", {key})
@@ -319,4 +339,162 @@ TEST_F(Licence, BulkUpdateWalksTheListAndReturnsToBrowsing)
     EXPECT_FALSE(w.text[BoxName]->isEnabled());
     EXPECT_TRUE(w.CmdMod->isEnabled());
     EXPECT_EQ(w.list().AbsolutePosition(), 1);
+}
+
+TEST_F(Licence, ASilentOrDeadServiceNeverHoldsTheWindow)
+{
+    insertAthlete("ARG", "13", "Con Licencia");
+    licenceHttpOptions() = {20000, 20000}; // only the answer could end the wait
+    LocalHttpServer silent([](const QByteArray&) { return LocalHttpServer::Reply{200, {}, true}; });
+    useService(silent.baseUrl());
+    FormAtle& w = openRegister();
+    w.show();
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(5);
+
+    search(w, "13"); // returns at once, the question under way
+    EXPECT_EQ(w.boxText(BoxName), "Con Licencia");
+    EXPECT_EQ(w.label_estado_api->text(), kAsking);
+    EXPECT_FALSE(w.CmdEle1->isEnabled());
+    // Held by a call, the loop would not turn until the 20 s time-out.
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 5; }, 5000))
+        << "the event loop keeps turning";
+    EXPECT_TRUE(w.licenceCallsPending()) << "while the question still waits";
+    QTest::keyClicks(w.TxtDup, "ARG-1");
+    EXPECT_EQ(w.TxtDup->text(), "ARG-1") << "the window takes keys meanwhile";
+
+    // A service that is down: its "no connection" replaces the question still waiting.
+    useService(QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort()));
+    w.cmdEstadoLicencia->click();
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(), kNoConnection);
+    EXPECT_FALSE(w.CmdEle1->isEnabled());
+    EXPECT_EQ(licence().Resp_Licencia, kNoConnection);
+}
+
+TEST_F(Licence, ANewerQuestionSupersedesOneUnderWay)
+{
+    insertAthlete("ARG", "13", "Con Licencia");
+    LocalHttpServer slow([](const QByteArray&) {
+        QThread::msleep(400);
+        return LocalHttpServer::Reply{200, "ok"};
+    });
+    LocalHttpServer quick([](const QByteArray&) {
+        return LocalHttpServer::Reply{200, "falla|Sin licencia vigente"};
+    });
+    useService(slow.baseUrl());
+    FormAtle& w = openRegister();
+    search(w, "13");
+    ASSERT_TRUE(QTest::qWaitFor([&slow] { return requestsFor(slow, "dni=13") == 1; }));
+
+    useService(quick.baseUrl());
+    w.cmdEstadoLicencia->click();
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(), "Sin licencia vigente");
+    QTest::qWait(600); // the first answer ("ok") has come back by now, and is dropped
+    EXPECT_EQ(w.label_estado_api->text(), "Sin licencia vigente");
+    EXPECT_FALSE(w.CmdEle1->isEnabled());
+}
+
+TEST_F(Licence, TypingAsksOnceWhenItPauses)
+{
+    insertAthlete("ARG", "21", "Abril Dora");
+    insertAthlete("ARG", "22", "Abel Ciro");
+    {
+        std::lock_guard lock(mutex);
+        answers["21"] = "ok";
+    }
+    LocalHttpServer server(service());
+    useService(server.baseUrl());
+    FormAtle& w = openRegister();
+    settle(w);
+    const qsizetype before = server.targets().size();
+
+    QTest::keyClicks(w.txtBus, "Abril Dora");
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.list().RecordCount() == 1; }));
+    settle(w);
+    EXPECT_EQ(server.targets().size() - before, 1) << "one question for ten keys";
+    EXPECT_EQ(requestsFor(server, "dni=21"), 1);
+    EXPECT_EQ(w.label_estado_api->text(), "ok");
+}
+
+TEST_F(Licence, TheBulkUpdateShowsItsProgressAndCanBeStopped)
+{
+    insertAthlete("ARG", "1", "Alfa A");
+    insertAthlete("ARG", "hang", "Alfa B"); // the service never answers about him
+    insertAthlete("ARG", "3", "Alfa C");
+    {
+        std::lock_guard lock(mutex);
+        answers["1"] = recovered("ALFA A NUEVO", "", "NC1");
+        answers["3"] = recovered("ALFA C NUEVO", "", "NC3");
+    }
+    licenceHttpOptions() = {20000, 20000};
+    LocalHttpServer server(service());
+    useService(server.baseUrl());
+    shell::FormMenWindow men; // its status line shows the progress
+    men.load();
+    FormAtle& w = openRegister();
+    w.CmdAlf[0]->click();
+    settle(w);
+
+    w.info_licencias->trigger();
+    EXPECT_EQ(w.info_licencias->text(), kBulkStopCaption);
+    EXPECT_TRUE(w.info_licencias->isEnabled());
+    EXPECT_FALSE(w.Ficha->isEnabled()) << "no search, list or box while the list is walked";
+    for (QAction* a : {w.CmdAgr, w.CmdMod, w.CmdEli, w.cmdsiguiente, w.CmdUltimo})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&server] { return requestsFor(server, "dni=hang") == 1; }));
+    EXPECT_EQ(men.men2(), shown(kBulkProgress.arg(1).arg(3)));
+
+    w.info_licencias->trigger(); // stop
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(), kBulkStopped.arg(1).arg(3));
+    EXPECT_EQ(men.men2(), "");
+    EXPECT_EQ(w.info_licencias->text(), kBulkCaption);
+    EXPECT_TRUE(w.Ficha->isEnabled());
+    EXPECT_TRUE(w.CmdMod->isEnabled());
+    EXPECT_EQ(w.list().AbsolutePosition(), 1);
+    EXPECT_EQ(requestsFor(server, "dni=3"), 0) << "nobody is asked about after the stop";
+    EXPECT_EQ(everyAthlete("nombre || '/' || Club"), "Alfa A Nuevo/NC1 Alfa B/CLU Alfa C/CLU");
+}
+
+TEST_F(Licence, EachAthleteOfTheBulkUpdateIsCheckedAsTheSaveChecksHim)
+{
+    insertAthlete("ARG", "1", "Alfa A");
+    insertAthlete("ARG", "2", "Alfa B");
+    insertAthlete("ARG", "3", "Alfa C");
+    execSql("INSERT INTO atleta (id_atl, nombre, Num_dni) VALUES ('', 'Sin Clave', '4')");
+    {
+        std::lock_guard lock(mutex);
+        answers["1"] = recovered("ALFA A NUEVO", "", "nc1");
+        answers["2"] = recovered("ALFA B NUEVO", "", "NC2", "3000");
+        answers["3"] = "falla|No encontrado";
+        answers["4"] = recovered("SIN CLAVE", "", "NC4");
+    }
+    LocalHttpServer server(service());
+    useService(server.baseUrl());
+    LicenceBulkUpdate bulk({{"ARG-1", "1", "Alfa A"},
+                            {"ARG-2", "2", "Alfa B"},
+                            {"ARG-3", "3", "Alfa C"},
+                            {"", "4", "Sin Clave"}});
+    QSignalSpy progress(&bulk, &LicenceBulkUpdate::progress);
+    QSignalSpy finished(&bulk, &LicenceBulkUpdate::finished);
+    bulk.start();
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished.size() == 1; }, 10000));
+    EXPECT_FALSE(finished[0][0].toBool()) << "not stopped";
+
+    QStringList reports;
+    for (const QList<QVariant>& p : progress)
+        reports << QString("%1/%2 %3").arg(p[0].toInt()).arg(p[1].toInt()).arg(p[2].toString());
+    EXPECT_EQ(
+        reports,
+        QStringList({"1/4 ",
+                     "2/4 Alfa B: " +
+                         QString::fromUtf8("El año de nacimiento no puede ser posterior al actual"),
+                     "3/4 Alfa C: No encontrado",
+                     "4/4 Sin Clave: " + QString::fromUtf8("la clave del atleta está vacía")}));
+    EXPECT_EQ(everyAthlete("nombre || '/' || ifnull(Club, '') || '/' || ifnull(\"Año\", '')"),
+              "Alfa A Nuevo/NC1/2001 Alfa B/CLU/1990 Alfa C/CLU/1990 Sin Clave//");
 }

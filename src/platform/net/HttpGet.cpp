@@ -24,6 +24,11 @@ size_t collect(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
+int stopWhenAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
 void initialiseOnce()
 {
     static std::once_flag once;
@@ -64,6 +69,11 @@ HttpResponse httpGet(const QUrl& url, const HttpOptions& options)
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    if (options.stop) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &stopWhenAsked);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.stop));
+    }
 
     const CURLcode rc = curl_easy_perform(curl);
     if (rc == CURLE_OK) {
@@ -71,8 +81,9 @@ HttpResponse httpGet(const QUrl& url, const HttpOptions& options)
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     } else {
         response.body.clear();
-        response.error = sink.tooLong   ? QStringLiteral("the answer is too long")
-                         : errorText[0] ? QString::fromUtf8(errorText)
+        response.error = sink.tooLong ? QStringLiteral("the answer is too long")
+                         : rc == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("stopped")
+                         : errorText[0]                    ? QString::fromUtf8(errorText)
                                         : QString::fromUtf8(curl_easy_strerror(rc));
     }
     curl_easy_cleanup(curl);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <atomic>
 
 namespace platform {
 
@@ -13,6 +14,8 @@ struct HttpOptions {
     int connectTimeoutMs = 3000;
     int totalTimeoutMs = 6000;
     qint64 maxBytes = 16 * 1024 * 1024; // a longer answer is a failure
+    // When set, the transfer stops (as a failure) soon after this becomes true.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 struct HttpResponse {

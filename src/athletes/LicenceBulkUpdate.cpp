@@ -1,0 +1,159 @@
+#include "athletes/LicenceBulkUpdate.h"
+
+#include "athletes/AthletePhotos.h"
+#include "athletes/AthleteRecord.h"
+#include "athletes/FieldRules.h"
+#include "athletes/LicenceService.h"
+#include "platform/db/Database.h"
+#include "platform/db/KeyedChange.h"
+#include "platform/db/Sql.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/seams/Seams.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace athletes {
+namespace {
+
+QString columnOf(int box)
+{
+    return box == kSexBox ? QStringLiteral("sexo") : boxColumn(box);
+}
+
+// The athlete's stored values, box -> text, the sex under kSexBox.
+bool readAthlete(const QString& key, QHash<int, QString>& row, QString* error)
+{
+    QStringList columns;
+    for (int box = 0; box < kBoxCount; ++box)
+        columns << platform::quoteIdentifier(boxColumn(box));
+    columns << QStringLiteral("sexo");
+    QSqlQuery q(platform::Database::connection());
+    if (!platform::prepare(q,
+                           QStringLiteral("SELECT %1 FROM atleta WHERE id_atl = ?")
+                               .arg(columns.join(QStringLiteral(", "))),
+                           {key}, error))
+        return false;
+    if (!q.exec() || !q.next()) {
+        *error = q.lastError().isValid() ? q.lastError().text()
+                                         : QStringLiteral("el atleta ya no existe");
+        return false;
+    }
+    for (int box = 0; box < kBoxCount; ++box)
+        row.insert(box, q.value(box).toString());
+    row.insert(kSexBox, q.value(kBoxCount).toString());
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> storeRecoveredAthlete(const QString& key, const QHash<int, QString>& values,
+                                             const QDate& today)
+{
+    QString problem;
+    const bool stored = platform::inKeyedTransaction(
+        {key}, QString::fromUtf8("la clave del atleta está vacía"),
+        [&](QString* error) {
+            QHash<int, QString> row;
+            if (!readAthlete(key, row, error))
+                return false;
+            QStringList assignments;
+            QVariantList params;
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                const QString value = applyCaseRule(it.key(), it.value());
+                row.insert(it.key(), value);
+                assignments << platform::quoteIdentifier(columnOf(it.key())) +
+                                   QStringLiteral(" = ?");
+                params << value;
+            }
+            if (const auto bad = athleteProblem(row, today)) {
+                *error = bad->message;
+                return false;
+            }
+            return platform::execSqlOneRow(QStringLiteral("UPDATE atleta SET %1 WHERE id_atl = ?")
+                                               .arg(assignments.join(QStringLiteral(", "))),
+                                           params << key, error);
+        },
+        &problem);
+    if (stored)
+        return std::nullopt;
+    return problem;
+}
+
+LicenceBulkUpdate::LicenceBulkUpdate(QList<Athlete> athletes, QObject* parent)
+    : QObject(parent), m_athletes(std::move(athletes))
+{
+}
+
+void LicenceBulkUpdate::start()
+{
+    m_next = 0;
+    m_running = true;
+    askNext();
+}
+
+void LicenceBulkUpdate::stop()
+{
+    if (!m_running)
+        return;
+    if (m_call)
+        m_call->cancel();
+    finish(true);
+}
+
+void LicenceBulkUpdate::askNext()
+{
+    if (m_next >= total()) {
+        finish(false);
+        return;
+    }
+    m_call = askLicenceServiceLater(licenceRecoverUrl(m_athletes[m_next].document), this,
+                                    [this](const std::optional<QString>& a) { answered(a); });
+}
+
+void LicenceBulkUpdate::answered(const std::optional<QString>& answer)
+{
+    const RecoveredAthlete recovered = parseRecoveredAthlete(answer);
+    if (!recovered.ok) {
+        athleteDone(recovered.message);
+        return;
+    }
+    QHash<int, QString> values = recoveredBoxValues(recovered.fields);
+    const QString photo = recovered.fields[kRecoveredPhotoField];
+    if (photo.isEmpty() || !isPhotoNameFor(m_athletes[m_next].document, photo)) {
+        store(values, false);
+        return;
+    }
+    m_call = downloadAthletePhotoLater(photo, this, [this, values](PhotoDownload) {
+        store(values, true); // a failed download shows as the missing photo
+    });
+}
+
+void LicenceBulkUpdate::store(QHash<int, QString> values, bool photoNamed)
+{
+    const Athlete& athlete = m_athletes[m_next];
+    if (photoNamed) {
+        const QString found = existingPhotoName(athlete.document);
+        values.insert(BoxPhoto, found.isEmpty() ? kNoPhoto : found);
+    }
+    athleteDone(
+        storeRecoveredAthlete(athlete.key, values, platform::seams::now().date()).value_or(""));
+}
+
+void LicenceBulkUpdate::athleteDone(const QString& problem)
+{
+    const QString name = m_athletes[m_next].name;
+    ++m_next;
+    emit progress(m_next, total(),
+                  problem.isEmpty() ? problem : name + QStringLiteral(": ") + problem);
+    if (m_running)
+        askNext();
+}
+
+void LicenceBulkUpdate::finish(bool stopped)
+{
+    m_running = false;
+    emit finished(stopped);
+}
+
+} // namespace athletes

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+namespace platform {
+class HttpRequest;
+}
+
+namespace athletes {
+
+// Stores what a good "recuperar_atleta" answer brings (box -> value as recoveredBoxValues
+// gives it, the photo box too when a photo came) into the row of the athlete `key`, with
+// the case rules and the checks of the save. Nothing when stored, else the reason; the
+// row is then left as it was. An empty key is refused (it names no one athlete).
+std::optional<QString> storeRecoveredAthlete(const QString& key, const QHash<int, QString>& values,
+                                             const QDate& today);
+
+// "Obtener info. Licencias": asks the service about each athlete of a list in turn and
+// stores each good answer into his row (with his photo, when it names one he can be
+// found by), one athlete after the other, beside the event loop. An athlete whose answer
+// is a refusal or fails the save's checks keeps his row. stop() ends the walk after the
+// athletes already done; they stay stored.
+class LicenceBulkUpdate : public QObject {
+    Q_OBJECT
+public:
+    struct Athlete {
+        QString key;
+        QString document;
+        QString name;
+    };
+
+    explicit LicenceBulkUpdate(QList<Athlete> athletes, QObject* parent = nullptr);
+
+    void start();
+    void stop();
+    bool isRunning() const { return m_running; }
+    int total() const { return static_cast<int>(m_athletes.size()); }
+    int done() const { return m_next; }
+
+signals:
+    // After each athlete: how many are done, and why this one kept his row (empty when
+    // his answer was stored).
+    void progress(int done, int total, const QString& problem);
+    void finished(bool stopped);
+
+private:
+    void askNext();
+    void answered(const std::optional<QString>& answer);
+    void store(QHash<int, QString> values, bool photoNamed);
+    void athleteDone(const QString& problem);
+    void finish(bool stopped);
+
+    QList<Athlete> m_athletes;
+    int m_next = 0;
+    bool m_running = false;
+    QPointer<platform::HttpRequest> m_call;
+};
+
+} // namespace athletes
