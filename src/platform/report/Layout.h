@@ -69,6 +69,8 @@ struct PageSetup {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins{720, 720, 720, 720}; // twips
 
+    bool operator==(const PageSetup&) const = default;
+
     // The sheet's width and height in twips, turned as the orientation says.
     QSize pageTwips() const;
     // The same sheet for a printer or PDF writer, margins left to the layout.

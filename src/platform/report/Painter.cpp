@@ -111,31 +111,53 @@ void setUpPrinter(QPrinter& printer, const PageRecord& record)
     printer.setDocName(record.title);
 }
 
-bool printPages(const PageRecord& record, QPagedPaintDevice& device, QString* error, int from,
-                int to)
+namespace {
+
+struct PageToPrint {
+    const Page* page;
+    const PageSetup* sheet;
+};
+
+// Paints the pages one after the other; the device starts on the first page's sheet and
+// changes sheet where a page needs another.
+bool paintPages(const std::vector<PageToPrint>& pages, QPagedPaintDevice& device, QString* error)
 {
-    const int count = static_cast<int>(record.pages.size());
-    from = std::max(1, from);
-    to = to <= 0 ? count : std::min(to, count);
     QPainter painter;
     if (!painter.begin(&device))
         return fail(error, QStringLiteral("No se puede imprimir en el dispositivo elegido."));
-    for (int i = from; i <= to; ++i) {
-        if (i > from && !device.newPage()) {
-            painter.end();
-            return fail(error, QStringLiteral("No se pudo empezar la página %1.").arg(i));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            if (!(*pages[i].sheet == *pages[i - 1].sheet))
+                device.setPageLayout(pages[i].sheet->pageLayout());
+            if (!device.newPage()) {
+                painter.end();
+                return fail(error, QStringLiteral("No se pudo empezar la página %1.").arg(i + 1));
+            }
         }
         useTwips(painter, device);
-        paintPage(painter, record.pages[i - 1]);
+        paintPage(painter, *pages[i].page);
     }
     if (!painter.end())
         return fail(error, QStringLiteral("No se pudo terminar la impresión."));
     return true;
 }
 
-bool writePdf(const PageRecord& record, const QString& filePath, QString* error)
+} // namespace
+
+bool printPages(const PageRecord& record, QPagedPaintDevice& device, QString* error, int from,
+                int to)
 {
-    // Written aside and put in place at the end: a failed export leaves no broken file.
+    const int count = static_cast<int>(record.pages.size());
+    from = std::max(1, from);
+    to = to <= 0 ? count : std::min(to, count);
+    std::vector<PageToPrint> pages;
+    for (int i = from; i <= to; ++i)
+        pages.push_back({&record.pages[i - 1], &record.page});
+    return paintPages(pages, device, error);
+}
+
+bool writePdf(std::span<const PageRecord> records, const QString& filePath, QString* error)
+{
     QSaveFile file(filePath);
     const auto cannotWrite = [&] {
         return fail(error, QStringLiteral("No se puede escribir el archivo %1: %2")
@@ -143,13 +165,20 @@ bool writePdf(const PageRecord& record, const QString& filePath, QString* error)
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite();
+    std::vector<PageToPrint> pages;
+    for (const PageRecord& record : records) {
+        for (const Page& page : record.pages)
+            pages.push_back({&page, &record.page});
+    }
     bool ok = false;
     {
         QPdfWriter writer(&file);
-        writer.setPageLayout(record.page.pageLayout());
-        writer.setTitle(record.title);
+        if (!records.empty()) {
+            writer.setPageLayout(records.front().page.pageLayout());
+            writer.setTitle(records.front().title);
+        }
         writer.setCreator(QStringLiteral("Velmarok"));
-        ok = printPages(record, writer, error);
+        ok = paintPages(pages, writer, error);
     }
     if (!ok) {
         file.cancelWriting();

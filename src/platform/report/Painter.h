@@ -3,6 +3,7 @@
 #include "platform/report/PageRecord.h"
 
 #include <QString>
+#include <span>
 
 class QPainter;
 class QPaintDevice;
@@ -28,7 +29,14 @@ void setUpPrinter(QPrinter& printer, const PageRecord& record);
 bool printPages(const PageRecord& record, QPagedPaintDevice& device, QString* error = nullptr,
                 int from = 1, int to = 0);
 
-// The whole record as one PDF file.
-bool writePdf(const PageRecord& record, const QString& filePath, QString* error = nullptr);
+// Every page of the records, one record after the other, as one PDF file (each record on
+// its own sheet). Written aside and put in place at the end: a failed export leaves no
+// broken file.
+bool writePdf(std::span<const PageRecord> records, const QString& filePath,
+              QString* error = nullptr);
+inline bool writePdf(const PageRecord& record, const QString& filePath, QString* error = nullptr)
+{
+    return writePdf(std::span<const PageRecord>(&record, 1), filePath, error);
+}
 
 } // namespace platform::report

@@ -128,15 +128,49 @@ private:
     std::map<double, double> m_byBottom;
 };
 
-Band layOutBand(const Section& section, const DataRow* row, const DataRow* fallback)
+// How wide each item's one-line text may print. A left-aligned text may run on past its
+// box into free space, up to the next item on its right that shares its height or the
+// report's right edge; other texts stay inside their box.
+std::vector<double> lineWidths(const Section& section, double reportRight)
 {
+    std::vector<double> widths;
+    widths.reserve(section.items.size());
+    for (const LayoutItem& item : section.items) {
+        const QRectF r(item.rect);
+        double right = r.right();
+        if (item.align & Qt::AlignLeft) {
+            right = std::max(right, reportRight);
+            for (const LayoutItem& other : section.items) {
+                const QRectF o(other.rect);
+                if (&other != &item && o.left() >= r.right() - kEpsilon && o.top() < r.bottom() &&
+                    o.bottom() > r.top())
+                    right = std::min(right, std::max(o.left(), r.right()));
+            }
+        }
+        widths.push_back(right - r.left());
+    }
+    return widths;
+}
+
+// A section with the widths its texts may print in.
+struct Planned {
+    const Section* section = nullptr;
+    std::vector<double> widths;
+
+    explicit operator bool() const { return section; }
+};
+
+Band layOutBand(const Planned& plan, const DataRow* row, const DataRow* fallback)
+{
+    const Section& section = *plan.section;
     Band band;
     band.section = section.name;
     band.height = section.height;
     band.items.reserve(section.items.size());
     band.numbered.reserve(section.items.size());
     Growths growths;
-    for (const LayoutItem& item : section.items) {
+    for (size_t index = 0; index < section.items.size(); ++index) {
+        const LayoutItem& item = section.items[index];
         DrawItem d;
         d.kind = drawKind(item.kind);
         d.name = item.name;
@@ -172,7 +206,7 @@ Band layOutBand(const Section& section, const DataRow* row, const DataRow* fallb
             } else {
                 d.text = withoutLineBreaks(text);
                 if (!numbered)
-                    d.text = fitLine(d.text, metrics, d.rect.width());
+                    d.text = fitLine(d.text, metrics, plan.widths[index]);
             }
         }
         band.items.push_back(std::move(d));
@@ -278,11 +312,11 @@ class Pager {
 public:
     Pager(const Layout& layout, PageRecord& record)
         : m_record(record), m_sheet(layout.page.pageTwips()), m_margins(layout.page.margins),
-          m_pageHeader(layout.sectionOf(SectionKind::PageHeader)),
-          m_pageFooter(layout.sectionOf(SectionKind::PageFooter)),
-          m_groupHeader(layout.sectionOf(SectionKind::GroupHeader)),
-          m_detail(layout.sectionOf(SectionKind::Detail)),
-          m_groupFooter(layout.sectionOf(SectionKind::GroupFooter))
+          m_pageHeader(plan(layout, SectionKind::PageHeader)),
+          m_pageFooter(plan(layout, SectionKind::PageFooter)),
+          m_groupHeader(plan(layout, SectionKind::GroupHeader)),
+          m_detail(plan(layout, SectionKind::Detail)),
+          m_groupFooter(plan(layout, SectionKind::GroupFooter))
     {
     }
 
@@ -297,13 +331,24 @@ public:
                 placeGroup(group);
         } else if (m_detail) {
             for (const DataRow& row : root.children())
-                place(layOutBand(*m_detail, &row, &root), &root);
+                place(layOutBand(m_detail, &row, &root), &root);
         }
         finishPage();
         fillPageNumbers();
     }
 
 private:
+    Planned plan(const Layout& layout, SectionKind kind) const
+    {
+        Planned p;
+        p.section = layout.sectionOf(kind);
+        if (p.section) {
+            const double printable = m_sheet.width() - m_margins.left() - m_margins.right();
+            p.widths = lineWidths(*p.section, layout.width > 0 ? layout.width : printable);
+        }
+        return p;
+    }
+
     double printableHeight() const
     {
         return m_sheet.height() - m_margins.top() - m_margins.bottom();
@@ -313,11 +358,11 @@ private:
     void placeGroup(const DataRow& group)
     {
         if (m_groupHeader) {
-            if (m_groupHeader->newPageBefore && !m_bodyEmpty)
+            if (m_groupHeader.section->newPageBefore && !m_bodyEmpty)
                 newPage(&group);
-            Band header = layOutBand(*m_groupHeader, &group, nullptr);
+            Band header = layOutBand(m_groupHeader, &group, nullptr);
             if (!m_bodyEmpty && m_detail && !group.children().empty()) {
-                const Band firstRow = layOutBand(*m_detail, &group.children().front(), &group);
+                const Band firstRow = layOutBand(m_detail, &group.children().front(), &group);
                 if (header.height + firstRow.height > room() + kEpsilon)
                     newPage(&group);
             }
@@ -325,10 +370,10 @@ private:
         }
         if (m_detail) {
             for (const DataRow& row : group.children())
-                place(layOutBand(*m_detail, &row, &group), &group);
+                place(layOutBand(m_detail, &row, &group), &group);
         }
         if (m_groupFooter)
-            place(layOutBand(*m_groupFooter, &group, nullptr), &group);
+            place(layOutBand(m_groupFooter, &group, nullptr), &group);
     }
 
     void place(Band band, const DataRow* context)
@@ -368,15 +413,14 @@ private:
         m_y = m_margins.top();
         // The page bands leave at least half of the page to the body.
         if (m_pageHeader) {
-            Band header =
-                capped(layOutBand(*m_pageHeader, context, nullptr), printableHeight() / 4);
+            Band header = capped(layOutBand(m_pageHeader, context, nullptr), printableHeight() / 4);
             put(header, m_y);
             m_y += header.height;
         }
         m_footer = Band();
         if (m_pageFooter) {
             const double limit = printableHeight() / 2 - (m_y - m_margins.top());
-            m_footer = capped(layOutBand(*m_pageFooter, context, nullptr), limit);
+            m_footer = capped(layOutBand(m_pageFooter, context, nullptr), limit);
         }
         m_bodyBottom = m_sheet.height() - m_margins.bottom() - m_footer.height;
         m_bodyEmpty = true;
@@ -429,11 +473,11 @@ private:
     PageRecord& m_record;
     const QSize m_sheet;
     const QMarginsF m_margins;
-    const Section* m_pageHeader;
-    const Section* m_pageFooter;
-    const Section* m_groupHeader;
-    const Section* m_detail;
-    const Section* m_groupFooter;
+    const Planned m_pageHeader;
+    const Planned m_pageFooter;
+    const Planned m_groupHeader;
+    const Planned m_detail;
+    const Planned m_groupFooter;
     Band m_footer;
     double m_y = 0;
     double m_bodyBottom = 0;

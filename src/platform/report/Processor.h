@@ -14,6 +14,9 @@ namespace platform::report {
 //   the next page with its first detail;
 // - text boxes show their field from the band's row; a detail box whose field the child
 //   row lacks shows the group row's;
+// - a one-line text is cut where it would leave its box; a left-aligned one may first run
+//   on into the free space on its right (up to the next item beside it or the report's
+//   right edge);
 // - a growing label or box that needs more lines grows, and pushes down what lies below
 //   it in its band; a band taller than what is left of the page goes on the next page,
 //   and one taller than a whole page runs on over as many pages as it needs;

@@ -7,6 +7,7 @@
 #include "support/QtPrinters.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,4 +77,29 @@ TEST(ReportPdf, AFileThatCannotBeWrittenIsReportedAndLeavesNothing)
     EXPECT_FALSE(writePdf(layOut(layout(), DataRow()), file, &error));
     EXPECT_TRUE(error.contains(file)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(ReportPdf, SeveralReportsGoToOnePdfEachOnItsOwnSheet)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("series.pdf");
+    Layout upright = layout();
+    Layout turned = layout();
+    turned.page.orientation = QPageLayout::Landscape;
+    const std::vector<PageRecord> records{layOut(upright, rows({group("Serie 1", "Ana", 60)})),
+                                          layOut(turned, rows({group("Serie 2", "Beto", 3)}))};
+    ASSERT_EQ(records[0].pages.size(), 2u);
+    QString error;
+    ASSERT_TRUE(writePdf(records, file, &error)) << error.toStdString();
+
+    const QStringList pages = pdfPages(file);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(inOrder(pages[1], {"Pagina 2 de 2", "Ana 60"}));
+    EXPECT_TRUE(inOrder(pages[2], {"Pagina 1 de 1", "Serie 2", "Beto 3"}));
+    QProcess info;
+    info.start("pdfinfo", {"-f", "1", "-l", "3", file});
+    info.waitForFinished(30000);
+    const QString sizes = QString::fromUtf8(info.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(sizes.contains("Page 2 size: 595 x 842 pts (A4)")) << sizes.toStdString();
+    EXPECT_TRUE(sizes.contains("Page 3 size: 842 x 595 pts (A4)")) << sizes.toStdString();
 }

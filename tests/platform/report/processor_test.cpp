@@ -172,7 +172,25 @@ TEST(ReportProcessor, AGrowingTextLongerThanAPageRunsOverSeveralPages)
     EXPECT_EQ(last.items(u"nombre").size(), 1u);
 }
 
-TEST(ReportProcessor, TextIsCutAtTheEdgeOfItsBox)
+TEST(ReportProcessor, ALeftAlignedTextRunsOnIntoFreeSpaceOthersStayInTheirBox)
+{
+    Layout l = layout();
+    Section& header = *l.section(u"Grupo");
+    header.item(u"Encabezado")->caption = QString(60, u'W'); // nothing on its right
+    header.items.push_back(*header.item(u"Encabezado"));
+    header.items.back().name = "Centrado";
+    header.items.back().align = Qt::AlignHCenter;
+    const PageRecord record = layOut(l, rows({group("Torneo A", "Ana", 1)}));
+    const QFontMetricsF& metrics = printMetrics(header.item(u"Encabezado")->font);
+    const QString runOn = record.pages[0].items(u"Encabezado")[0]->text;
+    EXPECT_GT(metrics.horizontalAdvance(runOn), 3000);
+    EXPECT_LE(metrics.horizontalAdvance(runOn), 10000.01); // the report's width
+    const QString centred = record.pages[0].items(u"Centrado")[0]->text;
+    EXPECT_LE(metrics.horizontalAdvance(centred), 3000.01);
+    EXPECT_GT(metrics.horizontalAdvance(centred + u'W'), 3000);
+}
+
+TEST(ReportProcessor, TextIsCutAtTheNextItemBesideIt)
 {
     platform::report::DataRow data = rows({group("Torneo A", "Ana", 1)});
     const QString longName = QString(80, u'M');
