@@ -71,6 +71,18 @@ function(velmarok_tests folder)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# velmarok_existing_libraries(<out>): the library folders that exist, most dependent
+# first: what a program links.
+function(velmarok_existing_libraries out)
+  set(libs)
+  foreach(folder IN LISTS VELMAROK_FOLDERS)
+    if(TARGET ${folder})
+      list(PREPEND libs ${folder})
+    endif()
+  endforeach()
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
 # A folder that gains its CMakeLists.txt is picked up by the next build.
 file(GLOB VELMAROK_FOLDER_LISTS CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/src/*/CMakeLists.txt ${PROJECT_SOURCE_DIR}/tests/*/CMakeLists.txt)

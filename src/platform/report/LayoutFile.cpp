@@ -122,11 +122,31 @@ QRect rect(const QJsonObject& o, ItemKind kind, const QString& where)
     return QRect(n[0], n[1], n[2], n[3]);
 }
 
-LayoutItem item(const QJsonValue& v, const FontSpec& sectionFont, const QString& where)
+// A named entry of a list (a section, an item): its object, name and kind, and where it
+// stands, for the messages.
+template <typename Kind> struct Entry {
+    QJsonObject o;
+    QString name;
+    Kind kind;
+    QString at;
+};
+
+template <typename Kind>
+Entry<Kind> entry(const QJsonValue& v, const std::map<QString, Kind>& kinds, const QString& what,
+                  const QString& where)
 {
     if (!v.isObject())
-        bad(where, QStringLiteral("cada elemento debe ser un objeto"));
+        bad(where, QStringLiteral("cada %1 debe ser un objeto").arg(what));
     const QJsonObject o = v.toObject();
+    const QString name = text(o, "name", where, true);
+    const QString at = where + QStringLiteral(" ") + name;
+    if (!o.contains(QLatin1String("kind")))
+        bad(at, QStringLiteral("falta \"kind\""));
+    return {o, name, choice(o, "kind", kinds, kinds.begin()->second, at), at};
+}
+
+LayoutItem item(const QJsonValue& v, const FontSpec& sectionFont, const QString& where)
+{
     static const std::map<QString, ItemKind> kinds{{"label", ItemKind::Label},
                                                    {"field", ItemKind::Field},
                                                    {"picture", ItemKind::Picture},
@@ -134,12 +154,10 @@ LayoutItem item(const QJsonValue& v, const FontSpec& sectionFont, const QString&
                                                    {"box", ItemKind::Box}};
     static const std::map<QString, Qt::Alignment> aligns{
         {"left", Qt::AlignLeft}, {"center", Qt::AlignHCenter}, {"right", Qt::AlignRight}};
+    const auto [o, name, kind, at] = entry(v, kinds, QStringLiteral("elemento"), where);
     LayoutItem item;
-    item.name = text(o, "name", where, true);
-    const QString at = where + QStringLiteral(" ") + item.name;
-    if (!o.contains(QLatin1String("kind")))
-        bad(at, QStringLiteral("falta \"kind\""));
-    item.kind = choice(o, "kind", kinds, ItemKind::Label, at);
+    item.name = name;
+    item.kind = kind;
     item.rect = rect(o, item.kind, at);
     item.caption = text(o, "caption", at);
     item.field = text(o, "field", at);
@@ -158,20 +176,15 @@ LayoutItem item(const QJsonValue& v, const FontSpec& sectionFont, const QString&
 
 Section section(const QJsonValue& v, const FontSpec& layoutFont, const QString& where)
 {
-    if (!v.isObject())
-        bad(where, QStringLiteral("cada sección debe ser un objeto"));
-    const QJsonObject o = v.toObject();
     static const std::map<QString, SectionKind> kinds{{"pageHeader", SectionKind::PageHeader},
                                                       {"groupHeader", SectionKind::GroupHeader},
                                                       {"detail", SectionKind::Detail},
                                                       {"groupFooter", SectionKind::GroupFooter},
                                                       {"pageFooter", SectionKind::PageFooter}};
+    const auto [o, name, kind, at] = entry(v, kinds, QStringLiteral("sección"), where);
     Section s;
-    s.name = text(o, "name", where, true);
-    const QString at = where + QStringLiteral(" ") + s.name;
-    if (!o.contains(QLatin1String("kind")))
-        bad(at, QStringLiteral("falta \"kind\""));
-    s.kind = choice(o, "kind", kinds, SectionKind::Detail, at);
+    s.name = name;
+    s.kind = kind;
     s.height = length(o, "height", at);
     s.newPageBefore = flag(o, "newPageBefore", false, at);
     const FontSpec sectionFont = font(o, layoutFont, at);

@@ -91,9 +91,9 @@ PreviewWindow::PreviewWindow(PageRecord record, QWidget* parent)
     setWindowTitle(m_record.title);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* bar = new QMenuBar(this);
+    m_bar = new QMenuBar(this);
     auto add = [&](const char* name, const QString& caption, const QKeySequence& key) {
-        QAction* action = addNamedAction(bar, name, caption, key);
+        QAction* action = addNamedAction(m_bar, name, caption, key);
         m_captions.emplace_back(action, caption);
         return action;
     };
@@ -124,7 +124,7 @@ PreviewWindow::PreviewWindow(PageRecord record, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(bar);
+    layout->setMenuBar(m_bar);
     layout->addWidget(m_scroll, 1);
     layout->addWidget(Estado);
 
@@ -139,7 +139,9 @@ PreviewWindow::PreviewWindow(PageRecord record, QWidget* parent)
     connect(CmdMen, &QAction::triggered, this, [this] { setZoom(zoom() / kZoomStep); });
     connect(CmdCer, &QAction::triggered, this, &QDialog::reject);
 
-    // A large window on the screen it opens on, the page as wide as the window.
+    // Never narrower than its menu, a large window on the screen it opens on, the page as
+    // wide as the window.
+    setMinimumWidth(m_bar->sizeHint().width());
     QSize size(1100, 780);
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableSize() * 0.95);
@@ -154,6 +156,7 @@ void PreviewWindow::translate(const std::function<QString(const QString&)>& tran
     m_translate = translate;
     for (const auto& [action, caption] : m_captions)
         action->setText(shown(caption));
+    setMinimumWidth(m_bar->sizeHint().width());
     updateState();
 }
 

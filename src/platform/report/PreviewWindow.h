@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class QMenuBar;
 class QScrollArea;
 class QStatusBar;
 
@@ -62,6 +63,7 @@ private:
     PageRecord m_record;
     int m_page = 0;
     bool m_fitted = false;
+    QMenuBar* m_bar = nullptr;
     PageView* m_view = nullptr;
     QScrollArea* m_scroll = nullptr;
     std::function<QString(const QString&)> m_translate;
