@@ -114,6 +114,14 @@ TEST(ReportProcessor, AGroupHeaderDoesNotStandAloneAtTheFootOfAPage)
     ASSERT_EQ(record.pages.size(), 2u);
     EXPECT_EQ(bandsOf(record.pages[0]), expectedPage(concat(kHeader, details(43), kFooter)));
     EXPECT_EQ(bandsOf(record.pages[1]), expectedPage(concat(kHeader, details(1), kFooter)));
+
+    Layout eachOnItsPage = layout();
+    eachOnItsPage.section(u"Grupo")->newPageBefore = true;
+    const PageRecord separate =
+        layOut(eachOnItsPage, rows({group("Serie 1", "Ana", 2), group("Serie 2", "Beto", 2)}));
+    ASSERT_EQ(separate.pages.size(), 2u);
+    for (const Page& page : separate.pages)
+        EXPECT_EQ(bandsOf(page), expectedPage(concat(kHeader, details(2), kFooter)));
 }
 
 TEST(ReportProcessor, AGrowingLabelGrowsItsBandAndPushesWhatLiesBelow)
@@ -211,4 +219,23 @@ TEST(ReportProcessor, NoRowsGiveOnePageWithItsPageBands)
     ASSERT_EQ(record.pages.size(), 1u);
     EXPECT_EQ(bandsOf(record.pages[0]), expectedPage({}));
     EXPECT_EQ(record.pages[0].items(u"Pag")[0]->text, "Pagina 1 de 1");
+}
+
+TEST(ReportProcessor, APageFooterTooLongForThePageIsCutAndSaid)
+{
+    Layout l = layout();
+    QStringList teams;
+    for (int i = 1; i <= 3000; ++i)
+        teams << QStringLiteral("EQ%1-Club Numero %1").arg(i);
+    l.section(u"PageFooter")->item(u"Equipos")->caption = teams.join(" | ");
+    const PageRecord record = layOut(l, rows({group("Torneo A", "Ana", 40)}));
+    // The page bands keep half of the printable height (15398) for the body.
+    const double printable = 16838 - 2 * 720;
+    for (const Page& page : record.pages) {
+        const PlacedBand& footer = page.bands.back();
+        EXPECT_LE(footer.height, printable / 2 - 300 + 0.01);
+        EXPECT_GE(footer.top, 720 + 300 + printable / 2 - 300 - 0.01);
+    }
+    EXPECT_EQ(record.notes, QStringList{"PageFooter: el texto no cabe en la página y se cortó."});
+    EXPECT_EQ(record.pages.size(), 2u); // 40 rows need more than the half page left
 }
