@@ -5,7 +5,7 @@
 # Library folders of src/ in build order: a folder uses platform and folders listed before it.
 set(VELMAROK_FOLDERS
   platform shell signin tournaments athletes catalogue entries combined
-  results heats photofinish reports spreadsheets marks credentials maintenance)
+  sheets results heats photofinish reports spreadsheets marks credentials maintenance)
 
 set(VELMAROK_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 
@@ -69,6 +69,18 @@ function(velmarok_tests folder)
   gtest_discover_tests(${target}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# velmarok_existing_libraries(<out>): the library folders that exist, most dependent
+# first: what a program links.
+function(velmarok_existing_libraries out)
+  set(libs)
+  foreach(folder IN LISTS VELMAROK_FOLDERS)
+    if(TARGET ${folder})
+      list(PREPEND libs ${folder})
+    endif()
+  endforeach()
+  set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
 # A folder that gains its CMakeLists.txt is picked up by the next build.

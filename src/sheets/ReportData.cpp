@@ -1,0 +1,337 @@
+#include "sheets/ReportData.h"
+
+#include "entries/MarkValue.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/text/CaseFold.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace sheets {
+namespace {
+
+using platform::report::Columns;
+using platform::report::DataRow;
+
+const QStringList kTournamentColumns{"lugar", "pais", "inicio", "fin", "organiza", "fiscaliza"};
+const QStringList kTeamColumns{"club", "asociacion", "federacionpro", "federacionnac"};
+
+QStringList groupedByTournament(const QString& name, const QStringList& more)
+{
+    return QStringList{name} + kTournamentColumns + more;
+}
+
+std::vector<ReportCommand> makeCommands()
+{
+    const QString nonTor = QStringLiteral("NonTor");
+    auto command = [](const QString& stem, const QString& eventTable, const QString& entryTable) {
+        ReportCommand c;
+        c.name = QStringLiteral("Dat_%1_x_Tor_Pru").arg(stem);
+        c.child = QStringLiteral("Dat_%1").arg(stem);
+        c.eventTable = eventTable;
+        c.entryTable = entryTable;
+        c.tournamentName = QStringLiteral("NonTor");
+        return c;
+    };
+    std::vector<ReportCommand> all;
+
+    ReportCommand vel =
+        command("Vel", "velocidad_medio_fondo_fondo", "velocidad_medio_fondo_fondo_tor_atl");
+    vel.eventColumns = {"ser_semi_final", "nombre",         "fecha",    "Crono",
+                        "hora",           "marca_planilla", "combinada"};
+    vel.lane = vel.declaredMark = true;
+    vel.groupedBy = QStringList{"ser_semi_final", "fecha", "Crono", "nombre"} +
+                    groupedByTournament(nonTor, {"marca_planilla", "id_pru", "combinada", "hora"});
+    vel.order = EntrantOrder::PlaceLaneMark;
+    all.push_back(vel);
+
+    ReportCommand obs = vel;
+    obs.name = QStringLiteral("Dat_Obs_x_Tor_Pru");
+    obs.child = QStringLiteral("Dat_Obs");
+    obs.eventTable = QStringLiteral("obstaculo");
+    obs.entryTable = QStringLiteral("obstaculo_tor_atl");
+    obs.groupedBy = QStringList{"ser_semi_final", "nombre", "fecha", "Crono"} +
+                    groupedByTournament(nonTor, {"hora", "marca_planilla", "id_pru", "combinada"});
+    all.push_back(obs);
+
+    ReportCommand salVie = command("Sal_Vie", "salto", "salto_tor_atl");
+    salVie.eventColumns = {"nombre",    "hora",           "fecha",
+                           "combinada", "marca_planilla", "ser_semi_final"};
+    salVie.declaredMark = true;
+    salVie.groupedBy = groupedByTournament(nonTor, {"nombre", "hora", "fecha", "combinada",
+                                                    "marca_planilla", "id_pru", "ser_semi_final"});
+    salVie.order = EntrantOrder::MarkNameDescending;
+    all.push_back(salVie);
+
+    ReportCommand sal = salVie;
+    sal.name = QStringLiteral("Dat_Sal_x_Tor_Pru");
+    sal.child = QStringLiteral("Dat_Sal");
+    sal.declaredMark = false;
+    sal.groupedBy = groupedByTournament(nonTor, {"nombre", "hora", "fecha", "combinada",
+                                                 "marca_planilla", "ser_semi_final", "id_pru"});
+    all.push_back(sal);
+
+    ReportCommand lan = command("Lan", "lanzamiento", "lanzamiento_tor_atl");
+    lan.eventColumns = {"nombre", "hora", "fecha", "marca_planilla", "ser_semi_final", "combinada"};
+    lan.declaredMark = true;
+    lan.groupedBy = groupedByTournament(nonTor, {"id_pru", "nombre", "hora", "fecha",
+                                                 "marca_planilla", "ser_semi_final", "combinada"});
+    lan.order = EntrantOrder::MarkNameDescending;
+    all.push_back(lan);
+
+    ReportCommand mar = command("Mar", "marcha", "marcha_tor_atl");
+    mar.eventColumns = {"nombre", "marca_planilla", "distancia", "Crono", "hora", "fecha"};
+    mar.groupedBy = groupedByTournament(
+        nonTor, {"id_pru", "marca_planilla", "distancia", "Crono", "nombre", "hora", "fecha"});
+    all.push_back(mar);
+
+    ReportCommand pos = command("Pos", "posta", "posta_tor_atl");
+    pos.relay = true;
+    pos.eventColumns = {"ser_semi_final", "nombre", "hora", "Crono", "fecha", "marca_planilla"};
+    pos.lane = pos.declaredMark = true;
+    pos.groupedBy = groupedByTournament(
+        nonTor, {"ser_semi_final", "nombre", "hora", "Crono", "fecha", "marca_planilla", "id_pru"});
+    all.push_back(pos);
+
+    ReportCommand com = command("Com", "", "combinadas_tor_atl");
+    com.tournamentName = QStringLiteral("NomTor");
+    com.eventColumns = {"nombre", "marca_planilla"};
+    com.declaredMark = true;
+    com.groupedBy = QStringList{"nombre"} +
+                    groupedByTournament(com.tournamentName, {"id_pru", "marca_planilla"});
+    com.order = EntrantOrder::MarkNameDescending;
+    all.push_back(com);
+
+    const QStringList course{"nombre", "fecha", "hora", "marca_planilla", "distancia", "Crono"};
+    const QStringList courseGroups = groupedByTournament(
+        nonTor, {"nombre", "fecha", "hora", "marca_planilla", "distancia", "Crono", "id_pru"});
+    for (const auto& [stem, event, mark] :
+         {std::tuple{"Pru_Cal", "prueba_de_calle", true}, std::tuple{"Mara", "marathon", true},
+          std::tuple{"Cro_Cou", "Campo_a_Traves", false}}) {
+        ReportCommand c = command(stem, event, QString::fromLatin1(event) + "_tor_atl");
+        c.eventColumns = course;
+        c.declaredMark = mark;
+        c.groupedBy = courseGroups;
+        all.push_back(c);
+    }
+    return all;
+}
+
+struct Selected {
+    QString sql;
+    int returned = 0; // the columns the command returns come first; sort keys follow
+};
+
+Selected selectFor(const ReportCommand& c)
+{
+    const QString event = c.eventTable.isEmpty() ? QStringLiteral("E") : QStringLiteral("P");
+    QStringList columns;
+    auto add = [&](const QString& table, const QString& column, const QString& alias) {
+        columns << QStringLiteral("%1.%2 AS %3")
+                       .arg(table, platform::quoteIdentifier(column),
+                            platform::quoteIdentifier(alias));
+    };
+    add("T", "nombre", c.tournamentName);
+    for (const QString& column : kTournamentColumns)
+        add("T", column, column);
+    for (const QString& column : c.eventColumns)
+        add(event, column, column);
+    add("E", "id_pru", "id_pru");
+    add("E", "numero", "numero");
+    for (const QString& column : kTeamColumns)
+        add("E", column, column);
+    if (c.lane)
+        add("E", "Andanivel", "andanivel");
+    if (c.declaredMark)
+        add("E", "mejor_marca", "mejor_marca");
+    const QString entrant = c.relay ? QStringLiteral("E") : QStringLiteral("A");
+    add(entrant, "nombre", "NomAtl");
+    if (!c.relay) {
+        for (const char* column : {"Dia", "Mes", "Año"})
+            add("A", QString::fromUtf8(column), QString::fromUtf8(column));
+    }
+    const int returned = static_cast<int>(columns.size());
+    if (c.order == EntrantOrder::PlaceLaneMark) {
+        add("E", "puesto", "_1");
+        add("E", "Andanivel", "_2");
+    } else {
+        add(event, "nombre", "_1");
+        add(entrant, "nombre", "_2");
+    }
+    add("E", "mejor_marca", "_3");
+
+    QString from = QStringLiteral("%1 AS E").arg(platform::quoteIdentifier(c.entryTable));
+    if (!c.eventTable.isEmpty())
+        from += QStringLiteral(" JOIN %1 AS P ON P.id_pru = E.id_pru")
+                    .arg(platform::quoteIdentifier(c.eventTable));
+    from += QStringLiteral(" JOIN torneo AS T ON T.id_tor = E.id_tor");
+    if (!c.relay)
+        from += QStringLiteral(" JOIN atleta AS A ON A.id_atl = E.id_atl");
+    return {QStringLiteral("SELECT %1 FROM %2 WHERE %3.id_pru = ? ORDER BY E.rowid")
+                .arg(columns.join(QStringLiteral(", ")), from, event),
+            returned};
+}
+
+struct Entrant {
+    QVector<QVariant> values;
+    QVariant keys[3];
+};
+
+bool blank(const QVariant& v)
+{
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+// Places and lanes: empty first, then numbers by value, then other texts.
+int compareNumbers(const QVariant& a, const QVariant& b)
+{
+    if (blank(a) || blank(b))
+        return blank(a) == blank(b) ? 0 : (blank(a) ? -1 : 1);
+    bool numberA = false, numberB = false;
+    const double x = a.toString().trimmed().toDouble(&numberA);
+    const double y = b.toString().trimmed().toDouble(&numberB);
+    if (numberA && numberB)
+        return x < y ? -1 : (x > y ? 1 : 0);
+    if (numberA != numberB)
+        return numberA ? -1 : 1;
+    return platform::foldCompare(a.toString(), b.toString());
+}
+
+int compareMarks(const QVariant& a, const QVariant& b)
+{
+    // Ascending by value, as the sheets always listed them; marks without a value last.
+    return entries::compareMarks(a.toString(), b.toString(), entries::MarkDirection::LowerIsBetter);
+}
+
+bool before(const Entrant& a, const Entrant& b, EntrantOrder order)
+{
+    int c = 0;
+    if (order == EntrantOrder::PlaceLaneMark) {
+        c = compareNumbers(a.keys[0], b.keys[0]);
+        if (c == 0)
+            c = compareNumbers(a.keys[1], b.keys[1]);
+        if (c == 0)
+            c = compareMarks(a.keys[2], b.keys[2]);
+        return c < 0;
+    }
+    c = platform::foldCompare(a.keys[0].toString(), b.keys[0].toString());
+    if (c == 0)
+        c = compareMarks(a.keys[2], b.keys[2]);
+    if (c == 0) {
+        c = platform::foldCompare(a.keys[1].toString(), b.keys[1].toString());
+        if (order == EntrantOrder::MarkNameDescending)
+            c = -c;
+    }
+    return c < 0;
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() == b.isNull() && a.toString() == b.toString();
+}
+
+std::optional<DataRow> failed(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::vector<ReportCommand>& reportCommands()
+{
+    static const std::vector<ReportCommand> all = makeCommands();
+    return all;
+}
+
+const ReportCommand* reportCommand(QStringView name)
+{
+    for (const ReportCommand& c : reportCommands()) {
+        if (platform::foldEquals(c.name, name))
+            return &c;
+    }
+    return nullptr;
+}
+
+std::optional<DataRow> readCommand(const ReportCommand& command, const QString& eventKey,
+                                   QString* error)
+{
+    const Selected select = selectFor(command);
+    QSqlQuery query(platform::Database::connection());
+    query.setForwardOnly(true);
+    QString why;
+    if (!platform::prepare(query, select.sql, {eventKey}, &why))
+        return failed(error, why);
+    if (!query.exec())
+        return failed(error, query.lastError().text());
+
+    QStringList names;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < select.returned; ++i)
+        names << record.fieldName(i);
+    std::vector<Entrant> entrants;
+    while (query.next()) {
+        Entrant e;
+        e.values.reserve(select.returned);
+        for (int i = 0; i < select.returned; ++i)
+            e.values << query.value(i);
+        for (int k = 0; k < 3; ++k)
+            e.keys[k] = query.value(select.returned + k);
+        entrants.push_back(std::move(e));
+    }
+    if (query.lastError().isValid())
+        return failed(error, query.lastError().text());
+    std::stable_sort(entrants.begin(), entrants.end(), [&](const Entrant& a, const Entrant& b) {
+        return before(a, b, command.order);
+    });
+
+    const auto childColumns = std::make_shared<const Columns>(names);
+    const auto groupColumns = std::make_shared<const Columns>(command.groupedBy);
+    QVector<int> groupIndexes;
+    for (const QString& column : command.groupedBy)
+        groupIndexes << childColumns->indexOf(column);
+
+    DataRow root;
+    for (Entrant& e : entrants) {
+        QVector<QVariant> key;
+        key.reserve(groupIndexes.size());
+        for (int i : groupIndexes)
+            key << (i >= 0 ? e.values[i] : QVariant());
+        auto group =
+            std::find_if(root.children().begin(), root.children().end(), [&](const DataRow& g) {
+                return std::equal(key.begin(), key.end(), g.values().begin(), sameValue);
+            });
+        if (group == root.children().end()) {
+            root.children().emplace_back(groupColumns, key);
+            group = std::prev(root.children().end());
+        }
+        group->children().emplace_back(childColumns, std::move(e.values));
+    }
+    return root;
+}
+
+std::optional<DataRow> readSinDatos(QString* error)
+{
+    QSqlQuery query(platform::Database::connection());
+    if (!query.exec(QStringLiteral("SELECT * FROM atleta LIMIT 1")))
+        return failed(error, query.lastError().text());
+    const QSqlRecord record = query.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    const auto columns = std::make_shared<const Columns>(names);
+    DataRow root;
+    if (query.next()) {
+        QVector<QVariant> values;
+        for (int i = 0; i < record.count(); ++i)
+            values << query.value(i);
+        root.children().emplace_back(columns, std::move(values));
+    }
+    return root;
+}
+
+} // namespace sheets

@@ -1,0 +1,174 @@
+#include "sheets/SheetSetUp.h"
+
+#include "platform/text/NamePattern.h"
+#include "sheets/ReportData.h"
+#include "shell/Translation.h"
+
+namespace sheets {
+
+using platform::report::LayoutItem;
+
+bool isCombinedSubEvent(const QString& eventName)
+{
+    return platform::matchesAnyName(eventName, {"*thlon-*", "*thlon Lan.-*"});
+}
+
+QString titleLine(const QString& eventTitle, int athletes, SheetForm form)
+{
+    const QString count =
+        (athletes < 0 ? QString() : QStringLiteral(" ")) + QString::number(athletes);
+    if (form == SheetForm::Blank)
+        return eventTitle + QStringLiteral(" Total de Atletas:") + count;
+    return eventTitle + u' ' + shell::Rut_Traducir_Texto(QStringLiteral("Total de Atletas")) +
+           u' ' + count;
+}
+
+SheetSetUp::SheetSetUp(const EventSheet& sheet, platform::report::Report& report)
+    : m_sheet(sheet), m_report(report)
+{
+}
+
+void SheetSetUp::stop(const QString& why)
+{
+    if (ok())
+        m_error = why;
+}
+
+LayoutItem* SheetSetUp::control(const QString& section, const QString& name)
+{
+    if (!ok())
+        return nullptr;
+    if (!m_report.section(section)) {
+        stop(QStringLiteral("La planilla %1 no tiene la sección %2.").arg(m_sheet.report, section));
+        return nullptr;
+    }
+    LayoutItem* item = m_report.control(section, name);
+    if (!item)
+        stop(QStringLiteral("La planilla %1 no tiene el control %2 en %3.")
+                 .arg(m_sheet.report, name, section));
+    return item;
+}
+
+LayoutItem* SheetSetUp::control(int position, const QString& name)
+{
+    if (!ok())
+        return nullptr;
+    const platform::report::Section* section = m_report.section(position);
+    if (!section) {
+        stop(QStringLiteral("La planilla %1 no tiene la sección %2.")
+                 .arg(m_sheet.report)
+                 .arg(position));
+        return nullptr;
+    }
+    return control(section->name, name);
+}
+
+SheetSetUp& SheetSetUp::bindAndOpen(const QString& eventKey)
+{
+    if (!ok())
+        return *this;
+    QString why;
+    std::optional<platform::report::DataRow> rows =
+        readCommand(m_sheet.dataCommand(), eventKey, &why);
+    if (!rows)
+        stop(QStringLiteral("No se pudieron leer los datos de la planilla %1: %2")
+                 .arg(m_sheet.report, why));
+    else
+        m_report.setData(std::move(*rows));
+    return *this;
+}
+
+SheetSetUp& SheetSetUp::windowCaption(const QString& eventTitle)
+{
+    if (ok())
+        m_report.setWindowCaption(eventTitle);
+    return *this;
+}
+
+SheetSetUp& SheetSetUp::translate(const QString& section, const QStringList& labels)
+{
+    for (const QString& name : labels) {
+        if (LayoutItem* label = control(section, name))
+            label->caption = shell::Rut_Traducir_Texto(label->caption);
+    }
+    return *this;
+}
+
+SheetSetUp& SheetSetUp::pointsHeading(const QString& eventName)
+{
+    if (isCombinedSubEvent(eventName)) {
+        if (LayoutItem* heading = control(m_sheet.header(), QStringLiteral("Puesto")))
+            heading->caption = QStringLiteral("Puntos");
+    }
+    return *this;
+}
+
+SheetSetUp& SheetSetUp::logo(const QString& file)
+{
+    if (LayoutItem* picture = control(2, QStringLiteral("Logo"))) {
+        QString note = shell::Rut_Traducir_Texto(QStringLiteral("No se pudo leer el logo"));
+        if (!file.isEmpty())
+            note += QStringLiteral(": ") + file;
+        m_report.setPicture(*picture, file, note);
+    }
+    return *this;
+}
+
+SheetSetUp& SheetSetUp::title(const QString& eventTitle, int athletes, SheetForm form)
+{
+    if (LayoutItem* label = control(m_sheet.header(), QStringLiteral("titulo")))
+        label->caption = titleLine(eventTitle, athletes, form);
+    return *this;
+}
+
+SheetSetUp& SheetSetUp::teams(const QString& list)
+{
+    if (LayoutItem* label = control(QStringLiteral("PageFooter"), QStringLiteral("Equipo")))
+        label->caption = list;
+    return *this;
+}
+
+SheetSetUp& SheetSetUp::comment(const QString& text)
+{
+    if (LayoutItem* label = control(m_sheet.header(), QStringLiteral("comentario")))
+        label->caption = text;
+    return *this;
+}
+
+SheetSetUp& SheetSetUp::teamColumns(TeamLevel level)
+{
+    hideInDetail(teamBoxesBelow(level));
+    return *this;
+}
+
+SheetSetUp& SheetSetUp::blankRows(const QStringList& boxes)
+{
+    hideInDetail(boxes);
+    return *this;
+}
+
+void SheetSetUp::hideInDetail(const QStringList& boxes)
+{
+    for (const QString& name : boxes) {
+        if (LayoutItem* box = control(m_sheet.detail(), name))
+            box->visible = false;
+    }
+}
+
+SheetSetUp& SheetSetUp::printer()
+{
+    if (ok()) {
+        // The sheets are drawn for an A4 sheet laid landscape: this run's sheet only.
+        platform::report::PageSetup& page = m_report.layout().page;
+        page.size = QPageSize::A4;
+        page.orientation = QPageLayout::Landscape;
+    }
+    return *this;
+}
+
+void showSheet(const platform::report::Report& report)
+{
+    report.show(nullptr, [](const QString& text) { return shell::Rut_Traducir_Texto(text); });
+}
+
+} // namespace sheets
