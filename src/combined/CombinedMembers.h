@@ -19,7 +19,7 @@ struct CombinedEntryFacts {
 
 // One sub-event of a combined entry and how its event row is written when missing.
 struct SubEventPlan {
-    QString name;               // its own name: the piece of its key and its `nombre`, "110 C/V"
+    QString name;               // its own name, in its key and its `nombre`: "110 C/V"
     QString eventType;          // "VELOCIDAD", "OBSTACULO", "SALTO", "LANZAMIENTO" or "Marcha"
     bool writesRound = true;    // `ser_semi_final`: every type but the walks
     bool writesTiming = true;   // `crono`: the running types, walks included
