@@ -30,6 +30,12 @@ struct EntryRequest {
     bool marathonTournament = false;
     QString profile; // profile of the signed-in user
 
+    // What the choice of a combined event's sub-events reads of the tournament.
+    QString tournamentCountry; // country code, "VEN"
+    QString tournamentTiming;  // its timing method, "Electronico" or "Manual"
+    bool masters = false;      // it offers the masters age groups
+    bool indoor = false;       // it is held indoors
+
     // The athlete, or the relay team (no key, its members instead).
     QString athleteKey;
     QString name; // athlete's name or team name "/A/B/C/D"

@@ -123,6 +123,10 @@ void fillFromCurrentTournament(EntryRequest& request)
     request.tournamentStart = t.inicio;
     request.eventsPerAthlete = t.atletas_x_prueba;
     request.marathonTournament = t.otr;
+    request.tournamentCountry = t.pais;
+    request.tournamentTiming = t.controlpista;
+    request.masters = t.wma;
+    request.indoor = t.pistaCubierta;
     request.profile = signin::signedInProfile().Per;
 }
 
@@ -137,7 +141,9 @@ EntryOutcome recordEntry(const EntryRequest& r)
     if (const auto refusal = checkEntry(r))
         return refused(out, refusal->kind, refusal->notice);
 
-    const auto key = Rut_Gen_Clav_Pru(r.context, r.event, r.round);
+    // A whole combined event has one key in every context: tournament, category, sex, name.
+    const int keyContext = eventType == tipo::kCombinada ? kContextEntries : r.context;
+    const auto key = Rut_Gen_Clav_Pru(keyContext, r.event, r.round);
     if (!key)
         return failed(out, QStringLiteral("no se puede formar la clave de la prueba"));
     out.eventKey = *key;
