@@ -74,7 +74,7 @@ enum class EntryRefusal {
     UnknownType,    // no event type, or one the results import cannot store
     Team,           // a relay team without its first four members
     AlreadyEntered, // the athlete or the same four members under this event key
-    Combined,       // combined events are not entered here yet
+    Combined,       // no combined-events writer is registered
 };
 
 // What became of an entry, with the notices to show in order (Spanish texts, shown
