@@ -1,4 +1,5 @@
 #include "athletes/Register.h"
+#include "reports/Register.h"
 #include "shell/FormIni.h"
 #include "shell/Register.h"
 #include "shell/StartUp.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     signin::registerWindows();
     tournaments::registerWindows();
     athletes::registerWindows();
+    reports::registerWindows();
 
     shell::FormIni splash;
     if (!splash.load())
