@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTextCursor>
 
 class QAction;
 class QCheckBox;
@@ -125,6 +126,7 @@ private:
     bool saveReport(bool quietly = false);
     void Rut_Vis_Pre();
     bool hourKey(QLineEdit* box, QEvent* event);
+    void moveCaret(QTextCursor::MoveOperation where); // the caret of the report text
 
     ReportSource* m_source = nullptr;
     int m_mode = 0;

@@ -14,16 +14,13 @@
 #include <QTextEdit>
 
 namespace reports {
-namespace {
 
-void caretToEnd(QTextEdit* box)
+void FormRep::moveCaret(QTextCursor::MoveOperation where)
 {
-    QTextCursor end = box->textCursor();
-    end.movePosition(QTextCursor::End);
-    box->setTextCursor(end);
+    QTextCursor caret = texto->textCursor();
+    caret.movePosition(where);
+    texto->setTextCursor(caret);
 }
-
-} // namespace
 
 QString FormRep::reportText() const
 {
@@ -83,11 +80,11 @@ void FormRep::Rut_Inf()
 
 void FormRep::Rut_Men_Form()
 {
-    caretToEnd(texto);
+    moveCaret(QTextCursor::End);
     if (m_source && m_mode >= Marks && m_mode <= AthleteMarks)
         shell::setStatusLine(m_source->progressText());
     repaint();
-    caretToEnd(texto);
+    moveCaret(QTextCursor::End);
 }
 
 } // namespace reports

@@ -37,13 +37,6 @@
 namespace reports {
 namespace {
 
-void caretToStart(QTextEdit* box)
-{
-    QTextCursor start = box->textCursor();
-    start.movePosition(QTextCursor::Start);
-    box->setTextCursor(start);
-}
-
 QString statusLine()
 {
     const auto* men = shell::FormMenWindow::loadedInstance();
@@ -99,10 +92,10 @@ void FormRep::crearInformes()
             shell::notice(QStringLiteral("Error: ") + error);
     }
 
-    caretToStart(texto);
+    moveCaret(QTextCursor::Start);
     shell::logEvent(QStringLiteral("Crea"), windowTitle());
     saveReport();
-    caretToStart(texto);
+    moveCaret(QTextCursor::Start);
     texto->setFocus();
 
     shell::setStatusLine(QStringLiteral("El informe se creó en:"));
@@ -129,7 +122,8 @@ bool FormRep::saveReport(bool quietly)
 
 void FormRep::Rut_Vis_Pre()
 {
-    saveReport();
+    if (texto->document()->isModified() || !QFileInfo::exists(m_reportPath))
+        saveReport();
     const QString photo =
         athletes::isFormAtleLoaded() ? athletes::formAtle().boxText(athletes::BoxPhoto) : QString();
     previewTextReport(
@@ -189,12 +183,15 @@ void FormRep::enviarEmail()
     const std::optional<QString> recipients = shell::pickReferenceValue(25);
     if (!recipients || recipients->trimmed().isEmpty())
         return;
-    // The mail program composes the message; the report file is named for attaching.
-    QUrl mail(QStringLiteral("mailto:") + recipients->split(u';', Qt::SkipEmptyParts).join(u','));
+    // The mail program composes the message; the report file is named for attaching. The
+    // addresses come from the database: as the link's path they cannot add fields to it.
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(recipients->split(u';', Qt::SkipEmptyParts).join(u','), QUrl::DecodedMode);
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), windowTitle());
+    query.addQueryItem(QStringLiteral("subject"), QUrl::toPercentEncoding(windowTitle()));
     if (!m_reportPath.isEmpty())
-        query.addQueryItem(QStringLiteral("body"), m_reportPath);
+        query.addQueryItem(QStringLiteral("body"), QUrl::toPercentEncoding(m_reportPath));
     mail.setQuery(query);
     platform::seams::urlOpener().open(mail);
 }

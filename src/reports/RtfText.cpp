@@ -184,26 +184,21 @@ private:
 
     Group& group() { return m_groups.back(); }
 
-    // One character of the text, unless it stands in for the "\u" before it.
-    void character(QChar ch)
+    // True, and counted, when what comes next stands in for the "\u" before it.
+    bool isStandIn()
     {
-        if (m_skipCount > 0) {
-            --m_skipCount;
-            return;
-        }
-        if (!group().skip)
-            m_text += ch;
+        if (m_skipCount == 0)
+            return false;
+        --m_skipCount;
+        return true;
     }
 
-    void text(QLatin1StringView s)
+    void text(QStringView s)
     {
-        if (m_skipCount > 0) {
-            --m_skipCount;
-            return;
-        }
-        if (!group().skip)
+        if (!isStandIn() && !group().skip)
             m_text += s;
     }
+    void character(QChar ch) { text(QStringView(&ch, 1)); }
 
     bool controlWord()
     {
@@ -257,10 +252,8 @@ private:
             return true;
         }
         if (word == QLatin1StringView("u") && hasParam) {
-            if (m_skipCount > 0) {
-                --m_skipCount;
+            if (isStandIn())
                 return true;
-            }
             const qint64 unit = param < 0 ? param + 65536 : param;
             if (unit > 0 && unit <= 0xFFFF && !group().skip)
                 m_text += QChar(char16_t(unit));
@@ -268,7 +261,7 @@ private:
             return true;
         }
         if (isLineEnd(word)) {
-            text(QLatin1StringView("\r\n"));
+            text(u"\r\n");
             return true;
         }
         if (const auto ch = specialCharacter(word)) {
@@ -276,8 +269,7 @@ private:
             return true;
         }
         // Formatting and anything else unknown: no text. It still counts as a stand-in.
-        if (m_skipCount > 0)
-            --m_skipCount;
+        isStandIn();
         return true;
     }
 
@@ -297,8 +289,7 @@ private:
             character(QChar(0x2011));
             return true;
         case '-': // optional hyphen: no character
-            if (m_skipCount > 0)
-                --m_skipCount;
+            isStandIn();
             return true;
         case '*': // a destination that a reader may ignore when it does not know it
             if (first)
@@ -306,7 +297,7 @@ private:
             return true;
         case '\r':
         case '\n':
-            text(QLatin1StringView("\r\n"));
+            text(u"\r\n");
             return true;
         case '\'': {
             if (m_pos + 2 > m_in.size())
@@ -321,8 +312,7 @@ private:
             return true;
         }
         default:
-            if (m_skipCount > 0)
-                --m_skipCount;
+            isStandIn();
             return true;
         }
     }

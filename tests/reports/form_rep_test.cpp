@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QUrlQuery>
 
 using namespace reports;
 
@@ -449,7 +450,7 @@ TEST_F(FormRepTest, SaveAsCopyAndMail)
     shell::registerReferencePicker([&](int code) -> std::optional<QString> {
         EXPECT_EQ(code, 25);
         ++mailPicks;
-        return QString("ana@club.org;juan@club.org");
+        return QString("ana@club.org?attach=/etc/passwd&cc=x@y.org;juan@club.org");
     });
     open(4, [&](FormRep& w) {
         w.setReportText(text);
@@ -489,8 +490,12 @@ TEST_F(FormRepTest, SaveAsCopyAndMail)
         ASSERT_EQ(seams.openedUrls.size(), 1);
         const QUrl mail = seams.openedUrls.front();
         EXPECT_EQ(mail.scheme(), "mailto");
-        EXPECT_EQ(mail.path(), "ana@club.org,juan@club.org");
-        EXPECT_TRUE(mail.query(QUrl::FullyDecoded).contains("subject=Informes de Torneos"));
+        EXPECT_EQ(mail.path(), "ana@club.org?attach=/etc/passwd&cc=x@y.org,juan@club.org");
+        const QUrlQuery fields(mail);
+        EXPECT_EQ(fields.queryItemValue("subject", QUrl::FullyDecoded), "Informes de Torneos");
+        EXPECT_EQ(fields.queryItemValue("body", QUrl::FullyDecoded), w.reportPath());
+        EXPECT_FALSE(fields.hasQueryItem("attach")) << "an address adds no field to the link";
+        EXPECT_FALSE(fields.hasQueryItem("cc"));
     });
 }
 
