@@ -14,9 +14,8 @@ bool storeParticipantTotals(int male, int female, QString* error)
         return true;
     tournaments::FormTor& window = tournaments::formTor();
     platform::Recordset& row = window.Torneo->recordset();
-    row.setValue(QStringLiteral("total_masculino"), male);
-    row.setValue(QStringLiteral("total_femenino"), female);
-    if (!row.Update()) {
+    if (!row.setValue(QStringLiteral("total_masculino"), male) ||
+        !row.setValue(QStringLiteral("total_femenino"), female) || !row.Update()) {
         if (error)
             *error = row.lastError();
         row.CancelUpdate();

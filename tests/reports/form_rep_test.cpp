@@ -561,6 +561,25 @@ TEST_F(FormRepTest, WholeResultsReportStoresTheTournamentTotals)
             },
             &source);
     EXPECT_EQ(totals(), "1/1");
+
+    // A row that cannot be written is said so, and the report is still saved and shown.
+    exec("CREATE TEMP TRIGGER lock_torneo BEFORE UPDATE ON torneo "
+         "BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END");
+    const size_t shown = previews.size();
+    open(
+        1,
+        [&](FormRep& w) {
+            answerNext();
+            w.CmdGen->trigger();
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains("Tabla Bloqueada")) << messages[0].toStdString();
+            EXPECT_EQ(fileText(w.reportPath()), w.reportText());
+        },
+        &source);
+    EXPECT_EQ(totals(), "1/1");
+    EXPECT_EQ(tournaments::formTor().text[8]->text(), "12")
+        << "a refused row leaves the window as it was";
+    EXPECT_EQ(previews.size(), shown + 1);
 }
 
 TEST_F(FormRepTest, TournamentAthletesAndLaterWindowsOpenTheirModes)
