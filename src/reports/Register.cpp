@@ -15,6 +15,8 @@ namespace reports {
 void openReportWindow(int mode, ReportSource* source)
 {
     shell::FormMen().AuxPos = mode;
+    if (mode == Results || mode == Entries)
+        shell::FormMen().AuxMarca.clear(); // the marks browser's mode is no longer current
     FormRep window(source, QApplication::activeWindow());
     window.load();
     platform::seams::execModal(window);
@@ -25,8 +27,6 @@ namespace {
 std::function<void()> launcher(int mode, SourceFactory makeSource)
 {
     return [mode, makeSource = std::move(makeSource)] {
-        if (mode == Results || mode == Entries)
-            shell::FormMen().AuxMarca.clear();
         const std::unique_ptr<ReportSource> source = makeSource ? makeSource() : nullptr;
         openReportWindow(mode, source.get());
     };

@@ -584,17 +584,17 @@ TEST_F(FormRepTest, WholeResultsReportStoresTheTournamentTotals)
 
 TEST_F(FormRepTest, TournamentAthletesAndLaterWindowsOpenTheirModes)
 {
-    // The results window's opener, made afresh for each opening.
-    struct ResultsWindow : ReportSource {
+    // The entries window's opener, made afresh for each opening.
+    struct EntriesWindow : ReportSource {
         int& reloads;
-        explicit ResultsWindow(int& counter) : reloads(counter) {}
+        explicit EntriesWindow(int& counter) : reloads(counter) {}
         void reload() override { ++reloads; }
     };
     int reloads = 0;
     registerWindows();
     currentTournament();
-    registerReportLauncher("FormRes.CmdRep", 1,
-                           [&reloads] { return std::make_unique<ResultsWindow>(reloads); });
+    registerReportLauncher("FormIns.CmdRep", 2,
+                           [&reloads] { return std::make_unique<EntriesWindow>(reloads); });
 
     QList<int> modes;
     const auto record = [&](FormRep& w) { modes << w.mode(); };
@@ -606,9 +606,9 @@ TEST_F(FormRepTest, TournamentAthletesAndLaterWindowsOpenTheirModes)
     shell::menuAction("FormAtle.CmdRep")();
     shell::FormMen().AuxMarca = "RANKING";
     expectWindow(record);
-    shell::menuAction("FormRes.CmdRep")();
-    EXPECT_EQ(modes, QList<int>({4, 5, 1}));
-    EXPECT_EQ(shell::FormMen().AuxMarca, "") << "the results window's report empties it";
+    shell::menuAction("FormIns.CmdRep")();
+    EXPECT_EQ(modes, QList<int>({4, 5, 2}));
+    EXPECT_EQ(shell::FormMen().AuxMarca, "") << "the entries window's report empties it";
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(seams.unexpectedModals, 0);
 }
