@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -9,6 +10,8 @@ namespace platform {
 // Files written by other installations come in Windows-1252; ours are UTF-8.
 // Valid UTF-8 is read as such, anything else as Windows-1252.
 QString decodeText(const QByteArray& bytes);
+// Bytes read as Windows-1252, whatever they hold.
+QString decodeCp1252(QByteArrayView bytes);
 
 // The whole file decoded, or nothing when it cannot be read.
 std::optional<QString> readTextFile(const QString& path);

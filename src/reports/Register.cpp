@@ -1,0 +1,48 @@
+#include "reports/Register.h"
+
+#include "platform/seams/Seams.h"
+#include "reports/FormRep.h"
+#include "reports/ReportModes.h"
+#include "reports/ReportSource.h"
+#include "shell/FormMenState.h"
+#include "shell/Launchers.h"
+#include "tournaments/TournamentActions.h"
+
+#include <QApplication>
+
+namespace reports {
+
+void openReportWindow(int mode, ReportSource* source)
+{
+    shell::FormMen().AuxPos = mode;
+    if (mode == Results || mode == Entries)
+        shell::FormMen().AuxMarca.clear(); // the marks browser's mode is no longer current
+    FormRep window(source, QApplication::activeWindow());
+    window.load();
+    platform::seams::execModal(window);
+}
+
+namespace {
+
+std::function<void()> launcher(int mode, SourceFactory makeSource)
+{
+    return [mode, makeSource = std::move(makeSource)] {
+        const std::unique_ptr<ReportSource> source = makeSource ? makeSource() : nullptr;
+        openReportWindow(mode, source.get());
+    };
+}
+
+} // namespace
+
+void registerReportLauncher(const QString& launcherName, int mode, SourceFactory makeSource)
+{
+    shell::registerMenuAction(launcherName, launcher(mode, std::move(makeSource)));
+}
+
+void registerWindows()
+{
+    tournaments::registerTournamentAction(QStringLiteral("CmdRep"), launcher(Tournaments, {}));
+    registerReportLauncher(QStringLiteral("FormAtle.CmdRep"), Athletes);
+}
+
+} // namespace reports
