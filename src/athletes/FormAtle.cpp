@@ -397,7 +397,7 @@ void FormAtle::wire()
     list_sex->installEventFilter(this);
     txtBus->installEventFilter(this);
     TxtDup->installEventFilter(this);
-    shell::installKeyFilter(text[BoxName], shell::Entrada_Texto);
+    shell::installKeyFilter(text[BoxName], shell::Entrada_Nombre);
     for (int n : {BoxDay, BoxYear, BoxMonth})
         shell::installKeyFilter(text[n], shell::Entrada_Numerica);
 

@@ -1,5 +1,6 @@
 #include "shell/FormPer.h"
 
+#include "platform/ui/NamedAction.h"
 #include "shell/Logo.h"
 
 #include "platform/Files.h"
@@ -36,12 +37,9 @@ FormPer::FormPer(QWidget* parent) : QDialog(parent)
                    ~Qt::WindowContextHelpButtonHint);
 
     auto* bar = new QMenuBar(this);
-    CmdApl = bar->addAction(QStringLiteral("Guardar cambios"));
-    CmdApl->setObjectName(QStringLiteral("CmdApl"));
-    CmdCamLog = bar->addAction(QStringLiteral("Cambiar logo"));
-    CmdCamLog->setObjectName(QStringLiteral("CmdCamLog"));
-    CmdAyu = bar->addAction(QStringLiteral("[Ayuda]"));
-    CmdAyu->setObjectName(QStringLiteral("CmdAyu"));
+    CmdApl = platform::addNamedAction(bar, "CmdApl", QStringLiteral("Guardar cambios"));
+    CmdCamLog = platform::addNamedAction(bar, "CmdCamLog", QStringLiteral("Cambiar logo"));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
     connect(CmdApl, &QAction::triggered, this, &FormPer::Guardar_cambios);
     connect(CmdCamLog, &QAction::triggered, this, &FormPer::Cambiar_logo);
     connect(CmdAyu, &QAction::triggered, this, [] { openHelp(QStringLiteral("Personalizar")); });

@@ -79,8 +79,10 @@ void FormTor::wire()
     for (QPushButton* b : {CmdCred, Cmdftp, cmd_update_datos_atletas})
         enableRegistered(b, true);
 
-    for (int i : {3, 6, 7})
-        shell::installKeyFilter(text[i], shell::Entrada_Texto);
+    shell::installKeyFilter(text[3], shell::Entrada_Texto);
+    // Organising and supervising bodies are named like clubs ("Club O'Higgins").
+    for (int i : {6, 7})
+        shell::installKeyFilter(text[i], shell::Entrada_Nombre);
     for (int i = 1; i < 15; ++i)
         text[i]->installEventFilter(this);
     txtBus->installEventFilter(this);

@@ -52,6 +52,7 @@ TEST(KeyFilters, EachKeepsItsBoxToOneKindOfInput)
         {Entrada_Fecha, "date", "09/", "-.a "},
         {Entrada_Marca, "mark", "+-.09", ",: a"},
         {Entrada_Texto, "text", "aZñÑáÚç@,:-_()¿?¡! {}[]#|\\ºª", "5Ç'\"ü"},
+        {Entrada_Nombre, "name", "aZñÑáÚç@,:-_()¿?¡! {}[]#|\\ºª'’", "5Ç\"ü"},
     };
     for (const auto& c : cases) {
         for (QChar ch : QString::fromUtf8(c.accepted))
@@ -92,6 +93,12 @@ TEST(EventLog, RowsCarryTimeTextAndUser)
     EXPECT_EQ(rows, QStringList({"2026-03-14 10:30:00|Ingresa al sistema ANA|ANA",
                                  "2026-03-14 10:30:00|Ingresa al sistema ANA|ANA",
                                  "2026-03-14 10:31:00|Agrega el Torneo Copa|ANA"}));
+
+    // Before anyone signs in the user is empty text, not missing.
+    resetFormMen();
+    logEvent("No ingresa el nombre de usuario");
+    EXPECT_EQ(scalar("SELECT quote(Usuario) FROM Visor ORDER BY id DESC LIMIT 1")->toString(),
+              "''");
 
     execSql("INSERT INTO Claves (Id) VALUES ('a'), ('a')");
     EXPECT_TRUE(Rut_Vaciar_Claves());
