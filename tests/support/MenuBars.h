@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStringList>
+#include <QToolButton>
+#include <QWidget>
+
+namespace testing_support {
+
+// Shows `window` at the size it opens with and gives the captions of the menu-bar items
+// that cannot be seen whole there (cut off or pushed behind the bar's "»" button).
+inline QStringList menuItemsOutOfSight(QWidget& window)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    QStringList hidden;
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        if (bar->window() != &window || !bar->isVisible())
+            continue;
+        if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+            more && more->isVisible())
+            hidden << QStringLiteral("»");
+        for (QAction* item : bar->actions()) {
+            if (!item->isVisible() || item->isSeparator())
+                continue;
+            const QRect shown = bar->actionGeometry(item);
+            if (shown.isEmpty() || !bar->rect().contains(shown) || shown.right() > window.width())
+                hidden << item->text();
+        }
+    }
+    return hidden;
+}
+
+} // namespace testing_support
