@@ -377,9 +377,6 @@ void FormTor::load()
                        static_cast<QWidget*>(Label[16]), static_cast<QWidget*>(vivo)})
         w->setVisible(false);
     mencarres->menuAction()->setVisible(false);
-    // The detail commands open windows of other folders once those have registered them.
-    for (QAction* a : {CmdIns, CmdRes, CmdCre})
-        enableRegistered(a, true);
     Rut_Car_Act_tor();
     FormTorVars().AuxRepPru = 0;
     Tit_Tor = shell::Rut_Traducir_Texto(QStringLiteral("Torneos"));

@@ -80,6 +80,7 @@ void FormTor::wire()
         enableRegistered(b, true);
 
     shell::installKeyFilter(text[3], shell::Entrada_Texto);
+    shell::installKeyFilter(text[14], shell::Entrada_Numerica);
     // Organising and supervising bodies are named like clubs ("Club O'Higgins").
     for (int i : {6, 7})
         shell::installKeyFilter(text[i], shell::Entrada_Nombre);
@@ -96,6 +97,16 @@ void FormTor::enableRegistered(QWidget* button, bool enabled)
 void FormTor::enableRegistered(QAction* item, bool enabled)
 {
     item->setEnabled(enabled && tournamentAction(item->objectName()));
+}
+
+void FormTor::setDetailsEnabled(bool enabled)
+{
+    // The commands themselves, not only their menu: their keys F1 to F4 act while the
+    // menu is closed.
+    CmdDet->menuAction()->setEnabled(enabled);
+    for (QAction* a : {CmdIns, CmdRes, CmdCre})
+        enableRegistered(a, enabled); // windows of other folders, once registered
+    CmdRepa->setEnabled(enabled);
 }
 
 void FormTor::setEditState(EditState state)
@@ -135,7 +146,7 @@ void FormTor::setEditState(EditState state)
     enableRegistered(CmdRep, !editing);
     CmdGua->setEnabled(editing);
     CmdCan->setEnabled(editing);
-    CmdDet->menuAction()->setEnabled(!editing);
+    setDetailsEnabled(!editing);
 }
 
 void FormTor::bindControls()
@@ -287,6 +298,11 @@ void FormTor::guardar()
     if (const auto bad = checkEndDate(t.inicio, t.fin)) {
         shell::notice(*bad);
         focusField(text[5]);
+        return;
+    }
+    if (const auto bad = checkAthleteLimit(t.atletas_x_prueba)) {
+        shell::notice(*bad);
+        focusField(text[14]);
         return;
     }
     const bool adding = AuxNuevo == 1;

@@ -8,6 +8,7 @@
 #include "shell/FormIni.h"
 #include "shell/FormMenState.h"
 #include "shell/InputFilters.h"
+#include "shell/MailLink.h"
 #include "shell/ModuleState.h"
 #include "shell/SchemaUpgrade.h"
 #include "shell/StartUp.h"
@@ -104,6 +105,24 @@ TEST(EventLog, RowsCarryTimeTextAndUser)
     EXPECT_TRUE(Rut_Vaciar_Claves());
     EXPECT_TRUE(Rut_Vaciar_Claves());
     EXPECT_EQ(scalar("SELECT count(*) FROM Claves")->toInt(), 0);
+}
+
+TEST(MailLink, TheWholeAddressIsThePath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ana@x.org", "mailto:ana@x.org"},
+        {"ana@x.org?attach=/etc/passwd", "mailto:ana@x.org%3Fattach=/etc/passwd"},
+        {"ana@x.org?cc=b@y.org&subject=x", "mailto:ana@x.org%3Fcc=b@y.org&subject=x"},
+        {"ana@x.org#frag", "mailto:ana@x.org%23frag"},
+        {"  ", "mailto:%20%20"},
+    };
+    for (const auto& [address, encoded] : cases) {
+        const QUrl link = mailLink(QString::fromUtf8(address));
+        EXPECT_EQ(link.toEncoded(), QByteArray(encoded)) << address;
+        EXPECT_FALSE(link.hasQuery()) << address;
+        EXPECT_FALSE(link.hasFragment()) << address;
+        EXPECT_EQ(link.path(), QString::fromUtf8(address));
+    }
 }
 
 TEST(SchemaUpgrade, OlderTablesGainTheMissingColumnsInTheirOrder)

@@ -4,6 +4,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/FormMenWindow.h"
+#include "shell/MailLink.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormCat.h"
 #include "tournaments/FormDat.h"
@@ -349,6 +350,23 @@ TEST_F(FormTorTest, GuardarChecksPlaceCodeRequiredFieldsAndDates)
     guardarSays("El formato de la fecha no es válida");
     EXPECT_EQ(count("torneo"), 2) << "nothing written";
     EXPECT_TRUE(w.CmdGua->isEnabled()) << "still adding";
+
+    // "Total de Atletas por prueba" is an integer column: digits only, typed or pasted.
+    w.text[4]->setText("01/03/2024");
+    w.text[14]->clear();
+    QTest::keyClicks(w.text[14], "1a2-");
+    EXPECT_EQ(w.text[14]->text(), "12");
+    w.text[14]->setText("3 o 4");
+    guardarSays("El Total de Atletas por prueba debe ser un número entero");
+    EXPECT_EQ(QApplication::focusWidget(), w.text[14]);
+    EXPECT_EQ(count("torneo"), 2);
+    w.text[14]->setText("4");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(value("SELECT typeof(atletas_x_prueba) || ':' || atletas_x_prueba FROM torneo "
+                    "WHERE nombre = 'Copa Nueva'")
+                  .toString(),
+              "integer:4");
 }
 
 TEST_F(FormTorTest, DuplicateKeysAreRefusedButACaseOnlyChangeIsSaved)
@@ -500,7 +518,7 @@ TEST_F(FormTorTest, RepairOfOneAndOfAllListedTournaments)
     // The database repair: every real tournament, newest first, once each.
     exec("DELETE FROM Visor");
     seams.pausedMilliseconds = 0;
-    EXPECT_TRUE(repairAllTournaments());
+    EXPECT_TRUE(repairAllTournaments().empty());
     EXPECT_EQ(visorText(),
               "Repara el Torneo Trofeo|Repara el Torneo Copa|Repara el Torneo Abierto");
     EXPECT_EQ(seams.pausedMilliseconds, 3000);
@@ -578,6 +596,12 @@ TEST_F(FormTorTest, DetailCommandsOpenWhatOtherFoldersRegistered)
     ASSERT_EQ(seams.openedUrls.size(), 1);
     EXPECT_EQ(seams.openedUrls.first().scheme(), "mailto");
     EXPECT_EQ(seams.openedUrls.first().path(), "  ");
+    // A stored address cannot add headers or attachments to the message.
+    w.text[10]->setText("ana@x.org?attach=/etc/passwd&cc=b@y.org");
+    w.CmdEnv->click();
+    ASSERT_EQ(seams.openedUrls.size(), 2);
+    EXPECT_EQ(seams.openedUrls.last(), shell::mailLink(w.text[10]->text()));
+    EXPECT_FALSE(seams.openedUrls.last().hasQuery());
 }
 
 TEST_F(FormTorTest, LookUpsFillTheBoxFromTheReferenceWindow)
@@ -735,4 +759,83 @@ TEST_F(FormTorTest, RegisteredMenuOpensTheOneWindowWhoseTournamentOthersRead)
     shell::menuAction("tor")();
     shell::unloadWindow("FormTor");
     EXPECT_FALSE(currentTournament().exists);
+}
+
+TEST_F(FormTorTest, OneTournamentThatCannotBeRepairedStopsNoOther)
+{
+    twoTournaments();
+    insertTournament("URU-MVD", "Abierto", "Local", "01/01/2024", "MVD");
+    // Copa holds one athlete's entry twice, once without a tournament: its repair would
+    // give both the same key.
+    exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor) "
+         "VALUES (?, 'A1', NULL)",
+         {K + "-Mayores-M-100-Electronico-Final_A"});
+    exec("INSERT INTO marcha (id_pru, crono) VALUES (?, 'Electronico'), ('URU-MVD-Mayores-M-"
+         "Marcha-Manual', 'Electronico')",
+         {K + "-Mayores-M-Marcha-Manual"});
+    shell::FormMenWindow men;
+    men.load();
+
+    const std::vector<RepairFailure> failures = repairAllTournaments();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].name, "Copa");
+    EXPECT_EQ(failures[0].reason,
+              QString::fromUtf8("el atleta A1 está inscripto dos veces en la prueba ") + K +
+                  "-Mayores-M-100-Electronico-Final_A (una de las inscripciones no tiene torneo)");
+    EXPECT_EQ(value("SELECT crono FROM marcha WHERE id_pru LIKE 'URU%'").toString(), "Manual")
+        << "the tournament after the failing one is repaired";
+    EXPECT_EQ(value("SELECT crono FROM marcha WHERE id_pru LIKE 'ARG%'").toString(), "Electronico")
+        << "the failing tournament is left as it was";
+    EXPECT_EQ(visorText(),
+              "Repara el Torneo Trofeo|Repara el Torneo Copa|Repara el Torneo Abierto");
+    EXPECT_EQ(repairFailuresNotice(failures),
+              "No se pudieron reparar estos torneos: Copa: " + failures[0].reason);
+    EXPECT_EQ(men.men2(), "");
+
+    // Its own "Reparar" says why in words, never with the database's text.
+    FormTor& w = formTor();
+    showTournament(w, "Copa");
+    answerNext();
+    w.CmdRepa->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(shown("No se pudo reparar el torneo Copa: el atleta A1")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("Constraint", Qt::CaseInsensitive));
+    unloadFormTor();
+}
+
+TEST_F(FormTorTest, DetailKeysActOnlyWhereTheirMenuIsEnabled)
+{
+    twoTournaments();
+    int created = 0;
+    registerTournamentAction("CmdCre", [&] { ++created; });
+    FormTor w;
+    w.load();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto press = [&](Qt::Key key) { QTest::keyClick(w.Tabla, key); };
+
+    // An empty list: nothing to repair or to create.
+    press(Qt::Key_F3);
+    press(Qt::Key_F4);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(visorText(), "");
+
+    showTournament(w, "Copa");
+    press(Qt::Key_F3);
+    EXPECT_EQ(created, 1) << "the keys work in the browse state";
+
+    // While a tournament is added or modified the keys act on nothing.
+    for (QAction* edit : {w.CmdAgr, w.CmdMod}) {
+        edit->trigger();
+        exec("DELETE FROM Visor");
+        for (QAction* a : {w.CmdIns, w.CmdRes, w.CmdCre, w.CmdRepa})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        press(Qt::Key_F3);
+        press(Qt::Key_F4);
+        EXPECT_EQ(created, 1);
+        EXPECT_EQ(visorText(), "") << "no repair of the row being edited";
+        w.CmdCan->trigger();
+    }
 }
