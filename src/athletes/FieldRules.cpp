@@ -1,6 +1,7 @@
 #include "athletes/FieldRules.h"
 
 #include "athletes/AthleteRecord.h"
+#include "platform/text/Casing.h"
 #include "platform/text/Jet.h"
 
 namespace athletes {
@@ -32,7 +33,7 @@ QString applyCaseRule(int box, const QString& text)
     case BoxProvincialFederation:
     case BoxNationalFederation:
     case BoxClub:
-        return text.toUpper();
+        return platform::upperCased(text);
     default:
         return text;
     }

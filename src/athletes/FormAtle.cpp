@@ -5,6 +5,7 @@
 #include "athletes/FieldRules.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/text/Casing.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
@@ -609,7 +610,7 @@ void FormAtle::doubleClickBox(int box)
 {
     const bool editable = box != BoxKey && box != BoxPhoto && text[box]->isEnabled();
     if (editable && shell::FormMen().AuxAtl == 4) {
-        setBoxText(box, boxText(box).toUpper());
+        setBoxText(box, platform::upperCased(boxText(box)));
         if (isTeamCodeBox(box)) {
             CampoSigl = box;
             Cam_Sigl();

@@ -10,6 +10,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Casing.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/CaseFold.h"
 #include "shell/EventLog.h"
@@ -264,7 +265,7 @@ void FormAtle::CmdEli_Click()
 
 void FormAtle::CmdCons_Click()
 {
-    const QString duplicate = TxtDup->text().toUpper();
+    const QString duplicate = platform::upperCased(TxtDup->text());
     if (!platform::scalar(QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ?"),
                           {duplicate})) {
         shell::notice(QStringLiteral("la clave ingresada no pertenece a ningun atleta"));

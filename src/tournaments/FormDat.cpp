@@ -8,6 +8,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/Casing.h"
 #include "platform/ui/GridEditor.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
@@ -308,7 +309,7 @@ void FormDat::headerClicked(int column)
 
 void FormDat::reemplazar()
 {
-    const QString newCode = TxtRen->text();
+    const QString newCode = platform::upperCased(TxtRen->text());
     const auto& rs = Datos->recordset();
     if (newCode.isEmpty() || !m_mode || !savePendingRow() || rs.currentRow() < 0)
         return;

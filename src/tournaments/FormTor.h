@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -160,6 +161,8 @@ private:
     // The repair of the tournament shown: nothing, or why it failed.
     std::optional<QString> repairShown();
     void focusField(QWidget* w);
+    // The typing rule of the date boxes; true when the key is refused.
+    bool typeIntoDateBox(QLineEdit* box, const QKeyEvent& key);
     bool isLastRow() const;
     void runAction(const QString& name);
     void enableRegistered(QWidget* button, bool enabled);

@@ -4,6 +4,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Transaction.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/Casing.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
@@ -378,7 +379,7 @@ bool FormTor::leaveField(int index)
         box->setText(nameCase(box->text()));
         box->end(false);
     } else if (index == 3) {
-        box->setText(box->text().toUpper());
+        box->setText(platform::upperCased(box->text()));
     } else if (index == 4 || index == 5) {
         const auto bad =
             index == 4 ? checkDate(box->text()) : checkEndDate(text[4]->text(), box->text());
@@ -430,14 +431,7 @@ bool FormTor::eventFilter(QObject* watched, QEvent* event)
             if (txtBus->text().size() > 4)
                 CmdBus->click();
         } else if (box == text[4] || box == text[5]) {
-            const bool refused = shell::Entrada_Fecha(typed[0].unicode()) == 0;
-            const int length = static_cast<int>(box->text().size());
-            if (length == 2 || length == 5) {
-                box->setText(box->text() + u'/');
-                box->end(false);
-            }
-            if (refused)
-                return true;
+            return typeIntoDateBox(box, *key);
         }
         break;
     }
@@ -445,6 +439,24 @@ bool FormTor::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool FormTor::typeIntoDateBox(QLineEdit* box, const QKeyEvent& key)
+{
+    // Shortcuts (Ctrl+A, Ctrl+V...), Backspace and Delete work as in any box.
+    const QChar c = key.text().at(0);
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || c.unicode() < 32 ||
+        c.unicode() == 127)
+        return false;
+    if (shell::Entrada_Fecha(c.unicode()) == 0)
+        return true;
+    // Eight digits typed one after the other give dd/mm/yyyy: the "/" comes by itself
+    // before the third and the fifth digit typed at the end of the box.
+    const auto length = box->text().size();
+    if (c.isDigit() && !box->hasSelectedText() && box->cursorPosition() == length &&
+        (length == 2 || length == 5))
+        box->insert(QStringLiteral("/"));
+    return false;
 }
 
 void FormTor::keyPressEvent(QKeyEvent* event)

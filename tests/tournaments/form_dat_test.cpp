@@ -138,7 +138,19 @@ TEST_F(FormDatTest, GridTypingRulesAddAndDelete)
         EXPECT_EQ(typeInto(d, 0, 0, "abcdefg"), "ABCDE");
         d.Tabla->setCurrentIndex(d.model->index(1, 0));
         EXPECT_EQ(count("Club", "Id_Clu = 'ABCDE' AND nombre = 'Club Uno'"), 1);
-        EXPECT_EQ(typeInto(d, 1, 1, QString::fromUtf8("ñandú")), QString::fromUtf8("ñANDú"));
+        EXPECT_EQ(typeInto(d, 1, 1, QString::fromUtf8("ñandú córdoba")),
+                  QString::fromUtf8("ÑANDÚ CÓRDOBA"));
+        // Pasted text gets its capitals when the cell is left.
+        d.Tabla->setCurrentIndex(d.model->index(2, 1));
+        d.Tabla->edit(d.model->index(2, 1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* editor = d.Tabla->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromUtf8("república"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        d.Tabla->setCurrentIndex(d.model->index(0, 0));
+        EXPECT_EQ(value("SELECT nombre FROM Club WHERE Id_Clu = 'CLU3'").toString(),
+                  QString::fromUtf8("REPÚBLICA"));
 
         // A new row is stored once typed into; one left empty is not.
         d.agregar();

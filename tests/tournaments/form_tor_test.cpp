@@ -648,12 +648,29 @@ TEST_F(FormTorTest, InputRulesOfTheBoxesAndLists)
     start->clear();
     QTest::keyClicks(start, "12032024");
     EXPECT_EQ(start->text(), "12/03/2024");
+    // The slash follows a digit typed at the end; every other key works as in any box.
     start->setText("12");
     QTest::keyClick(start, 'a');
-    EXPECT_EQ(start->text(), "12/") << "refused, but the slash comes";
-    start->setText("12");
-    QTest::keyClick(start, Qt::Key_Backspace);
-    EXPECT_EQ(start->text(), "12");
+    EXPECT_EQ(start->text(), "12") << "a letter is refused and brings no slash";
+    QTest::keyClick(start, '/');
+    EXPECT_EQ(start->text(), "12/") << "a slash typed by hand is not doubled";
+    start->setText("13/12");
+    for (const char* left : {"13/1", "13/", "13", "1", ""}) {
+        QTest::keyClick(start, Qt::Key_Backspace);
+        EXPECT_EQ(start->text(), left);
+    }
+    start->setText("12/03/2024");
+    QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(start->selectedText(), "12/03/2024");
+    QTest::keyClicks(start, "05");
+    EXPECT_EQ(start->text(), "05") << "typing replaces the selection";
+    QTest::keyClick(start, Qt::Key_Home);
+    QTest::keyClick(start, Qt::Key_Delete);
+    EXPECT_EQ(start->text(), "5");
+    start->setText("1203");
+    start->setCursorPosition(2);
+    QTest::keyClick(start, '9');
+    EXPECT_EQ(start->text(), "12903") << "no slash in the middle of the text";
 
     answerNext();
     start->setText("31/02/2024");
