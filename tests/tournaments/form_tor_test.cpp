@@ -115,13 +115,33 @@ TEST_F(FormTorTest, OtherLanguagesShowTranslatedListsButStoreSpanishValues)
     w.load();
     EXPECT_EQ(w.windowTitle(), "Tournaments");
     EXPECT_EQ(w.Ficha->tabText(1), "Search");
-    EXPECT_EQ(w.List_Niv->count(), 5);
-    EXPECT_EQ(w.List_Niv->itemText(2), "National");
-    EXPECT_EQ(w.List_Crono->itemText(0), "Hand");
+    // Every level, in every language: one without translation shows its Spanish text.
+    const auto items = [](const QComboBox& c, int role) {
+        QStringList out;
+        for (int i = 0; i < c.count(); ++i)
+            out << (role == Qt::DisplayRole ? c.itemText(i) : c.itemData(i).toString());
+        return out;
+    };
+    EXPECT_EQ(items(*w.List_Niv, Qt::DisplayRole),
+              (QStringList{"Local", "Provincial", "National", "Sudamericano", "Panamericano",
+                           "Iberoamericano", "Mundial", "caydelcaribe", "Binacionales"}));
+    EXPECT_EQ(items(*w.List_Niv, Qt::UserRole),
+              (QStringList{"Local", "Provincial", "Nacional", "Sudamericano", "Panamericano",
+                           "Iberoamericano", "Mundial", "caydelcaribe", "Binacionales"}));
+    EXPECT_EQ(items(*w.List_Equ, Qt::DisplayRole),
+              (QStringList{"Club", QString::fromUtf8("Asociación"),
+                           QString::fromUtf8("Federación Provincial"),
+                           QString::fromUtf8("Federación Nacional")}));
+    EXPECT_EQ(items(*w.List_Crono, Qt::DisplayRole), (QStringList{"Hand", "Electronic"}));
+    EXPECT_EQ(items(*w.List_Crono, Qt::UserRole), (QStringList{"Manual", "Electronico"}));
     EXPECT_EQ(w.TorneoModel->headerData(1, Qt::Horizontal).toString(), "Name");
 
     w.cmdnacional->click();
     EXPECT_EQ(w.List_Niv->currentText(), "National") << "the stored Spanish value, translated";
+    w.CmdMod->trigger();
+    w.List_Niv->setCurrentIndex(w.List_Niv->findText("Binacionales"));
+    EXPECT_EQ(comboValue(*w.List_Niv), "Binacionales") << "a level without translation";
+    w.CmdCan->trigger();
     w.CmdAgr->trigger();
     fillNew(w);
     answerNext();
