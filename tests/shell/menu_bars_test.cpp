@@ -12,11 +12,7 @@
 #include "support/TempDatabase.h"
 
 #include <QComboBox>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-
-using testing_support::menuItemsOutOfSight;
 
 TEST(ShellMenuBars, EveryItemIsInSight)
 {
@@ -34,21 +30,12 @@ TEST(ShellMenuBars, EveryItemIsInSight)
             "Aceptar,Accept the message\r\nCancelar/Cerrar,Cancel or close the message\r\n"
             "Imprimir,Print this help page\r\n"));
         QComboBox list;
-        const std::function<std::unique_ptr<QWidget>()> windows[] = {
-            [] {
-                auto men = std::make_unique<shell::FormMenWindow>();
-                men->load();
-                return men;
-            },
+        testing_support::expectEveryMenuItemInSight({
+            testing_support::loadedWindow<shell::FormMenWindow>,
             [] { return std::make_unique<shell::FormAten>(); },
             [] { return std::make_unique<shell::FormAyu>(); },
             [&list] { return std::make_unique<shell::FormBusCom>(&list); },
             [] { return std::make_unique<shell::FormPer>(); },
-        };
-        for (const auto& open : windows) {
-            const auto window = open();
-            EXPECT_EQ(menuItemsOutOfSight(*window), QStringList())
-                << window->metaObject()->className();
-        }
+        });
     }
 }

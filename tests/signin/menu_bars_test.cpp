@@ -8,9 +8,6 @@
 #include "signin/FormVis.h"
 #include "support/MenuBars.h"
 
-#include <functional>
-#include <memory>
-
 namespace {
 
 class SigninMenuBars : public signin_testing::SigninTest {};
@@ -27,37 +24,11 @@ TEST_F(SigninMenuBars, EveryItemIsInSight)
             "Cancelar,Cancel the changes\r\n[Ayuda],[Help and manual]\r\n"
             "Eliminar sucesos,Delete the events shown\r\nContactar,Contact the authors\r\n"
             "Ingresar,Sign in to the system\r\n"));
-        const std::function<std::unique_ptr<QWidget>()> windows[] = {
-            [] {
-                auto w = std::make_unique<signin::FormIng>();
-                w->load();
-                return w;
-            },
-            [] {
-                auto w = std::make_unique<signin::FormUsu>();
-                w->load();
-                return w;
-            },
-            [] {
-                auto w = std::make_unique<signin::FormVis>();
-                w->load();
-                return w;
-            },
-            [] {
-                auto w = std::make_unique<signin::FormAce>();
-                w->load();
-                return w;
-            },
-            [] {
-                auto w = std::make_unique<signin::FormCamCon>();
-                w->load();
-                return w;
-            },
-        };
-        for (const auto& open : windows) {
-            const auto window = open();
-            EXPECT_EQ(testing_support::menuItemsOutOfSight(*window), QStringList())
-                << window->metaObject()->className();
-        }
+        testing_support::expectEveryMenuItemInSight(
+            {testing_support::loadedWindow<signin::FormIng>,
+             testing_support::loadedWindow<signin::FormUsu>,
+             testing_support::loadedWindow<signin::FormVis>,
+             testing_support::loadedWindow<signin::FormAce>,
+             testing_support::loadedWindow<signin::FormCamCon>});
     }
 }

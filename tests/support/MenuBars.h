@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -31,6 +35,24 @@ inline QStringList menuItemsOutOfSight(QWidget& window)
         }
     }
     return hidden;
+}
+
+// Makes one window of a check, loaded as its opener would.
+using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
+template <class Window> std::unique_ptr<QWidget> loadedWindow()
+{
+    auto window = std::make_unique<Window>();
+    window->load();
+    return window;
+}
+
+// Every menu item of each window can be seen at the size it opens with.
+inline void expectEveryMenuItemInSight(const std::vector<WindowMaker>& windows)
+{
+    for (const WindowMaker& make : windows) {
+        const auto window = make();
+        EXPECT_EQ(menuItemsOutOfSight(*window), QStringList()) << window->metaObject()->className();
+    }
 }
 
 } // namespace testing_support

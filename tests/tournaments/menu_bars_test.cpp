@@ -6,9 +6,6 @@
 #include "tournaments/FormDat.h"
 #include "tournaments/FormTor.h"
 
-#include <functional>
-#include <memory>
-
 namespace {
 
 class TournamentMenuBars : public testing_support::TournamentTest {};
@@ -25,22 +22,13 @@ TEST_F(TournamentMenuBars, EveryItemIsInSight)
                                 "Informes,Reports and lists\r\nDetalles..,Details and more..\r\n"
                                 "[Ayuda],[Help and manual]\r\nRecargar,Reload the table\r\n"
                                 "Seleccionar,Select this row\r\n");
-        const std::function<std::unique_ptr<QWidget>()> windows[] = {
-            [] {
-                auto w = std::make_unique<tournaments::FormTor>();
-                w->load();
-                return w;
-            },
+        testing_support::expectEveryMenuItemInSight({
+            testing_support::loadedWindow<tournaments::FormTor>,
             [] { return std::make_unique<tournaments::FormDat>(16, [](const QString&) {}); },
             [] { return std::make_unique<tournaments::FormDat>(25, [](const QString&) {}); },
             [this] {
                 return std::make_unique<tournaments::FormCat>(shell::mod().Ruta_Base + "CBA.txt");
             },
-        };
-        for (const auto& open : windows) {
-            const auto window = open();
-            EXPECT_EQ(testing_support::menuItemsOutOfSight(*window), QStringList())
-                << window->metaObject()->className();
-        }
+        });
     }
 }
