@@ -9,24 +9,6 @@ set(VELMAROK_FOLDERS
 
 set(VELMAROK_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 
-# One precompiled header of the Qt and standard headers, shared by every target, on
-# request. Off by default: the compiler writes a different header file at every build,
-# which defeats the compiler cache, and loading the large precompiled header in every
-# file made a clean build slower here than compiling without it.
-option(VELMAROK_PCH "Precompile the Qt headers" OFF)
-add_library(velmarok_pch OBJECT ${PROJECT_SOURCE_DIR}/src/pch.cpp)
-target_link_libraries(velmarok_pch PRIVATE ${VELMAROK_QT_LIBS})
-if(VELMAROK_PCH)
-  target_precompile_headers(velmarok_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/pch.h)
-endif()
-
-# The shared precompiled header for `target`, when there is one.
-function(velmarok_use_pch target)
-  if(VELMAROK_PCH)
-    velmarok_use_pch(${target})
-  endif()
-endfunction()
-
 function(velmarok_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
@@ -41,7 +23,6 @@ function(velmarok_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${VELMAROK_QT_LIBS} ${ARG_LIBS})
-  velmarok_use_pch(${name})
   velmarok_warnings(${name})
   # Files under resources/<name>/ are compiled in, reachable as ":/<name>/...".
   set(res_dir ${PROJECT_SOURCE_DIR}/resources/${name})
@@ -64,7 +45,6 @@ function(velmarok_tests folder)
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_link_libraries(${target} PRIVATE ${folder} ${ARG_DEPENDS} testsupport)
-  velmarok_use_pch(${target})
   velmarok_warnings(${target})
   gtest_discover_tests(${target}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

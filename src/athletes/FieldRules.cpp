@@ -2,6 +2,7 @@
 
 #include "athletes/AgeCategories.h"
 #include "athletes/AthleteRecord.h"
+#include "platform/text/Casing.h"
 #include "platform/text/Jet.h"
 
 namespace athletes {
@@ -33,7 +34,7 @@ QString applyCaseRule(int box, const QString& text)
     case BoxProvincialFederation:
     case BoxNationalFederation:
     case BoxClub:
-        return text.toUpper();
+        return platform::upperCased(text);
     default:
         return text;
     }

@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/Casing.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypingLimit.h"
@@ -396,7 +397,7 @@ void FormAtle::wire()
     list_sex->installEventFilter(this);
     txtBus->installEventFilter(this);
     TxtDup->installEventFilter(this);
-    shell::installKeyFilter(text[BoxName], shell::Entrada_Texto);
+    shell::installKeyFilter(text[BoxName], shell::Entrada_Nombre);
     for (int n : {BoxDay, BoxYear, BoxMonth})
         shell::installKeyFilter(text[n], shell::Entrada_Numerica);
 
@@ -616,7 +617,7 @@ void FormAtle::doubleClickBox(int box)
 {
     const bool editable = box != BoxKey && box != BoxPhoto && text[box]->isEnabled();
     if (editable && shell::FormMen().AuxAtl == 4) {
-        setBoxText(box, boxText(box).toUpper());
+        setBoxText(box, platform::upperCased(boxText(box)));
         if (isTeamCodeBox(box)) {
             CampoSigl = box;
             Cam_Sigl();

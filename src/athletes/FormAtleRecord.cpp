@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/CaseFold.h"
+#include "platform/text/Casing.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
@@ -294,7 +295,7 @@ void FormAtle::CmdEli_Click()
 
 void FormAtle::CmdCons_Click()
 {
-    const QString duplicate = TxtDup->text().toUpper();
+    const QString duplicate = platform::upperCased(TxtDup->text());
     if (!platform::scalar(QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ?"),
                           {duplicate})) {
         shell::notice(QStringLiteral("la clave ingresada no pertenece a ningun atleta"));

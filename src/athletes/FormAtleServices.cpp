@@ -11,6 +11,7 @@
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Launchers.h"
+#include "shell/MailLink.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -207,16 +208,7 @@ void FormAtle::pickCode(int box)
 
 void FormAtle::CmdEnv_Click()
 {
-    const QString address = boxText(BoxEmail);
-    if (address.isEmpty()) {
-        shell::notice(QString::fromUtf8("No existe una dirección de correo"));
-        return;
-    }
-    // The address is the whole link: nothing in it can add headers or attachments.
-    QUrl mail;
-    mail.setScheme(QStringLiteral("mailto"));
-    mail.setPath(address);
-    platform::seams::urlOpener().open(mail);
+    shell::sendMailTo(boxText(BoxEmail));
 }
 
 } // namespace athletes

@@ -9,10 +9,12 @@ namespace shell {
 
 void Rut_Visor()
 {
+    // Rows written before anyone signed in carry an empty user, not a missing one.
+    const QString& user = FormMen().usu;
     platform::execSql(
         QStringLiteral("INSERT INTO Visor (Fecha_hora, Nombre, Usuario) VALUES (?, ?, ?)"),
         {platform::seams::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), FormMen().AuxVisor,
-         FormMen().usu});
+         user.isNull() ? QStringLiteral("") : user});
 }
 
 void logEvent(const QString& spanishPhrase, const QString& name)

@@ -1,6 +1,7 @@
 #include "shell/FormAten.h"
 
 #include "platform/seams/Seams.h"
+#include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormMenState.h"
 #include "shell/Translation.h"
@@ -26,10 +27,10 @@ FormAten::FormAten(QWidget* parent) : QDialog(parent)
     // The answers are menu-bar items, not buttons: nothing in the box takes the focus,
     // so Enter cannot answer by accident.
     auto* bar = new QMenuBar(this);
-    CmdAceMen = bar->addAction(Rut_Traducir_Texto(QStringLiteral("Aceptar")));
-    CmdAceMen->setObjectName(QStringLiteral("CmdAceMen"));
-    cmdCerMen = bar->addAction(Rut_Traducir_Texto(QStringLiteral("Cancelar/Cerrar")));
-    cmdCerMen->setObjectName(QStringLiteral("cmdCerMen"));
+    CmdAceMen =
+        platform::addNamedAction(bar, "CmdAceMen", Rut_Traducir_Texto(QStringLiteral("Aceptar")));
+    cmdCerMen = platform::addNamedAction(bar, "cmdCerMen",
+                                         Rut_Traducir_Texto(QStringLiteral("Cancelar/Cerrar")));
     connect(CmdAceMen, &QAction::triggered, this, &FormAten::answerAccept);
     connect(cmdCerMen, &QAction::triggered, this, &FormAten::reject);
 

@@ -1,6 +1,7 @@
 #include "shell/FormAyu.h"
 
 #include "platform/seams/Seams.h"
+#include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormMenState.h"
@@ -30,8 +31,7 @@ FormAyu::FormAyu(QWidget* parent) : QDialog(parent)
     setFont(font);
 
     auto* bar = new QMenuBar(this);
-    CmdImp = bar->addAction(QStringLiteral("Imprimir"));
-    CmdImp->setObjectName(QStringLiteral("CmdImp"));
+    CmdImp = platform::addNamedAction(bar, "CmdImp", QStringLiteral("Imprimir"));
     connect(CmdImp, &QAction::triggered, this, &FormAyu::print);
 
     Separador = new QFrame(this);

@@ -1,6 +1,7 @@
 #include "shell/FormBusCom.h"
 
 #include "platform/seams/Seams.h"
+#include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/Help.h"
 #include "shell/Translation.h"
@@ -23,8 +24,7 @@ FormBusCom::FormBusCom(QComboBox* spanishList, QComboBox* translatedList, QWidge
     setFixedWidth(platform::twips(3885));
 
     auto* bar = new QMenuBar(this);
-    CmdAyu = bar->addAction(QStringLiteral("[Ayuda]"));
-    CmdAyu->setObjectName(QStringLiteral("CmdAyu"));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
     connect(CmdAyu, &QAction::triggered, this, [] { openHelp(QStringLiteral("BuscarListas")); });
 
     Buscar = new QLineEdit(this);

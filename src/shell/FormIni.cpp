@@ -5,6 +5,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
 #include "shell/ModuleState.h"
+#include "shell/QtTranslations.h"
 #include "shell/StartUp.h"
 #include "shell/Translation.h"
 
@@ -76,6 +77,7 @@ bool FormIni::load()
     installDefaultLogo();
     if (const auto language = languageOfSettings())
         mod().Idioma_Actual = *language;
+    useQtTranslations(mod().Idioma_Actual);
 
     if (!lockAgainstSecondCopy()) {
         notice(QString::fromUtf8("La Aplicación ya se está Ejecutando"));

@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/TextFile.h"
+#include "platform/ui/InputBlock.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -34,6 +36,17 @@ namespace shell {
 namespace {
 
 FormMenWindow* g_loaded = nullptr;
+
+// Marks a sequence as running and keeps every click and key from the windows while it runs.
+class BusySequence {
+public:
+    explicit BusySequence(bool& busy) : m_busy(busy) { m_busy = true; }
+    ~BusySequence() { m_busy = false; }
+
+private:
+    bool& m_busy;
+    platform::UserInputBlock m_block;
+};
 
 constexpr int kExpandedHeight = 11520;
 constexpr int kReducedHeight = 1850;
@@ -301,30 +314,36 @@ QString FormMenWindow::men2() const
 
 void FormMenWindow::runLoadingSequence()
 {
+    if (m_busy)
+        return;
     auto& state = shell::FormMen();
     static const char* const texts[] = {
         "Cargando Modulos . . . 20 % ", "Cargando Formularios . . . 40 % ",
         "Cargando Variables . . . 60 % ", "Cargando Planillas . . . 80 % "};
-    while (state.a <= 5) {
-        platform::seams::pause(100);
-        if (m_auxCarga == 0) {
-            if (state.a <= 4) {
-                setMen2(QString::fromUtf8(texts[state.a - 1]));
-                platform::seams::pause(500);
-            } else {
-                setMen2(QStringLiteral("Cargando Memoria . . . 90 % "));
-                m_auxCarga = 1;
-                platform::seams::pause(500);
-                setMen2(QStringLiteral("Sistema Cargado . . . 100 % "));
-                platform::seams::pause(500);
-                setMen2(QString());
+    {
+        // No command starts while the loading texts run.
+        const BusySequence busy(m_busy);
+        while (state.a <= 5) {
+            platform::seams::pause(100);
+            if (m_auxCarga == 0) {
+                if (state.a <= 4) {
+                    setMen2(QString::fromUtf8(texts[state.a - 1]));
+                    platform::seams::pause(500);
+                } else {
+                    setMen2(QStringLiteral("Cargando Memoria . . . 90 % "));
+                    m_auxCarga = 1;
+                    platform::seams::pause(500);
+                    setMen2(QStringLiteral("Sistema Cargado . . . 100 % "));
+                    platform::seams::pause(500);
+                    setMen2(QString());
+                }
             }
+            if (state.a == 5)
+                Tiempo->stop();
+            ++state.a;
         }
-        if (state.a == 5)
-            Tiempo->stop();
-        ++state.a;
+        Tiempo->stop();
     }
-    Tiempo->stop();
     Rut_Arc_Finish();
 }
 
@@ -385,7 +404,12 @@ void FormMenWindow::hideSecurityMenus()
 
 void FormMenWindow::Rut_Salir()
 {
+    // The exit runs once: it cannot be cancelled, and a second click must not start it again.
+    if (m_exiting)
+        return;
+    m_exiting = true;
     Rut_Copia_Seguridad();
+    const BusySequence busy(m_busy);
     const std::pair<const char*, bool> steps[] = {{"Descargando Modulos . . . 100 % ", false},
                                                   {"Descargando Variables . . . 80 % ", true},
                                                   {"Descargando Planillas . . . 60 % ", false},
@@ -407,9 +431,25 @@ void FormMenWindow::Rut_Salir()
 
 void FormMenWindow::closeEvent(QCloseEvent* event)
 {
-    // The title-bar box ends the program without the exit sequence.
+    // The title-bar box ends the program without the exit sequence, but not in the
+    // middle of the loading or the exit.
+    if (m_busy || m_exiting) {
+        event->ignore();
+        return;
+    }
     event->accept();
     done(QDialog::Rejected);
+}
+
+void FormMenWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close the main window: only the exit sequence and the title-bar
+    // box end the program.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void setStatusLine(const QString& text)

@@ -68,12 +68,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void wire();
     void Rut_Traducir();
 
     int m_auxCarga = 0;
+    bool m_busy = false;    // the loading or the exit sequence is running
+    bool m_exiting = false; // the exit sequence has started
 };
 
 // Writes to the status line of the loaded main window (nothing when there is none).

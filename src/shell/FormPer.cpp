@@ -1,5 +1,6 @@
 #include "shell/FormPer.h"
 
+#include "platform/ui/NamedAction.h"
 #include "shell/Logo.h"
 
 #include "platform/Files.h"
@@ -12,6 +13,7 @@
 #include "shell/Help.h"
 #include "shell/ModuleState.h"
 #include "shell/Personalisation.h"
+#include "shell/QtTranslations.h"
 #include "shell/Translation.h"
 
 #include <QAction>
@@ -36,20 +38,17 @@ FormPer::FormPer(QWidget* parent) : QDialog(parent)
                    ~Qt::WindowContextHelpButtonHint);
 
     auto* bar = new QMenuBar(this);
-    CmdApl = bar->addAction(QStringLiteral("Guardar cambios"));
-    CmdApl->setObjectName(QStringLiteral("CmdApl"));
-    CmdCamLog = bar->addAction(QStringLiteral("Cambiar logo"));
-    CmdCamLog->setObjectName(QStringLiteral("CmdCamLog"));
-    CmdAyu = bar->addAction(QStringLiteral("[Ayuda]"));
-    CmdAyu->setObjectName(QStringLiteral("CmdAyu"));
+    CmdApl = platform::addNamedAction(bar, "CmdApl", QStringLiteral("Guardar cambios"));
+    CmdCamLog = platform::addNamedAction(bar, "CmdCamLog", QStringLiteral("Cambiar logo"));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
     connect(CmdApl, &QAction::triggered, this, &FormPer::Guardar_cambios);
     connect(CmdCamLog, &QAction::triggered, this, &FormPer::Cambiar_logo);
     connect(CmdAyu, &QAction::triggered, this, [] { openHelp(QStringLiteral("Personalizar")); });
 
     List_Idi = new QComboBox(this);
     List_Idi->setObjectName(QStringLiteral("List_Idi"));
-    List_Idi->setEditable(true);
-    List_Idi->setInsertPolicy(QComboBox::NoInsert);
+    // A pick list: a language with no translations cannot be typed in.
+    List_Idi->setEditable(false);
     LblIdi = new QLabel(QStringLiteral("Idioma"), this);
     TxtTit = new QLineEdit(this);
     TxtTit->setObjectName(QStringLiteral("TxtTit"));
@@ -76,15 +75,13 @@ FormPer::FormPer(QWidget* parent) : QDialog(parent)
 
     for (const QString& name : languageNames())
         List_Idi->addItem(Rut_Traducir_Texto(name));
-    // The language in use: Null or blank counts as Spanish.
+    // The language in use: Null or blank counts as Spanish; any other unlisted name
+    // leaves the list without a choice.
     QString current = mod().Idioma_Actual.trimmed();
     if (current.isEmpty())
         current = languageNames().first();
-    const int index = languageNames().indexOf(spanishLanguageName(current));
-    if (index >= 0)
-        List_Idi->setCurrentIndex(index);
-    else
-        List_Idi->setEditText(current);
+    List_Idi->setCurrentIndex(
+        static_cast<int>(languageNames().indexOf(listedLanguage(current).value_or(QString()))));
 
     installEnterAsTab(this);
 }
@@ -118,7 +115,12 @@ void FormPer::Cambiar_logo()
 
 void FormPer::Guardar_cambios()
 {
-    const QString language = spanishLanguageName(List_Idi->currentText());
+    const int chosen = List_Idi->currentIndex();
+    if (chosen < 0 || chosen >= languageNames().size()) {
+        notice(QStringLiteral("Elija el idioma de la lista"));
+        return;
+    }
+    const QString language = languageNames().at(chosen);
     if (TxtTit->text().trimmed().isEmpty())
         TxtTit->setText(defaultTitle(language));
     const QString title = TxtTit->text();
@@ -133,6 +135,7 @@ void FormPer::Guardar_cambios()
         men->showLogo(FormMen().LogSis);
     }
     mod().Idioma_Actual = language;
+    useQtTranslations(language);
     notice(QString::fromUtf8("Se han guardado con éxito"));
 }
 

@@ -56,12 +56,24 @@ int Entrada_Marca(int key)
     return accept(key, u"+-0123456789.");
 }
 
+namespace {
+
+constexpr char16_t kTextCharacters[] =
+    u"{}[]#|\\¿?¡!çºª@.,:-_()qwertyuiopasdfghjklñzxcvbnmQWERTYUIOPASDFGHJKLÑZXCVBNMáéíóúÁÉÍÓÚ";
+
+} // namespace
+
 int Entrada_Texto(int key)
 {
-    return accept(key,
-                  u"{}[]#|\\¿?¡!çºª@.,:-_()qwertyuiopasdfghjklñzxcvbnmQWERTYUIOPASDFGHJKLÑZXCVBNM"
-                  u"áéíóúÁÉÍÓÚ",
-                  true);
+    return accept(key, kTextCharacters, true);
+}
+
+int Entrada_Nombre(int key)
+{
+    // The apostrophe of "O'Brien", typed straight or curly.
+    if (key == u'\'' || key == 0x2019)
+        return key;
+    return Entrada_Texto(key);
 }
 
 void installKeyFilter(QWidget* box, KeyFilter filter)

@@ -12,6 +12,7 @@ int Entrada_Fecha(int key);    // digits and "/"
 int Entrada_Marca(int key);    // digits, "+", "-" and "."
 int Entrada_Texto(
     int key); // letters (ñ and acute vowels), space and { } [ ] # | \ ¿ ? ¡ ! ç º ª @ . , : - _ ( )
+int Entrada_Nombre(int key); // as Entrada_Texto, and the apostrophe: names of people and clubs
 
 using KeyFilter = int (*)(int);
 

@@ -16,14 +16,14 @@ const QStringList& languageNames()
     return names;
 }
 
-QString spanishLanguageName(const QString& shown)
+std::optional<QString> listedLanguage(const QString& shown)
 {
     const QString text = shown.trimmed();
     for (const QString& name : languageNames())
         if (Rut_Traducir_Texto(name).trimmed().compare(text, Qt::CaseInsensitive) == 0 ||
             name.compare(text, Qt::CaseInsensitive) == 0)
             return name;
-    return text;
+    return std::nullopt;
 }
 
 QString defaultTitle(const QString& language)

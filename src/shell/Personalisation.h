@@ -2,16 +2,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace shell {
 
 // The interface languages offered, by the Spanish names that are stored and compared.
 const QStringList& languageNames();
 
-// The Spanish name of the language the user chose or typed (trimmed): a language shown
-// under its translation, or typed under its Spanish name in any case, gives its Spanish
-// name; any other text stays as typed.
-QString spanishLanguageName(const QString& shown);
+// The Spanish name of a listed language, given under its Spanish name (in any case) or
+// under its translation, blanks around it ignored; nothing for any other text: only the
+// listed languages can be chosen.
+std::optional<QString> listedLanguage(const QString& shown);
 
 // Title used when the user leaves the title blank: by the Spanish language name.
 QString defaultTitle(const QString& language);

@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
+#include "shell/Personalisation.h"
 
 #include <QFileInfo>
 #include <QLockFile>
@@ -51,9 +52,8 @@ std::optional<QString> languageOfSettings()
     const auto value = platform::scalar(QStringLiteral("SELECT idioma FROM parametro"));
     if (!value)
         return std::nullopt;
-    if (value->isNull())
-        return QString::fromUtf8("Español");
-    return value->toString().trimmed();
+    // A name that is not one of the listed languages counts as Spanish, as Null does.
+    return listedLanguage(value->toString()).value_or(QString::fromUtf8("Español"));
 }
 
 void setLoginWindow(std::function<void()> openLogin)

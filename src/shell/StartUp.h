@@ -10,8 +10,8 @@ namespace shell {
 // separator added when the line has none). Sets mod().Ruta_Base.
 void Rut_Car_Base_Path();
 
-// The interface language of the settings row: its `idioma` trimmed, "Español" when Null;
-// nothing when the table has no row.
+// The interface language of the settings row: its `idioma` as one of the listed
+// languages, "Español" when Null or not one of them; nothing when the table has no row.
 std::optional<QString> languageOfSettings();
 
 // The windows that follow the splash belong to folders built on this one; they

@@ -1,6 +1,7 @@
 #include "signin/FormAce.h"
 
 #include "platform/seams/Seams.h"
+#include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
 #include "shell/Help.h"
@@ -42,10 +43,8 @@ FormAce::FormAce(QWidget* parent) : QDialog(parent)
                    ~Qt::WindowContextHelpButtonHint);
 
     auto* bar = new QMenuBar(this);
-    CmdEnv = bar->addAction(QStringLiteral("Contactar"));
-    CmdEnv->setObjectName(QStringLiteral("CmdEnv"));
-    CmdAyu = bar->addAction(QStringLiteral("[Ayuda]"));
-    CmdAyu->setObjectName(QStringLiteral("CmdAyu"));
+    CmdEnv = platform::addNamedAction(bar, "CmdEnv", QStringLiteral("Contactar"));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
 
     picScroll = new CreditsBox(this);
     auto* layout = new QVBoxLayout(this);

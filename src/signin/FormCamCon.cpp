@@ -1,5 +1,6 @@
 #include "signin/FormCamCon.h"
 
+#include "platform/ui/NamedAction.h"
 #include "shell/EnterAsTab.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
@@ -39,12 +40,9 @@ FormCamCon::FormCamCon(QWidget* parent, const QString& firstPasswordOf)
                    ~Qt::WindowContextHelpButtonHint);
 
     auto* bar = new QMenuBar(this);
-    CmdOK = bar->addAction(QStringLiteral("Aceptar"));
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdCan = bar->addAction(QStringLiteral("Cancelar"));
-    CmdCan->setObjectName(QStringLiteral("CmdCan"));
-    CmdAyu = bar->addAction(QStringLiteral("[Ayuda]"));
-    CmdAyu->setObjectName(QStringLiteral("CmdAyu"));
+    CmdOK = platform::addNamedAction(bar, "CmdOK", QStringLiteral("Aceptar"));
+    CmdCan = platform::addNamedAction(bar, "CmdCan", QStringLiteral("Cancelar"));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
 
     txtActual = passwordBox(this, "txtActual");
     txtNueva = passwordBox(this, "txtNueva");

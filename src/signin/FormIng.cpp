@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/seams/Seams.h"
+#include "platform/ui/NamedAction.h"
 #include "shell/EnterAsTab.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
@@ -46,10 +47,8 @@ FormIng::FormIng(QWidget* parent) : QDialog(parent)
                    ~Qt::WindowContextHelpButtonHint);
 
     auto* bar = new QMenuBar(this);
-    CmdOK = bar->addAction(QStringLiteral("Ingresar"));
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdAyu = bar->addAction(QStringLiteral("[Ayuda]"));
-    CmdAyu->setObjectName(QStringLiteral("CmdAyu"));
+    CmdOK = platform::addNamedAction(bar, "CmdOK", QStringLiteral("Ingresar"));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
 
     Label1 = new QLabel(QStringLiteral("Seleccione un Usuario"), this);
     Label2 = new QLabel(QStringLiteral("Contraseña"), this);

@@ -1,4 +1,5 @@
 #include "signin/FormVis.h"
+#include "platform/ui/NamedAction.h"
 #include "shell/RecordCaption.h"
 
 #include "platform/db/DataControl.h"
@@ -35,10 +36,8 @@ FormVis::FormVis(QWidget* parent)
     resize(platform::twipsSize(9000, 6000));
 
     auto* bar = new QMenuBar(this);
-    CmdEli = bar->addAction(QStringLiteral("Eliminar sucesos"));
-    CmdEli->setObjectName(QStringLiteral("CmdEli"));
-    CmdAyu = bar->addAction(QStringLiteral("[Ayuda]"));
-    CmdAyu->setObjectName(QStringLiteral("CmdAyu"));
+    CmdEli = platform::addNamedAction(bar, "CmdEli", QStringLiteral("Eliminar sucesos"));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
 
     DataGrid1 = new QTableView(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));

@@ -62,7 +62,7 @@ bool saveCurrentTournament()
     return formTor().Rut_Guardar();
 }
 
-bool repairAllTournaments()
+std::vector<RepairFailure> repairAllTournaments()
 {
     FormTor& window = formTor();
     window.listAllTournaments();

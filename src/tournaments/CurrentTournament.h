@@ -1,6 +1,9 @@
 #pragma once
 
 #include "tournaments/Tournament.h"
+#include "tournaments/TournamentStore.h"
+
+#include <vector>
 
 namespace tournaments {
 
@@ -29,8 +32,10 @@ void programmeStored(const QString& key, const QString& programme);
 bool saveCurrentTournament();
 
 // The repair of the whole database: lists every real tournament in the tournament
-// window and repairs each one in turn (Rep_Tor_Tod). False when a repair failed.
-bool repairAllTournaments();
+// window and repairs each one in turn (Rep_Tor_Tod). The tournaments that could not be
+// repaired, each left as it was, with the reason in words; the caller shows
+// repairFailuresNotice() for them instead of its message of success.
+std::vector<RepairFailure> repairAllTournaments();
 
 // The one tournament window of the run, created (and loaded) on first need.
 FormTor& formTor();

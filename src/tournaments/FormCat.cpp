@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/seams/Seams.h"
+#include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
 #include "shell/ModuleState.h"
@@ -65,7 +66,8 @@ FormCat::FormCat(const QString& path, QWidget* parent) : QDialog(parent), m_path
                    ~Qt::WindowMaximizeButtonHint);
 
     auto* bar = new QMenuBar(this);
-    CmdAyu = bar->addAction(shell::Rut_Traducir_Texto(QStringLiteral("[Ayuda]")));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu",
+                                      shell::Rut_Traducir_Texto(QStringLiteral("[Ayuda]")));
 
     ArcCat = new QPlainTextEdit(this);
     ArcCat->setObjectName(QStringLiteral("ArcCat"));

@@ -8,6 +8,8 @@
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/Casing.h"
+#include "platform/ui/GridEditor.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
@@ -116,8 +118,9 @@ FormDat::FormDat(int code, Chosen onChosen, QWidget* parent)
     connect(Tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { dropUntypedNewRow(); });
     platform::bindGrid(Tabla, model);
-    connect(model, &platform::RecordsetModel::writeFailed, this,
-            [this](const QString& reason) { Rut_Mos_Error(reason); });
+    connect(model, &platform::RecordsetModel::writeFailed, this, [this](const QString& reason) {
+        Rut_Mos_Error(referenceRowRefusal(reason, Datos->recordset().value(0).toString()));
+    });
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormDat::headerClicked);
 
     connect(CmdAgr, &QAction::triggered, this, &FormDat::agregar);
@@ -209,8 +212,18 @@ void FormDat::dropUntypedNewRow()
     rs.CancelUpdate();
 }
 
+bool FormDat::savePendingRow()
+{
+    platform::commitOpenEditor(Tabla);
+    dropUntypedNewRow();
+    // A refused row is reported (writeFailed) and stays in the grid, still being edited.
+    return model->saveRow();
+}
+
 void FormDat::agregar()
 {
+    if (!savePendingRow())
+        return;
     runQuery();
     setEditable(true);
     Tabla->setFocus();
@@ -242,6 +255,8 @@ void FormDat::eliminar()
 
 void FormDat::recargar()
 {
+    if (!savePendingRow())
+        return;
     runQuery();
 }
 
@@ -267,6 +282,8 @@ void FormDat::seleccionar()
 
 void FormDat::buscar()
 {
+    if (!savePendingRow())
+        return;
     if (dato->text().isEmpty()) {
         runQuery();
     } else {
@@ -292,9 +309,9 @@ void FormDat::headerClicked(int column)
 
 void FormDat::reemplazar()
 {
-    const QString newCode = TxtRen->text();
+    const QString newCode = platform::upperCased(TxtRen->text());
     const auto& rs = Datos->recordset();
-    if (newCode.isEmpty() || !m_mode || rs.currentRow() < 0)
+    if (newCode.isEmpty() || !m_mode || !savePendingRow() || rs.currentRow() < 0)
         return;
     const QString oldCode = rs.value(0).toString();
 
@@ -354,9 +371,12 @@ bool FormDat::eventFilter(QObject* watched, QEvent* event)
 
 void FormDat::done(int result)
 {
-    // The row being typed is stored when the window closes, as when the user leaves it.
-    dropUntypedNewRow();
-    model->saveRow();
+    // The row being typed is stored when the window closes, as when the user leaves it; a
+    // row the database refuses is given up only when the user says so.
+    if (!savePendingRow() &&
+        !shell::question(QStringLiteral("¿ Desea cerrar sin guardar los cambios de la fila ?")))
+        return;
+    model->revert();
     QDialog::done(result);
 }
 

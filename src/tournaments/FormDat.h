@@ -75,6 +75,9 @@ private:
     void runQuery(const QString& where = {}, const QVariantList& params = {});
     void setEditable(bool editable);
     void dropUntypedNewRow();
+    // Stores the row being typed before anything reads the table again; false (after
+    // the reason is shown) when the database refuses it.
+    bool savePendingRow();
     void Rut_Traducir();
     void Rut_Mos_Error(const QString& error);
 

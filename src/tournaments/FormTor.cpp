@@ -11,6 +11,7 @@
 #include "shell/Translation.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/TournamentActions.h"
+#include "tournaments/TournamentChoices.h"
 #include "tournaments/TournamentSettings.h"
 #include "tournaments/ValueCombo.h"
 
@@ -322,36 +323,10 @@ void FormTor::buildMenus()
 
 void FormTor::fillLists()
 {
-    if (shell::isSpanishInterface()) {
-        const QStringList levels{"Local",        "Provincial",   "Nacional",
-                                 "Sudamericano", "Panamericano", "Iberoamericano",
-                                 "Mundial",      "caydelcaribe", "Binacionales"};
-        fillValueCombo(*List_Niv, levels, levels);
-        const QStringList teams{"Club", QString::fromUtf8("Asociación"),
-                                QString::fromUtf8("Federación Provincial"),
-                                QString::fromUtf8("Federación Nacional")};
-        fillValueCombo(*List_Equ, teams, teams);
-        const QStringList timing{"Electronico", "Manual"};
-        fillValueCombo(*List_Crono, timing, timing);
-        return;
-    }
-    // Other languages show fewer levels; the values stored stay the Spanish ones.
-    const auto translated = [](const QStringList& keys) {
-        QStringList shown;
-        for (const QString& k : keys)
-            shown << shell::Rut_Traducir_Texto(k);
-        return shown;
-    };
-    fillValueCombo(*List_Niv,
-                   translated({"LOCAL", "MUNDIAL", "NACIONAL", "PROVINCIAL", "SUDAMERICANO"}),
-                   {"Local", "Mundial", "Nacional", "Provincial", "Sudamericano"});
-    fillValueCombo(*List_Equ,
-                   translated({"CLUB", "ASOCIACION", QString::fromUtf8("FEDERACIÓN PROVINCIAL"),
-                               QString::fromUtf8("FEDERACIÓN NACIONAL")}),
-                   {"Club", QString::fromUtf8("Asociación"),
-                    QString::fromUtf8("Federación Provincial"),
-                    QString::fromUtf8("Federación Nacional")});
-    fillValueCombo(*List_Crono, translated({"Manual", "Electronico"}), {"Manual", "Electronico"});
+    const std::pair<QComboBox*, ChoiceList> lists[] = {
+        {List_Niv, levelChoices()}, {List_Equ, teamLevelChoices()}, {List_Crono, timingChoices()}};
+    for (const auto& [combo, list] : lists)
+        fillValueCombo(*combo, list.shown, list.values);
 }
 
 void FormTor::load()
@@ -377,9 +352,6 @@ void FormTor::load()
                        static_cast<QWidget*>(Label[16]), static_cast<QWidget*>(vivo)})
         w->setVisible(false);
     mencarres->menuAction()->setVisible(false);
-    // The detail commands open windows of other folders once those have registered them.
-    for (QAction* a : {CmdIns, CmdRes, CmdCre})
-        enableRegistered(a, true);
     Rut_Car_Act_tor();
     FormTorVars().AuxRepPru = 0;
     Tit_Tor = shell::Rut_Traducir_Texto(QStringLiteral("Torneos"));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "tournaments/Tournament.h"
+#include "tournaments/TournamentStore.h"
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -11,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -50,8 +53,10 @@ public:
     void Rut_CmdPrimero();
     void Rut_CmdSiguiente();
     void Rut_Bus();
+    // Repairs the tournament shown; a failure is told in a notice.
     bool Rut_CmdRep();
-    bool Rep_Tor_Tod();
+    // Repairs every tournament of the list in turn; the ones that failed, and why.
+    std::vector<RepairFailure> Rep_Tor_Tod();
     // Every real tournament in the list, newest first (the database repair's listing).
     void listAllTournaments();
     void setProgramme(const QString& programme) { Pruebas = programme; }
@@ -142,6 +147,8 @@ private:
     void buildMenus();
     void wire();
     void setEditState(EditState state);
+    // "Detalles.." and the four commands under it.
+    void setDetailsEnabled(bool enabled);
     void Rut_Modo_Consulta() { setEditState(EditState::Browse); }
     void bindControls();
     void setList(const QString& where, const QVariantList& params = {}, const QString& order = {});
@@ -151,7 +158,11 @@ private:
     void fillLists();
     bool storeRow(const QString* storedKey, const std::function<bool(QString*)>& alsoRun);
     void afterSave();
+    // The repair of the tournament shown: nothing, or why it failed.
+    std::optional<QString> repairShown();
     void focusField(QWidget* w);
+    // The typing rule of the date boxes; true when the key is refused.
+    bool typeIntoDateBox(QLineEdit* box, const QKeyEvent& key);
     bool isLastRow() const;
     void runAction(const QString& name);
     void enableRegistered(QWidget* button, bool enabled);

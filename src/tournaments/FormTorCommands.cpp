@@ -7,6 +7,7 @@
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
+#include "shell/MailLink.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormCat.h"
 #include "tournaments/FormDat.h"
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QUrl>
 
 namespace tournaments {
 namespace {
@@ -58,7 +58,7 @@ void FormTor::eliminar()
                 for (QAction* a : {CmdPrimero, CmdAnterior, CmdSiguiente, CmdUltimo, CmdMod, CmdEli,
                                    CmdRep, CmdGua, CmdCan})
                     a->setEnabled(false);
-                CmdDet->menuAction()->setEnabled(false);
+                setDetailsEnabled(false);
                 for (int i = 1; i <= 9; ++i)
                     text[i]->setEnabled(false);
                 Cate->setEnabled(false);
@@ -72,37 +72,46 @@ void FormTor::eliminar()
     Rut_Car_Cat_Tor();
 }
 
-bool FormTor::Rut_CmdRep()
+std::optional<QString> FormTor::repairShown()
 {
     const QString key = text[0]->text();
     const QString name = text[1]->text();
-    if (key.isEmpty())
-        return false; // an empty key would stand for every tournament
+    QString error;
+    if (key.isEmpty()) {
+        repairTournamentRows(key, &error); // refused: an empty key would stand for every tournament
+        return error;
+    }
     shell::logEvent(QStringLiteral("Repara el Torneo"), name);
     shell::setStatusLine(QStringLiteral("REPARANDO "));
     extendStatusLine(name);
-    QString error;
     if (!repairTournamentRows(key, &error)) {
         shell::setStatusLine(QString());
-        shell::notice(QStringLiteral("Error: ") + error);
-        return false;
+        return error;
     }
     shell::setStatusLine(QStringLiteral("EL TORNEO SE HA REPARADO CON EXITO"));
     platform::seams::pause(1000);
     shell::setStatusLine(QString());
-    return true;
+    return std::nullopt;
 }
 
-bool FormTor::Rep_Tor_Tod()
+bool FormTor::Rut_CmdRep()
 {
-    bool ok = true;
+    const auto failure = repairShown();
+    if (failure)
+        shell::notice(
+            QStringLiteral("No se pudo reparar el torneo %1: %2").arg(text[1]->text(), *failure));
+    return !failure;
+}
+
+std::vector<RepairFailure> FormTor::Rep_Tor_Tod()
+{
+    // One tournament that cannot be repaired does not stop the others.
+    std::vector<RepairFailure> failures;
     if (Torneo->recordset().RecordCount() > 0) {
         Rut_CmdPrimero();
         for (;;) {
-            if (!Rut_CmdRep()) {
-                ok = false;
-                break;
-            }
+            if (const auto failure = repairShown())
+                failures.push_back({text[1]->text(), *failure});
             if (isLastRow())
                 break;
             Rut_CmdSiguiente();
@@ -110,7 +119,7 @@ bool FormTor::Rep_Tor_Tod()
         }
     }
     shell::setStatusLine(QString());
-    return ok;
+    return failures;
 }
 
 void FormTor::runAction(const QString& name)
@@ -158,12 +167,7 @@ void FormTor::informes()
 
 void FormTor::enviarMail()
 {
-    const QString address = text[10]->text();
-    if (address.isEmpty()) {
-        shell::notice(QString::fromUtf8("No existe una dirección de correo"));
-        return;
-    }
-    platform::seams::urlOpener().open(QUrl(QStringLiteral("mailto:") + address));
+    shell::sendMailTo(text[10]->text());
 }
 
 void FormTor::categorias()

@@ -64,7 +64,7 @@ void FormTor::Rut_Car_Act_tor()
     } else {
         CmdGua->setEnabled(false);
         CmdCan->setEnabled(false);
-        CmdDet->menuAction()->setEnabled(false);
+        setDetailsEnabled(false);
     }
 }
 
@@ -76,7 +76,7 @@ void FormTor::Rut_desa_botones_buscar()
     enableRegistered(CmdRep, rows);
     for (QAction* a : {CmdEli, CmdSiguiente, CmdUltimo, CmdMod})
         a->setEnabled(rows);
-    CmdDet->menuAction()->setEnabled(rows);
+    setDetailsEnabled(rows);
     CmdAgr->setEnabled(true);
     CmdPrimero->setEnabled(false);
     CmdAnterior->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Transaction.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/Casing.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
@@ -79,8 +80,11 @@ void FormTor::wire()
     for (QPushButton* b : {CmdCred, Cmdftp, cmd_update_datos_atletas})
         enableRegistered(b, true);
 
-    for (int i : {3, 6, 7})
-        shell::installKeyFilter(text[i], shell::Entrada_Texto);
+    shell::installKeyFilter(text[3], shell::Entrada_Texto);
+    shell::installKeyFilter(text[14], shell::Entrada_Numerica);
+    // Organising and supervising bodies are named like clubs ("Club O'Higgins").
+    for (int i : {6, 7})
+        shell::installKeyFilter(text[i], shell::Entrada_Nombre);
     for (int i = 1; i < 15; ++i)
         text[i]->installEventFilter(this);
     txtBus->installEventFilter(this);
@@ -94,6 +98,16 @@ void FormTor::enableRegistered(QWidget* button, bool enabled)
 void FormTor::enableRegistered(QAction* item, bool enabled)
 {
     item->setEnabled(enabled && tournamentAction(item->objectName()));
+}
+
+void FormTor::setDetailsEnabled(bool enabled)
+{
+    // The commands themselves, not only their menu: their keys F1 to F4 act while the
+    // menu is closed.
+    CmdDet->menuAction()->setEnabled(enabled);
+    for (QAction* a : {CmdIns, CmdRes, CmdCre})
+        enableRegistered(a, enabled); // windows of other folders, once registered
+    CmdRepa->setEnabled(enabled);
 }
 
 void FormTor::setEditState(EditState state)
@@ -133,7 +147,7 @@ void FormTor::setEditState(EditState state)
     enableRegistered(CmdRep, !editing);
     CmdGua->setEnabled(editing);
     CmdCan->setEnabled(editing);
-    CmdDet->menuAction()->setEnabled(!editing);
+    setDetailsEnabled(!editing);
 }
 
 void FormTor::bindControls()
@@ -287,6 +301,11 @@ void FormTor::guardar()
         focusField(text[5]);
         return;
     }
+    if (const auto bad = checkAthleteLimit(t.atletas_x_prueba)) {
+        shell::notice(*bad);
+        focusField(text[14]);
+        return;
+    }
     const bool adding = AuxNuevo == 1;
     if (!adding)
         ClaveAnt = text[0]->text();
@@ -360,7 +379,7 @@ bool FormTor::leaveField(int index)
         box->setText(nameCase(box->text()));
         box->end(false);
     } else if (index == 3) {
-        box->setText(box->text().toUpper());
+        box->setText(platform::upperCased(box->text()));
     } else if (index == 4 || index == 5) {
         const auto bad =
             index == 4 ? checkDate(box->text()) : checkEndDate(text[4]->text(), box->text());
@@ -412,14 +431,7 @@ bool FormTor::eventFilter(QObject* watched, QEvent* event)
             if (txtBus->text().size() > 4)
                 CmdBus->click();
         } else if (box == text[4] || box == text[5]) {
-            const bool refused = shell::Entrada_Fecha(typed[0].unicode()) == 0;
-            const int length = static_cast<int>(box->text().size());
-            if (length == 2 || length == 5) {
-                box->setText(box->text() + u'/');
-                box->end(false);
-            }
-            if (refused)
-                return true;
+            return typeIntoDateBox(box, *key);
         }
         break;
     }
@@ -427,6 +439,24 @@ bool FormTor::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool FormTor::typeIntoDateBox(QLineEdit* box, const QKeyEvent& key)
+{
+    // Shortcuts (Ctrl+A, Ctrl+V...), Backspace and Delete work as in any box.
+    const QChar c = key.text().at(0);
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || c.unicode() < 32 ||
+        c.unicode() == 127)
+        return false;
+    if (shell::Entrada_Fecha(c.unicode()) == 0)
+        return true;
+    // Eight digits typed one after the other give dd/mm/yyyy: the "/" comes by itself
+    // before the third and the fifth digit typed at the end of the box.
+    const auto length = box->text().size();
+    if (c.isDigit() && !box->hasSelectedText() && box->cursorPosition() == length &&
+        (length == 2 || length == 5))
+        box->insert(QStringLiteral("/"));
+    return false;
 }
 
 void FormTor::keyPressEvent(QKeyEvent* event)

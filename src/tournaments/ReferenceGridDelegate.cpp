@@ -1,5 +1,7 @@
 #include "tournaments/ReferenceGridDelegate.h"
 
+#include "platform/text/Casing.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -24,6 +26,17 @@ QWidget* ReferenceGridDelegate::createEditor(QWidget* parent, const QStyleOption
     return editor;
 }
 
+void ReferenceGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                         const QModelIndex& index) const
+{
+    // Text pasted into the cell gets its capitals too.
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (m_upperCase && line)
+        model->setData(index, platform::upperCased(line->text()), Qt::EditRole);
+    else
+        QStyledItemDelegate::setModelData(editor, model, index);
+}
+
 bool ReferenceGridDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* line = qobject_cast<QLineEdit*>(object);
@@ -38,9 +51,9 @@ bool ReferenceGridDelegate::eventFilter(QObject* object, QEvent* event)
             const int limit = m_limits.value(column, 0);
             if (limit > 0 && line->text().size() >= limit)
                 return true;
-            const QChar c = text[0];
-            if (m_upperCase && c >= u'a' && c <= u'z') {
-                line->insert(QString(c.toUpper()));
+            const QString upper = platform::upperCased(text);
+            if (m_upperCase && upper != text) {
+                line->insert(upper);
                 return true;
             }
         }

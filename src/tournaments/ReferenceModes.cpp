@@ -122,6 +122,15 @@ const ReferenceMode* referenceMode(int code)
     return it == modes.constEnd() ? nullptr : &it.value();
 }
 
+QString referenceRowRefusal(const QString& reason, const QString& code)
+{
+    if (reason.contains(QLatin1String("UNIQUE constraint failed")))
+        return QStringLiteral("ya existe una fila con el código %1").arg(code);
+    if (reason.contains(QLatin1String("NOT NULL constraint failed")))
+        return QStringLiteral("la fila no tiene código");
+    return reason;
+}
+
 QString gatherMailRecipients(const QList<QVariantList>& rows)
 {
     int marked = 0;

@@ -31,6 +31,10 @@ struct ReferenceMode {
 // The mode of `code`, or nullptr for a code no opener uses.
 const ReferenceMode* referenceMode(int code);
 
+// The reason, in words, why the database refused a row of the window: a code that
+// another row holds, or a row without code; any other reason as the database gives it.
+QString referenceRowRefusal(const QString& reason, const QString& code);
+
 // The recipients gathered by "Enviar" from the rows of the mail table (columns:
 // name, selection mark, address, text): the addresses of the marked rows, each followed
 // by ";" unless fewer than two rows carry a mark (an empty mark counts here) or the row

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Casing.h"
 #include "tournaments/ReferenceModes.h"
 #include "tournaments/TournamentStore.h"
 
@@ -67,9 +68,11 @@ bool replaceIn(const QString& table, const QString& column, const QString& oldCo
 
 } // namespace
 
-bool replaceTeamCode(int mode, const QString& oldCode, const QString& newCode, QString* error,
+bool replaceTeamCode(int mode, const QString& oldCode, const QString& typedCode, QString* error,
                      const std::function<void(int, int)>& progress)
 {
+    // Codes are capitals everywhere, whatever was typed.
+    const QString newCode = platform::upperCased(typedCode);
     const ReferenceMode* m = referenceMode(mode);
     const auto codes = codeTableOf(mode);
     if (!m || !m->replaces || !codes) {

@@ -108,6 +108,14 @@ QString paddedDate(const QString& text)
     return text;
 }
 
+std::optional<QString> checkAthleteLimit(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{0,9}$"));
+    if (digits.match(text).hasMatch())
+        return std::nullopt;
+    return QString::fromUtf8("El Total de Atletas por prueba debe ser un número entero");
+}
+
 QString timingFromEventKey(const QString& id_pru, const QString& current)
 {
     QString crono = current;

@@ -48,6 +48,10 @@ std::optional<QString> checkEndDate(const QString& start, const QString& end);
 // A valid date written "dd/mm/yyyy"; any other text unchanged.
 QString paddedDate(const QString& text);
 
+// Check of "Total de Atletas por prueba", an integer column: empty, or digits only
+// (at most nine). The Spanish notice of a failure, or nothing.
+std::optional<QString> checkAthleteLimit(const QString& text);
+
 // The timing method an event row gets from its key at repair: "Manual" when the key
 // contains "Manual", else "Electronico" when it contains "Electronico" (letter case
 // counts), else the row keeps `current`.

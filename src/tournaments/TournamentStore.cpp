@@ -84,6 +84,23 @@ bool execOnTables(const QStringList& tables, const QString& sqlTemplate, const Q
     return true;
 }
 
+// Two entries of one athlete in one event that the repair would give the same key (one
+// of them recorded without a tournament): described in words, or nothing.
+std::optional<QString> twinEntry(const QString& table, const platform::SqlCondition& prefix)
+{
+    if (table == QLatin1String("posta_tor_atl"))
+        return std::nullopt; // relay teams have no athlete column and no unique key
+    QSqlQuery q(platform::Database::connection());
+    const QString sql = QStringLiteral("SELECT id_atl, id_pru FROM %1 WHERE %2 "
+                                       "GROUP BY id_pru, id_atl HAVING count(*) > 1 LIMIT 1")
+                            .arg(quoteIdentifier(table), prefix.sql);
+    if (!platform::prepare(q, sql, prefix.params) || !q.exec() || !q.next())
+        return std::nullopt;
+    return QStringLiteral("el atleta %1 está inscripto dos veces en la prueba %2 (una de las "
+                          "inscripciones no tiene torneo)")
+        .arg(q.value(0).toString(), q.value(1).toString());
+}
+
 } // namespace
 
 const QStringList& entryTables()
@@ -211,9 +228,15 @@ bool writeTournament(const Tournament& t, const QString* storedKey, QString* err
                         t.web,
                         t.email,
                         t.controlpista,
-                        nullWhenEmpty(t.atletas_x_prueba),
+                        t.atletas_x_prueba.isEmpty() ? QVariant()
+                                                     : QVariant(t.atletas_x_prueba.toInt()),
                         flag(t.wma)};
 
+    if (const auto bad = checkAthleteLimit(t.atletas_x_prueba)) {
+        if (error)
+            *error = *bad;
+        return false;
+    }
     QString sql;
     if (!storedKey) {
         sql = QStringLiteral("INSERT INTO torneo (%1) VALUES (%2)")
@@ -279,30 +302,56 @@ bool repairTournamentRows(const QString& key, QString* error)
 {
     return changeTournamentRows({key}, error, [&](QString* why) {
         const auto prefix = platform::keyPrefix(QStringLiteral("id_pru"), key);
-        // Entries of this tournament's events recorded under another tournament.
-        if (!execOnTables(entryTables(),
-                          QStringLiteral("DELETE FROM %1 WHERE ") + prefix.sql +
-                              QStringLiteral(" AND id_tor <> ?"),
-                          prefix.params + QVariantList{key}, why) ||
-            !execOnTables(entryTables(),
-                          QStringLiteral("UPDATE %1 SET id_tor = ? WHERE ") + prefix.sql,
-                          QVariantList{key} + prefix.params, why))
+        // The database's own text would mean nothing to the secretary: the reason names
+        // the table the change stopped at.
+        const auto refused = [why](const QString& table) {
+            if (why)
+                *why = QStringLiteral("la base de datos no aceptó el cambio en la tabla %1")
+                           .arg(table);
             return false;
+        };
+        for (const QString& table : entryTables()) {
+            // Entries of this tournament's events recorded under another tournament.
+            if (!platform::execSql(
+                    QStringLiteral("DELETE FROM %1 WHERE ").arg(quoteIdentifier(table)) +
+                        prefix.sql + QStringLiteral(" AND id_tor <> ?"),
+                    prefix.params + QVariantList{key}))
+                return refused(table);
+            if (const auto twin = twinEntry(table, prefix)) {
+                if (why)
+                    *why = *twin;
+                return false;
+            }
+            if (!platform::execSql(
+                    QStringLiteral("UPDATE %1 SET id_tor = ? WHERE ").arg(quoteIdentifier(table)) +
+                        prefix.sql,
+                    QVariantList{key} + prefix.params))
+                return refused(table);
+        }
         std::vector<KeyedRow> rows;
         for (const QString& table : timedEventTables()) {
-            if (!selectRows(table, prefix, rows, why, QStringLiteral("crono")))
-                return false;
+            if (!selectRows(table, prefix, rows, nullptr, QStringLiteral("crono")))
+                return refused(table);
             for (const KeyedRow& r : rows) {
                 const QString crono = timingFromEventKey(r.id_pru, r.extra);
                 if (crono != r.extra &&
                     !platform::execSql(QStringLiteral("UPDATE %1 SET crono = ? WHERE rowid = ?")
                                            .arg(quoteIdentifier(table)),
-                                       {crono, r.rowid}, why))
-                    return false;
+                                       {crono, r.rowid}))
+                    return refused(table);
             }
         }
         return true;
     });
+}
+
+QString repairFailuresNotice(const std::vector<RepairFailure>& failures)
+{
+    QStringList lines;
+    for (const RepairFailure& f : failures)
+        lines << f.name + QStringLiteral(": ") + f.reason;
+    return QStringLiteral("No se pudieron reparar estos torneos: ") +
+           lines.join(QStringLiteral("; "));
 }
 
 } // namespace tournaments

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace tournaments {
 
@@ -44,7 +45,17 @@ bool deleteTournament(const QString& key, QString* error = nullptr);
 
 // Brings the entries of the tournament's events into line with its key (entries of
 // those events recorded under another tournament are deleted) and sets the timing
-// method of its timed events from their keys. One transaction.
+// method of its timed events from their keys. One transaction. A failure leaves the
+// tournament as it was and gives the reason in words (two entries that would end up
+// the same entry, say), never the database's own text.
 bool repairTournamentRows(const QString& key, QString* error = nullptr);
+
+// A tournament the repair of the whole list could not repair, and why.
+struct RepairFailure {
+    QString name;
+    QString reason;
+};
+// The notice that names them.
+QString repairFailuresNotice(const std::vector<RepairFailure>& failures);
 
 } // namespace tournaments

@@ -1,4 +1,5 @@
 // The event lists of the entries window and of the marks browser.
+#include "EntriesMarksGolden.h"
 #include "EntriesMarksLanguage.h"
 #include "catalogue/EntriesCatalogue.h"
 #include "catalogue/EntriesEventLists.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 using namespace catalogue;
 
@@ -25,9 +28,7 @@ struct Case {
     const char* profile;
     bool indoor;
     bool marathon;
-    int count;
-    const char* first;
-    const char* last;
+    std::vector<const char*> blocks; // the golden lists the offered list is made of, in order
 };
 
 const char* const kAdmin = "Administrador";
@@ -36,93 +37,106 @@ const char* const kUser = "Limitado";
 // clang-format off
 const Case kCases[] = {
     // Entries window: marathon distances come first, whatever follows.
-    {Ins, "F-15-18", "F", "ARG", kUser,  false, true,  13, "2 kms Marathon", "42 kms Marathon"},
-    {Ins, "Mayores", "M", "ARG", kUser,  false, true,  44, "2 kms Marathon", "Carrera Montaña 12 km"},
-    {Ins, "Mayores", "F", "ARG", kAdmin, true,  true,  36, "2 kms Marathon", "Pentathlon"},
+    {Ins, "F-15-18", "F", "ARG", kUser,  false, true,  {"marathon"}},
+    {Ins, "Mayores", "M", "ARG", kUser,  false, true,  {"marathon", "seniorM"}},
+    {Ins, "Mayores", "F", "ARG", kAdmin, true,  true,  {"marathon", "indoor", "indoorF"}},
     // Indoor: any category, only exactly "M" gets the men's tail.
-    {Ins, "U12",     "M", "ARG", kUser,  true,  false, 24, "50", "Heptathlon"},
-    {Ins, "35-39",   "M", "VEN", kAdmin, true,  false, 24, "50", "Heptathlon"},
-    {Ins, "Otras",   "F", "ARG", kUser,  true,  false, 23, "50", "Pentathlon"},
-    {Ins, "xyz",     "m", "ARG", kUser,  true,  false, 23, "50", "Pentathlon"},
-    {Ins, "U20",     "",  "ARG", kUser,  true,  false, 23, "50", "Pentathlon"},
+    {Ins, "U12",     "M", "ARG", kUser,  true,  false, {"indoor", "indoorM"}},
+    {Ins, "35-39",   "M", "VEN", kAdmin, true,  false, {"indoor", "indoorM"}},
+    {Ins, "Otras",   "F", "ARG", kUser,  true,  false, {"indoor", "indoorF"}},
+    {Ins, "xyz",     "m", "ARG", kUser,  true,  false, {"indoor", "indoorF"}},
+    {Ins, "U20",     "",  "ARG", kUser,  true,  false, {"indoor", "indoorF"}},
     // Masters: one pair of lists for the fifteen groups, no administrator block.
-    {Ins, "30-34",   "M", "ARG", kAdmin, false, false, 37, "100", "Ruta 10K"},
-    {Ins, "100+",    "F", "ARG", kUser,  false, false, 37, "100", "Ruta 10K"},
-    {Ins, "95-99",   "m", "ARG", kUser,  false, false, 0,  nullptr, nullptr},
-    {Ins, "25-29",   "M", "ARG", kUser,  false, false, 0,  nullptr, nullptr},
-    {Ins, "Otras",   "M", "ARG", kAdmin, false, false, 0,  nullptr, nullptr},
-    {Ins, "",        "M", "ARG", kAdmin, false, false, 0,  nullptr, nullptr},
+    {Ins, "30-34",   "M", "ARG", kAdmin, false, false, {"mastersM"}},
+    {Ins, "100+",    "F", "ARG", kUser,  false, false, {"mastersF"}},
+    {Ins, "95-99",   "m", "ARG", kUser,  false, false, {}},
+    {Ins, "25-29",   "M", "ARG", kUser,  false, false, {}},
+    {Ins, "Otras",   "M", "ARG", kAdmin, false, false, {}},
+    {Ins, "",        "M", "ARG", kAdmin, false, false, {}},
     // Seniors.
-    {Ins, "Mayores", "M", "ARG", kUser,  false, false, 31, "100", "Carrera Montaña 12 km"},
-    {Ins, "U23",     "M", "ARG", kAdmin, false, false, 79, "100", "Long trail"},
-    {Ins, "u23",     "F", "ARG", kUser,  false, false, 29, "100", "Carrera Montaña 8 km"},
-    {Ins, "mayores", "F", "ARG", kAdmin, false, false, 77, "100", "Long trail"},
-    {Ins, "Mayores", "M", "ARG", "administrador", false, false, 31, "100", "Carrera Montaña 12 km"},
-    {Ins, "Mayores", "M", "ARG", "",     false, false, 31, "100", "Carrera Montaña 12 km"},
-    {Ins, "Mayores", "m", "ARG", kAdmin, false, false, 0,  nullptr, nullptr},
+    {Ins, "Mayores", "M", "ARG", kUser,  false, false, {"seniorM"}},
+    {Ins, "U23",     "M", "ARG", kAdmin, false, false, {"seniorM", "seniorMAdmin"}},
+    {Ins, "u23",     "F", "ARG", kUser,  false, false, {"seniorF"}},
+    {Ins, "mayores", "F", "ARG", kAdmin, false, false, {"seniorF", "seniorFAdmin"}},
+    {Ins, "Mayores", "M", "ARG", "administrador", false, false, {"seniorM"}},
+    {Ins, "Mayores", "M", "ARG", "",     false, false, {"seniorM"}},
+    {Ins, "Mayores", "m", "ARG", kAdmin, false, false, {}},
     // U20, U18, U16.
-    {Ins, "U20",     "M", "ARG", kUser,  false, false, 27, "100", "Carrera Montaña 8 km"},
-    {Ins, "U20",     "M", "ARG", kAdmin, false, false, 55, "100", "Long trail"},
-    {Ins, "U20",     "F", "ARG", kUser,  false, false, 28, "100", "Carrera Montaña 4 km"},
-    {Ins, "u20",     "F", "ARG", kAdmin, false, false, 54, "100", "Long trail"},
-    {Ins, "U18",     "M", "ARG", kUser,  false, false, 26, "100", "Carrera Montaña 5 km"},
-    {Ins, "U18",     "M", "ARG", kAdmin, false, false, 65, "100", "Ruta 42K"},
-    {Ins, "U18",     "F", "ARG", kUser,  false, false, 26, "100", "Carrera Montaña 3 km"},
-    {Ins, "U18",     "F", "ARG", kAdmin, false, false, 60, "100", "Ruta 42K"},
-    {Ins, "U16",     "M", "ARG", kUser,  false, false, 23, "80",  "Campo a Traves 3 Km"},
-    {Ins, "u16",     "M", "ARG", kAdmin, false, false, 54, "80",  "Marcha"},
-    {Ins, "U16",     "F", "ARG", kUser,  false, false, 23, "80",  "Campo a Traves 3 Km"},
-    {Ins, "U16",     "F", "ARG", kAdmin, false, false, 50, "80",  "300 C/V"},
-    {Ins, "U16",     "f", "ARG", kAdmin, false, false, 0,  nullptr, nullptr},
+    {Ins, "U20",     "M", "ARG", kUser,  false, false, {"U20M"}},
+    {Ins, "U20",     "M", "ARG", kAdmin, false, false, {"U20M", "U20MAdmin"}},
+    {Ins, "U20",     "F", "ARG", kUser,  false, false, {"U20F"}},
+    {Ins, "u20",     "F", "ARG", kAdmin, false, false, {"U20F", "U20FAdmin"}},
+    {Ins, "U18",     "M", "ARG", kUser,  false, false, {"U18M"}},
+    {Ins, "U18",     "M", "ARG", kAdmin, false, false, {"U18M", "U18MAdmin"}},
+    {Ins, "U18",     "F", "ARG", kUser,  false, false, {"U18F"}},
+    {Ins, "U18",     "F", "ARG", kAdmin, false, false, {"U18F", "U18FAdmin"}},
+    {Ins, "U16",     "M", "ARG", kUser,  false, false, {"U16M"}},
+    {Ins, "u16",     "M", "ARG", kAdmin, false, false, {"U16M", "U16MAdmin"}},
+    {Ins, "U16",     "F", "ARG", kUser,  false, false, {"U16F"}},
+    {Ins, "U16",     "F", "ARG", kAdmin, false, false, {"U16F", "U16FAdmin"}},
+    {Ins, "U16",     "f", "ARG", kAdmin, false, false, {}},
     // U14: "VEN", then "ECU", else the general list, which alone grows for an administrator.
-    {Ins, "U14",     "M", "VEN", kAdmin, false, false, 17, "80",  "Hexathlon"},
-    {Ins, "U14",     "M", "ECU", kAdmin, false, false, 12, "60",  "Marcha 1600 Mts"},
-    {Ins, "U14",     "M", "ARG", kUser,  false, false, 25, "80",  "Festithlon"},
-    {Ins, "U14",     "M", "ARG", kAdmin, false, false, 53, "80",  "Campo a Traves 1.2 Km"},
-    {Ins, "U14",     "M", "ven", kUser,  false, false, 25, "80",  "Festithlon"},
-    {Ins, "U14",     "M", " VEN", kUser, false, false, 25, "80",  "Festithlon"},
-    {Ins, "U14",     "F", "VEN", kUser,  false, false, 18, "80",  "Pentathlon"},
-    {Ins, "U14",     "F", "ECU", kUser,  false, false, 13, "60",  "Marcha 1500 Mts"},
-    {Ins, "U14",     "F", "ARG", kUser,  false, false, 26, "80",  "Festithlon"},
-    {Ins, "u14",     "F", "ARG", kAdmin, false, false, 52, "80",  "Campo a Traves 1.2 Km"},
+    {Ins, "U14",     "M", "VEN", kAdmin, false, false, {"U14MVEN"}},
+    {Ins, "U14",     "M", "ECU", kAdmin, false, false, {"U14MECU"}},
+    {Ins, "U14",     "M", "ARG", kUser,  false, false, {"U14M"}},
+    {Ins, "U14",     "M", "ARG", kAdmin, false, false, {"U14M", "U14MAdmin"}},
+    {Ins, "U14",     "M", "ven", kUser,  false, false, {"U14M"}},
+    {Ins, "U14",     "M", " VEN", kUser, false, false, {"U14M"}},
+    {Ins, "U14",     "F", "VEN", kUser,  false, false, {"U14FVEN"}},
+    {Ins, "U14",     "F", "ECU", kUser,  false, false, {"U14FECU"}},
+    {Ins, "U14",     "F", "ARG", kUser,  false, false, {"U14F"}},
+    {Ins, "u14",     "F", "ARG", kAdmin, false, false, {"U14F", "U14FAdmin"}},
     // U12: only "ECU" has its own lists.
-    {Ins, "U12",     "M", "ECU", kAdmin, false, false, 10, "60",  "Triathlon"},
-    {Ins, "U12",     "M", "VEN", kUser,  false, false, 15, "50",  "Campo a Traves 1.2 Km"},
-    {Ins, "U12",     "M", "ARG", kAdmin, false, false, 29, "50",  "Marcha"},
-    {Ins, "U12",     "F", "ECU", kUser,  false, false, 9,  "60",  "Triathlon"},
-    {Ins, "U12",     "F", "ecu", kUser,  false, false, 15, "50",  "Campo a Traves 1.2 Km"},
-    {Ins, "U12",     "F", "VEN", kAdmin, false, false, 29, "50",  "Marcha"},
-    {Ins, "U12 A",   "M", "VEN", kAdmin, false, false, 1,  "Pentathlon", "Pentathlon"},
-    {Ins, "u12 a",   "F", "ECU", kUser,  false, false, 1,  "Pentathlon", "Pentathlon"},
-    {Ins, "U12 B",   "M", "ARG", kUser,  false, false, 1,  "Hexathlon", "Hexathlon"},
-    {Ins, "U12 B",   "F", "VEN", kAdmin, false, false, 1,  "Hexathlon", "Hexathlon"},
-    {Ins, "U12A",    "F", "VEN", kAdmin, false, false, 0,  nullptr, nullptr},
-    {Ins, "U12 B",   "x", "VEN", kAdmin, false, false, 0,  nullptr, nullptr},
+    {Ins, "U12",     "M", "ECU", kAdmin, false, false, {"U12MECU"}},
+    {Ins, "U12",     "M", "VEN", kUser,  false, false, {"U12M"}},
+    {Ins, "U12",     "M", "ARG", kAdmin, false, false, {"U12M", "U12MAdmin"}},
+    {Ins, "U12",     "F", "ECU", kUser,  false, false, {"U12FECU"}},
+    {Ins, "U12",     "F", "ecu", kUser,  false, false, {"U12F"}},
+    {Ins, "U12",     "F", "VEN", kAdmin, false, false, {"U12F", "U12FAdmin"}},
+    {Ins, "U12 A",   "M", "VEN", kAdmin, false, false, {"U12AM"}},
+    {Ins, "u12 a",   "F", "ECU", kUser,  false, false, {"U12AF"}},
+    {Ins, "U12 B",   "M", "ARG", kUser,  false, false, {"U12BM"}},
+    {Ins, "U12 B",   "F", "VEN", kAdmin, false, false, {"U12BF"}},
+    {Ins, "U12A",    "F", "VEN", kAdmin, false, false, {}},
+    {Ins, "U12 B",   "x", "VEN", kAdmin, false, false, {}},
 
     // Marks browser: its own box "Pista Cubierta" gives 24 names whatever the category.
-    {Mar, "Mayores", "M", "", "", true,  false, 24, "50", "Pentathlon"},
-    {Mar, "U12",     "F", "", "", true,  false, 24, "50", "Pentathlon"},
-    {Mar, "35-39",   "",  "", "", true,  false, 24, "50", "Pentathlon"},
-    {Mar, "Otras",   "M", "", "", false, false, 1,  "100", "100"},
-    {Mar, "otras",   "",  "", "", false, false, 1,  "100", "100"},
-    {Mar, "Mayores", "M", "", "", false, false, 65, "60", "Ruta 42K"},
-    {Mar, "U23",     "F", "", "", false, false, 62, "60", "Ruta 42K"},
-    {Mar, "u20",     "M", "", "", false, false, 50, "60", "Ruta 42K"},
-    {Mar, "U20",     "F", "", "", false, false, 46, "60", "Ruta 42K"},
-    {Mar, "U18",     "M", "", "", false, false, 47, "60", "Ruta 42K"},
-    {Mar, "U18",     "F", "", "", false, false, 44, "60", "Ruta 42K"},
-    {Mar, "u16",     "M", "", "", false, false, 38, "60", "Campo a Traves"},
-    {Mar, "U16",     "F", "", "", false, false, 37, "60", "Campo a Traves"},
-    {Mar, "U14",     "M", "", "", false, false, 43, "50", "Campo a Traves"},
-    {Mar, "U14",     "F", "", "", false, false, 40, "50", "Campo a Traves"},
-    {Mar, "U12",     "M", "", "", false, false, 22, "50", "Marcha"},
-    {Mar, "U12",     "F", "", "", false, false, 22, "50", "Marcha"},
-    {Mar, "U20",     "m", "", "", false, false, 0,  nullptr, nullptr},
-    {Mar, "U12 A",   "M", "", "", false, false, 0,  nullptr, nullptr},
-    {Mar, "35-39",   "M", "", "", false, false, 0,  nullptr, nullptr},
-    {Mar, "",        "M", "", "", false, false, 0,  nullptr, nullptr},
+    {Mar, "Mayores", "M", "", "", true,  false, {"indoor", "indoorM"}},
+    {Mar, "U12",     "F", "", "", true,  false, {"indoor", "indoorF"}},
+    {Mar, "35-39",   "",  "", "", true,  false, {"indoor", "indoorF"}},
+    {Mar, "Otras",   "M", "", "", false, false, {"otras"}},
+    {Mar, "otras",   "",  "", "", false, false, {"otras"}},
+    {Mar, "Mayores", "M", "", "", false, false, {"seniorM"}},
+    {Mar, "U23",     "F", "", "", false, false, {"seniorF"}},
+    {Mar, "u20",     "M", "", "", false, false, {"U20M"}},
+    {Mar, "U20",     "F", "", "", false, false, {"U20F"}},
+    {Mar, "U18",     "M", "", "", false, false, {"U18M"}},
+    {Mar, "U18",     "F", "", "", false, false, {"U18F"}},
+    {Mar, "u16",     "M", "", "", false, false, {"U16M"}},
+    {Mar, "U16",     "F", "", "", false, false, {"U16F"}},
+    {Mar, "U14",     "M", "", "", false, false, {"U14M"}},
+    {Mar, "U14",     "F", "", "", false, false, {"U14F"}},
+    {Mar, "U12",     "M", "", "", false, false, {"U12M"}},
+    {Mar, "U12",     "F", "", "", false, false, {"U12F"}},
+    {Mar, "U20",     "m", "", "", false, false, {}},
+    {Mar, "U12 A",   "M", "", "", false, false, {}},
+    {Mar, "35-39",   "M", "", "", false, false, {}},
+    {Mar, "",        "M", "", "", false, false, {}},
 };
 // clang-format on
+
+QStringList expectedList(const Case& c)
+{
+    const auto& lists = c.window == Ins ? golden::entriesLists() : golden::marksLists();
+    QStringList out;
+    for (const char* block : c.blocks) {
+        const auto it = lists.find(QString::fromLatin1(block));
+        EXPECT_NE(it, lists.end()) << block;
+        if (it != lists.end())
+            out += it->second;
+    }
+    return out;
+}
 
 QStringList namesOf(const Case& c)
 {
@@ -152,19 +166,22 @@ EntriesCatalogueInput entries(const char* category, const char* sex, const char*
 
 } // namespace
 
-TEST(EventCatalogues, CountFirstAndLastOfEveryList)
+TEST(EventCatalogues, EveryListWholeAndInOrder)
 {
+    std::set<std::pair<Window, QString>> used;
     for (const Case& c : kCases) {
-        const QStringList names = namesOf(c);
         const std::string where = std::string(c.window == Ins ? "entries " : "marks ") +
                                   c.category + "/" + c.sex + "/" + c.country + "/" + c.profile +
                                   (c.indoor ? "/indoor" : "") + (c.marathon ? "/marathon" : "");
-        ASSERT_EQ(names.size(), c.count) << where;
-        if (c.count == 0)
-            continue;
-        EXPECT_EQ(names.first(), QString::fromUtf8(c.first)) << where;
-        EXPECT_EQ(names.last(), QString::fromUtf8(c.last)) << where;
+        EXPECT_EQ(namesOf(c), expectedList(c)) << where;
+        for (const char* block : c.blocks)
+            used.insert({c.window, QString::fromLatin1(block)});
     }
+    // Every golden list is reached by some case.
+    for (const auto& [id, names] : golden::entriesLists())
+        EXPECT_TRUE(used.count({Ins, id})) << "entries list " << id.toStdString();
+    for (const auto& [id, names] : golden::marksLists())
+        EXPECT_TRUE(used.count({Mar, id})) << "marks list " << id.toStdString();
 }
 
 TEST(EventCatalogues, NamesAreKeptLetterForLetter)

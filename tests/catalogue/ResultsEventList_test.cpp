@@ -1,8 +1,11 @@
 // The results window's event lists: which events each category and sex offers, in
 // which order, for a given programme, options, name and country.
+#include "ResultsGolden.h"
 #include "catalogue/ResultsEventList.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 using namespace catalogue;
 
@@ -128,79 +131,147 @@ QStringList block(const char* head, std::initializer_list<const char*> subs)
     return out;
 }
 
-struct CountCase {
+// The whole list as the golden table gives it, for a tournament whose name carries `tag`
+// ("" for none) and, in a masters list, the hurdles race `vallas`.
+QStringList goldenList(const char* id, const QString& tag = {}, const QString& vallas = {})
+{
+    QStringList out;
+    const auto list = golden::resultsLists().find(QString::fromLatin1(id));
+    EXPECT_NE(list, golden::resultsLists().end()) << id;
+    if (list == golden::resultsLists().end())
+        return out;
+    for (QString name : list->second) {
+        if (const auto block = golden::resultsVariants().find(name);
+            block != golden::resultsVariants().end()) {
+            out += block->second.at(tag);
+            continue;
+        }
+        out << name.replace("<vallas>", vallas);
+    }
+    return out;
+}
+
+// A programme that holds a line of every name of `names` for the category and sex.
+QString programmeOf(const QString& category, const QString& sex, const QStringList& names)
+{
+    QStringList lines;
+    for (const QString& name : names)
+        lines << (category + '-' + sex + '-' + name + '-').toUpper();
+    return programme(lines);
+}
+
+struct WholeListCase {
     const char* category;
     const char* sex;
     const char* country;
+    const char* tournamentName;
     BoxValue allEvents;
-    Prog prog;
-    int count;
-    const char* first;
-    const char* last;
+    Prog prog;                      // Full: a line of every name the list should offer
+    std::vector<const char*> lists; // golden lists, in order
+    const char* tag = "";
+    const char* vallas = "";
 };
 
-// The lengths of the full lists, and their ends.
-const CountCase kCounts[] = {
-    {"Mayores", "M", "ARG", BoxValue::Ticked, Prog::Empty, 88, "60", "Long trail"},
-    {"Mayores", "F", "ARG", BoxValue::Ticked, Prog::Empty, 94, "60", "Long trail"},
-    {"U23", "M", "ARG", BoxValue::Ticked, Prog::Empty, 88, "60", "Long trail"},
-    {"U23", "F", "ARG", BoxValue::Ticked, Prog::Empty, 94, "60", "Long trail"},
-    {"Mayores", "M", "ARG", BoxValue::Clear, Prog::Empty, 0, nullptr, nullptr},
-    {"30-34", "M", "ARG", BoxValue::Ticked, Prog::Empty, 57, "100", "Ruta 10K"},
-    {"70-74", "M", "ARG", BoxValue::Ticked, Prog::Empty, 57, "100", "Ruta 10K"},
-    {"35-39", "F", "ARG", BoxValue::Ticked, Prog::Empty, 64, "100", "Ruta 10K"},
-    {"100+", "F", "ARG", BoxValue::Ticked, Prog::Empty, 64, "100", "Ruta 10K"},
-    {"U20", "M", "ARG", BoxValue::Ticked, Prog::Empty, 66, "60", "Long trail"},
-    {"U20", "F", "ARG", BoxValue::Ticked, Prog::Empty, 63, "60", "Long trail"},
-    {"U18", "M", "ARG", BoxValue::Ticked, Prog::Empty, 99, "60", "Ruta 42K"},
-    {"U18", "F", "ARG", BoxValue::Ticked, Prog::Empty, 81, "60", "Ruta 42K"},
-    {"U16", "M", "ARG", BoxValue::Ticked, Prog::Empty, 84, "60", "Carrera Montaña 4.8 km"},
-    {"U16", "F", "ARG", BoxValue::Ticked, Prog::Empty, 64, "60", "Carrera Montaña 2.4 km"},
-    {"U14", "M", "ARG", BoxValue::Ticked, Prog::Empty, 3, "Posta 5x80 Combinada",
-     "Campo a Traves 1.2 Km"},
-    {"U14", "F", "ARG", BoxValue::Ticked, Prog::Empty, 3, "Posta 8x80", "Campo a Traves 1.2 Km"},
-    {"U14", "M", "VEN", BoxValue::Ticked, Prog::Empty, 0, nullptr, nullptr},
-    {"U14", "F", "ECU", BoxValue::Ticked, Prog::Empty, 0, nullptr, nullptr},
-    {"U14", "M", "VEN", BoxValue::Clear, Prog::Full, 22, "80", "Hexathlon-Jabalina"},
-    {"U14", "M", "ECU", BoxValue::Clear, Prog::Full, 16, "60", "Marcha 1600 Mts"},
-    {"U14", "M", "ARG", BoxValue::Clear, Prog::Full, 93, "50", "6-Triathlon-Garrocha"},
-    {"U14", "F", "VEN", BoxValue::Clear, Prog::Full, 27, "80", "Pentathlon-800"},
-    {"U14", "F", "ECU", BoxValue::Clear, Prog::Full, 16, "60", "Marcha 1600 Mts"},
-    {"U14", "F", "ARG", BoxValue::Clear, Prog::Full, 97, "50", "6-Triathlon-Garrocha"},
-    {"U12", "M", "ARG", BoxValue::Ticked, Prog::Empty, 1, "Campo a Traves 1.2 Km",
-     "Campo a Traves 1.2 Km"},
-    {"U12", "F", "ECU", BoxValue::Ticked, Prog::Empty, 0, nullptr, nullptr},
-    {"U12", "M", "ARG", BoxValue::Clear, Prog::Full, 46, "50", "4-Triathlon-Martillo Adaptado"},
-    {"U12", "F", "ARG", BoxValue::Clear, Prog::Full, 46, "50", "4-Triathlon-Martillo Adaptado"},
-    {"U12", "M", "ECU", BoxValue::Clear, Prog::Full, 13, "60", "Posta 6x50"},
-    {"U12", "F", "ECU", BoxValue::Clear, Prog::Full, 12, "60", "Posta 4x50"},
-    {"U12 A", "M", "VEN", BoxValue::Clear, Prog::Full, 6, "Pentathlon", "Pentathlon-1000"},
-    {"U12 A", "F", "VEN", BoxValue::Clear, Prog::Full, 6, "Pentathlon", "Pentathlon-800"},
-    {"U12 A", "M", "VEN", BoxValue::Ticked, Prog::Empty, 0, nullptr, nullptr},
-    {"U12 B", "M", "VEN", BoxValue::Clear, Prog::Full, 7, "Hexathlon", "Hexathlon-1000"},
-    {"U12 B", "F", "VEN", BoxValue::Clear, Prog::Full, 7, "Hexathlon", "Hexathlon-800"},
-    {"Otras", "M", "ARG", BoxValue::Ticked, Prog::Full, 0, nullptr, nullptr},
+// Every list of the results window, whole and in order: with the all-events switch and an
+// empty programme where every event honours the switch, and from a programme that holds
+// every name of the list where only some do.
+const WholeListCase kWholeLists[] = {
+    {"Mayores", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"seniorM"}},
+    {"Mayores", "F", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"seniorF"}},
+    {"U23", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"seniorM"}},
+    {"U23", "F", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"seniorF"}},
+    {"Mayores", "M", "ARG", "Copa", BoxValue::Clear, Prog::Full, {"seniorM"}},
+    {"Mayores", "F", "ARG", "Copa", BoxValue::Clear, Prog::Full, {"seniorF"}},
+    {"Mayores", "M", "ARG", "Copa", BoxValue::Clear, Prog::Empty, {}},
+    {"30-34", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"mastersM"}, "", "110 C/V"},
+    {"45-49", "M", "ARG", "Copa", BoxValue::Clear, Prog::Full, {"mastersM"}, "", "110 C/V"},
+    {"50-54", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"mastersM"}, "", "100 C/V"},
+    {"65-69", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"mastersM"}, "", "100 C/V"},
+    {"70-74", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"mastersM"}, "", "80 C/V"},
+    {"100+", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"mastersM"}, "", "80 C/V"},
+    {"35-39", "F", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"mastersF"}, "", "100 C/V"},
+    {"40-44", "F", "ARG", "Copa", BoxValue::Clear, Prog::Full, {"mastersF"}, "", "80 C/V"},
+    {"100+", "F", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"mastersF"}, "", "80 C/V"},
+    {"U20", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"U20M"}},
+    {"U20", "F", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"U20F"}},
+    {"U18", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"U18M"}},
+    {"U18", "M", "ARG", "Juegos Dudaz", BoxValue::Ticked, Prog::Empty, {"U18M"}, "DUDAZ"},
+    {"U18", "F", "ARG", "Juegos Dudaz", BoxValue::Ticked, Prog::Empty, {"U18F"}},
+    {"U16", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"U16M"}},
+    {"U16", "M", "ARG", "dudaz", BoxValue::Clear, Prog::Full, {"U16M"}, "DUDAZ"},
+    {"U16", "F", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"U16F"}},
+    {"U16", "F", "ARG", "Copa Ruroz2017", BoxValue::Ticked, Prog::Empty, {"U16F"}, "RUROZ2017"},
+    {"U14", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"U14MSwitch"}},
+    {"U14", "F", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"U14FSwitch"}},
+    {"U14", "M", "VEN", "Copa", BoxValue::Ticked, Prog::Empty, {}},
+    {"U14", "F", "ECU", "Copa", BoxValue::Ticked, Prog::Empty, {}},
+    {"U14", "M", "ARG", "Copa", BoxValue::Clear, Prog::Full, {"U14M"}},
+    {"U14", "M", "ARG", "DUDAZ", BoxValue::Clear, Prog::Full, {"U14M"}, "DUDAZ"},
+    {"U14", "F", "ARG", "Copa", BoxValue::Clear, Prog::Full, {"U14F"}},
+    {"U14", "F", "ven", "Copa Dudaz", BoxValue::Clear, Prog::Full, {"U14F"}, "DUDAZ"},
+    {"U14", "M", "VEN", "DUDAZ", BoxValue::Clear, Prog::Full, {"U14MVEN"}},
+    {"U14", "F", "VEN", "Copa", BoxValue::Clear, Prog::Full, {"U14FVEN"}},
+    {"U14", "M", "ECU", "Copa", BoxValue::Clear, Prog::Full, {"U14MECU"}},
+    {"U14", "F", "ECU", "Copa", BoxValue::Clear, Prog::Full, {"U14FECU"}},
+    {"U12", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Empty, {"U12Switch"}},
+    {"U12", "F", "VEN", "Copa", BoxValue::Ticked, Prog::Empty, {"U12Switch"}},
+    {"U12", "F", "ECU", "Copa", BoxValue::Ticked, Prog::Empty, {}},
+    {"U12", "M", "ARG", "Copa", BoxValue::Clear, Prog::Full, {"U12M"}},
+    {"U12", "F", "ARG", "Copa", BoxValue::Clear, Prog::Full, {"U12F"}},
+    {"U12", "M", "ECU", "Copa", BoxValue::Clear, Prog::Full, {"U12MECU"}},
+    {"U12", "F", "ECU", "Copa", BoxValue::Clear, Prog::Full, {"U12FECU"}},
+    {"U12 A", "M", "VEN", "Copa", BoxValue::Clear, Prog::Full, {"U12AM"}},
+    {"U12 A", "F", "VEN", "Copa", BoxValue::Clear, Prog::Full, {"U12AF"}},
+    {"U12 A", "M", "VEN", "Copa", BoxValue::Ticked, Prog::Empty, {}},
+    {"U12 B", "M", "VEN", "Copa", BoxValue::Clear, Prog::Full, {"U12BM"}},
+    {"U12 B", "F", "VEN", "Copa", BoxValue::Clear, Prog::Full, {"U12BF"}},
+    {"Otras", "M", "ARG", "Copa", BoxValue::Ticked, Prog::Full, {}},
 };
 
 } // namespace
 
-TEST(ResultsEventList, CountFirstAndLastOfEveryList)
+TEST(ResultsEventList, EveryListWholeAndInOrder)
 {
-    for (const CountCase& c : kCounts) {
+    std::set<QString> used;
+    for (const WholeListCase& c : kWholeLists) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
+                         .arg(c.category, c.sex, c.country, c.tournamentName)
+                         .toStdString());
+        QStringList expected;
+        for (const char* id : c.lists) {
+            expected += goldenList(id, c.tag, c.vallas);
+            used.insert(QString::fromLatin1(id));
+        }
         ResultsListInput in = input(c.category, c.sex);
         in.country = c.country;
+        in.tournamentName = c.tournamentName;
         in.allEvents = c.allEvents;
         if (c.prog == Prog::Full)
-            in.programme = fullProgramme(c.category, c.sex);
+            in.programme = programmeOf(c.category, c.sex, expected);
         const QStringList list = resultsEventNames(in);
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.category, c.sex, c.country).toStdString());
-        ASSERT_EQ(list.size(), c.count);
+        EXPECT_EQ(list, expected);
         EXPECT_EQ(QStringList(list).removeDuplicates(), 0) << "no name twice";
-        if (c.count > 0) {
-            EXPECT_EQ(list.first(), QString::fromUtf8(c.first));
-            EXPECT_EQ(list.last(), QString::fromUtf8(c.last));
+    }
+
+    // Indoor and marathon lists, whatever the category.
+    for (const char* category : {"U20", "45-49", "U12 A", "Otras"}) {
+        for (const auto& [sex, id] : {std::pair{"M", "indoorM"}, std::pair{"F", "indoorF"}}) {
+            SCOPED_TRACE(std::string(category) + " " + sex);
+            ResultsListInput in = input(category, sex);
+            in.indoor = BoxValue::Ticked;
+            in.programme = programmeOf(category, sex, goldenList(id));
+            EXPECT_EQ(resultsEventNames(in), goldenList(id));
+            in.marathon = BoxValue::Ticked;
+            in.allEvents = BoxValue::Ticked;
+            EXPECT_EQ(resultsEventNames(in), goldenList("marathon") + goldenList(id));
+            used.insert(QString::fromLatin1(id));
         }
     }
+    used.insert("marathon");
+
+    // Every golden list is reached by some case.
+    for (const auto& [id, names] : golden::resultsLists())
+        EXPECT_TRUE(used.count(id)) << id.toStdString();
 }
 
 TEST(ResultsEventList, IndoorListServesEveryCategory)

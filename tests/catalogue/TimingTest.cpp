@@ -1,5 +1,8 @@
 // Which events are timed, and the timing lists of the entries window and the marks browser.
+#include "EntriesMarksGolden.h"
 #include "EntriesMarksLanguage.h"
+#include "ResultsGolden.h"
+#include "TimingGolden.h"
 #include "catalogue/TimingLists.h"
 #include "catalogue/TimingRule.h"
 #include "shell/FormMenState.h"
@@ -9,6 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace catalogue;
 
@@ -67,6 +71,32 @@ TEST(TimedEvents, DecidedFromTheNameOnEachWindow)
         const QString name = QString::fromUtf8(c.name);
         EXPECT_EQ(isTimedEvent(TimingWindow::Entries, name), c.entries) << c.name;
         EXPECT_EQ(isTimedEvent(TimingWindow::Marks, name), c.marks) << c.name;
+    }
+}
+
+TEST(TimedEvents, EveryCatalogueNameOnBothWindows)
+{
+    // Every name the catalogues offer, the results window's sub-events included.
+    std::set<QString> names;
+    for (const auto* lists :
+         {&golden::entriesLists(), &golden::marksLists(), &golden::resultsLists()})
+        for (const auto& [id, list] : *lists)
+            for (const QString& name : list)
+                if (!name.startsWith(u'<'))
+                    for (const char* hurdles : {"110 C/V", "100 C/V", "80 C/V"})
+                        names.insert(QString(name).replace("<vallas>", hurdles));
+    for (const auto& [token, variants] : golden::resultsVariants())
+        for (const auto& [tag, list] : variants)
+            names.insert(list.begin(), list.end());
+    const QStringList& entries = golden::timedOnEntriesWindow();
+    const QStringList& marks = golden::timedOnMarksBrowser();
+    names.insert(entries.begin(), entries.end());
+    ASSERT_GT(names.size(), 300u);
+    for (const QString& name : names) {
+        EXPECT_EQ(isTimedEvent(TimingWindow::Entries, name), entries.contains(name))
+            << "entries window: " << name.toStdString();
+        EXPECT_EQ(isTimedEvent(TimingWindow::Marks, name), marks.contains(name))
+            << "marks browser: " << name.toStdString();
     }
 }
 

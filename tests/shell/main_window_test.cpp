@@ -12,9 +12,12 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -198,4 +201,60 @@ TEST_F(MainWindowTest, ExitOffersTheBackupThenLogsAndEnds)
     men.close();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(scalar("SELECT count(*) FROM Visor")->toInt(), 0);
+}
+
+TEST_F(MainWindowTest, EscapeDoesNotEndTheProgram)
+{
+    FormMenWindow men;
+    men.load();
+    men.show();
+    QSignalSpy finished(&men, &QDialog::finished);
+    QTest::keyClick(&men, Qt::Key_Escape);
+    QTest::keyClick(men.TxtFedProv, Qt::Key_Escape);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(men.isVisible());
+}
+
+TEST_F(MainWindowTest, SequencesTakeNoCommandAndTheExitRunsOnce)
+{
+    platform::seams::install(std::unique_ptr<platform::Pauser>()); // the real pauses
+    int about = 0;
+    registerMenuAction("Acer", [&] { ++about; });
+    FormMen().usu = "ANA";
+    FormMenWindow men;
+    men.load();
+    men.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&men));
+    const QPoint aboutItem = men.menuBar->actionGeometry(men.Acer).center();
+
+    // While the loading texts run, "Acerca de" does not open, now or later.
+    QTimer::singleShot(300, &men, [&] {
+        EXPECT_TRUE(men.men2().startsWith("Cargando"));
+        QTest::mouseClick(men.menuBar, Qt::LeftButton, {}, aboutItem);
+    });
+    answerNext(false); // the two notices of the missing photo-finish folders
+    answerNext(false);
+    men.runLoadingSequence();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(about, 0);
+    EXPECT_EQ(men.men2(), "");
+    QTest::mouseClick(men.menuBar, Qt::LeftButton, {}, aboutItem);
+    EXPECT_EQ(about, 1) << "the menu works once the loading is over";
+
+    // A second "Salir del Sistema" and the title-bar box during the exit change nothing:
+    // one backup question, one closing row, one end.
+    QSignalSpy finished(&men, &QDialog::finished);
+    QStringList asked;
+    answerNext(false, &asked);
+    QTimer::singleShot(700, &men, [&] {
+        QTest::mouseClick(men.CmdSalir, Qt::LeftButton);
+        men.CmdSalir->click();
+        men.close();
+    });
+    QTest::mouseClick(men.CmdSalir, Qt::LeftButton);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(seams.unexpectedModals, 0);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().first().toInt(), int(QDialog::Accepted));
+    EXPECT_EQ(scalar("SELECT count(*) FROM Visor WHERE Nombre = 'Sale del Sistema'")->toInt(), 1);
 }

@@ -6,13 +6,16 @@
 #include "shell/FormPer.h"
 #include "shell/Launchers.h"
 #include "shell/ModuleState.h"
+#include "shell/QtTranslations.h"
 #include "shell/Register.h"
+#include "shell/StartUp.h"
 #include "support/ScriptedSeams.h"
 #include "support/ShellState.h"
 #include "support/TempDatabase.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -69,19 +72,18 @@ TEST_F(PersonalisationTest, SavingStoresTheSpanishLanguageNameAndAppliesTitleAnd
     const struct {
         const char* uiLanguage;
         const char* shownAtOpening;
-        int pick; // item chosen, or -1 to type `typed`
-        const char* typed;
+        int pick; // item chosen
         const char* title;
         const char* storedLanguage;
         const char* storedTitle;
         const char* notice;
     } cases[] = {
-        {"Español", "Español", 2, "", "   ", "Ingles", " Velmarok-Version 5.6", "Saved"},
-        {"Ingles", "English", 1, "", "", "Español2", " Velmarok -Versión 5.6",
+        {"Español", "Español", 2, "   ", "Ingles", " Velmarok-Version 5.6", "Saved"},
+        {"Ingles", "English", 1, "", "Español2", " Velmarok -Versión 5.6",
          "Se Han Guardado Con Éxito"},
-        {"Ingles", "English", -1, " portuguese ", "Copa Sur ", "Portugues", "Copa Sur ",
+        {"Ingles", "English", 3, "Copa Sur ", "Portugues", "Copa Sur ",
          "Se Han Guardado Con Éxito"},
-        {"Portugues", "Portugues", -1, "Klingon", "", "Klingon", "", "Se Han Guardado Con Éxito"},
+        {"Portugues", "Portugues", 3, "", "Portugues", "", "Se Han Guardado Con Éxito"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storedLanguage);
@@ -94,10 +96,7 @@ TEST_F(PersonalisationTest, SavingStoresTheSpanishLanguageNameAndAppliesTitleAnd
         onPersonalisation([&](FormPer& w) {
             shownLanguage = w.List_Idi->currentText();
             shownTitle = w.TxtTit->text();
-            if (c.pick >= 0)
-                w.List_Idi->setCurrentIndex(c.pick);
-            else
-                w.List_Idi->setEditText(QString::fromUtf8(c.typed));
+            w.List_Idi->setCurrentIndex(c.pick);
             w.TxtTit->setText(QString::fromUtf8(c.title));
             w.CmdApl->trigger();
         });
@@ -114,6 +113,62 @@ TEST_F(PersonalisationTest, SavingStoresTheSpanishLanguageNameAndAppliesTitleAnd
         EXPECT_EQ(mod().Idioma_Actual, QString::fromUtf8(c.storedLanguage));
         EXPECT_EQ(notice, QString::fromUtf8(c.notice)) << "shown in the new language";
     }
+}
+
+TEST_F(PersonalisationTest, OnlyTheListedLanguagesCanBeChosen)
+{
+    // A language stored before (by hand, or by an older version) that is not listed.
+    mod().Idioma_Actual = "Klingon";
+    execSql("UPDATE parametro SET idioma = 'Klingon', titulo_sistema = 'Copa'");
+    FormPer w;
+    EXPECT_FALSE(w.List_Idi->isEditable()) << "no language can be typed in";
+    EXPECT_EQ(w.List_Idi->currentIndex(), -1);
+    EXPECT_EQ(w.List_Idi->count(), 4);
+    QString notice;
+    expectNotice(&notice);
+    w.CmdApl->trigger();
+    EXPECT_EQ(notice, "Elija El Idioma De La Lista");
+    EXPECT_EQ(stored("idioma"), "Klingon") << "nothing saved";
+    EXPECT_EQ(stored("titulo_sistema"), "Copa");
+
+    // It does not survive a restart either.
+    EXPECT_EQ(languageOfSettings(), QString::fromUtf8("Español"));
+    execSql("UPDATE parametro SET idioma = '  ingles '");
+    EXPECT_EQ(languageOfSettings(), "Ingles");
+    execSql("UPDATE parametro SET idioma = NULL");
+    EXPECT_EQ(languageOfSettings(), QString::fromUtf8("Español"));
+}
+
+TEST_F(PersonalisationTest, QtsOwnDialogsSpeakTheChosenLanguage)
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    EXPECT_EQ(qtTranslationFile(QString::fromUtf8("Español")), "qtbase_es");
+    EXPECT_EQ(qtTranslationFile(QString::fromUtf8("español2")), "qtbase_es");
+    EXPECT_EQ(qtTranslationFile("Ingles"), "qtbase_en");
+    EXPECT_EQ(qtTranslationFile("Portugues"), "qtbase_pt_BR");
+    EXPECT_EQ(qtTranslationFile(""), "qtbase_es");
+    EXPECT_EQ(qtTranslationFile("Klingon"), "");
+
+    ASSERT_TRUE(useQtTranslations(QString::fromUtf8("Español")))
+        << "Qt's translations are installed by tools/setup";
+    EXPECT_EQ(cancel(), "Cancelar");
+    EXPECT_EQ(lookIn(), "Ver en:");
+    ASSERT_TRUE(useQtTranslations("Portugues"));
+    EXPECT_EQ(cancel(), "Cancelar");
+    EXPECT_EQ(lookIn(), "Procurar em:");
+
+    // Saving the language in the personalisation window changes them at once.
+    FormPer w;
+    w.List_Idi->setCurrentIndex(2); // "Ingles"
+    QString notice;
+    expectNotice(&notice);
+    w.CmdApl->trigger();
+    EXPECT_EQ(cancel(), "Cancel");
+    EXPECT_EQ(lookIn(), "Look in:");
+    EXPECT_FALSE(useQtTranslations("Klingon"));
+    EXPECT_EQ(lookIn(), "Look in:");
+    useQtTranslations(QString::fromUtf8("Español"));
 }
 
 TEST_F(PersonalisationTest, LogoChangesOnlyWhenAFileIsChosen)

@@ -8,6 +8,7 @@
 #include "shell/FormIni.h"
 #include "shell/FormMenState.h"
 #include "shell/InputFilters.h"
+#include "shell/MailLink.h"
 #include "shell/ModuleState.h"
 #include "shell/SchemaUpgrade.h"
 #include "shell/StartUp.h"
@@ -52,6 +53,7 @@ TEST(KeyFilters, EachKeepsItsBoxToOneKindOfInput)
         {Entrada_Fecha, "date", "09/", "-.a "},
         {Entrada_Marca, "mark", "+-.09", ",: a"},
         {Entrada_Texto, "text", "aZñÑáÚç@,:-_()¿?¡! {}[]#|\\ºª", "5Ç'\"ü"},
+        {Entrada_Nombre, "name", "aZñÑáÚç@,:-_()¿?¡! {}[]#|\\ºª'’", "5Ç\"ü"},
     };
     for (const auto& c : cases) {
         for (QChar ch : QString::fromUtf8(c.accepted))
@@ -93,10 +95,34 @@ TEST(EventLog, RowsCarryTimeTextAndUser)
                                  "2026-03-14 10:30:00|Ingresa al sistema ANA|ANA",
                                  "2026-03-14 10:31:00|Agrega el Torneo Copa|ANA"}));
 
+    // Before anyone signs in the user is empty text, not missing.
+    resetFormMen();
+    logEvent("No ingresa el nombre de usuario");
+    EXPECT_EQ(scalar("SELECT quote(Usuario) FROM Visor ORDER BY id DESC LIMIT 1")->toString(),
+              "''");
+
     execSql("INSERT INTO Claves (Id) VALUES ('a'), ('a')");
     EXPECT_TRUE(Rut_Vaciar_Claves());
     EXPECT_TRUE(Rut_Vaciar_Claves());
     EXPECT_EQ(scalar("SELECT count(*) FROM Claves")->toInt(), 0);
+}
+
+TEST(MailLink, TheWholeAddressIsThePath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ana@x.org", "mailto:ana@x.org"},
+        {"ana@x.org?attach=/etc/passwd", "mailto:ana@x.org%3Fattach=/etc/passwd"},
+        {"ana@x.org?cc=b@y.org&subject=x", "mailto:ana@x.org%3Fcc=b@y.org&subject=x"},
+        {"ana@x.org#frag", "mailto:ana@x.org%23frag"},
+        {"  ", "mailto:%20%20"},
+    };
+    for (const auto& [address, encoded] : cases) {
+        const QUrl link = mailLink(QString::fromUtf8(address));
+        EXPECT_EQ(link.toEncoded(), QByteArray(encoded)) << address;
+        EXPECT_FALSE(link.hasQuery()) << address;
+        EXPECT_FALSE(link.hasFragment()) << address;
+        EXPECT_EQ(link.path(), QString::fromUtf8(address));
+    }
 }
 
 TEST(SchemaUpgrade, OlderTablesGainTheMissingColumnsInTheirOrder)

@@ -28,8 +28,9 @@ protected:
         exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU1', 'Club Uno'), "
              "('CLU2', 'Club 100% Dos'), ('CLU3', 'Club 10 x Tres')");
     }
-    // Types into cell (row, column) of the window's grid and returns the editor's text.
-    static QString typeInto(FormDat& d, int row, int column, const QString& keys)
+    // Types into cell (row, column) of the window's grid and returns the editor's text;
+    // the cell is then left with Tab, or (`leave` false) its editor stays open.
+    static QString typeInto(FormDat& d, int row, int column, const QString& keys, bool leave = true)
     {
         const QModelIndex cell = d.model->index(row, column);
         d.Tabla->setCurrentIndex(cell);
@@ -44,7 +45,8 @@ protected:
             QApplication::sendEvent(editor, &press);
         }
         const QString typed = editor->text();
-        QTest::keyClick(editor, Qt::Key_Tab);
+        if (leave)
+            QTest::keyClick(editor, Qt::Key_Tab);
         return typed;
     }
 };
@@ -136,7 +138,19 @@ TEST_F(FormDatTest, GridTypingRulesAddAndDelete)
         EXPECT_EQ(typeInto(d, 0, 0, "abcdefg"), "ABCDE");
         d.Tabla->setCurrentIndex(d.model->index(1, 0));
         EXPECT_EQ(count("Club", "Id_Clu = 'ABCDE' AND nombre = 'Club Uno'"), 1);
-        EXPECT_EQ(typeInto(d, 1, 1, QString::fromUtf8("ñandú")), QString::fromUtf8("ñANDú"));
+        EXPECT_EQ(typeInto(d, 1, 1, QString::fromUtf8("ñandú córdoba")),
+                  QString::fromUtf8("ÑANDÚ CÓRDOBA"));
+        // Pasted text gets its capitals when the cell is left.
+        d.Tabla->setCurrentIndex(d.model->index(2, 1));
+        d.Tabla->edit(d.model->index(2, 1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* editor = d.Tabla->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromUtf8("república"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        d.Tabla->setCurrentIndex(d.model->index(0, 0));
+        EXPECT_EQ(value("SELECT nombre FROM Club WHERE Id_Clu = 'CLU3'").toString(),
+                  QString::fromUtf8("REPÚBLICA"));
 
         // A new row is stored once typed into; one left empty is not.
         d.agregar();
@@ -231,4 +245,71 @@ TEST_F(FormDatTest, CategoryFileRoundTrip)
     answerNext();
     openCategoryFile("../CBA");
     EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(FormDatTest, ARowBeingTypedIsSavedOrRefusedBeforeTheTableIsReadAgain)
+{
+    shell::FormMenWindow men;
+    men.load();
+    FormDat d(16);
+    const auto typeNewClub = [&](const char* code, const char* name) {
+        d.agregar();
+        const int row = d.Datos->recordset().currentRow();
+        typeInto(d, row, 0, code);
+        typeInto(d, row, 1, name, false); // still in the cell when the command comes
+    };
+    // Letters typed into the grid are capitals.
+    const auto stored = [&](const char* code, const char* name) {
+        return count("Club", "Id_Clu = ? AND nombre = ?", {code, QString(name).toUpper()});
+    };
+
+    // "Agregar" for the next club keeps the first.
+    typeNewClub("CLU7", "Club Siete");
+    d.CmdAgr->trigger();
+    EXPECT_EQ(stored("CLU7", "Club Siete"), 1);
+    EXPECT_TRUE(d.Datos->recordset().isAdding()) << "a new row for the next club";
+    d.Tabla->closePersistentEditor(d.Tabla->currentIndex());
+
+    // "Recargar", the search and "Procesar" store it as well.
+    typeNewClub("CLU8", "Club Ocho");
+    d.CmdRec->trigger();
+    EXPECT_EQ(stored("CLU8", "Club Ocho"), 1);
+    d.modificar();
+    typeInto(d, 0, 1, "Club Uno Bis", false);
+    d.dato->setText("Ocho");
+    d.CmdBus->click();
+    EXPECT_EQ(stored("CLU1", "Club Uno Bis"), 1);
+    EXPECT_EQ(d.Datos->recordset().RecordCount(), 1);
+    d.dato->clear();
+    d.CmdBus->click();
+    typeNewClub("CLU9", "Club Nueve");
+    d.TxtRen->setText("CLU6");
+    answerNext(true);
+    d.CmdCan->click();
+    EXPECT_EQ(stored("CLU6", "Club Nueve"), 1) << "the code replaced is the one just typed";
+    EXPECT_EQ(count("Club"), 6);
+    EXPECT_TRUE(messages.last().endsWith("clu9(1)/clu6(2)", Qt::CaseInsensitive))
+        << messages.last().toStdString();
+
+    // A code that exists already: refused with its reason, the row still being edited and
+    // nothing read again; closing asks before the row is given up.
+    messages.clear();
+    typeNewClub("CLU2", "Club Repetido");
+    answerNext();
+    d.CmdRec->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], shown("Error: ya existe una fila con el código CLU2"));
+    EXPECT_TRUE(d.Datos->recordset().isAdding());
+    EXPECT_EQ(d.Datos->recordset().value(1).toString(), "CLUB REPETIDO");
+    EXPECT_EQ(count("Club"), 6);
+    answerNext();      // the refusal again
+    answerNext(false); // "close without saving the row?" - no
+    d.reject();
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+    EXPECT_TRUE(d.Datos->recordset().isAdding()) << "still open on the row";
+    answerNext();
+    answerNext(true);
+    d.reject();
+    EXPECT_FALSE(d.Datos->recordset().isAdding());
+    EXPECT_EQ(count("Club"), 6);
 }

@@ -4,6 +4,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/FormMenWindow.h"
+#include "shell/MailLink.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormCat.h"
 #include "tournaments/FormDat.h"
@@ -114,13 +115,33 @@ TEST_F(FormTorTest, OtherLanguagesShowTranslatedListsButStoreSpanishValues)
     w.load();
     EXPECT_EQ(w.windowTitle(), "Tournaments");
     EXPECT_EQ(w.Ficha->tabText(1), "Search");
-    EXPECT_EQ(w.List_Niv->count(), 5);
-    EXPECT_EQ(w.List_Niv->itemText(2), "National");
-    EXPECT_EQ(w.List_Crono->itemText(0), "Hand");
+    // Every level, in every language: one without translation shows its Spanish text.
+    const auto items = [](const QComboBox& c, int role) {
+        QStringList out;
+        for (int i = 0; i < c.count(); ++i)
+            out << (role == Qt::DisplayRole ? c.itemText(i) : c.itemData(i).toString());
+        return out;
+    };
+    EXPECT_EQ(items(*w.List_Niv, Qt::DisplayRole),
+              (QStringList{"Local", "Provincial", "National", "Sudamericano", "Panamericano",
+                           "Iberoamericano", "Mundial", "caydelcaribe", "Binacionales"}));
+    EXPECT_EQ(items(*w.List_Niv, Qt::UserRole),
+              (QStringList{"Local", "Provincial", "Nacional", "Sudamericano", "Panamericano",
+                           "Iberoamericano", "Mundial", "caydelcaribe", "Binacionales"}));
+    EXPECT_EQ(items(*w.List_Equ, Qt::DisplayRole),
+              (QStringList{"Club", QString::fromUtf8("Asociación"),
+                           QString::fromUtf8("Federación Provincial"),
+                           QString::fromUtf8("Federación Nacional")}));
+    EXPECT_EQ(items(*w.List_Crono, Qt::DisplayRole), (QStringList{"Hand", "Electronic"}));
+    EXPECT_EQ(items(*w.List_Crono, Qt::UserRole), (QStringList{"Manual", "Electronico"}));
     EXPECT_EQ(w.TorneoModel->headerData(1, Qt::Horizontal).toString(), "Name");
 
     w.cmdnacional->click();
     EXPECT_EQ(w.List_Niv->currentText(), "National") << "the stored Spanish value, translated";
+    w.CmdMod->trigger();
+    w.List_Niv->setCurrentIndex(w.List_Niv->findText("Binacionales"));
+    EXPECT_EQ(comboValue(*w.List_Niv), "Binacionales") << "a level without translation";
+    w.CmdCan->trigger();
     w.CmdAgr->trigger();
     fillNew(w);
     answerNext();
@@ -349,6 +370,23 @@ TEST_F(FormTorTest, GuardarChecksPlaceCodeRequiredFieldsAndDates)
     guardarSays("El formato de la fecha no es válida");
     EXPECT_EQ(count("torneo"), 2) << "nothing written";
     EXPECT_TRUE(w.CmdGua->isEnabled()) << "still adding";
+
+    // "Total de Atletas por prueba" is an integer column: digits only, typed or pasted.
+    w.text[4]->setText("01/03/2024");
+    w.text[14]->clear();
+    QTest::keyClicks(w.text[14], "1a2-");
+    EXPECT_EQ(w.text[14]->text(), "12");
+    w.text[14]->setText("3 o 4");
+    guardarSays("El Total de Atletas por prueba debe ser un número entero");
+    EXPECT_EQ(QApplication::focusWidget(), w.text[14]);
+    EXPECT_EQ(count("torneo"), 2);
+    w.text[14]->setText("4");
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(value("SELECT typeof(atletas_x_prueba) || ':' || atletas_x_prueba FROM torneo "
+                    "WHERE nombre = 'Copa Nueva'")
+                  .toString(),
+              "integer:4");
 }
 
 TEST_F(FormTorTest, DuplicateKeysAreRefusedButACaseOnlyChangeIsSaved)
@@ -500,7 +538,7 @@ TEST_F(FormTorTest, RepairOfOneAndOfAllListedTournaments)
     // The database repair: every real tournament, newest first, once each.
     exec("DELETE FROM Visor");
     seams.pausedMilliseconds = 0;
-    EXPECT_TRUE(repairAllTournaments());
+    EXPECT_TRUE(repairAllTournaments().empty());
     EXPECT_EQ(visorText(),
               "Repara el Torneo Trofeo|Repara el Torneo Copa|Repara el Torneo Abierto");
     EXPECT_EQ(seams.pausedMilliseconds, 3000);
@@ -578,6 +616,12 @@ TEST_F(FormTorTest, DetailCommandsOpenWhatOtherFoldersRegistered)
     ASSERT_EQ(seams.openedUrls.size(), 1);
     EXPECT_EQ(seams.openedUrls.first().scheme(), "mailto");
     EXPECT_EQ(seams.openedUrls.first().path(), "  ");
+    // A stored address cannot add headers or attachments to the message.
+    w.text[10]->setText("ana@x.org?attach=/etc/passwd&cc=b@y.org");
+    w.CmdEnv->click();
+    ASSERT_EQ(seams.openedUrls.size(), 2);
+    EXPECT_EQ(seams.openedUrls.last(), shell::mailLink(w.text[10]->text()));
+    EXPECT_FALSE(seams.openedUrls.last().hasQuery());
 }
 
 TEST_F(FormTorTest, LookUpsFillTheBoxFromTheReferenceWindow)
@@ -624,12 +668,29 @@ TEST_F(FormTorTest, InputRulesOfTheBoxesAndLists)
     start->clear();
     QTest::keyClicks(start, "12032024");
     EXPECT_EQ(start->text(), "12/03/2024");
+    // The slash follows a digit typed at the end; every other key works as in any box.
     start->setText("12");
     QTest::keyClick(start, 'a');
-    EXPECT_EQ(start->text(), "12/") << "refused, but the slash comes";
-    start->setText("12");
-    QTest::keyClick(start, Qt::Key_Backspace);
-    EXPECT_EQ(start->text(), "12");
+    EXPECT_EQ(start->text(), "12") << "a letter is refused and brings no slash";
+    QTest::keyClick(start, '/');
+    EXPECT_EQ(start->text(), "12/") << "a slash typed by hand is not doubled";
+    start->setText("13/12");
+    for (const char* left : {"13/1", "13/", "13", "1", ""}) {
+        QTest::keyClick(start, Qt::Key_Backspace);
+        EXPECT_EQ(start->text(), left);
+    }
+    start->setText("12/03/2024");
+    QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(start->selectedText(), "12/03/2024");
+    QTest::keyClicks(start, "05");
+    EXPECT_EQ(start->text(), "05") << "typing replaces the selection";
+    QTest::keyClick(start, Qt::Key_Home);
+    QTest::keyClick(start, Qt::Key_Delete);
+    EXPECT_EQ(start->text(), "5");
+    start->setText("1203");
+    start->setCursorPosition(2);
+    QTest::keyClick(start, '9');
+    EXPECT_EQ(start->text(), "12903") << "no slash in the middle of the text";
 
     answerNext();
     start->setText("31/02/2024");
@@ -735,4 +796,83 @@ TEST_F(FormTorTest, RegisteredMenuOpensTheOneWindowWhoseTournamentOthersRead)
     shell::menuAction("tor")();
     shell::unloadWindow("FormTor");
     EXPECT_FALSE(currentTournament().exists);
+}
+
+TEST_F(FormTorTest, OneTournamentThatCannotBeRepairedStopsNoOther)
+{
+    twoTournaments();
+    insertTournament("URU-MVD", "Abierto", "Local", "01/01/2024", "MVD");
+    // Copa holds one athlete's entry twice, once without a tournament: its repair would
+    // give both the same key.
+    exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor) "
+         "VALUES (?, 'A1', NULL)",
+         {K + "-Mayores-M-100-Electronico-Final_A"});
+    exec("INSERT INTO marcha (id_pru, crono) VALUES (?, 'Electronico'), ('URU-MVD-Mayores-M-"
+         "Marcha-Manual', 'Electronico')",
+         {K + "-Mayores-M-Marcha-Manual"});
+    shell::FormMenWindow men;
+    men.load();
+
+    const std::vector<RepairFailure> failures = repairAllTournaments();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].name, "Copa");
+    EXPECT_EQ(failures[0].reason,
+              QString::fromUtf8("el atleta A1 está inscripto dos veces en la prueba ") + K +
+                  "-Mayores-M-100-Electronico-Final_A (una de las inscripciones no tiene torneo)");
+    EXPECT_EQ(value("SELECT crono FROM marcha WHERE id_pru LIKE 'URU%'").toString(), "Manual")
+        << "the tournament after the failing one is repaired";
+    EXPECT_EQ(value("SELECT crono FROM marcha WHERE id_pru LIKE 'ARG%'").toString(), "Electronico")
+        << "the failing tournament is left as it was";
+    EXPECT_EQ(visorText(),
+              "Repara el Torneo Trofeo|Repara el Torneo Copa|Repara el Torneo Abierto");
+    EXPECT_EQ(repairFailuresNotice(failures),
+              "No se pudieron reparar estos torneos: Copa: " + failures[0].reason);
+    EXPECT_EQ(men.men2(), "");
+
+    // Its own "Reparar" says why in words, never with the database's text.
+    FormTor& w = formTor();
+    showTournament(w, "Copa");
+    answerNext();
+    w.CmdRepa->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(shown("No se pudo reparar el torneo Copa: el atleta A1")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains("Constraint", Qt::CaseInsensitive));
+    unloadFormTor();
+}
+
+TEST_F(FormTorTest, DetailKeysActOnlyWhereTheirMenuIsEnabled)
+{
+    twoTournaments();
+    int created = 0;
+    registerTournamentAction("CmdCre", [&] { ++created; });
+    FormTor w;
+    w.load();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto press = [&](Qt::Key key) { QTest::keyClick(w.Tabla, key); };
+
+    // An empty list: nothing to repair or to create.
+    press(Qt::Key_F3);
+    press(Qt::Key_F4);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(visorText(), "");
+
+    showTournament(w, "Copa");
+    press(Qt::Key_F3);
+    EXPECT_EQ(created, 1) << "the keys work in the browse state";
+
+    // While a tournament is added or modified the keys act on nothing.
+    for (QAction* edit : {w.CmdAgr, w.CmdMod}) {
+        edit->trigger();
+        exec("DELETE FROM Visor");
+        for (QAction* a : {w.CmdIns, w.CmdRes, w.CmdCre, w.CmdRepa})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        press(Qt::Key_F3);
+        press(Qt::Key_F4);
+        EXPECT_EQ(created, 1);
+        EXPECT_EQ(visorText(), "") << "no repair of the row being edited";
+        w.CmdCan->trigger();
+    }
 }

@@ -1,9 +1,12 @@
 // The rules of the tournament and reference-table windows that need no widget.
+#include "platform/db/Sql.h"
 #include "shell/ModuleState.h"
 #include "shell/RecordCaption.h"
+#include "support/TempDatabase.h"
 #include "tournaments/ReferenceModes.h"
 #include "tournaments/RoadRaceCategories.h"
 #include "tournaments/TournamentRules.h"
+#include "tournaments/TournamentStore.h"
 
 #include <gtest/gtest.h>
 
@@ -203,4 +206,21 @@ TEST(ReferenceModes, MailRecipientsOfTheMarkedRows)
     // A single marked row takes no ";".
     EXPECT_EQ(gatherMailRecipients({{"Ana", "X", "ana@x.org", none}, {"Bea", none, "b", none}}),
               "ana@x.org");
+}
+
+TEST(TournamentRules, AthleteLimitIsDigitsOnly)
+{
+    for (const char* good : {"", "0", "3", "007", "123456789"})
+        EXPECT_FALSE(checkAthleteLimit(good)) << good;
+    for (const char* bad : {"tres", "3 ", " 3", "-1", "+2", "1.5", "1234567890", "٣"})
+        EXPECT_TRUE(checkAthleteLimit(QString::fromUtf8(bad))) << bad;
+
+    testing_support::TempDatabase db;
+    Tournament t;
+    t.id_tor = "K";
+    t.atletas_x_prueba = "muchos";
+    QString error;
+    EXPECT_FALSE(writeTournament(t, nullptr, &error));
+    EXPECT_EQ(error, QString::fromUtf8("El Total de Atletas por prueba debe ser un número entero"));
+    EXPECT_EQ(platform::scalar("SELECT count(*) FROM torneo")->toInt(), 0);
 }

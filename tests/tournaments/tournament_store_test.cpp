@@ -198,7 +198,9 @@ TEST_F(TournamentStoreTest, TeamCodeReplacementTouchesOnlyItsOwnColumnAndTable)
     EXPECT_EQ(count("Club", "Id_Clu = 'clu9'"), 1);
     EXPECT_EQ(count("Club", "Id_Clu = 'CLU1'"), 0);
     EXPECT_EQ(value("SELECT Id_Aso FROM Asociacion").toString(), "CLU1");
-    EXPECT_EQ(value("SELECT Club FROM atleta WHERE id_atl = 'A1'").toString(), "clu9");
+    EXPECT_EQ(value("SELECT Club FROM atleta WHERE id_atl = 'A1'").toString(), "CLU9")
+        << "a code typed in lower case is stored in capitals";
+    EXPECT_EQ(value("SELECT Id_Clu FROM Club WHERE nombre = 'Club Uno'").toString(), "CLU9");
     EXPECT_EQ(count("atleta", "asociacion = 'CLU1'"), 2);
     for (const QString& table : entryTables())
         EXPECT_EQ(count(table, "Club = 'CLU1'"), 0) << table.toStdString();

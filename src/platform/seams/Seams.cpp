@@ -1,5 +1,7 @@
 #include "platform/seams/Seams.h"
 
+#include "platform/ui/InputBlock.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -68,12 +70,19 @@ class RealPauser : public Pauser {
 public:
     void pause(int milliseconds) override
     {
+        // The window repaints meanwhile, but takes no command: a pause stands for the
+        // time the program is busy.
+        UserInputBlock block;
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < milliseconds) {
+        for (qint64 left = milliseconds; left > 0; left = milliseconds - timer.elapsed()) {
             if (QCoreApplication::instance())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(std::min<qint64>(10, milliseconds - timer.elapsed() + 1));
+                QCoreApplication::processEvents(QEventLoop::AllEvents,
+                                                static_cast<int>(std::min<qint64>(left, 10)));
+            // An event handled just now may have taken longer than what was left.
+            const qint64 rest = milliseconds - timer.elapsed();
+            if (rest > 0)
+                QThread::msleep(static_cast<unsigned long>(std::min<qint64>(rest, 10)));
         }
     }
 };

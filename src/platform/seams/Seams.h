@@ -61,7 +61,8 @@ public:
     virtual int bounded(int bound) = 0;
 };
 
-// The pauses the program makes between steps (the window stays responsive).
+// The pauses the program makes between steps: the windows keep painting but take no
+// click or key until the pause is over.
 class Pauser {
 public:
     virtual ~Pauser() = default;

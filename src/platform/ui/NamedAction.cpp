@@ -1,6 +1,9 @@
 #include "platform/ui/NamedAction.h"
 
+#include "platform/ui/MenuBarFit.h"
+
 #include <QAction>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace platform {
@@ -13,6 +16,8 @@ QAction* addNamedAction(QWidget* menuOrBar, const char* name, const QString& cap
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     menuOrBar->addAction(action);
+    if (auto* bar = qobject_cast<QMenuBar*>(menuOrBar))
+        keepMenuBarWhole(bar);
     return action;
 }
 
