@@ -1,6 +1,8 @@
 // The record set behind every data control: walking, fields, write-back, order and search.
 #include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
 #include "support/TempDatabase.h"
 
 #include <QCryptographicHash>
@@ -327,4 +329,30 @@ TEST_F(RecordsetTest, ValuesOfEveryKindRoundTripThroughEditsSortAndFilter)
     ASSERT_TRUE(rs.Find({"v", FieldCriterion::Equal, QByteArray("\0\xFF", 2)}));
     EXPECT_EQ(rs.value(u"n").toInt(), 17);
     EXPECT_EQ(exactly(valuesOf(rs, 1)), exactly(rotated)) << "unchanged by filter and find";
+}
+
+TEST_F(RecordsetTest, EveryCellOfManyWideRowsReadsAsTheDatabaseHoldsIt)
+{
+    // Rows of every length, long runs of NULLs between the first and last column, and
+    // enough of them to fill several blocks.
+    Transaction tx;
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_TRUE(
+            execSql("INSERT INTO atleta (id_atl, nombre, Club, filtro_web) "
+                    "VALUES (?, ?, ?, ?)",
+                    {QStringLiteral("K-%1").arg(i), QString::fromUtf8("ñ").repeated(i % 70),
+                     i % 5 ? QVariant() : QVariant(i), i % 3 ? QVariant("w") : QVariant()}));
+    const QString sql = QStringLiteral("SELECT * FROM atleta ORDER BY id_atl");
+    ASSERT_TRUE(dc.query(sql));
+    auto& rs = dc.recordset();
+    QSqlQuery q(Database::connection());
+    ASSERT_TRUE(q.exec(sql));
+    QStringList expected, read;
+    for (int row = 0; q.next(); ++row)
+        for (int f = 0; f < rs.fieldCount(); ++f) {
+            expected << exactly(q.isNull(f) ? QVariant() : q.value(f)); // the driver types NULL
+            read << exactly(rs.valueAt(row, f));
+        }
+    EXPECT_EQ(rs.RecordCount(), 3003);
+    EXPECT_EQ(read, expected);
 }
