@@ -6,10 +6,11 @@
 #include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <sqlite3.h>
 
@@ -154,14 +155,26 @@ BENCHMARK(WalkAthletesRawStep)->Unit(benchmark::kMillisecond);
 // A figure of this process's memory from /proc/self/status ("RssAnon", "VmHWM"), in bytes.
 double statusBytes(const char* key)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
         return 0;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() * 1024;
-    return 0;
+    double kB = 0;
+    char line[256];
+    const size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, key, length) == 0 && line[length] == ':')
+            kB = std::atof(line + length + 1);
+    std::fclose(status);
+    return kB * 1024;
+}
+
+// Starts the process's peak (VmHWM) again from its present size.
+void resetPeakMemory()
+{
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
 }
 
 // UTF-8 bytes of every text cell of the athletes.
@@ -187,11 +200,7 @@ void FreshOpenMemory(benchmark::State& state)
         malloc_trim(0);
         const double before = statusBytes("RssAnon");
         const double residentBefore = statusBytes("VmRSS");
-        // Writing "5" starts the peak (VmHWM) again from the present size.
-        QFile peak(QStringLiteral("/proc/self/clear_refs"));
-        if (peak.open(QIODevice::WriteOnly))
-            peak.write("5");
-        peak.close();
+        resetPeakMemory();
         {
             platform::DataControl control;
             control.query(kAllAthletes);

@@ -204,32 +204,6 @@ TEST_F(RecordsetTest, DeletingEveryRowInALoopAndAddingRows)
     EXPECT_FALSE(rs.AddNew()) << "a join needs a unique table to add to";
 }
 
-TEST_F(RecordsetTest, SortFilterAndFindIgnoreLetterCase)
-{
-    ASSERT_TRUE(dc.query("SELECT id_atl, nombre, Club FROM atleta"));
-    auto& rs = dc.recordset();
-    ASSERT_TRUE(rs.setSort("nombre DESC"));
-    EXPECT_EQ(rs.valueAt(0, 1).toString(), QString::fromUtf8("Luis Ñañez"));
-    EXPECT_EQ(rs.valueAt(1, 1).toString(), QString::fromUtf8("eva Ríos"));
-    ASSERT_TRUE(rs.setSort("Club ASC, id_atl DESC"));
-    EXPECT_EQ(rs.valueAt(0, 0).toString(), "URU-3");
-    EXPECT_FALSE(rs.setSort("nope"));
-
-    ASSERT_TRUE(rs.setFilter({{"nombre", FieldCriterion::Like, "%ÑAÑ%"}}));
-    EXPECT_EQ(rs.RecordCount(), 1);
-    ASSERT_TRUE(rs.setFilter({{"club", FieldCriterion::Equal, "c1"}}));
-    EXPECT_EQ(rs.RecordCount(), 2);
-    rs.clearFilter();
-    EXPECT_EQ(rs.RecordCount(), 3);
-
-    ASSERT_TRUE(rs.setSort(""));
-    ASSERT_TRUE(rs.MoveFirst());
-    EXPECT_TRUE(rs.Find({"Club", FieldCriterion::Equal, "C1"}, true));
-    EXPECT_EQ(rs.value(0).toString(), "URU-3");
-    EXPECT_FALSE(rs.Find({"Club", FieldCriterion::Equal, "C9"}));
-    EXPECT_TRUE(rs.isEOF());
-}
-
 TEST_F(RecordsetTest, ValuesOfEveryKindRoundTripThroughEditsSortAndFilter)
 {
     const QByteArray big(3 << 20, 'x'); // larger than any block the rows share
@@ -355,4 +329,30 @@ TEST_F(RecordsetTest, EveryCellOfManyWideRowsReadsAsTheDatabaseHoldsIt)
         }
     EXPECT_EQ(rs.RecordCount(), 3003);
     EXPECT_EQ(read, expected);
+}
+
+TEST_F(RecordsetTest, SortFilterAndFindIgnoreLetterCase)
+{
+    ASSERT_TRUE(dc.query("SELECT id_atl, nombre, Club FROM atleta"));
+    auto& rs = dc.recordset();
+    ASSERT_TRUE(rs.setSort("nombre DESC"));
+    EXPECT_EQ(rs.valueAt(0, 1).toString(), QString::fromUtf8("Luis Ñañez"));
+    EXPECT_EQ(rs.valueAt(1, 1).toString(), QString::fromUtf8("eva Ríos"));
+    ASSERT_TRUE(rs.setSort("Club ASC, id_atl DESC"));
+    EXPECT_EQ(rs.valueAt(0, 0).toString(), "URU-3");
+    EXPECT_FALSE(rs.setSort("nope"));
+
+    ASSERT_TRUE(rs.setFilter({{"nombre", FieldCriterion::Like, "%ÑAÑ%"}}));
+    EXPECT_EQ(rs.RecordCount(), 1);
+    ASSERT_TRUE(rs.setFilter({{"club", FieldCriterion::Equal, "c1"}}));
+    EXPECT_EQ(rs.RecordCount(), 2);
+    rs.clearFilter();
+    EXPECT_EQ(rs.RecordCount(), 3);
+
+    ASSERT_TRUE(rs.setSort(""));
+    ASSERT_TRUE(rs.MoveFirst());
+    EXPECT_TRUE(rs.Find({"Club", FieldCriterion::Equal, "C1"}, true));
+    EXPECT_EQ(rs.value(0).toString(), "URU-3");
+    EXPECT_FALSE(rs.Find({"Club", FieldCriterion::Equal, "C9"}));
+    EXPECT_TRUE(rs.isEOF());
 }
