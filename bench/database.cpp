@@ -7,6 +7,10 @@
 
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+#include <sqlite3.h>
 
 #include "MeetingDatabase.h"
 
@@ -15,21 +19,143 @@ namespace {
 using bench::athleteKey;
 using bench::kAthletes;
 
-void WalkAthletes(benchmark::State& state)
+// Walks the open record set reading every athlete's name, as a window filling a list does.
+void walkNames(benchmark::State& state, platform::Recordset& rs)
+{
+    qsizetype chars = 0;
+    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+        chars += rs.value(1).toString().size();
+    benchmark::DoNotOptimize(chars);
+    if (rs.RecordCount() != kAthletes)
+        state.SkipWithError("wrong row count");
+}
+
+const QString kAllAthletes = QStringLiteral("SELECT * FROM atleta");
+
+// A window opening: a new data control, its first query, a walk.
+void WalkAthletesFreshOpen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        platform::DataControl control;
+        control.query(kAllAthletes);
+        walkNames(state, control.recordset());
+    }
+}
+BENCHMARK(WalkAthletesFreshOpen)->Unit(benchmark::kMillisecond);
+
+// "Recargar": the same data control runs its query again.
+void WalkAthletesRequery(benchmark::State& state)
 {
     platform::DataControl control;
+    control.query(kAllAthletes);
     for (auto _ : state) {
-        control.query(QStringLiteral("SELECT * FROM atleta"));
-        auto& rs = control.recordset();
-        qsizetype chars = 0;
-        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
-            chars += rs.value(1).toString().size();
-        benchmark::DoNotOptimize(chars);
-        if (rs.RecordCount() != kAthletes)
+        control.Refresh();
+        walkNames(state, control.recordset());
+    }
+}
+BENCHMARK(WalkAthletesRequery)->Unit(benchmark::kMillisecond);
+
+// The floor: a plain step loop over the same rows reading every column.
+void WalkAthletesRawStep(benchmark::State& state)
+{
+    sqlite3* db = platform::Database::handle();
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM atleta", -1, &stmt, nullptr);
+        const int columns = sqlite3_column_count(stmt);
+        int rows = 0;
+        qint64 sum = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int i = 0; i < columns; ++i) {
+                switch (sqlite3_column_type(stmt, i)) {
+                case SQLITE_INTEGER:
+                    sum += sqlite3_column_int64(stmt, i);
+                    break;
+                case SQLITE_FLOAT:
+                    sum += static_cast<qint64>(sqlite3_column_double(stmt, i));
+                    break;
+                case SQLITE_TEXT:
+                    sum += *sqlite3_column_text(stmt, i);
+                    sum += sqlite3_column_bytes(stmt, i);
+                    break;
+                case SQLITE_BLOB:
+                    sum += sqlite3_column_bytes(stmt, i);
+                    break;
+                default:
+                    break;
+                }
+            }
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
+        if (rows != kAthletes)
             state.SkipWithError("wrong row count");
     }
 }
-BENCHMARK(WalkAthletes)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkAthletesRawStep)->Unit(benchmark::kMillisecond);
+
+// A figure of this process's memory from /proc/self/status ("RssAnon", "VmHWM"), in bytes.
+double statusBytes(const char* key)
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    double kB = 0;
+    char line[256];
+    const size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, key, length) == 0 && line[length] == ':')
+            kB = std::atof(line + length + 1);
+    std::fclose(status);
+    return kB * 1024;
+}
+
+// Starts the process's peak (VmHWM) again from its present size.
+void resetPeakMemory()
+{
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+// UTF-8 bytes of every text cell of the athletes.
+double textBytesOfAthletes()
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(platform::Database::handle(), "SELECT * FROM atleta", -1, &stmt, nullptr);
+    double bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+            if (sqlite3_column_type(stmt, i) == SQLITE_TEXT)
+                bytes += sqlite3_column_bytes(stmt, i);
+    sqlite3_finalize(stmt);
+    return bytes;
+}
+
+// Memory of a fresh open of every athlete: what the open record set keeps (anonymous
+// resident memory) beside the bytes of its text, and the peak while it opens and is walked.
+void FreshOpenMemory(benchmark::State& state)
+{
+    const double text = textBytesOfAthletes();
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = statusBytes("RssAnon");
+        const double residentBefore = statusBytes("VmRSS");
+        resetPeakMemory();
+        {
+            platform::DataControl control;
+            control.query(kAllAthletes);
+            walkNames(state, control.recordset());
+            state.counters["held_MB"] = (statusBytes("RssAnon") - before) / 1e6;
+            state.counters["peak_MB"] = (statusBytes("VmHWM") - residentBefore) / 1e6;
+        }
+    }
+    state.counters["text_MB"] = text / 1e6;
+    state.counters["held_per_text"] = state.counters["held_MB"] / state.counters["text_MB"];
+}
+BENCHMARK(FreshOpenMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void NamePrefixSearch(benchmark::State& state)
 {

@@ -1,9 +1,14 @@
 // The record set behind every data control: walking, fields, write-back, order and search.
 #include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
 #include "support/TempDatabase.h"
 
+#include <QCryptographicHash>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace platform;
 
@@ -32,6 +37,45 @@ protected:
     testing_support::TempDatabase db;
     DataControl dc;
 };
+
+// A value with its exact type: "qlonglong:-129", "double:0.1", "QString:ñ", "QByteArray:00ff".
+QString exactly(const QVariant& v)
+{
+    if (v.isNull())
+        return v.typeId() == QMetaType::UnknownType ? QStringLiteral("NULL")
+                                                    : QStringLiteral("null %1").arg(v.typeName());
+    const QString type = QString::fromLatin1(v.typeName()) + u':';
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return type + QString::number(v.toDouble(), 'g', 17);
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        if (b.size() <= 16)
+            return type + QString::fromLatin1(b.toHex());
+        return type + QString::number(b.size()) + u'/' +
+               QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex());
+    }
+    default:
+        return type + v.toString();
+    }
+}
+
+QStringList exactly(const QVariantList& values)
+{
+    QStringList out;
+    for (const QVariant& v : values)
+        out << exactly(v);
+    return out;
+}
+
+// Column v of the current rows of the record set, in its order.
+QVariantList valuesOf(Recordset& rs, int field)
+{
+    QVariantList out;
+    for (int row = 0; row < rs.RecordCount(); ++row)
+        out << rs.valueAt(row, field);
+    return out;
+}
 
 } // namespace
 
@@ -158,6 +202,133 @@ TEST_F(RecordsetTest, DeletingEveryRowInALoopAndAddingRows)
 
     ASSERT_TRUE(dc.query("SELECT A.nombre, PTA.marca FROM atleta A, salto_tor_atl PTA"));
     EXPECT_FALSE(rs.AddNew()) << "a join needs a unique table to add to";
+}
+
+TEST_F(RecordsetTest, ValuesOfEveryKindRoundTripThroughEditsSortAndFilter)
+{
+    const QByteArray big(3 << 20, 'x'); // larger than any block the rows share
+    const QString bomKey = QChar(0xFEFF) + QStringLiteral("ARG-1"); // a character, not a mark
+    const QVariantList mixed{
+        QVariant(),
+        qlonglong(0),
+        qlonglong(-1),
+        qlonglong(127),
+        qlonglong(128),
+        qlonglong(-129),
+        qlonglong(1) << 40,
+        std::numeric_limits<qlonglong>::min(),
+        std::numeric_limits<qlonglong>::max(),
+        1.5,
+        -2.0,
+        0.1,
+        1e300,
+        QString::fromUtf8("ñandú"),
+        QString::fromUtf8("Ñandú"),
+        QString(""),
+        bomKey,
+        QString::fromUtf8("ñ").repeated(300),
+        QByteArray("\0\xFF", 2),
+        QByteArray(""),
+        big,
+    };
+    ASSERT_TRUE(execSql("CREATE TABLE mezcla (n INTEGER, v COLLATE NOCASE)"));
+    for (int n = 0; n < mixed.size(); ++n) {
+        // Text goes in as its UTF-8 bytes: the engine drops a leading U+FEFF from text
+        // bound as UTF-16, as the Qt driver binds it.
+        const bool text = mixed[n].typeId() == QMetaType::QString;
+        ASSERT_TRUE(execSql(text ? "INSERT INTO mezcla (n, v) VALUES (?, CAST(? AS TEXT))"
+                                 : "INSERT INTO mezcla (n, v) VALUES (?, ?)",
+                            {n, text ? mixed[n].toString().toUtf8() : mixed[n]}));
+    }
+    const QString all = QStringLiteral("SELECT n, v FROM mezcla ORDER BY n");
+    ASSERT_TRUE(dc.query(all));
+    auto& rs = dc.recordset();
+    EXPECT_EQ(exactly(valuesOf(rs, 1)), exactly(mixed)) << "as loaded";
+
+    // Every row takes the next row's value; moving on saves each.
+    QVariantList rotated = mixed;
+    rotated.append(rotated.takeFirst());
+    for (int n = 0; n < mixed.size(); ++n) {
+        ASSERT_TRUE(rs.setAbsolutePosition(n + 1)) << rs.lastError().toStdString();
+        ASSERT_TRUE(rs.setValue(1, rotated[n]));
+    }
+    ASSERT_TRUE(rs.MoveFirst()) << rs.lastError().toStdString();
+    EXPECT_EQ(exactly(valuesOf(rs, 1)), exactly(rotated)) << "as written";
+    const QStringList sortedValues{
+        "NULL",
+        exactly(std::numeric_limits<qlonglong>::min()),
+        "qlonglong:-129",
+        "double:-2",
+        "qlonglong:-1",
+        "qlonglong:0",
+        "double:0.10000000000000001",
+        "double:1.5",
+        "qlonglong:127",
+        "qlonglong:128",
+        "qlonglong:1099511627776",
+        exactly(std::numeric_limits<qlonglong>::max()),
+        "double:1.0000000000000001e+300",
+        "QString:",
+        exactly(QString::fromUtf8("ñandú")),
+        exactly(QString::fromUtf8("Ñandú")),
+        exactly(QString::fromUtf8("ñ").repeated(300)),
+        exactly(bomKey),
+        "QByteArray:",
+        "QByteArray:00ff",
+        exactly(big),
+    };
+    ASSERT_TRUE(rs.setSort("v"));
+    EXPECT_EQ(exactly(valuesOf(rs, 1)), sortedValues) << "values written, sorted";
+
+    // The database holds exactly what was written and orders it the same way.
+    ASSERT_TRUE(dc.query(all));
+    EXPECT_EQ(exactly(valuesOf(rs, 1)), exactly(rotated)) << "read again";
+    ASSERT_TRUE(rs.setSort("v"));
+    EXPECT_EQ(exactly(valuesOf(rs, 1)), sortedValues) << "values loaded, sorted";
+    ASSERT_TRUE(dc.query("SELECT n, v FROM mezcla ORDER BY v, n"));
+    EXPECT_EQ(exactly(valuesOf(rs, 1)), sortedValues) << "the database's own order";
+
+    ASSERT_TRUE(dc.query(all));
+    ASSERT_TRUE(rs.setFilter({{"v", FieldCriterion::Equal, QString::fromUtf8("ÑANDÚ")}}));
+    EXPECT_EQ(exactly(valuesOf(rs, 1)),
+              exactly(QVariantList{QString::fromUtf8("ñandú"), QString::fromUtf8("Ñandú")}));
+    ASSERT_TRUE(rs.setFilter({{"v", FieldCriterion::Less, 0}}));
+    EXPECT_EQ(exactly(valuesOf(rs, 1)),
+              exactly(QVariantList{-1LL, -129LL, std::numeric_limits<qlonglong>::min(), -2.0}));
+    ASSERT_TRUE(rs.setFilter({{"v", FieldCriterion::Greater, QString::fromUtf8("ñandú")},
+                              {"v", FieldCriterion::Less, QByteArray()}}));
+    EXPECT_EQ(exactly(valuesOf(rs, 1)),
+              exactly(QVariantList{bomKey, QString::fromUtf8("ñ").repeated(300)}));
+    rs.clearFilter();
+    ASSERT_TRUE(rs.Find({"v", FieldCriterion::Equal, QByteArray("\0\xFF", 2)}));
+    EXPECT_EQ(rs.value(u"n").toInt(), 17);
+    EXPECT_EQ(exactly(valuesOf(rs, 1)), exactly(rotated)) << "unchanged by filter and find";
+}
+
+TEST_F(RecordsetTest, EveryCellOfManyWideRowsReadsAsTheDatabaseHoldsIt)
+{
+    // Rows of every length, long runs of NULLs between the first and last column, and
+    // enough of them to fill several blocks.
+    Transaction tx;
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_TRUE(
+            execSql("INSERT INTO atleta (id_atl, nombre, Club, filtro_web) "
+                    "VALUES (?, ?, ?, ?)",
+                    {QStringLiteral("K-%1").arg(i), QString::fromUtf8("ñ").repeated(i % 70),
+                     i % 5 ? QVariant() : QVariant(i), i % 3 ? QVariant("w") : QVariant()}));
+    const QString sql = QStringLiteral("SELECT * FROM atleta ORDER BY id_atl");
+    ASSERT_TRUE(dc.query(sql));
+    auto& rs = dc.recordset();
+    QSqlQuery q(Database::connection());
+    ASSERT_TRUE(q.exec(sql));
+    QStringList expected, read;
+    for (int row = 0; q.next(); ++row)
+        for (int f = 0; f < rs.fieldCount(); ++f) {
+            expected << exactly(q.isNull(f) ? QVariant() : q.value(f)); // the driver types NULL
+            read << exactly(rs.valueAt(row, f));
+        }
+    EXPECT_EQ(rs.RecordCount(), 3003);
+    EXPECT_EQ(read, expected);
 }
 
 TEST_F(RecordsetTest, SortFilterAndFindIgnoreLetterCase)

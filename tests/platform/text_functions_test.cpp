@@ -8,7 +8,9 @@
 #include "platform/text/TextFile.h"
 #include "support/TempDatabase.h"
 
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -168,6 +170,48 @@ TEST(TextFiles, Utf8AndWindows1252AreBothRead)
     EXPECT_EQ(decodeText(QByteArray("Espa\xC3\xB1ol")), QString::fromUtf8("Español"));
     EXPECT_EQ(decodeText(QByteArray("Espa\xF1ol \x80")), QString::fromUtf8("Español €"));
     EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBFok")), QStringLiteral("ok"));
+}
+
+TEST(TextFiles, FirstLineAloneIsDecodedAndALongOneRefused)
+{
+    const QByteArray longest(kMaxFirstLine, 'a');
+    const struct {
+        QByteArray bytes;
+        std::optional<QString> line;
+    } cases[] = {
+        {"C:\\Velmarok\\\r\nsegunda", QStringLiteral("C:\\Velmarok\\")},
+        {"/home/secretaria/Velmarok", QStringLiteral("/home/secretaria/Velmarok")},
+        {"", QString()},
+        {"\r\n", QString()},
+        {"\xEF\xBB\xBF/datos\n", QStringLiteral("/datos")},
+        {"/datos/Espa\xF1ol\n", QString::fromUtf8("/datos/Español")},
+        // A later line in another encoding does not change how the first is read.
+        {"/datos/Espa\xC3\xB1ol\n\xF1\n", QString::fromUtf8("/datos/Español")},
+        {longest + "\r\n", QString::fromLatin1(longest)},
+        {longest + "a", std::nullopt},
+        {longest + "a\r\n", std::nullopt},
+        {longest + "\rX\n", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(firstLineOf(c.bytes), c.line) << c.bytes.left(40).toStdString();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("basepath.txt");
+    for (const auto& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(readFirstLine(path), c.line) << c.bytes.left(40).toStdString();
+    }
+    // A huge file (here 512 MB of zero bytes, with no line break) is not read whole.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.resize(qint64(512) << 20));
+    }
+    EXPECT_EQ(readFirstLine(path), std::nullopt);
+    EXPECT_EQ(readFirstLine(dir.filePath("missing.txt")), std::nullopt);
 }
 
 TEST(DataFiles, RoadRaceCategoryFileIsThePlaceCodeWhenItIsAPlainName)

@@ -114,6 +114,23 @@ sqlite3* Database::handle()
     return handleOf(connection());
 }
 
+bool Database::reindex(QString* error)
+{
+    return reindex(connection(), error);
+}
+
+bool Database::reindex(const QSqlDatabase& db, QString* error)
+{
+    if (!handleOf(db)) {
+        if (error)
+            *error = QStringLiteral("the database is not open");
+        return false;
+    }
+    // The connection's NOCASE is ours (registered when it was opened), so REINDEX sorts
+    // by it; one statement, so a failure leaves every index as it was.
+    return execSql(db, QStringLiteral("REINDEX"), {}, error);
+}
+
 bool Database::backupTo(const QString& targetPath, QString* error)
 {
     sqlite3* source = handle();

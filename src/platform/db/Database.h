@@ -26,6 +26,14 @@ public:
                                        QString* error = nullptr);
     static sqlite3* handleOf(const QSqlDatabase& db);
 
+    // Rebuilds every index of `db` (the program's connection when none is given) under
+    // this program's Unicode NOCASE. Other SQLite tools order NOCASE by ASCII letters
+    // only; indexes they built or rebuilt disagree with ours on non-ASCII keys until this
+    // runs. False with the reason (say, two keys that only ours finds equal) and the
+    // indexes unchanged when it fails.
+    static bool reindex(QString* error = nullptr);
+    static bool reindex(const QSqlDatabase& db, QString* error = nullptr);
+
     // Copies the open database into `targetPath` as one consistent file (never a raw
     // copy of a live file). Overwrites the target.
     static bool backupTo(const QString& targetPath, QString* error = nullptr);

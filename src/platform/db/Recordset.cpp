@@ -3,7 +3,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
-#include "platform/text/CaseFold.h"
 #include "platform/text/Like.h"
 
 #include <sqlite3.h>
@@ -40,44 +39,6 @@ bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
     }
 }
 
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Null < numbers < text < blobs, text compared with letter case ignored: the database's order.
-int compareValues(const QVariant& a, const QVariant& b)
-{
-    const bool an = a.isNull(), bn = b.isNull();
-    if (an || bn)
-        return an == bn ? 0 : (an ? -1 : 1);
-    const int ra = isNumber(a) ? 0 : (a.typeId() == QMetaType::QByteArray ? 2 : 1);
-    const int rb = isNumber(b) ? 0 : (b.typeId() == QMetaType::QByteArray ? 2 : 1);
-    if (ra != rb)
-        return ra < rb ? -1 : 1;
-    if (ra == 0) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    if (ra == 2) {
-        const int c = a.toByteArray().compare(b.toByteArray());
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    return foldCompare(a.toString(), b.toString());
-}
-
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
     ~Statement() { sqlite3_finalize(stmt); }
@@ -104,12 +65,8 @@ void Recordset::close()
     emit aboutToReset();
     m_open = false;
     m_fields.clear();
-    m_cells.clear();
-    m_rowids.clear();
-    m_arena.clear();
-    m_variants.clear();
+    m_store.reset();
     m_deleted.clear();
-    m_rows = 0;
     m_view.clear();
     m_pos = -1;
     m_onDeleted = false;
@@ -190,63 +147,22 @@ bool Recordset::open(const QString& sql, const QVariantList& params)
         m_fields.push_back(f);
     }
 
+    m_store.reset(fields, sources);
     int rc;
-    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
-        for (int i = 0; i < fields; ++i) {
-            // One API call per cell: the value accessors below take no lock.
-            sqlite3_value* v = sqlite3_column_value(st.stmt, i);
-            Cell c;
-            switch (sqlite3_value_type(v)) {
-            case SQLITE_INTEGER:
-                c.type = Cell::Integer;
-                c.i = sqlite3_value_int64(v);
-                break;
-            case SQLITE_FLOAT:
-                c.type = Cell::Real;
-                c.d = sqlite3_value_double(v);
-                break;
-            case SQLITE_TEXT:
-            case SQLITE_BLOB: {
-                const bool isText = sqlite3_value_type(v) == SQLITE_TEXT;
-                const void* p = isText ? static_cast<const void*>(sqlite3_value_text(v))
-                                       : sqlite3_value_blob(v);
-                const int n = sqlite3_value_bytes(v);
-                c.type = isText ? Cell::Text : Cell::Blob;
-                c.bytes.offset = static_cast<quint32>(m_arena.size());
-                c.bytes.length = static_cast<quint32>(n);
-                if (n > 0) {
-                    const auto* b = static_cast<const char*>(p);
-                    m_arena.insert(m_arena.end(), b, b + n);
-                }
-                break;
-            }
-            default:
-                c.type = Cell::Null;
-            }
-            m_cells.push_back(c);
-        }
-        for (int k = 0; k < sources; ++k) {
-            const int col = fields + k;
-            m_rowids.push_back(sqlite3_column_type(st.stmt, col) == SQLITE_NULL
-                                   ? -1
-                                   : sqlite3_column_int64(st.stmt, col));
-        }
-        ++m_rows;
-    }
+    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW)
+        m_store.appendRow(st.stmt);
     if (rc != SQLITE_DONE) {
         fail(QString::fromUtf8(sqlite3_errmsg(db)));
         m_fields.clear();
-        m_cells.clear();
-        m_rowids.clear();
-        m_arena.clear();
-        m_rows = 0;
+        m_store.reset();
         emit resetDone();
         return false;
     }
-    m_deleted.assign(m_rows, false);
+    const int rows = m_store.rowCount();
+    m_deleted.assign(rows, false);
     m_open = true;
-    m_view.resize(m_rows);
-    for (int r = 0; r < m_rows; ++r)
+    m_view.resize(rows);
+    for (int r = 0; r < rows; ++r)
         m_view[r] = r;
     m_pos = 0;
     emit resetDone();
@@ -279,60 +195,13 @@ QString Recordset::fieldTable(int field) const
     return m_analysis.sources[m_fields[field].source].table;
 }
 
-const Recordset::Cell& Recordset::cell(int storageRow, int field) const
-{
-    return m_cells[static_cast<size_t>(storageRow) * m_fields.size() + field];
-}
-
-Recordset::Cell& Recordset::cell(int storageRow, int field)
-{
-    return m_cells[static_cast<size_t>(storageRow) * m_fields.size() + field];
-}
-
-QVariant Recordset::decode(const Cell& c) const
-{
-    switch (c.type) {
-    case Cell::Integer:
-        return QVariant(static_cast<qlonglong>(c.i));
-    case Cell::Real:
-        return QVariant(c.d);
-    case Cell::Text:
-        return QString::fromUtf8(m_arena.data() + c.bytes.offset, c.bytes.length);
-    case Cell::Blob:
-        return QByteArray(m_arena.data() + c.bytes.offset, c.bytes.length);
-    case Cell::Variant:
-        return m_variants[static_cast<size_t>(c.i)];
-    case Cell::Null:
-        break;
-    }
-    return {};
-}
-
-int Recordset::compareCells(const Cell& a, const Cell& b) const
-{
-    if (a.type == Cell::Text && b.type == Cell::Text)
-        return foldCompareUtf8(m_arena.data() + a.bytes.offset, static_cast<int>(a.bytes.length),
-                               m_arena.data() + b.bytes.offset, static_cast<int>(b.bytes.length));
-    if (a.type == Cell::Integer && b.type == Cell::Integer)
-        return a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
-    return compareValues(decode(a), decode(b));
-}
-
 QVariant Recordset::pendingOr(int storageRow, int field) const
 {
     if (storageRow == m_editRow)
         for (const auto& [f, v] : m_pending)
             if (f == field)
                 return v;
-    return decode(cell(storageRow, field));
-}
-
-void Recordset::storeVariant(int storageRow, int field, const QVariant& v)
-{
-    Cell& c = cell(storageRow, field);
-    c.type = Cell::Variant;
-    c.i = static_cast<qint64>(m_variants.size());
-    m_variants.push_back(v);
+    return m_store.value(storageRow, field);
 }
 
 bool Recordset::isBOF() const
@@ -489,6 +358,8 @@ bool Recordset::commitPending()
 {
     const int row = m_editRow;
     const size_t nSources = m_analysis.sources.size();
+    int insertedSource = -1;
+    qint64 insertedRowid = -1;
 
     if (m_adding) {
         const int source = m_uniqueSource >= 0 ? m_uniqueSource : 0;
@@ -506,8 +377,8 @@ bool Recordset::commitPending()
                                       .arg(table, cols.join(u','), marks.join(u','));
         if (!execWrite(sql, values))
             return false;
-        m_rowids[static_cast<size_t>(row) * nSources + source] =
-            sqlite3_last_insert_rowid(handle());
+        insertedSource = source;
+        insertedRowid = sqlite3_last_insert_rowid(handle());
     } else {
         std::vector<QStringList> sets(nSources);
         std::vector<QVariantList> values(nSources);
@@ -520,7 +391,7 @@ bool Recordset::commitPending()
         for (size_t s = 0; s < nSources; ++s) {
             if (sets[s].isEmpty())
                 continue;
-            const qint64 rowid = m_rowids[static_cast<size_t>(row) * nSources + s];
+            const qint64 rowid = m_store.rowid(row, static_cast<int>(s));
             if (rowid < 0) {
                 fail(QStringLiteral("this row has no %1 row to change")
                          .arg(m_analysis.sources[s].table));
@@ -544,14 +415,16 @@ bool Recordset::commitPending()
             return false;
         }
     }
+    RowStore::Values written;
     for (const auto& [f, v] : m_pending) {
-        storeVariant(row, f, v);
+        written.emplace_back(f, v);
         // The same column read twice in one row shows the new value in both places.
         for (int g = 0; g < fieldCount(); ++g)
             if (g != f && m_fields[g].source == m_fields[f].source &&
                 m_fields[g].column.compare(m_fields[f].column, Qt::CaseInsensitive) == 0)
-                storeVariant(row, g, v);
+                written.emplace_back(g, v);
     }
+    m_store.rewrite(row, written, insertedSource, insertedRowid);
     m_pending.clear();
     m_editRow = -1;
     m_adding = false;
@@ -606,11 +479,8 @@ bool Recordset::AddNew()
     }
     if (isEditing() && !Update())
         return false;
-    const size_t nSources = m_analysis.sources.size();
-    m_cells.resize(m_cells.size() + m_fields.size());
-    m_rowids.resize(m_rowids.size() + nSources, -1);
+    const int row = m_store.appendEmptyRow();
     m_deleted.push_back(false);
-    const int row = m_rows++;
     const int visible = RecordCount();
     emit aboutToInsertRow(visible);
     m_view.push_back(row);
@@ -652,7 +522,7 @@ bool Recordset::Delete()
         return false;
     }
     const int row = m_view[visible];
-    const qint64 rowid = m_rowids[static_cast<size_t>(row) * nSources + source];
+    const qint64 rowid = m_store.rowid(row, source);
     qint64 changed = 0;
     if (rowid < 0 || !execWrite(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
                                     .arg(quoteIdentifier(m_analysis.sources[source].table)),
@@ -683,7 +553,7 @@ bool Recordset::matches(int storageRow, const FieldCriterion& c, int field) cons
     if (c.op == FieldCriterion::Like)
         return likeMatch(c.value.toString(), v.toString());
     QVariant probe = c.value;
-    if (isNumber(v) && !isNumber(probe)) {
+    if (isNumericValue(v) && !isNumericValue(probe)) {
         bool ok = false;
         const double d = probe.toString().toDouble(&ok);
         if (ok)
@@ -712,7 +582,7 @@ bool Recordset::matches(int storageRow, const FieldCriterion& c, int field) cons
 void Recordset::rebuildView()
 {
     m_view.clear();
-    for (int r = 0; r < m_rows; ++r) {
+    for (int r = 0; r < m_store.rowCount(); ++r) {
         if (m_deleted[r])
             continue;
         bool keep = true;
@@ -721,19 +591,25 @@ void Recordset::rebuildView()
         if (keep)
             m_view.push_back(r);
     }
-    if (!m_sortKeys.empty()) {
-        std::stable_sort(m_view.begin(), m_view.end(), [this](int a, int b) {
-            for (size_t k = 0; k < m_sortKeys.size(); ++k) {
-                const auto& [field, desc] = m_sortKeys[k];
-                const int c = m_sortOrders[k]
-                                  ? m_sortOrders[k](decode(cell(a, field)), decode(cell(b, field)))
-                                  : compareCells(cell(a, field), cell(b, field));
-                if (c != 0)
-                    return desc ? c > 0 : c < 0;
-            }
-            return false;
-        });
-    }
+    if (m_sortKeys.empty())
+        return;
+    // Each row's sort cells are found once, not at every comparison.
+    const size_t nKeys = m_sortKeys.size();
+    std::vector<RowStore::Cell> keys(static_cast<size_t>(m_store.rowCount()) * nKeys);
+    for (int r : m_view)
+        for (size_t k = 0; k < nKeys; ++k)
+            keys[r * nKeys + k] = m_store.cell(r, m_sortKeys[k].first);
+    std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
+        for (size_t k = 0; k < nKeys; ++k) {
+            const RowStore::Cell x = keys[a * nKeys + k];
+            const RowStore::Cell y = keys[b * nKeys + k];
+            const int c = m_sortOrders[k] ? m_sortOrders[k](m_store.value(x), m_store.value(y))
+                                          : m_store.compare(x, y);
+            if (c != 0)
+                return m_sortKeys[k].second ? c > 0 : c < 0;
+        }
+        return false;
+    });
 }
 
 bool Recordset::setSort(const QString& sortText, const QHash<QString, ValueOrder>& orders)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/RowStore.h"
 #include "platform/db/SelectSources.h"
 
 #include <QHash>
@@ -107,31 +108,14 @@ signals:
     void positionChanged(int row);
 
 private:
-    struct Cell {
-        enum Type : quint8 { Null, Integer, Real, Text, Blob, Variant };
-        union {
-            qint64 i;
-            double d;
-            struct {
-                quint32 offset;
-                quint32 length;
-            } bytes;
-        };
-        Type type = Null;
-    };
     struct Field {
         QString name;
         int source = -1; // index into m_analysis.sources, -1 for an expression
         QString column;  // origin column name in its table
     };
 
-    const Cell& cell(int storageRow, int field) const;
-    Cell& cell(int storageRow, int field);
-    QVariant decode(const Cell& c) const;
-    int compareCells(const Cell& a, const Cell& b) const;
     bool matches(int storageRow, const FieldCriterion& c, int field) const;
     QVariant pendingOr(int storageRow, int field) const;
-    void storeVariant(int storageRow, int field, const QVariant& v);
     bool commitPending();
     bool execWrite(const QString& sql, const QVariantList& params, qint64* changes = nullptr);
     void rebuildView();
@@ -145,12 +129,8 @@ private:
     QString m_error;
     SelectAnalysis m_analysis;
     std::vector<Field> m_fields;
-    std::vector<Cell> m_cells;        // rows x fields
-    std::vector<qint64> m_rowids;     // rows x sources
-    std::vector<char> m_arena;        // text and blob bytes
-    std::vector<QVariant> m_variants; // values written after loading
-    std::vector<bool> m_deleted;      // storage rows
-    int m_rows = 0;
+    RowStore m_store;
+    std::vector<bool> m_deleted; // storage rows
 
     std::vector<int> m_view; // visible storage rows, in order
     int m_pos = -1;          // index into m_view; -1 BOF, size() EOF

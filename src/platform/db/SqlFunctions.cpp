@@ -3,6 +3,7 @@
 #include "platform/text/CaseFold.h"
 #include "platform/text/Jet.h"
 #include "platform/text/Like.h"
+#include "platform/text/Utf8.h"
 
 #include <cmath>
 #include <sqlite3.h>
@@ -13,7 +14,7 @@ namespace {
 QString argText(sqlite3_value* v)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return QString::fromUtf8(text, sqlite3_value_bytes(v));
+    return textFromUtf8(text, sqlite3_value_bytes(v));
 }
 
 void resultText(sqlite3_context* ctx, const QString& s)

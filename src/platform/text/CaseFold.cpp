@@ -1,5 +1,7 @@
 #include "platform/text/CaseFold.h"
 
+#include "platform/text/Utf8.h"
+
 namespace platform {
 namespace {
 
@@ -42,7 +44,7 @@ int foldCompareUtf8(const char* a, int lenA, const char* b, int lenB)
     }
     if (i == common)
         return sign(lenA - lenB);
-    return foldCompare(QString::fromUtf8(a + i, lenA - i), QString::fromUtf8(b + i, lenB - i));
+    return foldCompare(textFromUtf8(a + i, lenA - i), textFromUtf8(b + i, lenB - i));
 }
 
 } // namespace platform

@@ -45,16 +45,25 @@ std::optional<QString> readTextFile(const QString& path)
     return decodeText(file.readAll());
 }
 
+std::optional<QString> firstLineOf(QByteArrayView bytes)
+{
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArrayView line = end < 0 ? bytes : bytes.first(end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.size() > kMaxFirstLine)
+        return std::nullopt;
+    return decodeText(line.toByteArray());
+}
+
 std::optional<QString> readFirstLine(const QString& path)
 {
-    auto text = readTextFile(path);
-    if (!text)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const qsizetype end = text->indexOf(QLatin1Char('\n'));
-    QString line = end < 0 ? *text : text->left(end);
-    if (line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    return line;
+    // Up to the line break, at most a longest line and its "\r\n" (readLine(n) reads
+    // n - 1 bytes at most): a longer line arrives cut and longer than the limit.
+    return firstLineOf(file.readLine(kMaxFirstLine + 3));
 }
 
 bool writeTextFile(const QString& path, const QString& text, LineEnding ending)

@@ -16,7 +16,17 @@ QString decodeCp1252(QByteArrayView bytes);
 // The whole file decoded, or nothing when it cannot be read.
 std::optional<QString> readTextFile(const QString& path);
 
-// The first line of a file without its line ending, or nothing when it cannot be read.
+// The longest first line the settings files ("basepath.txt", the photo-finish
+// folders) may have: far longer than any path, short enough to read at once.
+constexpr qsizetype kMaxFirstLine = 64 * 1024;
+
+// The first line of a text that starts with `bytes`, decoded as decodeText does and
+// without its line ending; nothing when the line is longer than kMaxFirstLine bytes.
+// Only the bytes up to the first line break are looked at.
+std::optional<QString> firstLineOf(QByteArrayView bytes);
+
+// The first line of a file (see firstLineOf), reading no more than that line; nothing
+// when the file cannot be read or its first line is too long.
 std::optional<QString> readFirstLine(const QString& path);
 
 enum class LineEnding { Lf, CrLf };

@@ -1,0 +1,186 @@
+// The database's NOCASE and the record set's own comparisons agree on every pair of
+// texts, ignorable and format characters included; the program re-indexes a file
+// whose indexes another tool built with ASCII-only NOCASE.
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/text/CaseFold.h"
+#include "support/TempDatabase.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace platform;
+
+namespace {
+
+// Texts stored as these UTF-8 bytes (the last few not valid UTF-8).
+const std::vector<QByteArray> kTricky{
+    "ARG-123",
+    "arg-123",
+    "ARG-\uFEFF123",       // U+FEFF after ASCII
+    "\uFEFFARG-123",       // U+FEFF first
+    "\uFEFF\uFEFFARG-123", // twice
+    "ARG-\u200B123",       // zero-width space
+    "ARG-\u00AD123",       // soft hyphen
+    "ARG-\u2060123",       // word joiner
+    "\u00D1and\u00FA",     // Ñandú
+    "\u00F1AND\u00DA",     // ñANDÚ
+    "e\u0301",             // e + combining acute
+    "\u00E9",              // é
+    "\u00C9",              // É
+    "\u00DF",              // ß
+    "ss",
+    "\u1E9E", // capital sharp s
+    "\u212A", // Kelvin sign
+    "k",
+    "K1",
+    "\u0130", // I with dot
+    "\u0131", // dotless i
+    "i",
+    "\u03C2", // final sigma
+    "\u03C3", // sigma
+    "\u03A3", // capital sigma
+    "\uFF21", // fullwidth A
+    "a",
+    "\U0001F600", // two UTF-16 units
+    "\uE000",     // private use
+    "\uFFFD",     // replacement character
+    "",
+    " ",
+    QByteArray("a\0b", 3),
+    "a",
+    "A\xFF",
+    "A\xFE",
+};
+
+int sign(int v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+class Collation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.ok());
+        ASSERT_TRUE(execSql("CREATE TABLE raro (n INTEGER, s TEXT COLLATE NOCASE)"));
+        for (size_t n = 0; n < kTricky.size(); ++n)
+            ASSERT_TRUE(execSql("INSERT INTO raro (n, s) VALUES (?, CAST(? AS TEXT))",
+                                {int(n), kTricky[n]}));
+    }
+
+    // n of the rows the database finds for "s <op> (text of row probe)", in n's order.
+    QList<int> sqlRows(const char* op, int probe)
+    {
+        QSqlQuery q(Database::connection());
+        EXPECT_TRUE(prepare(q,
+                            QStringLiteral("SELECT a.n FROM raro a, raro b WHERE b.n = ? AND "
+                                           "a.s %1 b.s ORDER BY a.n")
+                                .arg(QLatin1String(op)),
+                            {probe}));
+        EXPECT_TRUE(q.exec());
+        QList<int> rows;
+        while (q.next())
+            rows << q.value(0).toInt();
+        return rows;
+    }
+
+    testing_support::TempDatabase db;
+};
+
+QList<int> visibleRows(Recordset& rs)
+{
+    QList<int> rows;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        rows << rs.valueAt(r, 0).toInt();
+    return rows;
+}
+
+} // namespace
+
+TEST_F(Collation, DatabaseAndRecordSetAgreeOnEveryPair)
+{
+    DataControl dc;
+    ASSERT_TRUE(dc.query("SELECT n, s FROM raro ORDER BY n"));
+    Recordset& rs = dc.recordset();
+    const int count = static_cast<int>(kTricky.size());
+    ASSERT_EQ(rs.RecordCount(), count);
+    QStringList texts;
+    for (int n = 0; n < count; ++n)
+        texts << rs.valueAt(n, 1).toString();
+    const struct {
+        const char* sql;
+        FieldCriterion::Op op;
+    } ops[] = {{"=", FieldCriterion::Equal}, {"<", FieldCriterion::Less}};
+    for (int probe = 0; probe < count; ++probe) {
+        for (const auto& op : ops) {
+            ASSERT_TRUE(rs.setFilter({{"s", op.op, texts[probe]}}));
+            EXPECT_EQ(visibleRows(rs), sqlRows(op.sql, probe))
+                << "s " << op.sql << " text of row " << probe;
+        }
+        for (int other = 0; other < count; ++other) {
+            const QByteArray& a = kTricky[other];
+            const QByteArray& b = kTricky[probe];
+            EXPECT_EQ(
+                sign(foldCompareUtf8(a.constData(), int(a.size()), b.constData(), int(b.size()))),
+                sign(foldCompare(texts[other], texts[probe])))
+                << "rows " << other << " and " << probe;
+        }
+    }
+    rs.clearFilter();
+
+    ASSERT_TRUE(rs.setSort("s"));
+    QSqlQuery q(Database::connection());
+    ASSERT_TRUE(q.exec("SELECT n FROM raro ORDER BY s, n"));
+    QList<int> sqlOrder;
+    while (q.next())
+        sqlOrder << q.value(0).toInt();
+    EXPECT_EQ(visibleRows(rs), sqlOrder);
+}
+
+TEST_F(Collation, TextsThatDifferOnlyByAFormatCharacterAreDifferentKeys)
+{
+    ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-123', 'Ana')"));
+    for (const char* key : {"ARG-\uFEFF123", "\uFEFFARG-123", "ARG-\u200B123"}) {
+        EXPECT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES (CAST(? AS TEXT), 'Otro')",
+                            {QByteArray(key)}))
+            << key;
+    }
+    EXPECT_FALSE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES ('arg-123', 'Ana')"));
+    EXPECT_EQ(scalar("PRAGMA integrity_check").value_or(QVariant()).toString(), "ok");
+}
+
+TEST_F(Collation, ReindexRebuildsIndexesAnotherToolBuiltWithAsciiNocase)
+{
+    // The standard tool's NOCASE folds only A-Z: "Ñb" < "ña" there, "ña" < "Ñb" here.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(db.databaseFile()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "INSERT INTO atleta (id_atl, nombre) VALUES ('\u00D1b', 'x'), "
+                           "('\u00F1a', 'y'), ('\u00D1c', 'z'); REINDEX;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_NE(scalar("PRAGMA integrity_check").value_or(QVariant()).toString(), "ok")
+        << "an index in the other tool's order";
+
+    QString error;
+    ASSERT_TRUE(Database::reindex(&error)) << error.toStdString();
+    EXPECT_EQ(scalar("PRAGMA integrity_check").value_or(QVariant()).toString(), "ok");
+    EXPECT_EQ(scalar("SELECT nombre FROM atleta WHERE id_atl = ?", {QString::fromUtf8("ÑA")})
+                  .value_or(QVariant())
+                  .toString(),
+              "y");
+
+    // Two keys only this program finds equal: the repair is refused and says why.
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO atleta (id_atl, nombre) VALUES ('\u00F1b', 'w')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_FALSE(Database::reindex(&error));
+    EXPECT_TRUE(error.contains("UNIQUE", Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM atleta").value_or(QVariant()).toInt(), 4)
+        << "nothing lost";
+}
