@@ -1,4 +1,5 @@
 #include "athletes/Register.h"
+#include "heats/Register.h"
 #include "results/Register.h"
 #include "shell/FormIni.h"
 #include "shell/Register.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     tournaments::registerWindows();
     athletes::registerWindows();
     results::registerWindows();
+    heats::registerWindows();
 
     shell::FormIni splash;
     if (!splash.load())
