@@ -52,8 +52,8 @@ std::optional<QStringList> heatsWithAthletes(const HeatEvent& event, Round round
 }
 
 QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
-                                    const QualifierCounts& counts,
-                                    entries::MarkDirection direction, std::optional<int> capacity)
+                                    const QualifierCounts& counts, entries::MarkDirection direction,
+                                    std::optional<int> capacity)
 {
     QualifierSelection selection;
     if (counts.places > 0)

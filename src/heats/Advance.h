@@ -40,8 +40,7 @@ struct QualifierSelection {
 // places × heats + marks above the capacity, and a heat with results but no places
 // when places count.
 QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
-                                    const QualifierCounts& counts,
-                                    entries::MarkDirection direction,
+                                    const QualifierCounts& counts, entries::MarkDirection direction,
                                     std::optional<int> capacity);
 
 struct AdvanceRequest {
@@ -55,9 +54,9 @@ struct AdvanceRequest {
 struct AdvancePlan {
     AdvanceRequest request;
     std::vector<Qualifier> qualifiers;
-    QString refusal;         // not empty: nothing may be written
-    QString error;           // the database could not be read
-    QStringList finalMarks;  // entrants of "Final_A" holding a mark, who would lose it
+    QString refusal;        // not empty: nothing may be written
+    QString error;          // the database could not be read
+    QStringList finalMarks; // entrants of "Final_A" holding a mark, who would lose it
 };
 
 // Reads the heats of the round that hold athletes and selects the qualifiers; also

@@ -32,13 +32,11 @@ std::optional<std::vector<Placement>> plannedPlacements(const DistributionReques
     if (!entrants)
         return std::nullopt;
     const std::vector<int> order = seedingOrder(*entrants, request.seeding);
-    const std::vector<int> heats =
-        heatSequence(request.seeding.rule, static_cast<int>(order.size()), request.heats,
-                     request.blockSize);
+    const std::vector<int> heats = heatSequence(
+        request.seeding.rule, static_cast<int>(order.size()), request.heats, request.blockSize);
     std::vector<Placement> placements;
     for (size_t p = 0; p < order.size(); ++p)
-        placements.push_back(
-            {(*entrants)[order[p]], heats[p], heatLabel(request.round, heats[p])});
+        placements.push_back({(*entrants)[order[p]], heats[p], heatLabel(request.round, heats[p])});
     return placements;
 }
 

@@ -67,9 +67,9 @@ std::optional<std::vector<Entrant>> heatEntrants(const HeatEvent& event, const Q
         entrantsSql(event), {event.key(round)},
         [&](const QSqlQuery& q) {
             const QSqlRecord record = q.record();
-            Entrant e = readEntrant(
-                [&](const QString& name) { return record.value(record.indexOf(name)); },
-                event.relay());
+            Entrant e =
+                readEntrant([&](const QString& name) { return record.value(record.indexOf(name)); },
+                            event.relay());
             e.rowid = q.value(0).toLongLong();
             all.push_back(std::move(e));
         },

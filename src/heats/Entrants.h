@@ -13,14 +13,14 @@ namespace heats {
 
 // One athlete or relay team of a heat, as its entry row holds it.
 struct Entrant {
-    qint64 rowid = 0;                       // of the entry row; 0 when read from a grid
-    QString athleteKey;                     // empty for a relay team
-    std::array<QString, 8> members;         // a relay team's members; Null reads empty
-    QString name;                           // the athlete's or the team's
+    qint64 rowid = 0;               // of the entry row; 0 when read from a grid
+    QString athleteKey;             // empty for a relay team
+    std::array<QString, 8> members; // a relay team's members; Null reads empty
+    QString name;                   // the athlete's or the team's
     QString bib, club, asociacion, federacionpro, federacionnac;
-    QString mark;                           // the result in this heat
-    QString bestMark;                       // the declared (seed) mark
-    std::optional<QString> place;           // nothing while Null
+    QString mark;                 // the result in this heat
+    QString bestMark;             // the declared (seed) mark
+    std::optional<QString> place; // nothing while Null
 };
 
 // Reads an entrant from a row whose fields are named as the results grid names them

@@ -99,7 +99,8 @@ void FormOpcSer::build()
     Cmdgen1 = platform::addNamedAction(menuBar, "Cmdgen1", QStringLiteral("Generar"));
     CmdAyu = platform::addNamedAction(menuBar, "CmdAyu", QStringLiteral("[Ayuda]"));
 
-    inverso = checkBox(this, "inverso", "Inverso [Disponible para Final por tiempo y Serie 1 y Serie 2]");
+    inverso =
+        checkBox(this, "inverso", "Inverso [Disponible para Final por tiempo y Serie 1 y Serie 2]");
     CheSort = checkBox(this, "CheSort", "Sorteo");
     ColAnd = checkBox(this, "ColAnd", "Colocar andariveles");
 

@@ -27,7 +27,7 @@ public:
     void Rut_CmdAce();
 
     QComboBox* List_Ser = nullptr;
-    QLabel* Label10 = nullptr; // "Serie"
+    QLabel* Label10 = nullptr;     // "Serie"
     QPushButton* CmdAce = nullptr; // never shown: "Aceptar" presses it
     QMenuBar* menuBar = nullptr;
     QAction *CmdAce1 = nullptr, *CmdAyu = nullptr;

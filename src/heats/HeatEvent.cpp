@@ -9,7 +9,8 @@ namespace tipo = entries::tipo;
 
 QString HeatEvent::key(const QString& round) const
 {
-    return entries::Rut_Gen_Clav_Pru(entries::kContextResults, selection, round).value_or(QString());
+    return entries::Rut_Gen_Clav_Pru(entries::kContextResults, selection, round)
+        .value_or(QString());
 }
 
 entries::MarkDirection HeatEvent::direction() const

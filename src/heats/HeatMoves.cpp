@@ -31,9 +31,9 @@ entries::EntryOutcome moveEntrant(const HeatEvent& event, const Entrant& entrant
                                    : why);
         return outcome;
     }
-    const QString seedMark =
-        seedMarkOfMove(sourceHeat, targetHeat) == SeedMark::Result ? entrant.mark
-                                                                   : entrant.bestMark;
+    const QString seedMark = seedMarkOfMove(sourceHeat, targetHeat) == SeedMark::Result
+                                 ? entrant.mark
+                                 : entrant.bestMark;
     return entries::moveToHeat(
         heatEntryRequest(event, entrant, targetHeat, seedMark, entrant.place),
         {event.name(), *oldRow}, moveDeletesOldRow(sourceHeat, targetHeat));

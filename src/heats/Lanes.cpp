@@ -71,8 +71,8 @@ HeatOutcome assignLanes(const LaneRequest& request)
                 .arg(request.heat)
                 .arg(count)
                 .arg(lanes));
-    const std::vector<int> order = request.draw ? drawnLanes(count)
-                                                : laneOrder(lanes, request.event.name());
+    const std::vector<int> order =
+        request.draw ? drawnLanes(count) : laneOrder(lanes, request.event.name());
     if (order.empty() && !request.draw)
         return HeatOutcome::refused(
             QString::fromUtf8("Los andariveles se colocan por orden para 4 a 10 andariveles; "
@@ -90,8 +90,8 @@ HeatOutcome assignLanes(const LaneRequest& request)
     const bool ok = platform::inTransaction(
         [&](QString* error) {
             for (int rank = 0; rank < count; ++rank)
-                if (!platform::execSqlOneRow(update,
-                                             {order[rank], (*entrants)[seeded[rank]].rowid}, error))
+                if (!platform::execSqlOneRow(update, {order[rank], (*entrants)[seeded[rank]].rowid},
+                                             error))
                     return false;
             return true;
         },

@@ -27,8 +27,8 @@ const Group kGroups[] = {
     // Steeplechase
     {{"3000 C/Obst"}, true, {{"Semi_3", {5, 0}}}},
     // Sprints and hurdles
-    {{"60", "80", "100", "*-100", "200", "*-200", "400", "*-400", "100 C/V", "*-100 C/V",
-      "110 C/V", "*-110 C/V", "400 C/V", "*-400 C/V", "200 C/V"},
+    {{"60", "80", "100", "*-100", "200", "*-200", "400", "*-400", "100 C/V", "*-100 C/V", "110 C/V",
+      "*-110 C/V", "400 C/V", "*-400 C/V", "200 C/V"},
      false,
      {{"Serie_2", {3, 2}},
       {"Serie_3", {2, 2}},
@@ -82,7 +82,8 @@ std::optional<QualifierCounts> qualifierDefaults(const QString& eventName,
 {
     const QString label = rowLabel(roundLabel);
     for (const Group& group : kGroups) {
-        if ((group.onlyBeforeFinal && !finalSelected) || !platform::matchesAnyName(eventName, group.patterns))
+        if ((group.onlyBeforeFinal && !finalSelected) ||
+            !platform::matchesAnyName(eventName, group.patterns))
             continue;
         for (const Row& row : group.rows)
             if (label == QLatin1String(row.label))

@@ -1,8 +1,8 @@
 #include "heats/Seeding.h"
 
 #include <QStringView>
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace heats {
@@ -60,8 +60,9 @@ std::vector<int> seedingOrder(const std::vector<Entrant>& entrants, const Seedin
         if (!teamCode(Entrant{}, o.teamLevel))
             return order;
         compare = [&](int a, int b) {
-            const int team = teamCode(entrants[a], o.teamLevel)
-                                 ->compare(*teamCode(entrants[b], o.teamLevel), Qt::CaseInsensitive);
+            const int team =
+                teamCode(entrants[a], o.teamLevel)
+                    ->compare(*teamCode(entrants[b], o.teamLevel), Qt::CaseInsensitive);
             return team != 0 ? team : byMark(a, b);
         };
         break;

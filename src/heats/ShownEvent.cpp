@@ -16,8 +16,7 @@ HeatEvent shownHeatEvent(const results::FormRes& r)
     e.selection = {r.tournament().id_tor,       r.list_Cat->currentText(),
                    r.list_sex->currentText(),   r.List_pru->currentText(),
                    r.List_Crono->currentText(), r.List_Crono->isVisibleTo(&r)};
-    e.eventType =
-        results::resultsEventType(e.selection.event).value_or(shell::FormMen().AuxTabla);
+    e.eventType = results::resultsEventType(e.selection.event).value_or(shell::FormMen().AuxTabla);
     e.tournamentName = r.tournament().nombre;
     e.tournamentStart = r.tournament().inicio;
     e.date = r.List_Fec->currentText();

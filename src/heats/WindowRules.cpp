@@ -10,10 +10,10 @@ namespace heats {
 bool offersLanes(const QString& eventName)
 {
     return platform::matchesAnyName(
-        eventName, {"*-80",    "80",       "*800",    "*Milla",  "*100",    "*200",
-                    "*400",    "*300",     "*110 C/V", "*400 C/V", "*80 C/V", "*100 C/V",
-                    "Posta*",  "80 C/V",   "64 C/V",  "50",      "60 C/V",  "50 C/V",
-                    "150",     "*60",      "300 C/V", "200 C/V", "295 C/V", "300"});
+        eventName,
+        {"*-80",     "80",       "*800",    "*Milla",   "*100",    "*200",    "*400",    "*300",
+         "*110 C/V", "*400 C/V", "*80 C/V", "*100 C/V", "Posta*",  "80 C/V",  "64 C/V",  "50",
+         "60 C/V",   "50 C/V",   "150",     "*60",      "300 C/V", "200 C/V", "295 C/V", "300"});
 }
 
 std::optional<int> defaultHeatCount(const QString& eventName, int entrants)

@@ -44,8 +44,7 @@ protected:
         exec(QStringLiteral("INSERT INTO %1 (id_pru, id_atl, id_tor, numero, Club, mejor_marca, "
                             "marca, puesto) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                  .arg(e.entryTable()),
-             {e.key(round), athlete, T, athlete.mid(1), club, text(best), text(mark),
-              text(place)});
+             {e.key(round), athlete, T, athlete.mid(1), club, text(best), text(mark), text(place)});
     }
 
     // The event row of one round.

@@ -85,10 +85,10 @@ TEST_F(AdvanceTest, TiesGoThroughTogetherWhenTheLanesHoldThem)
 
     const QStringList before = state();
     const AdvancePlan eight = plan(hundred(), 2, 2, 8);
-    EXPECT_EQ(eight.refusal, QString::fromUtf8(
-                                 "Empate en el último lugar de clasificación: W09 (Serie_2), W12 "
-                                 "(Serie_3). Pasarían 9 atletas y hay 8 andariveles: desempate "
-                                 "y vuelva a generar"));
+    EXPECT_EQ(eight.refusal,
+              QString::fromUtf8("Empate en el último lugar de clasificación: W09 (Serie_2), W12 "
+                                "(Serie_3). Pasarían 9 atletas y hay 8 andariveles: desempate "
+                                "y vuelva a generar"));
     EXPECT_EQ(applyAdvance(eight).result, HeatOutcome::Result::Refused);
     EXPECT_EQ(state(), before);
 

@@ -26,9 +26,11 @@ TEST(HeatCountTest, HeatsFromLanesOrFromTheHeatsAskedFor)
         {153, 8, 0, Round::Preliminary, 20, ""},
         {160, 8, 0, Round::Preliminary, 20, ""},
         // Never more athletes than lanes: 161 would need a 21st heat.
-        {161, 8, 0, Round::Preliminary, 21, "161 atletas en 8 andariveles necesitan 21 series y se pueden armar hasta 20"},
+        {161, 8, 0, Round::Preliminary, 21,
+         "161 atletas en 8 andariveles necesitan 21 series y se pueden armar hasta 20"},
         {48, 8, 0, Round::SemiFinal, 6, ""},
-        {49, 8, 0, Round::SemiFinal, 7, "49 atletas en 8 andariveles necesitan 7 series y se pueden armar hasta 6"},
+        {49, 8, 0, Round::SemiFinal, 7,
+         "49 atletas en 8 andariveles necesitan 7 series y se pueden armar hasta 6"},
         {0, 8, 0, Round::Preliminary, 1, ""},
         {5, 0, 0, Round::Preliminary, 1, "El Nº de andariveles debe ser mayor que 0"},
         {3, std::nullopt, 3, Round::Preliminary, 1, ""},
@@ -114,10 +116,18 @@ TEST(WindowRulesTest, LanesAndProposedHeatsByEvent)
         int entrants;
         std::optional<int> heats;
     } bands[] = {
-        {"1500", 12, 1}, {"1500", 20, 2},   {"1500", 30, 3},  {"1500", 72, 6},
-        {"1500", 80, std::nullopt},         {"5000", 19, 1},  {"5000", 20, 2},
-        {"3000", 31, 3}, {"3000 C/Obst", 75, 5},              {"10000", 28, 2},
-        {"20Km en Pista", 108, 4},          {"Largo", 40, std::nullopt},
+        {"1500", 12, 1},
+        {"1500", 20, 2},
+        {"1500", 30, 3},
+        {"1500", 72, 6},
+        {"1500", 80, std::nullopt},
+        {"5000", 19, 1},
+        {"5000", 20, 2},
+        {"3000", 31, 3},
+        {"3000 C/Obst", 75, 5},
+        {"10000", 28, 2},
+        {"20Km en Pista", 108, 4},
+        {"Largo", 40, std::nullopt},
     };
     for (const auto& b : bands)
         EXPECT_EQ(defaultHeatCount(b.event, b.entrants), b.heats) << b.event << " " << b.entrants;

@@ -81,13 +81,11 @@ TEST_F(LanesTest, SeedsTakeTheLanesOfTheirOrder)
     const HeatEvent general = event("1000", "VELOCIDAD", "Electronico");
     heatOf(general, 5);
     ASSERT_TRUE(lay(general, 8).done());
-    EXPECT_EQ(lanesOf(general),
-              (QStringList{"W01|8", "W02|6", "W03|3", "W04|5", "W05|4"}));
+    EXPECT_EQ(lanesOf(general), (QStringList{"W01|8", "W02|6", "W03|3", "W04|5", "W05|4"}));
 
     // A full heat of 5 gives its fifth seed the outside lane.
     ASSERT_TRUE(lay(general, 5).done());
-    EXPECT_EQ(lanesOf(general),
-              (QStringList{"W01|5", "W02|1", "W03|4", "W04|3", "W05|2"}));
+    EXPECT_EQ(lanesOf(general), (QStringList{"W01|5", "W02|1", "W03|4", "W04|3", "W05|2"}));
 }
 
 TEST_F(LanesTest, ByPlaceThenDeclaredMark)
@@ -133,9 +131,9 @@ TEST_F(LanesTest, RefusalsAndNothingToDo)
     EXPECT_EQ(lay(e, 8, true).result, HeatOutcome::Result::Refused);
     const HeatOutcome twelve = lay(e, 12);
     EXPECT_EQ(twelve.result, HeatOutcome::Result::Refused);
-    EXPECT_EQ(twelve.notices, QStringList{QString::fromUtf8(
-                                  "Los andariveles se colocan por orden para 4 a 10 "
-                                  "andariveles; con 12 use el sorteo")});
+    EXPECT_EQ(twelve.notices,
+              QStringList{QString::fromUtf8("Los andariveles se colocan por orden para 4 a 10 "
+                                            "andariveles; con 12 use el sorteo")});
     EXPECT_EQ(lay(e, std::nullopt).result, HeatOutcome::Result::NothingToDo);
     EXPECT_EQ(lay(event("Largo", "SALTO"), 8).result, HeatOutcome::Result::NothingToDo);
     EXPECT_EQ(state(), before);

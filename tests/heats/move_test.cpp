@@ -120,7 +120,8 @@ TEST_F(MoveTest, AMoveSkipsTheAgeAndSexChecksAndTheEventsWarning)
     r.sex = "M";
     r.eventsPerAthlete = "1";
     r.notices = true;
-    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET id_pru = ?", {T + "-U18-F-100-Electronico-Serie_1"});
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET id_pru = ?",
+         {T + "-U18-F-100-Electronico-Serie_1"});
     const qint64 row = value("SELECT rowid FROM velocidad_medio_fondo_fondo_tor_atl").toLongLong();
     const entries::EntryOutcome out = entries::moveToHeat(r, {"100", row});
     EXPECT_TRUE(out.written());

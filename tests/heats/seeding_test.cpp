@@ -8,7 +8,8 @@ using entries::MarkDirection;
 
 namespace {
 
-std::vector<Entrant> entrants(const std::vector<std::tuple<const char*, const char*, const char*>>& rows)
+std::vector<Entrant>
+entrants(const std::vector<std::tuple<const char*, const char*, const char*>>& rows)
 {
     std::vector<Entrant> all;
     for (const auto& [name, best, place] : rows) {
