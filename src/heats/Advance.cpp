@@ -2,7 +2,6 @@
 
 #include "heats/HeatEntry.h"
 #include "platform/db/Sql.h"
-#include "platform/db/Transaction.h"
 #include "shell/EventLog.h"
 
 #include <algorithm>
@@ -183,31 +182,24 @@ HeatOutcome applyAdvance(const AdvancePlan& plan)
     if (!plan.refusal.isEmpty())
         return HeatOutcome::refused(plan.refusal);
     const HeatEvent& event = plan.request.event;
-    QString why;
-    const bool ok = platform::inTransaction(
-        [&](QString* error) {
-            const auto final = heatEntrants(event, kFinalA, error);
-            if (!final ||
-                !platform::execSql(QStringLiteral("DELETE FROM %1 WHERE id_pru = ?")
-                                       .arg(platform::quoteIdentifier(event.entryTable())),
-                                   {event.key(kFinalA)}, error))
+    return HeatOutcome::written([&](QString* error) {
+        const auto final = heatEntrants(event, kFinalA, error);
+        if (!final || !platform::execSql(QStringLiteral("DELETE FROM %1 WHERE id_pru = ?")
+                                             .arg(platform::quoteIdentifier(event.entryTable())),
+                                         {event.key(kFinalA)}, error))
+            return false;
+        for (const Entrant& e : *final)
+            shell::logEvent(QStringLiteral("Elimina al atleta"),
+                            e.name + QStringLiteral(" - ") + event.tournamentName);
+        for (const Qualifier& q : plan.qualifiers) {
+            const std::optional<QString> place =
+                q.byPlace ? q.entrant.place : std::optional<QString>(QStringLiteral("99"));
+            if (enterIntoHeat(event, q.entrant, kFinalA, q.entrant.mark, place, error) ==
+                entries::RowWrite::Failed)
                 return false;
-            for (const Entrant& e : *final)
-                shell::logEvent(QStringLiteral("Elimina al atleta"),
-                                e.name + QStringLiteral(" - ") + event.tournamentName);
-            for (const Qualifier& q : plan.qualifiers) {
-                const std::optional<QString> place =
-                    q.byPlace ? q.entrant.place : std::optional<QString>(QStringLiteral("99"));
-                if (enterIntoHeat(event, q.entrant, kFinalA, q.entrant.mark, place, error) ==
-                    entries::RowWrite::Failed)
-                    return false;
-            }
-            return true;
-        },
-        &why);
-    if (!ok)
-        return HeatOutcome::failed(why);
-    return {HeatOutcome::Result::Done, {}};
+        }
+        return true;
+    });
 }
 
 } // namespace heats

@@ -2,7 +2,6 @@
 
 #include "heats/HeatEntry.h"
 #include "heats/HeatMoves.h"
-#include "platform/db/Transaction.h"
 
 namespace heats {
 namespace {
@@ -66,23 +65,17 @@ HeatOutcome distributeIntoHeats(const DistributionRequest& request)
                               "las series de nuevo")
                 .arg(occupied->join(QStringLiteral(", "))));
 
-    const bool ok = platform::inTransaction(
-        [&](QString* error) {
-            for (const Placement& p : *placements) {
-                const QString seedMark =
-                    seedMarkOfMove(request.sourceHeat, p.heat) == SeedMark::Result
-                        ? p.entrant.mark
-                        : p.entrant.bestMark;
-                if (enterIntoHeat(request.event, p.entrant, p.heat, seedMark, p.entrant.place,
-                                  error) == entries::RowWrite::Failed)
-                    return false;
-            }
-            return true;
-        },
-        &why);
-    if (!ok)
-        return HeatOutcome::failed(why);
-    return {HeatOutcome::Result::Done, {}};
+    return HeatOutcome::written([&](QString* error) {
+        for (const Placement& p : *placements) {
+            const QString seedMark = seedMarkOfMove(request.sourceHeat, p.heat) == SeedMark::Result
+                                         ? p.entrant.mark
+                                         : p.entrant.bestMark;
+            if (enterIntoHeat(request.event, p.entrant, p.heat, seedMark, p.entrant.place, error) ==
+                entries::RowWrite::Failed)
+                return false;
+        }
+        return true;
+    });
 }
 
 } // namespace heats

@@ -38,25 +38,12 @@ using shell::Rut_Traducir_Texto;
 
 namespace {
 
-QRadioButton* option(QWidget* parent, const char* name, const char* caption)
+// A control named as the window's code knows it, with its caption.
+template <typename Control> Control* named(QWidget* parent, const char* name, const char* caption)
 {
-    auto* b = new QRadioButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const char* caption)
-{
-    auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
+    auto* c = new Control(QString::fromUtf8(caption), parent);
     c->setObjectName(QString::fromLatin1(name));
     return c;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption)
-{
-    auto* l = new QLabel(QString::fromUtf8(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
 }
 
 QLineEdit* box(QWidget* parent, const char* name, const char* text, int maxLength)
@@ -67,13 +54,6 @@ QLineEdit* box(QWidget* parent, const char* name, const char* text, int maxLengt
     b->setAlignment(Qt::AlignCenter);
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     return b;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption)
-{
-    auto* f = new QGroupBox(QString::fromUtf8(caption), parent);
-    f->setObjectName(QString::fromLatin1(name));
-    return f;
 }
 
 } // namespace
@@ -99,16 +79,16 @@ void FormOpcSer::build()
     Cmdgen1 = platform::addNamedAction(menuBar, "Cmdgen1", QStringLiteral("Generar"));
     CmdAyu = platform::addNamedAction(menuBar, "CmdAyu", QStringLiteral("[Ayuda]"));
 
-    inverso =
-        checkBox(this, "inverso", "Inverso [Disponible para Final por tiempo y Serie 1 y Serie 2]");
-    CheSort = checkBox(this, "CheSort", "Sorteo");
-    ColAnd = checkBox(this, "ColAnd", "Colocar andariveles");
+    inverso = named<QCheckBox>(this, "inverso",
+                               "Inverso [Disponible para Final por tiempo y Serie 1 y Serie 2]");
+    CheSort = named<QCheckBox>(this, "CheSort", "Sorteo");
+    ColAnd = named<QCheckBox>(this, "ColAnd", "Colocar andariveles");
 
-    L8 = frame(this, "L8", "Opciones");
-    SegTie = option(L8, "SegTie", "Final por tiempo");
-    SegSor = option(L8, "SegSor", "Sorteo");
-    SegMar = option(L8, "SegMar", "Marca declarada");
-    SegCab = option(L8, "SegCab", "Puesto obtenido");
+    L8 = named<QGroupBox>(this, "L8", "Opciones");
+    SegTie = named<QRadioButton>(L8, "SegTie", "Final por tiempo");
+    SegSor = named<QRadioButton>(L8, "SegSor", "Sorteo");
+    SegMar = named<QRadioButton>(L8, "SegMar", "Marca declarada");
+    SegCab = named<QRadioButton>(L8, "SegCab", "Puesto obtenido");
     m_seeding = new QButtonGroup(this);
     auto* seeding = new QVBoxLayout(L8);
     for (QRadioButton* b : {SegTie, SegSor, SegMar, SegCab}) {
@@ -116,9 +96,9 @@ void FormOpcSer::build()
         seeding->addWidget(b);
     }
 
-    L4 = frame(this, "L4", "Armar series en");
-    ForMa = option(L4, "ForMa", "Forma manual");
-    ForAut = option(L4, "ForAut", "Forma automatica");
+    L4 = named<QGroupBox>(this, "L4", "Armar series en");
+    ForMa = named<QRadioButton>(L4, "ForMa", "Forma manual");
+    ForAut = named<QRadioButton>(L4, "ForAut", "Forma automatica");
     ForMa->setChecked(true);
     m_mode = new QButtonGroup(this);
     auto* mode = new QVBoxLayout(L4);
@@ -127,24 +107,24 @@ void FormOpcSer::build()
         mode->addWidget(b);
     }
 
-    l1 = label(this, "l1", "Distribución de Andariveles");
-    l2 = label(this, "l2", "Nº de andariveles");
+    l1 = named<QLabel>(this, "l1", "Distribución de Andariveles");
+    l2 = named<QLabel>(this, "l2", "Nº de andariveles");
     Num = box(this, "Num", "1", 2);
     Num->setVisible(false);
     Anda = box(this, "Anda", "8", 2);
 
-    CuaFinal = frame(this, "CuaFinal", "Pasan a la Siguiente Ronda");
+    CuaFinal = named<QGroupBox>(this, "CuaFinal", "Pasan a la Siguiente Ronda");
     CuaFinal->setEnabled(false);
     TextTiem = box(CuaFinal, "TextTiem", "", 2);
     TextPue = box(CuaFinal, "TextPue", "", 12);
-    OptionFinal = option(CuaFinal, "OptionFinal", "Final");
-    OptionSemi = option(CuaFinal, "OptionSemi", "Semi Final");
+    OptionFinal = named<QRadioButton>(CuaFinal, "OptionFinal", "Final");
+    OptionSemi = named<QRadioButton>(CuaFinal, "OptionSemi", "Semi Final");
     OptionFinal->setChecked(true);
     m_next = new QButtonGroup(this);
     m_next->addButton(OptionFinal);
     m_next->addButton(OptionSemi);
-    LTiem = label(CuaFinal, "LTiem", "Marcas");
-    LPue = label(CuaFinal, "LPue", "Puestos");
+    LTiem = named<QLabel>(CuaFinal, "LTiem", "Marcas");
+    LPue = named<QLabel>(CuaFinal, "LPue", "Puestos");
     auto* next = new QGridLayout(CuaFinal);
     next->addWidget(TextPue, 0, 0);
     next->addWidget(LPue, 0, 1);

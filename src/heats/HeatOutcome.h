@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace heats {
 
@@ -23,6 +24,9 @@ struct HeatOutcome {
     {
         return {Result::Failed, {QStringLiteral("Error: ") + why}};
     }
+    // Runs the writes of a step in one transaction: done when `work` returns true,
+    // failed (everything rolled back) with the reason it gives otherwise.
+    static HeatOutcome written(const std::function<bool(QString* error)>& work);
 };
 
 } // namespace heats

@@ -1,7 +1,6 @@
 #include "heats/Lanes.h"
 
 #include "platform/db/Sql.h"
-#include "platform/db/Transaction.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/NamePattern.h"
 
@@ -87,18 +86,13 @@ HeatOutcome assignLanes(const LaneRequest& request)
     const std::vector<int> seeded = seedingOrder(*entrants, seeds);
     const QString update = QStringLiteral("UPDATE %1 SET Andanivel = ? WHERE rowid = ?")
                                .arg(platform::quoteIdentifier(request.event.entryTable()));
-    const bool ok = platform::inTransaction(
-        [&](QString* error) {
-            for (int rank = 0; rank < count; ++rank)
-                if (!platform::execSqlOneRow(update, {order[rank], (*entrants)[seeded[rank]].rowid},
-                                             error))
-                    return false;
-            return true;
-        },
-        &why);
-    if (!ok)
-        return HeatOutcome::failed(why);
-    return {HeatOutcome::Result::Done, {}};
+    return HeatOutcome::written([&](QString* error) {
+        for (int rank = 0; rank < count; ++rank)
+            if (!platform::execSqlOneRow(update, {order[rank], (*entrants)[seeded[rank]].rowid},
+                                         error))
+                return false;
+        return true;
+    });
 }
 
 } // namespace heats
