@@ -276,7 +276,7 @@ std::optional<int> FormOpcSer::heatsOfRound(Round round)
     return static_cast<int>(held->size());
 }
 
-bool FormOpcSer::load()
+void FormOpcSer::load()
 {
     TotSerFin = m_results.List_Ser->currentText();
     if (const std::optional<Round> round = roundOfHeat(TotSerFin)) {
@@ -301,7 +301,6 @@ bool FormOpcSer::load()
     Rut_Txt_And();
     Rut_Traducir();
     setFixedSize(sizeHint());
-    return true;
 }
 
 void FormOpcSer::Rut_Def_Cla(Round round)

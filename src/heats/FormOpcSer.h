@@ -34,9 +34,8 @@ public:
     ~FormOpcSer() override;
 
     // The load: the set-up by the heat shown (next-round frame, seeding options,
-    // qualifier defaults), by the event (Rut_Txt_And) and the captions. False, after
-    // telling the user, when the heats of the round cannot be read.
-    bool load();
+    // qualifier defaults), by the event (Rut_Txt_And) and the captions.
+    void load();
     void Rut_Txt_And();
 
     // The steps of "Generar", each on the window's choices; each shows its own messages

@@ -40,8 +40,8 @@ void Planillas(results::FormRes& results)
     if (!buildsHeats(shell::FormMen().AuxTabla))
         return;
     FormOpcSer window(results, &results);
-    if (window.load())
-        platform::seams::execModal(window);
+    window.load();
+    platform::seams::execModal(window);
 }
 
 void registerWindows()

@@ -44,7 +44,7 @@ TEST_F(DriverTest, SeedingBuildsLanesAndPrintsEveryHeat)
     FormRes r;
     open(r, "100");
     FormOpcSer w(r);
-    ASSERT_TRUE(w.load());
+    w.load();
     w.ColAnd->setChecked(true);
     w.SegMar->click();
     generate(w);
@@ -66,7 +66,7 @@ TEST_F(DriverTest, OneHeatIsLanedAndPrintedOnceTheRunHasReturned)
     FormRes r;
     open(r, "100");
     FormOpcSer w(r);
-    ASSERT_TRUE(w.load());
+    w.load();
     w.SegTie->click();
     w.Cmdgen1->trigger();
     EXPECT_EQ(printed, QStringList{}) << "printed after the command has returned";
@@ -92,7 +92,7 @@ TEST_F(DriverTest, TheFinalGetsItsLanesByPlaceOnce)
     FormRes r;
     open(r, "100", "Serie_2");
     FormOpcSer w(r);
-    ASSERT_TRUE(w.load());
+    w.load();
     ASSERT_EQ(w.TextPue->text() + "/" + w.TextTiem->text(), "2/2");
     w.ColAnd->setChecked(true);
     generate(w);
@@ -113,7 +113,7 @@ TEST_F(DriverTest, TheFinalGetsItsLanesByPlaceOnce)
     FormRes again;
     open(again, "100", "Serie_3");
     FormOpcSer rerun(again);
-    ASSERT_TRUE(rerun.load());
+    rerun.load();
     answerNext(false);
     generate(rerun);
     EXPECT_EQ(messages,
@@ -136,7 +136,7 @@ TEST_F(DriverTest, SemiFinalsAreBuiltFromTheQualifiers)
     FormRes r;
     open(r, "100", "Serie_1");
     FormOpcSer w(r);
-    ASSERT_TRUE(w.load());
+    w.load();
     w.TextPue->setText("3");
     w.TextTiem->setText("4");
     w.OptionSemi->click();
@@ -154,7 +154,7 @@ TEST_F(DriverTest, ByHandTheHeatShownIsPrinted)
     FormRes r;
     open(r, "Largo");
     FormOpcSer w(r);
-    ASSERT_TRUE(w.load());
+    w.load();
     generate(w);
     EXPECT_EQ(printed, QStringList{"Final_A SALTO VIENTO"});
 }

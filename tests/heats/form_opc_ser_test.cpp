@@ -33,7 +33,7 @@ TEST_F(FormOpcSerTest, EventsInLanesKeepTheLanesBox)
         FormRes r;
         open(r, name);
         FormOpcSer w(r);
-        ASSERT_TRUE(w.load());
+        w.load();
         EXPECT_EQ(w.windowTitle(), "Armar Series");
         EXPECT_EQ(w.Anda->text(), "8");
         EXPECT_TRUE(w.Anda->isVisibleTo(&w) && w.Anda->isEnabled());
@@ -63,7 +63,7 @@ TEST_F(FormOpcSerTest, DistanceEventsProposeHeatsByEntrants)
         FormRes r;
         open(r, "1500");
         FormOpcSer w(r);
-        ASSERT_TRUE(w.load());
+        w.load();
         EXPECT_EQ(w.Num->text(), heats) << entrants;
         EXPECT_EQ(w.TotPar, QString::number(entrants));
         EXPECT_TRUE(w.Num->isVisibleTo(&w));
@@ -85,7 +85,7 @@ TEST_F(FormOpcSerTest, FieldEventsOnAHeatCountTheGroupsOfTheRound)
     FormRes r;
     open(r, "Largo", "Serie_1");
     FormOpcSer w(r);
-    ASSERT_TRUE(w.load());
+    w.load();
     EXPECT_EQ(w.windowTitle(), "Series preliminares");
     EXPECT_FALSE(w.Num->isVisibleTo(&w));
     EXPECT_EQ(w.Num->text(), "2") << "two groups hold athletes, whichever is shown";
@@ -110,7 +110,7 @@ TEST_F(FormOpcSerTest, OnAHeatOfARoundItProposesTheQualifiers)
     FormRes r;
     open(r, "100", "Serie_1");
     FormOpcSer w(r);
-    ASSERT_TRUE(w.load());
+    w.load();
     EXPECT_EQ(w.TextPue->text(), "2");
     EXPECT_EQ(w.TextTiem->text(), "2");
     EXPECT_TRUE(w.CuaFinal->isEnabled());
@@ -126,7 +126,7 @@ TEST_F(FormOpcSerTest, OnAHeatOfARoundItProposesTheQualifiers)
     FormRes semis;
     open(semis, "100", "Semi_1");
     FormOpcSer after(semis);
-    ASSERT_TRUE(after.load());
+    after.load();
     EXPECT_EQ(after.TextPue->text(), "3");
     EXPECT_EQ(after.TextTiem->text(), "2");
     EXPECT_TRUE(after.OptionFinal->isChecked());
@@ -139,7 +139,7 @@ TEST_F(FormOpcSerTest, OptionsFollowEachOther)
     FormRes r;
     open(r, "100");
     FormOpcSer w(r);
-    ASSERT_TRUE(w.load());
+    w.load();
     w.CheSort->click();
     w.CheSort->click();
     EXPECT_TRUE(w.ColAnd->isChecked()) << "ticking and unticking the draw ticks the lanes";
@@ -171,7 +171,7 @@ TEST_F(FormOpcSerTest, TheBoxesTakeDigitsAndRefuseWhatCannotBeBuilt)
     FormRes r;
     open(r, "100");
     FormOpcSer w(r);
-    ASSERT_TRUE(w.load());
+    w.load();
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -190,12 +190,14 @@ TEST_F(FormOpcSerTest, TheBoxesTakeDigitsAndRefuseWhatCannotBeBuilt)
     EXPECT_EQ(messages, (QStringList{shown("El Nº de andariveles debe ser mayor que 0"),
                                      shown("Debe ingresar un Nº de andariveles")}));
     w.Anda->setText("8");
-    w.inverso->setFocus();
+    w.Anda->setFocus();
+    QTest::keyClick(w.Anda, Qt::Key_Return);
+    EXPECT_FALSE(w.Anda->hasFocus()) << "Enter moves to the next control";
     EXPECT_EQ(messages.size(), 2);
 
     choose(r.List_pru, "1500");
     FormOpcSer heats(r);
-    ASSERT_TRUE(heats.load());
+    heats.load();
     heats.show();
     QApplication::setActiveWindow(&heats);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&heats));
