@@ -1,5 +1,6 @@
 #include "athletes/Register.h"
 #include "combined/Register.h"
+#include "heats/Register.h"
 #include "reports/Register.h"
 #include "results/Register.h"
 #include "shell/FormIni.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     results::registerWindows();
     combined::registerServices();
     reports::registerWindows();
+    heats::registerWindows();
 
     shell::FormIni splash;
     if (!splash.load())

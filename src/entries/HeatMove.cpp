@@ -1,23 +1,60 @@
 #include "entries/HeatMove.h"
 
 #include "entries/EntryService.h"
+#include "entries/EntryTables.h"
+#include "entries/EventTypes.h"
+#include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 
 namespace entries {
+namespace {
 
-EntryOutcome moveToHeat(const EntryRequest& request, const EntryRowRef& oldRow)
+// The event key of the old row; nothing when it is gone.
+std::optional<QString> oldRowKey(const EntryRowRef& row, QString* error)
 {
-    platform::Transaction tx;
-    EntryOutcome outcome = recordEntry(request);
-    if (!outcome.written())
-        return outcome;
+    const QString table = tablesOfType(eventTypeOfName(row.event).value_or(QString())).entries;
+    if (table.isEmpty())
+        return std::nullopt;
+    const auto key = platform::scalar(QStringLiteral("SELECT id_pru FROM %1 WHERE rowid = ?")
+                                          .arg(platform::quoteIdentifier(table)),
+                                      {row.rowid}, error);
+    return key ? std::optional<QString>(key->toString()) : std::nullopt;
+}
+
+} // namespace
+
+EntryOutcome moveToHeat(const EntryRequest& request, const EntryRowRef& oldRow, bool deleteOldRow)
+{
+    EntryOutcome outcome;
     QString why;
+    const auto from = oldRowKey(oldRow, &why);
+    if (!from) {
+        outcome.fail(why.isEmpty() ? QStringLiteral("el atleta ya no está en su serie") : why);
+        return outcome;
+    }
+    if (*from == Rut_Gen_Clav_Pru(request.context, request.event, request.round)) {
+        outcome.refusal = EntryRefusal::AlreadyEntered;
+        outcome.notices << QString::fromUtf8("El atleta ya está en la serie ") + request.round;
+        return outcome;
+    }
+
+    // No age shown and the event's own sex: both checks pass; no notices of the road.
+    EntryRequest entry = request;
+    entry.age.clear();
+    entry.sex = request.event.sex;
+    entry.notices = false;
+
+    platform::Transaction tx;
+    outcome = recordEntry(entry);
+    if (!standsInTarget(outcome))
+        return outcome;
     bool deleted = false;
-    if (!deleteEntryRow(oldRow, request.tournamentName, deleted, &why) || !tx.commit(&why)) {
+    if ((deleteOldRow && !deleteEntryRow(oldRow, request.tournamentName, deleted, &why)) ||
+        !tx.commit(&why)) {
         outcome.fail(why);
         return outcome;
     }
-    refreshProgrammeCopy(request, outcome);
+    refreshProgrammeCopy(entry, outcome);
     return outcome;
 }
 

@@ -55,6 +55,7 @@ public:
     // Filled by the event-conditions, sequence, weights and entry-format work; nothing
     // yet.
     void Rut_Inf_Pru() {}
+    void Rut_Act_Inf_Pru() {}
     void Rut_sec() {}
     void Rut_Pes_Alt_Dis() {}
     void Rut_Formato() {}

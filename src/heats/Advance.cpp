@@ -1,0 +1,205 @@
+#include "heats/Advance.h"
+
+#include "heats/HeatEntry.h"
+#include "platform/db/Sql.h"
+#include "shell/EventLog.h"
+
+#include <algorithm>
+
+namespace heats {
+namespace {
+
+using entries::compareMarks;
+
+bool hasResult(const Entrant& e)
+{
+    return entries::markValue(e.mark).has_value();
+}
+
+QStringList namesOf(const std::vector<const Qualifier*>& qualifiers)
+{
+    QStringList names;
+    for (const Qualifier* q : qualifiers)
+        names << shownName(q->entrant) + QStringLiteral(" (") + q->heat + u')';
+    return names;
+}
+
+// The heats with results whose athletes have no place yet.
+QStringList unplacedHeats(const std::vector<HeatResults>& heats)
+{
+    QStringList unplaced;
+    for (const HeatResults& h : heats)
+        if (std::any_of(h.entrants.begin(), h.entrants.end(),
+                        [](const Entrant& e) { return hasResult(e) && !placeNumber(e); }))
+            unplaced << h.heat;
+    return unplaced;
+}
+
+} // namespace
+
+std::optional<QStringList> heatsWithAthletes(const HeatEvent& event, Round round, QString* error)
+{
+    QStringList held;
+    for (const QString& label : roundLabels(round)) {
+        const auto entrants = heatEntrants(event, label, error);
+        if (!entrants)
+            return std::nullopt;
+        if (!entrants->empty())
+            held << label;
+    }
+    return held;
+}
+
+QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
+                                    const QualifierCounts& counts, entries::MarkDirection direction,
+                                    std::optional<int> capacity)
+{
+    QualifierSelection selection;
+    if (counts.places > 0)
+        if (const QStringList unplaced = unplacedHeats(heats); !unplaced.isEmpty()) {
+            selection.refusal =
+                QString::fromUtf8("Ordene los puestos de %1 (Orden y puesto) antes de pasar a la "
+                                  "siguiente ronda")
+                    .arg(unplaced.join(QStringLiteral(", ")));
+            return selection;
+        }
+    const int heatCount = static_cast<int>(std::count_if(
+        heats.begin(), heats.end(), [](const HeatResults& h) { return !h.entrants.empty(); }));
+    const int quota = counts.places * heatCount + counts.marks;
+    if (capacity && quota > *capacity) {
+        selection.refusal = QString::fromUtf8("Pasarían %1 atletas (%2 por puesto en %3 series y "
+                                              "%4 por marca) y hay %5 andariveles")
+                                .arg(quota)
+                                .arg(counts.places)
+                                .arg(heatCount)
+                                .arg(counts.marks)
+                                .arg(*capacity);
+        return selection;
+    }
+
+    std::vector<Qualifier> byPlace, rest;
+    std::vector<size_t> tiedPlaceAt; // indexes into byPlace
+    for (const HeatResults& h : heats) {
+        const size_t first = byPlace.size();
+        for (const Entrant& e : h.entrants) {
+            if (!hasResult(e))
+                continue;
+            const auto place = placeNumber(e);
+            if (place && *place <= counts.places)
+                byPlace.push_back({e, h.heat, true});
+            else
+                rest.push_back({e, h.heat, false});
+        }
+        std::stable_sort(byPlace.begin() + first, byPlace.end(),
+                         [](const Qualifier& a, const Qualifier& b) {
+                             return *placeNumber(a.entrant) < *placeNumber(b.entrant);
+                         });
+        // More than the places asked for: a tie at the last place.
+        if (static_cast<int>(byPlace.size() - first) > counts.places) {
+            const int last = *placeNumber(byPlace.back().entrant);
+            for (size_t i = first; i < byPlace.size(); ++i)
+                if (*placeNumber(byPlace[i].entrant) == last)
+                    tiedPlaceAt.push_back(i);
+        }
+    }
+
+    std::stable_sort(rest.begin(), rest.end(), [direction](const Qualifier& a, const Qualifier& b) {
+        return compareMarks(a.entrant.mark, b.entrant.mark, direction) < 0;
+    });
+    size_t taken = std::min(rest.size(), static_cast<size_t>(std::max(0, counts.marks)));
+    const auto equalTo = [&](size_t i, size_t j) {
+        return compareMarks(rest[i].entrant.mark, rest[j].entrant.mark, direction) == 0;
+    };
+    std::vector<const Qualifier*> tied;
+    for (size_t i : tiedPlaceAt)
+        tied.push_back(&byPlace[i]);
+    if (taken > 0 && taken < rest.size() && equalTo(taken, taken - 1)) {
+        const size_t last = taken - 1;
+        while (taken < rest.size() && equalTo(taken, last))
+            ++taken;
+        for (size_t i = 0; i < taken; ++i)
+            if (equalTo(i, last))
+                tied.push_back(&rest[i]);
+    }
+
+    const int total = static_cast<int>(byPlace.size() + taken);
+    if (capacity && total > *capacity) {
+        selection.refusal = QString::fromUtf8("Empate en el último lugar de clasificación: %1. "
+                                              "Pasarían %2 atletas y hay %3 andariveles: "
+                                              "desempate y vuelva a generar")
+                                .arg(namesOf(tied).join(QStringLiteral(", ")))
+                                .arg(total)
+                                .arg(*capacity);
+        return selection;
+    }
+    selection.qualifiers = std::move(byPlace);
+    selection.qualifiers.insert(selection.qualifiers.end(), rest.begin(), rest.begin() + taken);
+    return selection;
+}
+
+AdvancePlan planAdvance(const AdvanceRequest& request)
+{
+    AdvancePlan plan{request, {}, {}, {}, {}};
+    if (request.counts.places <= 0 && request.counts.marks <= 0) {
+        plan.refusal = QString::fromUtf8(
+            "Indique cuántos atletas pasan por puesto o por marca a la siguiente ronda");
+        return plan;
+    }
+    const auto labels = heatsWithAthletes(request.event, request.from, &plan.error);
+    if (!labels)
+        return plan;
+    if (labels->isEmpty()) {
+        plan.refusal = QString::fromUtf8("No hay atletas en las series de esta ronda");
+        return plan;
+    }
+    std::vector<HeatResults> heats;
+    for (const QString& label : *labels) {
+        auto entrants = heatEntrants(request.event, label, &plan.error);
+        if (!entrants)
+            return plan;
+        heats.push_back({label, std::move(*entrants)});
+    }
+    QualifierSelection selection =
+        selectQualifiers(heats, request.counts, request.event.direction(), request.capacity);
+    plan.qualifiers = std::move(selection.qualifiers);
+    plan.refusal = selection.refusal;
+    if (plan.refusal.isEmpty() && plan.qualifiers.empty())
+        plan.refusal = QString::fromUtf8("Ningún atleta de las series tiene marca: no pasa nadie "
+                                         "a la siguiente ronda");
+    const auto final = heatEntrants(request.event, kFinalA, &plan.error);
+    if (!final)
+        return plan;
+    for (const Entrant& e : *final)
+        if (!e.mark.trimmed().isEmpty())
+            plan.finalMarks << shownName(e);
+    return plan;
+}
+
+HeatOutcome applyAdvance(const AdvancePlan& plan)
+{
+    if (!plan.error.isEmpty())
+        return HeatOutcome::failed(plan.error);
+    if (!plan.refusal.isEmpty())
+        return HeatOutcome::refused(plan.refusal);
+    const HeatEvent& event = plan.request.event;
+    return HeatOutcome::written([&](QString* error) {
+        const auto final = heatEntrants(event, kFinalA, error);
+        if (!final || !platform::execSql(QStringLiteral("DELETE FROM %1 WHERE id_pru = ?")
+                                             .arg(platform::quoteIdentifier(event.entryTable())),
+                                         {event.key(kFinalA)}, error))
+            return false;
+        for (const Entrant& e : *final)
+            shell::logEvent(QStringLiteral("Elimina al atleta"),
+                            e.name + QStringLiteral(" - ") + event.tournamentName);
+        for (const Qualifier& q : plan.qualifiers) {
+            const std::optional<QString> place =
+                q.byPlace ? q.entrant.place : std::optional<QString>(QStringLiteral("99"));
+            if (enterIntoHeat(event, q.entrant, kFinalA, q.entrant.mark, place, error) ==
+                entries::RowWrite::Failed)
+                return false;
+        }
+        return true;
+    });
+}
+
+} // namespace heats

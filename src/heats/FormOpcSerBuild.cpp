@@ -1,0 +1,239 @@
+// "Armar Series": the steps of "Generar" and the driver that runs them.
+#include "entries/EventTypes.h"
+#include "heats/Advance.h"
+#include "heats/Distribution.h"
+#include "heats/FormOpcSer.h"
+#include "heats/HeatCount.h"
+#include "heats/HeatSheets.h"
+#include "heats/Lanes.h"
+#include "results/FormRes.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace heats {
+namespace {
+
+namespace tipo = entries::tipo;
+
+// Shows the step's messages; true unless it refused or failed.
+bool report(const HeatOutcome& outcome)
+{
+    for (const QString& text : outcome.notices)
+        shell::notice(text);
+    return outcome.result == HeatOutcome::Result::Done ||
+           outcome.result == HeatOutcome::Result::NothingToDo;
+}
+
+// The number of qualifiers a box asks for: empty is 0, any other text is refused.
+std::optional<int> qualifierBox(const QLineEdit* box)
+{
+    if (box->text().trimmed().isEmpty())
+        return 0;
+    return boxNumber(box->text().trimmed());
+}
+
+bool printsSheet(const QString& type)
+{
+    return type == tipo::kVelocidad || type == tipo::kObstaculo || type == tipo::kSalto ||
+           type == tipo::kSaltoViento || type == tipo::kLanzamiento || type == tipo::kPosta;
+}
+
+} // namespace
+
+bool FormOpcSer::seedingSelected() const
+{
+    return m_seeding->checkedButton() != nullptr;
+}
+
+void FormOpcSer::showHeat(const QString& heat)
+{
+    QComboBox* list = m_results.List_Ser;
+    {
+        const QSignalBlocker quiet(list);
+        const int index = list->findText(heat);
+        if (index >= 0)
+            list->setCurrentIndex(index);
+        else
+            list->setEditText(heat);
+    }
+    m_results.Rut_Tabla();
+}
+
+bool FormOpcSer::Rut_Tot_Ser_Tot_Par()
+{
+    const int entrants = entrantsShown();
+    const std::optional<int> laneCount = lanes();
+    if (!laneCount)
+        TotPar = QString::number(entrants);
+    const HeatCount count =
+        heatCount(entrants, laneCount, boxNumber(Num->text()).value_or(0), buildRound());
+    if (!count.ok()) {
+        shell::notice(count.refusal);
+        return false;
+    }
+    TotSer = QString::number(count.heats);
+    return true;
+}
+
+bool FormOpcSer::Rut_Cre_Ser()
+{
+    SeedingOptions seeding;
+    if (SegMar->isChecked())
+        seeding.rule = SeedingRule::DeclaredMark;
+    else if (SegCab->isChecked())
+        seeding.rule = SeedingRule::PlaceObtained;
+    else if (SegSor->isChecked())
+        seeding.rule = SeedingRule::Team;
+    else if (SegTie->isChecked())
+        seeding.rule = SeedingRule::TimedFinal;
+    else
+        return false;
+    const HeatEvent event = heatEvent();
+    seeding.direction = event.direction();
+    seeding.reverse = inverso->isChecked();
+    seeding.teamLevel = event.teamLevel;
+    DistributionRequest request;
+    request.event = event;
+    request.sourceHeat = m_results.List_Ser->currentText();
+    request.seeding = seeding;
+    request.heats = TotSer.toInt();
+    request.blockSize = blockSize(entrantsShown(), lanes(), boxNumber(Num->text()).value_or(0));
+    request.round = buildRound();
+    return report(distributeIntoHeats(request));
+}
+
+bool FormOpcSer::Rut_Col_And()
+{
+    const std::optional<int> laneCount = lanes();
+    if (!laneCount)
+        return true;
+    const QString heat =
+        TotSer == QLatin1String("1") ? TotSerFin : heatPrefix(buildRound()) + Ser.trimmed();
+    showHeat(heat);
+    LaneRequest request;
+    request.event = heatEvent();
+    request.heat = heat;
+    request.lanes = laneCount;
+    request.byPlace = SegCab->isChecked();
+    request.draw = CheSort->isChecked();
+    const HeatOutcome outcome = assignLanes(request);
+    if (outcome.done())
+        m_results.Rut_CmdReLo();
+    return report(outcome);
+}
+
+bool FormOpcSer::Rut_Pas_Sig_Ron()
+{
+    const std::optional<Round> from = roundOfHeat(TotSerFin);
+    if (!from)
+        return false;
+    const std::optional<int> places = qualifierBox(TextPue);
+    const std::optional<int> marks = qualifierBox(TextTiem);
+    if (!places || !marks) {
+        shell::notice(QString::fromUtf8("Indique con números cuántos atletas pasan por puesto "
+                                        "y cuántos por marca"));
+        return false;
+    }
+    AdvanceRequest request;
+    request.event = heatEvent();
+    request.from = *from;
+    request.counts = {*places, *marks};
+    if (request.event.runInLanes() && lanes())
+        request.capacity = *lanes() * (OptionSemi->isChecked() ? heatLimit(Round::SemiFinal) : 1);
+    const AdvancePlan plan = planAdvance(request);
+    if (plan.error.isEmpty() && plan.refusal.isEmpty() && !plan.finalMarks.isEmpty() &&
+        !shell::question(QString::fromUtf8("La Final_A ya tiene marcas de %1. ¿ Desea "
+                                           "reemplazarla por los clasificados ?")
+                             .arg(plan.finalMarks.join(QStringLiteral(", ")))))
+        return false;
+    return report(applyAdvance(plan));
+}
+
+void FormOpcSer::Rut_Rep()
+{
+    const int heats = TotSer.toInt();
+    if (heats > 1) {
+        Ser = QStringLiteral("1");
+        while (TotSer.toInt() >= Ser.toInt()) {
+            showHeat(heatLabel(buildRound(), Ser.toInt()));
+            const QString savedTotSer = TotSer;
+            const QString savedSer = Ser;
+            ForMa->setChecked(true);
+            Rut_CmdGen();
+            TotSer = savedTotSer;
+            Ser = QString::number(savedSer.toInt() + 1);
+        }
+        return;
+    }
+    m_results.Rut_Tabla();
+    ForMa->setChecked(true);
+    // The sheet of a single heat is printed once the run that built it has returned.
+    CmdGen->setFocus();
+    QTimer::singleShot(0, CmdGen, &QPushButton::click);
+}
+
+void FormOpcSer::Rut_CmdGen()
+{
+    shell::FormMen().AuxTabla.clear();
+    if (!m_results.Rut_Car_Dat()) {
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_results.lastError());
+        return;
+    }
+    if (ForMa->isChecked()) {
+        const QString type = shell::FormMen().AuxTabla;
+        const bool laneType =
+            type == tipo::kVelocidad || type == tipo::kObstaculo || type == tipo::kPosta;
+        if (laneType && ColAnd->isVisibleTo(this) && ColAnd->isChecked()) {
+            // The final's lanes were just laid by place: they stay.
+            if (!m_lanesLaid)
+                Rut_Col_And();
+            m_results.Rut_CmdReLo();
+        }
+        m_lanesLaid = false;
+        const QString shown = shell::FormMen().AuxTabla;
+        if (printsSheet(shown))
+            if (const HeatSheetPrinter& print = heatSheetPrinter())
+                print(m_results, shown);
+    }
+    if (seedingSelected()) {
+        if (!Rut_Tot_Ser_Tot_Par())
+            return;
+        const bool several = TotSer.toInt() > 1;
+        if (several && !Rut_Cre_Ser())
+            return;
+        // With several heats each gets its lanes as it is generated.
+        if (!several && !Rut_Col_And())
+            return;
+        Rut_Rep();
+    }
+    if (CuaFinal->isEnabled() && !ForMa->isChecked()) {
+        if (!Rut_Pas_Sig_Ron())
+            return;
+        TotSerFin = kFinalA;
+        showHeat(kFinalA);
+        if (OptionSemi->isChecked()) {
+            CuaFinal->setEnabled(false);
+            SegMar->setChecked(true);
+            Rut_CmdGen();
+            return;
+        }
+        SegCab->setChecked(true);
+        TotSer = QStringLiteral("1");
+        const bool laid = Rut_Col_And();
+        clearGroup(m_seeding);
+        m_lanesLaid = laid && lanes().has_value();
+        Rut_Rep();
+    }
+}
+
+} // namespace heats

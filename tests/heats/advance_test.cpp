@@ -1,0 +1,172 @@
+// Qualification to the next round: who goes on, what "Final_A" keeps, and the limits
+// of lanes.
+#include "HeatsFixture.h"
+#include "heats/Advance.h"
+
+using namespace heats;
+
+namespace {
+
+class AdvanceTest : public testing_support::HeatsTest {
+protected:
+    void SetUp() override
+    {
+        HeatsTest::SetUp();
+        women(18);
+    }
+    // Heats of the 100: each row "Wnn mark place".
+    static void results(const HeatEvent& e, const QString& round, const QStringList& rows)
+    {
+        for (const QString& row : rows) {
+            const QStringList f = row.split(u' ');
+            enter(e, round, f[0], "12.00", f.value(1), f.value(2));
+        }
+    }
+    void threeHeats()
+    {
+        results(hundred(), "Serie_1",
+                {"W01 11.80 02", "W02 11.60 01", "W03 12.10 03", "W04 12.50 04", "W05 DNS 99"});
+        results(hundred(), "Serie_2",
+                {"W06 11.95 03", "W07 11.70 01", "W08 11.72 02", "W09 11.90 04"});
+        results(hundred(), "Serie_3",
+                {"W10 12.30 01", "W11 12.40 02", "W12 11.99 05", "W13 11.85 03", "W14 11.97 04"});
+        // The event's entries stand in the final, whose conditions were already typed.
+        for (int i = 1; i <= 14; ++i)
+            enter(hundred(), "Final_A", QString("W%1").arg(i, 2, 10, QChar('0')), "12.00");
+        exec("INSERT INTO velocidad_medio_fondo_fondo (id_pru, nombre, temperatura, viento) "
+             "VALUES (?, '100', '25', '+1.2')",
+             {hundred().key("Final_A")});
+        exec("DELETE FROM Visor");
+    }
+    static AdvancePlan plan(const HeatEvent& e, int places, int marks, std::optional<int> lanes,
+                            Round from = Round::Preliminary)
+    {
+        return planAdvance({e, from, {places, marks}, lanes});
+    }
+};
+
+} // namespace
+
+TEST_F(AdvanceTest, FirstByPlaceInEveryHeatThenTheBestByMark)
+{
+    threeHeats();
+    const AdvancePlan p = plan(hundred(), 2, 2, 8);
+    EXPECT_EQ(p.refusal, "");
+    EXPECT_EQ(p.finalMarks, QStringList{});
+    ASSERT_TRUE(applyAdvance(p).done());
+    // Q keep their heat place; q (W13 11.85 and W09 11.90) come in with "99".
+    EXPECT_EQ(heat(hundred(), "Final_A", "id_atl, mejor_marca, puesto"),
+              (QStringList{"W02|11.60|01", "W01|11.80|02", "W07|11.70|01", "W08|11.72|02",
+                           "W10|12.30|01", "W11|12.40|02", "W13|11.85|99", "W09|11.90|99"}));
+    EXPECT_EQ(rows("SELECT temperatura, viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
+                   {hundred().key("Final_A")}),
+              QStringList{"25|+1.2"})
+        << "the final keeps its event row";
+    EXPECT_EQ(heat(hundred(), "Serie_2", "id_atl, marca, puesto"),
+              (QStringList{"W06|11.95|03", "W07|11.70|01", "W08|11.72|02", "W09|11.90|04"}));
+    EXPECT_EQ(logRows().size(), 14 + 8);
+
+    // Again, now that the final holds a mark: the caller is told who would lose it.
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '11.55' WHERE id_pru = ? AND "
+         "id_atl = 'W02'",
+         {hundred().key("Final_A")});
+    EXPECT_EQ(plan(hundred(), 2, 2, 8).finalMarks, QStringList{"W02"});
+}
+
+TEST_F(AdvanceTest, TiesGoThroughTogetherWhenTheLanesHoldThem)
+{
+    threeHeats();
+    // W12 runs 11.90 as W09 does: they tie for the last place by mark.
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '11.90' WHERE id_atl = 'W12' "
+         "AND id_pru LIKE '%Serie_3'");
+    const AdvancePlan nine = plan(hundred(), 2, 2, 9);
+    ASSERT_EQ(nine.refusal, "");
+    EXPECT_EQ(nine.qualifiers.size(), 9u);
+
+    const QStringList before = state();
+    const AdvancePlan eight = plan(hundred(), 2, 2, 8);
+    EXPECT_EQ(eight.refusal,
+              QString::fromUtf8("Empate en el último lugar de clasificación: W09 (Serie_2), W12 "
+                                "(Serie_3). Pasarían 9 atletas y hay 8 andariveles: desempate "
+                                "y vuelva a generar"));
+    EXPECT_EQ(applyAdvance(eight).result, HeatOutcome::Result::Refused);
+    EXPECT_EQ(state(), before);
+
+    // A tie for second place in a heat counts the same way.
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puesto = '02' WHERE id_atl = 'W13' "
+         "AND id_pru LIKE '%Serie_3'");
+    EXPECT_EQ(plan(hundred(), 2, 2, 8).refusal,
+              QString::fromUtf8("Empate en el último lugar de clasificación: W11 (Serie_3), W13 "
+                                "(Serie_3). Pasarían 9 atletas y hay 8 andariveles: desempate y "
+                                "vuelva a generar"));
+
+    // More asked for than the final has lanes.
+    EXPECT_EQ(plan(hundred(), 3, 2, 8).refusal,
+              QString::fromUtf8("Pasarían 11 atletas (3 por puesto en 3 series y 2 por marca) y "
+                                "hay 8 andariveles"));
+}
+
+TEST_F(AdvanceTest, EventsWithoutLanesAndGreaterMarks)
+{
+    // The triple jump: the greater mark goes on, whatever its text ("9.80" < "13.10").
+    const HeatEvent triple = event("Triple", "SALTO");
+    results(triple, "Serie_1", {"W01 13.10 01", "W02 12.95 02", "W03 9.80 03"});
+    results(triple, "Serie_2", {"W04 13.40 01", "W05 12.99 02", "W06 X 99"});
+    const AdvancePlan p = plan(triple, 0, 3, std::nullopt);
+    ASSERT_EQ(p.refusal, "");
+    ASSERT_TRUE(applyAdvance(p).done());
+    EXPECT_EQ(heat(triple, "Final_A", "id_atl, mejor_marca, puesto"),
+              (QStringList{"W04|13.40|99", "W01|13.10|99", "W05|12.99|99"}));
+
+    // The 1500: places only, as many as every heat gives.
+    const HeatEvent fifteen = event("1500", "VELOCIDAD", "Electronico");
+    results(fifteen, "Serie_1", {"W01 4.20.5 01", "W02 4.21.0 02", "W03 4.30.1 03"});
+    results(fifteen, "Serie_2", {"W04 4.18.0 01", "W05 4.40.0 02", "W06 4.19.9 03"});
+    ASSERT_TRUE(applyAdvance(plan(fifteen, 2, 0, std::nullopt)).done());
+    EXPECT_EQ(heat(fifteen, "Final_A"), (QStringList{"W01", "W02", "W04", "W05"}));
+
+    // Places are needed to pass by place.
+    results(fifteen, "Serie_3", {"W07 4.25.0", "W08 4.26.0"});
+    EXPECT_EQ(plan(fifteen, 2, 0, std::nullopt).refusal,
+              QString::fromUtf8("Ordene los puestos de Serie_3 (Orden y puesto) antes de pasar "
+                                "a la siguiente ronda"));
+    EXPECT_EQ(plan(fifteen, 0, 0, std::nullopt).refusal,
+              QString::fromUtf8("Indique cuántos atletas pasan por puesto o por marca a la "
+                                "siguiente ronda"));
+    EXPECT_EQ(plan(fifteen, 1, 1, std::nullopt, Round::SemiFinal).refusal,
+              "No hay atletas en las series de esta ronda");
+}
+
+TEST_F(AdvanceTest, RelayTeamsBeyondTheQuotaStayOut)
+{
+    const HeatEvent relay = event("Posta 4x100", "Posta", "Electronico");
+    const auto team = [&](const QString& round, const char* first, const char* mark,
+                          const char* place) {
+        exec("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, id_atl_2, id_atl_3, "
+             "id_atl_4, Nombre, mejor_marca, marca, puesto) VALUES (?, ?, ?, 'A2', 'A3', 'A4', "
+             "?, '48.00', ?, ?)",
+             {relay.key(round), testing_support::T, first, QString("/") + first, mark, place});
+    };
+    team("Serie_1", "W01", "46.10", "01");
+    team("Serie_1", "W02", "46.90", "02");
+    team("Serie_1", "W03", "47.50", "03");
+    team("Serie_2", "W04", "46.50", "01");
+    team("Serie_2", "W05", "46.80", "02");
+    team("Final_A", "W06", "", "");
+    ASSERT_TRUE(applyAdvance(plan(relay, 1, 2, 8)).done());
+    EXPECT_EQ(rows("SELECT id_atl_1, mejor_marca, puesto FROM posta_tor_atl WHERE id_pru = ? "
+                   "ORDER BY rowid",
+                   {relay.key("Final_A")}),
+              (QStringList{"W01|46.10|01", "W04|46.50|01", "W05|46.80|99", "W02|46.90|99"}));
+}
+
+TEST_F(AdvanceTest, AFailureHalfWayKeepsTheFinalAsItWas)
+{
+    threeHeats();
+    const AdvancePlan p = plan(hundred(), 2, 2, 8);
+    const QStringList before = state();
+    exec("CREATE TEMP TRIGGER fail BEFORE INSERT ON velocidad_medio_fondo_fondo_tor_atl "
+         "WHEN NEW.id_atl = 'W10' BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
+    EXPECT_EQ(applyAdvance(p).result, HeatOutcome::Result::Failed);
+    EXPECT_EQ(state(), before);
+}
