@@ -1,4 +1,5 @@
 #include "athletes/Register.h"
+#include "entries/Register.h"
 #include "results/Register.h"
 #include "shell/FormIni.h"
 #include "shell/Register.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     signin::registerWindows();
     tournaments::registerWindows();
     athletes::registerWindows();
+    entries::registerWindows();
     results::registerWindows();
 
     shell::FormIni splash;
