@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,13 +31,32 @@
 namespace entries {
 namespace {
 
-// A list whose item is part of the event key: chosen from its items only, never by a
-// typed character (arrows and Enter still move and confirm).
+// Drops the characters typed into a list, so that its item never jumps to the first that
+// begins with them; arrows, Enter and the keyboard's other keys keep working.
+class NoTypedJump : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        return text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() != 127 &&
+               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    }
+};
+
+// A list whose item is part of the event key: chosen from its items only.
 QComboBox* keyList(QWidget* parent, const char* name)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
-    tournaments::refuseTyping(*c);
+    auto* filter = new NoTypedJump(c);
+    c->installEventFilter(filter);
+    c->view()->installEventFilter(filter);
     return c;
 }
 
@@ -214,7 +234,10 @@ void FormIns::buildAthleteRow(QWidget* area)
     TxtClave = box(area, "TxtClave", 255);
     TxtClave->setReadOnly(true);
     TitApeyNom = label(area, "TitApeyNom", "Apellido y Nombre de Atleta");
-    TxtNom = keyList(area, "TxtNom");
+    // The name box shows a name from its list, or a relay team's name set by the program.
+    TxtNom = new QComboBox(area);
+    TxtNom->setObjectName(QStringLiteral("TxtNom"));
+    tournaments::refuseTyping(*TxtNom);
     TxtNom->setMinimumContentsLength(24);
     Label[2] = label(area, "Label_2", "Numero");
     TxtNum = box(area, "TxtNum", 4);

@@ -178,11 +178,10 @@ void FormIns::showDistanceBoxes(const QString& name)
         return;
     if (walk && !stored->pistaCalle.isNull()) {
         const QSignalBlocker hold(List_P_C);
-        const int index = List_P_C->findText(stored->pistaCalle.toString());
-        if (index >= 0)
-            List_P_C->setCurrentIndex(index);
-        else
-            List_P_C->setEditText(stored->pistaCalle.toString());
+        const QString kind = stored->pistaCalle.toString();
+        if (List_P_C->findText(kind) < 0)
+            List_P_C->addItem(kind);
+        List_P_C->setCurrentIndex(List_P_C->findText(kind));
     }
     // What a missing distance shows differs by event, as the boxes always showed it.
     const QString missing =

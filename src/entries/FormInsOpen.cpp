@@ -145,7 +145,6 @@ void FormIns::openResultsContext()
         List_Crono_Trad->setVisible(false);
         List_Crono_Trad->clear();
         Cronol->setVisible(false);
-        List_Crono->clearEditText();
     }
     switch (FormMen().AuxSerPan) {
     case 1:

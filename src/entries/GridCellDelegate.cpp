@@ -138,7 +138,10 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 void GridCellDelegate::commitOpenEditor()
 {
-    if (QLineEdit* editor = m_editor) {
+    // A closed editor is hidden until it is deleted; its text is no longer the cell's.
+    QLineEdit* editor = m_editor;
+    m_editor.clear();
+    if (editor && !editor->isHidden()) {
         emit commitData(editor);
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
