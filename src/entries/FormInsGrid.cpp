@@ -211,12 +211,15 @@ void FormIns::Rut_Tam_Col()
     for (int c = 0; c < columns; ++c)
         if (!Tabla->isColumnHidden(c))
             DatosModel->setHeader(c, Rut_Traducir_Texto(rs.fieldName(c)));
-    // The designed widths, widened where this screen's font needs more for the header.
+    // The designed widths, widened where this screen's font needs more for the header or
+    // the values.
     for (const GridColumn& column : layout)
         if (column.column < columns && !column.hidden)
             Tabla->setColumnWidth(
-                column.column, std::max(platform::twips(column.widthTwips),
-                                        Tabla->horizontalHeader()->sectionSizeHint(column.column)));
+                column.column, std::max({platform::twips(column.widthTwips),
+                                         Tabla->horizontalHeader()->sectionSizeHint(column.column),
+                                         static_cast<QAbstractItemView*>(Tabla)->sizeHintForColumn(
+                                             column.column)}));
 }
 
 void FormIns::Movi_Reg()
