@@ -7,6 +7,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/ui/NamedAction.h"
+#include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormBusCom.h"
@@ -30,6 +31,12 @@
 
 namespace entries {
 namespace {
+
+using platform::listSearchButton;
+using platform::namedButton;
+using platform::namedCombo;
+using platform::namedLabel;
+using platform::namedLineEdit;
 
 // Drops the characters typed into a list, so that its item never jumps to the first that
 // begins with them; arrows, Enter and the keyboard's other keys keep working.
@@ -58,38 +65,6 @@ QComboBox* keyList(QWidget* parent, const char* name)
     c->installEventFilter(filter);
     c->view()->installEventFilter(filter);
     return c;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption)
-{
-    auto* l = new QLabel(QString::fromUtf8(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* toolTip)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromUtf8(toolTip));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, int maxLength)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setMaxLength(maxLength);
-    return b;
-}
-
-// The thin search button above a list.
-QPushButton* listSearchButton(QWidget* parent, const char* name)
-{
-    QPushButton* b = button(parent, name, "", "Buscar en Lista");
-    b->setFixedHeight(platform::twips(120));
-    return b;
 }
 
 } // namespace
@@ -167,12 +142,12 @@ FormIns::~FormIns() = default;
 
 void FormIns::buildSelection(QWidget* area)
 {
-    l[0] = label(area, "l_0", "Categoria");
-    l[1] = label(area, "l_1", "Sexo");
-    l[3] = label(area, "l_3", "Prueba");
-    Cronol = label(area, "Cronol", "Cronometro");
-    L_T_P = label(area, "L_T_P", "Tipo");
-    L_D = label(area, "L_D", "Mts a recorrer");
+    l[0] = namedLabel(area, "l_0", "Categoria");
+    l[1] = namedLabel(area, "l_1", "Sexo");
+    l[3] = namedLabel(area, "l_3", "Prueba");
+    Cronol = namedLabel(area, "Cronol", "Cronometro");
+    L_T_P = namedLabel(area, "L_T_P", "Tipo");
+    L_D = namedLabel(area, "L_D", "Mts a recorrer");
 
     list_Cat = keyList(area, "list_Cat");
     list_sex = keyList(area, "list_sex");
@@ -190,7 +165,7 @@ void FormIns::buildSelection(QWidget* area)
                        static_cast<QWidget*>(List_Crono_Trad), static_cast<QWidget*>(List_P_C),
                        static_cast<QWidget*>(L_T_P), static_cast<QWidget*>(L_D)})
         w->setVisible(false);
-    TxtDis = box(area, "TxtDis", 12);
+    TxtDis = namedLineEdit(area, "TxtDis", 12);
     TxtDis->setVisible(false);
     CmdBusCat = listSearchButton(area, "CmdBusCat");
     CmdBusPru = listSearchButton(area, "CmdBusPru");
@@ -224,45 +199,45 @@ void FormIns::buildSelection(QWidget* area)
 
 void FormIns::buildAthleteRow(QWidget* area)
 {
-    l[2] = label(area, "l_2", "Ingrese Parte del Nombre");
-    TxtNomBus = box(area, "TxtNomBus", 250);
-    CmdAgratl = button(area, "CmdAgratl", "+", "Nuevo Atleta");
-    cmd_atletas_boton = button(area, "cmd_atletas_boton", "Atletas", "");
-    CmdAtl = button(area, "CmdAtl", "Command1", "");
+    l[2] = namedLabel(area, "l_2", "Ingrese Parte del Nombre");
+    TxtNomBus = namedLineEdit(area, "TxtNomBus", 250);
+    CmdAgratl = namedButton(area, "CmdAgratl", "+", "Nuevo Atleta");
+    cmd_atletas_boton = namedButton(area, "cmd_atletas_boton", "Atletas", "");
+    CmdAtl = namedButton(area, "CmdAtl", "Command1", "");
     CmdAtl->setVisible(false);
-    TitCla = label(area, "TitCla", "Clave Personal");
-    TxtClave = box(area, "TxtClave", 255);
+    TitCla = namedLabel(area, "TitCla", "Clave Personal");
+    TxtClave = namedLineEdit(area, "TxtClave", 255);
     TxtClave->setReadOnly(true);
-    TitApeyNom = label(area, "TitApeyNom", "Apellido y Nombre de Atleta");
+    TitApeyNom = namedLabel(area, "TitApeyNom", "Apellido y Nombre de Atleta");
     // The name box shows a name from its list, or a relay team's name set by the program.
     TxtNom = new QComboBox(area);
     TxtNom->setObjectName(QStringLiteral("TxtNom"));
     tournaments::refuseTyping(*TxtNom);
     TxtNom->setMinimumContentsLength(24);
-    Label[2] = label(area, "Label_2", "Numero");
-    TxtNum = box(area, "TxtNum", 4);
+    Label[2] = namedLabel(area, "Label_2", "Numero");
+    TxtNum = namedLineEdit(area, "TxtNum", 4);
     shell::installKeyFilter(TxtNum, shell::Entrada_Numerica);
-    Label[3] = label(area, "Label_3", "Mejor marca");
-    TxTMej = box(area, "TxTMej", 32767);
+    Label[3] = namedLabel(area, "Label_3", "Mejor marca");
+    TxTMej = namedLineEdit(area, "TxTMej", 32767);
     shell::installKeyFilter(TxTMej, shell::Entrada_Marca);
-    Label1 = label(area, "Label1", "Sexo");
-    LSexo = label(area, "LSexo", "_");
-    Label3 = label(area, "Label3", "Nacimento       Edad");
-    fechanac = label(area, "fechanac", "__/__/__");
-    Edad = label(area, "Edad", "___");
+    Label1 = namedLabel(area, "Label1", "Sexo");
+    LSexo = namedLabel(area, "LSexo", "_");
+    Label3 = namedLabel(area, "Label3", "Nacimento       Edad");
+    fechanac = namedLabel(area, "fechanac", "__/__/__");
+    Edad = namedLabel(area, "Edad", "___");
     const char* const codeNames[] = {"TxtClub", "TxtAso", "TxtFedPro", "TxtFedNac"};
     QLineEdit** codes[] = {&TxtClub, &TxtAso, &TxtFedPro, &TxtFedNac};
     for (int i = 0; i < 4; ++i)
-        *codes[i] = box(area, codeNames[i], 7);
-    Label[0] = label(area, "Label_0", "Club");
-    Label[4] = label(area, "Label_4", "Aso.");
-    Label[5] = label(area, "Label_5", "Fed.Pro.");
-    Label[6] = label(area, "Label_6", "Fed.Nac.");
-    Label[1] = label(area, "Label_1", "Obs.");
-    TxtObser = box(area, "TxtObser", 7);
-    cmd_inscribir_boton = button(area, "cmd_inscribir_boton", "Inscribir", "");
-    label_ultimo_numero = label(area, "label_ultimo_numero", "Ultimo Nº Asignado:_____");
-    cmd_buscar_ultimo_numero = button(area, "cmd_buscar_ultimo_numero", "...", "Buscar");
+        *codes[i] = namedLineEdit(area, codeNames[i], 7);
+    Label[0] = namedLabel(area, "Label_0", "Club");
+    Label[4] = namedLabel(area, "Label_4", "Aso.");
+    Label[5] = namedLabel(area, "Label_5", "Fed.Pro.");
+    Label[6] = namedLabel(area, "Label_6", "Fed.Nac.");
+    Label[1] = namedLabel(area, "Label_1", "Obs.");
+    TxtObser = namedLineEdit(area, "TxtObser", 7);
+    cmd_inscribir_boton = namedButton(area, "cmd_inscribir_boton", "Inscribir", "");
+    label_ultimo_numero = namedLabel(area, "label_ultimo_numero", "Ultimo Nº Asignado:_____");
+    cmd_buscar_ultimo_numero = namedButton(area, "cmd_buscar_ultimo_numero", "...", "Buscar");
 
     // The athlete search, the athlete's boxes and the entry are filled by the athlete
     // search and picker; until they are, the boxes wait disabled. The seed-mark box shows
@@ -302,12 +277,12 @@ void FormIns::buildAthleteRow(QWidget* area)
 
 void FormIns::buildGrid()
 {
-    TitIns = label(this, "TitIns", "CATEGORIA - SEXO - PRUEBA - CRONOMETRO");
+    TitIns = namedLabel(this, "TitIns", "CATEGORIA - SEXO - PRUEBA - CRONOMETRO");
     TitIns->setAlignment(Qt::AlignCenter);
     QFont bold = TitIns->font();
     bold.setBold(true);
     TitIns->setFont(bold);
-    TablaCaption = label(this, "TablaCaption", "Haga clic en la fila para guardar los datos");
+    TablaCaption = namedLabel(this, "TablaCaption", "Haga clic en la fila para guardar los datos");
 
     Tabla = new QTableView(this);
     Tabla->setObjectName(QStringLiteral("Tabla"));
@@ -322,9 +297,9 @@ void FormIns::buildGrid()
                                    [this] { return markTemplate(); }, this);
     Tabla->setItemDelegate(m_cells);
 
-    Label2 = label(this, "Label2", "Datos a Buscar");
-    dato = box(this, "dato", 20);
-    CmdBus = button(this, "CmdBus", "Buscar", "Buscar");
+    Label2 = namedLabel(this, "Label2", "Datos a Buscar");
+    dato = namedLineEdit(this, "dato", 20);
+    CmdBus = namedButton(this, "CmdBus", "Buscar", "Buscar");
 }
 
 void FormIns::buildMenus()
