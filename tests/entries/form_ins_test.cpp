@@ -12,6 +12,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/FormBusCom.h"
+#include "support/WindowLists.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
 
@@ -28,6 +29,9 @@
 #include <QTest>
 
 using namespace entries;
+using testing_support::choose;
+using testing_support::items;
+using testing_support::shownHeaders;
 using testing_support::T;
 
 namespace {
@@ -78,19 +82,6 @@ protected:
         entry("velocidad_medio_fondo_fondo_tor_atl", K100 + "Final_A", "P1", "10.52", "9");
         entry("velocidad_medio_fondo_fondo_tor_atl", K100 + "Serie_1", "P2", "10.31", "10");
     }
-    static void choose(QComboBox* list, const QString& text)
-    {
-        const int index = list->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        list->setCurrentIndex(index);
-    }
-    static QStringList items(const QComboBox* list)
-    {
-        QStringList all;
-        for (int i = 0; i < list->count(); ++i)
-            all << list->itemText(i);
-        return all;
-    }
     static QStringList column(const FormIns& w, int field)
     {
         QStringList values;
@@ -98,14 +89,6 @@ protected:
         for (int r = 0; r < rs.RecordCount(); ++r)
             values << rs.valueAt(r, field).toString();
         return values;
-    }
-    static QStringList shownHeaders(const FormIns& w)
-    {
-        QStringList headers;
-        for (int c = 0; c < w.DatosModel->columnCount(); ++c)
-            if (!w.Tabla->isColumnHidden(c))
-                headers << w.DatosModel->headerData(c, Qt::Horizontal).toString();
-        return headers;
     }
     static QString stored(const QString& column, const QString& athlete)
     {
@@ -322,7 +305,7 @@ TEST_F(FormInsTest, TitleCaptionAndLayoutInSpanishAndEnglish)
         EXPECT_EQ(w.Tabla->toolTip(), "Bruno Sosa") << "the best declared mark first";
         EXPECT_EQ(w.dato->toolTip(), "Buscar por: NOMBRE");
         EXPECT_FALSE(w.List_Cat_Trad->isVisibleTo(&w));
-        EXPECT_EQ(shownHeaders(w),
+        EXPECT_EQ(shownHeaders(w.Tabla),
                   (QStringList{"numero", "ser_semi_final", "nombre", "Dia", "Mes",
                                QString::fromUtf8("Año"), "Edad", "Club", "asociacion",
                                "federacionpro", "federacionnac", "mejor_marca", "marca"}));
@@ -357,7 +340,7 @@ TEST_F(FormInsTest, TitleCaptionAndLayoutInSpanishAndEnglish)
     EXPECT_EQ(w.List_Crono_Trad->currentText(), "Electronic");
     EXPECT_EQ(w.TitIns->text(), " Mayores-M-100-Electronico") << "the lists' keys";
     EXPECT_EQ(w.dato->toolTip(), "Search by: NOMBRE");
-    EXPECT_EQ(shownHeaders(w)[2], "Name");
+    EXPECT_EQ(shownHeaders(w.Tabla)[2], "Name");
     w.List_Crono_Trad->setCurrentIndex(1);
     EXPECT_EQ(w.ClavePru, T + "-Mayores-M-100-Manual");
 }
