@@ -90,6 +90,13 @@ protected:
             values << rs.valueAt(r, field).toString();
         return values;
     }
+    // The window on the seniors' 100 of seniors100().
+    static void openOnSeniors100(FormIns& w)
+    {
+        seniors100();
+        w.load(copa());
+        choose(w.list_Cat, "Mayores");
+    }
     static QString stored(const QString& column, const QString& athlete)
     {
         return value(QString("SELECT %1 FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = ?")
@@ -376,10 +383,8 @@ TEST_F(FormInsTest, TypedCharactersNeverChangeAListAndTheSearchBoxDrivesIt)
 
 TEST_F(FormInsTest, CellsTakeWhatTheirTypingRulesAllow)
 {
-    seniors100();
     FormIns w;
-    w.load(copa());
-    choose(w.list_Cat, "Mayores");
+    openOnSeniors100(w);
     w.show();
     ASSERT_EQ(w.TxTMej->text(), "99.99");
 
@@ -412,10 +417,8 @@ TEST_F(FormInsTest, CellsTakeWhatTheirTypingRulesAllow)
 
 TEST_F(FormInsTest, LeavingARowSavesItAndTheReloadStaysOnTheRowMovedTo)
 {
-    seniors100();
     FormIns w;
-    w.load(copa());
-    choose(w.list_Cat, "Mayores");
+    openOnSeniors100(w);
     ASSERT_EQ(column(w, 6), (QStringList{"Bruno Sosa", "Pablo Diaz"}));
     const qint64 pablo = w.Datos->recordset().valueAt(1, 17).toLongLong();
     int loads = w.gridLoads();
@@ -440,10 +443,8 @@ TEST_F(FormInsTest, LeavingARowSavesItAndTheReloadStaysOnTheRowMovedTo)
 
 TEST_F(FormInsTest, AFailedSaveTellsWhyAndKeepsTheEdit)
 {
-    seniors100();
     FormIns w;
-    w.load(copa());
-    choose(w.list_Cat, "Mayores");
+    openOnSeniors100(w);
     lockChanges("velocidad_medio_fondo_fondo_tor_atl", "UPDATE");
     ASSERT_TRUE(w.DatosModel->setData(w.DatosModel->index(0, 4), "77"));
     int loads = w.gridLoads();
@@ -529,10 +530,8 @@ TEST_F(FormInsTest, TeamCodeCellsNameTheirTeam)
 
 TEST_F(FormInsTest, TheDeletionMenusDeleteThroughTheServices)
 {
-    seniors100();
     FormIns w;
-    w.load(copa());
-    choose(w.list_Cat, "Mayores");
+    openOnSeniors100(w);
     moveTo(w, 1, 4);
     w.cmdEli->trigger();
     EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_atl = 'P1'"), 0);
