@@ -352,10 +352,7 @@ void FormIns::wire()
             if (const EntriesCommand command = entriesCommand(controlName))
                 command(*this);
         };
-        if (auto* action = qobject_cast<QAction*>(control))
-            connect(action, &QAction::triggered, this, run);
-        else if (auto* b = qobject_cast<QPushButton*>(control))
-            connect(b, &QPushButton::clicked, this, run);
+        platform::onChosen(control, this, run);
         enableCommand(control, true);
     }
     connect(cmdEli, &QAction::triggered, this, [this] { eliminarAtleta(); });
@@ -388,11 +385,7 @@ void FormIns::wire()
 void FormIns::enableCommand(QObject* control, bool enabled)
 {
     const QString name = control->property("command").toString();
-    enabled = enabled && !name.isEmpty() && entriesCommand(name);
-    if (auto* action = qobject_cast<QAction*>(control))
-        action->setEnabled(enabled);
-    else if (auto* w = qobject_cast<QWidget*>(control))
-        w->setEnabled(enabled);
+    platform::setControlEnabled(control, enabled && !name.isEmpty() && entriesCommand(name));
 }
 
 } // namespace entries

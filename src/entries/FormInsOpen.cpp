@@ -5,6 +5,7 @@
 #include "catalogue/EntriesEventLists.h"
 #include "catalogue/TimingLists.h"
 #include "entries/BestMarks.h"
+#include "entries/CategorySexList.h"
 #include "entries/EntriesGrid.h"
 #include "entries/EntryCategories.h"
 #include "entries/EntryDeletion.h"
@@ -186,22 +187,8 @@ void FormIns::fillEventList()
 
 void FormIns::followCategorySex()
 {
-    if (!m_tournament.otr || m_context != kContextEntries)
-        return;
-    // A road-race category is of one sex; any other category offers both.
-    const QString category = list_Cat->currentText();
-    const QStringList sexes = categorySexes(category, true);
-    QStringList shown;
-    for (int i = 0; i < list_sex->count(); ++i)
-        shown << list_sex->itemText(i);
-    if (shown != sexes) {
-        const QSignalBlocker hold(list_sex);
-        const QString sex = list_sex->currentText();
-        list_sex->clear();
-        list_sex->addItems(sexes);
-        list_sex->setCurrentIndex(std::max(0, static_cast<int>(sexes.indexOf(sex))));
-    }
-    list_sex->setEnabled(sexes.size() > 1);
+    if (m_context == kContextEntries)
+        entries::followCategorySex(*list_sex, list_Cat->currentText(), m_tournament.otr);
 }
 
 void FormIns::listChosen(QComboBox* list, Chosen what)

@@ -284,10 +284,7 @@ void FormRes::wire()
             if (const ResultsCommand command = resultsCommand(controlName))
                 command(*this);
         };
-        if (auto* action = qobject_cast<QAction*>(control))
-            connect(action, &QAction::triggered, this, run);
-        else if (auto* b = qobject_cast<QPushButton*>(control))
-            connect(b, &QPushButton::clicked, this, run);
+        platform::onChosen(control, this, run);
         enableCommand(control, true);
     }
     connect(CmdRelo, &QAction::triggered, this, [this] { reloadShown(); });
@@ -323,11 +320,7 @@ void FormRes::enableCommand(QObject* control, bool enabled)
     for (const auto& [c, name] : m_commands) {
         if (c != control)
             continue;
-        enabled = enabled && resultsCommand(name);
-        if (auto* action = qobject_cast<QAction*>(control))
-            action->setEnabled(enabled);
-        else if (auto* w = qobject_cast<QWidget*>(control))
-            w->setEnabled(enabled);
+        platform::setControlEnabled(control, enabled && resultsCommand(name));
     }
 }
 

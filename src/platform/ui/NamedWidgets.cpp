@@ -2,6 +2,7 @@
 
 #include "platform/ui/Twips.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,22 @@ QPushButton* listSearchButton(QWidget* parent, const char* name)
     QPushButton* b = namedButton(parent, name, QString(), QStringLiteral("Buscar en Lista"));
     b->setFixedHeight(twips(120));
     return b;
+}
+
+void onChosen(QObject* control, QObject* receiver, const std::function<void()>& run)
+{
+    if (auto* action = qobject_cast<QAction*>(control))
+        QObject::connect(action, &QAction::triggered, receiver, run);
+    else if (auto* b = qobject_cast<QPushButton*>(control))
+        QObject::connect(b, &QPushButton::clicked, receiver, run);
+}
+
+void setControlEnabled(QObject* control, bool enabled)
+{
+    if (auto* action = qobject_cast<QAction*>(control))
+        action->setEnabled(enabled);
+    else if (auto* w = qobject_cast<QWidget*>(control))
+        w->setEnabled(enabled);
 }
 
 } // namespace platform

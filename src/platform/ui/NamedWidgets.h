@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -21,5 +23,10 @@ QLineEdit* namedLineEdit(QWidget* parent, const char* name, int maxLength);
 
 // The thin button above a long list that opens the list search box ("Buscar en Lista").
 QPushButton* listSearchButton(QWidget* parent, const char* name);
+
+// Runs `run` when the menu item is chosen or the button clicked.
+void onChosen(QObject* control, QObject* receiver, const std::function<void()>& run);
+// Enables or disables a menu item (its shortcut with it) or a control.
+void setControlEnabled(QObject* control, bool enabled);
 
 } // namespace platform
