@@ -309,6 +309,11 @@ void FormIns::wireGrid()
 {
     connect(Tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FormIns::currentCellMoved);
+    // Whoever moves the record set (a search, a sort, another window) moves the grid.
+    connect(&Datos->recordset(), &platform::Recordset::positionChanged, this, [this] {
+        if (!m_movingRow)
+            syncCurrentCell(Tabla->currentIndex().column());
+    });
     connect(Tabla, &QTableView::clicked, this, &FormIns::cellClicked);
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormIns::headerClicked);
     connect(CmdBus, &QPushButton::clicked, this, &FormIns::search);

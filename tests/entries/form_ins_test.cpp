@@ -362,6 +362,12 @@ TEST_F(FormInsTest, TypedCharactersNeverChangeAListAndTheSearchBoxDrivesIt)
     EXPECT_EQ(w.list_Cat->currentIndex(), index);
     QTest::keyClick(w.list_Cat, Qt::Key_Up);
     EXPECT_EQ(w.list_Cat->currentText(), "Mayores") << "arrows still choose";
+    // Enter moves on like Tab.
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.dato->setFocus();
+    QTest::keyClick(w.dato, Qt::Key_Return);
+    EXPECT_FALSE(w.dato->hasFocus());
 
     seams.onNext<shell::FormBusCom>([&w](shell::FormBusCom& box) {
         EXPECT_EQ(box.drivenList(), w.List_pru);
