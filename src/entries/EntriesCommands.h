@@ -7,7 +7,7 @@ namespace entries {
 
 class FormIns;
 
-// Menu items and buttons of the entries window whose work comes from other issues or
+// Menu items and buttons of the entries window whose work comes from other windows or
 // folders (athlete search and picker, the entry itself, bib numbers, spreadsheets,
 // reports). Each registers what its control does; a control with nothing registered
 // stays disabled, its shortcut with it. Names are the controls': "CmdAtl1", "CmdAgr",
