@@ -1,5 +1,6 @@
 #include "athletes/Register.h"
 #include "combined/Register.h"
+#include "entries/Register.h"
 #include "heats/Register.h"
 #include "reports/Register.h"
 #include "results/Register.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     signin::registerWindows();
     tournaments::registerWindows();
     athletes::registerWindows();
+    entries::registerWindows();
     results::registerWindows();
     combined::registerServices();
     reports::registerWindows();

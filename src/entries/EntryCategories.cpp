@@ -4,11 +4,11 @@
 
 namespace entries {
 
-QStringList entriesCategories(const tournaments::Tournament& t)
+CategoryList entriesCategoryList(const tournaments::Tournament& t)
 {
-    QStringList categories;
-    if (t.wma)
-        categories << "30-34"
+    CategoryList list;
+    if (t.wma) {
+        list.items << "30-34"
                    << "35-39"
                    << "40-44"
                    << "45-49"
@@ -23,32 +23,54 @@ QStringList entriesCategories(const tournaments::Tournament& t)
                    << "90-94"
                    << "95-99"
                    << "100+";
+        list.shown = QStringLiteral("30-34");
+    }
     const std::pair<bool, const char*> single[] = {{t.sub23, "U23"},     {t.mayores, "Mayores"},
                                                    {t.juveniles, "U20"}, {t.menores, "U18"},
                                                    {t.cadetes, "U16"},   {t.infantiles, "U14"}};
-    for (const auto& [ticked, category] : single)
-        if (ticked)
-            categories << QString::fromLatin1(category);
-    if (t.preInfantiles) {
-        if (t.pais == QLatin1String("VEN"))
-            categories << "U12 A"
-                       << "U12 B";
-        else
-            categories << "U12";
+    for (const auto& [ticked, category] : single) {
+        if (ticked) {
+            list.items << QString::fromLatin1(category);
+            list.shown = list.items.last();
+        }
     }
-    if (t.otr)
-        categories << Rut_Car_Cat_Mara(t.lugar).items;
-    return categories;
+    if (t.preInfantiles) {
+        if (t.pais == QLatin1String("VEN")) {
+            list.items << "U12 A"
+                       << "U12 B";
+            list.shown = QStringLiteral("U12 A");
+        } else {
+            list.items << "U12";
+            list.shown = QStringLiteral("U12");
+        }
+    }
+    if (t.otr) {
+        const RoadRaceCategories roadRace = Rut_Car_Cat_Mara(t.lugar);
+        list.items << roadRace.items;
+        list.rejected = roadRace.rejected;
+        // The road races' general category is shown; a file without women's categories
+        // has none for women, and the list never shows a text that is not one of its items.
+        for (const QString& general : {roadRace.shown, QStringLiteral("M-General")}) {
+            if (roadRace.items.contains(general)) {
+                list.shown = general;
+                break;
+            }
+        }
+        if (!roadRace.items.contains(list.shown) && !roadRace.items.isEmpty())
+            list.shown = roadRace.items.first();
+    }
+    return list;
+}
+
+QStringList entriesCategories(const tournaments::Tournament& t)
+{
+    return entriesCategoryList(t).items;
 }
 
 QStringList categorySexes(const QString& category, bool marathonTournament)
 {
-    if (marathonTournament) {
-        if (category.startsWith(u'F'))
-            return {QStringLiteral("F")};
-        if (category.startsWith(u'M'))
-            return {QStringLiteral("M")};
-    }
+    if (marathonTournament && isRoadRaceCategory(category))
+        return {category.left(1)};
     return {QStringLiteral("M"), QStringLiteral("F")};
 }
 

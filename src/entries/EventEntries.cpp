@@ -7,11 +7,12 @@
 namespace entries {
 
 platform::SqlCondition gridEntriesCondition(const EventSelection& event, const QString& eventType,
-                                            int context, const QString& round)
+                                            int context, const QString& round,
+                                            const QString& column)
 {
     if (context == kContextEntries && eventType != tipo::kCombinada)
-        return platform::keyPrefix(QStringLiteral("id_pru"), eventKeyWithoutRound(event) + u'-');
-    return {QStringLiteral("id_pru = ?"),
+        return platform::keyPrefix(column, eventKeyWithoutRound(event) + u'-');
+    return {column + QStringLiteral(" = ?"),
             {Rut_Gen_Clav_Pru(context, event, round).value_or(QString())}};
 }
 

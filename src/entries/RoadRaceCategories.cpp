@@ -118,4 +118,28 @@ RoadRaceCategoryFilter roadRaceCategoryFilter(const QString& category)
     return filter;
 }
 
+bool isRoadRaceCategory(const QString& category)
+{
+    return category.startsWith(QLatin1String("F-")) || category.startsWith(QLatin1String("M-"));
+}
+
+QList<platform::FieldCriterion> roadRaceRowFilter(const QString& category, const QString& sex,
+                                                  const QString& event, const QString& timing)
+{
+    using C = platform::FieldCriterion;
+    QList<C> filter{{QStringLiteral("sexo"), C::Equal, sex},
+                    {QStringLiteral("NombrePrueba"), C::Equal, event},
+                    {QStringLiteral("crono"), C::Equal, timing}};
+    if (nameMatches(u"?-Unica", category)) {
+        filter << C{QStringLiteral("observacion"), C::Equal, QStringLiteral("General")};
+        return filter;
+    }
+    const RoadRaceCategoryFilter byCategory = roadRaceCategoryFilter(category);
+    filter << C{QStringLiteral("observacion"), C::Equal, byCategory.observacion};
+    if (byCategory.byAge)
+        filter << C{QStringLiteral("Edad"), C::GreaterOrEqual, byCategory.lowerAge}
+               << C{QStringLiteral("Edad"), C::LessOrEqual, byCategory.upperAge};
+    return filter;
+}
+
 } // namespace entries

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -39,5 +41,18 @@ struct RoadRaceCategoryFilter {
 // "*General" categories show the general entries, "*Espe*" ones the special entries,
 // any other category ("F-15-20", "M-15>") the general entries of its age range.
 RoadRaceCategoryFilter roadRaceCategoryFilter(const QString& category);
+
+// A road-race category: a sex letter and a hyphen ("F-General", "M-35-39"). In a road-race
+// tournament only these are of one sex and pick their marathon entries by class and age;
+// "Mayores" or "U20" there are ordinary categories.
+bool isRoadRaceCategory(const QString& category);
+
+// The record filter that picks, among a road-race tournament's marathon entries (grid
+// fields "sexo", "NombrePrueba", "crono", "observacion" and "Edad"), those a road-race
+// category shows for the event's name, sex and timing: its class and, for an age band,
+// its ages. "F-Unica" and "M-Unica", a race without age groups, show their whole general
+// class. The entries grid and the results grid both filter with it.
+QList<platform::FieldCriterion> roadRaceRowFilter(const QString& category, const QString& sex,
+                                                  const QString& event, const QString& timing);
 
 } // namespace entries

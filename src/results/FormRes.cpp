@@ -4,6 +4,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/ui/NamedAction.h"
+#include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
 #include "results/ResultsCommands.h"
 #include "shell/EnterAsTab.h"
@@ -25,40 +26,11 @@
 #include <QVBoxLayout>
 
 namespace results {
-namespace {
 
-QComboBox* combo(QWidget* parent, const char* name)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption)
-{
-    auto* l = new QLabel(QString::fromUtf8(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* toolTip)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromUtf8(toolTip));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// The thin search button above a list.
-QPushButton* listSearchButton(QWidget* parent, const char* name)
-{
-    QPushButton* b = button(parent, name, "", "Buscar en Lista");
-    b->setFixedHeight(platform::twips(120));
-    return b;
-}
-
-} // namespace
+using platform::listSearchButton;
+using platform::namedButton;
+using platform::namedCombo;
+using platform::namedLabel;
 
 FormRes::FormRes(QWidget* parent) : QDialog(parent)
 {
@@ -81,13 +53,13 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
     buildOptions(options);
     buildMenus();
 
-    TitRes = label(this, "TitRes", "CATEGORIA - SEXO - PRUEBA - CRONOMETRO");
+    TitRes = namedLabel(this, "TitRes", "CATEGORIA - SEXO - PRUEBA - CRONOMETRO");
     TitRes->setAlignment(Qt::AlignCenter);
     QFont bold = TitRes->font();
     bold.setBold(true);
     TitRes->setFont(bold);
 
-    TablaCaption = label(this, "TablaCaption", "Haga clic en la fila para guardar los datos");
+    TablaCaption = namedLabel(this, "TablaCaption", "Haga clic en la fila para guardar los datos");
     Tabla = new QTableView(this);
     Tabla->setObjectName(QStringLiteral("Tabla"));
     Tabla->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -125,27 +97,27 @@ FormRes::~FormRes() = default;
 
 void FormRes::buildSelection(QWidget* area)
 {
-    Label1[4] = label(area, "Label1_4", "Categoria");
-    Label1[5] = label(area, "Label1_5", "Sexo");
-    Label1[6] = label(area, "Label1_6", "Prueba");
-    Cronol = label(area, "Cronol", "Cronometro");
-    Label4 = label(area, "Label4", "Serie");
-    Label5 = label(area, "Label5", "Datos a Buscar");
+    Label1[4] = namedLabel(area, "Label1_4", "Categoria");
+    Label1[5] = namedLabel(area, "Label1_5", "Sexo");
+    Label1[6] = namedLabel(area, "Label1_6", "Prueba");
+    Cronol = namedLabel(area, "Cronol", "Cronometro");
+    Label4 = namedLabel(area, "Label4", "Serie");
+    Label5 = namedLabel(area, "Label5", "Datos a Buscar");
 
-    list_Cat = combo(area, "list_Cat");
-    list_sex = combo(area, "list_sex");
+    list_Cat = namedCombo(area, "list_Cat");
+    list_sex = namedCombo(area, "list_sex");
     list_sex->addItems({QStringLiteral("M"), QStringLiteral("F")});
-    List_pru = combo(area, "List_pru");
-    List_Crono = combo(area, "List_Crono");
-    List_Cron_Com = combo(area, "List_Cron_Com");
+    List_pru = namedCombo(area, "List_pru");
+    List_Crono = namedCombo(area, "List_Crono");
+    List_Cron_Com = namedCombo(area, "List_Cron_Com");
     List_Cron_Com->addItems({QStringLiteral("ELECTRONICO"), QStringLiteral("MANUAL")});
     List_Cron_Com->setVisible(false);
-    List_Ser = combo(area, "List_Ser");
+    List_Ser = namedCombo(area, "List_Ser");
     // Code sets any round label as the list's text; the user only chooses.
     tournaments::refuseTyping(*List_Ser);
-    List_Cat_Trad = combo(area, "List_Cat_Trad");
-    List_Pru_Trad = combo(area, "List_Pru_Trad");
-    List_Crono_Trad = combo(area, "List_Crono_Trad");
+    List_Cat_Trad = namedCombo(area, "List_Cat_Trad");
+    List_Pru_Trad = namedCombo(area, "List_Pru_Trad");
+    List_Crono_Trad = namedCombo(area, "List_Crono_Trad");
     List_Crono_Trad->addItems({QStringLiteral("ELECTRONICO"), QStringLiteral("MANUAL")});
     for (QComboBox* twin : {List_Cat_Trad, List_Pru_Trad, List_Crono_Trad})
         twin->setVisible(false);
@@ -156,7 +128,7 @@ void FormRes::buildSelection(QWidget* area)
     dato = new QLineEdit(area);
     dato->setObjectName(QStringLiteral("dato"));
     dato->setMaxLength(20);
-    CmdBus = button(area, "CmdBus", "Buscar", "Buscar");
+    CmdBus = namedButton(area, "CmdBus", "Buscar", "Buscar");
 
     // Each twin lies in its Spanish list's cell, over it; the timing of a combined
     // sub-event lies there too.
@@ -191,7 +163,7 @@ void FormRes::buildSelection(QWidget* area)
 
 void FormRes::buildConditions(QWidget* area)
 {
-    List_Fec = combo(area, "List_Fec");
+    List_Fec = namedCombo(area, "List_Fec");
     tournaments::refuseTyping(*List_Fec);
     List_Fec->setMinimumContentsLength(10);
     const int maxLength[6] = {5, 49, 3, 4, 3, 5};
@@ -203,17 +175,17 @@ void FormRes::buildConditions(QWidget* area)
     Txt6 = new QPlainTextEdit(this);
     Txt6->setObjectName(QStringLiteral("Txt6"));
     Txt6->setFixedHeight(platform::twips(1125));
-    lab_fech = label(area, "lab_fech", "Fecha");
-    lab_hor = label(area, "lab_hor", "Hora");
-    lab_vie = label(area, "lab_vie", "Viento");
-    lab_tem = label(area, "lab_tem", "Temperatura");
-    lab_hum = label(area, "lab_hum", "Humedad");
-    lab_pre = label(area, "lab_pre", "Presión");
-    Label[0] = label(area, "Label_0", "Comentario en La Planilla");
-    Label[1] = label(this, "Label_1", "Parciales");
-    CmdBusCom = button(area, "CmdBusCom", "...", "Buscar");
-    List_Aux = combo(area, "List_Aux");
-    Pes_Alt = label(area, "Pes_Alt", "Peso");
+    lab_fech = namedLabel(area, "lab_fech", "Fecha");
+    lab_hor = namedLabel(area, "lab_hor", "Hora");
+    lab_vie = namedLabel(area, "lab_vie", "Viento");
+    lab_tem = namedLabel(area, "lab_tem", "Temperatura");
+    lab_hum = namedLabel(area, "lab_hum", "Humedad");
+    lab_pre = namedLabel(area, "lab_pre", "Presión");
+    Label[0] = namedLabel(area, "Label_0", "Comentario en La Planilla");
+    Label[1] = namedLabel(this, "Label_1", "Parciales");
+    CmdBusCom = namedButton(area, "CmdBusCom", "...", "Buscar");
+    List_Aux = namedCombo(area, "List_Aux");
+    Pes_Alt = namedLabel(area, "Pes_Alt", "Peso");
 
     auto* g = new QGridLayout(area);
     g->setVerticalSpacing(1);
@@ -238,10 +210,10 @@ void FormRes::buildOptions(QWidget* area)
     Op_Det->setEnabled(false);
     Sec = new QCheckBox(QStringLiteral("Mostrar Secuencia"), area);
     Sec->setObjectName(QStringLiteral("Sec"));
-    Label2 = label(area, "Label2", "Formato de Entrada:");
-    Entrada = label(area, "Entrada", "99.99");
+    Label2 = namedLabel(area, "Label2", "Formato de Entrada:");
+    Entrada = namedLabel(area, "Entrada", "99.99");
     CmdCarMarMara =
-        button(area, "CmdCarMarMara", "Cargar Marcas por Nº", "Cargar Marcas x Numeros");
+        namedButton(area, "CmdCarMarMara", "Cargar Marcas por Nº", "Cargar Marcas x Numeros");
     CmdCarMarMara->setVisible(false);
     const char* const codes[] = {"DNS", "DQ", "FP", "DNF", "R"};
     const char* const tips[] = {"No se presentó", "Descalificado", "Fuera de prueba",
@@ -255,8 +227,8 @@ void FormRes::buildOptions(QWidget* area)
     row->addStretch(1);
     row->addWidget(CmdCarMarMara);
     for (int i = 1; i <= 5; ++i) {
-        cmd_ob[i] = button(area, QStringLiteral("cmd_ob_%1").arg(i).toLatin1().constData(),
-                           codes[i - 1], tips[i - 1]);
+        cmd_ob[i] = namedButton(area, QStringLiteral("cmd_ob_%1").arg(i).toLatin1().constData(),
+                                codes[i - 1], tips[i - 1]);
         cmd_ob[i]->setEnabled(false);
         row->addWidget(cmd_ob[i]);
     }
@@ -312,10 +284,7 @@ void FormRes::wire()
             if (const ResultsCommand command = resultsCommand(controlName))
                 command(*this);
         };
-        if (auto* action = qobject_cast<QAction*>(control))
-            connect(action, &QAction::triggered, this, run);
-        else if (auto* b = qobject_cast<QPushButton*>(control))
-            connect(b, &QPushButton::clicked, this, run);
+        platform::onChosen(control, this, run);
         enableCommand(control, true);
     }
     connect(CmdRelo, &QAction::triggered, this, [this] { reloadShown(); });
@@ -351,11 +320,7 @@ void FormRes::enableCommand(QObject* control, bool enabled)
     for (const auto& [c, name] : m_commands) {
         if (c != control)
             continue;
-        enabled = enabled && resultsCommand(name);
-        if (auto* action = qobject_cast<QAction*>(control))
-            action->setEnabled(enabled);
-        else if (auto* w = qobject_cast<QWidget*>(control))
-            w->setEnabled(enabled);
+        platform::setControlEnabled(control, enabled && resultsCommand(name));
     }
 }
 

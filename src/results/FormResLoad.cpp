@@ -3,6 +3,7 @@
 
 #include "catalogue/ResultsEventCombo.h"
 #include "catalogue/TimingRule.h"
+#include "entries/CategorySexList.h"
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
@@ -166,20 +167,7 @@ void FormRes::categoryChosen()
     List_Cat_Trad->setCurrentIndex(list_Cat->currentIndex());
     // In a road-race tournament a road-race category is of one sex; any other category
     // offers both again.
-    const QString category = list_Cat->currentText();
-    if (m_tournament.otr) {
-        const bool roadRace =
-            category.startsWith(QLatin1String("F-")) || category.startsWith(QLatin1String("M-"));
-        const QStringList sexes = roadRace ? QStringList{category.left(1)}
-                                           : QStringList{QStringLiteral("M"), QStringLiteral("F")};
-        if (list_sex->count() != sexes.size() || list_sex->itemText(0) != sexes[0]) {
-            const QString sex = list_sex->currentText();
-            list_sex->clear();
-            list_sex->addItems(sexes);
-            list_sex->setCurrentIndex(std::max(0, static_cast<int>(sexes.indexOf(sex))));
-        }
-        list_sex->setEnabled(!roadRace);
-    }
+    entries::followCategorySex(*list_sex, list_Cat->currentText(), m_tournament.otr);
     --m_filling;
     sexChosen();
 }

@@ -5,7 +5,6 @@
 #include "entries/RoadRaceCategories.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
-#include "platform/text/NamePattern.h"
 #include "results/KeyAndTitle.h"
 #include "results/SetupRules.h"
 
@@ -137,26 +136,6 @@ bool failed(platform::DataControl& rows, QString* error)
     return false;
 }
 
-// The marathon entries a road-race category shows, for the event's name, sex and timing.
-QList<platform::FieldCriterion> roadRaceFilter(const HeatSelection& heat)
-{
-    using C = platform::FieldCriterion;
-    QList<C> filter{{QStringLiteral("sexo"), C::Equal, heat.sex},
-                    {QStringLiteral("NombrePrueba"), C::Equal, heat.eventName},
-                    {QStringLiteral("crono"), C::Equal, heat.timing}};
-    // The single category of a race without age groups shows its whole general field.
-    if (platform::nameMatches(u"?-Unica", heat.category)) {
-        filter << C{QStringLiteral("observacion"), C::Equal, QStringLiteral("General")};
-        return filter;
-    }
-    const entries::RoadRaceCategoryFilter category = entries::roadRaceCategoryFilter(heat.category);
-    filter << C{QStringLiteral("observacion"), C::Equal, category.observacion};
-    if (category.byAge)
-        filter << C{QStringLiteral("Edad"), C::GreaterOrEqual, category.lowerAge}
-               << C{QStringLiteral("Edad"), C::LessOrEqual, category.upperAge};
-    return filter;
-}
-
 bool hasPlace(const QVariant& place)
 {
     return !place.isNull() && !place.toString().isEmpty();
@@ -180,10 +159,13 @@ bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
         if (!(reuseMarathonRows && rs.isOpen()) &&
             !rows.query(q->gridSql, {yearValue, heat.tournament}))
             return failed(rows, error);
-        const bool filtered = heat.roadRaceTournament
-                                  ? rs.setFilter(roadRaceFilter(heat))
-                                  : rs.setFilter({{QStringLiteral("id_pru"),
-                                                   platform::FieldCriterion::Equal, heat.key}});
+        // A road-race category shows its class and ages (the entries grid's filter).
+        const bool filtered =
+            heat.roadRaceTournament && entries::isRoadRaceCategory(heat.category)
+                ? rs.setFilter(entries::roadRaceRowFilter(heat.category, heat.sex, heat.eventName,
+                                                          heat.timing))
+                : rs.setFilter(
+                      {{QStringLiteral("id_pru"), platform::FieldCriterion::Equal, heat.key}});
         if (!filtered)
             return failed(rows, error);
     } else {

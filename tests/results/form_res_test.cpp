@@ -8,6 +8,7 @@
 #include "results/Register.h"
 #include "results/ResultsState.h"
 #include "shell/ModuleState.h"
+#include "support/WindowLists.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
 #include "tournaments/Register.h"
@@ -24,7 +25,10 @@
 #include <QTest>
 
 using namespace results;
+using testing_support::choose;
+using testing_support::items;
 using testing_support::ResultsTest;
+using testing_support::shownHeaders;
 
 namespace {
 
@@ -57,27 +61,6 @@ protected:
         event("velocidad_medio_fondo_fondo", key, "100");
         entry("velocidad_medio_fondo_fondo_tor_atl", key, "A1", "10.52", "02");
         entry("velocidad_medio_fondo_fondo_tor_atl", key, "A2", "10.31", "01");
-    }
-    static void choose(QComboBox* list, const QString& text)
-    {
-        const int index = list->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        list->setCurrentIndex(index);
-    }
-    static QStringList items(const QComboBox* list)
-    {
-        QStringList all;
-        for (int i = 0; i < list->count(); ++i)
-            all << list->itemText(i);
-        return all;
-    }
-    static QStringList shownHeaders(const FormRes& w)
-    {
-        QStringList headers;
-        for (int c = 0; c < w.DatosModel->columnCount(); ++c)
-            if (!w.Tabla->isColumnHidden(c))
-                headers << w.DatosModel->headerData(c, Qt::Horizontal).toString();
-        return headers;
     }
 };
 
@@ -125,7 +108,7 @@ TEST_F(FormResTest, OpensOnTheLastCategoryAndLoadsItsFirstEvent)
     EXPECT_EQ(w.dato->toolTip(), "Buscar por: NOMBRE");
     EXPECT_TRUE(w.Txt[3]->isVisibleTo(&w)) << "the 100 has a wind";
     EXPECT_FALSE(w.Sec->isVisibleTo(&w));
-    EXPECT_EQ(shownHeaders(w),
+    EXPECT_EQ(shownHeaders(w.Tabla),
               (QStringList{"puesto", "marca", "Andanivel", "numero", "nombre", "Dia", "Mes",
                            QString::fromUtf8("Año"), "Edad", "Club", "asociacion", "federacionpro",
                            "federacionnac", "observacion", "mejor_marca"}));
@@ -295,7 +278,7 @@ TEST_F(FormResTest, RoadRaceTournamentOffersItsCategoriesAndFiltersTheRace)
     EXPECT_EQ(w.Datos->recordset().value(u"nombre").toString(), "Xena");
     choose(w.list_Cat, "F-Unica");
     EXPECT_EQ(w.Datos->recordset().RecordCount(), 2) << "the whole class, not an empty grid";
-    EXPECT_EQ(shownHeaders(w).size(), 14);
+    EXPECT_EQ(shownHeaders(w.Tabla).size(), 14);
 }
 
 TEST_F(FormResTest, CaptionsInSpanishAndEnglish)
@@ -312,7 +295,7 @@ TEST_F(FormResTest, CaptionsInSpanishAndEnglish)
         EXPECT_EQ(spanish.CmdIns->text(), "Inscripciones");
         EXPECT_EQ(spanish.Label1[4]->text(), "Categoria");
         EXPECT_FALSE(spanish.List_Cat_Trad->isVisibleTo(&spanish));
-        EXPECT_EQ(shownHeaders(spanish).first(), "puesto");
+        EXPECT_EQ(shownHeaders(spanish.Tabla).first(), "puesto");
     }
     shell::mod().Idioma_Actual = "Ingles";
     FormRes w;
@@ -330,7 +313,7 @@ TEST_F(FormResTest, CaptionsInSpanishAndEnglish)
     EXPECT_EQ(w.List_Crono_Trad->currentText(), "Hand");
     EXPECT_EQ(w.TitRes->text(), " Seniors-M-100-Hand-Final_A");
     EXPECT_EQ(FormResVars().ClavePru, "T-Mayores-M-100-Manual-Final_A") << "keys stay Spanish";
-    EXPECT_EQ(shownHeaders(w).first(), "Place");
+    EXPECT_EQ(shownHeaders(w.Tabla).first(), "Place");
     // The twins lie over their lists.
     w.show();
     QApplication::setActiveWindow(&w);

@@ -1,0 +1,158 @@
+// The entries grid on a meeting-sized file (100,000 athletes and 1,000,000 entries): the
+// load of an event with 3,000 entries, for each layout family, and the save of one edited
+// row of it, as the grid writes it when the user leaves the row.
+#include "entries/EntriesGrid.h"
+#include "entries/EntryTables.h"
+#include "entries/EventTypes.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+
+#include "MeetingDatabase.h"
+
+namespace {
+
+constexpr int kEventEntries = 3000;
+const QString kTournament = QStringLiteral("ARG-BEN-01/03/2026-03/03/2026-Nacional-Club");
+
+struct Family {
+    const char* name;
+    const char* category;
+    const char* sex;
+    const char* event;
+    const char* timing; // empty: not timed
+    bool roadRace = false;
+};
+
+// One event of each layout family; the marathon twice: by key and by road-race class.
+const Family kFamilies[] = {
+    {"track", "Mayores", "M", "400", "Electronico"},
+    {"walk", "Mayores", "M", "Marcha 20 km", "Electronico"},
+    {"combined", "Mayores", "M", "Decathlon", ""},
+    {"relay", "Mayores", "M", "Posta 4x400", "Electronico"},
+    {"marathon", "Mayores", "M", "42 kms Marathon", "Electronico"},
+    {"roadrace", "M-30-34", "M", "42 kms Marathon", "Electronico", true},
+};
+
+entries::GridRequest requestOf(const Family& f)
+{
+    entries::GridRequest r;
+    r.event = {kTournament, f.category, f.sex, f.event, f.timing, *f.timing != 0};
+    r.eventType = entries::eventTypeOfName(f.event).value_or(QString());
+    r.tournamentStart = QStringLiteral("01/03/2026");
+    r.roadRaceTournament = f.roadRace;
+    return r;
+}
+
+// 3,000 entries of one event, over 20 heats and the final (a combined event has one key).
+void addEvent(const Family& f)
+{
+    if (f.roadRace)
+        return; // the marathon's rows serve both
+    const entries::GridRequest r = requestOf(f);
+    const entries::TypeTables tables = entries::tablesOfType(r.eventType);
+    const QString base = entries::eventKeyWithoutRound(r.event);
+    const bool combined = r.eventType == entries::tipo::kCombinada;
+    const bool relay = r.eventType == entries::tipo::kPosta;
+    const auto keyOf = [&](int i) {
+        if (combined)
+            return base;
+        return base + (i % 21 == 20 ? QStringLiteral("-Final_A")
+                                    : QStringLiteral("-Serie_%1").arg(1 + i % 21));
+    };
+    QSqlQuery event(platform::Database::connection());
+    event.prepare(QStringLiteral("INSERT OR IGNORE INTO %1 (id_pru, nombre, crono) "
+                                 "VALUES (?, ?, ?)")
+                      .arg(tables.events));
+    QSqlQuery entry(platform::Database::connection());
+    if (relay)
+        entry.prepare(QStringLiteral("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, "
+                                     "id_atl_2, id_atl_3, id_atl_4, Nombre, numero, mejor_marca) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    else if (combined)
+        entry.prepare(QStringLiteral("INSERT INTO combinadas_tor_atl (id_pru, id_tor, id_atl, "
+                                     "numero, mejor_marca, nombre) VALUES (?, ?, ?, ?, ?, ?)"));
+    else
+        entry.prepare(QStringLiteral("INSERT INTO %1 (id_pru, id_tor, id_atl, numero, "
+                                     "mejor_marca, observacion) VALUES (?, ?, ?, ?, ?, 'General')")
+                          .arg(tables.entries));
+    for (int i = 0; i < kEventEntries; ++i) {
+        const QString key = keyOf(i);
+        if (!combined) {
+            event.addBindValue(key);
+            event.addBindValue(QString::fromLatin1(f.event));
+            event.addBindValue(QString::fromLatin1(f.timing));
+            if (!event.exec())
+                qFatal("%s", qPrintable(event.lastError().text()));
+        }
+        entry.addBindValue(key);
+        entry.addBindValue(kTournament);
+        if (relay)
+            for (int m = 0; m < 4; ++m)
+                entry.addBindValue(bench::athleteKey((4 * i + m) % bench::kAthletes));
+        else
+            entry.addBindValue(bench::athleteKey((2 * i + 1) % bench::kAthletes)); // men
+        if (relay)
+            entry.addBindValue(QStringLiteral("/Equipo %1").arg(i));
+        entry.addBindValue(QString::number(i));
+        entry.addBindValue(
+            QStringLiteral("%1.%2").arg(40 + i % 50).arg(i % 100, 2, 10, QChar(u'0')));
+        if (combined)
+            entry.addBindValue(QString::fromLatin1(f.event));
+        if (!entry.exec())
+            qFatal("%s", qPrintable(entry.lastError().text()));
+    }
+}
+
+void LoadGrid(benchmark::State& state, const Family& f)
+{
+    platform::DataControl rows(platform::Database::connection(), nullptr);
+    const entries::GridRequest r = requestOf(f);
+    QString error;
+    for (auto _ : state)
+        if (!entries::loadEntriesGrid(rows, r, false, &error))
+            state.SkipWithError(error.toUtf8().constData());
+    state.counters["rows"] = rows.recordset().RecordCount();
+}
+
+void SaveRow(benchmark::State& state, const Family& f)
+{
+    platform::DataControl rows(platform::Database::connection(), nullptr);
+    QString error;
+    if (!entries::loadEntriesGrid(rows, requestOf(f), false, &error)) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    platform::Recordset& rs = rows.recordset();
+    rs.setAbsolutePosition(rs.RecordCount() / 2);
+    const int bib = rs.fieldIndex(u"numero");
+    int n = 0;
+    for (auto _ : state) {
+        rs.setValue(bib, QString::number(9000 + n++ % 900));
+        if (!rs.Update())
+            state.SkipWithError(rs.lastError().toUtf8().constData());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (const Family& f : kFamilies) {
+        benchmark::RegisterBenchmark((std::string("LoadGrid/") + f.name).c_str(), LoadGrid, f)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("SaveRow/") + f.name).c_str(), SaveRow, f)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return bench::runOnMeetingDatabase(argc, argv, [] {
+        platform::Transaction tx;
+        for (const Family& f : kFamilies)
+            addEvent(f);
+        tx.commit();
+    });
+}

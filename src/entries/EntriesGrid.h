@@ -1,0 +1,76 @@
+#pragma once
+
+#include "entries/EventKey.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace platform {
+class DataControl;
+}
+
+namespace entries {
+
+// The entries of one event as the entries grid shows them: one row per entry (athlete or
+// relay team) joined with its athlete, the columns of the event type's layout in their
+// fixed positions (EntriesGridLayout.h), then the field kGridRowId, the rowid of the
+// row's own entry-table row (what a deletion or a heat move names).
+inline const QString kGridRowId = QStringLiteral("rowid");
+
+struct GridRequest {
+    EventSelection event;            // as the lists show it; timingShown as the key takes it
+    int context = kContextEntries;   // FormMen().AuxPos
+    QString round = kFinalA;         // results context: the round (FormMen().AuxSer)
+    QString eventType;               // the type of event.event (FormMen().AuxTabla)
+    QString tournamentStart;         // ages count to its year
+    bool roadRaceTournament = false; // "[Marathon]"
+};
+
+// ClavePru after a load: in the entries context the key without round, the common
+// beginning of every round's key (a whole combined event's own key); in the results
+// context the round's key; nothing in any other context (the key stays as it was).
+std::optional<QString> gridEventKey(const GridRequest& request);
+
+// A road-race tournament shows the marathon entries of a road-race category by class
+// and age among all of its marathon entries, not by key.
+bool filtersRoadRaceRows(const GridRequest& request);
+
+// Loads the grid: the entries context takes every round of the event (key prefix
+// followed by "-"; a whole combined event its exact key), the results context exactly
+// the round's rows; a road-race category (filtersRoadRaceRows) filters the tournament's
+// marathon entries, which with `reuseRows` are not read again when the record set holds
+// them. Rows in order of declared mark by value (times up, distances and points down,
+// no mark last). False with the database's reason when the query fails, or for an event
+// type that has no entries table.
+bool loadEntriesGrid(platform::DataControl& rows, const GridRequest& request, bool reuseRows,
+                     QString* error = nullptr);
+
+// The date and hour of an event's "Final_A" row, found by `key` followed by "-Final_A";
+// nothing unless both are there and not empty, and never for a combined event.
+struct EventDateTime {
+    QString fecha;
+    QString hora;
+    bool operator==(const EventDateTime&) const = default;
+};
+std::optional<EventDateTime> finalDateTime(const QString& eventType, const QString& key);
+
+// The events whose distance the user types and the event row keeps: exactly "Marcha",
+// "Pruebas Calle" and "Campo a Traves".
+bool isDistanceEvent(const QString& eventName);
+
+// The event row of such an event under `key`: its distance (and for "Marcha" its track
+// or road flag, Null for the others); nothing without a row or for any other event.
+struct StoredDistance {
+    QVariant distancia;
+    QVariant pistaCalle;
+};
+std::optional<StoredDistance> storedEventDistance(const QString& eventName, const QString& key);
+
+// The title over the grid: a blank, the category, "-M-" for the sex "M" and "-F-" for
+// any other text, the event, then "-" and the timing while the timing list is shown
+// (`timing`), else "-" and the distance of a distance event's row (`distance`, the empty
+// text for a Null one) when it has a row.
+QString entriesTitle(const EventSelection& selection, const std::optional<QVariant>& distance);
+
+} // namespace entries

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "entries/EventKey.h"
+#include "platform/db/Recordset.h"
+#include "tournaments/Tournament.h"
+
+#include <QDialog>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTableView;
+
+namespace platform {
+class DataControl;
+class RecordsetModel;
+} // namespace platform
+
+namespace entries {
+
+class GridCellDelegate;
+
+// "Inscripciones": the entries window of the current tournament. Its four lists choose
+// the event; the grid `Datos` shows that event's entries and edits their bib and marks.
+// It opens in one of two contexts, read from FormMen().AuxPos at load: 2 for entries
+// (the tournament window's "Inscripciones" and "Crear"), 1 for the results side (the
+// results and heat windows, which register a ResultsLink); any other value leaves the
+// lists as designed.
+class FormIns : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormIns(QWidget* parent = nullptr);
+    ~FormIns() override;
+
+    // The opening sequence for `tournament`: context, lists, title, grid, captions.
+    void load(const tournaments::Tournament& tournament);
+    const tournaments::Tournament& tournament() const { return m_tournament; }
+    int context() const { return m_context; }
+
+    // Public variables
+    QString Titu;       // "Inscripciones" translated, a blank, the tournament's name
+    int AuxXLS = 0;     // 1 while a spreadsheet import runs
+    QString ClavePru;   // the key of the current event (see Rut_Car_Dat)
+    QString Fecha_Hora; // "Fecha: " date " Hora: " hour of the event's final, or empty
+
+    // Public routines. Those that load report a failed query with a notice.
+    void Rut_Gen_Clav_Pru();
+    void Rut_Tabla();
+    void Rut_Car_Dat();
+    void Rut_Tam_Col();
+    void Movi_Reg();
+    void Rut_Formato();
+    void Rut_Posta();
+    void Bus_Mej_Mar();
+    void Rut_Cerrar_Ins();
+    QString esta_cargado() const;
+
+    // The current event as the lists show it; the timing belongs to it as the key takes
+    // it (the results window's timing list in the results context).
+    EventSelection selection() const;
+    // The grid's current row as the entry services name it; rowid 0 without a row.
+    qint64 currentRowId() const;
+
+    // Writes the grid's pending cell edit to the database. False, after telling the user
+    // why, when it cannot be written: the edit stays in the grid.
+    bool savePendingEdit();
+
+    // How many times the grid has been loaded since the window opened.
+    int gridLoads() const { return m_loads; }
+
+    // What runs when the category list takes the focus (the window's first control, so
+    // when the window is shown): the programme rebuild of "Crear", or the step the
+    // results or heat windows prepared.
+    void categoryFocused();
+
+    // Selection row
+    QComboBox *list_Cat = nullptr, *list_sex = nullptr, *List_pru = nullptr, *List_Crono = nullptr,
+              *List_P_C = nullptr;
+    QComboBox *List_Cat_Trad = nullptr, *List_Pru_Trad = nullptr, *List_Crono_Trad = nullptr;
+    QLabel* l[4] = {}; // 0 "Categoria", 1 "Sexo", 2 "Ingrese Parte del Nombre", 3 "Prueba"
+    QLabel *Cronol = nullptr, *L_T_P = nullptr, *L_D = nullptr;
+    QPushButton *CmdBusCat = nullptr, *CmdBusPru = nullptr;
+    QLineEdit* TxtDis = nullptr;
+
+    // Athlete row (filled by the athlete search and picker)
+    QLineEdit* TxtNomBus = nullptr;
+    QPushButton *CmdAgratl = nullptr, *cmd_atletas_boton = nullptr, *CmdAtl = nullptr;
+    QLabel *TitCla = nullptr, *TitApeyNom = nullptr;
+    QLineEdit* TxtClave = nullptr;
+    QComboBox* TxtNom = nullptr;
+    QLineEdit *TxtNum = nullptr, *TxTMej = nullptr, *TxtClub = nullptr, *TxtAso = nullptr,
+              *TxtFedPro = nullptr, *TxtFedNac = nullptr, *TxtObser = nullptr;
+    QLabel *LSexo = nullptr, *fechanac = nullptr, *Edad = nullptr;
+    QLabel* Label[7] = {}; // 0 "Club", 1 "Obs.", 2 "Numero", 3 "Mejor marca", 4 "Aso.",
+                           // 5 "Fed.Pro.", 6 "Fed.Nac."
+    QLabel *Label1 = nullptr, *Label3 = nullptr; // "Sexo", "Nacimento       Edad"
+    QPushButton* cmd_inscribir_boton = nullptr;
+    QLabel* label_ultimo_numero = nullptr;
+    QPushButton* cmd_buscar_ultimo_numero = nullptr;
+
+    // Grid and search
+    QLabel* TitIns = nullptr;
+    QLabel* TablaCaption = nullptr; // "Haga clic en la fila para guardar los datos"
+    QTableView* Tabla = nullptr;
+    platform::DataControl* Datos = nullptr;
+    platform::RecordsetModel* DatosModel = nullptr;
+    QLabel* Label2 = nullptr; // "Datos a Buscar"
+    QLineEdit* dato = nullptr;
+    QPushButton* CmdBus = nullptr;
+    int ColBus = 0;
+
+    // Menus, in two rows so that every item shows at the window's width.
+    QMenuBar *menuBar = nullptr, *menuBar2 = nullptr;
+    QAction *CmdAtl1 = nullptr, *CmdAgr = nullptr, *cmdEli = nullptr, *cmdEliActpru = nullptr,
+            *CmdAtlPru = nullptr;
+    QMenu* ArchXLS = nullptr;
+    QAction *CmdCreXLS = nullptr, *CmdRecIns = nullptr, *CmdRecInsU14 = nullptr,
+            *CmdRecRes = nullptr;
+    QAction *asig_num_atl = nullptr, *CmdResIns = nullptr, *CmdAyu = nullptr;
+
+    // Enables a control of later work only when its command is registered (see
+    // EntriesCommands.h); `enabled` false disables it in any case.
+    void enableCommand(QObject* control, bool enabled);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Chosen { Category, Sex, Event, Timing };
+
+    void buildSelection(QWidget* area);
+    void buildAthleteRow(QWidget* area);
+    void buildGrid();
+    void buildMenus();
+    void wire();
+    void wireGrid();
+    void openEntriesContext();
+    void openResultsContext();
+    void Rut_Traducir();
+    void Rut_Tip_Pru_Ins();
+    void fillEventList();
+    void followCategorySex();
+    void listChosen(QComboBox* list, Chosen what);
+    void rememberShownItems();
+    void closingSteps();
+    void eliminarAtleta();
+    void eliminarPruebaActual();
+    void rebuildProgramme();
+
+    // Grid
+    void showDistanceBoxes(const QString& eventName);
+    bool writePendingEdit(bool tellWhy);
+    void goToRow(qint64 rowid, int column);
+    void syncCurrentCell(int column);
+    void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
+    void cellClicked(const QModelIndex& index);
+    void headerClicked(int column);
+    void search();
+    void commitOpenEditor();
+    bool gridHasRow() const;
+    QString markTemplate() const;
+
+    tournaments::Tournament m_tournament;
+    int m_context = 0;
+    bool m_resultsTimingShown = false; // results context: its timing list is in the key
+    GridCellDelegate* m_cells = nullptr;
+    bool m_gridLoaded = false;         // an event has been loaded since the window opened
+    bool m_marathonRowsLoaded = false; // Datos holds every marathon entry of the tournament
+    QList<platform::FieldCriterion> m_loadFilter; // the filter the load left
+    int m_loads = 0;
+    int m_movingRow = 0; // > 0 while the program moves the grid's current cell
+    bool m_saving = false;
+    bool m_closing = false;
+    bool m_rebuilt = false;
+    QList<int> m_shownItems; // the lists' positions after the last choice handled
+};
+
+} // namespace entries

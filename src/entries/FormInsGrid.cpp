@@ -1,0 +1,454 @@
+// The entries window's grid: title, loading, layout, record caption, editing and saving,
+// team names, sorting and search.
+#include "entries/FormIns.h"
+
+#include "entries/EntriesGrid.h"
+#include "entries/EntriesGridLayout.h"
+#include "entries/EventTypes.h"
+#include "entries/GridCellDelegate.h"
+#include "entries/MarkValue.h"
+#include "entries/RoadRaceCategories.h"
+#include "entries/TeamCodeNames.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "platform/text/Jet.h"
+#include "platform/ui/Twips.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/RecordCaption.h"
+#include "shell/Translation.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace entries {
+
+using shell::FormMen;
+using shell::Rut_Traducir_Texto;
+
+namespace {
+
+// Numbers stored as text (bib, birth date, age) in the order of their values; texts that
+// are no number after every number.
+int compareNumbers(const QVariant& a, const QVariant& b)
+{
+    const auto number = [](const QVariant& v) -> std::optional<double> {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? std::optional<double>(d) : std::nullopt;
+    };
+    const auto x = number(a), y = number(b);
+    if (!x || !y)
+        return x ? -1 : (y ? 1 : 0);
+    return *x < *y ? -1 : (*x > *y ? 1 : 0);
+}
+
+bool within(const QWidget* container, const QWidget* w)
+{
+    return w && (w == container || container->isAncestorOf(w));
+}
+
+} // namespace
+
+EventSelection FormIns::selection() const
+{
+    return {m_tournament.id_tor,
+            list_Cat->currentText(),
+            list_sex->currentText(),
+            List_pru->currentText(),
+            List_Crono->currentText(),
+            m_context == kContextResults ? m_resultsTimingShown : List_Crono->isVisibleTo(this)};
+}
+
+void FormIns::Rut_Gen_Clav_Pru()
+{
+    if (const auto key = entries::Rut_Gen_Clav_Pru(m_context, selection(), FormMen().AuxSer))
+        ClavePru = *key;
+}
+
+void FormIns::Rut_Tabla()
+{
+    // The title names the event as this window's lists show it.
+    EventSelection shown = selection();
+    shown.timingShown = List_Crono->isVisibleTo(this);
+    std::optional<QVariant> distance;
+    if (!shown.timingShown && isDistanceEvent(shown.event)) {
+        Rut_Gen_Clav_Pru();
+        if (const auto stored = storedEventDistance(shown.event, ClavePru))
+            distance = stored->distancia;
+    }
+    TitIns->setText(entriesTitle(shown, distance));
+    Rut_Car_Dat();
+    Rut_Formato();
+    Movi_Reg();
+    TxTMej->setToolTip(QString());
+    if (TxtClave->text() == QLatin1String("-"))
+        TxtClave->clear();
+}
+
+void FormIns::Rut_Car_Dat()
+{
+    // A reload would drop the grid's pending edit: it is written first, or the grid stays.
+    if (!savePendingEdit())
+        return;
+    const QString previousKey = ClavePru;
+    const QString previousType = FormMen().AuxTabla;
+    const qint64 keptRow = currentRowId();
+    const int keptColumn = Tabla->currentIndex().column();
+
+    Tabla->setUpdatesEnabled(false);
+    ++m_loads;
+    Rut_Gen_Clav_Pru();
+    Fecha_Hora.clear();
+    shell::FormMenState& men = FormMen();
+    GridRequest request{selection(), m_context,           men.AuxSer,
+                        QString(),   m_tournament.inicio, m_tournament.otr};
+    if (const auto key = gridEventKey(request))
+        ClavePru = *key;
+    if (!m_gridLoaded)
+        men.AuxTabla.clear();
+
+    const QString name = List_pru->currentText();
+    if (const std::optional<QString> type = eventTypeOfName(name)) {
+        request.eventType = *type;
+        const bool roadRace = filtersRoadRaceRows(request);
+        // A road-race tournament's marathon entries are read once, then only filtered.
+        const bool reuse = roadRace && men.AuxTabla == tipo::kMarathon &&
+                           m_context != kContextResults && m_marathonRowsLoaded;
+        QString error;
+        if (loadEntriesGrid(*Datos, request, reuse, &error)) {
+            m_marathonRowsLoaded = roadRace;
+            m_loadFilter = roadRace ? roadRaceRowFilter(request.event.category, request.event.sex,
+                                                        name, request.event.timing)
+                                    : QList<platform::FieldCriterion>();
+            if (*type != tipo::kCombinada)
+                if (const auto final = finalDateTime(*type, ClavePru)) {
+                    men.fecha_datos = final->fecha;
+                    Fecha_Hora = QStringLiteral("Fecha: ") + final->fecha +
+                                 QStringLiteral(" Hora: ") + final->hora;
+                }
+            showDistanceBoxes(name);
+        } else {
+            m_marathonRowsLoaded = false;
+            m_loadFilter.clear();
+            shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + error);
+        }
+        men.AuxTabla = *type;
+        ColBus = defaultSearchColumn(*type);
+    } else {
+        // No event, or a name of no type: no rows of another event stay on show.
+        Datos->recordset().close();
+        m_marathonRowsLoaded = false;
+        m_loadFilter.clear();
+    }
+    m_gridLoaded = true;
+    Rut_Tam_Col();
+    dato->setToolTip(Rut_Traducir_Texto(QStringLiteral("Buscar por:")) + u' ' +
+                     Datos->recordset().fieldName(ColBus).toUpper());
+    // A reload of the same event stays on the row it was on.
+    if (keptRow != 0 && ClavePru == previousKey && men.AuxTabla == previousType)
+        goToRow(keptRow, keptColumn);
+    else
+        syncCurrentCell(keptColumn);
+    Tabla->setUpdatesEnabled(true);
+}
+
+void FormIns::showDistanceBoxes(const QString& name)
+{
+    if (!isDistanceEvent(name))
+        return;
+    const bool walk = name == QLatin1String("Marcha");
+    L_T_P->setVisible(walk);
+    List_P_C->setVisible(walk);
+    TxtDis->setVisible(true);
+    L_D->setVisible(true);
+    // The distance of the first event row that has entries, in the grid's order.
+    const platform::Recordset& rs = Datos->recordset();
+    if (rs.RecordCount() == 0)
+        return;
+    const auto stored = storedEventDistance(name, rs.valueAt(0, 1).toString());
+    if (!stored)
+        return;
+    if (walk && !stored->pistaCalle.isNull()) {
+        const QSignalBlocker hold(List_P_C);
+        const QString kind = stored->pistaCalle.toString();
+        if (List_P_C->findText(kind) < 0)
+            List_P_C->addItem(kind);
+        List_P_C->setCurrentIndex(List_P_C->findText(kind));
+    }
+    // What a missing distance shows differs by event, as the boxes always showed it.
+    const QString missing =
+        walk ? QStringLiteral("0")
+             : (name == QLatin1String("Campo a Traves") ? QStringLiteral(" ") : QString());
+    TxtDis->setText(stored->distancia.isNull() ? missing : stored->distancia.toString());
+}
+
+void FormIns::Rut_Tam_Col()
+{
+    const platform::Recordset& rs = Datos->recordset();
+    const int columns = DatosModel->columnCount();
+    const GridFamily family = gridFamily(FormMen().AuxTabla);
+    // Every load starts from field-name captions, shown and editable columns.
+    for (int c = 0; c < columns; ++c) {
+        Tabla->setColumnHidden(c, c >= gridFieldCount(family)); // the rows' own rowids
+        DatosModel->setReadOnly(c, c >= gridFieldCount(family));
+        DatosModel->setHeader(c, rs.fieldName(c));
+    }
+    const std::vector<GridColumn> layout = gridColumns(family);
+    for (const GridColumn& column : layout) {
+        if (column.column >= columns)
+            continue; // a grid that failed to load has fewer columns
+        Tabla->setColumnHidden(column.column, column.hidden);
+        DatosModel->setReadOnly(column.column, !column.editable);
+    }
+    for (int c = 0; c < columns; ++c)
+        if (!Tabla->isColumnHidden(c))
+            DatosModel->setHeader(c, Rut_Traducir_Texto(rs.fieldName(c)));
+    // The designed widths, widened where this screen's font needs more for the header or
+    // the values.
+    for (const GridColumn& column : layout)
+        if (column.column < columns && !column.hidden)
+            Tabla->setColumnWidth(
+                column.column, std::max({platform::twips(column.widthTwips),
+                                         Tabla->horizontalHeader()->sectionSizeHint(column.column),
+                                         static_cast<QAbstractItemView*>(Tabla)->sizeHintForColumn(
+                                             column.column)}));
+}
+
+void FormIns::Movi_Reg()
+{
+    const platform::Recordset& rs = Datos->recordset();
+    if (!gridHasRow()) {
+        setWindowTitle(Titu);
+        Tabla->setToolTip(QString());
+        return;
+    }
+    setWindowTitle(shell::recordCaption(Titu, rs.AbsolutePosition(), rs.RecordCount()));
+    Tabla->setToolTip(rs.value(nameColumn(FormMen().AuxTabla)).toString());
+}
+
+bool FormIns::gridHasRow() const
+{
+    const platform::Recordset& rs = Datos->recordset();
+    return rs.isOpen() && rs.currentRow() >= 0;
+}
+
+qint64 FormIns::currentRowId() const
+{
+    return gridHasRow() ? Datos->recordset().value(kGridRowId).toLongLong() : 0;
+}
+
+QString FormIns::markTemplate() const
+{
+    // The box's text holds one character per place of its mask, points included.
+    return TxTMej->inputMask().isEmpty() ? TxTMej->text() : TxTMej->displayText();
+}
+
+void FormIns::commitOpenEditor()
+{
+    m_cells->commitOpenEditor();
+}
+
+bool FormIns::savePendingEdit()
+{
+    return writePendingEdit(true);
+}
+
+bool FormIns::writePendingEdit(bool tellWhy)
+{
+    if (m_saving)
+        return false;
+    commitOpenEditor();
+    platform::Recordset& rs = Datos->recordset();
+    if (!rs.isEditing())
+        return true;
+    m_saving = true;
+    const bool written = rs.Update();
+    // The edit stays in the grid, as the user typed it, until it can be written.
+    if (!written && tellWhy)
+        shell::notice(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
+                      rs.lastError());
+    m_saving = false;
+    return written;
+}
+
+void FormIns::goToRow(qint64 rowid, int column)
+{
+    platform::Recordset& rs = Datos->recordset();
+    const int field = rs.fieldIndex(kGridRowId);
+    for (int row = 0; row < rs.RecordCount(); ++row) {
+        if (rs.valueAt(row, field).toLongLong() == rowid) {
+            rs.setAbsolutePosition(row + 1);
+            break;
+        }
+    }
+    syncCurrentCell(column);
+}
+
+void FormIns::syncCurrentCell(int column)
+{
+    const int row = Datos->recordset().currentRow();
+    ++m_movingRow;
+    if (row < 0)
+        Tabla->selectionModel()->clearCurrentIndex();
+    else
+        Tabla->selectionModel()->setCurrentIndex(DatosModel->index(row, std::max(0, column)),
+                                                 QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+    --m_movingRow;
+}
+
+void FormIns::wireGrid()
+{
+    connect(Tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FormIns::currentCellMoved);
+    // Whoever moves the record set (a search, a sort, another window) moves the grid.
+    connect(&Datos->recordset(), &platform::Recordset::positionChanged, this, [this] {
+        if (!m_movingRow)
+            syncCurrentCell(Tabla->currentIndex().column());
+    });
+    connect(Tabla, &QTableView::clicked, this, &FormIns::cellClicked);
+    connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormIns::headerClicked);
+    connect(CmdBus, &QPushButton::clicked, this, &FormIns::search);
+    dato->installEventFilter(this);
+    // Leaving the grid for another control of the window writes the row. A row that
+    // cannot be written keeps its edit; the reason is told when something would drop it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (within(Tabla, old) && now && !within(Tabla, now) && now->window() == this &&
+            gridHasRow())
+            writePendingEdit(false);
+    });
+}
+
+void FormIns::currentCellMoved(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (m_movingRow || !current.isValid())
+        return;
+    platform::Recordset& rs = Datos->recordset();
+    commitOpenEditor();
+    if (!rs.isEditing()) {
+        if (rs.currentRow() != current.row())
+            rs.setAbsolutePosition(current.row() + 1);
+        Movi_Reg();
+        return;
+    }
+    if (!savePendingEdit()) {
+        // Back to the row being edited: the user sees the edit and can correct it.
+        ++m_movingRow;
+        Tabla->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect |
+                                                               QItemSelectionModel::Rows);
+        --m_movingRow;
+        return;
+    }
+    // Saved: a new mark may change the order. The grid is reloaded once the view has
+    // finished moving, on the row moved to.
+    rs.setAbsolutePosition(current.row() + 1);
+    Movi_Reg();
+    const int column = current.column();
+    QMetaObject::invokeMethod(
+        this,
+        [this, column] {
+            Rut_Car_Dat();
+            if (Tabla->currentIndex().column() != column && gridHasRow())
+                syncCurrentCell(column);
+            Movi_Reg();
+        },
+        Qt::QueuedConnection);
+}
+
+void FormIns::cellClicked(const QModelIndex& index)
+{
+    Movi_Reg();
+    if (!gridHasRow() || !savePendingEdit())
+        return;
+    const std::optional<GridRoles> roles = gridRoles(FormMen().AuxTabla);
+    if (!roles)
+        return;
+    for (int k = 0; k < 4; ++k) {
+        if (roles->teamCodes[static_cast<size_t>(k)] != index.column())
+            continue;
+        const std::optional<QString> name =
+            teamCodeName(static_cast<TeamCode>(k), index.data(Qt::EditRole).toString());
+        Tabla->setToolTip(name ? *name
+                               : Rut_Traducir_Texto(
+                                     QStringLiteral("No se encontro la descripcion de la sigla ")));
+    }
+}
+
+void FormIns::headerClicked(int column)
+{
+    if (!savePendingEdit())
+        return;
+    platform::Recordset& rs = Datos->recordset();
+    const QString field = rs.fieldName(column);
+    if (gridHasRow() && !field.isEmpty()) {
+        QHash<QString, platform::Recordset::ValueOrder> orders;
+        switch (columnOrder(FormMen().AuxTabla, column)) {
+        case ColumnOrder::Mark: {
+            const MarkDirection direction =
+                markDirection(List_pru->currentText(), FormMen().AuxTabla);
+            orders.insert(field, [direction](const QVariant& a, const QVariant& b) {
+                return compareMarks(a.toString(), b.toString(), direction);
+            });
+            break;
+        }
+        case ColumnOrder::Number:
+            orders.insert(field, compareNumbers);
+            break;
+        case ColumnOrder::Text:
+            break;
+        }
+        if (!rs.setSort(field + QStringLiteral(" ASC"), orders))
+            shell::notice(QStringLiteral("No se pudo ordenar la tabla: ") + rs.lastError());
+        syncCurrentCell(Tabla->currentIndex().column());
+        Movi_Reg();
+    }
+    ColBus = column;
+    dato->setToolTip(field);
+}
+
+void FormIns::search()
+{
+    if (!savePendingEdit())
+        return;
+    platform::Recordset& rs = Datos->recordset();
+    const QString text = dato->text();
+    if (text.isEmpty()) {
+        Rut_Car_Dat();
+    } else if (rs.isOpen()) {
+        // Within what the event shows (a road-race category's rows stay its own).
+        QList<platform::FieldCriterion> filter = m_loadFilter;
+        filter << platform::FieldCriterion{rs.fieldName(ColBus), platform::FieldCriterion::Like,
+                                           u'%' + text + u'%'};
+        if (!rs.setFilter(filter))
+            shell::notice(QStringLiteral("No se pudo buscar: ") + rs.lastError());
+        syncCurrentCell(Tabla->currentIndex().column());
+    }
+    Movi_Reg();
+}
+
+bool FormIns::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_Cat && event->type() == QEvent::FocusIn) {
+        categoryFocused();
+    } else if (watched == dato) {
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(dato, &QLineEdit::selectAll, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::KeyPress) {
+            // From the fifth character on, each key searches the text as it stood before.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (dato->text().size() >= 5 && !key->text().isEmpty())
+                search();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace entries

@@ -1,0 +1,83 @@
+#include "entries/GridCellInput.h"
+
+#include "shell/InputFilters.h"
+
+namespace entries {
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool alwaysPasses(QChar key)
+{
+    return key == QChar(8) || key == QChar(9);
+}
+
+} // namespace
+
+CellKey bibKey(const QString& text, QChar key)
+{
+    if (alwaysPasses(key))
+        return CellKey::Accepted;
+    if (shell::Entrada_Numerica(key.unicode()) == 0 || text.size() >= kBibLength)
+        return CellKey::Refused;
+    return CellKey::Accepted;
+}
+
+CellKey markKey(const QString& text, int cursor, QChar key, const QString& markTemplate)
+{
+    if (alwaysPasses(key))
+        return CellKey::Accepted;
+    if (shell::Entrada_Marca(key.unicode()) == 0)
+        return CellKey::Refused;
+    // Before any event has given the mark box a mask there is no template to follow.
+    if (markTemplate.isEmpty())
+        return CellKey::Accepted;
+    if (text.size() >= markTemplate.size())
+        return CellKey::Refused;
+    const qsizetype n = text.size();
+    if (isDigit(key) && cursor == n && n > 0 && markTemplate.at(n) == u'.' &&
+        text.count(u'.') < markTemplate.left(n + 1).count(u'.'))
+        return CellKey::PointThenAccepted;
+    return CellKey::Accepted;
+}
+
+QString typedMark(const QString& text, const QString& markTemplate)
+{
+    QString typed;
+    for (QChar c : text) {
+        if (alwaysPasses(c))
+            continue; // typed into a cell, these would move or erase, not write
+        switch (markKey(typed, static_cast<int>(typed.size()), c, markTemplate)) {
+        case CellKey::Refused:
+            break;
+        case CellKey::PointThenAccepted:
+            typed += u'.';
+            typed += c;
+            break;
+        case CellKey::Accepted:
+            typed += c;
+            break;
+        }
+    }
+    return typed;
+}
+
+bool acceptsBib(const QString& text)
+{
+    if (text.size() > kBibLength)
+        return false;
+    for (QChar c : text)
+        if (!isDigit(c))
+            return false;
+    return true;
+}
+
+bool acceptsMark(const QString& text, const QString& markTemplate)
+{
+    return typedMark(text, markTemplate) == text;
+}
+
+} // namespace entries

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace entries {
+
+// What the entries grid lets the user type into its editable cells. The bib cell takes
+// digits, at most four. A mark cell takes digits, "+", "-" and ".", at most as many
+// characters as the mark box's text, which serves as the cell's template ("99.99",
+// "9.99.99": one character per place of the mark mask, its points included): at the end
+// of the text, a digit typed where the template holds a point first gets the point,
+// unless the text already holds as many points as the template has up to there
+// ("1", "0", "5", "2" give "10.52"; "9", ".", "9", "8" stay "9.98" under "99.99").
+// Without a template (no event has given the mark box a mask yet) only the characters
+// are checked.
+
+enum class CellKey {
+    Refused,
+    Accepted,
+    PointThenAccepted, // the point goes in first, then the typed digit
+};
+
+inline constexpr int kBibLength = 4;
+
+// `text` is the cell's text without the selection the key replaces; `cursor` where the
+// key lands. Backspace (8) and tab (9) always pass.
+CellKey bibKey(const QString& text, QChar key);
+CellKey markKey(const QString& text, int cursor, QChar key, const QString& markTemplate);
+
+// A whole text as typed key by key at the end of the cell; what the typing rules leave of
+// it (refused keys dropped, automatic points added).
+QString typedMark(const QString& text, const QString& markTemplate);
+
+// Whether a text handed over whole (typed elsewhere, pasted) is one the typing rules
+// could have produced, so that it may replace the cell's value.
+bool acceptsBib(const QString& text);
+bool acceptsMark(const QString& text, const QString& markTemplate);
+
+} // namespace entries

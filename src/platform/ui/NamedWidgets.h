@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+
+// Controls of a window, created under `parent` and named as the window's code (and its
+// tests) know them: "list_Cat", "CmdBus", ...
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& caption);
+// A button that never answers Enter as a default button.
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& toolTip = {});
+QComboBox* namedCombo(QWidget* parent, const char* name);
+QLineEdit* namedLineEdit(QWidget* parent, const char* name, int maxLength);
+
+// The thin button above a long list that opens the list search box ("Buscar en Lista").
+QPushButton* listSearchButton(QWidget* parent, const char* name);
+
+// Runs `run` when the menu item is chosen or the button clicked.
+void onChosen(QObject* control, QObject* receiver, const std::function<void()>& run);
+// Enables or disables a menu item (its shortcut with it) or a control.
+void setControlEnabled(QObject* control, bool enabled);
+
+} // namespace platform

@@ -1,0 +1,624 @@
+// The entries window driven through its real widgets: opening in both contexts, the list
+// chain, the mark mask, title and caption in Spanish and English, the grid's layout,
+// cell rules, saving and its failures, sorting, search, deletions, the list search box,
+// the commands of later work, and the tournament window's "Inscripciones" and "Crear".
+#include "GridFixture.h"
+
+#include "entries/EntriesCommands.h"
+#include "entries/EntriesGrid.h"
+#include "entries/FormIns.h"
+#include "entries/Register.h"
+#include "entries/ResultsLink.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "shell/FormBusCom.h"
+#include "support/WindowLists.h"
+#include "tournaments/CurrentTournament.h"
+#include "tournaments/FormTor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace entries;
+using testing_support::choose;
+using testing_support::items;
+using testing_support::shownHeaders;
+using testing_support::T;
+
+namespace {
+
+const QString K100 = T + "-Mayores-M-100-Electronico-";
+
+class FormInsTest : public testing_support::GridTest {
+protected:
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        clearEntriesCommands();
+        clearResultsLink();
+        tournaments::FormTorVars() = {};
+        shell::FormMen().AuxPos = kContextEntries;
+    }
+    void TearDown() override
+    {
+        clearEntriesCommands();
+        clearResultsLink();
+        tournaments::FormTorVars() = {};
+        GridTest::TearDown();
+    }
+
+    static tournaments::Tournament copa()
+    {
+        tournaments::Tournament t;
+        t.exists = true;
+        t.id_tor = T;
+        t.nombre = "Copa";
+        t.pais = "ARG";
+        t.lugar = "CBA";
+        t.inicio = "01/03/2026";
+        t.fin = "03/03/2026";
+        t.controlpista = "Electronico";
+        t.mayores = true;
+        t.juveniles = true;
+        return t;
+    }
+    // Two men in the seniors' 100, in heat 1 and the final; one other round of another
+    // tournament's key shape.
+    static void seniors100()
+    {
+        athlete("P1", "Pablo Diaz", "1990");
+        athlete("P2", "Bruno Sosa", "1992");
+        event("velocidad_medio_fondo_fondo", K100 + "Final_A", "100");
+        event("velocidad_medio_fondo_fondo", K100 + "Serie_1", "100");
+        entry("velocidad_medio_fondo_fondo_tor_atl", K100 + "Final_A", "P1", "10.52", "9");
+        entry("velocidad_medio_fondo_fondo_tor_atl", K100 + "Serie_1", "P2", "10.31", "10");
+    }
+    static QStringList column(const FormIns& w, int field)
+    {
+        QStringList values;
+        const platform::Recordset& rs = w.Datos->recordset();
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            values << rs.valueAt(r, field).toString();
+        return values;
+    }
+    // The window on the seniors' 100 of seniors100().
+    static void openOnSeniors100(FormIns& w)
+    {
+        seniors100();
+        w.load(copa());
+        choose(w.list_Cat, "Mayores");
+    }
+    static QString stored(const QString& column, const QString& athlete)
+    {
+        return value(QString("SELECT %1 FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = ?")
+                         .arg(column),
+                     {athlete})
+            .toString();
+    }
+    // The grid's open cell editor (closed ones wait hidden for their deletion).
+    static QLineEdit* openEditor(const FormIns& w)
+    {
+        for (QLineEdit* e : w.Tabla->viewport()->findChildren<QLineEdit*>())
+            if (!e->isHidden())
+                return e;
+        ADD_FAILURE() << "no open cell editor";
+        return nullptr;
+    }
+    // Moves the grid's current cell as the user's arrow or click does.
+    static void moveTo(FormIns& w, int row, int column)
+    {
+        w.Tabla->selectionModel()->setCurrentIndex(w.DatosModel->index(row, column),
+                                                   QItemSelectionModel::ClearAndSelect);
+        QCoreApplication::processEvents();
+    }
+    // Opens the editor of a cell and types into it.
+    static QLineEdit* typeInto(FormIns& w, int row, int column, const QString& keys)
+    {
+        const QModelIndex index = w.DatosModel->index(row, column);
+        w.Tabla->setCurrentIndex(index);
+        w.Tabla->edit(index);
+        QLineEdit* editor = openEditor(w);
+        if (editor) {
+            editor->selectAll();
+            QTest::keyClicks(editor, keys);
+        }
+        return editor;
+    }
+};
+
+} // namespace
+
+TEST_F(FormInsTest, EntriesContextOffersTheTournamentsCategoriesAndShowsTheLastGroup)
+{
+    tournaments::Tournament t = copa();
+    t.mayores = false;
+    t.wma = true;
+    t.preInfantiles = true;
+    t.pais = "VEN";
+    FormIns w;
+    w.load(t);
+    EXPECT_EQ(items(w.list_Cat), (QStringList{"30-34", "35-39", "40-44", "45-49", "50-54", "55-59",
+                                              "60-64", "65-69", "70-74", "75-79", "80-84", "85-89",
+                                              "90-94", "95-99", "100+", "U20", "U12 A", "U12 B"}));
+    EXPECT_EQ(w.list_Cat->currentText(), "U12 A");
+    EXPECT_EQ(items(w.list_sex), (QStringList{"M", "F"}));
+    EXPECT_TRUE(w.CmdRecIns->isVisible());
+    const shell::FormMenState& men = shell::FormMen();
+    EXPECT_EQ(men.AuxSer, "Final_A");
+    EXPECT_EQ(men.AuxNoMensaje, 0);
+    EXPECT_EQ(men.AuxVisTxt, "VISTXT");
+    EXPECT_EQ(men.sigla_torneo_actual, "CBA");
+    EXPECT_EQ(w.Titu, "Inscripciones Copa");
+
+    t.pais = "ven";
+    FormIns other;
+    other.load(t);
+    EXPECT_EQ(items(other.list_Cat).mid(15), (QStringList{"U20", "U12"}));
+    EXPECT_EQ(other.list_Cat->currentText(), "U12");
+}
+
+TEST_F(FormInsTest, RoadRaceCategoriesDecideTheSexOnlyForThemselves)
+{
+    writeFile("CBA.txt", "M-16-19\r\nM-30>\r\n");
+    tournaments::Tournament t = copa();
+    t.juveniles = false;
+    t.otr = true;
+    FormIns w;
+    w.load(t);
+    EXPECT_EQ(items(w.list_Cat),
+              (QStringList{"Mayores", "M-General", "M-Especial", "M-16-19", "M-30>"}));
+    EXPECT_EQ(w.list_Cat->currentText(), "M-General") << "a men-only file shows the men's general";
+    EXPECT_EQ(items(w.list_sex), QStringList{"M"});
+    EXPECT_FALSE(w.list_sex->isEnabled());
+    EXPECT_EQ(w.List_pru->currentText(), "2 kms Marathon");
+
+    choose(w.list_Cat, "Mayores");
+    EXPECT_EQ(items(w.list_sex), (QStringList{"M", "F"})) << "an ordinary category keeps both";
+    EXPECT_TRUE(w.list_sex->isEnabled());
+    choose(w.list_sex, "F");
+    choose(w.list_Cat, "M-30>");
+    EXPECT_EQ(items(w.list_sex), QStringList{"M"});
+    EXPECT_EQ(w.ClavePru, T + "-M-30>-M-2 kms Marathon-Electronico");
+}
+
+TEST_F(FormInsTest, ResultsContextCopiesTheResultsSelectionThroughItsLink)
+{
+    seniors100();
+    event("velocidad_medio_fondo_fondo", K100 + "Serie_10", "100");
+    entry("velocidad_medio_fondo_fondo_tor_atl", K100 + "Serie_10", "P1", "10.40");
+    ResultsSelection shown{"Mayores", "M", "100", QString("Electronico"), std::nullopt, "Serie_1"};
+    int reloads = 0;
+    bool heatOptions = false;
+    registerResultsLink({[&shown] { return shown; },
+                         [] { return QString("Serie_2"); },
+                         [&heatOptions] { return heatOptions; },
+                         [&reloads] { ++reloads; },
+                         {}});
+    shell::FormMen().AuxPos = kContextResults;
+    shell::FormMen().AuxTabla = "VELOCIDAD";
+
+    {
+        FormIns w;
+        w.load(copa());
+        EXPECT_EQ(items(w.list_Cat), QStringList{"Mayores"});
+        EXPECT_EQ(items(w.list_sex), QStringList{"M"});
+        EXPECT_EQ(items(w.List_pru), QStringList{"100"});
+        EXPECT_EQ(items(w.List_Crono), QStringList{"Electronico"});
+        for (QComboBox* list : {w.list_Cat, w.list_sex, w.List_pru, w.List_Crono})
+            EXPECT_FALSE(list->isEnabled()) << list->objectName().toStdString();
+        EXPECT_FALSE(w.CmdRecIns->isVisible());
+        EXPECT_EQ(shell::FormMen().AuxNoMensaje, 1);
+        EXPECT_EQ(shell::FormMen().AuxSer, "Serie_1");
+        EXPECT_EQ(w.ClavePru, K100 + "Serie_1");
+        EXPECT_EQ(column(w, 6), QStringList{"Bruno Sosa"}) << "exactly the round, not Serie_10";
+        EXPECT_EQ(w.TitIns->text(), " Mayores-M-100-Electronico");
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(reloads, 1);
+        EXPECT_EQ(shell::FormMen().AuxTabla, "");
+    }
+    // A heat move enters into the move dialog's heat; the category list then runs the
+    // prepared step. With the heat-options window open, closing reloads nothing.
+    shell::FormMen().AuxSerPan = 1;
+    heatOptions = true;
+    shown.timing.reset();
+    {
+        FormIns w;
+        w.load(copa());
+        EXPECT_EQ(shell::FormMen().AuxSer, "Serie_2");
+        EXPECT_TRUE(w.list_Cat->isEnabled());
+        EXPECT_FALSE(w.List_Crono->isVisibleTo(&w));
+        EXPECT_EQ(w.List_Crono->currentText(), "");
+        EXPECT_EQ(w.ClavePru, T + "-Mayores-M-100-Serie_2") << "no timing list in the results";
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(reloads, 1);
+    }
+    shell::FormMen().AuxSerPan = 0;
+
+    // The results side's opening: grid loaded, "Informes" disabled even when registered.
+    registerEntriesCommand("CmdResIns", [](FormIns&) {});
+    shown.timing = "Electronico";
+    seams.onNext<FormIns>([](FormIns& w) {
+        EXPECT_EQ(w.context(), kContextResults);
+        EXPECT_FALSE(w.CmdResIns->isEnabled());
+        EXPECT_EQ(w.CmdAtlPru->text(), "Modificar atleta");
+        return int(QDialog::Rejected);
+    });
+    openEntriesFromResults();
+    EXPECT_EQ(shell::FormMen().AuxPos, kContextResults);
+}
+
+TEST_F(FormInsTest, AChoiceReloadsTheGridOnceAndEndsWithTheBestMarkProposal)
+{
+    seniors100();
+    // Pablo ran the 100 this year, electronic and hand timed.
+    exec("UPDATE velocidad_medio_fondo_fondo SET fecha = '02/03/2026', crono = 'Electronico'");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '10.40' WHERE id_atl = 'P1'");
+    event("velocidad_medio_fondo_fondo", T + "-Mayores-M-100-Manual-Final_A", "100");
+    exec("UPDATE velocidad_medio_fondo_fondo SET fecha = '02/03/2026', crono = 'Manual' WHERE "
+         "id_pru LIKE '%Manual%'");
+    entry("velocidad_medio_fondo_fondo_tor_atl", T + "-Mayores-M-100-Manual-Final_A", "P1");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '10.6' WHERE id_pru LIKE "
+         "'%Manual%'");
+
+    FormIns w;
+    w.load(copa());
+    ASSERT_EQ(w.list_Cat->currentText(), "U20");
+    w.TxtClave->setText("P1");
+    int loads = w.gridLoads();
+
+    choose(w.list_Cat, "Mayores");
+    EXPECT_EQ(w.gridLoads(), ++loads);
+    EXPECT_EQ(w.List_pru->currentText(), "100");
+    EXPECT_EQ(w.Datos->recordset().RecordCount(), 2);
+    EXPECT_EQ(w.TxTMej->text(), "10.40") << "proposed after the reload";
+    EXPECT_EQ(w.TxTMej->toolTip(), "CBA 01/03/2026 - 01/03/2026");
+
+    // A timing change: the event's mask, no proposal (Pablo's hand time would be one).
+    choose(w.List_Crono, "Manual");
+    EXPECT_EQ(w.gridLoads(), ++loads);
+    EXPECT_EQ(w.TxTMej->inputMask(), "##.#");
+    EXPECT_EQ(w.TxTMej->text(), "99.9");
+    EXPECT_EQ(w.ClavePru, T + "-Mayores-M-100-Manual");
+
+    choose(w.list_sex, "F");
+    EXPECT_EQ(w.gridLoads(), ++loads);
+    EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
+    choose(w.List_pru, "Largo");
+    EXPECT_EQ(w.gridLoads(), ++loads);
+    EXPECT_FALSE(w.List_Crono->isVisibleTo(&w));
+    EXPECT_EQ(w.TxTMej->text(), "0.00");
+    EXPECT_EQ(w.TitIns->text(), " Mayores-F-Largo");
+    EXPECT_EQ(w.ClavePru, T + "-Mayores-F-Largo");
+}
+
+TEST_F(FormInsTest, TitleCaptionAndLayoutInSpanishAndEnglish)
+{
+    seniors100();
+    {
+        FormIns w;
+        w.load(copa());
+        choose(w.list_Cat, "Mayores");
+        EXPECT_EQ(w.TitIns->text(), " Mayores-M-100-Electronico");
+        EXPECT_EQ(w.windowTitle(), "Inscripciones Copa  1/ 2");
+        EXPECT_EQ(w.Tabla->toolTip(), "Bruno Sosa") << "the best declared mark first";
+        EXPECT_EQ(w.dato->toolTip(), "Buscar por: NOMBRE");
+        EXPECT_FALSE(w.List_Cat_Trad->isVisibleTo(&w));
+        EXPECT_EQ(shownHeaders(w.Tabla),
+                  (QStringList{"numero", "ser_semi_final", "nombre", "Dia", "Mes",
+                               QString::fromUtf8("Año"), "Edad", "Club", "asociacion",
+                               "federacionpro", "federacionnac", "mejor_marca", "marca"}));
+        const int editable[] = {4, 15, 16};
+        for (int c = 0; c < w.DatosModel->columnCount(); ++c)
+            EXPECT_EQ(bool(w.DatosModel->flags(w.DatosModel->index(0, c)) & Qt::ItemIsEditable),
+                      std::find(std::begin(editable), std::end(editable), c) != std::end(editable))
+                << c;
+        EXPECT_EQ(column(w, 10), (QStringList{"34", "36"})) << "ages in the start's year";
+        choose(w.List_pru, "200");
+        EXPECT_EQ(w.windowTitle(), "Inscripciones Copa") << "no row: the title alone";
+        EXPECT_EQ(w.Tabla->toolTip(), "");
+    }
+    ASSERT_TRUE(testing_support::writeTranslations(
+        "Inscripciones,Entries,,\r\nCategoria,Category,,\r\nMayores,Seniors,,\r\n"
+        "Electronico,Electronic,,\r\nManual,Hand,,\r\nnombre,Name,,\r\nBuscar por:,Search by:,,\r\n"
+        "Buscar en Lista,Search the list,,\r\nEliminar atleta,Delete athlete,,\r\n"
+        "Archivos .XLS..,Workbooks..,,\r\n"));
+    shell::mod().Idioma_Actual = "Ingles";
+    FormIns w;
+    w.load(copa());
+    choose(w.List_Cat_Trad, "Seniors");
+    EXPECT_EQ(w.list_Cat->currentText(), "Mayores") << "a twin's choice is its list's";
+    EXPECT_EQ(w.windowTitle(), "Entries Copa  1/ 2");
+    EXPECT_EQ(w.l[0]->text(), "Category");
+    EXPECT_EQ(w.cmdEli->text(), "Delete athlete");
+    EXPECT_EQ(w.ArchXLS->title(), "Workbooks..");
+    EXPECT_EQ(w.CmdRecRes->text(), "Recibir Resultados .XLS") << "never translated";
+    EXPECT_EQ(w.CmdBusCat->toolTip(), "Search the list");
+    EXPECT_TRUE(w.List_Cat_Trad->isVisibleTo(&w));
+    EXPECT_EQ(items(w.List_Crono_Trad), (QStringList{"Electronic", "Hand"}));
+    EXPECT_EQ(w.List_Crono_Trad->currentText(), "Electronic");
+    EXPECT_EQ(w.TitIns->text(), " Mayores-M-100-Electronico") << "the lists' keys";
+    EXPECT_EQ(w.dato->toolTip(), "Search by: NOMBRE");
+    EXPECT_EQ(shownHeaders(w.Tabla)[2], "Name");
+    w.List_Crono_Trad->setCurrentIndex(1);
+    EXPECT_EQ(w.ClavePru, T + "-Mayores-M-100-Manual");
+}
+
+TEST_F(FormInsTest, TypedCharactersNeverChangeAListAndTheSearchBoxDrivesIt)
+{
+    FormIns w;
+    w.load(copa());
+    w.show();
+    const int index = w.list_Cat->currentIndex();
+    QTest::keyClicks(w.list_Cat, "Mm");
+    EXPECT_EQ(w.list_Cat->currentIndex(), index);
+    QTest::keyClick(w.list_Cat, Qt::Key_Up);
+    EXPECT_EQ(w.list_Cat->currentText(), "Mayores") << "arrows still choose";
+    // Enter moves on like Tab.
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.dato->setFocus();
+    QTest::keyClick(w.dato, Qt::Key_Return);
+    EXPECT_FALSE(w.dato->hasFocus());
+
+    seams.onNext<shell::FormBusCom>([&w](shell::FormBusCom& box) {
+        EXPECT_EQ(box.drivenList(), w.List_pru);
+        box.Buscar->setText("lar");
+        return int(QDialog::Accepted);
+    });
+    w.CmdBusPru->click();
+    EXPECT_EQ(w.List_pru->currentText(), "Largo");
+    EXPECT_EQ(w.ClavePru, T + "-Mayores-M-Largo");
+
+    shell::mod().Idioma_Actual = "Ingles";
+    seams.onNext<shell::FormBusCom>([&w](shell::FormBusCom& box) {
+        EXPECT_EQ(box.drivenList(), w.List_Cat_Trad) << "the twin outside Spanish";
+        return int(QDialog::Accepted);
+    });
+    w.CmdBusCat->click();
+    w.close();
+}
+
+TEST_F(FormInsTest, CellsTakeWhatTheirTypingRulesAllow)
+{
+    FormIns w;
+    openOnSeniors100(w);
+    w.show();
+    ASSERT_EQ(w.TxTMej->text(), "99.99");
+
+    QLineEdit* bib = typeInto(w, 0, 4, "7a2345");
+    ASSERT_TRUE(bib);
+    EXPECT_EQ(bib->text(), "7234");
+    QLineEdit* mark = typeInto(w, 0, 15, "1052");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->text(), "10.52");
+    ASSERT_TRUE(w.savePendingEdit());
+    EXPECT_EQ(stored("numero", "P2"), "7234");
+    EXPECT_EQ(stored("mejor_marca", "P2"), "10.52");
+    mark = typeInto(w, 0, 16, "12.");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->text(), "12.");
+    ASSERT_TRUE(w.savePendingEdit());
+    EXPECT_EQ(stored("marca", "P2"), "12.");
+
+    // Text handed over whole obeys the same rules: refused with a notice.
+    w.Tabla->edit(w.DatosModel->index(0, 15));
+    QLineEdit* editor = openEditor(w);
+    ASSERT_TRUE(editor);
+    editor->setText("1052");
+    answerNext();
+    ASSERT_TRUE(w.savePendingEdit());
+    EXPECT_EQ(messages, QStringList{shown("La marca 1052 no corresponde al formato 99.99")});
+    EXPECT_EQ(stored("mejor_marca", "P2"), "10.52") << "the cell kept its value";
+    w.close();
+}
+
+TEST_F(FormInsTest, LeavingARowSavesItAndTheReloadStaysOnTheRowMovedTo)
+{
+    FormIns w;
+    openOnSeniors100(w);
+    ASSERT_EQ(column(w, 6), (QStringList{"Bruno Sosa", "Pablo Diaz"}));
+    const qint64 pablo = w.Datos->recordset().valueAt(1, 17).toLongLong();
+    int loads = w.gridLoads();
+
+    // Nothing pending: a move reloads nothing.
+    moveTo(w, 1, 4);
+    EXPECT_EQ(w.gridLoads(), loads);
+    EXPECT_EQ(w.windowTitle(), "Inscripciones Copa  2/ 2");
+    moveTo(w, 0, 15);
+
+    // Bruno's declared mark becomes worse than Pablo's: saved on leaving the row, and the
+    // reload reorders the rows and stays on Pablo.
+    ASSERT_TRUE(w.DatosModel->setData(w.DatosModel->index(0, 15), "10.99"));
+    moveTo(w, 1, 16);
+    EXPECT_EQ(stored("mejor_marca", "P2"), "10.99");
+    EXPECT_EQ(w.gridLoads(), ++loads);
+    EXPECT_EQ(column(w, 6), (QStringList{"Pablo Diaz", "Bruno Sosa"}));
+    EXPECT_EQ(w.currentRowId(), pablo);
+    EXPECT_EQ(w.Tabla->currentIndex(), w.DatosModel->index(0, 16));
+    EXPECT_EQ(w.windowTitle(), "Inscripciones Copa  1/ 2");
+}
+
+TEST_F(FormInsTest, AFailedSaveTellsWhyAndKeepsTheEdit)
+{
+    FormIns w;
+    openOnSeniors100(w);
+    lockChanges("velocidad_medio_fondo_fondo_tor_atl", "UPDATE");
+    ASSERT_TRUE(w.DatosModel->setData(w.DatosModel->index(0, 4), "77"));
+    int loads = w.gridLoads();
+
+    answerNext();
+    moveTo(w, 1, 4);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Tabla Bloqueada")) << messages[0].toStdString();
+    EXPECT_EQ(w.Tabla->currentIndex().row(), 0) << "back on the edited row";
+    EXPECT_EQ(w.Datos->recordset().valueAt(0, 4).toString(), "77");
+    EXPECT_EQ(stored("numero", "P2"), "10");
+
+    // No reload drops it: a new choice is undone, the grid stays.
+    answerNext();
+    choose(w.list_Cat, "U20");
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(w.list_Cat->currentText(), "Mayores");
+    EXPECT_EQ(w.gridLoads(), loads);
+    EXPECT_EQ(w.Datos->recordset().valueAt(0, 4).toString(), "77");
+
+    // Closing asks; "Cancelar" keeps the window and the edit.
+    answerNext(false);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(messages.size(), 3);
+
+    unlockChanges("velocidad_medio_fondo_fondo_tor_atl", "UPDATE");
+    moveTo(w, 1, 4);
+    EXPECT_EQ(stored("numero", "P2"), "77");
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(FormInsTest, HeadersSortByValueAndTheSearchNarrowsTheRows)
+{
+    seniors100();
+    athlete("P3", "Ana Ruiz", "1985");
+    entry("velocidad_medio_fondo_fondo_tor_atl", K100 + "Final_A", "P3", "", "100");
+    FormIns w;
+    w.load(copa());
+    choose(w.list_Cat, "Mayores");
+    ASSERT_EQ(column(w, 4), (QStringList{"10", "9", "100"}));
+
+    w.dato->setText("sos");
+    w.CmdBus->click();
+    EXPECT_EQ(column(w, 6), QStringList{"Bruno Sosa"}) << "in the name column";
+    EXPECT_EQ(w.windowTitle(), "Inscripciones Copa  1/ 1");
+    w.dato->clear();
+    w.CmdBus->click();
+    EXPECT_EQ(column(w, 6).size(), 3);
+
+    w.Tabla->horizontalHeader()->sectionClicked(4);
+    EXPECT_EQ(column(w, 4), (QStringList{"9", "10", "100"})) << "bibs by value";
+    EXPECT_EQ(w.ColBus, 4);
+    EXPECT_EQ(w.dato->toolTip(), "numero");
+    w.Tabla->horizontalHeader()->sectionClicked(6);
+    EXPECT_EQ(column(w, 6), (QStringList{"Ana Ruiz", "Bruno Sosa", "Pablo Diaz"}));
+    w.Tabla->horizontalHeader()->sectionClicked(15);
+    EXPECT_EQ(column(w, 15), (QStringList{"10.31", "10.52", ""})) << "marks by value";
+
+    // The clicked column is the one searched, until a reload.
+    w.dato->setText("10.5");
+    w.CmdBus->click();
+    EXPECT_EQ(column(w, 6), QStringList{"Pablo Diaz"});
+    w.dato->clear();
+    w.CmdBus->click();
+    EXPECT_EQ(w.ColBus, 6) << "the reload restores the type's search column";
+}
+
+TEST_F(FormInsTest, TeamCodeCellsNameTheirTeam)
+{
+    seniors100();
+    exec("INSERT INTO club (id_clu, nombre) VALUES ('CLU', 'Club Atletico')");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET asociacion = 'ZZ'");
+    FormIns w;
+    w.load(copa());
+    choose(w.list_Cat, "Mayores");
+    w.Tabla->clicked(w.DatosModel->index(0, 11));
+    EXPECT_EQ(w.Tabla->toolTip(), "Club Atletico");
+    w.Tabla->clicked(w.DatosModel->index(0, 12));
+    EXPECT_EQ(w.Tabla->toolTip(), "No se encontro la descripcion de la sigla ");
+    w.Tabla->clicked(w.DatosModel->index(0, 6));
+    EXPECT_EQ(w.Tabla->toolTip(), "Bruno Sosa");
+}
+
+TEST_F(FormInsTest, TheDeletionMenusDeleteThroughTheServices)
+{
+    FormIns w;
+    openOnSeniors100(w);
+    moveTo(w, 1, 4);
+    w.cmdEli->trigger();
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_atl = 'P1'"), 0);
+    EXPECT_EQ(column(w, 6), QStringList{"Bruno Sosa"});
+    EXPECT_EQ(logRows(), QStringList{"Elimina al atleta Pablo Diaz - Copa"});
+
+    answerNext(true);
+    w.cmdEliActpru->trigger();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl"), 0);
+    EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
+    EXPECT_EQ(w.windowTitle(), "Inscripciones Copa");
+}
+
+TEST_F(FormInsTest, CommandsOfLaterWorkStayDisabledUntilRegisteredAndEveryItemShows)
+{
+    FormIns w;
+    w.load(copa());
+    for (QAction* a : {w.CmdAtl1, w.CmdAgr, w.CmdAtlPru, w.CmdCreXLS, w.CmdRecIns, w.CmdRecInsU14,
+                       w.CmdRecRes, w.asig_num_atl, w.CmdResIns})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QPushButton* b :
+         {w.cmd_atletas_boton, w.CmdAgratl, w.cmd_inscribir_boton, w.cmd_buscar_ultimo_numero})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QAction* a : {w.cmdEli, w.cmdEliActpru, w.CmdAyu})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+
+    int reports = 0;
+    registerEntriesCommand("CmdResIns", [&reports](FormIns&) { ++reports; });
+    FormIns registered;
+    registered.load(copa());
+    ASSERT_TRUE(registered.CmdResIns->isEnabled());
+    registered.CmdResIns->trigger();
+    EXPECT_EQ(reports, 1);
+
+    registered.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&registered));
+    for (QMenuBar* bar : {registered.menuBar, registered.menuBar2})
+        for (QAction* a : bar->actions())
+            EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a)))
+                << a->text().toStdString() << " is cut off";
+    registered.close();
+}
+
+TEST_F(FormInsTest, TheTournamentWindowsCommandsOpenTheWindowAndCrearRebuildsTheProgramme)
+{
+    seniors100();
+    exec("UPDATE torneo SET Prueba_del_Torneo = 'VIEJO', juveniles = 'X' WHERE id_tor = ?", {T});
+    registerWindows();
+    tournaments::FormTor& tor = tournaments::formTor();
+    tor.levelListing("Nacional");
+    for (int i = 0; i < 2 && tournaments::currentTournament().id_tor != T; ++i)
+        tor.CmdSiguiente->trigger();
+    ASSERT_EQ(tournaments::currentTournament().id_tor, T);
+
+    seams.onNext<FormIns>([](FormIns& w) {
+        EXPECT_EQ(w.context(), kContextEntries);
+        EXPECT_EQ(w.list_Cat->currentText(), "U20");
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(tor.CmdIns->isEnabled());
+    tor.CmdIns->trigger();
+
+    // "Crear": the window shows, its category list takes the focus, and the programme is
+    // made again from the entries; the window closes by itself after three seconds.
+    QString title;
+    seams.onNext<FormIns>([&title](FormIns& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isVisible(); })) << "closed by the rebuild";
+        title = w.TitIns->text();
+        return w.result();
+    });
+    tor.CmdCre->trigger();
+    EXPECT_EQ(title, QString::fromUtf8("EL TORNEO SE HA CREADO CON ÉXITO"));
+    EXPECT_EQ(seams.pausedMilliseconds, 3000);
+    EXPECT_EQ(tournaments::FormTorVars().AuxRepPru, 0);
+    EXPECT_EQ(value("SELECT Prueba_del_Torneo FROM torneo WHERE id_tor = ?", {T}).toString(),
+              " PRUEBAS DEL Copa Provincial\r\n---------------------------\r\n"
+              "MAYORES-M-100-ELECTRONICO-\r\n");
+    EXPECT_EQ(tournaments::currentTournament().Pruebas,
+              " PRUEBAS DEL Copa Provincial\r\n---------------------------\r\n"
+              "MAYORES-M-100-ELECTRONICO-\r\n");
+}

@@ -1,0 +1,51 @@
+// What the entries grid's bib and mark cells accept, key by key and whole.
+#include "entries/GridCellInput.h"
+
+#include <gtest/gtest.h>
+
+using namespace entries;
+
+TEST(GridCellInput, MarksTypedKeyByKey)
+{
+    const struct {
+        const char* templ;
+        const char* keys;
+        const char* text;
+    } cases[] = {
+        {"99.99", "1052", "10.52"},      // the point comes before the third digit
+        {"99.99", "12.", "12."},         // a typed point at that place is the point
+        {"99.99", "9.98", "9.98"},       // a point already typed: no second one
+        {"99.99", "105234", "10.52"},    // nothing beyond the template's length
+        {"99.99", "1a0b", "10"},         // letters are refused
+        {"99.99", "-1", "-1"},           // signs pass, and bring no point
+        {"9.99.99", "10532", "1.05.32"}, // every point of the template
+        {"9.99.99.9", "1053212", "1.05.32.1"},
+        {"0.00", "150", "1.50"},
+        {"9999", "5432", "5432"},
+        {"", "12.345", "12.345"}, // no template yet: the characters only
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(typedMark(c.keys, c.templ), c.text) << c.templ << " " << c.keys;
+        EXPECT_TRUE(acceptsMark(c.text, c.templ)) << c.text;
+    }
+    EXPECT_EQ(markKey("10", 2, u'5', "99.99"), CellKey::PointThenAccepted);
+    EXPECT_EQ(markKey("10", 1, u'5', "99.99"), CellKey::Accepted) << "not at the end: no point";
+    EXPECT_EQ(markKey("10.52", 5, QChar(8), "99.99"), CellKey::Accepted) << "backspace";
+    // Whole texts that typing could not have produced are refused.
+    for (const char* text : {"1052", "10,52", "1x", "10.523"})
+        EXPECT_FALSE(acceptsMark(text, "99.99")) << text;
+}
+
+TEST(GridCellInput, BibsTakeFourDigits)
+{
+    QString bib;
+    for (QChar key : QStringLiteral("1a2-34 5"))
+        if (bibKey(bib, key) == CellKey::Accepted)
+            bib += key;
+    EXPECT_EQ(bib, "1234");
+    EXPECT_EQ(bibKey("1234", QChar(8)), CellKey::Accepted);
+    EXPECT_TRUE(acceptsBib("0042"));
+    EXPECT_TRUE(acceptsBib(""));
+    for (const char* text : {"12345", "12a", " 12", "-1"})
+        EXPECT_FALSE(acceptsBib(text)) << text;
+}
