@@ -1,0 +1,82 @@
+// The results window's attempt sequences: the flag "Mostrar Secuencia" of a field event,
+// and the windows of attempts, bar heights and marks by bib that it opens.
+#include "results/FormRes.h"
+
+#include "platform/db/DataControl.h"
+#include "results/EventFlags.h"
+#include "results/ResultsCommands.h"
+#include "shell/FormAten.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace results {
+
+void FormRes::Rut_sec()
+{
+    const QString name = List_pru->currentText();
+    const bool ticked = Sec->isChecked();
+    switch (sequenceGroup(name)) {
+    case SequenceGroup::Jump:
+        enableCommand(CmdSec, ticked);
+        enableCommand(CmdAlt, ticked && recordsBarHeights(name));
+        break;
+    case SequenceGroup::Throw:
+        enableCommand(CmdSec, ticked);
+        enableCommand(CmdAlt, false);
+        break;
+    case SequenceGroup::Other:
+        Sec->setEnabled(false);
+        enableCommand(CmdSec, false);
+        enableCommand(CmdAlt, false);
+        break;
+    }
+}
+
+// Only the user's tick changes the stored flag, and only in the row of the loaded event.
+void FormRes::sequenceClicked()
+{
+    QString error;
+    if (m_eventLoaded &&
+        !storeSequenceFlag(sequenceGroup(m_loadedName), m_loadedKey, Sec->isChecked(), &error)) {
+        Sec->setChecked(!Sec->isChecked());
+        shell::notice(QStringLiteral("No se pudo guardar la secuencia de la prueba: ") + error);
+    }
+    Rut_sec();
+}
+
+void FormRes::Rut_CmdSec()
+{
+    if (Datos->recordset().currentRow() < 0) {
+        shell::notice(QStringLiteral("No existen Atletas"));
+        return;
+    }
+    const QString window = usesVerticalAttempts(List_pru->currentText())
+                               ? QStringLiteral("FormSec1")
+                               : QStringLiteral("FormSec2");
+    if (const ResultsCommand open = resultsCommand(window))
+        open(*this);
+    // The marks the window wrote show in the grid.
+    if (!Rut_Car_Dat())
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+    Movi_Reg();
+}
+
+void FormRes::Rut_CmdAlt()
+{
+    if (Datos->recordset().currentRow() < 0) {
+        shell::notice(QStringLiteral("No existen Atletas"));
+        return;
+    }
+    if (const ResultsCommand open = resultsCommand(QStringLiteral("FormAlt")))
+        open(*this);
+}
+
+void FormRes::Rut_CmdCarMarMara()
+{
+    if (const ResultsCommand open = resultsCommand(QStringLiteral("FormCarMara")))
+        open(*this);
+}
+
+} // namespace results
