@@ -48,9 +48,8 @@ const FormatRule kRules[] = {
      TimingTest::Manual,
      "9.99.99",
      "9.99.9"},
-    {{"*2400", "*2000", "*3000", "*5000", "*10000", "*3000 C/Obst", "*8x60*", "*8x300*",
-      "*8x200*", "*8x100", "2000 C/Obst", "Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K",
-      "Marcha 1500 Mts"},
+    {{"*2400", "*2000", "*3000", "*5000", "*10000", "*3000 C/Obst", "*8x60*", "*8x300*", "*8x200*",
+      "*8x100", "2000 C/Obst", "Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K", "Marcha 1500 Mts"},
      TimingTest::Manual,
      "99.99.99",
      "99.99.9"},
@@ -102,11 +101,16 @@ struct TypeFormat {
     const char* manual;
 };
 const TypeFormat kTypeFormats[] = {
-    {tipo::kVelocidad, "9.99.99.99", "9.99.99.9"}, {tipo::kObstaculo, "99.99.99", "99.99.9"},
-    {tipo::kSalto, "0.00", "0.00"},                {tipo::kSaltoViento, "0.00", "0.00"},
-    {tipo::kLanzamiento, "00.00", "00.00"},        {tipo::kMarcha, "9.99.99.99", "9.99.99.9"},
-    {tipo::kPosta, "99.99.99", "99.99.9"},         {tipo::kCombinada, "0000", "0000"},
-    {tipo::kPruebaCalle, "99.99.99", "99.99.9"},   {tipo::kMarathon, "9.99.99", "9.99.9"},
+    {tipo::kVelocidad, "9.99.99.99", "9.99.99.9"},
+    {tipo::kObstaculo, "99.99.99", "99.99.9"},
+    {tipo::kSalto, "0.00", "0.00"},
+    {tipo::kSaltoViento, "0.00", "0.00"},
+    {tipo::kLanzamiento, "00.00", "00.00"},
+    {tipo::kMarcha, "9.99.99.99", "9.99.99.9"},
+    {tipo::kPosta, "99.99.99", "99.99.9"},
+    {tipo::kCombinada, "0000", "0000"},
+    {tipo::kPruebaCalle, "99.99.99", "99.99.9"},
+    {tipo::kMarathon, "9.99.99", "9.99.9"},
     {tipo::kCampoATraves, "99.99.99", "99.99.9"},
 };
 // Hour races ("1 Hora", "Marcha 2 Hora") are measured as distances, as "1Hs en Pista".
@@ -130,8 +134,8 @@ QString fallbackFormat(const QString& eventName, bool manual)
         return QString::fromLatin1(kDesignFormat);
     const bool timedType = *type != tipo::kSalto && *type != tipo::kSaltoViento &&
                            *type != tipo::kLanzamiento && *type != tipo::kCombinada;
-    if (timedType && entries::markDirection(eventName, *type) ==
-                         entries::MarkDirection::HigherIsBetter)
+    if (timedType &&
+        entries::markDirection(eventName, *type) == entries::MarkDirection::HigherIsBetter)
         return QString::fromLatin1(kDistanceRaceFormat);
     for (const TypeFormat& f : kTypeFormats)
         if (f.type == *type)

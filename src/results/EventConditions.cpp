@@ -41,8 +41,7 @@ bool keepsWind(const QString& eventType)
 }
 
 // Runs one statement and says how many rows it changed.
-bool execCounting(const QString& sql, const QVariantList& params, qint64* changes,
-                  QString* error)
+bool execCounting(const QString& sql, const QVariantList& params, qint64* changes, QString* error)
 {
     QSqlQuery q(platform::Database::connection());
     if (!platform::prepare(q, sql, params, error))
@@ -68,8 +67,7 @@ EventConditions conditionsToStore(const QString& eventType, const ConditionBoxes
         c.date = boxes.date.text;
     c.hour = shownText(boxes.hour);
     // A throw without comment shows a blank there; its sheet then names the implement.
-    if (eventType == tipo::kLanzamiento && c.comment == QLatin1String(" ") &&
-        boxes.implement.shown)
+    if (eventType == tipo::kLanzamiento && c.comment == QLatin1String(" ") && boxes.implement.shown)
         c.comment = boxes.implement.text;
     c.temperature = shownText(boxes.temperature);
     if (keepsWind(eventType))
@@ -136,8 +134,8 @@ ConditionsStored storeEventConditions(const QString& eventType, const QString& k
     const bool ok = platform::inTransaction(
         [&](QString* why) {
             qint64 changes = 0;
-            const QString present =
-                QStringLiteral("SELECT 1 FROM %1 WHERE id_pru = ?").arg(platform::quoteIdentifier(table));
+            const QString present = QStringLiteral("SELECT 1 FROM %1 WHERE id_pru = ?")
+                                        .arg(platform::quoteIdentifier(table));
             if (!platform::scalar(present, {key}, why)) {
                 if (!why->isEmpty())
                     return false;

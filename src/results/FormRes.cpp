@@ -324,7 +324,8 @@ void FormRes::wire()
     }
     // The attempt, bar-height and marks-by-bib windows: this window checks and reloads
     // around them.
-    m_commands.emplace_back(CmdSec, QStringList{QStringLiteral("FormSec1"), QStringLiteral("FormSec2")});
+    m_commands.emplace_back(CmdSec,
+                            QStringList{QStringLiteral("FormSec1"), QStringLiteral("FormSec2")});
     m_commands.emplace_back(CmdAlt, QStringList{QStringLiteral("FormAlt")});
     m_commands.emplace_back(CmdCarMarMara, QStringList{QStringLiteral("FormCarMara")});
     connect(CmdSec, &QAction::triggered, this, [this] { Rut_CmdSec(); });

@@ -131,9 +131,11 @@ public:
     QAction *CmdSec = nullptr, *CmdAlt = nullptr;
     QAction *CmdResRes = nullptr, *Ayuda = nullptr;
 
+    // Closing writes a pending condition first; a refused wind keeps the window open.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override;
 
 private:
     void buildSelection(QWidget* area);
@@ -194,9 +196,9 @@ private:
     QString m_loadedKey, m_loadedName, m_loadedType;
     entries::EventSelection m_loadedSelection;
     QString m_loadedRound;
-    bool m_conditionsRow = false;   // the loaded heat has its event row
+    bool m_conditionsRow = false;    // the loaded heat has its event row
     bool m_conditionsEdited = false; // a box was changed since the row was read or written
-    int m_settingConditions = 0;    // > 0 while code fills the boxes
+    int m_settingConditions = 0;     // > 0 while code fills the boxes
     bool m_leavingBox = false;
     QString m_subEventTiming; // the stored timing the sub-event's list shows
 };

@@ -21,7 +21,6 @@
 
 namespace results {
 
-
 void FormRes::categoryChosen()
 {
     if (m_filling)
@@ -208,8 +207,8 @@ void FormRes::Rut_Formato()
 
 void FormRes::Rut_Pes_Alt_Dis()
 {
-    const ImplementList list = heightsAndWeights(
-        List_pru->currentText(), list_sex->currentText(), list_Cat->currentText());
+    const ImplementList list = heightsAndWeights(List_pru->currentText(), list_sex->currentText(),
+                                                 list_Cat->currentText());
     const bool shown = list.label != ImplementList::Label::None;
     ++m_settingConditions;
     List_Aux->clear();

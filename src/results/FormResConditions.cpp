@@ -199,15 +199,18 @@ void FormRes::reject()
         QDialog::reject();
 }
 
-// Leaving a box writes the conditions; a wind that is no reading keeps the focus.
+// Leaving a box writes the conditions; a wind that is no reading takes the focus back.
 void FormRes::leaveConditionBox(QWidget* box)
 {
     if (box == Txt[3] && Txt[3]->isVisibleTo(this) && !windAccepted(Txt[3]->text())) {
+        // Once the focus has moved: told, then back, and no box writes in between.
         m_leavingBox = true;
-        shell::notice(kWindMessage);
-        m_leavingBox = false;
-        Txt[3]->setFocus();
-        Txt[3]->selectAll();
+        QTimer::singleShot(0, this, [this] {
+            shell::notice(kWindMessage);
+            Txt[3]->setFocus();
+            Txt[3]->selectAll();
+            m_leavingBox = false;
+        });
         return;
     }
     Rut_Act_Inf_Pru();
@@ -247,7 +250,7 @@ bool FormRes::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (m_leavingBox || reason == Qt::ActiveWindowFocusReason ||
+        if (m_leavingBox || m_filling || reason == Qt::ActiveWindowFocusReason ||
             reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
             break;
         leaveConditionBox(static_cast<QWidget*>(watched));

@@ -28,6 +28,8 @@ void FormRes::Rut_Tip_Pru_Res()
 {
     const QString name = List_pru->currentText();
     const bool spanish = shell::isSpanishInterface();
+    // The twins' fill opens the lists' reload guard; whoever closed it keeps it closed.
+    const QString guard = shell::FormMen().AuxVisTxt;
     ++m_filling;
     if (isResultsTimed(name)) {
         List_Crono->setVisible(true);
@@ -65,10 +67,11 @@ void FormRes::Rut_Tip_Pru_Res()
             const QString timing = QString::fromLatin1(method);
             List_Cron_Com->addItem(Rut_Traducir_Texto(timing), timing);
         }
-        selectSubEventTiming(catalogue::defaultTiming(catalogue::TimingWindow::Entries,
-                                                      m_tournament.controlpista));
+        selectSubEventTiming(
+            catalogue::defaultTiming(catalogue::TimingWindow::Entries, m_tournament.controlpista));
     }
     --m_filling;
+    shell::FormMen().AuxVisTxt = guard;
 }
 
 void FormRes::Rut_Car_Ser_Res()

@@ -256,8 +256,7 @@ bool categoryFits(std::initializer_list<const char*> categories, const QString& 
     if (categories.size() == 0)
         return true;
     for (const char* key : categories) {
-        if (qstrcmp(key, kMasters) == 0 ? isMasters(category)
-                                        : category == QLatin1String(key))
+        if (qstrcmp(key, kMasters) == 0 ? isMasters(category) : category == QLatin1String(key))
             return true;
     }
     return false;

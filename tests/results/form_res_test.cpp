@@ -1,6 +1,6 @@
 // The results window driven through its real widgets: opening, choices, key, title,
 // grid, set-up per event, captions in Spanish and English, and its registration.
-#include "ResultsFixture.h"
+#include "FormResFixture.h"
 
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
@@ -24,64 +24,7 @@
 #include <QTest>
 
 using namespace results;
-using testing_support::ResultsTest;
-
-namespace {
-
-const QString kTor = "T";
-
-class FormResTest : public ResultsTest {
-protected:
-    static tournaments::Tournament copa(const QString& programme)
-    {
-        tournaments::Tournament t;
-        t.exists = true;
-        t.id_tor = kTor;
-        t.nombre = "Copa";
-        t.pais = "ARG";
-        t.lugar = "CBA";
-        t.inicio = "10/03/2026";
-        t.fin = "12/03/2026";
-        t.controlpista = "Manual";
-        t.mayores = true;
-        t.juveniles = true;
-        t.Pruebas = programme;
-        return t;
-    }
-    // Two men in the 100 of the seniors, electronic, final.
-    void seniors100()
-    {
-        athlete("A1", "Ana", "1990");
-        athlete("A2", "Bea", "1991");
-        const QString key = "T-Mayores-M-100-Manual-Final_A";
-        event("velocidad_medio_fondo_fondo", key, "100");
-        entry("velocidad_medio_fondo_fondo_tor_atl", key, "A1", "10.52", "02");
-        entry("velocidad_medio_fondo_fondo_tor_atl", key, "A2", "10.31", "01");
-    }
-    static void choose(QComboBox* list, const QString& text)
-    {
-        const int index = list->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        list->setCurrentIndex(index);
-    }
-    static QStringList items(const QComboBox* list)
-    {
-        QStringList all;
-        for (int i = 0; i < list->count(); ++i)
-            all << list->itemText(i);
-        return all;
-    }
-    static QStringList shownHeaders(const FormRes& w)
-    {
-        QStringList headers;
-        for (int c = 0; c < w.DatosModel->columnCount(); ++c)
-            if (!w.Tabla->isColumnHidden(c))
-                headers << w.DatosModel->headerData(c, Qt::Horizontal).toString();
-        return headers;
-    }
-};
-
-} // namespace
+using testing_support::FormResTest;
 
 TEST_F(FormResTest, OpensOnTheLastCategoryAndLoadsItsFirstEvent)
 {

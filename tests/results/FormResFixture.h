@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ResultsFixture.h"
+
+#include "platform/db/RecordsetModel.h"
+#include "results/FormRes.h"
+#include "tournaments/Tournament.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace testing_support {
+
+// The results window's tests: a tournament "Copa", the seniors' 100 and list helpers.
+class FormResTest : public ResultsTest {
+protected:
+    static tournaments::Tournament copa(const QString& programme)
+    {
+        tournaments::Tournament t;
+        t.exists = true;
+        t.id_tor = "T";
+        t.nombre = "Copa";
+        t.pais = "ARG";
+        t.lugar = "CBA";
+        t.inicio = "10/03/2026";
+        t.fin = "12/03/2026";
+        t.controlpista = "Manual";
+        t.mayores = true;
+        t.juveniles = true;
+        t.Pruebas = programme;
+        return t;
+    }
+    // Two men in the 100 of the seniors, manual, final.
+    void seniors100()
+    {
+        athlete("A1", "Ana", "1990");
+        athlete("A2", "Bea", "1991");
+        const QString key = "T-Mayores-M-100-Manual-Final_A";
+        event("velocidad_medio_fondo_fondo", key, "100");
+        entry("velocidad_medio_fondo_fondo_tor_atl", key, "A1", "10.52", "02");
+        entry("velocidad_medio_fondo_fondo_tor_atl", key, "A2", "10.31", "01");
+    }
+    static void choose(QComboBox* list, const QString& text)
+    {
+        const int index = list->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        list->setCurrentIndex(index);
+    }
+    static QStringList items(const QComboBox* list)
+    {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i)
+            all << list->itemText(i);
+        return all;
+    }
+    static QStringList shownHeaders(const results::FormRes& w)
+    {
+        QStringList headers;
+        for (int c = 0; c < w.DatosModel->columnCount(); ++c)
+            if (!w.Tabla->isColumnHidden(c))
+                headers << w.DatosModel->headerData(c, Qt::Horizontal).toString();
+        return headers;
+    }
+};
+
+} // namespace testing_support
