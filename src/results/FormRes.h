@@ -148,6 +148,7 @@ private:
     void setUpEvent();
     void fillEventList();
     bool reloadShown();
+    bool startChoice();
     void categoryChosen();
     void sexChosen();
     void eventChosen();
@@ -167,6 +168,8 @@ private:
     void selectSubEventTiming(const QString& timing);
     QString subEventTiming() const;
     bool hasRows() const;
+    void reloadRows();
+    bool openOnAthlete(const QString& window);
     // Conditions
     void setUpConditionBoxes();
     // Before another heat is read (Pick: a refused wind is told and left out), before

@@ -21,11 +21,19 @@
 
 namespace results {
 
-void FormRes::categoryChosen()
+// A choice in a list: none while code fills the lists; a pending condition first.
+bool FormRes::startChoice()
 {
     if (m_filling)
-        return;
+        return false;
     writePendingConditions(PendingUse::Pick);
+    return true;
+}
+
+void FormRes::categoryChosen()
+{
+    if (!startChoice())
+        return;
     ++m_filling;
     List_Cat_Trad->setCurrentIndex(list_Cat->currentIndex());
     // In a road-race tournament a road-race category is of one sex; any other category
@@ -51,18 +59,16 @@ void FormRes::categoryChosen()
 
 void FormRes::sexChosen()
 {
-    if (m_filling)
+    if (!startChoice())
         return;
-    writePendingConditions(PendingUse::Pick);
     fillEventList();
     eventSetUp();
 }
 
 void FormRes::eventChosen()
 {
-    if (m_filling)
+    if (!startChoice())
         return;
-    writePendingConditions(PendingUse::Pick);
     ++m_filling;
     List_Pru_Trad->setCurrentIndex(List_pru->currentIndex());
     --m_filling;
@@ -126,9 +132,8 @@ void FormRes::setEventMenus()
 
 void FormRes::timingChosen()
 {
-    if (m_filling)
+    if (!startChoice())
         return;
-    writePendingConditions(PendingUse::Pick);
     reloadShown();
     ++m_filling;
     if (List_Crono->currentIndex() < List_Crono_Trad->count())
@@ -138,9 +143,8 @@ void FormRes::timingChosen()
 
 void FormRes::heatChosen()
 {
-    if (m_filling)
+    if (!startChoice())
         return;
-    writePendingConditions(PendingUse::Pick);
     if (!reloadsAllowed())
         return;
     reloadShown();
@@ -165,9 +169,7 @@ void FormRes::subEventTimingChosen()
     QString error;
     switch (storeSubEventTiming(m_loadedType, m_loadedKey, subEventTiming(), &error)) {
     case TimingStored::Stored:
-        if (!Rut_Car_Dat())
-            shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
-        Movi_Reg();
+        reloadRows(); // the voided points show
         break;
     case TimingStored::Unchanged:
         break;

@@ -243,6 +243,14 @@ bool FormRes::Rut_Car_Dat()
     return true;
 }
 
+// The rows read again where the event stands, a failure told.
+void FormRes::reloadRows()
+{
+    if (!Rut_Car_Dat())
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+    Movi_Reg();
+}
+
 bool FormRes::failed(const QString& error)
 {
     m_error = error;

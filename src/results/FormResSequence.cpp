@@ -46,31 +46,28 @@ void FormRes::sequenceClicked()
     Rut_sec();
 }
 
-void FormRes::Rut_CmdSec()
+// Opens a registered window on the grid's current athlete; false when there is none.
+bool FormRes::openOnAthlete(const QString& window)
 {
     if (Datos->recordset().currentRow() < 0) {
         shell::notice(QStringLiteral("No existen Atletas"));
-        return;
+        return false;
     }
-    const QString window = usesVerticalAttempts(List_pru->currentText())
-                               ? QStringLiteral("FormSec1")
-                               : QStringLiteral("FormSec2");
     if (const ResultsCommand open = resultsCommand(window))
         open(*this);
-    // The marks the window wrote show in the grid.
-    if (!Rut_Car_Dat())
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
-    Movi_Reg();
+    return true;
+}
+
+void FormRes::Rut_CmdSec()
+{
+    const bool vertical = usesVerticalAttempts(List_pru->currentText());
+    if (openOnAthlete(vertical ? QStringLiteral("FormSec1") : QStringLiteral("FormSec2")))
+        reloadRows(); // the marks the window wrote
 }
 
 void FormRes::Rut_CmdAlt()
 {
-    if (Datos->recordset().currentRow() < 0) {
-        shell::notice(QStringLiteral("No existen Atletas"));
-        return;
-    }
-    if (const ResultsCommand open = resultsCommand(QStringLiteral("FormAlt")))
-        open(*this);
+    openOnAthlete(QStringLiteral("FormAlt"));
 }
 
 void FormRes::Rut_CmdCarMarMara()

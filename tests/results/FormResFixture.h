@@ -12,23 +12,31 @@
 
 namespace testing_support {
 
+// The tournament "Copa" of tournament "T", with its programme and nothing else set.
+inline tournaments::Tournament copaTournament(const QString& programme)
+{
+    tournaments::Tournament t;
+    t.exists = true;
+    t.id_tor = "T";
+    t.nombre = "Copa";
+    t.pais = "ARG";
+    t.lugar = "CBA";
+    t.Pruebas = programme;
+    return t;
+}
+
 // The results window's tests: a tournament "Copa", the seniors' 100 and list helpers.
 class FormResTest : public ResultsTest {
 protected:
+    // Copa over three days, hand-timed, with seniors and juniors.
     static tournaments::Tournament copa(const QString& programme)
     {
-        tournaments::Tournament t;
-        t.exists = true;
-        t.id_tor = "T";
-        t.nombre = "Copa";
-        t.pais = "ARG";
-        t.lugar = "CBA";
+        tournaments::Tournament t = copaTournament(programme);
         t.inicio = "10/03/2026";
         t.fin = "12/03/2026";
         t.controlpista = "Manual";
         t.mayores = true;
         t.juveniles = true;
-        t.Pruebas = programme;
         return t;
     }
     // Two men in the 100 of the seniors, manual, final.
