@@ -218,6 +218,7 @@ void FormRes::buildConditions(QWidget* area)
     List_Aux = combo(area, "List_Aux");
     // A stored height or weight shows also when the rules do not offer it.
     tournaments::refuseTyping(*List_Aux);
+    List_Aux->setMinimumContentsLength(10); // "15.880 Kgs"
     Pes_Alt = label(area, "Pes_Alt", "Peso");
 
     auto* g = new QGridLayout(area);
@@ -234,6 +235,9 @@ void FormRes::buildConditions(QWidget* area)
     g->setColumnStretch(0, 3);
     g->setColumnStretch(6, 8);
     g->setColumnStretch(8, 2);
+    // Tab goes through the boxes as they stand.
+    for (int i = 1; i < 9; ++i)
+        setTabOrder(boxes[i - 1], boxes[i]);
 }
 
 void FormRes::buildOptions(QWidget* area)

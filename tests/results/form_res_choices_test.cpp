@@ -252,7 +252,8 @@ TEST_F(FormResChoicesTest, WindAndHourBoxesTypeAndCheckTheirReadings)
     type(w.Txt[0], "9.30");
     EXPECT_EQ(w.Txt[0]->text(), "9.30") << "a typed point is the point";
 
-    w.Txt[3]->setFocus();
+    QTest::keyClick(w.Txt[0], Qt::Key_Tab);
+    EXPECT_TRUE(w.Txt[3]->hasFocus()) << "Tab follows the boxes as they stand";
     type(w.Txt[3], "15");
     answerNext();
     QTest::keyClick(w.Txt[3], Qt::Key_Tab);
