@@ -152,8 +152,10 @@ FormRes::ConditionsWrite FormRes::writeConditions(bool dropRefusedWind)
                       error);
         return ConditionsWrite::Failed;
     case ConditionsStored::NoRow:
+        // Told once; the box keeps the text until another event is read.
         shell::notice(QStringLiteral(
             "La prueba no tiene atletas inscriptos: el comentario no se puede guardar"));
+        m_conditionsEdited = false;
         return ConditionsWrite::Failed;
     case ConditionsStored::Written:
         break;
