@@ -113,6 +113,13 @@ TEST_F(FormResChoicesTest, MenusAndDetailBoxFollowTheChosenEvent)
     EXPECT_EQ(text(details, {decathlon}), "--");
     expect("100", {true, true, true, true, false, false});
     expect("Decathlon", {false, false, false, true, true, false});
+
+    // The lists are chosen from, never typed into.
+    for (QComboBox* list : {w.list_Cat, w.list_sex, w.List_pru}) {
+        const QString before = list->currentText();
+        QTest::keyClicks(list, "1P");
+        EXPECT_EQ(list->currentText(), before) << list->objectName().toStdString();
+    }
 }
 
 TEST_F(FormResChoicesTest, WhileTheGuardIsOffChoicesSetTheWindowUpButLoadNothing)
