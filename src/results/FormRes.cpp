@@ -6,9 +6,11 @@
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TypingLimit.h"
 #include "results/ResultsCommands.h"
 #include "shell/EnterAsTab.h"
 #include "shell/Help.h"
+#include "shell/InputFilters.h"
 #include "tournaments/ValueCombo.h"
 
 #include <QAction>
@@ -166,11 +168,12 @@ void FormRes::buildConditions(QWidget* area)
     List_Fec = namedCombo(area, "List_Fec");
     tournaments::refuseTyping(*List_Fec);
     List_Fec->setMinimumContentsLength(10);
+    // The most characters a person types; a longer stored text still shows whole.
     const int maxLength[6] = {5, 49, 3, 4, 3, 5};
     for (int i = 0; i < 6; ++i) {
         Txt[i] = new QLineEdit(area);
         Txt[i]->setObjectName(QStringLiteral("Txt%1").arg(i));
-        Txt[i]->setMaxLength(maxLength[i]);
+        platform::limitTyping(Txt[i], maxLength[i]);
     }
     Txt6 = new QPlainTextEdit(this);
     Txt6->setObjectName(QStringLiteral("Txt6"));
@@ -185,6 +188,9 @@ void FormRes::buildConditions(QWidget* area)
     Label[1] = namedLabel(this, "Label_1", "Parciales");
     CmdBusCom = namedButton(area, "CmdBusCom", "...", "Buscar");
     List_Aux = namedCombo(area, "List_Aux");
+    // A stored height or weight shows also when the rules do not offer it.
+    tournaments::refuseTyping(*List_Aux);
+    List_Aux->setMinimumContentsLength(10); // "15.880 Kgs"
     Pes_Alt = namedLabel(area, "Pes_Alt", "Peso");
 
     auto* g = new QGridLayout(area);
@@ -201,6 +207,9 @@ void FormRes::buildConditions(QWidget* area)
     g->setColumnStretch(0, 3);
     g->setColumnStretch(6, 8);
     g->setColumnStretch(8, 2);
+    // Tab goes through the boxes as they stand.
+    for (int i = 1; i < 9; ++i)
+        setTabOrder(boxes[i - 1], boxes[i]);
 }
 
 void FormRes::buildOptions(QWidget* area)
@@ -272,14 +281,13 @@ void FormRes::wire()
         {CmdOrd, "CmdOrd"},       {CmdFin, "CmdFin"},       {CmdConv, "CmdConv"},
         {CmdRecRTF, "CmdRecRTF"}, {CmdRecAut, "CmdRecAut"}, {CmdPPLEVTSCH, "CmdPPLEVTSCH"},
         {CmdPun, "CmdPun"},       {CmdMed, "CmdMed"},       {CmdMar, "CmdMar"},
-        {CmdSec, "CmdSec"},       {CmdAlt, "CmdAlt"},       {CmdResRes, "CmdResRes"},
-        {CmdBusCat, "CmdBusCat"}, {CmdBusPru, "CmdBusPru"}, {CmdBusSer, "CmdBusSer"},
-        {CmdBus, "CmdBus"},       {CmdBusCom, "CmdBusCom"}, {CmdCarMarMara, "CmdCarMarMara"},
+        {CmdResRes, "CmdResRes"}, {CmdBusCat, "CmdBusCat"}, {CmdBusPru, "CmdBusPru"},
+        {CmdBusSer, "CmdBusSer"}, {CmdBus, "CmdBus"},       {CmdBusCom, "CmdBusCom"},
         {cmd_ob[1], "cmd_ob_1"},  {cmd_ob[2], "cmd_ob_2"},  {cmd_ob[3], "cmd_ob_3"},
         {cmd_ob[4], "cmd_ob_4"},  {cmd_ob[5], "cmd_ob_5"}};
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
-        m_commands.emplace_back(control, controlName);
+        m_commands.emplace_back(control, QStringList{controlName});
         const auto run = [this, controlName] {
             if (const ResultsCommand command = resultsCommand(controlName))
                 command(*this);
@@ -287,7 +295,23 @@ void FormRes::wire()
         platform::onChosen(control, this, run);
         enableCommand(control, true);
     }
-    connect(CmdRelo, &QAction::triggered, this, [this] { reloadShown(); });
+    // The attempt, bar-height and marks-by-bib windows: this window checks and reloads
+    // around them.
+    m_commands.emplace_back(CmdSec,
+                            QStringList{QStringLiteral("FormSec1"), QStringLiteral("FormSec2")});
+    m_commands.emplace_back(CmdAlt, QStringList{QStringLiteral("FormAlt")});
+    m_commands.emplace_back(CmdCarMarMara, QStringList{QStringLiteral("FormCarMara")});
+    connect(CmdSec, &QAction::triggered, this, [this] { Rut_CmdSec(); });
+    connect(CmdAlt, &QAction::triggered, this, [this] { Rut_CmdAlt(); });
+    connect(CmdCarMarMara, &QPushButton::clicked, this, [this] { Rut_CmdCarMarMara(); });
+    for (QObject* launcher : {static_cast<QObject*>(CmdSec), static_cast<QObject*>(CmdAlt),
+                              static_cast<QObject*>(CmdCarMarMara)})
+        enableCommand(launcher, true);
+
+    connect(CmdRelo, &QAction::triggered, this, [this] {
+        if (writePendingConditions(PendingUse::Reload))
+            reloadShown();
+    });
     connect(Ayuda, &QAction::triggered, this,
             [] { shell::openHelp(QStringLiteral("Resultados")); });
 
@@ -296,14 +320,10 @@ void FormRes::wire()
     connect(list_Cat, changed, this, [this] { categoryChosen(); });
     connect(list_sex, changed, this, [this] { sexChosen(); });
     connect(List_pru, changed, this, [this] { eventChosen(); });
-    connect(List_Crono, changed, this, [this] {
-        if (!m_filling)
-            reloadShown();
-    });
-    connect(List_Ser, changed, this, [this] {
-        if (!m_filling)
-            reloadShown();
-    });
+    connect(List_Crono, changed, this, [this] { timingChosen(); });
+    connect(List_Ser, changed, this, [this] { heatChosen(); });
+    // Only the user's pick stores a sub-event's timing; code showing it stores nothing.
+    connect(List_Cron_Com, &QComboBox::activated, this, [this] { subEventTimingChosen(); });
     // A twin's choice is its Spanish list's choice.
     for (auto [twin, list] :
          {std::pair{List_Cat_Trad, list_Cat}, std::pair{List_Pru_Trad, List_pru},
@@ -312,15 +332,22 @@ void FormRes::wire()
             if (!m_filling && index >= 0 && index < list->count())
                 list->setCurrentIndex(index);
         });
-    connect(Sec, &QCheckBox::clicked, this, [this] { Rut_sec(); });
+    // The lists are chosen from, never typed into (Tab still moves on).
+    for (QComboBox* list : {list_Cat, list_sex, List_pru, List_Crono, List_Cron_Com})
+        shell::installKeyFilter(list, [](int key) { return key == 9 ? key : 0; });
+    connect(Sec, &QCheckBox::clicked, this, [this] { sequenceClicked(); });
+    connect(Op_Det, &QCheckBox::clicked, this, [this] { detailChanged(); });
+    setUpConditionBoxes();
 }
 
 void FormRes::enableCommand(QObject* control, bool enabled)
 {
-    for (const auto& [c, name] : m_commands) {
+    for (const auto& [c, names] : m_commands) {
         if (c != control)
             continue;
-        platform::setControlEnabled(control, enabled && resultsCommand(name));
+        for (const QString& name : names)
+            enabled = enabled && resultsCommand(name);
+        platform::setControlEnabled(control, enabled);
     }
 }
 

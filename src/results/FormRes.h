@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entries/EventKey.h"
 #include "tournaments/Tournament.h"
 
 #include <QDialog>
@@ -52,13 +53,24 @@ public:
     bool eventLoaded() const { return m_eventLoaded; }
     int ColBus() const { return m_colBus; }
 
-    // Filled by the event-conditions, sequence, weights and entry-format work; nothing
-    // yet.
-    void Rut_Inf_Pru() {}
-    void Rut_Act_Inf_Pru() {}
-    void Rut_sec() {}
-    void Rut_Pes_Alt_Dis() {}
-    void Rut_Formato() {}
+    // The conditions of the loaded heat: the boxes filled from its event row, and all
+    // shown boxes written back into it. The write-back refuses a wind that is no reading
+    // (with the notice) and reports a failing database; either way it returns false and
+    // the boxes keep what was typed. Conditions typed for a heat without event row make
+    // the row.
+    void Rut_Inf_Pru();
+    bool Rut_Act_Inf_Pru();
+    // The menus of the attempt sequences, after the tick of "Mostrar Secuencia".
+    void Rut_sec();
+    // The hurdle height or implement weight list for the chosen event, sex and category.
+    void Rut_Pes_Alt_Dis();
+    // The entry format of the chosen event and timing into `Entrada`.
+    void Rut_Formato();
+    // "Cargar secuencias", "Cargar alturas" and "Cargar Marcas por Nº": the windows
+    // registered as "FormSec1" or "FormSec2", "FormAlt" and "FormCarMara".
+    void Rut_CmdSec();
+    void Rut_CmdAlt();
+    void Rut_CmdCarMarMara();
 
     // The set-up of the window for the event in `List_pru`.
     void Rut_Tip_Pru_Res(); // timing lists
@@ -66,6 +78,7 @@ public:
     void Rut_Vie_Res();     // event-condition fields
     void Rut_Bot_Alt_Sec(); // field-event controls
     void Rut_Car_Fec_Res(); // days of the tournament
+    QString firstDay() const;
 
     // Selection row
     QComboBox *list_Cat = nullptr, *list_sex = nullptr, *List_pru = nullptr, *List_Crono = nullptr,
@@ -118,6 +131,12 @@ public:
     QAction *CmdSec = nullptr, *CmdAlt = nullptr;
     QAction *CmdResRes = nullptr, *Ayuda = nullptr;
 
+    // Closing writes a pending condition first; a refused wind keeps the window open.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildSelection(QWidget* area);
     void buildConditions(QWidget* area);
@@ -129,11 +148,39 @@ private:
     void setUpEvent();
     void fillEventList();
     bool reloadShown();
+    bool startChoice();
     void categoryChosen();
     void sexChosen();
     void eventChosen();
+    void eventSetUp();
+    void loadChosenEvent();
+    void setEventMenus();
+    entries::EventSelection currentSelection() const;
+    // Whether the lists' handlers may reload: FormMen().AuxVisTxt is "VISTXT".
+    static bool reloadsAllowed();
+    void timingChosen();
+    void heatChosen();
+    void subEventTimingChosen();
+    void detailChanged();
+    void sequenceClicked();
     void applySequenceFlag(bool ticked);
     void showSubEventTiming(const QString& type);
+    void selectSubEventTiming(const QString& timing);
+    QString subEventTiming() const;
+    bool hasRows() const;
+    void reloadRows();
+    bool openOnAthlete(const QString& window);
+    // Conditions
+    void setUpConditionBoxes();
+    // Before another heat is read (Pick: a refused wind is told and left out), before
+    // "Recargar" (Reload) and before closing (Close): true when nothing is left pending.
+    enum class PendingUse { Pick, Reload, Close };
+    bool writePendingConditions(PendingUse use);
+    enum class ConditionsWrite { Written, WindRefused, Failed };
+    ConditionsWrite writeConditions(bool dropRefusedWind);
+    void leaveConditionBox(QWidget* box);
+    bool typeInConditionBox(QLineEdit* box, const QString& typed);
+    void conditionsEdited();
     void bindGrid();
     bool failed(const QString& error);
     // Enables a control of later work only when its command is registered.
@@ -146,7 +193,17 @@ private:
     bool m_marathonRowsLoaded = false;
     int m_filling = 0; // > 0 while code fills or selects the lists: no handler runs
     QString m_rowName; // the grid's tool tip: the name of the current row
-    std::vector<std::pair<QObject*, QString>> m_commands;
+    // Each control of later work with the names it needs registered.
+    std::vector<std::pair<QObject*, QStringList>> m_commands;
+    // The event loaded last: the one its event row, its conditions and its flags belong to.
+    QString m_loadedKey, m_loadedName, m_loadedType;
+    entries::EventSelection m_loadedSelection;
+    QString m_loadedRound;
+    bool m_conditionsRow = false;    // the loaded heat has its event row
+    bool m_conditionsEdited = false; // a box was changed since the row was read or written
+    int m_settingConditions = 0;     // > 0 while code fills the boxes
+    bool m_leavingBox = false;
+    QString m_subEventTiming; // the stored timing the sub-event's list shows
 };
 
 } // namespace results

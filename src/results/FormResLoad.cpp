@@ -3,7 +3,6 @@
 
 #include "catalogue/ResultsEventCombo.h"
 #include "catalogue/TimingRule.h"
-#include "entries/CategorySexList.h"
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
@@ -37,23 +36,6 @@ using shell::FormMen;
 using shell::Rut_Traducir_Texto;
 namespace tipo = entries::tipo;
 
-namespace {
-
-const QString kVisTxt = QStringLiteral("VISTXT");
-
-// Selects the item showing `text` (letter case ignored); a text that is no item is added.
-void showText(QComboBox& list, const QString& text)
-{
-    int index = list.findText(text, Qt::MatchFixedString);
-    if (index < 0) {
-        list.addItem(text);
-        index = list.count() - 1;
-    }
-    list.setCurrentIndex(index);
-}
-
-} // namespace
-
 FormResState& FormResVars()
 {
     static FormResState vars;
@@ -69,7 +51,7 @@ bool FormRes::load(const tournaments::Tournament& tournament)
         twin->setVisible(!spanish);
     FormResVars().AuxAutomatico = QStringLiteral("NO");
     FormMen().AuxSerPan = 0;
-    FormMen().AuxVisTxt = kVisTxt;
+    FormMen().AuxVisTxt = QStringLiteral("VISTXT");
     FormResVars().Titu =
         Rut_Traducir_Texto(QStringLiteral("Resultados")) + u' ' + tournament.nombre;
 
@@ -88,7 +70,8 @@ bool FormRes::load(const tournaments::Tournament& tournament)
     --m_filling;
     Rut_Traducir();
     Rut_Formato();
-    reloadShown();
+    enableCommand(CmdMar, !entries::isRelayName(List_pru->currentText()));
+    loadChosenEvent();
     return true;
 }
 
@@ -137,10 +120,15 @@ void FormRes::setUpEvent()
     --m_filling;
 }
 
+bool FormRes::reloadsAllowed()
+{
+    return FormMen().AuxVisTxt == QLatin1String("VISTXT");
+}
+
 // Loads the event the lists show, unless the lists are being filled.
 bool FormRes::reloadShown()
 {
-    if (FormMen().AuxVisTxt != kVisTxt)
+    if (!reloadsAllowed())
         return true;
     bool ok = true;
     if (List_pru->currentText().isEmpty()) {
@@ -159,47 +147,15 @@ bool FormRes::reloadShown()
     return ok;
 }
 
-void FormRes::categoryChosen()
+entries::EventSelection FormRes::currentSelection() const
 {
-    if (m_filling)
-        return;
-    ++m_filling;
-    List_Cat_Trad->setCurrentIndex(list_Cat->currentIndex());
-    // In a road-race tournament a road-race category is of one sex; any other category
-    // offers both again.
-    entries::followCategorySex(*list_sex, list_Cat->currentText(), m_tournament.otr);
-    --m_filling;
-    sexChosen();
-}
-
-void FormRes::sexChosen()
-{
-    if (m_filling)
-        return;
-    fillEventList();
-    setUpEvent();
-    Rut_Pes_Alt_Dis();
-    reloadShown();
-}
-
-void FormRes::eventChosen()
-{
-    if (m_filling)
-        return;
-    ++m_filling;
-    List_Pru_Trad->setCurrentIndex(List_pru->currentIndex());
-    --m_filling;
-    setUpEvent();
-    Rut_Pes_Alt_Dis();
-    reloadShown();
+    return {m_tournament.id_tor,     list_Cat->currentText(),   list_sex->currentText(),
+            List_pru->currentText(), List_Crono->currentText(), List_Crono->isVisibleTo(this)};
 }
 
 void FormRes::Rut_Gen_Clav_Pru()
 {
-    const entries::EventSelection selection{
-        m_tournament.id_tor,     list_Cat->currentText(),   list_sex->currentText(),
-        List_pru->currentText(), List_Crono->currentText(), List_Crono->isVisibleTo(this)};
-    FormResVars().ClavePru = resultsEventKey(selection, List_Ser->currentText());
+    FormResVars().ClavePru = resultsEventKey(currentSelection(), List_Ser->currentText());
 }
 
 bool FormRes::Rut_Tabla()
@@ -231,6 +187,8 @@ bool FormRes::Rut_Tabla()
 
 bool FormRes::Rut_Car_Dat()
 {
+    // Conditions typed for the heat shown so far go into its row before another is read.
+    writePendingConditions(PendingUse::Pick);
     Tabla->setVisible(false);
     Rut_Gen_Clav_Pru();
     List_Cron_Com->setVisible(false);
@@ -264,13 +222,18 @@ bool FormRes::Rut_Car_Dat()
         if (*type == tipo::kSalto || *type == tipo::kSaltoViento || *type == tipo::kLanzamiento)
             applySequenceFlag(storedSequenceFlag(*type, key));
         men.AuxTabla = *type;
+        m_loadedKey = key;
+        m_loadedType = *type;
+        m_loadedName = name;
+        m_loadedSelection = currentSelection();
+        m_loadedRound = List_Ser->currentText();
         m_colBus = searchColumnOfType(*type);
         m_marathonRowsLoaded = *type == tipo::kMarathon;
         m_eventLoaded = true;
     }
     Rut_Inf_Pru();
     bindGrid();
-    if (men.AuxVisTxt == kVisTxt)
+    if (reloadsAllowed())
         Rut_Tam_Col();
     dato->setToolTip(Rut_Traducir_Texto(QStringLiteral("Buscar por:")) + u' ' +
                      Datos->recordset().fieldName(m_colBus).toUpper());
@@ -278,6 +241,14 @@ bool FormRes::Rut_Car_Dat()
     men.FechaR = List_Fec->currentText();
     men.HoraR = Txt[0]->text();
     return true;
+}
+
+// The rows read again where the event stands, a failure told.
+void FormRes::reloadRows()
+{
+    if (!Rut_Car_Dat())
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+    Movi_Reg();
 }
 
 bool FormRes::failed(const QString& error)
@@ -300,9 +271,32 @@ void FormRes::showSubEventTiming(const QString& type)
         stored->toString().isEmpty()
             ? catalogue::defaultTiming(catalogue::TimingWindow::Entries, m_tournament.controlpista)
             : stored->toString();
+    selectSubEventTiming(timing);
+}
+
+// The list holds the timings in the interface language, each standing for its Spanish key.
+void FormRes::selectSubEventTiming(const QString& timing)
+{
+    m_subEventTiming = timing;
+    int index = -1;
+    for (int i = 0; i < List_Cron_Com->count() && index < 0; ++i)
+        if (List_Cron_Com->itemData(i).toString().compare(timing, Qt::CaseInsensitive) == 0)
+            index = i;
     ++m_filling;
-    showText(*List_Cron_Com, Rut_Traducir_Texto(timing));
+    if (index < 0) {
+        List_Cron_Com->addItem(Rut_Traducir_Texto(timing), timing);
+        index = List_Cron_Com->count() - 1;
+    }
+    List_Cron_Com->setCurrentIndex(index);
     --m_filling;
+}
+
+QString FormRes::subEventTiming() const
+{
+    const int index = List_Cron_Com->currentIndex();
+    if (index >= 0 && List_Cron_Com->itemText(index) == List_Cron_Com->currentText())
+        return List_Cron_Com->itemData(index).toString();
+    return shell::Rut_Traducir_Esp(List_Cron_Com->currentText());
 }
 
 void FormRes::applySequenceFlag(bool ticked)

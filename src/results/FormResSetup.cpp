@@ -28,6 +28,8 @@ void FormRes::Rut_Tip_Pru_Res()
 {
     const QString name = List_pru->currentText();
     const bool spanish = shell::isSpanishInterface();
+    // The twins' fill opens the lists' reload guard; whoever closed it keeps it closed.
+    const QString guard = shell::FormMen().AuxVisTxt;
     ++m_filling;
     if (isResultsTimed(name)) {
         List_Crono->setVisible(true);
@@ -61,13 +63,15 @@ void FormRes::Rut_Tip_Pru_Res()
         List_Crono_Trad->setVisible(false);
         List_Crono_Trad->clear();
         List_Crono->clear();
-        for (const char* method : {"Manual", "Electronico"})
-            List_Cron_Com->addItem(Rut_Traducir_Texto(QString::fromLatin1(method)));
-        List_Cron_Com->setCurrentIndex(
-            List_Cron_Com->findText(Rut_Traducir_Texto(catalogue::defaultTiming(
-                catalogue::TimingWindow::Entries, m_tournament.controlpista))));
+        for (const char* method : {"Manual", "Electronico"}) {
+            const QString timing = QString::fromLatin1(method);
+            List_Cron_Com->addItem(Rut_Traducir_Texto(timing), timing);
+        }
+        selectSubEventTiming(
+            catalogue::defaultTiming(catalogue::TimingWindow::Entries, m_tournament.controlpista));
     }
     --m_filling;
+    shell::FormMen().AuxVisTxt = guard;
 }
 
 void FormRes::Rut_Car_Ser_Res()
@@ -151,13 +155,18 @@ void FormRes::Rut_Car_Fec_Res()
     ++m_filling;
     List_Fec->clear();
     List_Fec->addItems(days);
-    // An end before the start lists no day but still shows the start; a start or end
-    // that is no date shows nothing.
+    List_Fec->setCurrentIndex(days.isEmpty() ? -1 : 0);
+    List_Fec->setEditText(firstDay());
+    --m_filling;
+}
+
+// An end before the start lists no day but still shows the start; a start or end that
+// is no date shows nothing.
+QString FormRes::firstDay() const
+{
     const auto start = parseStoredDate(m_tournament.inicio);
     const bool dates = start && parseStoredDate(m_tournament.fin);
-    List_Fec->setCurrentIndex(days.isEmpty() ? -1 : 0);
-    List_Fec->setEditText(dates ? storedDate(*start) : QString());
-    --m_filling;
+    return dates ? storedDate(*start) : QString();
 }
 
 } // namespace results

@@ -102,8 +102,9 @@ const std::vector<TypeQueries>& typeQueries()
                          QStringLiteral(" FROM combinadas_tor_atl PTA, atleta A WHERE "
                                         "PTA.id_pru = ? AND A.id_atl = PTA.id_atl"),
                      kFieldOrder, 4,
+                     // The comment of the whole event is its first entry row's.
                      QStringLiteral("SELECT marca_planilla, id_tor, id_atl, id_pru FROM "
-                                    "combinadas_tor_atl WHERE id_pru = ?")});
+                                    "combinadas_tor_atl WHERE id_pru = ? ORDER BY rowid")});
         q.push_back({tipo::kPruebaCalle, "prueba_de_calle",
                      joinedWithAthletes(kCourseHead, "prueba_de_calle", "prueba_de_calle_tor_atl"),
                      kCourseOrder, -1, conditions("''", "", "prueba_de_calle")});

@@ -12,9 +12,13 @@ class FormRes;
 // search, status codes). Each registers what its control does; a control with nothing
 // registered stays disabled, its shortcut with it. Names are the controls':
 // "CmdIns", "CmdRep", "planiblanco", "CmdOrd", "CmdFin", "CmdConv", "CmdRecRTF",
-// "CmdRecAut", "CmdPPLEVTSCH", "CmdPun", "CmdMed", "CmdMar", "CmdSec", "CmdAlt",
-// "CmdResRes", "CmdBusCat", "CmdBusPru", "CmdBusSer", "CmdBus", "CmdBusCom",
-// "CmdCarMarMara", "cmd_ob_1" .. "cmd_ob_5".
+// "CmdRecAut", "CmdPPLEVTSCH", "CmdPun", "CmdMed", "CmdMar", "CmdResRes", "CmdBusCat",
+// "CmdBusPru", "CmdBusSer", "CmdBus", "CmdBusCom", "cmd_ob_1" .. "cmd_ob_5".
+// The attempt windows register under their own names and the window opens them:
+// "FormSec1" and "FormSec2" ("Cargar secuencias", for the athlete of the grid's current
+// row; the grid is read again afterwards), "FormAlt" ("Cargar alturas") and
+// "FormCarMara" ("Cargar Marcas por Nº"). Each opener shows its window modally, or
+// closes it at once when it has nothing to show.
 using ResultsCommand = std::function<void(FormRes& window)>;
 
 void registerResultsCommand(const QString& controlName, ResultsCommand command);

@@ -1,5 +1,7 @@
 // The categories the results window offers: boxes, programme, country, letter case and
 // the road-race categories read through the entries side.
+#include "FormResFixture.h"
+
 #include "results/Categories.h"
 
 #include "shell/ModuleState.h"
@@ -11,21 +13,7 @@
 
 using namespace results;
 
-namespace {
-
-tournaments::Tournament tournament(const QString& programme)
-{
-    tournaments::Tournament t;
-    t.exists = true;
-    t.id_tor = "T";
-    t.nombre = "Copa";
-    t.pais = "ARG";
-    t.lugar = "CBA";
-    t.Pruebas = programme;
-    return t;
-}
-
-} // namespace
+using testing_support::copaTournament;
 
 TEST(ResultsCategories, StandardCategoriesFollowBoxesProgrammeCountryAndCase)
 {
@@ -50,7 +38,7 @@ TEST(ResultsCategories, StandardCategoriesFollowBoxesProgrammeCountryAndCase)
         {"VEN with all events", "", "VEN", true, {"U23", "Mayores", "U20", "U12 A", "U12 B"}},
     };
     for (const Case& c : cases) {
-        tournaments::Tournament t = tournament(c.programme);
+        tournaments::Tournament t = copaTournament(c.programme);
         t.pais = c.country;
         t.cargarTodasLasPruebas = c.allEvents;
         t.sub23 = t.mayores = t.juveniles = t.preInfantiles = true;
@@ -60,7 +48,7 @@ TEST(ResultsCategories, StandardCategoriesFollowBoxesProgrammeCountryAndCase)
         EXPECT_FALSE(offer.roadRace) << c.what;
     }
     // Boxes that are not ticked offer nothing; masters in their order.
-    tournaments::Tournament t = tournament("35-39-M-100-\r\n30-34-F-100-\r\nU18-M-100-\r\n");
+    tournaments::Tournament t = copaTournament("35-39-M-100-\r\n30-34-F-100-\r\nU18-M-100-\r\n");
     EXPECT_EQ(offeredCategories(t, {}).items, QStringList());
     t.wma = true;
     EXPECT_EQ(offeredCategories(t, {}).items, (QStringList{"30-34", "35-39"}));
@@ -68,8 +56,8 @@ TEST(ResultsCategories, StandardCategoriesFollowBoxesProgrammeCountryAndCase)
 
 TEST(ResultsCategories, RoadRaceCategoriesComeFromTheEntriesReader)
 {
-    tournaments::Tournament t = tournament("MAYORES-M-100-\r\nF-GENERAL-F-10 KMS MARATHON-\r\n"
-                                           "M-GENERAL-M-10 KMS MARATHON-\r\n");
+    tournaments::Tournament t = copaTournament("MAYORES-M-100-\r\nF-GENERAL-F-10 KMS MARATHON-\r\n"
+                                               "M-GENERAL-M-10 KMS MARATHON-\r\n");
     t.mayores = true;
     t.otr = true;
     // A file: its lines of each sex as they stand; other letters, small letters and a
@@ -109,7 +97,7 @@ TEST(ResultsCategories, TheFileIsReadFromThePlaceCodeOnlyWhenItIsAPlainName)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("M-18-25\r\n");
     file.close();
-    tournaments::Tournament t = tournament("M-GENERAL-M-MARATHON-\r\n");
+    tournaments::Tournament t = copaTournament("M-GENERAL-M-MARATHON-\r\n");
     t.otr = true;
     EXPECT_EQ(offeredCategories(t).items, (QStringList{"M-General", "M-18-25", "M-Especial"}));
     t.lugar = "../" + QFileInfo(dir.path()).fileName() + "/CBA";

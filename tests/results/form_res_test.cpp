@@ -1,6 +1,6 @@
 // The results window driven through its real widgets: opening, choices, key, title,
 // grid, set-up per event, captions in Spanish and English, and its registration.
-#include "ResultsFixture.h"
+#include "FormResFixture.h"
 
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
@@ -26,45 +26,9 @@
 
 using namespace results;
 using testing_support::choose;
+using testing_support::FormResTest;
 using testing_support::items;
-using testing_support::ResultsTest;
 using testing_support::shownHeaders;
-
-namespace {
-
-const QString kTor = "T";
-
-class FormResTest : public ResultsTest {
-protected:
-    static tournaments::Tournament copa(const QString& programme)
-    {
-        tournaments::Tournament t;
-        t.exists = true;
-        t.id_tor = kTor;
-        t.nombre = "Copa";
-        t.pais = "ARG";
-        t.lugar = "CBA";
-        t.inicio = "10/03/2026";
-        t.fin = "12/03/2026";
-        t.controlpista = "Manual";
-        t.mayores = true;
-        t.juveniles = true;
-        t.Pruebas = programme;
-        return t;
-    }
-    // Two men in the 100 of the seniors, electronic, final.
-    void seniors100()
-    {
-        athlete("A1", "Ana", "1990");
-        athlete("A2", "Bea", "1991");
-        const QString key = "T-Mayores-M-100-Manual-Final_A";
-        event("velocidad_medio_fondo_fondo", key, "100");
-        entry("velocidad_medio_fondo_fondo_tor_atl", key, "A1", "10.52", "02");
-        entry("velocidad_medio_fondo_fondo_tor_atl", key, "A2", "10.31", "01");
-    }
-};
-
-} // namespace
 
 TEST_F(FormResTest, OpensOnTheLastCategoryAndLoadsItsFirstEvent)
 {

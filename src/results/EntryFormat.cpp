@@ -1,0 +1,183 @@
+#include "results/EntryFormat.h"
+
+#include "entries/EventTypes.h"
+#include "entries/MarkValue.h"
+#include "platform/text/NamePattern.h"
+#include "results/EventTypeRule.h"
+
+namespace results {
+namespace {
+
+namespace tipo = entries::tipo;
+
+// How a rule chooses between its two formats.
+enum class TimingTest {
+    Manual,     // the manual format under manual timing, else the electronic one
+    Electronic, // the electronic format under electronic timing, else the manual one
+    None,       // one format whatever the timing
+};
+
+struct FormatRule {
+    std::initializer_list<const char*> patterns;
+    TimingTest test;
+    const char* electronic;
+    const char* manual;
+};
+
+// Tested in this order; every rule that applies writes its format, so the last one
+// decides ("Posta 4x400" is matched by "*400" and by the relays' own rule).
+const FormatRule kRules[] = {
+    {{"Posta 5x80", "*50", "*60", "*64 C/V", "*60 C/V", "*80", "*150", "*100", "*200", "*300",
+      "*80 C/V", "*100 C/V", "*110 C/V", "*200 C/V", "*300 C/V", "75"},
+     TimingTest::Manual,
+     "99.99",
+     "99.9"},
+    {{"Carrera*", "5 kms Marathon", "6 kms Marathon", "7 kms Marathon", "8 kms Marathon",
+      "10 kms Marathon"},
+     TimingTest::Electronic,
+     "99.99",
+     "99.9"},
+    {{"Posta 8x80", "15 kms Marathon", "21 kms Marathon", "25 kms Marathon", "30 kms Marathon",
+      "42 kms Marathon", "250 C/V"},
+     TimingTest::Electronic,
+     "9.99.99",
+     "9.99.9"},
+    {{"1 Milla", "*600", "*1000", "1000 C/Obst", "*2000 C/Obst", "*800", "*1200", "*1500",
+      "*1500 C/Obst", "Posta 4x75", "Posta 4x400 Mixta", "*400", "*400 C/V", "Km Vertical",
+      "Trail Classic", "Short trail", "Long trail"},
+     TimingTest::Manual,
+     "9.99.99",
+     "9.99.9"},
+    {{"*2400", "*2000", "*3000", "*5000", "*10000", "*3000 C/Obst", "*8x60*", "*8x300*", "*8x200*",
+      "*8x100", "2000 C/Obst", "Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K", "Marcha 1500 Mts"},
+     TimingTest::Manual,
+     "99.99.99",
+     "99.99.9"},
+    {{"*Triple"}, TimingTest::None, "00.00", "00.00"},
+    {{"*Alto", "*Largo", "*Garrocha"}, TimingTest::None, "0.00", "0.00"},
+    {{"*Bala", "*Disco", "*Jabalina", "*Martillo*", "*Pelota de Beisbol"},
+     TimingTest::None,
+     "00.00",
+     "00.00"},
+    {{"20Km en Pista", "Marcha", "Marcha 10 Km", "Marcha 20 Km", "Marcha 30 Km", "Marcha 35 Km",
+      "Marcha 50 Km", "Marcha 2000 Mts", "Marcha 3000 Mts", "Marcha 5000 Mts", "Marcha 10000 Mts",
+      "Marcha 20000 Mts", "Marcha 50000 Mts"},
+     TimingTest::Manual,
+     "9.99.99.99",
+     "9.99.99.9"},
+    {{"Marcha 2 Km", "*Marcha 2.6 Km", "*Marcha 3 Km", "*Marcha 4 Km", "Marcha 5 Km",
+      "Marcha 15 Km", "*Marcha 4000 Mts"},
+     TimingTest::Manual,
+     "99.99.99",
+     "99.99.9"},
+    {{"Posta 4x200", "Posta 4x300", "Posta 4x400", "Posta 4x800", "Posta Combinada"},
+     TimingTest::Manual,
+     "9.99.99",
+     "9.99.9"},
+    {{"Posta 4x50", "Posta 4x100", "Posta 6x50"}, TimingTest::Manual, "99.99", "99.9"},
+    {{"*thlon", "*thlon Lan."}, TimingTest::None, "0000", "0000"},
+    {{"*-Triathlon"}, TimingTest::None, "9999", "9999"},
+    {{"Pruebas Calle", "Pruebas Calle 15 Km", "Pruebas Calle 20 Km", "Pruebas Calle 25 Km",
+      "Pruebas Calle 30 Km", "Pruebas Calle 100 Km"},
+     TimingTest::Manual,
+     "99.99.99",
+     "99.99.9"},
+    {{"Media Marathon", "Marathon"}, TimingTest::Manual, "9.99.99", "9.99.9"},
+    {{"Campo a Traves", "Campo a Traves 1.2 Km", "Campo a Traves 1.5 Km", "Campo a Traves 2.5 Km",
+      "Campo a Traves 3 Km", "Campo a Traves 4 Km", "Campo a Traves 6 Km", "Campo a Traves 8 Km",
+      "Campo a Traves 10 Km", "Campo a Traves 12 Km", "Pelota de Beisbol"},
+     TimingTest::Manual,
+     "99.99.99",
+     "99.99.9"},
+    {{"Campo a Traves 2 Km"}, TimingTest::Manual, "9.99", "9.9"},
+    {{"1Hs en Pista"}, TimingTest::None, "99.999", "99.999"},
+};
+
+// Events that no rule names ("500", "Marcha 1 Hora", "Posta 4x100 Mixta", "Martelete")
+// take the format of their type, wide enough for every event of that type.
+struct TypeFormat {
+    const QString& type;
+    const char* electronic;
+    const char* manual;
+};
+const TypeFormat kTypeFormats[] = {
+    {tipo::kVelocidad, "9.99.99.99", "9.99.99.9"},
+    {tipo::kObstaculo, "99.99.99", "99.99.9"},
+    {tipo::kSalto, "0.00", "0.00"},
+    {tipo::kSaltoViento, "0.00", "0.00"},
+    {tipo::kLanzamiento, "00.00", "00.00"},
+    {tipo::kMarcha, "9.99.99.99", "9.99.99.9"},
+    {tipo::kPosta, "99.99.99", "99.99.9"},
+    {tipo::kCombinada, "0000", "0000"},
+    {tipo::kPruebaCalle, "99.99.99", "99.99.9"},
+    {tipo::kMarathon, "9.99.99", "9.99.9"},
+    {tipo::kCampoATraves, "99.99.99", "99.99.9"},
+};
+// Hour races ("1 Hora", "Marcha 2 Hora") are measured as distances, as "1Hs en Pista".
+const char* const kDistanceRaceFormat = "99.999";
+// A name of no event type shows the label's design value.
+const char* const kDesignFormat = "99.99";
+
+bool isManual(const QString& eventName, const QString& timing)
+{
+    // A sub-event's own timing counts by its first letter, as its list once held it in
+    // capitals ("MANUAL").
+    if (isCombinedSubEvent(eventName))
+        return timing.startsWith(u'M');
+    return timing == QLatin1String("Manual");
+}
+
+QString fallbackFormat(const QString& eventName, bool manual)
+{
+    const std::optional<QString> type = resultsEventType(eventName);
+    if (!type)
+        return QString::fromLatin1(kDesignFormat);
+    const bool timedType = *type != tipo::kSalto && *type != tipo::kSaltoViento &&
+                           *type != tipo::kLanzamiento && *type != tipo::kCombinada;
+    if (timedType &&
+        entries::markDirection(eventName, *type) == entries::MarkDirection::HigherIsBetter)
+        return QString::fromLatin1(kDistanceRaceFormat);
+    for (const TypeFormat& f : kTypeFormats)
+        if (f.type == *type)
+            return QString::fromLatin1(manual ? f.manual : f.electronic);
+    return QString::fromLatin1(kDesignFormat);
+}
+
+} // namespace
+
+std::optional<QString> entryFormat(const QString& eventName, const QString& timing)
+{
+    if (eventName.isEmpty())
+        return std::nullopt;
+    const bool manual = isManual(eventName, timing);
+    const bool electronic = timing.startsWith(QLatin1String("Electronic"));
+    const char* format = nullptr;
+    for (const FormatRule& rule : kRules) {
+        if (!platform::matchesAnyName(eventName, rule.patterns))
+            continue;
+        switch (rule.test) {
+        case TimingTest::Manual:
+            format = manual ? rule.manual : rule.electronic;
+            break;
+        case TimingTest::Electronic:
+            format = electronic ? rule.electronic : rule.manual;
+            break;
+        case TimingTest::None:
+            format = rule.electronic;
+            break;
+        }
+    }
+    if (!format)
+        return fallbackFormat(eventName, manual);
+    return QString::fromLatin1(format);
+}
+
+bool pointDue(QStringView text, QStringView format)
+{
+    const qsizetype length = text.size();
+    if (length == 0 || length >= format.size() || format[length] != u'.')
+        return false;
+    return text.count(u'.') < format.first(length + 1).count(u'.');
+}
+
+} // namespace results
