@@ -37,11 +37,17 @@ CellKey markKey(const QString& text, int cursor, QChar key, const QString& markT
         return CellKey::Accepted;
     if (text.size() >= markTemplate.size())
         return CellKey::Refused;
-    const qsizetype n = text.size();
-    if (isDigit(key) && cursor == n && n > 0 && markTemplate.at(n) == u'.' &&
-        text.count(u'.') < markTemplate.left(n + 1).count(u'.'))
+    if (isDigit(key) && cursor == text.size() && pointDue(text, markTemplate))
         return CellKey::PointThenAccepted;
     return CellKey::Accepted;
+}
+
+bool pointDue(QStringView text, QStringView format)
+{
+    const qsizetype length = text.size();
+    if (length == 0 || length >= format.size() || format[length] != u'.')
+        return false;
+    return text.count(u'.') < format.first(length + 1).count(u'.');
 }
 
 QString typedMark(const QString& text, const QString& markTemplate)

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace entries {
 
@@ -27,6 +28,13 @@ inline constexpr int kBibLength = 4;
 // key lands. Backspace (8) and tab (9) always pass.
 CellKey bibKey(const QString& text, QChar key);
 CellKey markKey(const QString& text, int cursor, QChar key, const QString& markTemplate);
+
+// The automatic point: whether a digit typed at the end of `text` under `format` is to be
+// preceded by a point. It is when the text is not empty, the format has a "." right after
+// the text's last character, and the text holds fewer points than the format has up to
+// that place; so "9.98" typed in "99.99" and an hour "9.30" stay as typed. Mark cells and
+// the results window's hour and wind boxes share it.
+bool pointDue(QStringView text, QStringView format);
 
 // A whole text as typed key by key at the end of the cell; what the typing rules leave of
 // it (refused keys dropped, automatic points added).

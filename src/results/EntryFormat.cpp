@@ -172,12 +172,4 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
     return QString::fromLatin1(format);
 }
 
-bool pointDue(QStringView text, QStringView format)
-{
-    const qsizetype length = text.size();
-    if (length == 0 || length >= format.size() || format[length] != u'.')
-        return false;
-    return text.count(u'.') < format.first(length + 1).count(u'.');
-}
-
 } // namespace results

@@ -22,10 +22,4 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
 inline const QString kHourFormat = QStringLiteral("99.99"); // "12.30"
 inline const QString kWindFormat = QStringLiteral("99.9");  // "+1.5"
 
-// The automatic point: whether a digit typed at the end of `text` in a box of `format`
-// is to be preceded by a point. It is when the text is not empty, the format has a "."
-// right after the text's last character, and the text holds fewer points than the format
-// has up to that place; so "9.98" typed in "99.99" and an hour "9.30" stay as typed.
-bool pointDue(QStringView text, QStringView format);
-
 } // namespace results

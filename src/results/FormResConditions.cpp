@@ -5,6 +5,7 @@
 
 #include "entries/EntryRequest.h"
 #include "entries/EventTypes.h"
+#include "entries/GridCellInput.h"
 #include "platform/db/DataControl.h"
 #include "results/EntryFormat.h"
 #include "results/EventConditions.h"
@@ -231,7 +232,7 @@ bool FormRes::typeInConditionBox(QLineEdit* box, const QString& typed)
     const bool pointBox = box == Txt[0] || box == Txt[3];
     if (pointBox && typed[0].isDigit() && !box->hasSelectedText() &&
         box->cursorPosition() == box->text().size() &&
-        pointDue(box->text(), box == Txt[0] ? kHourFormat : kWindFormat))
+        entries::pointDue(box->text(), box == Txt[0] ? kHourFormat : kWindFormat))
         box->insert(QStringLiteral("."));
     return false;
 }

@@ -1,6 +1,7 @@
 // Rules of the results window that need no widget: entry formats and the automatic
 // point, hurdle heights and implement weights, the wind reading and what the
 // condition boxes store.
+#include "entries/GridCellInput.h"
 #include "results/EntryFormat.h"
 #include "results/EventConditions.h"
 #include "results/EventFlags.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace results;
+using entries::pointDue;
 
 namespace {
 
