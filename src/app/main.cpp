@@ -1,5 +1,6 @@
 #include "athletes/Register.h"
 #include "combined/Register.h"
+#include "photofinish/Register.h"
 #include "results/Register.h"
 #include "shell/FormIni.h"
 #include "shell/Register.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     athletes::registerWindows();
     results::registerWindows();
     combined::registerServices();
+    photofinish::registerWindows();
 
     shell::FormIni splash;
     if (!splash.load())
