@@ -2,6 +2,7 @@
 
 #include "photofinish/FormArcFin.h"
 #include "photofinish/FormCreArc.h"
+#include "photofinish/ReceiveResults.h"
 #include "results/FormRes.h"
 #include "results/ResultsCommands.h"
 #include "shell/Launchers.h"
@@ -14,6 +15,8 @@ void registerWindows()
     results::registerResultsCommand(QStringLiteral("CmdPPLEVTSCH"), [](results::FormRes& window) {
         Rut_CmdPPLEVTSCH(window.tournament(), &window);
     });
+    results::registerResultsCommand(QStringLiteral("CmdRecAut"), Rut_CmdRecAut);
+    results::registerResultsCommand(QStringLiteral("CmdRecRTF"), Rut_CmdRecRTF);
 }
 
 } // namespace photofinish
