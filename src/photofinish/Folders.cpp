@@ -23,6 +23,13 @@ QString exchangeFolder(ExchangeFolder which)
     return variable(which);
 }
 
+QString folderNotSetNotice(ExchangeFolder which)
+{
+    return QStringLiteral("Complete La Ubicacion Del Archivo De %1 Del Finishlynx 3.0- "
+                          "Parametros >> Ubicacion De Archivo.")
+        .arg(which == ExchangeFolder::Input ? QStringLiteral("Entrada") : QStringLiteral("Salida"));
+}
+
 QString folderText(const QString& path)
 {
     QString folder = QDir::fromNativeSeparators(path);

@@ -14,6 +14,9 @@ enum class ExchangeFolder {
 // The folder in force for this run; empty while none is set.
 QString exchangeFolder(ExchangeFolder which);
 
+// The notice for a folder that is not set: where the user sets it.
+QString folderNotSetNotice(ExchangeFolder which);
+
 // A folder as it is kept: the path with "/" separators and a closing "/".
 QString folderText(const QString& path);
 

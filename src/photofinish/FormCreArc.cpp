@@ -17,14 +17,6 @@ namespace photofinish {
 
 using shell::Rut_Traducir_Texto;
 
-namespace {
-
-const QString kNoOutputFolder =
-    QStringLiteral("Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
-                   "Parametros >> Ubicacion De Archivo.");
-
-} // namespace
-
 FormCreArc::FormCreArc(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormCreArc"));
@@ -72,7 +64,7 @@ void Rut_CmdPPLEVTSCH(const tournaments::Tournament& tournament, QWidget* parent
 {
     const QString folder = exchangeFolder(ExchangeFolder::Output);
     if (folder.isEmpty()) {
-        shell::notice(kNoOutputFolder);
+        shell::notice(folderNotSetNotice(ExchangeFolder::Output));
         return;
     }
     std::optional<EventFiles> files;

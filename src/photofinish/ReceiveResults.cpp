@@ -22,10 +22,6 @@
 namespace photofinish {
 namespace {
 
-const QString kNoInputFolder =
-    QStringLiteral("Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
-                   "Parametros >> Ubicacion De Archivo.");
-
 HeatOfEvent heatShown(const results::FormRes& w)
 {
     return {w.list_Cat->currentText(), w.list_sex->currentText(),
@@ -114,7 +110,7 @@ void Rut_CmdRecAut(results::FormRes& w)
         return;
     const QString folder = exchangeFolder(ExchangeFolder::Input);
     if (folder.isEmpty()) {
-        shell::notice(kNoInputFolder);
+        shell::notice(folderNotSetNotice(ExchangeFolder::Input));
         return;
     }
     const QString description = descLynx(heatShown(w));
