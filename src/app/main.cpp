@@ -2,6 +2,7 @@
 #include "combined/Register.h"
 #include "entries/Register.h"
 #include "heats/Register.h"
+#include "photofinish/Register.h"
 #include "reports/Register.h"
 #include "results/Register.h"
 #include "shell/FormIni.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     combined::registerServices();
     reports::registerWindows();
     heats::registerWindows();
+    photofinish::registerWindows();
 
     shell::FormIni splash;
     if (!splash.load())

@@ -21,7 +21,6 @@
 #include "shell/Translation.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -350,15 +349,17 @@ void FormMenWindow::runLoadingSequence()
 void FormMenWindow::Rut_Arc_Finish()
 {
     auto& state = shell::FormMen();
-    const QString input = dataFile(platform::files::kPhotoFinishInput);
-    if (QFileInfo::exists(input))
-        state.Entrada = platform::readFirstLine(input).value_or(state.Entrada);
+    // A file that holds no folder counts as missing.
+    const auto folderIn = [](const QString& file) {
+        return platform::readFirstLine(dataFile(file)).value_or(QString());
+    };
+    if (const QString input = folderIn(platform::files::kPhotoFinishInput); !input.isEmpty())
+        state.Entrada = input;
     else
         notice(QStringLiteral("Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
                               "Parametros >> Ubicacion De Archivo."));
-    const QString output = dataFile(platform::files::kPhotoFinishOutput);
-    if (QFileInfo::exists(output))
-        state.Salida = platform::readFirstLine(output).value_or(state.Salida);
+    if (const QString output = folderIn(platform::files::kPhotoFinishOutput); !output.isEmpty())
+        state.Salida = output;
     else
         notice(QStringLiteral("Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
                               "Parametros >> Ubicacion De Archivo."));

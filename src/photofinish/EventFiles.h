@@ -1,0 +1,44 @@
+#pragma once
+
+#include "photofinish/HeatDescription.h"
+#include "tournaments/Tournament.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace photofinish {
+
+// The files the photo-finish program loads, written into the output folder.
+inline const QString kEventFile = QStringLiteral("Lynx.Evt");
+inline const QString kScheduleFile = QStringLiteral("Lynx.Sch");
+inline const QString kFieldScheduleFile = QStringLiteral("Fldlynx.Sch");
+inline const QString kPeopleFile = QStringLiteral("Lynx.Ppl");
+
+// Their texts, lines ending in CR LF.
+struct EventFiles {
+    QString events;        // "Lynx.Evt": per heat its event line, then its athletes
+    QString schedule;      // "Lynx.Sch": track, relay, walk and road heats
+    QString fieldSchedule; // "Fldlynx.Sch": jumps and throws
+    QString people;        // "Lynx.Ppl": every athlete of every heat but relays
+};
+
+// Called once for each event (with its timing) whose heats are being read.
+using ExportProgress = std::function<void(const HeatOfEvent& firstHeat)>;
+
+// The files for the tournament's programme: every heat the results window offers for it
+// (programmeHeats) that has athletes gets the next event number, its event line, its
+// schedule line and its athletes in the order the results grid shows them. The heat's
+// conditions are left as they are stored. Nothing, with the database's reason and the
+// heat, when a heat cannot be read.
+std::optional<EventFiles> buildEventFiles(const tournaments::Tournament& tournament,
+                                          const ExportProgress& progress = {},
+                                          QString* error = nullptr);
+
+// Writes the four files into `folder`, each replacing its old file whole, in
+// Windows-1252. Nothing when all were written; otherwise the path of a file that could not
+// be written: then none was replaced, unless the failure came while the files were being
+// put in place, when the files before it were.
+std::optional<QString> writeEventFiles(const QString& folder, const EventFiles& files);
+
+} // namespace photofinish

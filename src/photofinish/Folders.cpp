@@ -1,0 +1,59 @@
+#include "photofinish/Folders.h"
+
+#include "platform/Files.h"
+#include "platform/text/TextFile.h"
+#include "shell/FormMenState.h"
+#include "shell/ModuleState.h"
+
+#include <QDir>
+
+namespace photofinish {
+namespace {
+
+QString& variable(ExchangeFolder which)
+{
+    shell::FormMenState& men = shell::FormMen();
+    return which == ExchangeFolder::Input ? men.Entrada : men.Salida;
+}
+
+} // namespace
+
+QString exchangeFolder(ExchangeFolder which)
+{
+    return variable(which);
+}
+
+QString folderNotSetNotice(ExchangeFolder which)
+{
+    return QStringLiteral("Complete La Ubicacion Del Archivo De %1 Del Finishlynx 3.0- "
+                          "Parametros >> Ubicacion De Archivo.")
+        .arg(which == ExchangeFolder::Input ? QStringLiteral("Entrada") : QStringLiteral("Salida"));
+}
+
+QString folderText(const QString& path)
+{
+    QString folder = QDir::fromNativeSeparators(path);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+bool setExchangeFolder(ExchangeFolder which, const QString& folder, QString* file)
+{
+    const QString path =
+        shell::dataFile(which == ExchangeFolder::Input ? platform::files::kPhotoFinishInput
+                                                       : platform::files::kPhotoFinishOutput);
+    if (file)
+        *file = path;
+    variable(which) = folder;
+    return platform::writeTextFile(path, folder);
+}
+
+QString inFolder(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+} // namespace photofinish

@@ -1,0 +1,65 @@
+#include "photofinish/MarkNormalisation.h"
+
+#include "platform/text/NamePattern.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace photofinish {
+
+bool isFourHundredName(const QString& eventName)
+{
+    return platform::matchesAnyName(eventName, {"400", "*-400", "400 C/V", "*-400 C/V"});
+}
+
+namespace {
+
+// One digit of minutes, its seconds and decimals: "1.02.345" becomes "62.345".
+QString inSeconds(const QString& mark)
+{
+    static const QRegularExpression minutes(QStringLiteral("^([12])\\.(\\d)"));
+    const QRegularExpressionMatch m = minutes.match(mark);
+    if (!m.hasMatch())
+        return mark;
+    const int seconds = 6 * m.captured(1).toInt() + m.captured(2).toInt();
+    return QString::number(seconds) + mark.mid(3);
+}
+
+// Adds one to the last group of "h.mm.ss" style groups, carrying 60 into the group before.
+void carry(QStringList& groups)
+{
+    for (qsizetype i = groups.size() - 1; i >= 0; --i) {
+        const int value = groups[i].toInt() + 1;
+        const bool full = i > 0 && value == 60;
+        groups[i] =
+            QStringLiteral("%1").arg(full ? 0 : value, groups[i].size(), 10, QLatin1Char('0'));
+        if (!full)
+            return;
+    }
+}
+
+} // namespace
+
+QString normalisedMark(const QString& mark, const QString& entryFormat, const QString& eventName)
+{
+    if (mark.trimmed().isEmpty() || mark.size() == entryFormat.size())
+        return mark;
+    const QString worked = isFourHundredName(eventName) ? inSeconds(mark) : mark;
+    // Groups of digits, the last of three or four decimals.
+    static const QRegularExpression shape(QStringLiteral("^(\\d+(?:\\.\\d+)*)\\.(\\d{3,4})$"));
+    const QRegularExpressionMatch m = shape.match(worked);
+    if (!m.hasMatch())
+        return mark;
+    const QString tail = m.captured(2);
+    int hundredths = tail.left(2).toInt();
+    if (tail.mid(2).toInt() > 0)
+        ++hundredths;
+    QStringList groups = m.captured(1).split(u'.');
+    if (hundredths == 100) {
+        hundredths = 0;
+        carry(groups);
+    }
+    return groups.join(u'.') + u'.' + QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace photofinish

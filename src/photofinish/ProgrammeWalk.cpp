@@ -1,0 +1,80 @@
+#include "photofinish/ProgrammeWalk.h"
+
+#include "catalogue/ResultsEventList.h"
+#include "catalogue/TimingRule.h"
+#include "entries/EventKey.h"
+#include "entries/EventTypes.h"
+#include "results/Categories.h"
+#include "results/EventTypeRule.h"
+#include "results/KeyAndTitle.h"
+#include "results/RoundLists.h"
+
+namespace photofinish {
+namespace {
+
+// In a road-race tournament a road-race category ("F-General", "M-30-39") is of one sex.
+QStringList sexesOf(const tournaments::Tournament& t, const QString& category)
+{
+    if (t.otr &&
+        (category.startsWith(QLatin1String("F-")) || category.startsWith(QLatin1String("M-"))))
+        return {category.left(1)};
+    return {QStringLiteral("M"), QStringLiteral("F")};
+}
+
+QStringList eventsOf(const tournaments::Tournament& t, const QString& category, const QString& sex)
+{
+    using catalogue::BoxValue;
+    const auto box = [](bool ticked) { return ticked ? BoxValue::Ticked : BoxValue::Clear; };
+    return catalogue::resultsEventNames({category, sex, t.Pruebas, box(t.cargarTodasLasPruebas),
+                                         box(t.otr), box(t.pistaCubierta), t.nombre, t.pais});
+}
+
+} // namespace
+
+bool inProgramme(const QString& upperProgramme, const entries::EventSelection& event)
+{
+    QString key;
+    if (event.event == QLatin1String("xxxx") || event.event == QLatin1String("XXXX"))
+        key = QString(29, u'x');
+    else if (!event.timingShown && entries::isCombinedSubEvent(event.event))
+        key = QStringLiteral("THLON");
+    else
+        key = entries::Lin_Pru_Tor(event).chopped(2); // without its line end
+    return upperProgramme.contains(key.toUpper());
+}
+
+std::vector<ProgrammeHeat> programmeHeats(const tournaments::Tournament& t)
+{
+    std::vector<ProgrammeHeat> heats;
+    const QString programme = t.Pruebas.toUpper();
+    for (const QString& category : results::offeredCategories(t).items) {
+        for (const QString& sex : sexesOf(t, category)) {
+            for (const QString& event : eventsOf(t, category, sex)) {
+                const std::optional<QString> type = results::resultsEventType(event);
+                if (!type || *type == entries::tipo::kCombinada)
+                    continue;
+                const bool timed =
+                    results::isResultsTimed(event) && !entries::isCombinedSubEvent(event);
+                const QStringList timings =
+                    timed ? catalogue::timingMethods() : QStringList{QString()};
+                const QStringList rounds = results::roundList(event).items;
+                for (const QString& timing : timings) {
+                    const entries::EventSelection selection{t.id_tor, category, sex,
+                                                            event,    timing,   timed};
+                    if (!inProgramme(programme, selection))
+                        continue;
+                    for (int position = 0; position < rounds.size(); ++position) {
+                        const QString& round = rounds[position];
+                        heats.push_back(
+                            {{category, sex, event, timing, round,
+                              results::resultsEventKey(selection, round), *type, t.controlpista},
+                             position});
+                    }
+                }
+            }
+        }
+    }
+    return heats;
+}
+
+} // namespace photofinish

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "photofinish/HeatDescription.h"
+#include "tournaments/Tournament.h"
+
+#include <vector>
+
+namespace entries {
+struct EventSelection;
+}
+
+namespace photofinish {
+
+// One heat the results window offers for the tournament's programme.
+struct ProgrammeHeat {
+    HeatOfEvent heat;
+    int position = 0; // the heat's place in the round list the results window offers, from 0
+};
+
+// Every heat the results window offers for an event of the tournament's programme, in the
+// order of its lists: categories, sexes, events, timings, rounds (empty rounds included;
+// "Serie_2" before "Serie_10"). Walked through the same rules as the window's lists,
+// without touching the window. Whole combined events and names of no event type are left
+// out: they have no heats to write. Reads the road-race categories of a road-race
+// tournament's place.
+std::vector<ProgrammeHeat> programmeHeats(const tournaments::Tournament& tournament);
+
+// Whether an event with its timing belongs to the programme (`upperProgramme`, in
+// capitals): its line "CATEGORY-SEX-EVENT-[TIMING-]" occurs anywhere in it; a sub-event of
+// a combined event belongs whenever "THLON" occurs; the place-holder events "xxxx" and
+// "XXXX" only where a run of 29 letters X does.
+bool inProgramme(const QString& upperProgramme, const entries::EventSelection& event);
+
+} // namespace photofinish

@@ -1,0 +1,142 @@
+#include "photofinish/ReceiveResults.h"
+
+#include "photofinish/Folders.h"
+#include "photofinish/HeatDescription.h"
+#include "photofinish/Messages.h"
+#include "photofinish/ResultImport.h"
+#include "photofinish/ResultSearch.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "platform/seams/Seams.h"
+#include "results/FormRes.h"
+#include "results/ResultsState.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/Translation.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace photofinish {
+namespace {
+
+HeatOfEvent heatShown(const results::FormRes& w)
+{
+    return {w.list_Cat->currentText(), w.list_sex->currentText(),
+            w.List_pru->currentText(), w.List_Crono->currentText(),
+            w.List_Ser->currentText(), results::FormResVars().ClavePru,
+            shell::FormMen().AuxTabla, w.tournament().controlpista};
+}
+
+ImportHeat importHeatOf(const results::FormRes& w)
+{
+    const tournaments::Tournament& t = w.tournament();
+    const HeatOfEvent h = heatShown(w);
+    return {{h.eventType, h.event, h.key, t.id_tor, t.inicio, t.otr, h.category, h.sex, h.timing},
+            w.Entrada->text(),
+            t.nombre,
+            t.pistaCubierta};
+}
+
+bool hasAthletes(const results::FormRes& w)
+{
+    return w.eventLoaded() && w.Datos->recordset().RecordCount() > 0;
+}
+
+// Reads the file at `path` into the heat the window shows, after the user confirms its
+// first line.
+void receive(results::FormRes& w, const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        shell::notice(path.endsWith(kFieldResults, Qt::CaseInsensitive)
+                          ? QStringLiteral("No se ha encontrado el archivo .LFF")
+                          : QStringLiteral("No se ha encontrado el archivo .LIF"));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        noticeWith(QStringLiteral("Fallo:"),
+                   file.errorString() + QStringLiteral(" (") + path + u')');
+        return;
+    }
+    const ImportHeat heat = importHeatOf(w);
+    const ParsedResultFile parsed = parseResultFile(
+        file.readAll(), resultLayout(heat.selection.eventName, heat.selection.eventType));
+    if (!parsed.file) {
+        noticeWith(QStringLiteral("No se recibieron los datos. Linea %1: %2. Archivo:")
+                       .arg(parsed.malformed.number)
+                       .arg(parsed.malformed.reason),
+                   path);
+        return;
+    }
+    if (!questionWith(QString::fromUtf8("¿ Desea Recibir estos datos ?"), parsed.file->header))
+        return;
+    // A row being edited in the grid is saved first, so the file's values are not lost
+    // under it.
+    if (!w.DatosModel->saveRow()) {
+        shell::notice(QStringLiteral("No se pudo guardar la fila en edicion: ") +
+                      w.Datos->recordset().lastError());
+        return;
+    }
+    results::FormResState& vars = results::FormResVars();
+    vars.AuxAutomatico = QStringLiteral("SI");
+    ImportOutcome outcome;
+    QString error;
+    const bool ok = importResultFile(*parsed.file, heat, &outcome, &error);
+    vars.AuxAutomatico = QStringLiteral("NO");
+    if (!ok) {
+        shell::notice(QStringLiteral("No se recibieron los datos: ") + error);
+        return;
+    }
+    vars.Numero = outcome.lastBib;
+    shell::FormMen().AuxSerPan = 0;
+    if (!w.Rut_Tabla())
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + w.lastError());
+    if (!outcome.heatWind.isEmpty())
+        w.Txt[3]->setText(outcome.heatWind);
+    if (outcome.windRefused)
+        noticeWith(QStringLiteral("El viento del archivo no se guardo: el viento debe tener el + "
+                                  "o el - o 0 si no hubo viento. Viento:"),
+                   outcome.heatWind);
+}
+
+} // namespace
+
+void Rut_CmdRecAut(results::FormRes& w)
+{
+    if (!hasAthletes(w))
+        return;
+    const QString folder = exchangeFolder(ExchangeFolder::Input);
+    if (folder.isEmpty()) {
+        shell::notice(folderNotSetNotice(ExchangeFolder::Input));
+        return;
+    }
+    const QString description = descLynx(heatShown(w));
+    for (const QString& extension : {kTrackResults, kFieldResults})
+        if (const std::optional<QString> path = findResultFile(folder, extension, description))
+            receive(w, *path);
+}
+
+void Rut_CmdRecRTF(results::FormRes& w)
+{
+    if (!hasAthletes(w))
+        return;
+    const QString path = platform::seams::fileDialogs().openFile(
+        &w,
+        shell::Rut_Traducir_Texto(
+            QStringLiteral("SELECCIONE EL ARCHIVO DESDE DONDE SE RECIBIRAN LOS DATOS")),
+        exchangeFolder(ExchangeFolder::Input), QStringLiteral("Todos los archivos * (*.*)"));
+    if (path.isEmpty()) {
+        shell::notice(QStringLiteral("No Ha Seleccionado un Archivo"));
+        return;
+    }
+    if (!path.endsWith(kTrackResults) && !path.endsWith(kFieldResults)) {
+        shell::notice(QStringLiteral("El archivo debe tener extension .lif"));
+        return;
+    }
+    receive(w, path);
+}
+
+} // namespace photofinish

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace photofinish {
+
+// A result file of the photo-finish program: comma-separated lines without quoting, the
+// first a header (field 4 the event description of the heat, field 5 its wind, fields 7 to
+// 24 the bar heights of a vertical jump), then one line per athlete (field 1 the place, 2
+// the bib, 3 the lane, 7 the time or mark, from 8 on the attempts with their winds or the
+// tries at each height). Fields are counted from 1.
+
+// How an athlete line is read, decided by the event the results window shows (never by
+// the file's extension: a ".lif" file read into a field event follows the field rules).
+enum class ResultLayout {
+    Track,          // place, bib, lane, mark
+    Throw,          // and six attempts (fields 8, 10 .. 18)
+    HorizontalJump, // and six attempts with their winds (fields 9, 11 .. 19)
+    VerticalJump,   // and the tries at each bar height (fields 8 .. 25)
+};
+ResultLayout resultLayout(const QString& eventName, const QString& eventType);
+
+struct ResultLine {
+    int number = 0; // the line's number in the file, from 1
+    QStringList fields;
+};
+
+struct ResultFile {
+    QString header; // the first line as read
+    QStringList headerFields;
+    std::vector<ResultLine> athletes; // every later line but blank ones
+};
+
+// A file that cannot be read in: the line and why.
+struct MalformedLine {
+    int number = 0;
+    QString reason;
+};
+
+struct ParsedResultFile {
+    std::optional<ResultFile> file;
+    MalformedLine malformed; // when there is no file
+};
+
+// Reads the bytes of a result file (UTF-8, else Windows-1252; CR LF or LF line ends). It is
+// malformed when it has no header, or when a value the layout reads is longer than the
+// column it goes to (place 3, bib 4, lane 2, mark 15, attempt 10, wind 5, tries 3, height 4)
+// or holds a control character.
+ParsedResultFile parseResultFile(const QByteArray& bytes, ResultLayout layout);
+
+// The fields of a line: every "," separates.
+QStringList lineFields(const QString& line);
+
+// Field `n` (from 1) as it stands; empty when the line has no such field.
+QString fieldAt(const QStringList& fields, int n);
+// The same, trimmed.
+QString trimmedField(const QStringList& fields, int n);
+
+} // namespace photofinish

@@ -1,0 +1,195 @@
+#include "photofinish/ResultLine.h"
+
+#include "photofinish/MarkNormalisation.h"
+#include "platform/text/Jet.h"
+#include "platform/text/NamePattern.h"
+
+#include <QRegularExpression>
+
+namespace photofinish {
+namespace {
+
+using platform::nameMatches;
+
+const QString kNoMarkPlace = QStringLiteral("99");
+
+bool isNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    return number.match(text).hasMatch();
+}
+
+// Fields of attempt i (1..6) and of its wind.
+int attemptField(int i)
+{
+    return 6 + 2 * i;
+}
+int windField(int i)
+{
+    return 7 + 2 * i;
+}
+
+struct Best {
+    QString mark;
+    QString wind;
+    QString bestOfThree;
+    QString bestOfThreeWind;
+};
+
+// The best attempt: a number replaces a mark that is not one or a smaller one; an attempt
+// the line does not have is passed over; equal distances keep the earlier attempt.
+Best bestAttempt(const QStringList& fields)
+{
+    Best b{trimmedField(fields, attemptField(1)), trimmedField(fields, windField(1)), {}, {}};
+    for (int i = 2; i <= 6; ++i) {
+        if (fields.size() >= attemptField(i)) {
+            const QString attempt = trimmedField(fields, attemptField(i));
+            if (!isNumber(b.mark) ||
+                (isNumber(attempt) && attempt.toDouble() > b.mark.toDouble())) {
+                b.mark = attempt;
+                b.wind = trimmedField(fields, windField(i));
+            }
+        }
+        if (i == 3) {
+            b.bestOfThree = b.mark.toUpper();
+            b.bestOfThreeWind = b.wind.toUpper();
+        }
+    }
+    return b;
+}
+
+void clearAttempts(StoredAttempts& s)
+{
+    s = StoredAttempts();
+}
+
+void throwOrJump(const QStringList& fields, bool withWinds, LineValues& v)
+{
+    Best best = bestAttempt(fields);
+    StoredAttempts s;
+    QString remark;
+    s.bestOfThree = best.bestOfThree;
+    if (withWinds)
+        s.bestOfThreeWind = best.bestOfThreeWind;
+    if (s.bestOfThree == QLatin1String("F")) {
+        s.bestOfThree = QStringLiteral("X");
+        s.bestOfThreeWind.clear();
+    }
+    if (best.mark.toUpper() == QLatin1String("F")) {
+        best.mark.clear();
+        best.wind.clear();
+    } else if (best.mark.toUpper() == QLatin1String("R")) {
+        remark = QStringLiteral("R");
+        best.mark.clear();
+        best.wind.clear();
+    }
+    for (int i = 1; i <= 6; ++i) {
+        QString attempt = trimmedField(fields, attemptField(i));
+        QString wind = withWinds ? trimmedField(fields, windField(i)) : QString();
+        const QString upper = attempt.toUpper();
+        // A throw's "dns" counts in any capitals, a jump's only as "DNS".
+        if (i == 1 && !withWinds && upper == QLatin1String("DNS"))
+            attempt = upper;
+        if (upper == QLatin1String("F") || upper == QLatin1String("R")) {
+            attempt = upper == QLatin1String("F") ? QStringLiteral("X") : QStringLiteral("R");
+            wind.clear();
+        }
+        s.attempts[i - 1] = attempt;
+        s.winds[i - 1] = wind;
+    }
+    const bool didNotStart = s.attempts[0] == QLatin1String("DNS");
+    const bool allFouls = std::all_of(s.attempts.begin(), s.attempts.end(),
+                                      [](const QString& a) { return a == QLatin1String("X"); });
+    if (didNotStart || allFouls) {
+        clearAttempts(s);
+        remark = didNotStart ? QStringLiteral("DNS") : QStringLiteral("NM");
+        best.mark.clear();
+        v.place = kNoMarkPlace;
+    }
+    v.mark = best.mark;
+    if (withWinds)
+        v.wind = best.wind;
+    v.remark = remark;
+    v.attempts = s;
+}
+
+void verticalJump(const QStringList& fields, const std::array<QString, kBarHeights>& heights,
+                  LineValues& v)
+{
+    v.mark.clear();
+    for (int n = 1; n <= kBarHeights; ++n) {
+        const QString field = fieldAt(fields, 7 + n);
+        std::array<QString, 3> tries{field.mid(0, 1), field.mid(1, 1), field.mid(2, 1)};
+        if (n == 1 && tries[0] == QLatin1String("D")) {
+            v.remark = QStringLiteral("DNS");
+            v.place = kNoMarkPlace;
+            v.tries.push_back({});
+            return;
+        }
+        if (field.trimmed().contains(u'O'))
+            v.mark = heights[n - 1];
+        v.tries.push_back(tries);
+    }
+}
+
+} // namespace
+
+std::array<QString, kBarHeights> barHeights(const QStringList& header)
+{
+    std::array<QString, kBarHeights> heights;
+    for (int n = 1; n <= kBarHeights; ++n)
+        heights[n - 1] = trimmedField(header, 6 + n);
+    return heights;
+}
+
+QString trackMark(const QString& field, const ImportEvent& event)
+{
+    QString mark = field;
+    mark.replace(u':', u'.');
+    if (nameMatches(u"?.*", mark) && nameMatches(u"??.*", event.entryFormat))
+        mark.prepend(u'0');
+    if (!isFourHundredName(event.name))
+        return mark;
+    if (nameMatches(u"??.??.??", mark) || nameMatches(u"??.??.???", mark)) {
+        const int minutes = static_cast<int>(platform::jetVal(QStringView(mark).left(2)));
+        const QChar tens = mark.at(3);
+        const int tensOfSeconds = tens.isDigit() ? tens.digitValue() : 0;
+        if (minutes >= 1 && minutes <= 3)
+            mark = QString::number(tensOfSeconds + 6 * minutes) + mark.right(mark.size() - 4);
+    }
+    if (nameMatches(u"??.??", mark))
+        mark.prepend(QStringLiteral("0."));
+    return mark;
+}
+
+LineValues readAthleteLine(const QStringList& fields, const ImportEvent& event,
+                           const std::array<QString, kBarHeights>& heights)
+{
+    LineValues v;
+    v.bib = trimmedField(fields, 2);
+    v.place = trimmedField(fields, 1);
+    if (v.place.size() == 1)
+        v.place.prepend(u'0');
+    v.lane = trimmedField(fields, 3);
+    v.mark = trackMark(trimmedField(fields, 7), event);
+    switch (event.layout()) {
+    case ResultLayout::Track:
+        break;
+    case ResultLayout::Throw:
+        throwOrJump(fields, false, v);
+        if (nameMatches(u"*Bala", event.name) && v.mark.size() == 4)
+            v.mark.prepend(u'0');
+        break;
+    case ResultLayout::HorizontalJump:
+        throwOrJump(fields, true, v);
+        if (v.mark.size() == 4)
+            v.mark.prepend(u'0');
+        break;
+    case ResultLayout::VerticalJump:
+        verticalJump(fields, heights, v);
+        break;
+    }
+    return v;
+}
+
+} // namespace photofinish

@@ -1,0 +1,346 @@
+// The rules of the result import without a database: the parser and what makes a file
+// malformed, the track marks, the attempts and tries of field events, the normalisation
+// and the wind rule.
+#include "photofinish/MarkNormalisation.h"
+#include "photofinish/ResultFile.h"
+#include "photofinish/ResultLine.h"
+#include "photofinish/WindRule.h"
+
+#include <gtest/gtest.h>
+
+using namespace photofinish;
+
+namespace {
+
+LineValues line(const char* text, const ImportEvent& event,
+                const std::array<QString, kBarHeights>& heights = {})
+{
+    return readAthleteLine(lineFields(QString::fromUtf8(text)), event, heights);
+}
+
+const ImportEvent kLongJump{"Largo", "SALTO VIENTO", "99.99"};
+const ImportEvent kDiscus{"Disco", "LANZAMIENTO", "99.99"};
+const ImportEvent kShotPut{"Bala", "LANZAMIENTO", "99.99"};
+const ImportEvent kHighJump{"Alto", "SALTO", "9.99"};
+
+} // namespace
+
+TEST(ResultFileParser, LinesFieldsAndLayout)
+{
+    const ParsedResultFile p = parseResultFile(
+        "1,1,1,100 Ele Serie_1  May M,+1.2\r\n1,101,3,Paz,Ana,CLA,10.52\r\n\r\n2,102,4\r\n   \r\n",
+        ResultLayout::Track);
+    ASSERT_TRUE(p.file);
+    EXPECT_EQ(p.file->header, "1,1,1,100 Ele Serie_1  May M,+1.2");
+    ASSERT_EQ(p.file->athletes.size(), 2u);
+    EXPECT_EQ(p.file->athletes[0].number, 2);
+    EXPECT_EQ(p.file->athletes[1].number, 4);
+    EXPECT_EQ(p.file->athletes[1].fields, QStringList({"2", "102", "4"}));
+    EXPECT_EQ(fieldAt(p.file->athletes[1].fields, 7), "");
+
+    const std::tuple<const char*, const char*, ResultLayout> layouts[] = {
+        {"100", "VELOCIDAD", ResultLayout::Track},
+        {"Posta 4x400", "Posta", ResultLayout::Track},
+        {"Bala", "LANZAMIENTO", ResultLayout::Throw},
+        {"Largo", "SALTO VIENTO", ResultLayout::HorizontalJump},
+        {"Decathlon-Largo", "SALTO VIENTO", ResultLayout::HorizontalJump},
+        {"Garrocha", "SALTO", ResultLayout::VerticalJump},
+        {"Heptathlon-Alto", "SALTO", ResultLayout::VerticalJump},
+    };
+    for (const auto& [name, type, layout] : layouts)
+        EXPECT_EQ(resultLayout(name, type), layout) << name;
+}
+
+TEST(ResultFileParser, MalformedFilesNameTheLineAndTheReason)
+{
+    struct Case {
+        QByteArray bytes;
+        ResultLayout layout;
+        int line;
+        const char* reason;
+    };
+    const QByteArray head = "1,1,1,D,+1.2\r\n";
+    const Case cases[] = {
+        {"", ResultLayout::Track, 1, "el archivo no tiene encabezado"},
+        {"\r\n1,101,3\r\n", ResultLayout::Track, 1, "el archivo no tiene encabezado"},
+        {"1,1,1,D,+1.234\r\n", ResultLayout::Track, 1, "el campo 5 tiene mas de 5 caracteres"},
+        {head + "1,101,3\r\n1234,102,4\r\n", ResultLayout::Track, 3,
+         "el campo 1 tiene mas de 3 caracteres"},
+        {head + "1,10234,3\r\n", ResultLayout::Track, 2, "el campo 2 tiene mas de 4 caracteres"},
+        {head + "1,102,123\r\n", ResultLayout::Track, 2, "el campo 3 tiene mas de 2 caracteres"},
+        {head + "1,102,1,,,,1234567890.123456\r\n", ResultLayout::Track, 2,
+         "el campo 7 tiene mas de 15 caracteres"},
+        {head + "1,10\x01"
+                "2,1\r\n",
+         ResultLayout::Track, 2, "el campo 2 tiene un caracter de control"},
+        {head + "1,102,1,,,,7.45,12345678901\r\n", ResultLayout::Throw, 2,
+         "el campo 8 tiene mas de 10 caracteres"},
+        {head + "1,102,1,,,,7.45,7.45,+1.234\r\n", ResultLayout::HorizontalJump, 2,
+         "el campo 9 tiene mas de 5 caracteres"},
+        {"1,1,1,D,,,1.80,1.855\r\n", ResultLayout::VerticalJump, 1,
+         "el campo 8 tiene mas de 4 caracteres"},
+        {"1,1,1,D\r\n1,102,1,,,,1.80,XXXO\r\n", ResultLayout::VerticalJump, 2,
+         "el campo 8 tiene mas de 3 caracteres"},
+        {"1,1,1,D\r\n1,102,1,,,,1.80" + QByteArray(18, ',') + "XXXO\r\n",
+         ResultLayout::VerticalJump, 2, "el campo 25 tiene mas de 3 caracteres"},
+    };
+    for (const Case& c : cases) {
+        const ParsedResultFile p = parseResultFile(c.bytes, c.layout);
+        EXPECT_FALSE(p.file) << c.bytes.toStdString();
+        EXPECT_EQ(p.malformed.number, c.line) << c.bytes.toStdString();
+        EXPECT_EQ(p.malformed.reason, c.reason) << c.bytes.toStdString();
+    }
+    // Fields the layout does not read are not held to a column: a track file's field 8 and
+    // its field 9 (a throw's attempt winds).
+    EXPECT_TRUE(
+        parseResultFile(head + "1,102,1,,,,10.52,ABCDEFGHIJKLMNOP\r\n", ResultLayout::Track).file);
+    EXPECT_TRUE(
+        parseResultFile(head + "1,102,1,,,,52.10,52.10,+12.345\r\n", ResultLayout::Throw).file);
+}
+
+TEST(TrackMarks, ColonsLeadingZeroAndFourHundredMetres)
+{
+    struct Case {
+        const char* event;
+        const char* format;
+        const char* field;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {"10000", "99.99.99", "10:02.45", "10.02.45"},
+        {"100", "99.99", "9.87", "09.87"},
+        {"100", "99.99", "10.52", "10.52"},
+        {"800", "9.99.99", "1:58.32", "1.58.32"},
+        {"400", "9.99.99", "01.02.45", "0.62.45"},
+        {"400", "9.99.99", "01:12.345", "72.345"},
+        {"400", "9.99.99", "02.05.30", "125.30"},
+        {"400", "9.99.99", "03.00.10", "180.10"},
+        {"400", "9.99.99", "47.23", "0.47.23"},
+        {"400", "9.99.99", "00.47.23", "00.47.23"},
+        {"400", "9.99.99", "1.02.345", "1.02.345"},
+        {"Decathlon-400", "9.99.99", "01.02.45", "0.62.45"},
+        {"400 C/V", "9.99.99", "52.30", "0.52.30"},
+        {"Posta 4x400", "9.99.99", "03.10.25", "03.10.25"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(trackMark(c.field, {c.event, "VELOCIDAD", c.format}), c.mark)
+            << c.event << " " << c.field;
+}
+
+TEST(AthleteLines, PlaceBibLaneAndMark)
+{
+    const ImportEvent sprint{"100", "VELOCIDAD", "99.99"};
+    const LineValues v = line(" 1 , 101 , 3 ,Paz,Ana,CLA, 9.87 ", sprint);
+    EXPECT_EQ(QStringList({v.bib, v.place, v.lane, v.mark}),
+              QStringList({"101", "01", "3", "09.87"}));
+    EXPECT_FALSE(v.attempts);
+    EXPECT_FALSE(v.remark);
+    EXPECT_EQ(line("12,102,4", sprint).place, "12");
+    EXPECT_EQ(line("DNS,103", sprint).place, "DNS");
+    EXPECT_EQ(line("DQ,104,5,,,,11.20", sprint).place, "DQ");
+}
+
+TEST(AthleteLines, ThrowsAndHorizontalJumps)
+{
+    using Six = QStringList;
+    struct Case {
+        const ImportEvent* event;
+        const char* text;
+        const char* place;
+        const char* mark;
+        const char* wind; // "-": the event keeps none
+        const char* remark;
+        Six attempts; // stored attempts, then the best of the first three
+        Six winds;    // stored winds, then the wind of the best of the first three
+    };
+    const Six none{"", "", "", "", "", "", ""};
+    const Case cases[] = {
+        {&kLongJump,
+         "3,109,1,,,,,7.20,+1.0,F,+0.5,7.45,-0.3,,,,,,",
+         "03",
+         "07.45",
+         "-0.3",
+         "",
+         {"7.20", "X", "7.45", "", "", "", "7.45"},
+         {"+1.0", "", "-0.3", "", "", "", "-0.3"}},
+        // Equal distances keep the earlier attempt and its wind.
+        {&kLongJump,
+         "1,109,1,,,,,7.45,+1.0,7.20,+0.5,7.30,0.0,7.10,-1.0,7.45,+2.0,7.00,0.1",
+         "01",
+         "07.45",
+         "+1.0",
+         "",
+         {"7.45", "7.20", "7.30", "7.10", "7.45", "7.00", "7.45"},
+         {"+1.0", "+0.5", "0.0", "-1.0", "+2.0", "0.1", "+1.0"}},
+        {&kLongJump,
+         "2,109,1,,,,,F,+1.0,6.90,+0.2",
+         "02",
+         "06.90",
+         "+0.2",
+         "",
+         {"X", "6.90", "", "", "", "", "6.90"},
+         {"", "+0.2", "", "", "", "", "+0.2"}},
+        {&kLongJump, "7,109,1,,,,,F,,F,,F,,F,,F,,F,", "99", "", "", "NM", none, none},
+        // Three fouls and nothing more: no remark, the file's place.
+        {&kLongJump,
+         "8,109,1,,,,,F,,F,,F,",
+         "08",
+         "",
+         "",
+         "",
+         {"X", "X", "X", "", "", "", "X"},
+         none},
+        // A jump's did-not-start is "DNS" exactly: "dns" is kept as its mark.
+        {&kLongJump,
+         "8,109,1,,,,,dns",
+         "08",
+         "dns",
+         "",
+         "",
+         {"dns", "", "", "", "", "", "DNS"},
+         none},
+        {&kLongJump, "8,109,1,,,,,DNS,+1.0", "99", "", "+1.0", "DNS", none, none},
+        {&kDiscus, "9,301,1,,,,,dns", "99", "", "-", "DNS", none, none},
+        // A retirement gives way to the empty attempts that follow it ...
+        {&kDiscus,
+         "4,301,1,,,,,R,,,,,,,,,,",
+         "04",
+         "",
+         "-",
+         "",
+         {"R", "", "", "", "", "", ""},
+         none},
+        // ... but is the mark of a line that ends after it.
+        {&kDiscus, "4,301,1,,,,,r", "04", "", "-", "R", {"R", "", "", "", "", "", "R"}, none},
+        // A throw keeps no winds; only the shot put pads a four-character mark.
+        {&kDiscus,
+         "1,301,1,,,,,52.10,+1,F,,50.00",
+         "01",
+         "52.10",
+         "-",
+         "",
+         {"52.10", "X", "50.00", "", "", "", "52.10"},
+         none},
+        {&kDiscus,
+         "1,301,1,,,,,9.85",
+         "01",
+         "9.85",
+         "-",
+         "",
+         {"9.85", "", "", "", "", "", "9.85"},
+         none},
+        {&kShotPut,
+         "1,301,1,,,,,9.85",
+         "01",
+         "09.85",
+         "-",
+         "",
+         {"9.85", "", "", "", "", "", "9.85"},
+         none},
+        {&kShotPut,
+         "1,301,1,,,,,9.85,,10.20",
+         "01",
+         "10.20",
+         "-",
+         "",
+         {"9.85", "10.20", "", "", "", "", "10.20"},
+         none},
+    };
+    for (const Case& c : cases) {
+        const LineValues v = line(c.text, *c.event);
+        EXPECT_EQ(v.place, c.place) << c.text;
+        EXPECT_EQ(v.mark, c.mark) << c.text;
+        EXPECT_EQ(v.wind.value_or("-"), c.wind) << c.text;
+        EXPECT_EQ(v.remark.value_or("<none>"), c.remark) << c.text;
+        ASSERT_TRUE(v.attempts) << c.text;
+        Six attempts(v.attempts->attempts.begin(), v.attempts->attempts.end());
+        Six winds(v.attempts->winds.begin(), v.attempts->winds.end());
+        EXPECT_EQ(attempts << v.attempts->bestOfThree, c.attempts) << c.text;
+        EXPECT_EQ(winds << v.attempts->bestOfThreeWind, c.winds) << c.text;
+    }
+}
+
+TEST(AthleteLines, VerticalJumpTriesAndHeights)
+{
+    std::array<QString, kBarHeights> heights;
+    for (int n = 0; n < kBarHeights; ++n)
+        heights[n] = QString::number(1.50 + 0.05 * n, 'f', 2);
+    const auto tries = [](const LineValues& v) {
+        QStringList all;
+        for (const auto& t : v.tries)
+            all << t[0] + t[1] + t[2];
+        return all;
+    };
+    LineValues v = line("3,120,1,,,,,O,XO,XXO,XXX", kHighJump, heights);
+    EXPECT_EQ(v.mark, "1.60");
+    EXPECT_EQ(v.place, "03");
+    EXPECT_FALSE(v.remark);
+    EXPECT_EQ(tries(v), QStringList({"O", "XO", "XXO", "XXX", "", "", "", "", "", "", "", "", "",
+                                     "", "", "", "", ""}));
+    // Every height the file gives counts, the 17th and 18th included; a small "o" does not.
+    v = line("1,120,1,,,,,-,-,-,-,-,-,-,-,-,-,-,-,-,-,-,-,XO,o", kHighJump, heights);
+    EXPECT_EQ(v.mark, "2.30");
+    EXPECT_EQ(tries(v).mid(15), QStringList({"-", "XO", "o"}));
+    // Tries are taken as they stand, blanks included.
+    v = line("1,120,1,,,,, XO", kHighJump, heights);
+    EXPECT_EQ(v.tries[0], (std::array<QString, 3>{" ", "X", "O"}));
+    EXPECT_EQ(v.mark, "1.50");
+    // Did not start: the remark, place 99, empty tries at the first height only.
+    v = line("5,120,1,,,,1.70,DNS,O", kHighJump, heights);
+    EXPECT_EQ(QStringList({v.place, v.mark, v.remark.value_or("<none>")}),
+              QStringList({"99", "", "DNS"}));
+    EXPECT_EQ(tries(v), QStringList{""});
+    // No height given: a cleared height gives an empty mark.
+    EXPECT_EQ(line("1,120,1,,,,,O", kHighJump, {}).mark, "");
+}
+
+TEST(MarkNormalisation, HundredthsRoundedUpWithCarry)
+{
+    struct Case {
+        const char* event;
+        const char* format;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"100", "99.99", "10.123", "10.13"},
+        {"100", "99.99", "10.120", "10.12"},
+        {"100", "99.99", "10.005", "10.01"},
+        {"100", "99.99", "10.1234", "10.13"},
+        {"100", "99.99", "10.1200", "10.12"},
+        {"100", "99.99", "10.1201", "10.13"},
+        {"100", "99.99", "10.0010", "10.01"},
+        {"100", "99.99", "10.12", "10.12"},
+        {"100", "99.99", "99.99", "99.99"},
+        {"800", "9.99.99", "1.59.123", "1.59.13"},
+        {"400", "9.99.99", "1.02.345", "62.35"},
+        {"Decathlon-400", "9.99.99", "2.05.100", "125.10"},
+        {"400 C/V", "9.99.99", "1.05.001", "65.01"},
+        {"Posta 4x400", "9.99.99", "3.10.251", "3.10.26"},
+        // Rounding carries into the seconds and the minutes.
+        {"100", "99.99", "10.995", "11.00"},
+        {"100", "99.99", "9.9951", "10.00"},
+        {"800", "9.99.99", "1.59.999", "2.00.00"},
+        {"10000", "99.99.99", "29.59.9991", "30.00.00"},
+        {"400", "9.99.99", "1.59.995", "120.00"},
+        // Shapes the rules do not know stay as they are.
+        {"100", "99.99", "9.87", "9.87"},
+        {"100", "9.99.99", "10.1", "10.1"},
+        {"100", "99.99", "DNF", "DNF"},
+        {"100", "99.99", "10.12345", "10.12345"},
+        {"100", "99.99", "1O.123", "1O.123"},
+        {"100", "99.99", "", ""},
+        {"100", "99.99", "   ", "   "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(normalisedMark(c.before, c.format, c.event), c.after)
+            << c.event << " " << c.before;
+}
+
+TEST(WindRule, SignOrZero)
+{
+    for (const char* accepted : {"+1.2", "-0.4", "0", "+", "-x"})
+        EXPECT_TRUE(isAcceptedWind(accepted)) << accepted;
+    for (const char* refused : {"1.2", "", " ", "0.0", " +1.2"})
+        EXPECT_FALSE(isAcceptedWind(refused)) << refused;
+}

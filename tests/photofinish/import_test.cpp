@@ -1,0 +1,239 @@
+// Result files read into a heat of the database: one fixture file per scenario (track heat
+// with wind, did-not-start and disqualified, a 400 m over a minute, long jump with fouls and
+// winds, high jump with heights and tries, a throw), a sub-event of a combined event scored
+// afresh, and a failure in the middle that leaves everything as it was.
+#include "PhotoFinishFixture.h"
+
+#include "photofinish/ResultFile.h"
+#include "photofinish/ResultImport.h"
+#include "platform/db/Database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace photofinish;
+using namespace photofinish_fixture;
+
+namespace {
+
+const QString kFourHundred = "T-Mayores-M-400-Electronico-Final_A";
+const QString kHighJump = "T-Mayores-M-Alto-Final_A";
+
+class ImportTest : public PhotoFinishTest {
+protected:
+    void SetUp() override
+    {
+        PhotoFinishTest::SetUp();
+        fillSmallTournament();
+        event("velocidad_medio_fondo_fondo", kFourHundred, "400");
+        for (const auto& [id, bib, lane] :
+             {std::tuple{"A21", "201", 1}, {"A22", "202", 2}, {"A23", "203", 3}})
+            entry("velocidad_medio_fondo_fondo_tor_atl", kFourHundred, id, bib,
+                  {"CLA", "ASA", "FPA", "ARG"}, nullptr, nullptr, lane);
+        event("salto", kHighJump, "Alto");
+        // Bar heights and tries of an earlier reading, to see what the import replaces.
+        QStringList heights;
+        for (int n = 1; n <= 18; ++n)
+            heights << QString("Alt_%1 = '9.99'").arg(n);
+        exec("UPDATE salto SET " + heights.join(", ") + " WHERE id_pru = ?", {kHighJump});
+        for (const auto& [id, bib] : {std::pair{"A24", "131"}, {"A25", "132"}}) {
+            entry("salto_tor_atl", kHighJump, id, bib, {"CLA", "ASA", "FPA", "ARG"});
+            exec("UPDATE salto_tor_atl SET Alt_2_1 = 'Z', Alt_2_2 = 'Z', Alt_2_3 = 'Z', "
+                 "Alt_18_1 = 'Z', Alt_18_2 = 'Z', Alt_18_3 = 'Z' WHERE numero = ?",
+                 {bib});
+        }
+    }
+
+    static ImportHeat heat(const QString& type, const QString& name, const QString& key,
+                           const QString& format, const QString& sex = "M",
+                           const QString& timing = {})
+    {
+        return {{type, name, key, kTor, "10/03/2026", false, "Mayores", sex, timing},
+                format,
+                "Copa Lynx",
+                false};
+    }
+
+    bool import(const QString& file, const ImportHeat& h, ImportOutcome* outcome = nullptr,
+                QString* error = nullptr)
+    {
+        const ParsedResultFile parsed =
+            parseResultFile(fixtureFile("results/" + file),
+                            resultLayout(h.selection.eventName, h.selection.eventType));
+        EXPECT_TRUE(parsed.file) << parsed.malformed.reason.toStdString();
+        return parsed.file && importResultFile(*parsed.file, h, outcome, error);
+    }
+
+    // `columns` of the entry rows of `key`, one text per row in bib order; Null as "~".
+    static QStringList rows(const QString& table, const QString& key, const QString& columns)
+    {
+        QSqlQuery q(platform::Database::connection());
+        q.prepare(QString("SELECT numero, %1 FROM %2 WHERE id_pru = ? ORDER BY numero")
+                      .arg(columns, table));
+        q.addBindValue(key);
+        EXPECT_TRUE(q.exec());
+        QStringList all;
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << (q.value(i).isNull() ? "~" : q.value(i).toString());
+            all << values.join('|');
+        }
+        return all;
+    }
+    static QString tries(const QString& bib, int height)
+    {
+        const QString first = height == 8 ? "Atl_8_1" : QString("Alt_%1_1").arg(height);
+        return rows("salto_tor_atl", kHighJump,
+                    QString("%1 || Alt_%2_2 || Alt_%2_3").arg(first).arg(height))
+            .filter(bib + "|")
+            .value(0)
+            .mid(bib.size() + 1);
+    }
+};
+
+} // namespace
+
+TEST_F(ImportTest, TrackHeatWithWindDidNotStartAndDisqualified)
+{
+    ImportOutcome out;
+    QString error;
+    ASSERT_TRUE(import("track_heat.lif",
+                       heat("VELOCIDAD", "100", kSprint + "Serie_1", "99.99", "M", "Electronico"),
+                       &out, &error))
+        << error.toStdString();
+    EXPECT_EQ(rows("velocidad_medio_fondo_fondo_tor_atl", kSprint + "Serie_1",
+                   "puesto, marca, Andanivel"),
+              QStringList({"101|DNS||5", "102|DQ|10.53|3", "105|01|09.88|4"}));
+    EXPECT_EQ(out.matchedLines, 3);
+    EXPECT_EQ(out.lastBib, "999");
+    EXPECT_EQ(out.heatWind, "+1.8");
+    EXPECT_TRUE(out.windStored);
+    EXPECT_EQ(platform::scalar("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
+                               {kSprint + "Serie_1"})
+                  ->toString(),
+              "+1.8");
+    // The other heats keep their rows.
+    EXPECT_EQ(rows("velocidad_medio_fondo_fondo_tor_atl", kSprint + "Final_A", "puesto, marca"),
+              QStringList({"101|02|10.52", "106|01|10.31"}));
+}
+
+TEST_F(ImportTest, FourHundredMetresOverAMinuteInSeconds)
+{
+    ASSERT_TRUE(import("400m.lif", heat("VELOCIDAD", "400", kFourHundred, "9.99.99")));
+    EXPECT_EQ(rows("velocidad_medio_fondo_fondo_tor_atl", kFourHundred, "puesto, marca"),
+              QStringList({"201|01|0.47.23", "202|02|62.46", "203|03|65.13"}));
+    // No wind in the header: the event row keeps none.
+    EXPECT_TRUE(platform::scalar("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
+                                 {kFourHundred})
+                    ->isNull());
+}
+
+TEST_F(ImportTest, LongJumpWithFoulsAndWinds)
+{
+    ASSERT_TRUE(import("long_jump.lff", heat("SALTO VIENTO", "Largo", kLongJump, "99.99")));
+    EXPECT_EQ(rows("salto_tor_atl", kLongJump,
+                   "puesto, marca, viento, observacion, pri, seg, ter, cla, cua, qui, sex, "
+                   "vie_pri, vie_seg, vie_ter, vie_Cla, vie_cua, vie_qui, vie_sex"),
+              QStringList({"109|99|||NM||||||||||||||",
+                           "110|01|07.45|-0.3||7.20|X|7.45|7.45||||+1.0||-0.3|-0.3|||"}));
+}
+
+TEST_F(ImportTest, HighJumpWithHeightsAndTries)
+{
+    ASSERT_TRUE(import("high_jump.lff", heat("SALTO", "Alto", kHighJump, "9.99")));
+    EXPECT_EQ(rows("salto_tor_atl", kHighJump, "puesto, marca, observacion"),
+              QStringList({"131|01|2.30|~", "132|99||DNS"}));
+    // Every height the file gives, the first try at height 8 in its own column; the 18th
+    // height is missing from this header and is stored empty.
+    QStringList heights;
+    for (int n = 1; n <= 18; ++n)
+        heights << platform::scalar(QString("SELECT Alt_%1 FROM salto WHERE id_pru = ?").arg(n),
+                                    {kHighJump})
+                       ->toString();
+    EXPECT_EQ(heights,
+              QStringList({"1.50", "1.55", "1.60", "1.65", "1.70", "1.75", "1.80", "1.85", "1.90",
+                           "1.95", "2.00", "2.05", "2.10", "2.15", "2.20", "2.25", "2.30", ""}));
+    QStringList jumper;
+    for (int n = 1; n <= 18; ++n)
+        jumper << tries("131", n);
+    EXPECT_EQ(jumper, QStringList({"O", "-", "-", "-", "-", "-", "-", "XO", "-", "-", "-", "-", "-",
+                                   "-", "-", "-", "XXO", "XXX"}));
+    // Did not start: empty tries at the first height, the later heights as they were.
+    EXPECT_EQ(tries("132", 1), "");
+    EXPECT_EQ(tries("132", 2), "ZZZ");
+    EXPECT_EQ(tries("132", 18), "ZZZ");
+}
+
+TEST_F(ImportTest, ThrowWithFoulsAndARetirement)
+{
+    ASSERT_TRUE(import("throw.lff", heat("LANZAMIENTO", "Bala", kShotPut, "99.99", "F")));
+    EXPECT_EQ(
+        rows("lanzamiento_tor_atl", kShotPut,
+             "puesto, marca, observacion, pri, seg, ter, cla, cua, qui, sex"),
+        QStringList({"301|02|14.10||14.10|R||14.10|||", "302|01|15.35||15.20|X|15.35|15.35|||",
+                     "303|03|09.85||9.85|X|X|9.85|||"}));
+}
+
+TEST_F(ImportTest, SubEventOfACombinedEventIsScoredAfresh)
+{
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = '500' WHERE id_pru = ?",
+         {kSub100});
+    const ParsedResultFile parsed = parseResultFile(
+        "1,1,1,DECATHLON-100 Ele Final_A May M,+0.4\r\n1,120,2,,,,10.50\r\n", ResultLayout::Track);
+    ASSERT_TRUE(parsed.file);
+    ASSERT_TRUE(importResultFile(*parsed.file, heat("VELOCIDAD", "Decathlon-100", kSub100, "99.99"),
+                                 nullptr));
+    // The men's 100 m of the decathlon, hand-timed as its row keeps it (0.24 s added):
+    // 25.4347 x (18 - 10.74)^1.81 points.
+    EXPECT_EQ(rows("velocidad_medio_fondo_fondo_tor_atl", kSub100, "marca, puntos"),
+              QStringList{"120|10.50|919"});
+}
+
+TEST_F(ImportTest, OnlyTheFirstRowOfAnExactBibTakesTheLine)
+{
+    // A second entrant with bib 110, after the first in the grid's order (a shorter mark).
+    entry("salto_tor_atl", kLongJump, "A26", "110", {"CLA", "ASA", "FPA", "ARG"}, nullptr, "6.00");
+    const ParsedResultFile parsed = parseResultFile(
+        "1,1,1,LARGO  Final_A  May M,\r\n1,110,,,,,,7.20,+1.0\r\n2,0109,,,,,,7.00,+0.1\r\n",
+        ResultLayout::HorizontalJump);
+    ASSERT_TRUE(parsed.file);
+    ImportOutcome out;
+    ASSERT_TRUE(
+        importResultFile(*parsed.file, heat("SALTO VIENTO", "Largo", kLongJump, "99.99"), &out));
+    EXPECT_EQ(out.matchedLines, 1);
+    QSqlQuery q(platform::Database::connection());
+    q.prepare("SELECT id_atl, numero, puesto, marca, pri, vie_pri FROM salto_tor_atl "
+              "WHERE id_pru = ? ORDER BY id_atl");
+    q.addBindValue(kLongJump);
+    ASSERT_TRUE(q.exec());
+    QStringList all;
+    while (q.next())
+        all << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                           q.value(3).toString(), q.value(4).toString(), q.value(5).toString()}
+                   .join('|');
+    EXPECT_EQ(all,
+              QStringList({"A10|110|01|07.20|7.20|+1.0", "A26|110||6.00||", "A9|109||7.05||"}));
+}
+
+TEST_F(ImportTest, FailureInTheMiddleChangesNothing)
+{
+    const auto state = [] {
+        return rows("salto_tor_atl", kHighJump, "*") +
+               QStringList{platform::scalar("SELECT Alt_1 || Alt_18 FROM salto WHERE id_pru = ?",
+                                            {kHighJump})
+                               ->toString()};
+    };
+    const QStringList before = state();
+    // The second jumper's row is refused, after the heights and the first jumper.
+    exec("CREATE TRIGGER refuse BEFORE UPDATE ON salto_tor_atl WHEN NEW.numero = '132' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ImportOutcome out;
+    out.matchedLines = 7;
+    QString error;
+    EXPECT_FALSE(import("high_jump.lff", heat("SALTO", "Alto", kHighJump, "9.99"), &out, &error));
+    EXPECT_TRUE(error.contains("refused")) << error.toStdString();
+    EXPECT_EQ(out.matchedLines, 0);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(before.last(), "9.999.99");
+}

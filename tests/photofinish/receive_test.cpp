@@ -1,0 +1,187 @@
+// "Automatico" and "Manual" of the results window on the heat it shows: the search by the
+// heat's description in the input folder, the question, a malformed file, the wind box,
+// and the cases that read nothing.
+#include "PhotoFinishFixture.h"
+
+#include "photofinish/Register.h"
+#include "photofinish/ResultSearch.h"
+#include "platform/db/DataControl.h"
+#include "results/FormRes.h"
+#include "results/ResultsState.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+using namespace photofinish;
+using namespace photofinish_fixture;
+
+namespace {
+
+const char* const kHeader = "1,1,1,100 Ele Serie_1  May M,+1.8\r\n";
+
+class ReceiveTest : public PhotoFinishTest {
+protected:
+    void SetUp() override
+    {
+        PhotoFinishTest::SetUp();
+        fillSmallTournament();
+        registerWindows();
+        // Built once the commands are registered: a command nothing registered stays off.
+        owned = std::make_unique<results::FormRes>();
+        window = owned.get();
+        ASSERT_TRUE(window->load(smallTournament()));
+        choose(window->List_Ser, "Serie_1");
+        ASSERT_EQ(results::FormResVars().ClavePru, kSprint + "Serie_1");
+        shell::FormMen().Entrada = in.path() + "/";
+    }
+    static void choose(QComboBox* list, const QString& text)
+    {
+        const int index = list->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        list->setCurrentIndex(index);
+    }
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(in.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QStringList heatRows()
+    {
+        QStringList all;
+        for (const QString& bib : {"101", "102", "105"})
+            all << bib + "|" +
+                       platform::scalar("SELECT ifnull(puesto, '~') || '|' || ifnull(marca, '~') "
+                                        "FROM velocidad_medio_fondo_fondo_tor_atl WHERE "
+                                        "id_pru = ? AND numero = ?",
+                                        {kSprint + "Serie_1", bib})
+                           ->toString();
+        return all;
+    }
+    // Answers the next question and records its text.
+    void answerQuestion(bool accept) { answerNext(accept); }
+
+    QTemporaryDir in;
+    std::unique_ptr<results::FormRes> owned;
+    results::FormRes* window = nullptr;
+};
+
+const QStringList kUntouched{"101|~|~", "102|~|~", "105|~|~"};
+
+} // namespace
+
+TEST_F(ReceiveTest, AutomaticReadsTheFirstFileByNameWhoseHeaderNamesTheHeat)
+{
+    write("a_otra.lif", "1,1,1,100 Ele Serie_3  May M\r\n1,105,4,,,,10.00\r\n");
+    write("b_serie.LIF", QByteArray(kHeader) + "1,105,4,,,,10.10\r\n2,102,3,,,,10.20\r\n");
+    write("c_serie.lif", QByteArray(kHeader) + "1,101,5,,,,9.99\r\n");
+    // Blanks around the description count for nothing; letter case does.
+    write("d_campo.lff", "1,1,1,  100 Ele Serie_1  May M  \r\n3,101,5,,,,10.30\r\n");
+    write("e_campo.lff", "1,1,1,100 ele Serie_1  May M\r\n1,101,5,,,,10.40\r\n");
+    answerQuestion(true);
+    answerQuestion(true);
+    window->CmdRecAut->trigger();
+    EXPECT_EQ(messages, QStringList({QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") + kHeader,
+                                     QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") +
+                                         "1,1,1,  100 Ele Serie_1  May M  "})
+                            .replaceInStrings("\r\n", ""));
+    EXPECT_EQ(heatRows(), QStringList({"101|03|10.30", "102|02|10.20", "105|01|10.10"}));
+    EXPECT_EQ(results::FormResVars().AuxAutomatico, "NO");
+    // The grid shows what was read, and the wind box the header's wind.
+    EXPECT_EQ(window->Datos->recordset().value(u"marca").toString(), "10.10");
+    EXPECT_EQ(window->Txt[3]->text(), "+1.8");
+    EXPECT_EQ(results::FormResVars().ClavePru, kSprint + "Serie_1");
+}
+
+TEST_F(ReceiveTest, FileNamesKeepTheirCase)
+{
+    write("Serie1.LIF", kHeader);
+    EXPECT_EQ(findResultFile(in.path() + "/", kTrackResults, "100 Ele Serie_1  May M"),
+              in.path() + "/Serie1.LIF");
+    EXPECT_EQ(findResultFile(in.path() + "/", kFieldResults, "100 Ele Serie_1  May M"),
+              std::nullopt);
+    // A header of three fields names no heat.
+    write("Corta.lif", "1,1,1\r\n");
+    EXPECT_EQ(findResultFile(in.path(), kTrackResults, "1"), std::nullopt);
+}
+
+TEST_F(ReceiveTest, DecliningTheQuestionReadsNothing)
+{
+    write("serie.lif", QByteArray(kHeader) + "1,105,4,,,,10.10\r\n");
+    answerQuestion(false);
+    window->CmdRecAut->trigger();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(heatRows(), kUntouched);
+    EXPECT_TRUE(window->Txt[3]->text().isEmpty());
+}
+
+TEST_F(ReceiveTest, NoInputFolderReadsNothingAndSaysSo)
+{
+    write("serie.lif", QByteArray(kHeader) + "1,105,4,,,,10.10\r\n");
+    shell::FormMen().Entrada.clear();
+    answerNext();
+    window->CmdRecAut->trigger();
+    EXPECT_EQ(messages, QStringList{"Complete La Ubicacion Del Archivo De Entrada Del Finishlynx "
+                                    "3.0- Parametros >> Ubicacion De Archivo."});
+    EXPECT_EQ(heatRows(), kUntouched);
+}
+
+TEST_F(ReceiveTest, MalformedFileChangesNothingAndSaysWhy)
+{
+    const QString path = in.path() + "/malformed.lif";
+    write("malformed.lif", fixtureFile("results/malformed.lif"));
+    seams.fileAnswers.push_back(path);
+    answerNext();
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages, QStringList{"No Se Recibieron Los Datos. Linea 3: El Campo 2 Tiene Mas De "
+                                    "4 Caracteres. Archivo: " +
+                                    path});
+    EXPECT_EQ(heatRows(), kUntouched);
+}
+
+TEST_F(ReceiveTest, ManualChoiceCancelledOfAnotherExtensionOrGone)
+{
+    seams.fileAnswers = {"", in.path() + "/serie.LIF", in.path() + "/serie.txt",
+                         in.path() + "/gone.lff"};
+    for (int i = 0; i < 4; ++i) {
+        answerNext();
+        window->CmdRecRTF->trigger();
+    }
+    EXPECT_EQ(messages,
+              QStringList({"No Ha Seleccionado Un Archivo", "El Archivo Debe Tener Extension .lif",
+                           "El Archivo Debe Tener Extension .lif",
+                           "No Se Ha Encontrado El Archivo .lff"}));
+    EXPECT_EQ(seams.fileCaptions.value(0),
+              "SELECCIONE EL ARCHIVO DESDE DONDE SE RECIBIRAN LOS DATOS");
+}
+
+TEST_F(ReceiveTest, ManualReadsAnyHeaderAndAWindWithoutSignStaysInTheBox)
+{
+    write("otra.lff", "1,1,1,cualquier prueba,1.2\r\n1,105,4,,,,10.10\r\n");
+    seams.fileAnswers.push_back(in.path() + "/otra.lff");
+    answerQuestion(true);
+    answerNext();
+    window->CmdRecRTF->trigger();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], "El Viento Del Archivo No Se Guardo: El Viento Debe Tener El + O El - "
+                           "O 0 Si No Hubo Viento. Viento: 1.2");
+    EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|~|~", "105|01|10.10"}));
+    EXPECT_EQ(window->Txt[3]->text(), "1.2");
+    EXPECT_TRUE(platform::scalar("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
+                                 {kSprint + "Serie_1"})
+                    ->isNull());
+}
+
+TEST_F(ReceiveTest, HeatWithoutAthletesReadsNothing)
+{
+    write("serie.lif", "1,1,1,100 Ele Serie_2  May M\r\n1,105,4,,,,10.10\r\n");
+    choose(window->List_Ser, "Serie_2");
+    seams.fileAnswers.push_back(in.path() + "/serie.lif");
+    window->CmdRecAut->trigger();
+    window->CmdRecRTF->trigger();
+    EXPECT_TRUE(seams.shownWindows.isEmpty());
+    EXPECT_EQ(seams.fileAnswers.size(), 1u);
+}
