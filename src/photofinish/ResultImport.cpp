@@ -4,11 +4,11 @@
 #include "entries/EventTypes.h"
 #include "photofinish/MarkNormalisation.h"
 #include "photofinish/ResultLine.h"
-#include "photofinish/WindRule.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "results/EventConditions.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -71,7 +71,7 @@ bool storeHeatWind(const ImportHeat& heat, ImportOutcome& out, QString* error)
     const QString table = windTable(heat.selection.eventType);
     if (table.isEmpty())
         return true;
-    if (!isAcceptedWind(out.heatWind)) {
+    if (!results::windAccepted(out.heatWind)) {
         out.windRefused = true;
         return true;
     }

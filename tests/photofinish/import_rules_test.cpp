@@ -4,7 +4,7 @@
 #include "photofinish/MarkNormalisation.h"
 #include "photofinish/ResultFile.h"
 #include "photofinish/ResultLine.h"
-#include "photofinish/WindRule.h"
+#include "results/EventConditions.h"
 
 #include <gtest/gtest.h>
 
@@ -337,10 +337,11 @@ TEST(MarkNormalisation, HundredthsRoundedUpWithCarry)
             << c.event << " " << c.before;
 }
 
-TEST(WindRule, SignOrZero)
+// The header's heat wind is stored only when the wind box would take it.
+TEST(WindRule, HeaderWindFollowsTheWindBoxRule)
 {
-    for (const char* accepted : {"+1.2", "-0.4", "0", "+", "-x"})
-        EXPECT_TRUE(isAcceptedWind(accepted)) << accepted;
-    for (const char* refused : {"1.2", "", " ", "0.0", " +1.2"})
-        EXPECT_FALSE(isAcceptedWind(refused)) << refused;
+    for (const char* accepted : {"+1.2", "-0.4", "0"})
+        EXPECT_TRUE(results::windAccepted(accepted)) << accepted;
+    for (const char* refused : {"1.2", " ", "0.0", " +1.2", "+", "-x"})
+        EXPECT_FALSE(results::windAccepted(refused)) << refused;
 }

@@ -52,7 +52,7 @@ protected:
     static QStringList heatRows()
     {
         QStringList all;
-        for (const QString& bib : {"101", "102", "105"})
+        for (const QString bib : {"101", "102", "105"})
             all << bib + "|" +
                        platform::scalar("SELECT ifnull(puesto, '~') || '|' || ifnull(marca, '~') "
                                         "FROM velocidad_medio_fondo_fondo_tor_atl WHERE "
