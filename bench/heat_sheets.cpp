@@ -2,8 +2,7 @@
 // sheets of 40 heats of 8 to one PDF, those of a 3,000-entry tournament (375 heats of 8),
 // and the preview of one sheet.
 #include "MeetingDatabase.h"
-#include "platform/report/Painter.h"
-#include "platform/report/PreviewWindow.h"
+#include "SheetBenchmarks.h"
 #include "sheets/HeatSheet.h"
 #include "sheets/TeamLevel.h"
 
@@ -86,34 +85,13 @@ platform::report::PageRecord heatSheet(int n)
 
 void HeatSheetsToOnePdf(benchmark::State& state)
 {
-    const int heats = static_cast<int>(state.range(0));
-    QTemporaryDir dir;
-    size_t pages = 0;
-    for (auto _ : state) {
-        std::vector<platform::report::PageRecord> records;
-        records.reserve(heats);
-        for (int n = 1; n <= heats; ++n)
-            records.push_back(heatSheet(n));
-        pages = 0;
-        for (const auto& r : records)
-            pages += r.pages.size();
-        if (pages != static_cast<size_t>(heats) ||
-            !platform::report::writePdf(records, dir.filePath(QStringLiteral("series.pdf"))))
-            state.SkipWithError("the sheets could not be printed");
-    }
-    state.counters["pages"] = static_cast<double>(pages);
+    bench::pdfBenchmark(state, [](int n) { return heatSheet(n); });
 }
 BENCHMARK(HeatSheetsToOnePdf)->Arg(40)->Arg(kHeats)->Unit(benchmark::kMillisecond);
 
 void PreviewOfOneHeatSheet(benchmark::State& state)
 {
-    for (auto _ : state) {
-        platform::report::PreviewWindow preview(heatSheet(200));
-        preview.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(preview.grab());
-        preview.close();
-    }
+    bench::previewBenchmark(state, [] { return heatSheet(200); });
 }
 BENCHMARK(PreviewOfOneHeatSheet)->Unit(benchmark::kMillisecond);
 
