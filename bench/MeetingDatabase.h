@@ -83,10 +83,12 @@ inline void fill()
 }
 
 // The main of a benchmark program: the generated file in a temporary folder, then
-// `prepare` (extra rows a benchmark needs), then the registered benchmarks.
-inline int runOnMeetingDatabase(int argc, char** argv, const std::function<void()>& prepare = {})
+// `prepare` (extra rows a benchmark needs), then the registered benchmarks. Benchmarks
+// that paint or show windows run under a QApplication.
+template <typename Application = QCoreApplication>
+int runOnMeetingDatabase(int argc, char** argv, const std::function<void()>& prepare = {})
 {
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     QTemporaryDir dir;
     QString error;
     if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {

@@ -1,11 +1,9 @@
 // The event sheets: heat sheets of the sprint layout to one PDF, and the preview of one.
-#include "platform/report/Painter.h"
-#include "platform/report/PreviewWindow.h"
+#include "SheetBenchmarks.h"
 #include "sheets/ReportData.h"
 #include "sheets/SheetSetUp.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -63,34 +61,13 @@ platform::report::PageRecord heatSheet(int number, int entrants)
 
 void HeatSheetsToOnePdf(benchmark::State& state)
 {
-    const int heats = static_cast<int>(state.range(0));
-    QTemporaryDir dir;
-    size_t pages = 0;
-    for (auto _ : state) {
-        std::vector<platform::report::PageRecord> records;
-        records.reserve(heats);
-        for (int n = 1; n <= heats; ++n)
-            records.push_back(heatSheet(n, 8));
-        pages = 0;
-        for (const auto& r : records)
-            pages += r.pages.size();
-        if (!platform::report::writePdf(records, dir.filePath("series.pdf")))
-            state.SkipWithError("the PDF could not be written");
-    }
-    state.counters["pages"] = static_cast<double>(pages);
+    bench::pdfBenchmark(state, [](int n) { return heatSheet(n, 8); });
 }
-// 40 heats of 8; 3,000 entrants in heats of 8.
 BENCHMARK(HeatSheetsToOnePdf)->Arg(40)->Arg(375)->Unit(benchmark::kMillisecond);
 
 void PreviewOfOneSheet(benchmark::State& state)
 {
-    for (auto _ : state) {
-        platform::report::PreviewWindow preview(heatSheet(1, 8));
-        preview.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(preview.grab());
-        preview.close();
-    }
+    bench::previewBenchmark(state, [] { return heatSheet(1, 8); });
 }
 BENCHMARK(PreviewOfOneSheet)->Unit(benchmark::kMillisecond);
 

@@ -39,13 +39,14 @@ public:
     void Rut_Txt_And();
 
     // The steps of "Generar", each on the window's choices; each shows its own messages
-    // and returns false when it refused or failed (then nothing was written).
-    bool Rut_Tot_Ser_Tot_Par(); // TotSer from the entrants and the lanes or heats box
-    bool Rut_Cre_Ser();         // the entrants of the heat shown into TotSer heats
-    bool Rut_Col_And();         // lanes of one heat (TotSerFin, or heat number Ser)
-    bool Rut_Pas_Sig_Ron();     // the qualifiers into "Final_A"
-    void Rut_Rep();             // generates each heat built, by hand
-    void Rut_CmdGen();          // "Generar"
+    // and returns false when it refused or failed (then nothing was written). The driver
+    // reaches them as virtual calls, so that a test can follow a run step by step.
+    virtual bool Rut_Tot_Ser_Tot_Par(); // TotSer from the entrants and the lanes or heats box
+    virtual bool Rut_Cre_Ser();         // the entrants of the heat shown into TotSer heats
+    virtual bool Rut_Col_And();         // lanes of one heat (TotSerFin, or heat number Ser)
+    virtual bool Rut_Pas_Sig_Ron();     // the qualifiers into "Final_A"
+    virtual void Rut_Rep();             // generates each heat built, by hand
+    void Rut_CmdGen();                  // "Generar"
 
     // The event and heat as the results window shows them.
     HeatEvent heatEvent() const;
@@ -91,12 +92,14 @@ private:
     // Shows `heat` in the results window and loads it.
     void showHeat(const QString& heat);
     bool seedingSelected() const;
+    // Rut_Col_And for the one heat that the queued run prints next.
+    bool layLanesForPrint();
     int entrantsShown();
 
     results::FormRes& m_results;
     QButtonGroup *m_seeding = nullptr, *m_mode = nullptr, *m_next = nullptr;
     bool m_leaving = false;
-    bool m_lanesLaid = false; // the next manual run leaves the lanes of the final alone
+    bool m_lanesLaid = false; // the next manual run leaves the lanes just laid alone
 };
 
 } // namespace heats

@@ -7,6 +7,7 @@
 #include "heats/HeatSheets.h"
 #include "heats/Lanes.h"
 #include "results/FormRes.h"
+#include "sheets/HeatSheet.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 
@@ -40,12 +41,6 @@ std::optional<int> qualifierBox(const QLineEdit* box)
     if (box->text().trimmed().isEmpty())
         return 0;
     return boxNumber(box->text().trimmed());
-}
-
-bool printsSheet(const QString& type)
-{
-    return type == tipo::kVelocidad || type == tipo::kObstaculo || type == tipo::kSalto ||
-           type == tipo::kSaltoViento || type == tipo::kLanzamiento || type == tipo::kPosta;
 }
 
 } // namespace
@@ -182,6 +177,14 @@ void FormOpcSer::Rut_Rep()
     QTimer::singleShot(0, CmdGen, &QPushButton::click);
 }
 
+bool FormOpcSer::layLanesForPrint()
+{
+    const bool laid = Rut_Col_And();
+    // The run that prints this heat follows: it leaves these lanes as they are.
+    m_lanesLaid = laid && lanes().has_value();
+    return laid;
+}
+
 void FormOpcSer::Rut_CmdGen()
 {
     shell::FormMen().AuxTabla.clear();
@@ -194,14 +197,14 @@ void FormOpcSer::Rut_CmdGen()
         const bool laneType =
             type == tipo::kVelocidad || type == tipo::kObstaculo || type == tipo::kPosta;
         if (laneType && ColAnd->isVisibleTo(this) && ColAnd->isChecked()) {
-            // The final's lanes were just laid by place: they stay.
+            // Lanes laid for this heat by the run that queued it stay as they are.
             if (!m_lanesLaid)
                 Rut_Col_And();
             m_results.Rut_CmdReLo();
         }
         m_lanesLaid = false;
         const QString shown = shell::FormMen().AuxTabla;
-        if (printsSheet(shown))
+        if (sheets::hasHeatSheet(shown))
             if (const HeatSheetPrinter& print = heatSheetPrinter())
                 print(m_results, shown);
     }
@@ -212,7 +215,7 @@ void FormOpcSer::Rut_CmdGen()
         if (several && !Rut_Cre_Ser())
             return;
         // With several heats each gets its lanes as it is generated.
-        if (!several && !Rut_Col_And())
+        if (!several && !layLanesForPrint())
             return;
         Rut_Rep();
     }
@@ -229,9 +232,8 @@ void FormOpcSer::Rut_CmdGen()
         }
         SegCab->setChecked(true);
         TotSer = QStringLiteral("1");
-        const bool laid = Rut_Col_And();
+        layLanesForPrint();
         clearGroup(m_seeding);
-        m_lanesLaid = laid && lanes().has_value();
         Rut_Rep();
     }
 }

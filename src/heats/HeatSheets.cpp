@@ -1,5 +1,17 @@
 #include "heats/HeatSheets.h"
 
+#include "platform/db/DataControl.h"
+#include "results/FormRes.h"
+#include "results/ResultsState.h"
+#include "sheets/HeatSheet.h"
+#include "sheets/TeamLevel.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace heats {
 namespace {
 
@@ -19,6 +31,35 @@ void registerHeatSheetPrinter(HeatSheetPrinter p)
 const HeatSheetPrinter& heatSheetPrinter()
 {
     return printer();
+}
+
+sheets::SheetValues shownSheetValues(results::FormRes& results)
+{
+    sheets::SheetValues values;
+    values.eventKey = results::FormResVars().ClavePru;
+    values.eventTitle = results.TitRes->text();
+    const platform::Recordset& rows = results.Datos->recordset();
+    values.athletes = rows.isOpen() ? rows.RecordCount() : 0;
+    values.comment = results.Txt[1]->text();
+    values.eventName = results.List_pru->currentText();
+    values.teams = results::FormResVars().ListaEquipo;
+    values.logoFile = shell::FormMen().LogSis;
+    values.teamLevel = sheets::tournamentLevels(results.tournament().id_tor).team;
+    return values;
+}
+
+void printShownHeatSheet(results::FormRes& results, const QString& eventType)
+{
+    const sheets::SheetValues values = shownSheetValues(results);
+    QString why;
+    if (!sheets::printHeatSheet(eventType, values, &why))
+        sayUnprinted(values, why);
+}
+
+void sayUnprinted(const sheets::SheetValues& values, const QString& why)
+{
+    shell::notice(QStringLiteral("No se pudo imprimir la planilla de %1. %2")
+                      .arg(values.eventTitle.trimmed(), why));
 }
 
 } // namespace heats

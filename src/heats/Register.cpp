@@ -3,10 +3,13 @@
 #include "entries/EventTypes.h"
 #include "heats/FormOpcSer.h"
 #include "heats/FormSer.h"
+#include "heats/HeatSheets.h"
 #include "platform/db/DataControl.h"
 #include "platform/seams/Seams.h"
 #include "results/FormRes.h"
 #include "results/ResultsCommands.h"
+#include "sheets/HeatSheet.h"
+#include "sheets/TrackSheets.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 
@@ -15,10 +18,37 @@ namespace {
 
 namespace tipo = entries::tipo;
 
-bool buildsHeats(const QString& type)
+// Whether the grid holds athletes; the user is told when not.
+bool hasAthletes(results::FormRes& results)
 {
-    return type == tipo::kVelocidad || type == tipo::kObstaculo || type == tipo::kSaltoViento ||
-           type == tipo::kSalto || type == tipo::kLanzamiento || type == tipo::kPosta;
+    const platform::Recordset& rows = results.Datos->recordset();
+    if (!rows.isOpen() || rows.RecordCount() == 0 || rows.isEOF()) {
+        shell::notice(QStringLiteral("No existen Atletas"));
+        return false;
+    }
+    return true;
+}
+
+// The event reloaded (its type in FormMen().AuxTabla) and the grid laid out.
+bool reload(results::FormRes& results)
+{
+    shell::FormMen().AuxTabla.clear();
+    if (!results.Rut_Car_Dat()) {
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + results.lastError());
+        return false;
+    }
+    results.Rut_Tam_Col();
+    return true;
+}
+
+// The sheets of the other event types come with their own layouts: until a layout
+// exists the user is told which one is missing.
+void sayWhichSheetIsMissing(const QString& type)
+{
+    const sheets::EventSheet* sheet = sheets::sheetForEventType(type);
+    QString why;
+    if (sheet && !sheets::openSheet(*sheet, &why))
+        shell::notice(why);
 }
 
 } // namespace
@@ -26,27 +56,41 @@ bool buildsHeats(const QString& type)
 void Planillas(results::FormRes& results)
 {
     results.Rut_Act_Inf_Pru();
-    const platform::Recordset& rows = results.Datos->recordset();
-    if (!rows.isOpen() || rows.RecordCount() == 0 || rows.isEOF()) {
-        shell::notice(QStringLiteral("No existen Atletas"));
+    if (!hasAthletes(results))
+        return;
+    results.Rut_Armar_Equipo();
+    if (!reload(results))
+        return;
+    const QString type = shell::FormMen().AuxTabla;
+    if (!sheets::hasHeatSheet(type)) {
+        sayWhichSheetIsMissing(type);
         return;
     }
-    shell::FormMen().AuxTabla.clear();
-    if (!results.Rut_Car_Dat()) {
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + results.lastError());
-        return;
-    }
-    results.Rut_Tam_Col();
-    if (!buildsHeats(shell::FormMen().AuxTabla))
-        return;
     FormOpcSer window(results, &results);
     window.load();
     platform::seams::execModal(window);
 }
 
+void PlanillaEnBlanco(results::FormRes& results)
+{
+    if (!hasAthletes(results) || !reload(results))
+        return;
+    const QString type = shell::FormMen().AuxTabla;
+    if (type != tipo::kVelocidad && type != tipo::kObstaculo) {
+        sayWhichSheetIsMissing(type);
+        return;
+    }
+    const sheets::SheetValues values = shownSheetValues(results);
+    QString why;
+    if (!sheets::printBlankTrackSheet(type, values, &why))
+        sayUnprinted(values, why);
+}
+
 void registerWindows()
 {
+    registerHeatSheetPrinter(printShownHeatSheet);
     results::registerResultsCommand(QStringLiteral("CmdRep"), Planillas);
+    results::registerResultsCommand(QStringLiteral("planiblanco"), PlanillaEnBlanco);
     results::registerResultsCommand(QStringLiteral("CmdFin"), Rut_CmdFin);
 }
 

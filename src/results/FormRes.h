@@ -48,6 +48,9 @@ public:
     bool Rut_CmdReLo();
     void Movi_Reg();
     void Rut_Tam_Col();
+    // The line of teams of the athletes in the grid, at the tournament's team level, into
+    // FormResVars().ListaEquipo; the grid is left on its first row.
+    void Rut_Armar_Equipo();
     QString lastError() const { return m_error; }
     // Whether an event has been loaded since the window opened.
     bool eventLoaded() const { return m_eventLoaded; }

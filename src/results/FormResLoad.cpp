@@ -14,6 +14,8 @@
 #include "results/HeatRows.h"
 #include "results/KeyAndTitle.h"
 #include "results/ResultsState.h"
+#include "sheets/TeamLevel.h"
+#include "sheets/TeamList.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/Translation.h"
@@ -346,6 +348,13 @@ void FormRes::Movi_Reg()
         m_rowName = rs.value(QStringLiteral("Nombre")).toString();
     }
     Tabla->setToolTip(m_rowName);
+}
+
+void FormRes::Rut_Armar_Equipo()
+{
+    // A look-up that fails adds nothing and the walk goes on: the line is informative.
+    FormResVars().ListaEquipo =
+        sheets::teamList(sheets::tournamentLevels(m_tournament.id_tor).team, Datos->recordset());
 }
 
 void FormRes::Rut_Tam_Col()

@@ -171,4 +171,11 @@ void showSheet(const platform::report::Report& report)
     report.show(nullptr, [](const QString& text) { return shell::Rut_Traducir_Texto(text); });
 }
 
+bool showSheet(const std::optional<platform::report::Report>& report)
+{
+    if (report)
+        showSheet(*report);
+    return report.has_value();
+}
+
 } // namespace sheets

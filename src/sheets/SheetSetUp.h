@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace sheets {
 
@@ -69,5 +70,7 @@ private:
 
 // Shows a set-up sheet in the preview window, modally; returns when it is closed.
 void showSheet(const platform::report::Report& report);
+// The same for a sheet that may not have been set up: false, showing nothing, without one.
+bool showSheet(const std::optional<platform::report::Report>& report);
 
 } // namespace sheets

@@ -42,11 +42,7 @@ std::optional<platform::report::Report> blankTrackSheet(const QString& eventType
 
 bool printBlankTrackSheet(const QString& eventType, const SheetValues& values, QString* error)
 {
-    std::optional<platform::report::Report> report = blankTrackSheet(eventType, values, error);
-    if (!report)
-        return false;
-    showSheet(*report);
-    return true;
+    return showSheet(blankTrackSheet(eventType, values, error));
 }
 
 } // namespace sheets

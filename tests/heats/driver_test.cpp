@@ -33,10 +33,181 @@ protected:
     {
         return heat(hundred(), round, "id_atl, Andanivel");
     }
+    // Three heats of `perHeat` in the 100, their places typed, and an empty final.
+    static void threeHeats(int perHeat)
+    {
+        const HeatEvent e = hundred();
+        for (int h = 0; h < 3; ++h) {
+            const QString round = QString("Serie_%1").arg(h + 1);
+            eventRow(e, round);
+            for (int i = 1; i <= perHeat; ++i) {
+                const int n = h * perHeat + i;
+                enter(e, round, QString("W%1").arg(n, 2, 10, QChar('0')), "12.00",
+                      QString("11.%1").arg(40 + n), QString("0%1").arg(i));
+            }
+        }
+        eventRow(e, "Final_A");
+    }
     QStringList printed;
 };
 
+// The heats window with its steps recorded, in the order the driver runs them, in the
+// same log as the printed sheets.
+class RecordingWindow : public FormOpcSer {
+public:
+    RecordingWindow(FormRes& r, QStringList& log) : FormOpcSer(r), m_log(log), m_results(r) {}
+
+    bool Rut_Tot_Ser_Tot_Par() override
+    {
+        const bool ok = FormOpcSer::Rut_Tot_Ser_Tot_Par();
+        m_log << "TotSer " + TotSer;
+        return ok;
+    }
+    bool Rut_Cre_Ser() override
+    {
+        m_log << "Cre_Ser " + TotSer;
+        return FormOpcSer::Rut_Cre_Ser();
+    }
+    bool Rut_Col_And() override
+    {
+        const bool ok = FormOpcSer::Rut_Col_And();
+        m_log << "Col_And " + m_results.List_Ser->currentText();
+        return ok;
+    }
+    bool Rut_Pas_Sig_Ron() override
+    {
+        m_log << "Pas_Sig_Ron";
+        return FormOpcSer::Rut_Pas_Sig_Ron();
+    }
+    void Rut_Rep() override
+    {
+        m_log << "Rep " + TotSer;
+        FormOpcSer::Rut_Rep();
+    }
+
+private:
+    QStringList& m_log;
+    FormRes& m_results;
+};
+
 } // namespace
+
+// Every way through "Generar": which steps run, which heats' sheets are printed, in order.
+TEST_F(DriverTest, RunSequences)
+{
+    const auto relayTeams = [] {
+        const HeatEvent relay = event("Posta 4x100", "Posta", "Electronico");
+        eventRow(relay, "Final_A");
+        for (const char* first : {"W01", "W02", "W03"})
+            exec("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, id_atl_2, id_atl_3, "
+                 "id_atl_4, Nombre, mejor_marca) VALUES (?, ?, ?, 'A2', 'A3', 'A4', ?, '48.00')",
+                 {relay.key("Final_A"), testing_support::T, first, QString("/") + first});
+    };
+    const struct {
+        const char* name;
+        std::function<void()> rows;
+        const char* eventName;
+        const char* heat;
+        std::function<void(FormOpcSer&)> choose;
+        QStringList sequence;
+    } runs[] = {
+        {"by hand, lanes ticked",
+         [] { field(hundred(), "Final_A", 4); },
+         "100",
+         "Final_A",
+         [](FormOpcSer& w) { w.ColAnd->setChecked(true); },
+         {"Col_And Final_A", "print Final_A VELOCIDAD"}},
+        {"by hand, lanes not ticked",
+         [] { field(hundred(), "Final_A", 4); },
+         "100",
+         "Final_A",
+         [](FormOpcSer&) {},
+         {"print Final_A VELOCIDAD"}},
+        {"by hand, lanes ticked but not offered",
+         [] { field(event("1500", "VELOCIDAD", "Electronico"), "Final_A", 4); },
+         "1500",
+         "Final_A",
+         [](FormOpcSer& w) { w.ColAnd->setChecked(true); },
+         {"print Final_A VELOCIDAD"}},
+        {"by hand, a jump",
+         [] { field(event("Alto", "SALTO"), "Final_A", 3); },
+         "Alto",
+         "Final_A",
+         [](FormOpcSer&) {},
+         {"print Final_A SALTO"}},
+        {"by hand, a relay with lanes",
+         relayTeams,
+         "Posta 4x100",
+         "Final_A",
+         [](FormOpcSer& w) { w.ColAnd->setChecked(true); },
+         {"Col_And Final_A", "print Final_A Posta"}},
+        {"by hand, a walk: no sheet",
+         [] { field(event("Marcha", "Marcha"), "Final_A", 3); },
+         "Marcha",
+         "Final_A",
+         [](FormOpcSer&) {},
+         {}},
+        {"one heat: printed by the run queued after",
+         [] { field(hundred(), "Final_A", 4); },
+         "100",
+         "Final_A",
+         [](FormOpcSer& w) { w.SegTie->click(); },
+         {"TotSer 1", "Col_And Final_A", "Rep 1", "print Final_A VELOCIDAD"}},
+        {"one heat laned by place: the print run keeps its lanes",
+         [] { field(hundred(), "Final_A", 4); },
+         "100",
+         "Final_A",
+         [](FormOpcSer& w) {
+             w.ColAnd->setChecked(true);
+             w.SegCab->click();
+         },
+         {"TotSer 1", "Col_And Final_A", "Rep 1", "print Final_A VELOCIDAD"}},
+        {"two heats",
+         [] { field(hundred(), "Final_A", 12); },
+         "100",
+         "Final_A",
+         [](FormOpcSer& w) {
+             w.ColAnd->setChecked(true);
+             w.SegMar->click();
+         },
+         {"TotSer 2", "Cre_Ser 2", "Rep 2", "Col_And Serie_1", "print Serie_1 VELOCIDAD",
+          "Col_And Serie_2", "print Serie_2 VELOCIDAD"}},
+        {"next round, the final",
+         [] { threeHeats(4); },
+         "100",
+         "Serie_2",
+         [](FormOpcSer& w) { w.ColAnd->setChecked(true); },
+         {"Pas_Sig_Ron", "Col_And Final_A", "Rep 1", "print Final_A VELOCIDAD"}},
+        {"next round, semi-finals",
+         [] { threeHeats(6); },
+         "100",
+         "Serie_1",
+         [](FormOpcSer& w) {
+             w.TextPue->setText("3");
+             w.TextTiem->setText("4");
+             w.OptionSemi->click();
+         },
+         {"Pas_Sig_Ron", "TotSer 2", "Cre_Ser 2", "Rep 2", "print Semi_1 VELOCIDAD",
+          "print Semi_2 VELOCIDAD"}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
+        exec("DELETE FROM velocidad_medio_fondo_fondo");
+        run.rows();
+        QStringList log;
+        registerHeatSheetPrinter([&](FormRes& r, const QString& type) {
+            log << "print " + r.List_Ser->currentText() + " " + type;
+        });
+        FormRes r;
+        open(r, run.eventName, run.heat);
+        RecordingWindow w(r, log);
+        w.load();
+        run.choose(w);
+        generate(w);
+        EXPECT_EQ(log, run.sequence);
+    }
+}
 
 TEST_F(DriverTest, SeedingBuildsLanesAndPrintsEveryHeat)
 {
@@ -80,15 +251,7 @@ TEST_F(DriverTest, OneHeatIsLanedAndPrintedOnceTheRunHasReturned)
 TEST_F(DriverTest, TheFinalGetsItsLanesByPlaceOnce)
 {
     const HeatEvent e = hundred();
-    for (int h = 0; h < 3; ++h) {
-        eventRow(e, QString("Serie_%1").arg(h + 1));
-        for (int i = 1; i <= 4; ++i) {
-            const int n = h * 4 + i;
-            enter(e, QString("Serie_%1").arg(h + 1), QString("W%1").arg(n, 2, 10, QChar('0')),
-                  "12.00", QString("11.%1").arg(40 + n), QString("0%1").arg(i));
-        }
-    }
-    eventRow(e, "Final_A");
+    threeHeats(4);
     FormRes r;
     open(r, "100", "Serie_2");
     FormOpcSer w(r);
@@ -125,14 +288,7 @@ TEST_F(DriverTest, TheFinalGetsItsLanesByPlaceOnce)
 TEST_F(DriverTest, SemiFinalsAreBuiltFromTheQualifiers)
 {
     const HeatEvent e = hundred();
-    for (int h = 0; h < 3; ++h) {
-        eventRow(e, QString("Serie_%1").arg(h + 1));
-        for (int i = 1; i <= 6; ++i) {
-            const int n = h * 6 + i;
-            enter(e, QString("Serie_%1").arg(h + 1), QString("W%1").arg(n, 2, 10, QChar('0')),
-                  "12.00", QString("11.%1").arg(40 + n), QString("0%1").arg(i));
-        }
-    }
+    threeHeats(6);
     FormRes r;
     open(r, "100", "Serie_1");
     FormOpcSer w(r);

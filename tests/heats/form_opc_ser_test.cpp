@@ -231,11 +231,13 @@ TEST_F(FormOpcSerTest, PlanillasOpensTheWindowForTheEventsWithHeats)
     r.CmdRep->trigger();
     EXPECT_EQ(heatShown, "Final_A");
 
-    // A walk has no heats to build here: no window.
+    // A walk has no heats to build here: no window, and its sheet is still to come.
     eventRow(walk, "Final_A");
     enter(walk, "Final_A", "W01", "50.00.0");
     choose(r.List_pru, "Marcha");
     seams.shownWindows.clear();
+    answerNext();
     r.CmdRep->trigger();
-    EXPECT_EQ(seams.shownWindows, QStringList{});
+    EXPECT_EQ(seams.shownWindows, QStringList{"shell::FormAten"});
+    EXPECT_EQ(messages.last(), shown("La planilla Rep_Mar todavía no existe."));
 }
