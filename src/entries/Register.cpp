@@ -1,5 +1,6 @@
 #include "entries/Register.h"
 
+#include "entries/EntriesCommands.h"
 #include "entries/FormIns.h"
 #include "platform/seams/Seams.h"
 #include "shell/FormMenState.h"
@@ -51,8 +52,27 @@ FormIns* openFormIns()
     return instance().data();
 }
 
+void registerAthleteCommands()
+{
+    // The athletes button and the menu open the register; the new-athlete button a new
+    // athlete; the hidden button whichever the last of them left.
+    const EntriesCommand openRegister = [](FormIns& w) {
+        w.NuevoAtl = 0;
+        w.Rut_Mos_FormAtle();
+    };
+    registerEntriesCommand(QStringLiteral("cmd_atletas_boton"), openRegister);
+    registerEntriesCommand(QStringLiteral("CmdAtl1"), openRegister);
+    registerEntriesCommand(QStringLiteral("CmdAgratl"), [](FormIns& w) {
+        w.NuevoAtl = 1;
+        w.Rut_Mos_FormAtle();
+    });
+    registerEntriesCommand(QStringLiteral("CmdAtl"), [](FormIns& w) { w.Rut_Mos_FormAtle(); });
+    registerEntriesCommand(QStringLiteral("CmdAtlPru"), [](FormIns& w) { w.CmdAtlPru_Click(); });
+}
+
 void registerWindows()
 {
+    registerAthleteCommands();
     tournaments::registerTournamentAction(QStringLiteral("CmdIns"), openEntriesWindow);
     tournaments::registerTournamentAction(QStringLiteral("CmdCre"), openEntriesWindow);
 }

@@ -9,6 +9,10 @@ class FormIns;
 // the tournament's programme and closes by itself.
 void registerWindows();
 
+// Registers the entries window's own athlete commands ("Atletas", "Nuevo Atleta", the
+// menu "Atleta", the hidden "Command1", "Modificar atleta"); registerWindows does too.
+void registerAthleteCommands();
+
 // Loads the entries window for the current tournament in the context FormMen().AuxPos
 // holds and shows it modally; returns when it has closed.
 void openEntriesWindow();
