@@ -242,11 +242,6 @@ void FormIns::buildAthleteRow(QWidget* area)
     label_ultimo_numero = namedLabel(area, "label_ultimo_numero", "Ultimo Nº Asignado:_____");
     cmd_buscar_ultimo_numero = namedButton(area, "cmd_buscar_ultimo_numero", "...", "Buscar");
 
-    // The name search waits disabled until it is built. The seed-mark box shows the
-    // event's mask, the template of the grid's mark cells.
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtNomBus, TxtNom, TxtDis, List_P_C})
-        w->setEnabled(false);
-
     auto* g = new QGridLayout(area);
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(1);
@@ -380,6 +375,7 @@ void FormIns::wire()
         });
     list_Cat->installEventFilter(this);
     wireGrid();
+    wireAthleteRow();
 }
 
 void FormIns::enableCommand(QObject* control, bool enabled)

@@ -16,6 +16,11 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTableView;
+class QTimer;
+
+namespace athletes {
+class LicenceGate;
+}
 
 namespace platform {
 class DataControl;
@@ -73,6 +78,19 @@ public:
     // "Modificar atleta" / "Modificar equipo de postas": the athletes window on the
     // athlete (mode 4) or the relay team (mode 94) of the grid's row.
     void CmdAtlPru_Click();
+    // "Inscribir" and "<< Inscribir atleta >>": the seed mark converted to the event's
+    // timing, then the entry of the boxes' athlete or relay team.
+    void Rut_Conv_Marca();
+    void Rut_CmdAgr();
+    // The highest bib of the tournament into label_ultimo_numero.
+    void Rut_Ult_Num();
+    // "Asignar Numeros": the bib loader over this window's tournament.
+    void asig_num_atl_Click();
+
+    // The name search runs once the typing in TxtNomBus pauses this long.
+    static constexpr int kNameSearchPauseMs = 400;
+    // The name search's list is still waiting for licence answers.
+    bool nameSearchPending() const;
 
     // The current event as the lists show it; the timing belongs to it as the key takes
     // it (the results window's timing list in the results context).
@@ -168,6 +186,13 @@ private:
     void rebuildProgramme();
 
     // Athlete boxes and picker
+    void wireAthleteRow();
+    bool athleteRowEvent(QObject* watched, QEvent* event);
+    void nameTyped();
+    void Rut_Bus_Nom();
+    void nameChosen(int index);
+    void leaveDistance();
+    void Rut_Pre_Num();
     void fillAthleteBoxes(const EntryAthleteBoxes& boxes);
     athletes::PickerCaller entryPickerCaller();
     std::optional<athletes::EditedEntry> editedEntry() const;
@@ -200,6 +225,9 @@ private:
     bool m_closing = false;
     bool m_rebuilt = false;
     QList<int> m_shownItems; // the lists' positions after the last choice handled
+    QTimer* m_namePause = nullptr;
+    athletes::LicenceGate* m_licenceGate = nullptr;
+    bool m_checkingBox = false; // a box's check shows its notice
 };
 
 } // namespace entries

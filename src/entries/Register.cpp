@@ -52,7 +52,7 @@ FormIns* openFormIns()
     return instance().data();
 }
 
-void registerAthleteCommands()
+void registerEntryCommands()
 {
     // The athletes button and the menu open the register; the new-athlete button a new
     // athlete; the hidden button whichever the last of them left.
@@ -68,11 +68,21 @@ void registerAthleteCommands()
     });
     registerEntriesCommand(QStringLiteral("CmdAtl"), [](FormIns& w) { w.Rut_Mos_FormAtle(); });
     registerEntriesCommand(QStringLiteral("CmdAtlPru"), [](FormIns& w) { w.CmdAtlPru_Click(); });
+    const EntriesCommand enter = [](FormIns& w) {
+        w.Rut_Conv_Marca();
+        w.Rut_CmdAgr();
+    };
+    registerEntriesCommand(QStringLiteral("cmd_inscribir_boton"), enter);
+    registerEntriesCommand(QStringLiteral("CmdAgr"), enter);
+    registerEntriesCommand(QStringLiteral("cmd_buscar_ultimo_numero"),
+                           [](FormIns& w) { w.Rut_Ult_Num(); });
+    registerEntriesCommand(QStringLiteral("asig_num_atl"),
+                           [](FormIns& w) { w.asig_num_atl_Click(); });
 }
 
 void registerWindows()
 {
-    registerAthleteCommands();
+    registerEntryCommands();
     tournaments::registerTournamentAction(QStringLiteral("CmdIns"), openEntriesWindow);
     tournaments::registerTournamentAction(QStringLiteral("CmdCre"), openEntriesWindow);
 }

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         FormInsWindowTest::SetUp();
-        registerAthleteCommands();
+        registerEntryCommands();
         athlete("F6", "Fabiana Luna", "1995", "F");
         athlete("F7", "Gala Mora", "1996", "F");
         athlete("P1", "Pablo Diaz", "1990");
