@@ -86,6 +86,7 @@ athletes::PickerCaller FormIns::entryPickerCaller()
     caller.teamComposed = [this](const athletes::PickedTeam& team) {
         TxtClave->clear();
         TxtNom->setEditText(team.names);
+        TxtNom->lineEdit()->setCursorPosition(0); // a long team shows its first members
         TxtClub->setText(team.last.club);
         TxtAso->setText(team.last.asociacion);
         TxtFedPro->setText(team.last.federacionpro);
