@@ -46,6 +46,12 @@ bool searchedByDocument(int column, const QString& text)
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
+ListQuery nameBeginsQuery(const QString& beginning)
+{
+    const auto prefix = platform::keyPrefix(QStringLiteral("nombre"), beginning);
+    return where({prefix.sql + QStringLiteral(" AND pais <> ''"), prefix.params});
+}
+
 ListQuery singleAthleteQuery(const QString& key)
 {
     return {kSelect + QStringLiteral("id_atl = ?"), {key}};

@@ -25,6 +25,10 @@ ListQuery columnSearchQuery(int column, const QString& text);
 // new athlete's document number.
 bool searchedByDocument(int column, const QString& text);
 
+// The entries window's name search: athletes whose name begins with `beginning`
+// (letter case ignored, every character literal) and whose country is not empty.
+ListQuery nameBeginsQuery(const QString& beginning);
+
 // The one athlete with this key.
 ListQuery singleAthleteQuery(const QString& key);
 

@@ -18,9 +18,9 @@ struct EntriesLink {
     std::function<bool()> importing;            // a spreadsheet import is running
     std::function<ImportedAthlete*()> imported; // the row being imported
     std::function<QString()> sex;               // the sex of the event being entered
-    // Writes a changed team code (kind 11, 12, 13 or 31) or the competitor number (10)
-    // into the entries of the athlete being edited from an entry.
-    std::function<void(int kind)> propagate;
+    // The athletes window has been closed (unloaded, not hidden by a pick): the entries
+    // window looks up the bib of the athlete picked last and rewrites its relay team names.
+    std::function<void()> pickerClosed;
 };
 
 void registerEntriesLink(EntriesLink link);

@@ -431,7 +431,14 @@ void FormAtle::wire()
     connect(info_licencias, &QAction::triggered, this, &FormAtle::info_licencias_Click);
     connect(CmdAyu, &QAction::triggered, this, [] { shell::openHelp(QStringLiteral("Atletas")); });
 
-    connect(CmdEle1, &QPushButton::clicked, this, &FormAtle::athleteChosen);
+    connect(CmdEle1, &QPushButton::clicked, this, &FormAtle::Rut_Sel_Atl);
+    CmdEle1->installEventFilter(this);
+    connect(CmdNumAtl, &QPushButton::clicked, this, [this] {
+        CampoSigl = 10;
+        Cam_Sigl();
+    });
+    for (int i = 0; i < 8; ++i)
+        connect(cmd_posta[i], &QPushButton::clicked, this, [this, i] { positionClicked(i + 1); });
     connect(CmdBus, &QPushButton::clicked, this, &FormAtle::CmdBus_Click);
     m_searchPause = new QTimer(this);
     m_searchPause->setSingleShot(true);
@@ -548,6 +555,10 @@ bool FormAtle::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
+        // During a spreadsheet import the search moves the focus onto the select button
+        // when it finds the athlete: that is the pick.
+        if (watched == CmdEle1 && entriesImporting() && CmdEle1->isEnabled())
+            QTimer::singleShot(0, this, &FormAtle::Rut_Sel_Atl);
         // Entering a box selects its whole text, so that typing replaces it.
         if (auto* le = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, le, &QLineEdit::selectAll);
@@ -711,6 +722,7 @@ void FormAtle::Rut_Modo_Consulta()
         enableMenu(a, true);
     for (QPushButton* b : {CmdEle1, CmdCons, CmdEnv})
         b->setEnabled(true);
+    applyEntryEditLocks();
 }
 
 void FormAtle::Rut_desa_botones_buscar()
@@ -887,46 +899,6 @@ void FormAtle::gridRowClicked()
     Rut_ver_campos();
     if (CmdEle1->isVisible())
         CmdEle1->setFocus();
-}
-
-// ---- Preparing the window for its caller ----
-
-QString FormAtle::esta_cargadoIns() const
-{
-    return entriesWindowLoaded() ? QStringLiteral("SI") : QString();
-}
-
-void FormAtle::Rut_Carg_FormAtle()
-{
-    const int mode = shell::FormMen().AuxAtl;
-    const bool picking = mode != 4 && mode != 10;
-    CmdEle1->setVisible(picking);
-    CmdEle->setVisible(picking);
-    for (QWidget* w : {static_cast<QWidget*>(LabNumComp), static_cast<QWidget*>(NumComp),
-                       static_cast<QWidget*>(CmdNumAtl)})
-        w->setVisible(mode == 4);
-    setSearchPathsEnabled(true);
-    CmdCons->setEnabled(true);
-    enableMenu(CmdRep, true);
-
-    queryList(emptyListQuery());
-    if (entriesImporting())
-        Rut_Bus_Col();
-    Rut_ver_campos();
-    showRecord();
-    Rut_desa_botones_buscar();
-    if (!list().isAdding())
-        Ficha->setCurrentIndex(1);
-}
-
-void FormAtle::Cam_Sigl()
-{
-    const int kinds[] = {31, 11, 12, 13, 10};
-    if (shell::FormMen().AuxAtl != 4 ||
-        std::find(std::begin(kinds), std::end(kinds), CampoSigl) == std::end(kinds))
-        return;
-    if (const auto& propagate = entriesLink().propagate)
-        propagate(CampoSigl);
 }
 
 } // namespace athletes

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "athletes/AthleteRecord.h"
+#include "athletes/PickerCaller.h"
+#include "athletes/RelayComposition.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -115,6 +117,15 @@ public:
     // Kind of code Cam_Sigl writes into the entries; kept while the program runs.
     static int CampoSigl;
 
+    // The window that opens the picker: what a pick hands to it (see PickerCaller.h).
+    void setCaller(PickerCaller caller);
+    const PickerCaller& caller() const { return m_caller; }
+    // The relay team being composed (caller modes other than 4, 10 and 94).
+    const RelayComposition& composition() const { return m_composition; }
+    // The position the next pick fills (composition) or replaces (mode 94); 0 for single
+    // picks.
+    int ContAtl() const;
+
     // Public routines other windows call
     void Rut_Carg_FormAtle();
     void Rut_Agr_Atl();
@@ -127,6 +138,8 @@ public:
     void CmdBus_Click();
     void Cam_Sigl();
     QString esta_cargadoIns() const;
+    void Rut_Sel_Atl(); // "Seleccionar Atleta"
+    void Rut_Cla_Atl_Pos();
 
     // Menu and button actions
     void CmdGua_Click();
@@ -143,10 +156,6 @@ public:
     void info_licencias_Click();    // fill-in of every athlete of the list
     void CmdEnv_Click();
     void pickCode(int box);
-
-signals:
-    // "Seleccionar Atleta": the calling window takes the athlete shown.
-    void athleteChosen();
 
 public slots:
     // Closing the window: a pending edit is saved or dropped as the user answers, and a
@@ -188,6 +197,17 @@ private:
     void setBulkRunning(bool running);
     void bulkFinished(bool stopped);
 
+    // Picker
+    PickedAthlete pickedAthlete() const;
+    void showPositionButtons(int teamSize);
+    void markPositions();
+    void positionClicked(int position);
+    void Rut_Pos_Atl(const PickedAthlete& athlete);
+    void replaceMember(const PickedAthlete& athlete);
+    void setUpEntryEdit();
+    void applyEntryEditLocks();
+    void abandonComposition();
+
     bool m_loadingBoxes = false;
     bool m_checkingBox = false;
     bool m_editing = false;
@@ -198,6 +218,11 @@ private:
     QPointer<platform::HttpRequest> m_fillCall;
     QPointer<platform::HttpRequest> m_photoCall;
     QPointer<LicenceBulkUpdate> m_bulk;
+
+    PickerCaller m_caller;
+    RelayComposition m_composition;
+    EditedEntry m_edited;      // modes 4 and 94: the entry the window was opened on
+    int m_replacePosition = 0; // mode 94: the member the next pick replaces
 };
 
 } // namespace athletes

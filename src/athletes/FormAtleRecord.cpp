@@ -234,6 +234,7 @@ void FormAtle::reject()
                 return; // refused: the window stays open on the athlete being edited
         }
     }
+    abandonComposition();
     QDialog::reject();
 }
 

@@ -40,8 +40,9 @@ void FormAtle::cmdEstadoLicencia_Click()
         return;
     }
     if (!licenceServiceConfigured()) {
+        // An installation without the service: licences are not checked, nobody is held back.
         m_statusDelay->stop();
-        showLicenceStatus(kNotConfigured, false);
+        showLicenceStatus(kNotChecked, true);
         return;
     }
     CmdEle1->setEnabled(false);

@@ -17,6 +17,8 @@ namespace athletes {
 
 const QString kNoConnection = QString::fromUtf8("no hay conexión a Internet");
 const QString kNotConfigured = QString::fromUtf8("El servicio de licencias no está configurado");
+const QString kNotChecked =
+    QString::fromUtf8("Licencias no verificadas: el servicio de licencias no está configurado");
 const QString kEmptyAnswer = QString::fromUtf8("El servicio de licencias no envió respuesta");
 const QString kIncompleteAnswer =
     QString::fromUtf8("La respuesta del servicio de licencias está incompleta");

@@ -22,6 +22,7 @@ namespace athletes {
 // Texts the features show.
 extern const QString kNoConnection;     // "no hay conexión a Internet"
 extern const QString kNotConfigured;    // the setting is empty
+extern const QString kNotChecked;       // the setting is empty: licences are not checked
 extern const QString kEmptyAnswer;      // the service answered nothing
 extern const QString kIncompleteAnswer; // a good answer with fields missing
 extern const QString kRefusedNoMessage; // a refusal without its message

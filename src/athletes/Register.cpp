@@ -1,5 +1,6 @@
 #include "athletes/Register.h"
 
+#include "athletes/EntriesLink.h"
 #include "athletes/FormAtle.h"
 #include "platform/seams/Seams.h"
 #include "shell/FormMenState.h"
@@ -32,20 +33,32 @@ bool isFormAtleLoaded()
 
 void unloadFormAtle()
 {
+    if (instance() && entriesWindowLoaded())
+        if (const auto& handBack = entriesLink().pickerClosed)
+            handBack();
     delete instance().data();
     instance().clear();
+}
+
+bool openPicker(int mode, PickerCaller caller, const std::function<void(FormAtle&)>& beforeShowing)
+{
+    FormAtle& window = formAtle();
+    shell::FormMen().AuxAtl = mode;
+    window.setCaller(std::move(caller));
+    window.Rut_Carg_FormAtle();
+    if (beforeShowing)
+        beforeShowing(window);
+    if (platform::seams::execModal(window) == QDialog::Accepted)
+        return true;
+    unloadFormAtle();
+    return false;
 }
 
 void registerWindows()
 {
     shell::registerMenuAction(QStringLiteral("Atl"), [] {
-        FormAtle& window = formAtle();
-        shell::FormMen().AuxAtl = 10;
         shell::FormMen().AuxTabla = QStringLiteral("xxxxxxxxxxxxx");
-        window.Rut_Carg_FormAtle();
-        // Closed by the user: the window is unloaded; a pick (accept) keeps it loaded.
-        if (platform::seams::execModal(window) != QDialog::Accepted)
-            unloadFormAtle();
+        openPicker(10, {});
     });
     shell::registerUnload(QStringLiteral("FormAtle"), unloadFormAtle);
 }

@@ -178,6 +178,28 @@ std::optional<StoredDistance> storedEventDistance(const QString& eventName, cons
     return StoredDistance{q.value(0), q.value(1)};
 }
 
+DistanceWrite writeEventDistance(const QString& eventName, const QString& key,
+                                 const QString& distance, const QString& trackOrRoad,
+                                 QString* error)
+{
+    if (!storedEventDistance(eventName, key))
+        return DistanceWrite::NoEventRow;
+    const QString table =
+        platform::quoteIdentifier(tablesOfType(*eventTypeOfName(eventName)).events);
+    const QString written = distance.isEmpty() ? QStringLiteral("    ") : distance;
+    const bool walkFlag = eventName == QLatin1String("Marcha") && !trackOrRoad.isEmpty();
+    const bool ok =
+        walkFlag
+            ? platform::execSqlOneRow(
+                  QStringLiteral("UPDATE %1 SET distancia = ?, pista_calle = ? WHERE id_pru = ?")
+                      .arg(table),
+                  {written, trackOrRoad, key}, error)
+            : platform::execSqlOneRow(
+                  QStringLiteral("UPDATE %1 SET distancia = ? WHERE id_pru = ?").arg(table),
+                  {written, key}, error);
+    return ok ? DistanceWrite::Written : DistanceWrite::Failed;
+}
+
 QString entriesTitle(const EventSelection& s, const std::optional<QVariant>& distance)
 {
     QString title = u' ' + s.category +

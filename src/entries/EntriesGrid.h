@@ -67,6 +67,14 @@ struct StoredDistance {
 };
 std::optional<StoredDistance> storedEventDistance(const QString& eventName, const QString& key);
 
+// Writes the distance typed for such an event into its row under `key` (four blanks for
+// an empty text) and, for "Marcha", a track-or-road flag that is not empty. NoEventRow
+// when the event has no row yet: its first entry writes the distance.
+enum class DistanceWrite { Written, NoEventRow, Failed };
+DistanceWrite writeEventDistance(const QString& eventName, const QString& key,
+                                 const QString& distance, const QString& trackOrRoad,
+                                 QString* error = nullptr);
+
 // The title over the grid: a blank, the category, "-M-" for the sex "M" and "-F-" for
 // any other text, the event, then "-" and the timing while the timing list is shown
 // (`timing`), else "-" and the distance of a distance event's row (`distance`, the empty

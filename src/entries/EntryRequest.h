@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/EventKey.h"
+#include "tournaments/Tournament.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,8 @@ struct EntryRequest {
 
 // The tournament fields from the current tournament and the profile of the signed-in user.
 void fillFromCurrentTournament(EntryRequest& request);
+// The same from `tournament` (the one a window was loaded with).
+void fillFromTournament(EntryRequest& request, const tournaments::Tournament& tournament);
 
 // Which check refused an entry.
 enum class EntryRefusal {

@@ -117,7 +117,11 @@ bool addProgrammeLine(const EntryRequest& r, EntryOutcome& out, QString* error)
 
 void fillFromCurrentTournament(EntryRequest& request)
 {
-    const tournaments::Tournament t = tournaments::currentTournament();
+    fillFromTournament(request, tournaments::currentTournament());
+}
+
+void fillFromTournament(EntryRequest& request, const tournaments::Tournament& t)
+{
     request.event.tournament = t.id_tor;
     request.tournamentName = t.nombre;
     request.tournamentStart = t.inicio;

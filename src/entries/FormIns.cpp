@@ -138,7 +138,10 @@ FormIns::FormIns(QWidget* parent) : QDialog(parent)
     wire();
 }
 
-FormIns::~FormIns() = default;
+FormIns::~FormIns()
+{
+    athletes::clearEntriesLink();
+}
 
 void FormIns::buildSelection(QWidget* area)
 {
@@ -238,14 +241,6 @@ void FormIns::buildAthleteRow(QWidget* area)
     cmd_inscribir_boton = namedButton(area, "cmd_inscribir_boton", "Inscribir", "");
     label_ultimo_numero = namedLabel(area, "label_ultimo_numero", "Ultimo Nº Asignado:_____");
     cmd_buscar_ultimo_numero = namedButton(area, "cmd_buscar_ultimo_numero", "...", "Buscar");
-
-    // The athlete search, the athlete's boxes and the entry are filled by the athlete
-    // search and picker; until they are, the boxes wait disabled. The seed-mark box shows
-    // the event's mask, the template of the grid's mark cells.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{TxtNomBus, TxtNom, TxtClave, TxtNum, TxTMej, TxtClub,
-                                         TxtAso, TxtFedPro, TxtFedNac, TxtObser, TxtDis, List_P_C})
-        w->setEnabled(false);
 
     auto* g = new QGridLayout(area);
     g->setContentsMargins(0, 0, 0, 0);
@@ -380,6 +375,7 @@ void FormIns::wire()
         });
     list_Cat->installEventFilter(this);
     wireGrid();
+    wireAthleteRow();
 }
 
 void FormIns::enableCommand(QObject* control, bool enabled)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "athletes/EntriesLink.h"
+#include "athletes/PickerCaller.h"
 #include "entries/EventKey.h"
 #include "platform/db/Recordset.h"
 #include "tournaments/Tournament.h"
@@ -14,6 +16,11 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTableView;
+class QTimer;
+
+namespace athletes {
+class LicenceGate;
+}
 
 namespace platform {
 class DataControl;
@@ -23,6 +30,7 @@ class RecordsetModel;
 namespace entries {
 
 class GridCellDelegate;
+struct EntryAthleteBoxes;
 
 // "Inscripciones": the entries window of the current tournament. Its four lists choose
 // the event; the grid `Datos` shows that event's entries and edits their bib and marks.
@@ -46,6 +54,9 @@ public:
     int AuxXLS = 0;     // 1 while a spreadsheet import runs
     QString ClavePru;   // the key of the current event (see Rut_Car_Dat)
     QString Fecha_Hora; // "Fecha: " date " Hora: " hour of the event's final, or empty
+    int NuevoAtl = 0;   // 1: the next Rut_Mos_FormAtle opens the athletes window on a new athlete
+    QString Id_Atl_Num; // the athlete picked last, whose bib the hand-back looks up
+    athletes::ImportedAthlete Imported; // the sheet row a spreadsheet import is entering
 
     // Public routines. Those that load report a failed query with a notice.
     void Rut_Gen_Clav_Pru();
@@ -58,6 +69,28 @@ public:
     void Bus_Mej_Mar();
     void Rut_Cerrar_Ins();
     QString esta_cargado() const;
+
+    // The athletes window as this window's picker: an athlete, or a relay team, for the
+    // entry boxes; then mask, seed-mark proposal, grid reload and the bib box.
+    void Rut_Mos_FormAtle();
+    // Empties the athlete boxes (not the name list, not the seed mark).
+    void Rut_Limpiar_Atl();
+    // "Modificar atleta" / "Modificar equipo de postas": the athletes window on the
+    // athlete (mode 4) or the relay team (mode 94) of the grid's row.
+    void CmdAtlPru_Click();
+    // "Inscribir" and "<< Inscribir atleta >>": the seed mark converted to the event's
+    // timing, then the entry of the boxes' athlete or relay team.
+    void Rut_Conv_Marca();
+    void Rut_CmdAgr();
+    // The highest bib of the tournament into label_ultimo_numero.
+    void Rut_Ult_Num();
+    // "Asignar Numeros": the bib loader over this window's tournament.
+    void asig_num_atl_Click();
+
+    // The name search runs once the typing in TxtNomBus pauses this long.
+    static constexpr int kNameSearchPauseMs = 400;
+    // The name search's list is still waiting for licence answers.
+    bool nameSearchPending() const;
 
     // The current event as the lists show it; the timing belongs to it as the key takes
     // it (the results window's timing list in the results context).
@@ -152,6 +185,20 @@ private:
     void eliminarPruebaActual();
     void rebuildProgramme();
 
+    // Athlete boxes and picker
+    void wireAthleteRow();
+    bool athleteRowEvent(QObject* watched, QEvent* event);
+    void nameTyped();
+    void Rut_Bus_Nom();
+    void nameChosen(int index);
+    void leaveDistance();
+    void Rut_Pre_Num();
+    void fillAthleteBoxes(const EntryAthleteBoxes& boxes);
+    athletes::PickerCaller entryPickerCaller();
+    std::optional<athletes::EditedEntry> editedEntry() const;
+    void carryToEntries(int kind, const QString& value, const QString& athleteKey);
+    void pickerClosed();
+
     // Grid
     void showDistanceBoxes(const QString& eventName);
     bool writePendingEdit(bool tellWhy);
@@ -178,6 +225,9 @@ private:
     bool m_closing = false;
     bool m_rebuilt = false;
     QList<int> m_shownItems; // the lists' positions after the last choice handled
+    QTimer* m_namePause = nullptr;
+    athletes::LicenceGate* m_licenceGate = nullptr;
+    bool m_checkingBox = false; // a box's check shows its notice
 };
 
 } // namespace entries

@@ -436,6 +436,8 @@ void FormIns::search()
 
 bool FormIns::eventFilter(QObject* watched, QEvent* event)
 {
+    if (athleteRowEvent(watched, event))
+        return true;
     if (watched == list_Cat && event->type() == QEvent::FocusIn) {
         categoryFocused();
     } else if (watched == dato) {

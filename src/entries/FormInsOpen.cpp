@@ -68,6 +68,9 @@ void FormIns::load(const tournaments::Tournament& tournament)
 {
     m_tournament = tournament;
     m_context = FormMen().AuxPos;
+    athletes::registerEntriesLink({[this] { return AuxXLS == 1; }, [this] { return &Imported; },
+                                   [this] { return list_sex->currentText(); },
+                                   [this] { pickerClosed(); }});
     const bool spanish = shell::isSpanishInterface();
     for (QComboBox* twin : {List_Cat_Trad, List_Pru_Trad, List_Crono_Trad})
         twin->setVisible(!spanish);

@@ -1,5 +1,6 @@
 #include "entries/Register.h"
 
+#include "entries/EntriesCommands.h"
 #include "entries/FormIns.h"
 #include "platform/seams/Seams.h"
 #include "shell/FormMenState.h"
@@ -51,8 +52,37 @@ FormIns* openFormIns()
     return instance().data();
 }
 
+void registerEntryCommands()
+{
+    // The athletes button and the menu open the register; the new-athlete button a new
+    // athlete; the hidden button whichever the last of them left.
+    const EntriesCommand openRegister = [](FormIns& w) {
+        w.NuevoAtl = 0;
+        w.Rut_Mos_FormAtle();
+    };
+    registerEntriesCommand(QStringLiteral("cmd_atletas_boton"), openRegister);
+    registerEntriesCommand(QStringLiteral("CmdAtl1"), openRegister);
+    registerEntriesCommand(QStringLiteral("CmdAgratl"), [](FormIns& w) {
+        w.NuevoAtl = 1;
+        w.Rut_Mos_FormAtle();
+    });
+    registerEntriesCommand(QStringLiteral("CmdAtl"), [](FormIns& w) { w.Rut_Mos_FormAtle(); });
+    registerEntriesCommand(QStringLiteral("CmdAtlPru"), [](FormIns& w) { w.CmdAtlPru_Click(); });
+    const EntriesCommand enter = [](FormIns& w) {
+        w.Rut_Conv_Marca();
+        w.Rut_CmdAgr();
+    };
+    registerEntriesCommand(QStringLiteral("cmd_inscribir_boton"), enter);
+    registerEntriesCommand(QStringLiteral("CmdAgr"), enter);
+    registerEntriesCommand(QStringLiteral("cmd_buscar_ultimo_numero"),
+                           [](FormIns& w) { w.Rut_Ult_Num(); });
+    registerEntriesCommand(QStringLiteral("asig_num_atl"),
+                           [](FormIns& w) { w.asig_num_atl_Click(); });
+}
+
 void registerWindows()
 {
+    registerEntryCommands();
     tournaments::registerTournamentAction(QStringLiteral("CmdIns"), openEntriesWindow);
     tournaments::registerTournamentAction(QStringLiteral("CmdCre"), openEntriesWindow);
 }

@@ -9,6 +9,12 @@ class FormIns;
 // the tournament's programme and closes by itself.
 void registerWindows();
 
+// Registers the entries window's own commands: the athletes window as picker ("Atletas",
+// "Nuevo Atleta", the menu "Atleta", the hidden "Command1", "Modificar atleta"), the entry
+// ("Inscribir", "<< Inscribir atleta >>") and the bibs (the last number, "Asignar
+// Numeros"); registerWindows does too.
+void registerEntryCommands();
+
 // Loads the entries window for the current tournament in the context FormMen().AuxPos
 // holds and shows it modally; returns when it has closed.
 void openEntriesWindow();

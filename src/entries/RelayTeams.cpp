@@ -29,10 +29,11 @@ bool teamComposed(const std::array<QString, 8>& members)
     return true;
 }
 
-bool teamEntered(const QString& key, const std::array<QString, 8>& members, QString* error)
+bool teamEntered(const QString& key, const std::array<QString, 8>& members, QString* error,
+                 qint64 exceptRow)
 {
-    QString sql = QStringLiteral("SELECT 1 FROM posta_tor_atl WHERE id_pru = ?");
-    QVariantList params{key};
+    QString sql = QStringLiteral("SELECT 1 FROM posta_tor_atl WHERE id_pru = ? AND rowid <> ?");
+    QVariantList params{key, exceptRow};
     for (int slot = 0; slot < 4; ++slot) {
         sql += QStringLiteral(" AND %1 IN (?, ?, ?, ?)").arg(QLatin1String(kMemberColumns[slot]));
         for (int m = 0; m < 4; ++m)

@@ -12,8 +12,10 @@ namespace entries {
 bool teamComposed(const std::array<QString, 8>& members);
 
 // True when a team of the event key holds these four athletes in its positions 1 to 4,
-// in any order; positions 5 to 8 play no part.
-bool teamEntered(const QString& key, const std::array<QString, 8>& members, QString* error);
+// in any order; positions 5 to 8 play no part. The team row `exceptRow` (a rowid) does
+// not count.
+bool teamEntered(const QString& key, const std::array<QString, 8>& members, QString* error,
+                 qint64 exceptRow = 0);
 
 // Rut_Ins_Atl_Tab_Pos: the team row of the request under `key`. Unfilled members 5 to 8
 // are stored Null. The same four athletes already entered under the key are refused

@@ -36,6 +36,9 @@ struct ResultsLink {
     // The step the results or heat windows prepared for the entries window
     // (FormMen().AuxSerPan 1 or 2), run when its category list takes the focus.
     std::function<void(FormIns& window)> categoryFocused;
+    // A photo-finish result file is being imported (FormRes.AuxAutomatico "SI"): the bib
+    // box then checks that the event shown has an entry with the typed bib.
+    std::function<bool()> photoFinishImporting;
 };
 
 void registerResultsLink(ResultsLink link);

@@ -73,7 +73,7 @@ TEST_F(AthletesWindow, MainMenuOpensTheRegisterOnAnEmptyList)
               w.CmdUltimo, w.CmdDet, w.CmdGraest, w.CmdCre, w.info_licencias, w.CmdRep})
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_EQ(w.Edad->text(), "-");
-        EXPECT_EQ(w.label_estado_api->text(), kNotConfigured);
+        EXPECT_EQ(w.label_estado_api->text(), kNotChecked);
         return QDialog::Rejected;
     });
     open();
@@ -418,7 +418,9 @@ TEST_F(AthletesWindow, FieldInputRulesPickersAndMail)
 
     // Outside the entry-edit mode a pick only fills the box.
     int propagated = 0;
-    registerEntriesLink({{}, {}, {}, [&propagated](int) { ++propagated; }});
+    PickerCaller caller;
+    caller.carry = [&propagated](int, const QString&, const QString&) { ++propagated; };
+    w.setCaller(caller);
     w.CmdClub->click();
     EXPECT_EQ(codes, QList<int>{16});
     EXPECT_EQ(shell::FormMen().AuxDat, 16);

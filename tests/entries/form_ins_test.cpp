@@ -2,7 +2,7 @@
 // chain, the mark mask, title and caption in Spanish and English, the grid's layout,
 // cell rules, saving and its failures, sorting, search, deletions, the list search box,
 // the commands of later work, and the tournament window's "Inscripciones" and "Crear".
-#include "GridFixture.h"
+#include "FormInsFixture.h"
 
 #include "entries/EntriesCommands.h"
 #include "entries/EntriesGrid.h"
@@ -38,39 +38,8 @@ namespace {
 
 const QString K100 = T + "-Mayores-M-100-Electronico-";
 
-class FormInsTest : public testing_support::GridTest {
+class FormInsTest : public testing_support::FormInsWindowTest {
 protected:
-    void SetUp() override
-    {
-        GridTest::SetUp();
-        clearEntriesCommands();
-        clearResultsLink();
-        tournaments::FormTorVars() = {};
-        shell::FormMen().AuxPos = kContextEntries;
-    }
-    void TearDown() override
-    {
-        clearEntriesCommands();
-        clearResultsLink();
-        tournaments::FormTorVars() = {};
-        GridTest::TearDown();
-    }
-
-    static tournaments::Tournament copa()
-    {
-        tournaments::Tournament t;
-        t.exists = true;
-        t.id_tor = T;
-        t.nombre = "Copa";
-        t.pais = "ARG";
-        t.lugar = "CBA";
-        t.inicio = "01/03/2026";
-        t.fin = "03/03/2026";
-        t.controlpista = "Electronico";
-        t.mayores = true;
-        t.juveniles = true;
-        return t;
-    }
     // Two men in the seniors' 100, in heat 1 and the final; one other round of another
     // tournament's key shape.
     static void seniors100()

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "entries/EventKey.h"
+#include "tournaments/Tournament.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace entries {
+
+// Rut_Ult_Num: the highest bib the individual entries of the tournament carry, each read
+// by its leading number (bib 10 beats bib 9); 0 when none carries one. Relay teams' bibs
+// do not count.
+qint64 highestBib(const QString& tournamentKey);
+
+// The events "Asignar desde 600 mts" numbers: middle and long distances, steeplechases,
+// walks and relays, compared whole.
+const QStringList& middleDistanceEvents();
+
+// What the bib loader ("Cargar Números") is asked to do.
+struct BibLoadOptions {
+    int first = 1;                   // "num": the first number to give, 1-9999
+    QString teamCode;                // "sigla": only entries carrying it in one of their codes
+    bool middleDistanceOnly = false; // "Asignar desde 600 mts"
+    bool skipUntimed = false;        // "No asignar al campo": events without a timing method
+    // Tournaments whose name holds "DUDAZ" walk only this category and sex (the entries
+    // window's choice).
+    QString category, sex;
+    QString profile; // profile of the signed-in user: the events the entries window offers
+};
+
+// The events of the tournament the loader walks, in the entries window's list order
+// (category, sex, event, timing method), each only when the tournament's programme holds
+// its line.
+QList<EventSelection> programmeEventsToNumber(const tournaments::Tournament& tournament,
+                                              const QString& programme,
+                                              const BibLoadOptions& options);
+
+struct BibLoadResult {
+    bool ok = true;
+    QString error;      // why nothing was written
+    int numbered = 0;   // athletes who received a number
+    int firstGiven = 0; // the first and the last number given
+    int lastGiven = 0;
+    int alreadyHeld = 0;       // athletes skipped: they already carry a bib in the tournament
+    int numbersSkipped = 0;    // numbers skipped: another athlete carries them
+    int relayTeams = 0;        // relay rows, which the loader does not number
+    int leftWithoutNumber = 0; // entries left when the numbers ran out past 9999
+};
+
+// "Cargar Números": walks the events of programmeEventsToNumber and gives every athlete
+// whose entry has no bib, in the grid's order, the next number that no other athlete
+// carries, through the carry of the entry services (the number goes into all of his
+// entries in the tournament). Each athlete gets one number; athletes who already carry
+// one, and relay teams, are passed over. All in one transaction: on a failure nothing is
+// written and the result says why.
+BibLoadResult loadBibNumbers(const tournaments::Tournament& tournament,
+                             const BibLoadOptions& options);
+
+// The one message that closes a run.
+QString bibLoadSummary(const BibLoadResult& result);
+
+} // namespace entries

@@ -1,0 +1,297 @@
+// The entries window's athlete row: the name search with its licence gate, the choice
+// of a name, the rules of the boxes (team codes, distance, seed mark, bib), the entry
+// itself and the bib numbers.
+#include "entries/FormIns.h"
+
+#include "athletes/AthleteSearch.h"
+#include "athletes/LicenceGate.h"
+#include "athletes/LicenceService.h"
+#include "entries/BibNumbers.h"
+#include "entries/EntriesGrid.h"
+#include "entries/EntryAthlete.h"
+#include "entries/EntryService.h"
+#include "entries/EntrySql.h"
+#include "entries/EventTypes.h"
+#include "entries/FormCarNumeros.h"
+#include "entries/ResultsLink.h"
+#include "entries/TimingConversion.h"
+#include "platform/db/DataControl.h"
+#include "platform/seams/Seams.h"
+#include "platform/text/Casing.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenState.h"
+#include "shell/FormMenWindow.h"
+#include "shell/InputFilters.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace entries {
+
+using shell::FormMen;
+
+namespace {
+
+// A focus change the user made inside the window (not a message window or a list
+// popping up over it).
+bool leftByUser(const QEvent* event)
+{
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void FormIns::wireAthleteRow()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtNomBus, TxtNom, TxtDis, List_P_C})
+        w->setEnabled(true);
+    shell::installKeyFilter(TxtDis, shell::Entrada_Numerica);
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtNum, TxTMej, TxtDis, TxtClub, TxtAso,
+                                                      TxtFedPro, TxtFedNac})
+        w->installEventFilter(this);
+
+    m_namePause = new QTimer(this);
+    m_namePause->setSingleShot(true);
+    m_namePause->setInterval(kNameSearchPauseMs);
+    connect(m_namePause, &QTimer::timeout, this, &FormIns::Rut_Bus_Nom);
+    connect(TxtNomBus, &QLineEdit::textEdited, this, &FormIns::nameTyped);
+    connect(TxtNom, &QComboBox::activated, this, &FormIns::nameChosen);
+
+    m_licenceGate = new athletes::LicenceGate(this);
+    connect(m_licenceGate, &athletes::LicenceGate::passed, this,
+            [this](int position, const athletes::LicenceGate::Athlete& a) {
+                // A new item must not become the name shown: the user chooses.
+                const QSignalBlocker hold(TxtNom);
+                const QString shown = TxtNom->currentText();
+                const int current = TxtNom->currentIndex();
+                TxtNom->insertItem(position, a.name, a.key);
+                if (current < 0) {
+                    TxtNom->setCurrentIndex(-1);
+                    TxtNom->setEditText(shown);
+                }
+            });
+    connect(m_licenceGate, &athletes::LicenceGate::refused, this,
+            [](const QString& answer) { shell::setStatusLine(answer); });
+    connect(m_licenceGate, &athletes::LicenceGate::notChecked, this,
+            [] { shell::setStatusLine(athletes::kNotChecked); });
+}
+
+bool FormIns::athleteRowEvent(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == TxtNum || watched == TxTMej)) {
+        QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
+                                  Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() != QEvent::FocusOut || !leftByUser(event) || m_checkingBox)
+        return false;
+    if (watched == TxtClub || watched == TxtAso || watched == TxtFedPro || watched == TxtFedNac) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        box->setText(platform::upperCased(box->text()));
+    } else if (watched == TxtDis) {
+        leaveDistance();
+    } else if (watched == TxTMej) {
+        Rut_Conv_Marca();
+    } else if (watched == TxtNum) {
+        Rut_Pre_Num();
+    }
+    return false;
+}
+
+// ---- Name search ----
+
+bool FormIns::nameSearchPending() const
+{
+    return m_namePause->isActive() || m_licenceGate->pending();
+}
+
+void FormIns::nameTyped()
+{
+    if (TxtNomBus->text().size() < 4) {
+        // Too short to search: the boxes are emptied, the names found stay listed.
+        m_namePause->stop();
+        m_licenceGate->stop();
+        Rut_Limpiar_Atl();
+        return;
+    }
+    m_namePause->start();
+}
+
+void FormIns::Rut_Bus_Nom()
+{
+    m_licenceGate->stop();
+    const athletes::ListQuery query = athletes::nameBeginsQuery(TxtNomBus->text());
+    QList<athletes::LicenceGate::Athlete> found;
+    QString error;
+    const bool read = eachRow(
+        query.sql, query.params,
+        [&found](const QSqlQuery& q) {
+            found.append({q.value(QStringLiteral("id_atl")).toString(),
+                          q.value(QStringLiteral("nombre")).toString().trimmed(),
+                          q.value(QStringLiteral("pais")).toString(),
+                          q.value(QStringLiteral("Num_dni")).toString()});
+        },
+        &error);
+    if (!read)
+        shell::notice(QStringLiteral("No se pudo buscar el atleta, Error: ") + error);
+    const QString shown = TxtNom->currentText();
+    {
+        const QSignalBlocker hold(TxtNom);
+        TxtNom->clear();
+        TxtNom->setEditText(shown);
+    }
+    if (found.isEmpty()) {
+        Rut_Limpiar_Atl();
+        return;
+    }
+    m_licenceGate->start(found);
+}
+
+// The athlete of the chosen item, found by his key: another of the same name never
+// takes his place.
+void FormIns::nameChosen(int index)
+{
+    const QString key = TxtNom->itemData(index).toString();
+    if (const auto athlete = storedAthlete(key)) {
+        fillAthleteBoxes(entryAthleteBoxes(*athlete, m_tournament.id_tor, m_tournament.inicio));
+    } else {
+        for (QLineEdit* box : {TxtNum, TxtObser, TxtClave, TxtClub, TxtAso, TxtFedPro, TxtFedNac})
+            box->clear();
+        LSexo->clear();
+        TxtNom->setEditText(QString());
+    }
+    Bus_Mej_Mar();
+}
+
+// ---- The boxes' rules ----
+
+void FormIns::leaveDistance()
+{
+    if (!TxtDis->isVisible())
+        return;
+    if (TxtDis->text().isEmpty()) {
+        m_checkingBox = true;
+        shell::notice(QStringLiteral("Debe ingresar una distancia"));
+        m_checkingBox = false;
+        TxtDis->setFocus();
+        return;
+    }
+    Rut_Gen_Clav_Pru();
+    const QString name = List_pru->currentText();
+    QString error;
+    switch (writeEventDistance(name, ClavePru, TxtDis->text(), List_P_C->currentText(), &error)) {
+    case DistanceWrite::NoEventRow:
+        return; // the event's first entry writes it
+    case DistanceWrite::Failed:
+        shell::notice(QStringLiteral("No se pudo guardar la distancia, Error: ") + error);
+        return;
+    case DistanceWrite::Written:
+        break;
+    }
+    EventSelection shown = selection();
+    shown.timingShown = false;
+    TitIns->setText(entriesTitle(shown, QVariant(TxtDis->text())));
+    Rut_Car_Dat();
+}
+
+void FormIns::Rut_Conv_Marca()
+{
+    if (const auto converted = entries::Rut_Conv_Marca(List_pru->currentText(),
+                                                       List_Crono->currentText(), TxTMej->text())) {
+        TxTMej->setInputMask(converted->mask);
+        TxTMej->setText(converted->text);
+    }
+}
+
+// While a photo-finish file is imported, a typed bib must be one of the event's entries.
+void FormIns::Rut_Pre_Num()
+{
+    const ResultsLink& link = resultsLink();
+    if (!link.photoFinishImporting || !link.photoFinishImporting() || !gridHasRow() ||
+        TxtNum->text().isEmpty())
+        return;
+    platform::Recordset& rs = Datos->recordset();
+    const int before = rs.AbsolutePosition();
+    rs.MoveFirst();
+    if (rs.Find({QStringLiteral("numero"), platform::FieldCriterion::Equal, TxtNum->text()}))
+        return;
+    rs.setAbsolutePosition(before);
+    shell::FormAten box;
+    box.setMen(QStringLiteral("Debe ingresar el numero(1) al Atleta(2)"));
+    box.setMen(box.men() + u' ' + TxtNum->text() + QStringLiteral("(1)/ ") + TxtNum->toolTip() +
+               QStringLiteral("(2)"));
+    box.CmdAceMen->setVisible(false);
+    m_checkingBox = true;
+    platform::seams::execModal(box);
+    m_checkingBox = false;
+}
+
+// ---- The entry ----
+
+void FormIns::Rut_CmdAgr()
+{
+    if (!savePendingEdit())
+        return;
+    EntryRequest r;
+    fillFromTournament(r, m_tournament);
+    r.context = m_context;
+    r.event = selection();
+    r.round = m_context == kContextResults ? FormMen().AuxSer : kFinalA;
+    // A team takes the event's sex.
+    if (isRelayName(r.event.event))
+        LSexo->setText(list_sex->currentText());
+    r.athleteKey = TxtClave->text();
+    r.name = TxtNom->currentText();
+    r.bib = TxtNum->text();
+    r.mark = TxTMej->text();
+    r.club = TxtClub->text();
+    r.asociacion = TxtAso->text();
+    r.federacionpro = TxtFedPro->text();
+    r.federacionnac = TxtFedNac->text();
+    r.remark = TxtObser->text();
+    r.age = Edad->text();
+    r.sex = LSexo->text();
+    for (int i = 0; i < 8; ++i)
+        r.members[static_cast<size_t>(i)] = FormMen().Clave[i + 1];
+    r.distance = TxtDis->text();
+    r.trackOrRoad = List_P_C->currentText();
+    r.date = FormMen().FechaR;
+    r.hour = FormMen().HoraR;
+    r.notices = FormMen().AuxNoMensaje == 0;
+
+    const EntryOutcome outcome = entries::Rut_CmdAgr(r);
+    showNotices(outcome.notices);
+    if (outcome.refusal == EntryRefusal::Mark)
+        TxTMej->setFocus();
+    // A team or athlete already entered still reloads, as an entry does.
+    if (!outcome.written() && outcome.refusal != EntryRefusal::AlreadyEntered)
+        return;
+    FormMen().AuxTabla.clear();
+    Rut_Car_Dat();
+    Movi_Reg();
+    if (TxtDis->isVisible())
+        TxtDis->setFocus();
+}
+
+// ---- Bib numbers ----
+
+void FormIns::Rut_Ult_Num()
+{
+    label_ultimo_numero->setText(QString::fromUtf8("Ultimo Nº Asignado:") +
+                                 QString::number(highestBib(m_tournament.id_tor)));
+}
+
+void FormIns::asig_num_atl_Click()
+{
+    FormCarNumeros loader(*this, this);
+    platform::seams::execModal(loader);
+}
+
+} // namespace entries

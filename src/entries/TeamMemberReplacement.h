@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace entries {
+
+// The athletes window's mode 94: one member of a stored relay team replaced.
+struct MemberReplacement {
+    enum class Result { Replaced, Refused, Failed };
+    Result result = Result::Failed;
+    QString notice;   // why not (Refused, Failed)
+    QString teamName; // the team's name after the change (Replaced)
+};
+
+// Puts `athleteKey` into member position `position` (1-8) of the team row `rowid` of
+// posta_tor_atl and renames the team from its members ("/A/B/C/D"). Refused, with its
+// notice, when the athlete stands in another position of the team, or when the change
+// makes the team the same four athletes as another team of its event key. The member
+// and the name change together or not at all.
+MemberReplacement replaceTeamMember(qint64 rowid, int position, const QString& athleteKey);
+
+} // namespace entries

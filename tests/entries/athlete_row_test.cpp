@@ -1,0 +1,285 @@
+// The entries window's athlete row: the name search (prefix in any case, quotes, the
+// licence gate against a local service), the choice by key, the rules of the team-code,
+// distance and seed-mark boxes, and "Inscribir".
+#include "FormInsFixture.h"
+
+#include "athletes/LicenceService.h"
+#include "entries/FormIns.h"
+#include "entries/Register.h"
+#include "platform/db/DataControl.h"
+#include "shell/FormMenWindow.h"
+#include "shell/Settings.h"
+#include "support/LocalHttpServer.h"
+#include "support/WindowLists.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace entries;
+using testing_support::choose;
+using testing_support::LocalHttpServer;
+using testing_support::T;
+
+namespace {
+
+class AthleteRow : public testing_support::FormInsWindowTest {
+protected:
+    void SetUp() override
+    {
+        FormInsWindowTest::SetUp();
+        registerEntryCommands();
+        athletes::licenceHttpOptions() = {};
+    }
+    void TearDown() override
+    {
+        shell::setSetting("licencias/url", QString());
+        FormInsWindowTest::TearDown();
+    }
+    static void person(const QString& key, const QString& name, const QVariant& country,
+                       const QString& year = "1990", const QString& club = "CLU")
+    {
+        exec("INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", pais, Num_dni, Club, "
+             "asociacion, federacionpro, federacionnac) VALUES (?, ?, 'M', '5', '11', ?, ?, ?, ?, "
+             "'ASO', 'FPR', 'FNA')",
+             {key, name, year, country, key.section(u'-', 1), club});
+    }
+    // Types into the search box and lets the search (and its licence questions) run.
+    static void searchFor(FormIns& w, const QString& text)
+    {
+        w.TxtNomBus->setText(text);
+        emit w.TxtNomBus->textEdited(text);
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.nameSearchPending(); }, 10000));
+    }
+    static QStringList listed(const FormIns& w, int role = Qt::DisplayRole)
+    {
+        QStringList out;
+        for (int i = 0; i < w.TxtNom->count(); ++i)
+            out << w.TxtNom->itemData(i, role).toString();
+        return out;
+    }
+    static void leave(QWidget* box)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+    }
+    void openMen100(FormIns& w)
+    {
+        w.load(copa());
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, "100");
+    }
+};
+
+} // namespace
+
+TEST_F(AthleteRow, SearchListsNamesBeginningWithTheTextInAnyCaseQuotesIncluded)
+{
+    person("URU-1", "O'Brien Ana", "URU");
+    person("URU-2", "o'brien beto", "URU");
+    person("URU-3", "OBrien Carlos", "URU");
+    person("URU-4", "Dario O'Brien", "URU");
+    person("URU-5", "O'Brien Sinpais", "");
+    person("URU-6", "O'Brien Nulo", QVariant());
+    person("URU-7", QString::fromUtf8("Ñandú Pedro"), "URU");
+    FormIns w;
+    openMen100(w);
+
+    QTest::keyClicks(w.TxtNomBus, "o'BR");
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.nameSearchPending(); }, 10000));
+    EXPECT_EQ(listed(w), (QStringList{"O'Brien Ana", "o'brien beto"}));
+    EXPECT_EQ(listed(w, Qt::UserRole), (QStringList{"URU-1", "URU-2"}));
+    EXPECT_EQ(w.TxtNom->currentText(), "") << "the user chooses: nothing is taken yet";
+
+    emit w.TxtNom->activated(0);
+    EXPECT_EQ(w.TxtClave->text(), "URU-1");
+    QTest::keyClick(w.TxtNomBus, Qt::Key_Backspace);
+    QTest::keyClick(w.TxtNomBus, Qt::Key_Backspace);
+    EXPECT_EQ(w.TxtClave->text(), "") << "too short: the boxes are emptied";
+    EXPECT_EQ(listed(w).size(), 2) << "the names found stay listed";
+
+    searchFor(w, QString::fromUtf8("ñANDú"));
+    EXPECT_EQ(listed(w), QStringList{QString::fromUtf8("Ñandú Pedro")});
+    searchFor(w, "zzzz");
+    EXPECT_EQ(listed(w), QStringList{});
+}
+
+TEST_F(AthleteRow, ChoosingANameFillsTheBoxesOfThatVeryAthlete)
+{
+    person("URU-1", "Perez Juan", "URU", "1990", "UNO");
+    person("URU-2", "Perez Juan", "URU", "90", "DOS");
+    const QString k100 = T + "-Mayores-M-100-Electronico-Final_A";
+    event("velocidad_medio_fondo_fondo", k100, "100");
+    entry("velocidad_medio_fondo_fondo_tor_atl", k100, "URU-2", "10.90", "44");
+    FormIns w;
+    openMen100(w);
+    searchFor(w, "pere");
+    ASSERT_EQ(listed(w, Qt::UserRole), (QStringList{"URU-1", "URU-2"}));
+
+    emit w.TxtNom->activated(1);
+    EXPECT_EQ((QStringList{w.TxtClave->text(), w.TxtClub->text(), w.fechanac->text(),
+                           w.Edad->text(), w.LSexo->text(), w.TxtNum->text()}),
+              (QStringList{"URU-2", "DOS", "5/11/90", "", "M", "44"}))
+        << "a two-digit year gives no age";
+    emit w.TxtNom->activated(0);
+    EXPECT_EQ(
+        (QStringList{w.TxtClave->text(), w.TxtClub->text(), w.Edad->text(), w.TxtNum->text()}),
+        (QStringList{"URU-1", "UNO", "36", ""}));
+
+    exec("DELETE FROM atleta WHERE id_atl = 'URU-2'");
+    emit w.TxtNom->activated(1);
+    EXPECT_EQ((QStringList{w.TxtClave->text(), w.TxtClub->text(), w.LSexo->text(),
+                           w.TxtNom->currentText()}),
+              QStringList(4))
+        << "gone meanwhile: the boxes are emptied";
+}
+
+TEST_F(AthleteRow, TheLicenceServiceDecidesWhichArgentiniansAreListed)
+{
+    person("ARG-11", "Gomez Ana", "ARG");
+    person("URU-12", "Gomez Berta", "URU");
+    person("ARG-13", "Gomez Carla", "ARG");
+    person("ARG-14", "Gomez Dora", "ARG");
+    person("arg-15", "Gomez Eva", "arg"); // only "ARG" is checked
+    LocalHttpServer service([](const QByteArray& target) {
+        QThread::msleep(target.contains("dni=11") ? 150 : 0); // answers come late
+        return LocalHttpServer::Reply{200, target.contains("dni=13") ? "falla|Licencia vencida"
+                                                                     : QByteArray("ok")};
+    });
+    shell::FormMenWindow men;
+    men.load();
+    FormIns w;
+    openMen100(w);
+
+    // Without an address the gate is off: everyone, and one word that nobody was checked.
+    searchFor(w, "gomez");
+    EXPECT_EQ(listed(w),
+              (QStringList{"Gomez Ana", "Gomez Berta", "Gomez Carla", "Gomez Dora", "Gomez Eva"}));
+    EXPECT_EQ(men.men2(), shell::titleCase(athletes::kNotChecked));
+    EXPECT_TRUE(service.targets().isEmpty());
+
+    shell::setSetting("licencias/url", service.baseUrl());
+    searchFor(w, "gomez");
+    EXPECT_EQ(listed(w), (QStringList{"Gomez Ana", "Gomez Berta", "Gomez Dora", "Gomez Eva"}))
+        << "each in its place in name order, whenever its answer came";
+    EXPECT_EQ(men.men2(), "Licencia Vencida");
+    EXPECT_EQ(service.targets().size(), 3) << "one question per athlete of the search";
+    EXPECT_TRUE(service.targets()[0].contains("dni=11"));
+
+    shell::setSetting("licencias/url",
+                      QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort()));
+    searchFor(w, "gomez");
+    EXPECT_EQ(listed(w), (QStringList{"Gomez Berta", "Gomez Eva"}));
+    EXPECT_EQ(men.men2(), shell::titleCase(athletes::kNoConnection));
+}
+
+TEST_F(AthleteRow, ANewSearchDropsTheQuestionsOfTheOneBefore)
+{
+    person("ARG-21", "Lopez Ana", "ARG");
+    person("ARG-22", "Luna Beto", "ARG");
+    LocalHttpServer service([](const QByteArray& target) {
+        QThread::msleep(target.contains("dni=21") ? 400 : 0);
+        return LocalHttpServer::Reply{200, "ok"};
+    });
+    shell::setSetting("licencias/url", service.baseUrl());
+    FormIns w;
+    openMen100(w);
+    QTest::keyClicks(w.TxtNomBus, "lope");
+    ASSERT_TRUE(QTest::qWaitFor([&service] { return !service.targets().isEmpty(); }, 5000));
+    searchFor(w, "luna");
+    QTest::qWait(600); // the first answer has come by now, and is dropped
+    EXPECT_EQ(listed(w), QStringList{"Luna Beto"});
+}
+
+TEST_F(AthleteRow, BoxesKeepTheirRulesAndInscribirEntersTheAthlete)
+{
+    person("URU-1", "Perez Juan", "URU");
+    FormIns w;
+    openMen100(w);
+    searchFor(w, "pere");
+    emit w.TxtNom->activated(0);
+    w.TxtClub->setText("rio-2");
+    leave(w.TxtClub);
+    EXPECT_EQ(w.TxtClub->text(), "RIO-2");
+    w.TxtNum->setText("7");
+    w.TxTMej->setText("10.5"); // a hand time for an electronic event
+    leave(w.TxTMej);
+    EXPECT_EQ(w.TxTMej->text(), "10.74");
+
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(rows("SELECT id_atl, numero, mejor_marca, Club, asociacion FROM "
+                   "velocidad_medio_fondo_fondo_tor_atl"),
+              QStringList{"URU-1|7|10.74|RIO-2|ASO"});
+    EXPECT_EQ(w.Datos->recordset().RecordCount(), 1) << "the grid shows the entry";
+
+    // Refusals come through the message window and write nothing.
+    w.TxtClave->clear();
+    answerNext();
+    w.CmdAgr->trigger();
+    EXPECT_EQ(messages,
+              QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba")});
+}
+
+TEST_F(AthleteRow, TheDistanceBoxWritesTheEventRowAndTheTitle)
+{
+    signin::recordSignedIn("admin", "Administrador"); // the plain "Marcha" is theirs
+    FormIns w;
+    w.load(copa());
+    choose(w.list_Cat, "Mayores");
+    choose(w.list_sex, "M");
+    choose(w.List_pru, "Marcha");
+    const QString key = w.ClavePru + "-Final_A";
+    w.show();
+    ASSERT_TRUE(w.TxtDis->isVisible());
+
+    QTest::keyClicks(w.TxtDis, "5a0k0");
+    EXPECT_EQ(w.TxtDis->text(), "500") << "digits only";
+    leave(w.TxtDis);
+    EXPECT_EQ(value("SELECT count(*) FROM Marcha").toInt(), 0) << "no event row: nothing written";
+
+    event("Marcha", key, "Marcha");
+    choose(w.List_P_C, "C");
+    leave(w.TxtDis);
+    EXPECT_EQ(rows("SELECT distancia, pista_calle FROM Marcha"), QStringList{"500|C"});
+    EXPECT_EQ(w.TitIns->text(), " Mayores-M-Marcha-500");
+
+    w.TxtDis->clear();
+    answerNext();
+    leave(w.TxtDis);
+    EXPECT_EQ(messages, QStringList{shown("Debe ingresar una distancia")});
+    EXPECT_EQ(rows("SELECT distancia FROM Marcha"), QStringList{"500"});
+}
+
+TEST_F(AthleteRow, DuringAPhotoFinishImportTheBibMustBeAnEntryOfTheEvent)
+{
+    const QString k100 = T + "-Mayores-M-100-Electronico-Final_A";
+    event("velocidad_medio_fondo_fondo", k100, "100");
+    athlete("P1", "Pablo Diaz", "1990");
+    athlete("P2", "Bruno Sosa", "1990");
+    entry("velocidad_medio_fondo_fondo_tor_atl", k100, "P1", "10.50", "9");
+    entry("velocidad_medio_fondo_fondo_tor_atl", k100, "P2", "10.40", "12");
+    FormIns w;
+    openMen100(w);
+    w.TxtNum->setText("77");
+    leave(w.TxtNum); // no import: nothing to check
+
+    bool importing = true;
+    ResultsLink link;
+    link.photoFinishImporting = [&importing] { return importing; };
+    registerResultsLink(link);
+    w.TxtNum->setText("9");
+    leave(w.TxtNum);
+    EXPECT_EQ(w.Datos->recordset().value(u"id_atl").toString(), "P1") << "its entry is shown";
+
+    w.TxtNum->setText("77");
+    w.TxtNum->setToolTip("Juan Gomez");
+    answerNext();
+    leave(w.TxtNum);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith("77(1)/ Juan Gomez(2)")) << messages[0].toStdString();
+    EXPECT_EQ(w.Datos->recordset().value(u"id_atl").toString(), "P1") << "the grid stays";
+}
