@@ -152,8 +152,9 @@ TEST_F(BibNumbers, OptionsNarrowWhatIsNumbered)
             if (!b.endsWith(':') && !b.startsWith("P3") && !b.startsWith("X"))
                 given << b;
         EXPECT_EQ(given, c.numbered) << c.name;
-        if (QString(c.name) == "numbers run out")
+        if (QString(c.name) == "numbers run out") {
             EXPECT_EQ(r.leftWithoutNumber, 3) << "P5, P4 and P6 wait for a number";
+        }
     }
 }
 

@@ -171,6 +171,7 @@ TEST_F(FormInsTest, ResultsContextCopiesTheResultsSelectionThroughItsLink)
                          [] { return QString("Serie_2"); },
                          [&heatOptions] { return heatOptions; },
                          [&reloads] { ++reloads; },
+                         {},
                          {}});
     shell::FormMen().AuxPos = kContextResults;
     shell::FormMen().AuxTabla = "VELOCIDAD";
