@@ -4,6 +4,7 @@
 #include "shell/ModuleState.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tournaments {
 
@@ -14,7 +15,9 @@ std::optional<QString> readCategoryFile(const QString& path)
     auto text = platform::readTextFile(path);
     if (!text)
         return std::nullopt;
-    text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Every line break as the entries window reads it ("\r\n", "\r" or "\n").
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
+    text->replace(lineBreak, QStringLiteral("\n"));
     return text;
 }
 
