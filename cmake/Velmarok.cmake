@@ -55,6 +55,18 @@ function(velmarok_library name)
   endif()
 endfunction()
 
+# Links `target` with every library folder of src/ that exists, most dependent first (the
+# program, whole-program tools).
+function(velmarok_link_all_libraries target)
+  set(libs)
+  foreach(folder IN LISTS VELMAROK_FOLDERS)
+    if(TARGET ${folder})
+      list(PREPEND libs ${folder})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${libs})
+endfunction()
+
 # velmarok_tests(<folder> [DEPENDS <libs>...]): one GoogleTest program per folder.
 function(velmarok_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})

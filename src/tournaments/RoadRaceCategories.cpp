@@ -4,7 +4,6 @@
 #include "shell/ModuleState.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace tournaments {
 
@@ -16,8 +15,8 @@ std::optional<QString> readCategoryFile(const QString& path)
     if (!text)
         return std::nullopt;
     // Every line break as the entries window reads it ("\r\n", "\r" or "\n").
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r"));
-    text->replace(lineBreak, QStringLiteral("\n"));
+    text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text->replace(u'\r', u'\n');
     return text;
 }
 
