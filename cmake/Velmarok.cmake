@@ -36,6 +36,13 @@ function(velmarok_library name)
   endif()
 endfunction()
 
+# Links `target` with every library folder of src/ that exists, most dependent first (the
+# program, whole-program tools).
+function(velmarok_link_all_libraries target)
+  velmarok_existing_libraries(libs)
+  target_link_libraries(${target} PRIVATE ${libs})
+endfunction()
+
 # velmarok_tests(<folder> [DEPENDS <libs>...]): one GoogleTest program per folder.
 function(velmarok_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})

@@ -32,16 +32,8 @@ const QList<QStringList>& translationLines()
     cachedPath = path;
     cachedTime = info.lastModified();
     cachedSize = info.size();
-    if (const auto text = platform::readTextFile(path)) {
-        for (QString line : text->split(u'\n')) {
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            QStringList fields = line.split(u',');
-            for (QString& f : fields)
-                f = f.trimmed();
-            lines << fields;
-        }
-    }
+    if (const auto text = platform::readTextFile(path))
+        lines = translationEntries(*text);
     return lines;
 }
 
@@ -80,6 +72,20 @@ QString lookUp(const QString& text, bool toSpanish)
 }
 
 } // namespace
+
+QList<QStringList> translationEntries(const QString& text)
+{
+    QList<QStringList> lines;
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        QStringList fields = line.split(u',');
+        for (QString& f : fields)
+            f = f.trimmed();
+        lines << fields;
+    }
+    return lines;
+}
 
 QString Rut_Traducir_Texto(const QString& spanish)
 {

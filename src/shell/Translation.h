@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -9,6 +11,9 @@ namespace shell {
 // each comma: 0 Spanish key, 1 English, 2 second Spanish variant, 3 Portuguese.
 // Fields are trimmed; keys compare without regard to case; the first line with a
 // non-empty field for the language wins. A missing file or entry leaves the text as is.
+
+// The entries of the file's text: per line, its fields trimmed.
+QList<QStringList> translationEntries(const QString& text);
 
 // Spanish key -> text in the interface language (Rut_Traducir_Texto).
 QString Rut_Traducir_Texto(const QString& spanish);

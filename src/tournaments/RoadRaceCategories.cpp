@@ -14,7 +14,9 @@ std::optional<QString> readCategoryFile(const QString& path)
     auto text = platform::readTextFile(path);
     if (!text)
         return std::nullopt;
+    // Every line break as the entries window reads it ("\r\n", "\r" or "\n").
     text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text->replace(u'\r', u'\n');
     return text;
 }
 
