@@ -1,12 +1,10 @@
 #include "results/FormAlt.h"
 
 #include "entries/CellKeys.h"
-#include "platform/seams/Seams.h"
 #include "results/AttemptRows.h"
 #include "results/FormRes.h"
 #include "results/GridWindows.h"
 #include "results/ResultsState.h"
-#include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
 #include "shell/Translation.h"
 #include "signin/LeaveChecks.h"
@@ -31,12 +29,8 @@ constexpr int kPerColumn = 9;
 
 FormAlt::FormAlt(FormRes& results, QWidget* parent) : QDialog(parent), m_results(results)
 {
-    setObjectName(QStringLiteral("FormAlt"));
-    setWindowTitle(QStringLiteral("Alturas"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint &
-                   ~Qt::WindowMaximizeButtonHint);
+    setUpWindow(*this, "FormAlt", QStringLiteral("Alturas"));
     build();
-    shell::installEnterAsTab(this);
 }
 
 void FormAlt::build()
@@ -160,14 +154,12 @@ void FormAlt::reject()
 
 void openFormAlt(FormRes& results)
 {
-    if (!saveGridEdits(results))
-        return;
     FormAlt window(results, &results);
-    window.load();
-    if (window.Aux_Act_Alt == 1)
-        return;
-    platform::seams::execModal(window);
-    if (window.marksChanged())
+    const bool shown = execOverGrid(results, window, [&window] {
+        window.load();
+        return window.Aux_Act_Alt == 0;
+    });
+    if (shown && window.marksChanged())
         reloadGrid(results);
 }
 

@@ -3,12 +3,10 @@
 #include "combined/SubEventScoring.h"
 #include "entries/CellKeys.h"
 #include "platform/db/DataControl.h"
-#include "platform/seams/Seams.h"
 #include "results/AttemptRules.h"
 #include "results/BibSearch.h"
 #include "results/FormRes.h"
 #include "results/GridWindows.h"
-#include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
 #include "signin/LeaveChecks.h"
 
@@ -21,10 +19,8 @@ namespace results {
 
 FormCarMara::FormCarMara(FormRes& results, QWidget* parent) : QDialog(parent), m_results(results)
 {
-    setObjectName(QStringLiteral("FormCarMara"));
-    setWindowTitle(QStringLiteral("Cargar Marcas Por Numeros"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint &
-                   ~Qt::WindowMaximizeButtonHint & ~Qt::WindowMinimizeButtonHint);
+    setUpWindow(*this, "FormCarMara", QStringLiteral("Cargar Marcas Por Numeros"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
 
     num = new QLineEdit(this);
     num->setObjectName(QStringLiteral("num"));
@@ -60,7 +56,6 @@ FormCarMara::FormCarMara(FormRes& results, QWidget* parent) : QDialog(parent), m
     m_checks = new signin::LeaveChecks(this);
     m_checks->onLeave(num, [this] { return findRunner(); });
     m_checks->onLeave(marca, [this] { return writeMark(); });
-    shell::installEnterAsTab(this);
 }
 
 void FormCarMara::load()
@@ -168,11 +163,11 @@ void FormCarMara::reject()
 
 void openFormCarMara(FormRes& results)
 {
-    if (!saveGridEdits(results))
-        return;
     FormCarMara window(results, &results);
-    window.load();
-    platform::seams::execModal(window);
+    execOverGrid(results, window, [&window] {
+        window.load();
+        return true;
+    });
 }
 
 } // namespace results

@@ -1,16 +1,16 @@
 #include "results/FormSec1.h"
 
 #include "platform/db/DataControl.h"
-#include "platform/seams/Seams.h"
 #include "results/FormRes.h"
 #include "results/GridWindows.h"
-#include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
 #include "shell/Translation.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,35 +28,37 @@ constexpr int kHeightsPerRow = 7;
 
 FormSec1::FormSec1(FormRes& results, QWidget* parent) : QDialog(parent), m_results(results)
 {
-    setObjectName(QStringLiteral("FormSec1"));
-    setWindowTitle(QStringLiteral("Secuencia de"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint &
-                   ~Qt::WindowMaximizeButtonHint);
+    setUpWindow(*this, "FormSec1", QStringLiteral("Secuencia de"));
     build();
-    shell::installEnterAsTab(this);
 }
 
 void FormSec1::build()
 {
     CmdAyu = addHelpMenu(*this, menuBar, QStringLiteral("Secuencia"));
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(2);
     QFont bold = font();
     bold.setBold(true);
+    // Three rows of heights, each height a framed group: its label over its three attempts.
+    QHBoxLayout* rows[3] = {new QHBoxLayout, new QHBoxLayout, new QHBoxLayout};
     for (int h = 0; h < kHeights; ++h) {
-        const int row = 2 * (h / kHeightsPerRow);
-        const int column = 3 * (h % kHeightsPerRow);
-        Alt[h] = new QLabel(QStringLiteral("Sin Datos"), this);
+        auto* group = new QFrame(this);
+        group->setFrameShape(QFrame::StyledPanel);
+        auto* cells = new QGridLayout(group);
+        cells->setContentsMargins(3, 2, 3, 3);
+        cells->setHorizontalSpacing(1);
+        cells->setVerticalSpacing(1);
+        Alt[h] = new QLabel(QStringLiteral("Sin Datos"), group);
         Alt[h]->setObjectName(QStringLiteral("Alt_%1").arg(h));
         Alt[h]->setFont(bold);
         Alt[h]->setAlignment(Qt::AlignCenter);
-        grid->addWidget(Alt[h], row, column, 1, 3);
+        cells->addWidget(Alt[h], 0, 0, 1, 3);
         for (int k = 0; k < 3; ++k) {
             const int p = 3 * h + k;
-            Alt_Int[p] = new QComboBox(this);
+            Alt_Int[p] = new QComboBox(group);
             Alt_Int[p]->setObjectName(QStringLiteral("Alt_Int_%1").arg(p));
             Alt_Int[p]->addItems(kVerticalCodes);
-            grid->addWidget(Alt_Int[p], row + 1, column + k);
+            // Wide enough for one code and the arrow: 54 of them fit one screen.
+            Alt_Int[p]->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("OO")) + 24);
+            cells->addWidget(Alt_Int[p], 1, k);
             using Index = void (QComboBox::*)(int);
             connect(Alt_Int[p], static_cast<Index>(&QComboBox::currentIndexChanged), this,
                     [this, p] {
@@ -66,6 +68,7 @@ void FormSec1::build()
             if (p > 0)
                 setTabOrder(Alt_Int[p - 1], Alt_Int[p]);
         }
+        rows[h / kHeightsPerRow]->addWidget(group);
     }
     MarFin = new QLineEdit(this);
     MarFin->setObjectName(QStringLiteral("MarFin"));
@@ -73,9 +76,9 @@ void FormSec1::build()
     MarFin->setFocusPolicy(Qt::NoFocus);
     MarFin->setAlignment(Qt::AlignCenter);
     MarFin->setFont(bold);
+    MarFin->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.000")) + 16);
     LabMarFin = new QLabel(QStringLiteral("Marca final"), this);
     LabMarFin->setObjectName(QStringLiteral("LabMarFin"));
-    LabMarFin->setAlignment(Qt::AlignCenter);
     Referencia = new QLabel(
         QStringLiteral("Referencias :   O  Válido   |   X  Nulo   |   -  Rehusado"), this);
     Referencia->setObjectName(QStringLiteral("Referencia"));
@@ -83,16 +86,20 @@ void FormSec1::build()
     small.setPointSizeF(small.pointSizeF() * 0.85);
     Referencia->setFont(small);
     // Right of the third row of heights.
-    const int lastRow = 2 * ((kHeights - 1) / kHeightsPerRow);
-    const int free = 3 * (kHeights % kHeightsPerRow);
-    grid->addWidget(MarFin, lastRow + 1, free + 1, 1, 2);
-    grid->addWidget(LabMarFin, lastRow, free + 1, 1, 2);
-    grid->addWidget(Referencia, lastRow + 1, free + 4, 1, 3 * kHeightsPerRow - free - 4,
-                    Qt::AlignRight);
+    auto* finalMark = new QVBoxLayout;
+    finalMark->addWidget(MarFin, 0, Qt::AlignHCenter);
+    finalMark->addWidget(LabMarFin, 0, Qt::AlignHCenter);
+    rows[2]->addStretch(1);
+    rows[2]->addLayout(finalMark);
+    rows[2]->addSpacing(24);
+    rows[2]->addWidget(Referencia, 0, Qt::AlignBottom);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
-    layout->addLayout(grid);
+    for (QHBoxLayout* row : rows) {
+        row->setSpacing(4);
+        layout->addLayout(row);
+    }
 }
 
 void FormSec1::load()
@@ -189,13 +196,11 @@ void FormSec1::attemptChosen(int position)
 
 void openFormSec1(FormRes& results)
 {
-    if (!saveGridEdits(results))
-        return;
     FormSec1 window(results, &results);
-    window.load();
-    if (window.Aux_Act_Sec == 1)
-        return;
-    platform::seams::execModal(window);
+    execOverGrid(results, window, [&window] {
+        window.load();
+        return window.Aux_Act_Sec == 0;
+    });
 }
 
 } // namespace results

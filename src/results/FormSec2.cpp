@@ -3,13 +3,11 @@
 #include "entries/CellKeys.h"
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
-#include "platform/seams/Seams.h"
 #include "results/EntryFormat.h"
 #include "results/EventConditions.h"
 #include "results/EventTypeRule.h"
 #include "results/FormRes.h"
 #include "results/GridWindows.h"
-#include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
 #include "shell/Translation.h"
 #include "signin/LeaveChecks.h"
@@ -52,12 +50,8 @@ QString shown(const QString& text)
 
 FormSec2::FormSec2(FormRes& results, QWidget* parent) : QDialog(parent), m_results(results)
 {
-    setObjectName(QStringLiteral("FormSec2"));
-    setWindowTitle(QStringLiteral("Secuencia de"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint &
-                   ~Qt::WindowMaximizeButtonHint);
+    setUpWindow(*this, "FormSec2", QStringLiteral("Secuencia de"));
     build();
-    shell::installEnterAsTab(this);
 }
 
 void FormSec2::build()
@@ -93,10 +87,11 @@ void FormSec2::build()
         Sal_Lan[box]->setEditable(true);
         Sal_Lan[box]->setInsertPolicy(QComboBox::NoInsert);
         Sal_Lan[box]->setCompleter(nullptr);
-        Sal_Lan[box]->setMinimumContentsLength(6);
+        Sal_Lan[box]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        Sal_Lan[box]->setMinimumContentsLength(5);
         Sal_Lan_Vie[box] = new QLineEdit(this);
         Sal_Lan_Vie[box]->setObjectName(QStringLiteral("Sal_Lan_Vie_%1").arg(box));
-        Sal_Lan_Vie[box]->setMinimumWidth(Sal_Lan[box]->sizeHint().width());
+        Sal_Lan_Vie[box]->setFixedWidth(Sal_Lan[box]->sizeHint().width());
         grid->addWidget(Sal_Lan[box], 2, box + 1);
         grid->addWidget(Sal_Lan_Vie[box], 3, box + 1);
         if (!isAttemptBox(box)) {
@@ -272,13 +267,11 @@ void FormSec2::reject()
 
 void openFormSec2(FormRes& results)
 {
-    if (!saveGridEdits(results))
-        return;
     FormSec2 window(results, &results);
-    window.load();
-    if (window.Aux_Act_Sec == 1)
-        return;
-    platform::seams::execModal(window);
+    execOverGrid(results, window, [&window] {
+        window.load();
+        return window.Aux_Act_Sec == 0;
+    });
 }
 
 } // namespace results

@@ -2,9 +2,11 @@
 
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
+#include "platform/seams/Seams.h"
 #include "platform/ui/GridEditor.h"
 #include "platform/ui/NamedAction.h"
 #include "results/FormRes.h"
+#include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
 #include "shell/Help.h"
 
@@ -27,10 +29,20 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // After the click that brought the focus, which would place the caret.
-        if (event->type() == QEvent::FocusIn &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-            QTimer::singleShot(0, m_box, &QLineEdit::selectAll);
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason)
+            return false;
+        if (reason != Qt::MouseFocusReason) {
+            m_box->selectAll();
+            return false;
+        }
+        // After the click that brought the focus, which places the caret.
+        QTimer::singleShot(0, m_box, [box = m_box] {
+            if (box->hasFocus() || (box->focusProxy() && box->focusProxy()->hasFocus()))
+                box->selectAll();
+        });
         return false;
     }
 
@@ -39,6 +51,23 @@ private:
 };
 
 } // namespace
+
+void setUpWindow(QDialog& window, const char* name, const QString& caption)
+{
+    window.setObjectName(QString::fromLatin1(name));
+    window.setWindowTitle(caption);
+    window.setWindowFlags(window.windowFlags() & ~Qt::WindowContextHelpButtonHint &
+                          ~Qt::WindowMaximizeButtonHint);
+    shell::installEnterAsTab(&window);
+}
+
+bool execOverGrid(FormRes& results, QDialog& window, const std::function<bool()>& load)
+{
+    if (!saveGridEdits(results) || !load())
+        return false;
+    platform::seams::execModal(window);
+    return true;
+}
 
 bool saveGridEdits(FormRes& results)
 {

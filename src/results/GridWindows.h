@@ -3,6 +3,7 @@
 #include "results/AttemptRows.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -16,6 +17,14 @@ class FormRes;
 
 // What the small windows opened over the results grid share: the attempt sequences, the
 // bar heights and the marks by bib.
+
+// Names and captions one of these windows, gives it a fixed border without maximize box,
+// and has Enter move the focus on as Tab does.
+void setUpWindow(QDialog& window, const char* name, const QString& caption);
+
+// Shows `window` modally over the results window, once the grid's pending edits are saved
+// (saveGridEdits) and `load` has found something to show. False when it was not shown.
+bool execOverGrid(FormRes& results, QDialog& window, const std::function<bool()>& load);
 
 // Before such a window works on the grid's rows: the cell being typed and the current
 // row's pending change are saved. False, told, when the save is refused.

@@ -2,14 +2,12 @@
 // and the bar-height change that sets the heat's final marks in one transaction.
 #include "ResultsFixture.h"
 
-#include "platform/db/Database.h"
 #include "results/AttemptRows.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include "support/SqlRows.h"
 
 using namespace results;
 using testing_support::ResultsTest;
+using testing_support::sqlRows;
 
 namespace {
 
@@ -18,23 +16,6 @@ const QString kGarrocha = "T-Mayores-M-Decathlon-Garrocha-Final_A";
 
 class AttemptRowsTest : public ResultsTest {
 protected:
-    // Every row of a statement, its columns joined by "|", a Null as "<null>".
-    static QStringList rows(const QString& sql, const QVariantList& params = {})
-    {
-        QSqlQuery q(platform::Database::connection());
-        q.prepare(sql);
-        for (const QVariant& p : params)
-            q.addBindValue(p);
-        EXPECT_TRUE(q.exec()) << sql.toStdString();
-        QStringList all;
-        while (q.next()) {
-            QStringList columns;
-            for (int c = 0; c < q.record().count(); ++c)
-                columns << (q.value(c).isNull() ? QString("<null>") : q.value(c).toString());
-            all << columns.join(u'|');
-        }
-        return all;
-    }
     // A high jump whose first heights are 1.50, 1.55, 1.60, 1.65, with athletes:
     // A1 cleared 1.50 and 1.60; A2 cleared 1.50, failed 1.55 three times; A3 has no
     // sequence and a mark typed in the grid; A4 failed everything.
@@ -64,7 +45,7 @@ protected:
     }
     QStringList marks() const
     {
-        return rows("SELECT id_atl, marca, puntos FROM salto_tor_atl ORDER BY id_atl");
+        return sqlRows("SELECT id_atl, marca, puntos FROM salto_tor_atl ORDER BY id_atl");
     }
 };
 
@@ -82,7 +63,7 @@ TEST_F(AttemptRowsTest, ChangedBarHeightSetsTheHeatsFinalMarksTogether)
     ASSERT_TRUE(storeBarHeights(kAlto, heights, false, &error)) << error.toStdString();
     EXPECT_EQ(marks(), (QStringList{"A1|1.62|700", "A2|1.50|700", "A3|1.70|700", "A4||700"}))
         << "rows without a cleared attempt keep their mark";
-    EXPECT_EQ(rows("SELECT Alt_1, Alt_2, Alt_3, Alt_4, Alt_5, Alt_18 FROM salto"),
+    EXPECT_EQ(sqlRows("SELECT Alt_1, Alt_2, Alt_3, Alt_4, Alt_5, Alt_18 FROM salto"),
               QStringList{"1.50|1.55|1.62|1.65||"})
         << "unused heights are empty text, not Null";
 
@@ -103,7 +84,7 @@ TEST_F(AttemptRowsTest, RefusedMarkLeavesHeightsAndMarksAsTheyWere)
     QString error;
     EXPECT_FALSE(storeBarHeights(kAlto, heights, false, &error));
     EXPECT_TRUE(error.contains("disco lleno")) << error.toStdString();
-    EXPECT_EQ(rows("SELECT Alt_1, Alt_3 FROM salto"), QStringList{"1.50|1.60"});
+    EXPECT_EQ(sqlRows("SELECT Alt_1, Alt_3 FROM salto"), QStringList{"1.50|1.60"});
     EXPECT_EQ(marks(), (QStringList{"A1|1.60|700", "A2|1.50|700", "A3|1.70|700", "A4||700"}));
 }
 
@@ -118,10 +99,10 @@ TEST_F(AttemptRowsTest, SubEventMarksWrittenHereAreScoredAgain)
     const EntryRowKey a2{kGarrocha, "A2", "T"};
     // The same mark again leaves the points; a new one sets them back to " ".
     ASSERT_TRUE(storeVerticalAttempt(a2, 4, "O", "1.50", true)); // 1.55, second try
-    EXPECT_EQ(rows("SELECT Alt_2_2, marca, puntos FROM salto_tor_atl WHERE id_atl = 'A2'"),
+    EXPECT_EQ(sqlRows("SELECT Alt_2_2, marca, puntos FROM salto_tor_atl WHERE id_atl = 'A2'"),
               QStringList{"O|1.50|700"});
     ASSERT_TRUE(storeVerticalAttempt(a2, 21, "O", "1.85", true)); // 8th height, first try
-    EXPECT_EQ(rows("SELECT Atl_8_1, marca, puntos FROM salto_tor_atl WHERE id_atl = 'A2'"),
+    EXPECT_EQ(sqlRows("SELECT Atl_8_1, marca, puntos FROM salto_tor_atl WHERE id_atl = 'A2'"),
               QStringList{"O|1.85| "});
     const std::optional<VerticalEntry> read = readVerticalEntry(a2);
     ASSERT_TRUE(read);
@@ -152,8 +133,8 @@ TEST_F(AttemptRowsTest, HorizontalSequenceWritesOnlyWhatChanged)
     after.winds[1] = "-0.2";
     after = withBestMarks(after);
     ASSERT_TRUE(storeHorizontalSequence(a1, true, true, *before, after, true));
-    EXPECT_EQ(rows("SELECT pri, seg, ter, cla, cua, marca, vie_seg, vie_ter, vie_cla, viento, "
-                   "puntos FROM salto_tor_atl"),
+    EXPECT_EQ(sqlRows("SELECT pri, seg, ter, cla, cua, marca, vie_seg, vie_ter, vie_cla, viento, "
+                      "puntos FROM salto_tor_atl"),
               QStringList{"6.90|7.05|<null>|7.05|<null>|7.05|-0.2|<null>|-0.2|-0.2| "});
 
     // A throw: no winds.
@@ -167,7 +148,7 @@ TEST_F(AttemptRowsTest, HorizontalSequenceWritesOnlyWhatChanged)
     thrown.marks[4] = "14.20";
     thrown = withBestMarks(thrown);
     ASSERT_TRUE(storeHorizontalSequence(thrower, false, false, none, thrown, false));
-    EXPECT_EQ(rows("SELECT pri, cla, cua, marca FROM lanzamiento_tor_atl"),
+    EXPECT_EQ(sqlRows("SELECT pri, cla, cua, marca FROM lanzamiento_tor_atl"),
               QStringList{"X||14.20|14.20"})
         << "a best partial without a valid attempt is empty text";
 }

@@ -4,7 +4,6 @@
 #include "FormResFixture.h"
 
 #include "platform/db/DataControl.h"
-#include "platform/db/Database.h"
 #include "results/FormAlt.h"
 #include "results/FormCarMara.h"
 #include "results/FormRes.h"
@@ -12,6 +11,7 @@
 #include "results/FormSec2.h"
 #include "results/Register.h"
 #include "shell/Translation.h"
+#include "support/SqlRows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 using namespace results;
@@ -35,17 +33,10 @@ protected:
         FormResTest::SetUp();
         registerWindows();
     }
-    // The columns of the one row a statement gives, joined by "|", a Null as "<null>".
+    // The one row a statement gives, its columns "|"-joined.
     static QString row(const QString& sql)
     {
-        QSqlQuery q(platform::Database::connection());
-        q.exec(sql);
-        if (!q.next())
-            return "<no row>";
-        QStringList columns;
-        for (int c = 0; c < q.record().count(); ++c)
-            columns << (q.value(c).isNull() ? QString("<null>") : q.value(c).toString());
-        return columns.join(u'|');
+        return testing_support::sqlRows(sql).value(0, "<no row>");
     }
     static void showActive(QWidget& w)
     {
