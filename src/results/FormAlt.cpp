@@ -101,6 +101,9 @@ void FormAlt::Rut_Traducir()
 
 bool FormAlt::storeHeight(int box)
 {
+    // A box left as it was keeps what is stored, even what today's rules refuse.
+    if (Alt[box]->text() == m_heights[box])
+        return true;
     const QString typed = Alt[box]->text().trimmed();
     const QString height = typedHeight(typed);
     if (height != Alt[box]->text())

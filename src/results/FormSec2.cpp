@@ -212,23 +212,26 @@ bool FormSec2::commit()
         box->setFocus();
         return false;
     };
+    // A box left as it was shown keeps what is stored, even what today's rules refuse.
+    const auto edited = [](const QString& typed, const QString& stored) {
+        return typed != shown(stored).trimmed();
+    };
     HorizontalSequence typed = m_stored;
     for (int box : kAttemptBoxes) {
         const QString mark = Sal_Lan[box]->currentText().trimmed();
-        if (!acceptsMarkBox(mark, m_format, kHorizontalCodes))
-            return refuse(
-                Sal_Lan[box],
-                QStringLiteral("La marca %1 no corresponde al formato %2").arg(mark, m_format));
-        // A box left blank keeps the blank it had.
-        if (!(mark.isEmpty() && blank(m_stored.marks[box])))
+        if (edited(mark, m_stored.marks[box])) {
+            if (!acceptsMarkBox(mark, m_format, kHorizontalCodes))
+                return refuse(Sal_Lan[box], QStringLiteral("La marca %1 no corresponde al "
+                                                           "formato %2")
+                                                .arg(mark, m_format));
             typed.marks[box] = mark.isEmpty() ? QStringLiteral(" ") : storedMarkBoxText(mark);
-        if (!m_winds)
-            continue;
+        }
         const QString wind = Sal_Lan_Vie[box]->text().trimmed();
-        if (!windAccepted(wind))
-            return refuse(Sal_Lan_Vie[box], kWindMessage);
-        if (!(wind.isEmpty() && blank(m_stored.winds[box])))
+        if (m_winds && edited(wind, m_stored.winds[box])) {
+            if (!windAccepted(wind))
+                return refuse(Sal_Lan_Vie[box], kWindMessage);
             typed.winds[box] = wind;
+        }
     }
     const HorizontalSequence after = withBestMarks(typed);
     if (after == m_stored)

@@ -148,7 +148,9 @@ TEST_F(AttemptWindowsTest, ThrowAttemptEmptiedIsClearedOnlyWhenTheUserSaysSo)
     entry("lanzamiento_tor_atl", key, "A1", "14.20");
     exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
          "('T-Mayores-M-Decathlon', 'A1', 'T')");
-    exec("UPDATE lanzamiento_tor_atl SET pri = '14.20', seg = 'X', cla = '14.20', puntos = '730'");
+    // Written elsewhere in the system: left alone while its box is not typed into.
+    exec("UPDATE lanzamiento_tor_atl SET pri = '14.20', seg = '*', cla = '14.20', "
+         "puntos = '730'");
     FormRes res;
     tournaments::Tournament t = copa("");
     t.cargarTodasLasPruebas = true;
@@ -179,7 +181,7 @@ TEST_F(AttemptWindowsTest, ThrowAttemptEmptiedIsClearedOnlyWhenTheUserSaysSo)
         w.Sal_Lan[2]->setCurrentIndex(w.Sal_Lan[2]->findText("R"));
         emit w.Sal_Lan[2]->activated(w.Sal_Lan[2]->currentIndex());
         EXPECT_EQ(row("SELECT pri, seg, ter, cla, marca, puntos FROM lanzamiento_tor_atl"),
-                  " |X|R|||730")
+                  " |*|R|||730")
             << "no valid attempt: empty marks, never a code; the same mark keeps its points";
         w.Sal_Lan[4]->setFocus();
         enter("1502");
@@ -189,8 +191,8 @@ TEST_F(AttemptWindowsTest, ThrowAttemptEmptiedIsClearedOnlyWhenTheUserSaysSo)
     });
     res.CmdSec->trigger();
     EXPECT_EQ(messages.size(), 2);
-    EXPECT_EQ(row("SELECT pri, cla, cua, marca, puntos FROM lanzamiento_tor_atl"),
-              " ||15.02|15.02| ")
+    EXPECT_EQ(row("SELECT pri, seg, cla, cua, marca, puntos FROM lanzamiento_tor_atl"),
+              " |*||15.02|15.02| ")
         << "a new sub-event mark is scored again";
 }
 
@@ -249,7 +251,8 @@ TEST_F(AttemptWindowsTest, BarHeightsTypedWithTheirPointChangeTheHeatsMarks)
     athlete("A2", "Bea", "1991");
     const QString key = "T-Mayores-M-Alto-Final_A";
     event("salto", key, "Alto");
-    exec("UPDATE salto SET secuencia = 'X', Alt_1 = '1.50', Alt_2 = '1.55', Alt_3 = '1.60'");
+    exec("UPDATE salto SET secuencia = 'X', Alt_1 = '1.50', Alt_2 = '1.55', Alt_3 = '1.60', "
+         "Alt_5 = '1,9'");
     entry("salto_tor_atl", key, "A1", "1.60");
     entry("salto_tor_atl", key, "A2", "1.50");
     exec("UPDATE salto_tor_atl SET Alt_1_1 = 'O', Alt_3_2 = 'O' WHERE id_atl = 'A1'");
@@ -267,7 +270,7 @@ TEST_F(AttemptWindowsTest, BarHeightsTypedWithTheirPointChangeTheHeatsMarks)
         enter("185");
         EXPECT_EQ(w.Alt[3]->text(), "1.85");
         EXPECT_EQ(focused(), "Alt_4");
-        EXPECT_EQ(row("SELECT Alt_3, Alt_4, Alt_5 FROM salto"), "1.60|1.85|");
+        EXPECT_EQ(row("SELECT Alt_3, Alt_4, Alt_5, Alt_6 FROM salto"), "1.60|1.85|1,9|");
         // Emptying the only height A2 cleared asks first.
         w.Alt[0]->setFocus();
         answerNext(false);
@@ -282,7 +285,8 @@ TEST_F(AttemptWindowsTest, BarHeightsTypedWithTheirPointChangeTheHeatsMarks)
         return QDialog::Rejected;
     });
     res.CmdAlt->trigger();
-    EXPECT_EQ(row("SELECT Alt_1, Alt_3, Alt_4 FROM salto"), "1.50|1.62|1.85");
+    EXPECT_EQ(row("SELECT Alt_1, Alt_3, Alt_4, Alt_5 FROM salto"), "1.50|1.62|1.85|1,9")
+        << "a box left as it was keeps even what the typing would refuse";
     EXPECT_EQ(row("SELECT group_concat(id_atl || '=' || marca, ' ') FROM salto_tor_atl"),
               "A1=1.62 A2=1.50");
     EXPECT_EQ(gridMark(res, "A1"), "1.62") << "the grid shows the new marks";
