@@ -1,58 +1,12 @@
 #include "entries/GridCellDelegate.h"
 
+#include "entries/CellKeys.h"
 #include "entries/GridCellInput.h"
 #include "shell/FormAten.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace entries {
-namespace {
-
-// Applies a cell's typing rule to each character typed into its editor.
-class CellKeys : public QObject {
-public:
-    CellKeys(QLineEdit* editor, std::function<CellKey(const QString&, int, QChar)> rule)
-        : QObject(editor), m_editor(editor), m_rule(std::move(rule))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        // Keys that type nothing (arrows, Enter, shortcuts) are the editor's own.
-        if (typed.size() != 1 || typed[0].unicode() < 32 || typed[0].unicode() == 127 ||
-            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        // The key replaces the selection, if any.
-        QString text = m_editor->text();
-        int cursor = m_editor->cursorPosition();
-        if (m_editor->hasSelectedText()) {
-            cursor = m_editor->selectionStart();
-            text.remove(cursor, m_editor->selectedText().size());
-        }
-        switch (m_rule(text, cursor, typed[0])) {
-        case CellKey::Refused:
-            return true;
-        case CellKey::PointThenAccepted:
-            m_editor->insert(QStringLiteral("."));
-            return false;
-        case CellKey::Accepted:
-            return false;
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* m_editor;
-    std::function<CellKey(const QString&, int, QChar)> m_rule;
-};
-
-} // namespace
 
 GridCellDelegate::GridCellDelegate(std::function<std::optional<GridRoles>()> roles,
                                    std::function<QString()> markTemplate, QObject* parent)
@@ -82,14 +36,13 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     m_editor = editor;
     switch (kindOf(index.column())) {
     case CellKind::Bib:
-        editor->installEventFilter(new CellKeys(
-            editor, [](const QString& text, int, QChar key) { return bibKey(text, key); }));
+        installCellKeys(editor,
+                        [](const QString& text, int, QChar key) { return bibKey(text, key); });
         break;
     case CellKind::Mark:
-        editor->installEventFilter(
-            new CellKeys(editor, [templ = m_template](const QString& text, int cursor, QChar key) {
-                return markKey(text, cursor, key, templ());
-            }));
+        installCellKeys(editor, [templ = m_template](const QString& text, int cursor, QChar key) {
+            return markKey(text, cursor, key, templ());
+        });
         break;
     case CellKind::Other:
         break;
