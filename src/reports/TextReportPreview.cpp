@@ -72,8 +72,12 @@ QStringList textReportLines(const QString& text, int columns)
 {
     columns = qMax(1, columns);
     QStringList printed;
-    for (const QString& line : splitLines(text))
+    for (QString line : splitLines(text)) {
+        // Blanks that would only run on into a line of their own are left out.
+        while (line.size() > columns && line.back().isSpace())
+            line.chop(1);
         wrapInto(printed, line, columns);
+    }
     return printed;
 }
 

@@ -28,7 +28,9 @@ inline constexpr int kPreviewColumns = 111;
 
 // The report text as the label prints it, one line each: every line once and in order,
 // blanks and no-break spaces as they stand; a line wider than the label goes on over the
-// next lines, never clipped, so that the label itself never has to break a line.
+// next lines, never clipped, so that the label itself never has to break a line. Blanks
+// at the end of a line wider than the label are dropped instead of making lines of
+// their own.
 QStringList textReportLines(const QString& text, int columns = kPreviewColumns);
 
 // A run of RepRep for a report: the window caption "Visor de Texto", the picture of

@@ -17,46 +17,59 @@ protected:
              {id, name, sex, day, month, year});
     }
 
-    // An entry of `table` in heat `key` of tournament `tor`; `values` names more columns.
+    // A row of `table` with the columns of `values` after the given key columns.
+    static void insertRow(const QString& table, QStringList columns, QVariantList params,
+                          const QVariantMap& values)
+    {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            columns << '"' + it.key() + '"';
+            params << it.value();
+        }
+        exec(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(table, columns.join(", "), QStringList(params.size(), "?").join(", ")),
+             params);
+    }
+    // An entry of `table` in heat `key` of tournament `tor`.
     static void entry(const QString& table, const QString& key, const QString& tor,
                       const QVariantMap& values)
     {
-        QStringList columns{"id_pru", "id_tor"};
-        QVariantList params{key, tor};
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            columns << '"' + it.key() + '"';
-            params << it.value();
-        }
-        exec(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(table, columns.join(", "), QStringList(params.size(), "?").join(", ")),
-             params);
+        insertRow(table, {"id_pru", "id_tor"}, {key, tor}, values);
+    }
+    // A track-meeting entry's team codes, unless `values` gives its own.
+    static QVariantMap teams(QVariantMap values)
+    {
+        for (const auto& [column, code] :
+             {std::pair{"Club", "CLU"}, std::pair{"federacionpro", "FPC"},
+              std::pair{"federacionnac", "PAR"}})
+            if (!values.contains(column))
+                values.insert(column, code);
+        return values;
     }
     static void eventRow(const QString& table, const QString& key, const QVariantMap& values)
     {
-        QStringList columns{"id_pru"};
-        QVariantList params{key};
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            columns << '"' + it.key() + '"';
-            params << it.value();
-        }
-        exec(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(table, columns.join(", "), QStringList(params.size(), "?").join(", ")),
-             params);
+        insertRow(table, {"id_pru"}, {key}, values);
     }
 
-    static tournaments::Tournament track()
+    static tournaments::Tournament tournament(const QString& id, const QString& name,
+                                              const QString& country, const QString& day)
     {
         tournaments::Tournament t;
         t.exists = true;
-        t.id_tor = "T1";
-        t.nombre = "Copa Asunción";
-        t.lugar = "ASU";
-        t.pais = "PAR";
-        t.inicio = "01/03/2024";
+        t.id_tor = id;
+        t.nombre = name;
+        t.lugar = id == "T1" ? "ASU" : "ROS";
+        t.pais = country;
+        t.inicio = day;
+        t.fin = day;
+        t.controlpista = "Electronico";
+        return t;
+    }
+    static tournaments::Tournament track()
+    {
+        tournaments::Tournament t = tournament("T1", "Copa Asunción", "PAR", "01/03/2024");
         t.fin = "02/03/2024";
         t.tipo_nivel = "Nacional";
         t.tipo_equipo = "Club";
-        t.controlpista = "Electronico";
         t.mayores = true;
         t.Pruebas = "PRUEBAS DEL TORNEO \r\nMAYORES-M-100-ELECTRONICO-\r\nMAYORES-M-100-MANUAL-\r\n"
                     "MAYORES-M-POSTA 4X100-ELECTRONICO-\r\nMAYORES-M-LARGO-\r\n"
@@ -65,17 +78,9 @@ protected:
     }
     static tournaments::Tournament roadRace()
     {
-        tournaments::Tournament t;
-        t.exists = true;
-        t.id_tor = "T2";
-        t.nombre = "Maratón del Río";
-        t.lugar = "ROS";
-        t.pais = "ARG";
-        t.inicio = "05/05/2024";
-        t.fin = "05/05/2024";
+        tournaments::Tournament t = tournament("T2", "Maratón del Río", "ARG", "05/05/2024");
         t.tipo_nivel = "Local";
         t.tipo_equipo = "Asociación";
-        t.controlpista = "Electronico";
         t.otr = true;
         t.Pruebas = "F-GENERAL-F-10 KMS MARATHON-ELECTRONICO-\r\n";
         return t;
@@ -121,107 +126,80 @@ protected:
         eventRow(v, manual, {{"nombre", "100"}, {"fecha", "02/03/2024"}, {"hora", "9.05"}});
         const QString e = v + "_tor_atl";
         entry(e, heat2, "T1",
-              {{"id_atl", "A1"},
-               {"numero", "12"},
-               {"Club", "CLU"},
-               {"asociacion", "ASU"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"marca", "10.52"},
-               {"puesto", "01"},
-               {"Andanivel", 4}});
+              teams({{"id_atl", "A1"},
+                     {"numero", "12"},
+                     {"asociacion", "ASU"},
+                     {"marca", "10.52"},
+                     {"puesto", "01"},
+                     {"Andanivel", 4}}));
         entry(e, heat2, "T1",
-              {{"id_atl", "A2"},
-               {"numero", "7"},
-               {"Club", "ABCDEFGHI"},
-               {"asociacion", "XYZ"},
-               {"federacionpro", "FPC"},
-               {"marca", "10.61"},
-               {"puesto", "02"},
-               {"Andanivel", 5},
-               {"observacion", "R"}});
+              teams({{"id_atl", "A2"},
+                     {"federacionnac", QVariant()},
+                     {"numero", "7"},
+                     {"Club", "ABCDEFGHI"},
+                     {"asociacion", "XYZ"},
+                     {"marca", "10.61"},
+                     {"puesto", "02"},
+                     {"Andanivel", 5},
+                     {"observacion", "R"}}));
         entry(e, heat10, "T1",
-              {{"id_atl", "A3"},
-               {"numero", "30"},
-               {"Club", "CLU"},
-               {"asociacion", "ITA"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"marca", "10.90"},
-               {"puesto", "01"},
-               {"Andanivel", 3}});
+              teams({{"id_atl", "A3"},
+                     {"numero", "30"},
+                     {"asociacion", "ITA"},
+                     {"marca", "10.90"},
+                     {"puesto", "01"},
+                     {"Andanivel", 3}}));
         entry(e, manual, "T1",
-              {{"id_atl", "A4"},
-               {"numero", "41"},
-               {"Club", "CLU"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"marca", "11.2"},
-               {"puesto", "01"}});
+              teams({{"id_atl", "A4"}, {"numero", "41"}, {"marca", "11.2"}, {"puesto", "01"}}));
 
         const QString relay = "T1-Mayores-M-Posta 4x100-Electronico-Final_A";
         eventRow("posta", relay, {{"nombre", "Posta 4x100"}, {"fecha", "02/03/2024"}});
         entry("posta_tor_atl", relay, "T1",
-              {{"id_atl_1", "R1"},
-               {"id_atl_2", "R2"},
-               {"id_atl_3", "R3"},
-               {"id_atl_4", "R4"},
-               {"id_atl_5", "R5"},
-               {"id_atl_6", "R6"},
-               {"numero", "1"},
-               {"Nombre", "/Equipo A"},
-               {"Club", "CLU"},
-               {"asociacion", "ASU"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"marca", "40.10"},
-               {"puesto", "01"},
-               {"Andanivel", 3}});
+              teams({{"id_atl_1", "R1"},
+                     {"id_atl_2", "R2"},
+                     {"id_atl_3", "R3"},
+                     {"id_atl_4", "R4"},
+                     {"id_atl_5", "R5"},
+                     {"id_atl_6", "R6"},
+                     {"numero", "1"},
+                     {"Nombre", "/Equipo A"},
+                     {"asociacion", "ASU"},
+                     {"marca", "40.10"},
+                     {"puesto", "01"},
+                     {"Andanivel", 3}}));
         entry("posta_tor_atl", relay, "T1",
-              {{"id_atl_1", "R7"},
-               {"id_atl_2", "R8"},
-               {"id_atl_3", "R9"},
-               {"id_atl_4", "R10"},
-               {"numero", "2"},
-               {"Nombre", "/Equipo B"},
-               {"Club", "CLU"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"marca", "41.00"},
-               {"puesto", "02"},
-               {"Andanivel", 4}});
+              teams({{"id_atl_1", "R7"},
+                     {"id_atl_2", "R8"},
+                     {"id_atl_3", "R9"},
+                     {"id_atl_4", "R10"},
+                     {"numero", "2"},
+                     {"Nombre", "/Equipo B"},
+                     {"marca", "41.00"},
+                     {"puesto", "02"},
+                     {"Andanivel", 4}}));
 
         const QString longJump = "T1-Mayores-M-Largo-Final_A";
         eventRow(
             "salto", longJump,
             {{"nombre", "Largo"}, {"fecha", "01/03/2024"}, {"hora", "16.00"}, {"secuencia", "X"}});
         entry("salto_tor_atl", longJump, "T1",
-              {{"id_atl", "A1"},
-               {"numero", "12"},
-               {"Club", "CLU"},
-               {"asociacion", "ASU"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"marca", "7.45"},
-               {"puesto", "01"},
-               {"viento", "+1.2"},
-               {"pri", "7.10"},
-               {"seg", "X"},
-               {"ter", "7.45"},
-               {"cla", "7.45"},
-               {"cua", "7.30"},
-               {"vie_pri", "+0.5"},
-               {"vie_ter", "+1.2"},
-               {"vie_cla", "+1.2"},
-               {"vie_cua", "-0.3"}});
+              teams({{"id_atl", "A1"},
+                     {"numero", "12"},
+                     {"asociacion", "ASU"},
+                     {"marca", "7.45"},
+                     {"puesto", "01"},
+                     {"viento", "+1.2"},
+                     {"pri", "7.10"},
+                     {"seg", "X"},
+                     {"ter", "7.45"},
+                     {"cla", "7.45"},
+                     {"cua", "7.30"},
+                     {"vie_pri", "+0.5"},
+                     {"vie_ter", "+1.2"},
+                     {"vie_cla", "+1.2"},
+                     {"vie_cua", "-0.3"}}));
         entry("salto_tor_atl", longJump, "T1",
-              {{"id_atl", "A2"},
-               {"numero", "7"},
-               {"Club", "CLU"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"marca", "7.10"},
-               {"puesto", "02"}});
+              teams({{"id_atl", "A2"}, {"numero", "7"}, {"marca", "7.10"}, {"puesto", "02"}}));
 
         const QString highJump = "T1-Mayores-F-Alto-Final_A";
         QVariantMap bars{{"nombre", "Alto"}, {"secuencia", "X"}, {"fecha", "02/03/2024"}};
@@ -230,34 +208,28 @@ protected:
             bars.insert(QString("Alt_%1").arg(h), h <= 4 ? heights[h - 1] : "");
         eventRow("salto", highJump, bars);
         entry("salto_tor_atl", highJump, "T1",
-              {{"id_atl", "F1"},
-               {"numero", "5"},
-               {"Club", "CLU"},
-               {"asociacion", "ASU"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"marca", "1.70"},
-               {"puesto", "01"},
-               {"Alt_1_1", "O"},
-               {"Alt_2_1", "X"},
-               {"Alt_2_2", "O"},
-               {"Alt_3_1", "-"},
-               {"Alt_3_2", ""},
-               {"Alt_3_3", "O"},
-               {"Alt_4_1", "X"},
-               {"Alt_4_2", "X"},
-               {"Alt_4_3", "X"}});
+              teams({{"id_atl", "F1"},
+                     {"numero", "5"},
+                     {"asociacion", "ASU"},
+                     {"marca", "1.70"},
+                     {"puesto", "01"},
+                     {"Alt_1_1", "O"},
+                     {"Alt_2_1", "X"},
+                     {"Alt_2_2", "O"},
+                     {"Alt_3_1", "-"},
+                     {"Alt_3_2", ""},
+                     {"Alt_3_3", "O"},
+                     {"Alt_4_1", "X"},
+                     {"Alt_4_2", "X"},
+                     {"Alt_4_3", "X"}}));
 
         const QString decathlon = "T1-Mayores-M-Decathlon";
         entry("combinadas_tor_atl", decathlon, "T1",
-              {{"id_atl", "A3"},
-               {"numero", "30"},
-               {"Club", "CLU"},
-               {"asociacion", "ASU"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"nombre", "Decathlon"},
-               {"marca_planilla", "Dos días"}});
+              teams({{"id_atl", "A3"},
+                     {"numero", "30"},
+                     {"asociacion", "ASU"},
+                     {"nombre", "Decathlon"},
+                     {"marca_planilla", "Dos días"}}));
         eventRow(v, decathlon + "-100-Final_A",
                  {{"nombre", "100"},
                   {"combinada", "Decathlon"},
@@ -265,14 +237,11 @@ protected:
                   {"fecha", "01/03/2024"},
                   {"hora", "10.00"}});
         entry(e, decathlon + "-100-Final_A", "T1",
-              {{"id_atl", "A3"},
-               {"numero", "30"},
-               {"Club", "CLU"},
-               {"federacionpro", "FPC"},
-               {"federacionnac", "PAR"},
-               {"marca", "11.0"},
-               {"puesto", "01"},
-               {"puntos", "861"}});
+              teams({{"id_atl", "A3"},
+                     {"numero", "30"},
+                     {"marca", "11.0"},
+                     {"puesto", "01"},
+                     {"puntos", "861"}}));
     }
 
     void fillRoadRace()

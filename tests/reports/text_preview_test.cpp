@@ -54,6 +54,10 @@ TEST_F(TextPreviewTest, LinesWiderThanTheLabelGoOnOverTheNextLines)
         {"uno\ndos\rtres", 111, {"uno", "dos", "tres"}},
         {"", 111, {}},
         {QString(111, u'x'), 111, {QString(111, u'x')}},
+        // Trailing blanks of a wide line make no line of their own.
+        {QString(105, u'x') + QString(10, u' '), 111, {QString(105, u'x') + QString(6, u' ')}},
+        {QString(124, QChar(0x00A0)), 111, {QString(111, QChar(0x00A0))}},
+        {QString(110, u'x') + "  y", 111, {QString(110, u'x') + " ", " y"}},
         // A character written as two units is never parted.
         {"ab\U0001F3C3c", 3, {"ab", "\U0001F3C3c"}},
     };
