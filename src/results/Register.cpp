@@ -2,6 +2,7 @@
 
 #include "platform/seams/Seams.h"
 #include "results/FormRes.h"
+#include "results/ResultsCommands.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/TournamentActions.h"
 
@@ -36,6 +37,12 @@ void openResultsWindow()
 void registerWindows()
 {
     tournaments::registerTournamentAction(QStringLiteral("CmdRes"), openResultsWindow);
+    // "Inscripciones": the event read again, then the entries window on it.
+    registerResultsCommand(QStringLiteral("CmdIns"), [](FormRes& window) {
+        window.Rut_CmdReLo();
+        window.repaint();
+        window.Rut_CmdIns();
+    });
 }
 
 } // namespace results

@@ -6,7 +6,8 @@ class FormRes;
 
 // Registers the tournament window's "Resultados" (F2): the results window of the
 // current tournament, loaded afresh and shown modally; a tournament that offers no
-// category gets the tournament window's notice instead.
+// category gets the tournament window's notice instead. Registers the results window's
+// "Inscripciones": the entries window on its event.
 void registerWindows();
 
 // Runs the tournament window's "Resultados" command.
