@@ -62,12 +62,11 @@ void FormRes::wireCommands()
                              static_cast<QObject*>(CmdBusPru), static_cast<QObject*>(CmdBusSer)})
         enableCommand(control, true);
 
-    // From the fifth character on, each typed key searches the text as it now stands.
+    // A key typed into a box that held five characters or more searches the text as it
+    // now stands.
     dato->installEventFilter(this);
-    connect(dato, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const int before = m_datoLength;
-        m_datoLength = static_cast<int>(text.size());
-        if (before >= 5 && Rut_Gua_Fil())
+    connect(dato, &QLineEdit::textEdited, this, [this] {
+        if (m_datoLength >= 5 && Rut_Gua_Fil())
             Rut_CmdBus();
     });
 }
@@ -103,8 +102,9 @@ void FormRes::Rut_CmdOrd()
     }
     const PlacingOutcome outcome =
         placeRows(Datos->recordset(), m_loadedName, m_loadedType, m_tournament.otr);
-    // The places as stored, in place order, from the first row.
-    reloadRows();
+    // The places as stored (read afresh, also a road race's), in place order.
+    if (!Rut_CmdReLo())
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
     if (outcome.result == PlacingOutcome::Result::Failed)
         shell::notice(QStringLiteral("No se pudieron guardar los puestos: ") + outcome.error);
     else if (!outcome.unreadable.isEmpty())

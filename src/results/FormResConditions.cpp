@@ -239,7 +239,10 @@ bool FormRes::typeInConditionBox(QLineEdit* box, const QString& typed)
 
 bool FormRes::eventFilter(QObject* watched, QEvent* event)
 {
-    // The search box selects its text on entering, as the boxes do, and writes nothing.
+    // The search box selects its text on entering, as the boxes do, and writes nothing;
+    // its length before each key decides whether the key searches.
+    if (watched == dato && event->type() == QEvent::KeyPress)
+        m_datoLength = static_cast<int>(dato->text().size());
     if (watched == dato && event->type() != QEvent::FocusIn)
         return QDialog::eventFilter(watched, event);
     auto* line = qobject_cast<QLineEdit*>(watched);

@@ -134,7 +134,7 @@ void FormRes::rowRefused(const QString& reason)
 }
 
 // Moving to another row writes the row left first.
-void FormRes::currentCellMoved(const QModelIndex& current, const QModelIndex&)
+void FormRes::currentCellMoved(const QModelIndex& current, const QModelIndex& previous)
 {
     if (m_movingCell || !current.isValid())
         return;
@@ -145,7 +145,8 @@ void FormRes::currentCellMoved(const QModelIndex& current, const QModelIndex&)
             rowRefused(rs.lastError());
         return;
     }
-    Movi_Reg();
+    if (current.row() != previous.row())
+        Movi_Reg();
     scoreSubEventRow();
 }
 
