@@ -1,5 +1,6 @@
 #include "results/ColumnOrder.h"
 
+#include <memory>
 #include <optional>
 
 namespace results {
@@ -19,9 +20,18 @@ int compareNumberTexts(const QVariant& a, const QVariant& b)
 
 QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirection direction)
 {
-    const platform::Recordset::ValueOrder byValue = [direction](const QVariant& a,
-                                                                const QVariant& b) {
-        return entries::compareMarks(a.toString(), b.toString(), direction);
+    // Each mark is read once per order, not at every comparison.
+    auto values = std::make_shared<QHash<QString, std::optional<double>>>();
+    const auto valueOf = [values](const QVariant& mark) {
+        const QString text = mark.toString();
+        auto it = values->constFind(text);
+        if (it == values->cend())
+            it = values->insert(text, entries::markValue(text));
+        return *it;
+    };
+    const platform::Recordset::ValueOrder byValue = [direction, valueOf](const QVariant& a,
+                                                                         const QVariant& b) {
+        return entries::compareMarkValues(valueOf(a), valueOf(b), direction);
     };
     QHash<QString, platform::Recordset::ValueOrder> orders{{QStringLiteral("marca"), byValue},
                                                            {QStringLiteral("mejor_marca"), byValue}};

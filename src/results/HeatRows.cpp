@@ -155,7 +155,7 @@ QList<platform::FieldCriterion> heatRowFilter(const HeatSelection& heat)
     return {{QStringLiteral("id_pru"), platform::FieldCriterion::Equal, heat.key}};
 }
 
-bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
+bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
                   QString* error)
 {
     const TypeQueries* q = queriesOf(heat.eventType);
@@ -180,6 +180,16 @@ bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
         if (!rows.query(q->gridSql, params))
             return failed(rows, error);
     }
+    return true;
+}
+
+bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
+                  QString* error)
+{
+    if (!readHeatRows(rows, heat, reuseMarathonRows, error))
+        return false;
+    const TypeQueries* q = queriesOf(heat.eventType);
+    platform::Recordset& rs = rows.recordset();
     const auto orders = columnOrders(entries::markDirection(heat.eventName, heat.eventType));
     if (!rs.setSort(q->order, orders))
         return failed(rows, error);

@@ -40,6 +40,10 @@ struct HeatSelection {
 bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
                   QString* error = nullptr);
 
+// The same rows in the order the query gives them (for work that orders them itself).
+bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
+                  QString* error = nullptr);
+
 // The filter that picks a heat's rows out of what its query read: a marathon's rows of
 // the key, or of a road-race category's class and ages in a road-race tournament;
 // nothing for the other types, whose query reads the heat alone.

@@ -86,7 +86,7 @@ PlacingOutcome placeHeat(const HeatSelection& heat)
 {
     platform::DataControl rows;
     QString error;
-    if (!loadHeatRows(rows, heat, false, &error))
+    if (!readHeatRows(rows, heat, false, &error))
         return failed(error);
     return placeRows(rows.recordset(), heat.eventName, heat.eventType, heat.roadRaceTournament);
 }

@@ -28,13 +28,9 @@ Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
         if (!values[static_cast<size_t>(i)] && !marks[i].trimmed().isEmpty())
             placing.unreadable.push_back(i);
     }
-    const bool lowerIsBetter = direction == entries::MarkDirection::LowerIsBetter;
-    std::stable_sort(placing.order.begin(), placing.order.end(), [&values, lowerIsBetter](int a, int b) {
-        const std::optional<double>& x = values[static_cast<size_t>(a)];
-        const std::optional<double>& y = values[static_cast<size_t>(b)];
-        if (!x || !y)
-            return x.has_value() && !y.has_value();
-        return lowerIsBetter ? *x < *y : *x > *y;
+    std::stable_sort(placing.order.begin(), placing.order.end(), [&values, direction](int a, int b) {
+        return entries::compareMarkValues(values[static_cast<size_t>(a)],
+                                          values[static_cast<size_t>(b)], direction) < 0;
     });
     int place = 0;
     std::optional<double> previous;
