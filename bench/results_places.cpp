@@ -17,7 +17,8 @@ namespace {
 
 const QString kTournament = QStringLiteral("ARG-BEN-01/05/2026-01/05/2026-Nacional-Club");
 const QString kRace = QStringLiteral("42 kms Marathon");
-const QString kRaceKey = kTournament + QStringLiteral("-M-General-M-42 kms Marathon-Electronico-Final_A");
+const QString kRaceKey =
+    kTournament + QStringLiteral("-M-General-M-42 kms Marathon-Electronico-Final_A");
 const QString kFinalKey = kTournament + QStringLiteral("-Mayores-M-100-Electronico-Final_A");
 constexpr int kRunners = 3000;
 constexpr int kFinalists = 10;
@@ -114,7 +115,8 @@ void Place(benchmark::State& state, const results::HeatSelection& heat, const QS
             state.SkipWithError(("not placed: " + outcome.error).toUtf8().constData());
     }
     const auto placed = platform::scalar(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE id_tor = ? AND puesto IS NOT NULL").arg(table),
+        QStringLiteral("SELECT count(*) FROM %1 WHERE id_tor = ? AND puesto IS NOT NULL")
+            .arg(table),
         {kTournament});
     state.counters["placed"] = placed ? placed->toDouble() : 0;
 }

@@ -33,8 +33,8 @@ QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirect
                                                                          const QVariant& b) {
         return entries::compareMarkValues(valueOf(a), valueOf(b), direction);
     };
-    QHash<QString, platform::Recordset::ValueOrder> orders{{QStringLiteral("marca"), byValue},
-                                                           {QStringLiteral("mejor_marca"), byValue}};
+    QHash<QString, platform::Recordset::ValueOrder> orders{
+        {QStringLiteral("marca"), byValue}, {QStringLiteral("mejor_marca"), byValue}};
     for (const char* field : {"puesto", "numero", "Andanivel", "dia", "mes", "Edad"})
         orders.insert(QString::fromLatin1(field), compareNumberTexts);
     orders.insert(QString::fromUtf8("año"), compareNumberTexts);

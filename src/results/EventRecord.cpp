@@ -8,8 +8,8 @@ RecordScope recordScope(const QString& tournamentLevel, const QString& countryCo
 {
     if (tournamentLevel == QLatin1String("Sudamericano"))
         return {RecordScope::Kind::SouthAmerican,
-                {"ARG", "BOL", "BRA", "CHI", "COL", "ECU", "GUY", "PAN", "PAR", "PER", "SUR",
-                 "URU", "VEN"},
+                {"ARG", "BOL", "BRA", "CHI", "COL", "ECU", "GUY", "PAN", "PAR", "PER", "SUR", "URU",
+                 "VEN"},
                 QStringLiteral("federacionnac")};
     return {RecordScope::Kind::National, {countryCode}, QStringLiteral("federacionpro")};
 }

@@ -287,10 +287,12 @@ void FormRes::wire()
     // Controls of later work: each runs what is registered under its name, once the row
     // being edited is settled.
     const std::pair<QObject*, const char*> commands[] = {
-        {CmdIns, "CmdIns"},       {CmdRep, "CmdRep"},           {planiblanco, "planiblanco"},
-        {CmdFin, "CmdFin"},       {CmdRecRTF, "CmdRecRTF"},     {CmdRecAut, "CmdRecAut"},
-        {CmdPun, "CmdPun"},       {CmdPPLEVTSCH, "CmdPPLEVTSCH"}, {CmdMed, "CmdMed"},
-        {CmdMar, "CmdMar"},       {CmdResRes, "CmdResRes"},     {CmdBusCom, "CmdBusCom"}};
+        {CmdIns, "CmdIns"},           {CmdRep, "CmdRep"},
+        {planiblanco, "planiblanco"}, {CmdFin, "CmdFin"},
+        {CmdRecRTF, "CmdRecRTF"},     {CmdRecAut, "CmdRecAut"},
+        {CmdPun, "CmdPun"},           {CmdPPLEVTSCH, "CmdPPLEVTSCH"},
+        {CmdMed, "CmdMed"},           {CmdMar, "CmdMar"},
+        {CmdResRes, "CmdResRes"},     {CmdBusCom, "CmdBusCom"}};
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
         m_commands.emplace_back(control, QStringList{controlName});

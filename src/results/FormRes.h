@@ -256,8 +256,8 @@ private:
     QString m_subEventTiming; // the stored timing the sub-event's list shows
     HeatSelection m_loadedHeat;
     entries::GridCellDelegate* m_cells = nullptr;
-    int m_movingCell = 0;  // > 0 while code moves the grid's current cell
-    int m_datoLength = 0;  // the search box's length before the last key
+    int m_movingCell = 0; // > 0 while code moves the grid's current cell
+    int m_datoLength = 0; // the search box's length before the last key
     std::vector<std::pair<QComboBox*, int>> m_chosen; // each list's item as last chosen
 };
 

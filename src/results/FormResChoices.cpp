@@ -35,8 +35,9 @@ bool FormRes::startChoice(QComboBox* list)
         for (const auto& [chosen, index] : m_chosen)
             if (chosen == list)
                 list->setCurrentIndex(index);
-        for (auto [twin, spanish] : {std::pair{List_Cat_Trad, list_Cat}, std::pair{List_Pru_Trad, List_pru},
-                                     std::pair{List_Crono_Trad, List_Crono}})
+        for (auto [twin, spanish] :
+             {std::pair{List_Cat_Trad, list_Cat}, std::pair{List_Pru_Trad, List_pru},
+              std::pair{List_Crono_Trad, List_Crono}})
             if (spanish == list && spanish->currentIndex() < twin->count())
                 twin->setCurrentIndex(spanish->currentIndex());
         --m_filling;

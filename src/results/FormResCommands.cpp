@@ -133,10 +133,9 @@ void FormRes::Rut_CmdConv()
     } else if (entries::isTimedType(type)) {
         const bool toManual = List_Crono->currentText() == QLatin1String("Electronico");
         const QString target = toManual ? QStringLiteral("Manual") : QStringLiteral("Electronico");
-        if (shell::question(toManual
-                                ? QString::fromUtf8("¿ Desea convertir el cronometro a manual ?")
-                                : QString::fromUtf8(
-                                      "¿ Desea convertir el cronometro a electronico ?"))) {
+        if (shell::question(
+                toManual ? QString::fromUtf8("¿ Desea convertir el cronometro a manual ?")
+                         : QString::fromUtf8("¿ Desea convertir el cronometro a electronico ?"))) {
             Rut_Gen_Clav_Pru();
             const QString oldKey = FormResVars().ClavePru;
             entries::EventSelection converted = currentSelection();
@@ -195,8 +194,11 @@ void FormRes::registerEntriesLink()
 {
     entries::ResultsLink link = entries::resultsLink();
     link.selection = [this] {
-        entries::ResultsSelection shown{list_Cat->currentText(), list_sex->currentText(),
-                                        List_pru->currentText(), std::nullopt, std::nullopt,
+        entries::ResultsSelection shown{list_Cat->currentText(),
+                                        list_sex->currentText(),
+                                        List_pru->currentText(),
+                                        std::nullopt,
+                                        std::nullopt,
                                         List_Ser->currentText()};
         if (List_Crono->isVisibleTo(this))
             shown.timing = List_Crono->currentText();
@@ -218,13 +220,13 @@ bool FormRes::Rut_Ver_Mej_Mar()
     const int failing = firstBestMarkOffFormat(bestMarks, Entrada->text());
     if (failing >= 0) {
         rs.setAbsolutePosition(failing + 1);
-        shell::notice(QStringLiteral("La Marca Seleccionada no Concuerda con el Formato de Entrada"));
+        shell::notice(
+            QStringLiteral("La Marca Seleccionada no Concuerda con el Formato de Entrada"));
     } else if (rs.isOpen()) {
         rs.MoveFirst();
     }
     FormMen().AuxMenSen = failing < 0 ? 1 : 0;
     return failing < 0;
 }
-
 
 } // namespace results

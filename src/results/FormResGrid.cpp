@@ -181,9 +181,9 @@ void FormRes::scoreSubEventRow()
     if (row < 0 || Tabla->currentIndex().column() != kClickColumn ||
         !isCombinedSubEvent(m_loadedName))
         return;
-    const combined::SubEventContext context{m_loadedName,         m_loadedSelection.sex,
-                                            m_loadedSelection.category, m_subEventTiming,
-                                            m_tournament.nombre,  m_tournament.pistaCubierta};
+    const combined::SubEventContext context{
+        m_loadedName,     m_loadedSelection.sex, m_loadedSelection.category,
+        m_subEventTiming, m_tournament.nombre,   m_tournament.pistaCubierta};
     const QString cell = rs.valueAt(row, kClickColumn).toString();
     if (combined::Rut_Cal_Pun_Com(rs, context, cell) == combined::ScoringCall::SaveFailed)
         shell::notice(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +

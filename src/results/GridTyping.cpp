@@ -46,7 +46,8 @@ bool typingAccepts(const CellTyping& typing, const QString& text, const QString&
         return true;
     if (text.size() > typing.maxLength)
         return false;
-    return std::all_of(text.cbegin(), text.cend(), [&typing](QChar c) { return passes(typing, c); });
+    return std::all_of(text.cbegin(), text.cend(),
+                       [&typing](QChar c) { return passes(typing, c); });
 }
 
 std::optional<entries::CellRule> typingRule(const CellTyping& typing,

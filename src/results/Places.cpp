@@ -28,10 +28,11 @@ Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
         if (!values[static_cast<size_t>(i)] && !marks[i].trimmed().isEmpty())
             placing.unreadable.push_back(i);
     }
-    std::stable_sort(placing.order.begin(), placing.order.end(), [&values, direction](int a, int b) {
-        return entries::compareMarkValues(values[static_cast<size_t>(a)],
-                                          values[static_cast<size_t>(b)], direction) < 0;
-    });
+    std::stable_sort(
+        placing.order.begin(), placing.order.end(), [&values, direction](int a, int b) {
+            return entries::compareMarkValues(values[static_cast<size_t>(a)],
+                                              values[static_cast<size_t>(b)], direction) < 0;
+        });
     int place = 0;
     std::optional<double> previous;
     for (int i : placing.order) {

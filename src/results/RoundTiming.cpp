@@ -13,9 +13,9 @@ namespace {
 std::optional<bool> keyUsed(const QString& table, const QString& key, QString* error)
 {
     QString why;
-    const auto found = platform::scalar(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE id_pru = ?").arg(platform::quoteIdentifier(table)),
-        {key}, &why);
+    const auto found = platform::scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE id_pru = ?")
+                                            .arg(platform::quoteIdentifier(table)),
+                                        {key}, &why);
     if (!found) {
         if (error)
             *error = why;

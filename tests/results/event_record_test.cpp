@@ -14,11 +14,10 @@ TEST(EventRecord, LineScopeAndDate)
     EXPECT_EQ(recordLine("41.20", "/Equipo", QVariant(), QVariant()), " 41.20-/Equipo- ");
 
     const RecordScope southAmerican = recordScope("Sudamericano", "ARG");
-    EXPECT_EQ(southAmerican,
-              (RecordScope{RecordScope::Kind::SouthAmerican,
-                           {"ARG", "BOL", "BRA", "CHI", "COL", "ECU", "GUY", "PAN", "PAR", "PER",
-                            "SUR", "URU", "VEN"},
-                           "federacionnac"}));
+    EXPECT_EQ(southAmerican, (RecordScope{RecordScope::Kind::SouthAmerican,
+                                          {"ARG", "BOL", "BRA", "CHI", "COL", "ECU", "GUY", "PAN",
+                                           "PAR", "PER", "SUR", "URU", "VEN"},
+                                          "federacionnac"}));
     EXPECT_EQ(recordScope("Nacional", "ARG"),
               (RecordScope{RecordScope::Kind::National, {"ARG"}, "federacionpro"}));
     // The country goes as a value: a quote in it stays a value.
@@ -43,9 +42,9 @@ TEST(StatusCodes, ButtonsCodesAndWhereTheyAreOffered)
     QStringList shown;
     for (const StatusCode& s : statusCodes())
         shown << QString("%1|%2|%3").arg(s.caption, QString::fromUtf8(s.toolTip), s.code);
-    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("DNS|No se presentó|DNS"), "DQ|Descalificado|DQ",
-                                  "FP|Fuera de prueba|FP", "DNF|Fuera de prueba|DNF",
-                                  "R|Retirado|R"}));
+    EXPECT_EQ(shown,
+              (QStringList{QString::fromUtf8("DNS|No se presentó|DNS"), "DQ|Descalificado|DQ",
+                           "FP|Fuera de prueba|FP", "DNF|Fuera de prueba|DNF", "R|Retirado|R"}));
     EXPECT_TRUE(remarkTakesStatusCodes("Marathon", false));
     EXPECT_FALSE(remarkTakesStatusCodes("Marathon", true));
     EXPECT_TRUE(remarkTakesStatusCodes("Prueba Calle", true));

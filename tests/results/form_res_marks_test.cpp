@@ -35,8 +35,8 @@ protected:
     static QString stored(const QString& column, const QString& athlete,
                           const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
     {
-        const auto v =
-            platform::scalar(QString("SELECT %1 FROM %2 WHERE id_atl = ?").arg(column, table), {athlete});
+        const auto v = platform::scalar(
+            QString("SELECT %1 FROM %2 WHERE id_atl = ?").arg(column, table), {athlete});
         return !v ? QString("<no row>") : v->isNull() ? QString("<null>") : v->toString();
     }
     // A column of the grid's rows, in the order shown.
@@ -109,7 +109,7 @@ TEST_F(FormResMarksTest, MarksAreTypedInTheEventsFormatAndSavedWhenTheRowIsLeft)
     openOn100(w);
     ASSERT_EQ(w.Entrada->text(), "99.9");
     EXPECT_EQ(typeInto(w, 2, 6, "1a098"), "10.9") << "the point by itself, a letter and a fourth "
-                                                    "digit refused";
+                                                     "digit refused";
     EXPECT_EQ(typeInto(w, 2, 5, "12345"), "1234");
     EXPECT_EQ(typeInto(w, 2, 7, "345"), "34") << "a lane has two digits";
     EXPECT_EQ(typeInto(w, 2, 18, "DQ por linea"), "DQ por linea") << "a remark takes any key";
@@ -127,7 +127,8 @@ TEST_F(FormResMarksTest, MarksAreTypedInTheEventsFormatAndSavedWhenTheRowIsLeft)
     editor->setText("1031");
     answerNext();
     EXPECT_TRUE(w.Rut_Gua_Fil());
-    EXPECT_EQ(messages, QStringList{shell::titleCase("La marca 1031 no corresponde al formato 99.9")});
+    EXPECT_EQ(messages,
+              QStringList{shell::titleCase("La marca 1031 no corresponde al formato 99.9")});
     EXPECT_EQ(stored("marca", "A1"), "10.52");
 }
 

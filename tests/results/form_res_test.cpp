@@ -114,15 +114,16 @@ TEST_F(FormResTest, CommandsOfLaterWorkStayDisabledUntilRegistered)
     seniors100();
     FormRes w;
     ASSERT_TRUE(w.load(copa("MAYORES-M-100-MANUAL-\r\n")));
-    for (QAction* a : {w.CmdIns, w.CmdRep, w.planiblanco, w.CmdFin, w.CmdRecRTF, w.CmdRecAut,
-                       w.CmdPPLEVTSCH, w.CmdPun, w.CmdMed, w.CmdMar, w.CmdSec, w.CmdAlt,
-                       w.CmdResRes})
+    for (QAction* a :
+         {w.CmdIns, w.CmdRep, w.planiblanco, w.CmdFin, w.CmdRecRTF, w.CmdRecAut, w.CmdPPLEVTSCH,
+          w.CmdPun, w.CmdMed, w.CmdMar, w.CmdSec, w.CmdAlt, w.CmdResRes})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_FALSE(w.CmdBusCom->isEnabled()) << "the record look-up waits for the marks browser";
     // The window's own commands need nothing registered.
     for (QAction* a : {w.CmdRelo, w.Ayuda, w.CmdOrd, w.CmdConv})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    for (QPushButton* b : {w.CmdBusCat, w.CmdBusPru, w.CmdBusSer, w.CmdBus, w.cmd_ob[1], w.cmd_ob[5]})
+    for (QPushButton* b :
+         {w.CmdBusCat, w.CmdBusPru, w.CmdBusSer, w.CmdBus, w.cmd_ob[1], w.cmd_ob[5]})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
     int moved = 0;

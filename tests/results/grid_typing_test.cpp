@@ -17,16 +17,32 @@ TEST(GridTyping, EachLayoutTypesItsColumnsAsTheirRoles)
         std::vector<std::pair<int, CellTyping>> columns;
     } cases[] = {
         {"VELOCIDAD",
-         {{0, free}, {4, free}, {5, place}, {6, mark}, {7, lane}, {8, place}, {9, free}, {14, free},
-          {18, free}, {19, mark}, {20, free}}},
+         {{0, free},
+          {4, free},
+          {5, place},
+          {6, mark},
+          {7, lane},
+          {8, place},
+          {9, free},
+          {14, free},
+          {18, free},
+          {19, mark},
+          {20, free}}},
         {"OBSTACULO", {{5, place}, {6, mark}, {7, lane}, {8, place}, {18, free}, {19, mark}}},
         {"SALTO VIENTO", {{5, place}, {6, mark}, {7, wind}, {8, place}, {18, free}, {19, mark}}},
         {"SALTO", {{5, place}, {6, mark}, {7, place}, {8, free}, {17, free}, {18, mark}}},
         {"LANZAMIENTO", {{5, place}, {6, mark}, {7, place}, {17, free}, {18, mark}}},
         {"Posta",
-         {{6, place}, {7, mark}, {8, lane}, {9, place}, {10, free}, {15, relayRemark}, {16, mark},
+         {{6, place},
+          {7, mark},
+          {8, lane},
+          {9, place},
+          {10, free},
+          {15, relayRemark},
+          {16, mark},
           {17, free}}},
-        {"Marcha", {{4, place}, {5, mark}, {6, place}, {7, free}, {16, free}, {17, mark}, {18, free}}},
+        {"Marcha",
+         {{4, place}, {5, mark}, {6, place}, {7, free}, {16, free}, {17, mark}, {18, free}}},
         {"Prueba Calle", {{4, place}, {5, mark}, {6, place}, {16, free}, {17, mark}}},
         {"Campo a Traves", {{4, place}, {5, mark}, {6, place}, {17, mark}}},
         {"Marathon", {{4, place}, {5, mark}, {6, place}, {17, mark}, {18, free}, {20, free}}},
@@ -77,8 +93,9 @@ TEST(GridTyping, KeysByRule)
         {mark, "999", u'9', "9999", CellKey::Accepted},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(typingKey(c.typing, c.text, static_cast<int>(qstrlen(c.text)), QChar(c.key), c.format),
-                  c.expected)
+        EXPECT_EQ(
+            typingKey(c.typing, c.text, static_cast<int>(qstrlen(c.text)), QChar(c.key), c.format),
+            c.expected)
             << c.text << " + " << char(c.key) << " (" << int(c.typing.kind) << ")";
 }
 

@@ -48,16 +48,20 @@ TEST(Places, TiesShareAPlaceAndTheNextMarkTakesTheNextNumber)
          true,
          {"002", "999", "001", "003"}},
         // Hour races are distances: the longest is first.
-        {{"15020", "16100", "15020"}, entries::markDirection("Marcha 1 Hora"), false, {"02", "01", "02"}},
+        {{"15020", "16100", "15020"},
+         entries::markDirection("Marcha 1 Hora"),
+         false,
+         {"02", "01", "02"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(placesOf(c.marks, c.direction, c.roadRace), c.places) << c.marks.join('|').toStdString();
+        EXPECT_EQ(placesOf(c.marks, c.direction, c.roadRace), c.places)
+            << c.marks.join('|').toStdString();
 }
 
 TEST(Places, OrderPutsEveryValidMarkBeforeTheBlankAndUnreadableOnesAndNamesTheUnreadable)
 {
-    const Placing placing =
-        placeMarks({"", "12.1a", "11.00", "0", "10.80", "11.00"}, MarkDirection::LowerIsBetter, false);
+    const Placing placing = placeMarks({"", "12.1a", "11.00", "0", "10.80", "11.00"},
+                                       MarkDirection::LowerIsBetter, false);
     EXPECT_EQ(placing.order, (std::vector<int>{4, 2, 5, 0, 1, 3}));
     EXPECT_EQ(placing.places, (QStringList{"99", "99", "02", "99", "01", "02"}));
     EXPECT_EQ(placing.unreadable, (std::vector<int>{1, 3}));
@@ -85,9 +89,11 @@ namespace {
 class PlaceHeatTest : public testing_support::ResultsTest {
 protected:
     const QString key = "T-Mayores-M-100-Electronico-Serie_1";
-    static QString place(const QString& athlete, const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
+    static QString place(const QString& athlete,
+                         const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
     {
-        const auto v = platform::scalar(QString("SELECT puesto FROM %1 WHERE id_atl = ?").arg(table), {athlete});
+        const auto v = platform::scalar(
+            QString("SELECT puesto FROM %1 WHERE id_atl = ?").arg(table), {athlete});
         return v ? (v->isNull() ? QString("<null>") : v->toString()) : QString("<none>");
     }
     HeatSelection heat(const QString& type = "VELOCIDAD", const QString& name = "100") const
@@ -103,8 +109,8 @@ protected:
     void sprint()
     {
         event("velocidad_medio_fondo_fondo", key, "100");
-        const char* const marks[][2] = {{"A1", "10.52"}, {"A2", "10.31"}, {"A3", ""}, {"A4", "10.52"},
-                                        {"A5", "9.98"}};
+        const char* const marks[][2] = {
+            {"A1", "10.52"}, {"A2", "10.31"}, {"A3", ""}, {"A4", "10.52"}, {"A5", "9.98"}};
         for (const auto& [id, mark] : marks) {
             athlete(id, QString("Atleta %1").arg(id), "1990");
             entry("velocidad_medio_fondo_fondo_tor_atl", key, id, mark);
@@ -124,7 +130,8 @@ TEST_F(PlaceHeatTest, WritesEveryPlaceOfTheHeatAndOnlyOfTheHeat)
     const PlacingOutcome outcome = placeHeat(heat());
     ASSERT_EQ(outcome.result, PlacingOutcome::Result::Placed) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.unreadable.isEmpty());
-    const QStringList places{place("A1"), place("A2"), place("A3"), place("A4"), place("A5"), place("B1")};
+    const QStringList places{place("A1"), place("A2"), place("A3"),
+                             place("A4"), place("A5"), place("B1")};
     EXPECT_EQ(places, (QStringList{"03", "02", "99", "03", "01", "07"}));
     // Again: the same places.
     ASSERT_EQ(placeHeat(heat()).result, PlacingOutcome::Result::Placed);
@@ -176,7 +183,9 @@ TEST_F(PlaceHeatTest, ARoadRaceCategoryPlacesOnlyItsClassWithThreeDigits)
         const char* id;
         const char* mark;
         const char* remark;
-    } runners[] = {{"R1", "35.10", "General"}, {"R2", "34.50", "General"}, {"R3", "30.00", "Espe"},
+    } runners[] = {{"R1", "35.10", "General"},
+                   {"R2", "34.50", "General"},
+                   {"R3", "30.00", "Espe"},
                    {"R4", "", "General"}};
     for (const auto& r : runners) {
         athlete(r.id, r.id, "1990");
@@ -191,7 +200,8 @@ TEST_F(PlaceHeatTest, ARoadRaceCategoryPlacesOnlyItsClassWithThreeDigits)
     h.timing = "Electronico";
     ASSERT_EQ(placeHeat(h).result, PlacingOutcome::Result::Placed);
     const QString table = "marathon_tor_atl";
-    EXPECT_EQ((QStringList{place("R1", table), place("R2", table), place("R3", table), place("R4", table)}),
+    EXPECT_EQ((QStringList{place("R1", table), place("R2", table), place("R3", table),
+                           place("R4", table)}),
               (QStringList{"002", "001", "<null>", "999"}))
         << "the special class is another category";
 }

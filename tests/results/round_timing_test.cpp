@@ -111,7 +111,8 @@ TEST_F(RoundTimingTest, RelaysKeysWithoutTimingAndTypesWithoutTiming)
     exec("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, Nombre, marca) "
          "VALUES (?, 'T', 'A1', '/Equipo', '41.20')",
          {relay});
-    ASSERT_EQ(convertRoundTiming("Posta", relay, relayManual, "Manual"), TimingConversion::Converted);
+    ASSERT_EQ(convertRoundTiming("Posta", relay, relayManual, "Manual"),
+              TimingConversion::Converted);
     EXPECT_EQ(rows("SELECT id_pru, crono FROM posta"), QStringList{relayManual + "|Manual"});
     EXPECT_EQ(rows("SELECT id_pru, marca FROM posta_tor_atl"), QStringList{relayManual + "|41.20"});
 
