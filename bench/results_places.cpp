@@ -49,56 +49,44 @@ results::HeatSelection final100()
     return heat;
 }
 
-void exec(QSqlQuery& query)
+void insert(QSqlQuery& query, const QVariantList& values)
 {
+    for (const QVariant& value : values)
+        query.addBindValue(value);
     if (!query.exec())
         qFatal("%s", qPrintable(query.lastError().text()));
 }
 
 // The race: 3,000 men of the general class with times from 2:10:00 on, some of them
-// equal, some runners without a time; the final: 10 sprinters.
+// equal, every fiftieth runner without a time; the final: 10 sprinters.
 void addHeats()
 {
     QSqlDatabase db = platform::Database::connection();
     platform::Transaction tx;
     QSqlQuery event(db);
     event.prepare(QStringLiteral("INSERT INTO marathon (id_pru, nombre, crono) VALUES (?, ?, ?)"));
-    event.addBindValue(kRaceKey);
-    event.addBindValue(kRace);
-    event.addBindValue(QStringLiteral("Electronico"));
-    exec(event);
+    insert(event, {kRaceKey, kRace, QStringLiteral("Electronico")});
     QSqlQuery runner(db);
     runner.prepare(QStringLiteral("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, numero, "
                                   "observacion, marca) VALUES (?, ?, ?, ?, 'General', ?)"));
     for (int i = 0; i < kRunners; ++i) {
         const int seconds = 7800 + (i * 7919) % 5000; // ties where the multiples meet
-        runner.addBindValue(kRaceKey);
-        runner.addBindValue(bench::athleteKey((2 * i + 1) % bench::kAthletes)); // men
-        runner.addBindValue(kTournament);
-        runner.addBindValue(QString::number(i + 1));
-        runner.addBindValue(i % 50 == 0 ? QString()
-                                        : QStringLiteral("%1.%2.%3")
-                                              .arg(seconds / 3600)
-                                              .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
-                                              .arg(seconds % 60, 2, 10, QChar(u'0')));
-        exec(runner);
+        const QString time = QStringLiteral("%1.%2.%3")
+                                 .arg(seconds / 3600)
+                                 .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+                                 .arg(seconds % 60, 2, 10, QChar(u'0'));
+        insert(runner, {kRaceKey, bench::athleteKey((2 * i + 1) % bench::kAthletes), // men
+                        kTournament, QString::number(i + 1), i % 50 == 0 ? QString() : time});
     }
     event.prepare(QStringLiteral(
         "INSERT INTO velocidad_medio_fondo_fondo (id_pru, nombre, crono) VALUES (?, '100', ?)"));
-    event.addBindValue(kFinalKey);
-    event.addBindValue(QStringLiteral("Electronico"));
-    exec(event);
+    insert(event, {kFinalKey, QStringLiteral("Electronico")});
     QSqlQuery sprinter(db);
     sprinter.prepare(QStringLiteral("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, "
                                     "id_atl, id_tor, Andanivel, marca) VALUES (?, ?, ?, ?, ?)"));
-    for (int i = 0; i < kFinalists; ++i) {
-        sprinter.addBindValue(kFinalKey);
-        sprinter.addBindValue(bench::athleteKey(10 * i + 1));
-        sprinter.addBindValue(kTournament);
-        sprinter.addBindValue(i + 1);
-        sprinter.addBindValue(QStringLiteral("10.%1").arg(90 - 3 * i));
-        exec(sprinter);
-    }
+    for (int i = 0; i < kFinalists; ++i)
+        insert(sprinter, {kFinalKey, bench::athleteKey(10 * i + 1), kTournament, i + 1,
+                          QStringLiteral("10.%1").arg(90 - 3 * i)});
     tx.commit();
 }
 

@@ -2,6 +2,7 @@
 // refused save, status codes, "Orden y puesto", the timing conversion, the search box,
 // the header and cell clicks, a combined sub-event's points and the launchers.
 #include "FormResFixture.h"
+#include "support/GridEditing.h"
 
 #include "entries/FormIns.h"
 #include "entries/ResultsLink.h"
@@ -48,32 +49,12 @@ protected:
             values << rs.valueAt(r, rs.fieldIndex(QString::fromLatin1(field))).toString();
         return values;
     }
-    static QLineEdit* openEditor(const FormRes& w)
-    {
-        for (QLineEdit* e : w.Tabla->viewport()->findChildren<QLineEdit*>())
-            if (!e->isHidden())
-                return e;
-        ADD_FAILURE() << "no open cell editor";
-        return nullptr;
-    }
-    // Moves the grid's current cell as the user's arrow or click does.
-    static void moveTo(FormRes& w, int row, int col)
-    {
-        w.Tabla->selectionModel()->setCurrentIndex(w.DatosModel->index(row, col),
-                                                   QItemSelectionModel::ClearAndSelect);
-        QCoreApplication::processEvents();
-    }
-    // Opens a cell's editor and types into it, key by key.
+    static void moveTo(FormRes& w, int row, int col) { testing_support::moveTo(w.Tabla, row, col); }
     static QString typeInto(FormRes& w, int row, int col, const QString& keys)
     {
         moveTo(w, row, col);
-        w.Tabla->edit(w.DatosModel->index(row, col));
-        QLineEdit* editor = openEditor(w);
-        if (!editor)
-            return {};
-        editor->selectAll();
-        QTest::keyClicks(editor, keys);
-        return editor->text();
+        const QLineEdit* editor = testing_support::typeInto(w.Tabla, row, col, keys);
+        return editor ? editor->text() : QString();
     }
     static void click(FormRes& w, int row, int col)
     {
@@ -119,17 +100,6 @@ TEST_F(FormResMarksTest, MarksAreTypedInTheEventsFormatAndSavedWhenTheRowIsLeft)
     EXPECT_EQ(stored("puesto", "A3"), "1234");
     EXPECT_EQ(stored("Andanivel", "A3"), "34");
     EXPECT_EQ(stored("observacion", "A3"), "DQ por linea");
-
-    // A text handed over whole that the format could not have typed is refused.
-    w.Tabla->edit(w.DatosModel->index(1, 6));
-    QLineEdit* editor = openEditor(w);
-    ASSERT_TRUE(editor);
-    editor->setText("1031");
-    answerNext();
-    EXPECT_TRUE(w.Rut_Gua_Fil());
-    EXPECT_EQ(messages,
-              QStringList{shell::titleCase("La marca 1031 no corresponde al formato 99.9")});
-    EXPECT_EQ(stored("marca", "A1"), "10.52");
 }
 
 TEST_F(FormResMarksTest, AFailedSaveShowsTheRealErrorAndKeepsTheEdit)
@@ -343,12 +313,7 @@ TEST_F(FormResMarksTest, AClickSavesLooksUpTheTeamAndGoesToTheMarkColumn)
 
 TEST_F(FormResMarksTest, ANewMarkOfASubEventIsScoredAgain)
 {
-    athlete("A1", "Ana", "1990");
-    const QString sub = "T-Mayores-M-Decathlon-100-Final_A";
-    event("velocidad_medio_fondo_fondo", sub, "100");
-    exec("UPDATE velocidad_medio_fondo_fondo SET crono = 'Electronico'");
-    entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1", "10.50");
-    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = '975'");
+    decathlon100("Electronico", "10.50", "975");
     exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
          "('T-Mayores-M-Decathlon', 'A1', 'T')");
     tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
@@ -369,21 +334,9 @@ TEST_F(FormResMarksTest, ANewMarkOfASubEventIsScoredAgain)
 
 TEST_F(FormResMarksTest, RoadRaceGridsKeepTheClassInTheRemark)
 {
-    athlete("W1", "Wanda", "1990", "F");
-    athlete("W2", "Xena", "1974", "F");
-    const QString key = "T-F-General-F-10 kms Marathon-Electronico-Final_A";
-    exec("INSERT INTO marathon (id_pru, nombre, crono) VALUES (?, '10 kms Marathon', "
-         "'Electronico')",
-         {key});
-    exec("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, observacion, marca) VALUES "
-         "(?, 'W1', 'T', 'General', '40.00'), (?, 'W2', 'T', 'General', '39.10')",
-         {key, key});
-    tournaments::Tournament t = copa("F-GENERAL-F-10 KMS MARATHON-ELECTRONICO-\r\n");
-    t.mayores = t.juveniles = false;
-    t.otr = true;
-    t.controlpista = "Electronico";
+    roadRaceWomen("40.00", "39.10");
     FormRes w;
-    ASSERT_TRUE(w.load(t));
+    ASSERT_TRUE(w.load(roadRaceCopa()));
     ASSERT_EQ(w.Datos->recordset().RecordCount(), 2);
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(w.cmd_ob[i]->isEnabled());

@@ -213,21 +213,9 @@ TEST_F(FormResTest, BadTournamentDatesGiveNoDaysAndNoAgeAndTheWindowStillWorks)
 
 TEST_F(FormResTest, RoadRaceTournamentOffersItsCategoriesAndFiltersTheRace)
 {
-    athlete("W1", "Wanda", "1990", "F");
-    athlete("W2", "Xena", "1974", "F");
-    const QString key = "T-F-General-F-10 kms Marathon-Electronico-Final_A";
-    exec("INSERT INTO marathon (id_pru, nombre, crono) VALUES (?, '10 kms Marathon', "
-         "'Electronico')",
-         {key});
-    exec("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, observacion, marca) VALUES "
-         "(?, 'W1', 'T', 'General', '40.00'), (?, 'W2', 'T', 'General', '41.00')",
-         {key, key});
-    tournaments::Tournament t = copa("F-GENERAL-F-10 KMS MARATHON-ELECTRONICO-\r\n");
-    t.mayores = t.juveniles = false;
-    t.otr = true;
-    t.controlpista = "Electronico";
+    roadRaceWomen("40.00", "41.00");
     FormRes w;
-    ASSERT_TRUE(w.load(t));
+    ASSERT_TRUE(w.load(roadRaceCopa()));
     EXPECT_EQ(w.list_Cat->count(), 12);
     EXPECT_EQ(w.list_Cat->currentText(), "F-General");
     EXPECT_EQ(items(w.list_sex), QStringList{"F"});
