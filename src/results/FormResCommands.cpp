@@ -159,8 +159,10 @@ void FormRes::Rut_CmdConv()
             }
         }
     }
+    // Read afresh under the key the round has now, its title naming its timing.
     Rut_Formato();
-    if (!Rut_CmdReLo())
+    FormMen().AuxTabla.clear();
+    if (!Rut_Tabla())
         shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
 }
 

@@ -232,6 +232,7 @@ TEST_F(FormResMarksTest, ConversionMovesTheRoundToTheOtherTimingOrRefusesATakenK
               "Electronico");
     EXPECT_EQ(w.List_Crono->currentText(), "Electronico");
     EXPECT_EQ(FormResVars().ClavePru, electronic);
+    EXPECT_EQ(w.TitRes->text(), " Mayores-M-100-Electronico-Final_A");
     EXPECT_EQ(w.Entrada->text(), "99.99");
     EXPECT_EQ(column(w, "marca"), (QStringList{"10.31", "10.52", ""})) << "marks keep their text";
 
