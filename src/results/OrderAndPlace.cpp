@@ -54,25 +54,20 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
         [&](QString* why) {
             for (int row : placing.order) {
                 const QString& place = placing.places[row];
-                if (rows.valueAt(row, placeField).toString() == place &&
-                    !rows.valueAt(row, placeField).isNull())
+                const QVariant stored = rows.valueAt(row, placeField);
+                if (!stored.isNull() && stored.toString() == place)
                     continue;
                 const qint64 rowid = rows.rowidAt(row, placeField);
-                const QString name = rows.valueAt(row, nameField).toString();
-                if (rowid < 0) {
-                    *why = QStringLiteral("the row of %1 cannot be written").arg(name);
-                    return false;
-                }
                 write.bindValue(0, place);
                 write.bindValue(1, rowid);
-                if (!write.exec()) {
-                    *why = write.lastError().text();
-                    return false;
-                }
-                if (write.numRowsAffected() != 1) {
-                    *why = QStringLiteral("the row of %1 has been changed or deleted by someone "
-                                          "else")
-                               .arg(name);
+                if (rowid < 0 || !write.exec() || write.numRowsAffected() != 1) {
+                    const QString name = rows.valueAt(row, nameField).toString();
+                    *why = rowid < 0 ? QStringLiteral("the row of %1 cannot be written").arg(name)
+                           : write.lastError().isValid()
+                               ? write.lastError().text()
+                               : QStringLiteral("the row of %1 has been changed or deleted by "
+                                                "someone else")
+                                     .arg(name);
                     return false;
                 }
             }
