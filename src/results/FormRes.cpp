@@ -284,8 +284,8 @@ void FormRes::buildMenus()
 
 void FormRes::wire()
 {
-    // Controls of later work: each runs what is registered under its name, once the row
-    // being edited is settled.
+    // Controls of later work: each runs what is registered under its name once the row
+    // being edited is written.
     const std::pair<QObject*, const char*> commands[] = {
         {CmdIns, "CmdIns"},           {CmdRep, "CmdRep"},
         {planiblanco, "planiblanco"}, {CmdFin, "CmdFin"},
