@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entries/EntriesGridLayout.h"
 #include "entries/CellKeys.h"
+#include "entries/EntriesGridLayout.h"
 #include "entries/GridCellInput.h"
 
 #include <QPointer>
