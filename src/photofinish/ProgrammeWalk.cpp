@@ -1,7 +1,6 @@
 #include "photofinish/ProgrammeWalk.h"
 
 #include "catalogue/ResultsEventList.h"
-#include "catalogue/TimingRule.h"
 #include "entries/EntryCategories.h"
 #include "entries/EventKey.h"
 #include "entries/EventTypes.h"
