@@ -9,6 +9,7 @@
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowTeardown.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormBusCom.h"
 #include "shell/FormMenState.h"
@@ -140,6 +141,7 @@ FormIns::FormIns(QWidget* parent) : QDialog(parent)
 
 FormIns::~FormIns()
 {
+    platform::settleBeforeDestruction(this);
     athletes::clearEntriesLink();
 }
 

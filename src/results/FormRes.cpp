@@ -8,6 +8,7 @@
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypingLimit.h"
+#include "platform/ui/WindowTeardown.h"
 #include "results/ResultsCommands.h"
 #include "results/ResultsGridModel.h"
 #include "results/StatusCodes.h"
@@ -100,6 +101,7 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
 
 FormRes::~FormRes()
 {
+    platform::settleBeforeDestruction(this);
     // The entries window has no results window to read any more.
     entries::ResultsLink link = entries::resultsLink();
     link.selection = nullptr;

@@ -13,6 +13,7 @@
 #include "shell/FormBusCom.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -382,4 +383,19 @@ TEST_F(FormResMarksTest, InscripcionesOpensTheEntriesWindowOnThisEvent)
         return int(QDialog::Rejected);
     });
     w.CmdBusPru->click();
+}
+
+TEST_F(FormResMarksTest, DestroyingTheWindowWhileTheGridHasTheFocusRunsNoHandlerOnIt)
+{
+    // The base class's destructor moves the focus out of the grid when the window is no
+    // longer a results window; the sanitizing build reports a handler that still runs.
+    auto w = std::make_unique<FormRes>();
+    openOn100(*w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    typeInto(*w, 2, 6, "1098");
+    ASSERT_TRUE(w->Tabla->isAncestorOf(QApplication::focusWidget()));
+    w.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
