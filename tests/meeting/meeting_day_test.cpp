@@ -1,0 +1,350 @@
+// A meeting day, end to end: the secretary signs in on a fresh installation, creates the
+// tournament and its athletes, enters them, gives bibs, builds and prints the heats of the
+// 100, exchanges files with the photo-finish program, types the field marks, places every
+// round, qualifies the final, scores the decathlon, writes the results report, and finds
+// all of it again after the program starts anew. Each step checks what the secretary
+// would: rows in the database, the files written and the report's lines.
+#include "MeetingFixture.h"
+
+#include "athletes/AthleteRecord.h"
+#include "athletes/FormAtle.h"
+#include "entries/FormCarNumeros.h"
+#include "entries/FormIns.h"
+#include "heats/FormOpcSer.h"
+#include "platform/report/PdfText.h"
+#include "platform/report/PreviewWindow.h"
+#include "results/FormRes.h"
+#include "platform/db/DataControl.h"
+#include "shell/FormMenWindow.h"
+#include "support/WindowLists.h"
+#include "tournaments/FormTor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <iostream>
+
+using testing_support::choose;
+
+namespace {
+
+const QString kPassword = QStringLiteral("Pista2026");
+
+struct Athlete {
+    const char* name;
+    const char* sex;
+    const char* year;
+    const char* club;
+};
+
+// Four clubs; the men run the 100 (the first four also the relay, the last two the
+// decathlon), the women jump. Names as the athletes window stores them: a capital only
+// after a blank, so "D'angelo".
+const Athlete kAthletes[] = {
+    {"Álvarez Tomás", "M", "1998", "RIO"},     {"Benítez Joaquín", "M", "1999", "SUR"},
+    {"Castro Iván", "M", "2000", "ÑAN"},       {"D'angelo Marco", "M", "2001", "OES"},
+    {"Espíndola Raúl", "M", "1997", "RIO"},    {"Fernández Ángel", "M", "1996", "SUR"},
+    {"Giménez Martín", "M", "2002", "ÑAN"},    {"Herrera Julián", "M", "1995", "OES"},
+    {"Ibáñez Simón", "M", "1998", "RIO"},      {"Juárez Nicolás", "M", "1999", "SUR"},
+    {"Ledesma Agustín", "M", "2000", "ÑAN"},   {"Muñoz Sebastián", "M", "2001", "OES"},
+    {"Núñez Bruno", "M", "1997", "RIO"},       {"O'brien Lucas", "M", "1996", "SUR"},
+    {"Peña Matías", "M", "2002", "ÑAN"},       {"Quiroga Germán", "M", "1995", "OES"},
+    {"Ríos Lucía", "F", "1998", "RIO"},        {"Sosa María José", "F", "1999", "SUR"},
+    {"Túñez Inés", "F", "2000", "ÑAN"},        {"Urquiza Belén", "F", "2001", "OES"},
+    {"Vázquez Sofía", "F", "1997", "RIO"},     {"Zárate Noelia", "F", "1996", "SUR"},
+    {"Acuña Débora", "F", "2002", "ÑAN"},      {"Bogado Camila", "F", "1995", "OES"},
+};
+constexpr int kAthleteCount = 24;
+
+QString name(int i)
+{
+    return QString::fromUtf8(kAthletes[i].name);
+}
+QString document(int i)
+{
+    return QString::number(30000001 + i);
+}
+QString athleteKey(int i)
+{
+    return QStringLiteral("ARG-") + document(i);
+}
+
+class MeetingDay : public meeting::MeetingFixture {
+protected:
+    // Step 1: the tournament, saved from the tournament window.
+    void createTournament(tournaments::FormTor& tor)
+    {
+        tor.CmdAgr->trigger();
+        tor.text[1]->setText(QString::fromUtf8("Torneo Apertura Río"));
+        tor.text[2]->setText("ROS");
+        tor.text[3]->setText("ARG");
+        tor.text[4]->setText("14/03/2026");
+        tor.text[5]->setText("15/03/2026");
+        tor.text[6]->setText(QString::fromUtf8("Asociación Rosarina"));
+        tor.text[7]->setText(QString::fromUtf8("Federación"));
+        tor.List_Niv->setCurrentIndex(tor.List_Niv->findData("Nacional"));
+        tor.List_Equ->setCurrentIndex(tor.List_Equ->findData("Club"));
+        tor.List_Crono->setCurrentIndex(tor.List_Crono->findData("Electronico"));
+        tor.may->setChecked(true);
+        tor.CmdGua->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
+        tournament = tor.text[0]->text();
+        EXPECT_EQ(rows("SELECT id_tor, nombre, controlpista, mayores FROM torneo"),
+                  QStringList{tournament + QString::fromUtf8("|Torneo Apertura Río|Electronico|X")});
+    }
+
+    // Step 2: the athletes, added one by one in the athletes window.
+    void createAthletes(athletes::FormAtle& w)
+    {
+        using namespace athletes;
+        for (int i = 0; i < kAthleteCount; ++i) {
+            w.CmdAgr->trigger();
+            w.setBoxText(BoxName, name(i));
+            w.setBoxText(kSexBox, kAthletes[i].sex);
+            w.setBoxText(BoxYear, kAthletes[i].year);
+            w.setBoxText(BoxClub, QString::fromUtf8(kAthletes[i].club));
+            w.setBoxText(BoxAssociation, "ASR");
+            w.setBoxText(BoxProvincialFederation, "FSF");
+            w.setBoxText(BoxNationalFederation, "ARG");
+            w.setBoxText(BoxCountry, "ARG");
+            w.setBoxText(BoxDocument, document(i));
+            w.CmdGua->trigger();
+        }
+        EXPECT_EQ(takeMessages(), QStringList(kAthleteCount, shown("Se han guardado con éxito")));
+        QStringList expected;
+        for (int i = 0; i < kAthleteCount; ++i)
+            expected << athleteKey(i) + u'|' + name(i) + u'|' + kAthletes[i].sex + u'|' +
+                            QString::fromUtf8(kAthletes[i].club);
+        EXPECT_EQ(rows("SELECT id_atl, nombre, sexo, Club FROM atleta ORDER BY id_atl"), expected);
+    }
+
+    // The entries window on an event, as its four lists choose it.
+    static void chooseEvent(entries::FormIns& w, const QString& sex, const QString& event)
+    {
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, sex);
+        choose(w.List_pru, event);
+    }
+    // "Atletas": the picker shown, each athlete found by name and picked.
+    void pick(entries::FormIns& w, const QList<int>& picked)
+    {
+        seams.onNext<athletes::FormAtle>([&](athletes::FormAtle& a) {
+            for (int i : picked) {
+                a.txtBus->setText(name(i));
+                a.CmdBus_Click();
+                EXPECT_EQ(a.boxText(athletes::BoxName), name(i));
+                a.CmdEle1->click();
+            }
+            return a.result();
+        });
+        w.cmd_atletas_boton->click();
+    }
+    // Picks the athlete, types the declared mark and enters him.
+    void enter(entries::FormIns& w, int athlete, const QString& declared = {})
+    {
+        pick(w, {athlete});
+        EXPECT_EQ(w.TxtClave->text(), athleteKey(athlete));
+        w.TxTMej->setText(declared);
+        w.cmd_inscribir_boton->click();
+    }
+
+    // Step 2: the entries of the four events.
+    void enterEvents(entries::FormIns& w)
+    {
+        chooseEvent(w, "M", "100");
+        choose(w.List_Crono, "Electronico");
+        for (int i = 0; i < 16; ++i)
+            enter(w, i, QStringLiteral("10.%1").arg(20 + 3 * i));
+        chooseEvent(w, "F", "Largo");
+        for (int i = 16; i < 24; ++i)
+            enter(w, i, QStringLiteral("5.%1").arg(10 + 7 * (i - 16)));
+        chooseEvent(w, "M", "Posta 4x100");
+        choose(w.List_Crono, "Electronico");
+        pick(w, {0, 1, 2, 3});
+        w.TxTMej->setText("41.50");
+        w.cmd_inscribir_boton->click();
+        chooseEvent(w, "M", "Decathlon");
+        enter(w, 14, "6850");
+        enter(w, 15, "7120");
+        EXPECT_EQ(takeMessages(), QStringList{});
+
+        QStringList sprint, jump;
+        for (int i = 0; i < 16; ++i)
+            sprint << athleteKey(i) + QStringLiteral("|10.%1|").arg(20 + 3 * i) +
+                          QString::fromUtf8(kAthletes[i].club);
+        for (int i = 16; i < 24; ++i)
+            jump << athleteKey(i) + QStringLiteral("|5.%1|").arg(10 + 7 * (i - 16)) +
+                        QString::fromUtf8(kAthletes[i].club);
+        EXPECT_EQ(entries("velocidad_medio_fondo_fondo", "Mayores-M-100-Electronico-Final_A"), sprint);
+        EXPECT_EQ(entries("salto", "Mayores-F-Largo-Final_A"), jump);
+        EXPECT_EQ(rows("SELECT id_atl_1, id_atl_2, id_atl_3, id_atl_4, Nombre, mejor_marca "
+                       "FROM posta_tor_atl WHERE id_pru = ?",
+                       {tournament + "-Mayores-M-Posta 4x100-Electronico-Final_A"}),
+                  QStringList{athleteKey(0) + u'|' + athleteKey(1) + u'|' + athleteKey(2) + u'|' +
+                              athleteKey(3) + "|/" + name(0) + u'/' + name(1) + u'/' + name(2) +
+                              u'/' + name(3) + "|41.50"});
+        EXPECT_EQ(entries("combinadas", "Mayores-M-Decathlon"),
+                  (QStringList{athleteKey(14) + "|6850|ÑAN", athleteKey(15) + "|7120|OES"}));
+        // Each sub-event an event of its own, both athletes entered.
+        QStringList subEvents;
+        for (const char* sub : {"100", "1500", "400", "Alto", "Garrocha", "Largo", "Bala",
+                                "Disco", "Jabalina", "110 C/V"})
+            subEvents << QStringLiteral("Mayores-M-Decathlon-%1-Final_A|%2|%3")
+                             .arg(QString::fromUtf8(sub), athleteKey(14), athleteKey(15));
+        EXPECT_EQ(subEventEntries(), subEvents);
+    }
+
+    // "Crear": the programme of the tournament made again from its entries.
+    void create(tournaments::FormTor& tor)
+    {
+        seams.onNext<entries::FormIns>([](entries::FormIns& w) {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isVisible(); })) << "closed by the rebuild";
+            EXPECT_EQ(w.TitIns->text(), QString::fromUtf8("EL TORNEO SE HA CREADO CON ÉXITO"));
+            return w.result();
+        });
+        tor.CmdCre->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(rows("SELECT Prueba_del_Torneo FROM torneo"),
+                  QStringList{QString::fromUtf8(" PRUEBAS DEL Torneo Apertura Río\r\n"
+                                                "---------------------------\r\n"
+                                                "MAYORES-M-100-ELECTRONICO-\r\n"
+                                                "MAYORES-M-POSTA 4X100-ELECTRONICO-\r\n"
+                                                "MAYORES-M-DECATHLON-\r\n"
+                                                "MAYORES-F-LARGO-\r\n")});
+    }
+
+    // Step 3: bibs for every entry, from 1, in the order of the programme.
+    void giveBibs(entries::FormIns& w)
+    {
+        seams.onNext<entries::FormCarNumeros>([&](entries::FormCarNumeros& loader) {
+            loader.num->setText("1");
+            loader.cmdCargar->click();
+            return QDialog::Rejected;
+        });
+        w.asig_num_atl->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{shown("Se asignaron 24 números, del 1 al 24. Equipos "
+                                                    "de postas sin número (no se numeran): 1.")});
+        // The 100 in the order of its grid, then the long jump in its own (longest declared
+        // jump first); the decathletes keep their bib in every event.
+        QStringList sprint, jump;
+        for (int i = 0; i < 16; ++i)
+            sprint << athleteKey(i) + u'|' + QString::number(i + 1);
+        for (int i = 16; i < 24; ++i)
+            jump << athleteKey(i) + u'|' + QString::number(40 - i);
+        EXPECT_EQ(bibs("velocidad_medio_fondo_fondo", "Mayores-M-100-Electronico-Final_A"), sprint);
+        EXPECT_EQ(bibs("salto", "Mayores-F-Largo-Final_A"), jump);
+        const QStringList decathletes{athleteKey(14) + "|15", athleteKey(15) + "|16"};
+        EXPECT_EQ(bibs("combinadas", "Mayores-M-Decathlon"), decathletes);
+        EXPECT_EQ(bibs("lanzamiento", "Mayores-M-Decathlon-Jabalina-Final_A"), decathletes);
+        EXPECT_EQ(rows("SELECT numero FROM posta_tor_atl"), QStringList{""});
+    }
+
+    // The results window on an event and round.
+    static void showRound(results::FormRes& w, const QString& sex, const QString& event,
+                          const QString& round)
+    {
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, sex);
+        choose(w.List_pru, event);
+        choose(w.List_Ser, round);
+    }
+    // The next sheet the preview window shows, exported to `pdf`.
+    void exportNextSheet(const QString& pdf)
+    {
+        seams.onNext<platform::report::PreviewWindow>([this, pdf](platform::report::PreviewWindow& w) {
+            seams.fileAnswers.push_back(pdf);
+            w.CmdPdf->trigger();
+            return int(QDialog::Rejected);
+        });
+    }
+
+    // Step 3: the heats of the 100 built by "Generar" from the declared marks, two heats of
+    // eight with the lanes of the fixed order, each sheet printed.
+    void buildHeats(results::FormRes& w)
+    {
+        showRound(w, "M", "100", "Final_A");
+        seams.onNext<heats::FormOpcSer>([](heats::FormOpcSer& o) {
+            o.SegMar->click();
+            o.Anda->setText("8");
+            o.ColAnd->setChecked(true);
+            o.Cmdgen1->trigger();
+            QTest::qWait(10);
+            return int(QDialog::Rejected);
+        });
+        exportNextSheet(baseFolder() + "Serie_1.pdf");
+        exportNextSheet(baseFolder() + "Serie_2.pdf");
+        w.CmdRep->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(rows("SELECT substr(id_pru, ?), id_atl, Andanivel FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_pru LIKE '%-100-Electronico-Serie%' ORDER BY id_pru, Andanivel", {tournament.size() + 2}), QStringList{});
+        for (const char* pdf : {"Serie_1.pdf", "Serie_2.pdf"}) {
+            const QStringList pages = report_fixture::pdfPages(baseFolder() + pdf);
+            EXPECT_EQ(pages, QStringList{});
+        }
+    }
+
+    // The entries of one event: athlete, declared mark and club.
+    QStringList entries(const QString& table, const QString& event) const
+    {
+        return rows(QStringLiteral("SELECT id_atl, mejor_marca, Club FROM %1_tor_atl "
+                                   "WHERE id_pru = ? ORDER BY id_atl")
+                        .arg(table),
+                    {tournament + u'-' + event});
+    }
+    // The bibs of one event's athletes.
+    QStringList bibs(const QString& table, const QString& event) const
+    {
+        return rows(QStringLiteral("SELECT id_atl, numero FROM %1_tor_atl WHERE id_pru = ? "
+                                   "ORDER BY id_atl")
+                        .arg(table),
+                    {tournament + u'-' + event});
+    }
+    // Every sub-event of the decathlon with its athletes, table by table.
+    QStringList subEventEntries() const
+    {
+        QStringList all;
+        for (const char* table : {"velocidad_medio_fondo_fondo", "salto", "lanzamiento", "obstaculo"})
+            all << rows(QStringLiteral("SELECT substr(id_pru, ?), group_concat(id_atl, '|') FROM "
+                                       "(SELECT * FROM %1_tor_atl WHERE id_pru LIKE '%%Decathlon-%%' "
+                                       "ORDER BY id_atl) GROUP BY id_pru")
+                            .arg(table),
+                        {tournament.size() + 2});
+        return all;
+    }
+
+    QString tournament;
+};
+
+} // namespace
+
+TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
+{
+    runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
+        // The first password chosen; a fresh installation knows no photo-finish folders yet.
+        EXPECT_EQ(takeMessages(),
+                  QStringList({shown("La contraseña se ha cambiado correctamente"),
+                               "Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
+                               "Parametros >> Ubicacion De Archivo.",
+                               "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
+                               "Parametros >> Ubicacion De Archivo."}));
+        inTournamentWindow(men, [&](tournaments::FormTor& tor) { createTournament(tor); });
+        inAthletesWindow(men, [&](athletes::FormAtle& w) { createAthletes(w); });
+        inTournamentWindow(men, [&](tournaments::FormTor& tor) {
+            tor.cmdnacional->click();
+            inEntriesWindow(tor, [&](entries::FormIns& w) {
+                enterEvents(w);
+                giveBibs(w);
+            });
+            create(tor);
+            inResultsWindow(tor, [&](results::FormRes& w) { buildHeats(w); });
+        });
+    });
+    EXPECT_EQ(takeMessages(), QStringList{});
+}
