@@ -8,6 +8,7 @@
 #include "heats/Register.h"
 #include "photofinish/Register.h"
 #include "platform/db/Database.h"
+#include "platform/text/TextFile.h"
 #include "reports/FormRep.h"
 #include "reports/Register.h"
 #include "results/FormRes.h"
@@ -241,10 +242,10 @@ QString MeetingFixture::shown(const QString& spanish)
 
 QStringList MeetingFixture::fileLines(const QString& path) const
 {
-    QFile f(path.startsWith(u'/') ? path : baseFolder() + path);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto text = platform::readTextFile(path.startsWith(u'/') ? path : baseFolder() + path);
+    if (!text)
         return {QStringLiteral("<missing ") + path + u'>'};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    QStringList lines = text->split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;

@@ -77,7 +77,8 @@ protected:
     {
         return testing_support::sqlRows(sql, params);
     }
-    // The lines of a text file of the base folder (or an absolute path); CR LF or LF.
+    // The lines of a text file of the base folder (or an absolute path), each ended by CR LF,
+    // read as UTF-8 or else Windows-1252.
     QStringList fileLines(const QString& path) const;
 
     testing_support::ScriptedSeams seams;

@@ -14,6 +14,7 @@
 #include "platform/report/PdfText.h"
 #include "platform/report/PreviewWindow.h"
 #include "results/FormRes.h"
+#include "photofinish/FormArcFin.h"
 #include "platform/db/DataControl.h"
 #include "shell/FormMenWindow.h"
 #include "support/WindowLists.h"
@@ -24,10 +25,12 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <iostream>
 
 using testing_support::choose;
@@ -62,6 +65,10 @@ const Athlete kAthletes[] = {
 };
 constexpr int kAthleteCount = 24;
 
+// The heats "Generar" builds from the declared marks (the best first, in serpentine), the
+// athletes by lane 1 to 8 in the fixed order of the 100.
+const int kHeats[2][8] = {{15, 8, 0, 3, 4, 7, 11, 12}, {14, 9, 1, 2, 5, 6, 10, 13}};
+
 QString name(int i)
 {
     return QString::fromUtf8(kAthletes[i].name);
@@ -69,6 +76,12 @@ QString name(int i)
 QString document(int i)
 {
     return QString::number(30000001 + i);
+}
+// The bib the loader gives: the 100 in its grid's order, then the long jump, longest
+// declared jump first.
+int bib(int i)
+{
+    return i < 16 ? i + 1 : 40 - i;
 }
 QString athleteKey(int i)
 {
@@ -232,13 +245,12 @@ protected:
         w.asig_num_atl->trigger();
         EXPECT_EQ(takeMessages(), QStringList{shown("Se asignaron 24 números, del 1 al 24. Equipos "
                                                     "de postas sin número (no se numeran): 1.")});
-        // The 100 in the order of its grid, then the long jump in its own (longest declared
-        // jump first); the decathletes keep their bib in every event.
+        // The decathletes keep their bib in every event; the relay team gets none.
         QStringList sprint, jump;
         for (int i = 0; i < 16; ++i)
-            sprint << athleteKey(i) + u'|' + QString::number(i + 1);
+            sprint << athleteKey(i) + u'|' + QString::number(bib(i));
         for (int i = 16; i < 24; ++i)
-            jump << athleteKey(i) + u'|' + QString::number(40 - i);
+            jump << athleteKey(i) + u'|' + QString::number(bib(i));
         EXPECT_EQ(bibs("velocidad_medio_fondo_fondo", "Mayores-M-100-Electronico-Final_A"), sprint);
         EXPECT_EQ(bibs("salto", "Mayores-F-Largo-Final_A"), jump);
         const QStringList decathletes{athleteKey(14) + "|15", athleteKey(15) + "|16"};
@@ -279,15 +291,118 @@ protected:
             QTest::qWait(10);
             return int(QDialog::Rejected);
         });
-        exportNextSheet(baseFolder() + "Serie_1.pdf");
-        exportNextSheet(baseFolder() + "Serie_2.pdf");
+        for (const char* round : {"Serie_1", "Serie_2"})
+            exportNextSheet(baseFolder() + round + ".pdf");
         w.CmdRep->trigger();
         EXPECT_EQ(takeMessages(), QStringList{});
-        EXPECT_EQ(rows("SELECT substr(id_pru, ?), id_atl, Andanivel FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_pru LIKE '%-100-Electronico-Serie%' ORDER BY id_pru, Andanivel", {tournament.size() + 2}), QStringList{});
-        for (const char* pdf : {"Serie_1.pdf", "Serie_2.pdf"}) {
-            const QStringList pages = report_fixture::pdfPages(baseFolder() + pdf);
-            EXPECT_EQ(pages, QStringList{});
+        for (int heat = 0; heat < 2; ++heat) {
+            const QString round = QStringLiteral("Serie_%1").arg(heat + 1);
+            QStringList laned, printed;
+            for (int lane = 1; lane <= 8; ++lane) {
+                const int i = kHeats[heat][lane - 1];
+                laned << QStringLiteral("%1|%2|%3").arg(athleteKey(i)).arg(bib(i)).arg(lane);
+                printed << QStringLiteral("%1 %2 / / %3 %4 ASR FSF ARG %5")
+                               .arg(bib(i))
+                               .arg(name(i), kAthletes[i].year, QString::fromUtf8(kAthletes[i].club))
+                               .arg(lane);
+            }
+            EXPECT_EQ(rows("SELECT id_atl, numero, Andanivel FROM velocidad_medio_fondo_fondo_tor_atl "
+                           "WHERE id_pru = ? ORDER BY Andanivel",
+                           {tournament + "-Mayores-M-100-Electronico-" + round}),
+                      laned);
+            // The sheet as printed: the tournament, the heat, its athletes by lane.
+            const QStringList lines = pdfLines(baseFolder() + round + ".pdf");
+            EXPECT_TRUE(lines.contains(QString::fromUtf8("Torneo Apertura Río")));
+            EXPECT_TRUE(lines.contains("Mayores-M-100-Electronico-" + round + " Total de Atletas 8"));
+            EXPECT_EQ(lines.filter(QRegularExpression("^\\d+ ")), printed);
         }
+        EXPECT_EQ(entries("velocidad_medio_fondo_fondo", "Mayores-M-100-Electronico-Final_A").size(), 16)
+            << "the heats are copies: the entries stay in the final";
+    }
+    // The lines of a PDF's text, blanks run together.
+    static QStringList pdfLines(const QString& pdf)
+    {
+        QStringList lines;
+        for (const QString& page : report_fixture::pdfPages(pdf))
+            for (const QString& line : page.split(u'\n'))
+                if (const QString simple = line.simplified(); !simple.isEmpty())
+                    lines << simple;
+        return lines;
+    }
+
+    // The folders of the exchange with the photo-finish program, chosen in their window.
+    void choosePhotoFinishFolders(shell::FormMenWindow& men)
+    {
+        ASSERT_TRUE(QDir().mkpath(lynxIn()) && QDir().mkpath(lynxOut()));
+        seams.fileAnswers = {lynxIn(), lynxOut()};
+        seams.onNext<photofinish::FormArcFin>([](photofinish::FormArcFin& w) {
+            w.CmdExa_EntradaItem->trigger();
+            w.CmdExa_SalidaItem->trigger();
+            return int(QDialog::Accepted);
+        });
+        men.unifinis->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(fileLines("Entrada.txt"), QStringList{lynxIn()});
+        EXPECT_EQ(fileLines("Salida.txt"), QStringList{lynxOut()});
+    }
+    QString lynxIn() const { return baseFolder() + "lynx/resultados/"; }
+    QString lynxOut() const { return baseFolder() + "lynx/eventos/"; }
+
+    // Step 4: the event files of the programme for the photo-finish program: every heat
+    // with athletes an event of its own, the heats of the 100 with bibs and lanes.
+    void exportPhotoFinish(results::FormRes& w)
+    {
+        w.CmdPPLEVTSCH->trigger();
+        EXPECT_EQ(takeMessages(),
+                  QStringList{shown("Los archivos de eventos se han creado con exito")});
+        const QStringList events = fileLines(lynxOut() + "Lynx.Evt");
+        EXPECT_EQ(events.filter(QRegularExpression("^\\d")),
+                  QStringList({"001,1,00,100 Ele Serie_1  May M", "002,1,01,100 Ele Serie_2  May M",
+                               "003,1,26,100 Ele Final_A  May M",
+                               "004,1,26,POSTA 4X100 Ele Final_A  May M",
+                               "005,1,00,DECATHLON-100 Ele Final_A May M",
+                               "006,1,00,DECATHLON-LARGO  Final_A  May M,LJ1",
+                               "007,1,00,DECATHLON-BALA  Final_A  May M,SP1",
+                               "008,1,00,DECATHLON-ALTO  Final_A  May M,HJ1",
+                               "009,1,00,DECATHLON-400 Ele Final_A May M",
+                               "0010,1,00,DECATHLON-110 C/V Ele Final_A May M",
+                               "0011,1,00,DECATHLON-DISCO  Final_A  May M,DT1",
+                               "0012,1,00,DECATHLON-GARROCHA  Final_A  May M,PV1",
+                               "0013,1,00,DECATHLON-JABALINA  Final_A  May M,JT1",
+                               "0014,1,00,DECATHLON-1500 Ele Final_A May M",
+                               "0015,1,06,LARGO  Final_A  May F,LJ1"}));
+        QStringList heats;
+        for (int heat = 0; heat < 2; ++heat) {
+            heats << events[heat * 9];
+            for (int lane = 1; lane <= 8; ++lane) {
+                const int i = kHeats[heat][lane - 1];
+                heats << QStringLiteral(",%1,%2,.,%3,%4 ASR FSF ARG")
+                             .arg(bib(i))
+                             .arg(lane)
+                             .arg(name(i), QString::fromUtf8(kAthletes[i].club));
+            }
+        }
+        EXPECT_EQ(events.mid(0, 18), heats);
+        EXPECT_EQ(events.value(36), ",,,.,/" + name(0) + u'/' + name(1) + u'/' + name(2) + u'/' +
+                                        name(3) + ",OES ASR FSF ARG")
+            << "the relay team under its event line";
+        EXPECT_EQ(fileLines(lynxOut() + "Lynx.Sch"),
+                  QStringList({"001,1,00", "002,1,01", "003,1,26", "004,1,26", "005,1,00",
+                               "009,1,00", "0010,1,00", "0014,1,00"}));
+        EXPECT_EQ(fileLines(lynxOut() + "Fldlynx.Sch"),
+                  QStringList({"006,1,00,LJ1", "007,1,00,SP1", "008,1,00,HJ1", "0011,1,00,DT1",
+                               "0012,1,00,PV1", "0013,1,00,JT1", "0015,1,06,LJ1"}));
+        // Everybody the photo-finish program may see, once or more.
+        QStringList people = fileLines(lynxOut() + "Lynx.Ppl");
+        people.removeDuplicates();
+        people.sort();
+        QStringList everybody;
+        for (int i = 0; i < kAthleteCount; ++i)
+            everybody << QStringLiteral("%1,.,%2,%3 ASR FSF ARG")
+                             .arg(bib(i))
+                             .arg(name(i), QString::fromUtf8(kAthletes[i].club));
+        everybody.sort();
+        EXPECT_EQ(people, everybody);
     }
 
     // The entries of one event: athlete, declared mark and club.
@@ -334,6 +449,7 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
                                "Parametros >> Ubicacion De Archivo.",
                                "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
                                "Parametros >> Ubicacion De Archivo."}));
+        choosePhotoFinishFolders(men);
         inTournamentWindow(men, [&](tournaments::FormTor& tor) { createTournament(tor); });
         inAthletesWindow(men, [&](athletes::FormAtle& w) { createAthletes(w); });
         inTournamentWindow(men, [&](tournaments::FormTor& tor) {
@@ -343,7 +459,10 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
                 giveBibs(w);
             });
             create(tor);
-            inResultsWindow(tor, [&](results::FormRes& w) { buildHeats(w); });
+            inResultsWindow(tor, [&](results::FormRes& w) {
+                buildHeats(w);
+                exportPhotoFinish(w);
+            });
         });
     });
     EXPECT_EQ(takeMessages(), QStringList{});
