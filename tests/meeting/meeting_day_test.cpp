@@ -13,8 +13,11 @@
 #include "heats/FormOpcSer.h"
 #include "platform/report/PdfText.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/db/RecordsetModel.h"
 #include "results/FormRes.h"
+#include "results/FormSec2.h"
 #include "photofinish/FormArcFin.h"
+#include "photofinish/LynxText.h"
 #include "platform/db/DataControl.h"
 #include "shell/FormMenWindow.h"
 #include "support/WindowLists.h"
@@ -25,7 +28,9 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTableView>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +73,51 @@ constexpr int kAthleteCount = 24;
 // The heats "Generar" builds from the declared marks (the best first, in serpentine), the
 // athletes by lane 1 to 8 in the fixed order of the 100.
 const int kHeats[2][8] = {{15, 8, 0, 3, 4, 7, 11, 12}, {14, 9, 1, 2, 5, 6, 10, 13}};
+
+// The heats as the photo-finish program timed them, by place: athlete, lane, time in
+// thousandths and the time stored (a started hundredth counts whole).
+struct Finish {
+    int athlete;
+    int lane;
+    const char* time;
+    const char* stored;
+};
+const Finish kHeatResults[2][8] = {
+    {{0, 3, "10.113", "10.12"},
+     {3, 4, "10.180", "10.18"},
+     {8, 2, "10.251", "10.26"},
+     {4, 5, "10.307", "10.31"},
+     {15, 1, "10.362", "10.37"},
+     {7, 6, "10.440", "10.44"},
+     {11, 7, "10.525", "10.53"},
+     {12, 8, "10.601", "10.61"}},
+    {{1, 3, "10.204", "10.21"},
+     {2, 4, "10.270", "10.27"},
+     {9, 2, "10.333", "10.34"},
+     {5, 5, "10.391", "10.40"},
+     {14, 1, "10.470", "10.47"},
+     {6, 6, "10.502", "10.51"},
+     {10, 7, "10.580", "10.58"},
+     {13, 8, "10.660", "10.66"}}};
+const char* const kWinds[2] = {"+0.8", "-1.2"};
+
+// The women's long jump as the judges' secretary types it: six attempts, each "mark/wind"
+// or a foul "X"; then the final mark and its wind the window works out.
+struct Series {
+    int athlete;
+    const char* attempts;
+    const char* best;
+};
+const Series kLongJump[] = {
+    {16, "5.82/+1.2 X 6.01/+0.4 5.95/-0.3 X 6.05/+1.9", "6.05|+1.9"},
+    {17, "5.40/+0.2 5.61/+0.8 X 5.58/+1.1 5.61/-0.6 5.50/+0.3", "5.61|+0.8"},
+    {18, "X X 5.20/+2.4 5.33/+1.0 X 5.12/0", "5.33|+1.0"},
+    {19, "5.90/-0.4 6.12/+2.6 5.98/+1.3 X 6.02/+0.9 X", "6.12|+2.6"},
+    {20, "X X X X X X", "|"}, // no valid jump: no mark
+    {21, "5.71/+0.5 5.74/+0.7 5.74/-0.1 X 5.69/+0.2 5.70/+1.5", "5.74|+0.7"},
+    {22, "4.98/+0.3 5.02/+0.6 5.05/+1.7 5.01/+0.4 5.03/-0.9 4.99/+0.1", "5.05|+1.7"},
+    {23, "5.44/+1.4 X 5.47/+0.9 5.52/+1.8 5.49/+0.6 5.55/+2.0", "5.55|+2.0"},
+};
 
 QString name(int i)
 {
@@ -405,6 +455,90 @@ protected:
         EXPECT_EQ(people, everybody);
     }
 
+    // Step 4: the photo-finish program's result files of the two heats, read back by
+    // "Automatico" on each heat: places, times and the wind of the heat.
+    void importHeats(results::FormRes& w)
+    {
+        for (int heat = 0; heat < 2; ++heat) {
+            const QString round = QStringLiteral("Serie_%1").arg(heat + 1);
+            const QString header = "1,1,1,100 Ele " + round + "  May M," + kWinds[heat];
+            QStringList lines{header}, placed;
+            for (int place = 1; place <= 8; ++place) {
+                const auto& [athlete, lane, time, stored] = kHeatResults[heat][place - 1];
+                const QStringList parts = name(athlete).split(u' ');
+                lines << QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+                             .arg(place)
+                             .arg(bib(athlete))
+                             .arg(lane)
+                             .arg(parts[0], parts.mid(1).join(u' '),
+                                  QString::fromUtf8(kAthletes[athlete].club), time);
+                placed << QStringLiteral("0%1|%2|%3|%4").arg(place).arg(bib(athlete)).arg(lane).arg(stored);
+            }
+            writeLynxFile(round + ".lif", lines);
+            showRound(w, "M", "100", round);
+            answers = {true};
+            w.CmdRecAut->trigger();
+            EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") + header});
+            EXPECT_EQ(rows("SELECT puesto, numero, Andanivel, marca FROM velocidad_medio_fondo_fondo_tor_atl "
+                           "WHERE id_pru = ? ORDER BY puesto", {tournament + "-Mayores-M-100-Electronico-" + round}), placed);
+            EXPECT_EQ(rows("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
+                           {tournament + "-Mayores-M-100-Electronico-" + round}), QStringList{kWinds[heat]});
+        }
+    }
+    // Step 4: the women's long jump typed attempt by attempt in the attempts window of
+    // each athlete ("Mostrar Secuencia" ticked first).
+    void typeLongJump(results::FormRes& w)
+    {
+        showRound(w, "F", "Largo", "Final_A");
+        if (!w.Sec->isChecked())
+            w.Sec->click();
+        QStringList finals;
+        for (const Series& series : kLongJump) {
+            goToAthlete(w, athleteKey(series.athlete));
+            seams.onNext<results::FormSec2>([&](results::FormSec2& s) {
+                const QStringList attempts = QString::fromLatin1(series.attempts).split(u' ');
+                for (int n = 0; n < 6; ++n) {
+                    const int box = n < 3 ? n : n + 1; // box 3 shows the best of three
+                    s.Sal_Lan[box]->setEditText(attempts[n].section(u'/', 0, 0));
+                    s.Sal_Lan_Vie[box]->setText(attempts[n].section(u'/', 1));
+                }
+                s.reject();
+                return s.result();
+            });
+            w.CmdSec->trigger();
+            finals << athleteKey(series.athlete) + u'|' + series.best;
+        }
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(rows("SELECT id_atl, marca, viento FROM salto_tor_atl WHERE id_pru = ? ORDER BY id_atl",
+                       {tournament + "-Mayores-F-Largo-Final_A"}),
+                  finals);
+        // The stored series: attempts 1-3, the best of them ("cla"), attempts 4-6.
+        EXPECT_EQ(rows("SELECT pri, vie_pri, seg, vie_seg, ter, vie_ter, cla, vie_cla, cua, "
+                       "vie_cua, qui, vie_qui, sex, vie_sex FROM salto_tor_atl "
+                       "WHERE id_pru = ? AND id_atl = ?",
+                       {tournament + "-Mayores-F-Largo-Final_A", athleteKey(16)}),
+                  QStringList{"5.82|+1.2|X|<null>|6.01|+0.4|6.01|+0.4|5.95|-0.3|X|<null>|6.05|+1.9"});
+    }
+    // Makes the athlete's row the results grid's current one.
+    static void goToAthlete(results::FormRes& w, const QString& key)
+    {
+        const platform::Recordset& rs = w.Datos->recordset();
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            if (rs.valueAt(r, rs.fieldIndex(u"id_atl")).toString() == key) {
+                w.Tabla->setCurrentIndex(w.DatosModel->index(r, 0));
+                return;
+            }
+        ADD_FAILURE() << "no row of " << key.toStdString();
+    }
+
+    // A file of the photo-finish program in its input folder: Windows-1252, CR LF.
+    void writeLynxFile(const QString& name, const QStringList& lines)
+    {
+        QFile f(lynxIn() + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(photofinish::lynxBytes(lines.join("\r\n") + "\r\n"));
+    }
+
     // The entries of one event: athlete, declared mark and club.
     QStringList entries(const QString& table, const QString& event) const
     {
@@ -462,6 +596,8 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
             inResultsWindow(tor, [&](results::FormRes& w) {
                 buildHeats(w);
                 exportPhotoFinish(w);
+                importHeats(w);
+                typeLongJump(w);
             });
         });
     });
