@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QTableView>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,15 +75,15 @@ constexpr int kAthleteCount = 24;
 // athletes by lane 1 to 8 in the fixed order of the 100.
 const int kHeats[2][8] = {{15, 8, 0, 3, 4, 7, 11, 12}, {14, 9, 1, 2, 5, 6, 10, 13}};
 
-// The heats as the photo-finish program timed them, by place: athlete, lane, time in
-// thousandths and the time stored (a started hundredth counts whole).
+// The heats and the final as the photo-finish program timed them, by place: athlete,
+// lane, time in thousandths and the time stored (a started hundredth counts whole).
 struct Finish {
     int athlete;
     int lane;
     const char* time;
     const char* stored;
 };
-const Finish kHeatResults[2][8] = {
+const Finish kResults[3][8] = {
     {{0, 3, "10.113", "10.12"},
      {3, 4, "10.180", "10.18"},
      {8, 2, "10.251", "10.26"},
@@ -98,8 +99,31 @@ const Finish kHeatResults[2][8] = {
      {14, 1, "10.470", "10.47"},
      {6, 6, "10.502", "10.51"},
      {10, 7, "10.580", "10.58"},
-     {13, 8, "10.660", "10.66"}}};
-const char* const kWinds[2] = {"+0.8", "-1.2"};
+     {13, 8, "10.660", "10.66"}},
+    {{0, 3, "10.052", "10.06"},
+     {3, 5, "10.118", "10.12"},
+     {1, 4, "10.147", "10.15"},
+     {8, 2, "10.203", "10.21"},
+     {2, 6, "10.239", "10.24"},
+     {4, 8, "10.288", "10.29"},
+     {9, 7, "10.310", "10.31"},
+     {15, 1, "10.402", "10.41"}}};
+const char* const kWinds[3] = {"+0.8", "-1.2", "+1.1"};
+const char* const kRounds[3] = {"Serie_1", "Serie_2", "Final_A"};
+
+// The final as the advance leaves it, by lane: athlete, heat place ("99" for the two
+// fastest losers, q) and heat time, the seed of the final.
+struct Finalist {
+    int athlete;
+    const char* place;
+    const char* heatTime;
+};
+const Finalist kFinal[8] = {{15, "99", "10.37"}, {8, "03", "10.26"}, {0, "01", "10.12"},
+                            {1, "01", "10.21"},  {3, "02", "10.18"}, {2, "02", "10.27"},
+                            {9, "03", "10.34"},  {4, "99", "10.31"}};
+// The lanes of the final in the order the sheet and the results window list it: by heat
+// place, then lane.
+const int kFinalListed[8] = {3, 4, 5, 6, 2, 7, 1, 8};
 
 // The women's long jump as the judges' secretary types it: six attempts, each "mark/wind"
 // or a foul "X"; then the final mark and its wind the window works out.
@@ -459,32 +483,42 @@ protected:
     // "Automatico" on each heat: places, times and the wind of the heat.
     void importHeats(results::FormRes& w)
     {
-        for (int heat = 0; heat < 2; ++heat) {
-            const QString round = QStringLiteral("Serie_%1").arg(heat + 1);
-            const QString header = "1,1,1,100 Ele " + round + "  May M," + kWinds[heat];
-            QStringList lines{header}, placed;
-            for (int place = 1; place <= 8; ++place) {
-                const auto& [athlete, lane, time, stored] = kHeatResults[heat][place - 1];
-                const QStringList parts = name(athlete).split(u' ');
-                lines << QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
-                             .arg(place)
-                             .arg(bib(athlete))
-                             .arg(lane)
-                             .arg(parts[0], parts.mid(1).join(u' '),
-                                  QString::fromUtf8(kAthletes[athlete].club), time);
-                placed << QStringLiteral("0%1|%2|%3|%4").arg(place).arg(bib(athlete)).arg(lane).arg(stored);
-            }
-            writeLynxFile(round + ".lif", lines);
-            showRound(w, "M", "100", round);
-            answers = {true};
-            w.CmdRecAut->trigger();
-            EXPECT_EQ(takeMessages(), QStringList{QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") + header});
-            EXPECT_EQ(rows("SELECT puesto, numero, Andanivel, marca FROM velocidad_medio_fondo_fondo_tor_atl "
-                           "WHERE id_pru = ? ORDER BY puesto", {tournament + "-Mayores-M-100-Electronico-" + round}), placed);
-            EXPECT_EQ(rows("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
-                           {tournament + "-Mayores-M-100-Electronico-" + round}), QStringList{kWinds[heat]});
-        }
+        importRound(w, 0);
+        importRound(w, 1);
     }
+    // The result file of round `r` as the photo-finish program writes it, named by the
+    // description the event file gave the heat, then "Automatico" on the round.
+    void importRound(results::FormRes& w, int r)
+    {
+        const QString round = QString::fromLatin1(kRounds[r]);
+        const QString header = "1,1,1,100 Ele " + round + "  May M," + kWinds[r];
+        QStringList lines{header}, placed;
+        for (int place = 1; place <= 8; ++place) {
+            const auto& [athlete, lane, time, stored] = kResults[r][place - 1];
+            const QStringList parts = name(athlete).split(u' ');
+            lines << QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+                         .arg(place)
+                         .arg(bib(athlete))
+                         .arg(lane)
+                         .arg(parts[0], parts.mid(1).join(u' '),
+                              QString::fromUtf8(kAthletes[athlete].club), time);
+            placed << QStringLiteral("0%1|%2|%3|%4").arg(place).arg(bib(athlete)).arg(lane).arg(stored);
+        }
+        writeLynxFile(round + ".lif", lines);
+        showRound(w, "M", "100", round);
+        answers = {true};
+        w.CmdRecAut->trigger();
+        EXPECT_EQ(takeMessages(),
+                  QStringList{QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") + header});
+        const QString key = tournament + "-Mayores-M-100-Electronico-" + round;
+        EXPECT_EQ(rows("SELECT puesto, numero, Andanivel, marca FROM "
+                       "velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY puesto",
+                       {key}),
+                  placed);
+        EXPECT_EQ(rows("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?", {key}),
+                  QStringList{kWinds[r]});
+    }
+
     // Step 4: the women's long jump typed attempt by attempt in the attempts window of
     // each athlete ("Mostrar Secuencia" ticked first).
     void typeLongJump(results::FormRes& w)
@@ -529,6 +563,69 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no row of " << key.toStdString();
+    }
+
+    // Step 5: from the first heat, "Generar" takes the first three of each heat (Q) and the
+    // two fastest of the rest (q) into "Final_A", lanes by place obtained, and prints it.
+    void advanceToFinal(results::FormRes& w)
+    {
+        showRound(w, "M", "100", "Serie_1");
+        seams.onNext<heats::FormOpcSer>([](heats::FormOpcSer& o) {
+            EXPECT_TRUE(o.CuaFinal->isEnabled());
+            o.TextPue->setText("3");
+            o.TextTiem->setText("2");
+            o.OptionFinal->click();
+            o.Cmdgen1->trigger();
+            QTest::qWait(10);
+            return int(QDialog::Rejected);
+        });
+        exportNextSheet(baseFolder() + "Final_A.pdf");
+        w.CmdRep->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        QStringList finalists, printed;
+        for (int lane = 1; lane <= 8; ++lane) {
+            const auto& [athlete, place, heatTime] = kFinal[lane - 1];
+            finalists << QStringLiteral("%1|%2|%3|%4|%5")
+                             .arg(athleteKey(athlete))
+                             .arg(bib(athlete))
+                             .arg(place, heatTime)
+                             .arg(lane);
+        }
+        EXPECT_EQ(rows("SELECT id_atl, numero, puesto, mejor_marca, Andanivel FROM "
+                       "velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY Andanivel",
+                       {tournament + "-Mayores-M-100-Electronico-Final_A"}),
+                  finalists);
+        // The sheet lists the final by heat place, then lane.
+        for (int lane : kFinalListed) {
+            const int i = kFinal[lane - 1].athlete;
+            printed << QStringLiteral("%1 %2 / / %3 %4 ASR FSF ARG %5")
+                           .arg(bib(i))
+                           .arg(name(i), kAthletes[i].year, QString::fromUtf8(kAthletes[i].club))
+                           .arg(lane);
+        }
+        const QStringList sheet = pdfLines(baseFolder() + "Final_A.pdf");
+        EXPECT_TRUE(sheet.contains("Mayores-M-100-Electronico-Final_A Total de Atletas 8"));
+        EXPECT_EQ(sheet.filter(QRegularExpression("^\\d+ ")), printed);
+    }
+
+    // Step 5: the event files again, the final now with its eight and their lanes, and the
+    // final's result file read back.
+    void importFinal(results::FormRes& w)
+    {
+        w.CmdPPLEVTSCH->trigger();
+        EXPECT_EQ(takeMessages(),
+                  QStringList{shown("Los archivos de eventos se han creado con exito")});
+        QStringList final{"003,1,26,100 Ele Final_A  May M"};
+        for (int lane : kFinalListed) {
+            const int i = kFinal[lane - 1].athlete;
+            final << QStringLiteral(",%1,%2,.,%3,%4 ASR FSF ARG")
+                         .arg(bib(i))
+                         .arg(lane)
+                         .arg(name(i), QString::fromUtf8(kAthletes[i].club));
+        }
+        const QStringList events = fileLines(lynxOut() + "Lynx.Evt");
+        EXPECT_EQ(events.mid(18, 9), final);
+        importRound(w, 2);
     }
 
     // A file of the photo-finish program in its input folder: Windows-1252, CR LF.
@@ -598,6 +695,8 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
                 exportPhotoFinish(w);
                 importHeats(w);
                 typeLongJump(w);
+                advanceToFinal(w);
+                importFinal(w);
             });
         });
     });
