@@ -14,6 +14,7 @@
 #include "platform/report/PdfText.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/db/RecordsetModel.h"
+#include "reports/FormRep.h"
 #include "results/FormRes.h"
 #include "results/FormSec2.h"
 #include "photofinish/FormArcFin.h"
@@ -182,8 +183,18 @@ protected:
         tor.CmdGua->trigger();
         EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
         tournament = tor.text[0]->text();
-        EXPECT_EQ(rows("SELECT id_tor, nombre, controlpista, mayores FROM torneo"),
-                  QStringList{tournament + QString::fromUtf8("|Torneo Apertura Río|Electronico|X")});
+        EXPECT_EQ(tournament, "ARG-ROS-14/03/2026-15/03/2026-Nacional-Club- 0- 1- 0- 0- 0- 0- 0- "
+                              "0- 0");
+        EXPECT_EQ(rows("SELECT nombre, controlpista, mayores, Prueba_del_Torneo FROM torneo "
+                       "WHERE id_tor = ?",
+                       {tournament}),
+                  QStringList{QString::fromUtf8("Torneo Apertura Río|Electronico|X|PRUEBAS DEL "
+                                                "TORNEO \r\n")});
+        // "Inscripciones" opens on the tournament just saved.
+        inEntriesWindow(tor, [&](entries::FormIns& w) {
+            EXPECT_EQ(w.tournament().id_tor, tournament);
+            EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Inscripciones Torneo Apertura Río"));
+        });
     }
 
     // Step 2: the athletes, added one by one in the athletes window.
@@ -628,6 +639,119 @@ protected:
         importRound(w, 2);
     }
 
+    // Step 6: the results report of the whole tournament, created, saved and previewed.
+    void writeReport(results::FormRes& w)
+    {
+        inReportWindow(w, [&](reports::FormRep& r) {
+            seams.onNext<platform::report::PreviewWindow>([](auto&) { return int(QDialog::Rejected); });
+            r.CmdGen->trigger();
+            report = r.reportText().split("\r\n");
+        });
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_TRUE(QFile::exists(baseFolder() + "resultado.RTF"));
+        // The final: place, bib, lane and name, the club at column 66, the time at column 99.
+        QStringList final;
+        for (int place = 1; place <= 8; ++place) {
+            const Finish& f = kResults[2][place - 1];
+            final << QStringLiteral("0%1 %2 %3 %4|%5|%6")
+                         .arg(place)
+                         .arg(bib(f.athlete))
+                         .arg(f.lane)
+                         .arg(name(f.athlete), QString::fromUtf8(kAthletes[f.athlete].club),
+                              f.stored);
+        }
+        EXPECT_EQ(block(report, "Final_A   FECHA: 14/03/2026   VIENTO: +1.1 MTS./SEG"), final);
+        EXPECT_EQ(report.mid(report.indexOf("     TOTAL DE PARTICIPANTES: ")),
+                  QStringList({"     TOTAL DE PARTICIPANTES: ", "", QString(35, u' ') + "M:  27",
+                               "", QString(35, u' ') + "F:  8", "", ""}))
+            << "every heat's athletes and the relay team count";
+        EXPECT_EQ(rows("SELECT total_masculino, total_femenino FROM torneo"), QStringList{"27|8"});
+    }
+    // The result lines of the heat whose title line is `title`: what the line begins with
+    // (place, bib, lane, name), the club at column 66, the mark at column 99.
+    static QStringList block(const QStringList& report, const QString& title)
+    {
+        QStringList lines;
+        const qsizetype at = report.indexOf(QStringLiteral("      ") + title);
+        if (at < 0)
+            return {"<no block " + title + u'>'};
+        for (qsizetype i = at + 2; i < report.size() && !report[i].trimmed().isEmpty() &&
+                                   !report[i].startsWith(" ___");
+             ++i) {
+            const QString& line = report[i];
+            lines << line.left(50).simplified() + u'|' + line.mid(65, 3) + u'|' +
+                         line.mid(98).trimmed();
+        }
+        return lines;
+    }
+
+    // Step 7: what the windows show after the restart.
+    void findEverythingAgain(tournaments::FormTor& tor)
+    {
+        tor.cmdnacional->click();
+        EXPECT_EQ(tor.text[0]->text(), tournament);
+        EXPECT_EQ(tor.text[1]->text(), QString::fromUtf8("Torneo Apertura Río"));
+        inEntriesWindow(tor, [&](entries::FormIns& w) {
+            chooseEvent(w, "M", "100");
+            choose(w.List_Crono, "Electronico");
+            // In the entries window an event shows the athletes of all its rounds.
+            QStringList expected, shown;
+            for (int heat = 0; heat < 2; ++heat)
+                for (int i : kHeats[heat])
+                    expected << QStringLiteral("Serie_%1|%2").arg(heat + 1).arg(bib(i));
+            for (const Finalist& f : kFinal)
+                expected << QStringLiteral("Final_A|%1").arg(bib(f.athlete));
+            const QStringList keys = column(w.Datos->recordset(), u"id_pru");
+            const QStringList bibs = column(w.Datos->recordset(), u"numero");
+            for (qsizetype r = 0; r < keys.size(); ++r)
+                shown << keys[r].section(u'-', -1) + u'|' + bibs[r];
+            expected.sort();
+            shown.sort();
+            EXPECT_EQ(shown, expected);
+        });
+        inResultsWindow(tor, [&](results::FormRes& w) {
+            showRound(w, "M", "100", "Final_A");
+            QStringList places;
+            for (const Finish& f : kResults[2])
+                places << athleteKey(f.athlete) + u'|' + f.stored;
+            const platform::Recordset& rs = w.Datos->recordset();
+            QStringList shown;
+            for (int r = 0; r < rs.RecordCount(); ++r)
+                shown << rs.valueAt(r, rs.fieldIndex(u"id_atl")).toString() + u'|' +
+                             rs.valueAt(r, rs.fieldIndex(u"marca")).toString();
+            EXPECT_EQ(shown, places);
+            EXPECT_EQ(w.Txt[3]->text(), "+1.1") << "the final's wind";
+            // The report saved last opens again; made again it is the same.
+            inReportWindow(w, [&](reports::FormRep& r) {
+                seams.onNext<platform::report::PreviewWindow>([](auto&) { return int(QDialog::Rejected); });
+                r.CmdAbr->trigger();
+                EXPECT_EQ(r.reportText().split("\r\n"), report);
+                seams.onNext<platform::report::PreviewWindow>([](auto&) { return int(QDialog::Rejected); });
+                r.CmdGen->trigger();
+                EXPECT_EQ(r.reportText().split("\r\n"), report);
+            });
+        });
+        EXPECT_EQ(takeMessages(), QStringList{});
+    }
+    // Every row the day stored, table by table; the event log and the scratch keys aside.
+    static QStringList everyStoredRow()
+    {
+        QStringList all;
+        for (const QString& table :
+             rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                  "AND name NOT IN ('Visor', 'Claves') ORDER BY name"))
+            for (const QString& row : rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+                all << table + u'|' + row;
+        return all;
+    }
+    static QStringList column(const platform::Recordset& rs, QStringView field)
+    {
+        QStringList values;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            values << rs.valueAt(r, rs.fieldIndex(field)).toString();
+        return values;
+    }
+
     // A file of the photo-finish program in its input folder: Windows-1252, CR LF.
     void writeLynxFile(const QString& name, const QStringList& lines)
     {
@@ -666,12 +790,14 @@ protected:
     }
 
     QString tournament;
+    QStringList report;
 };
 
 } // namespace
 
 TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
 {
+    QStringList stored;
     runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
         // The first password chosen; a fresh installation knows no photo-finish folders yet.
         EXPECT_EQ(takeMessages(),
@@ -697,8 +823,19 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
                 typeLongJump(w);
                 advanceToFinal(w);
                 importFinal(w);
+                writeReport(w);
             });
         });
+        stored = everyStoredRow();
     });
-    EXPECT_EQ(takeMessages(), QStringList{});
+    EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
+
+    // Step 7: the program starts anew on the same base folder.
+    restart();
+    runProgram(kPassword, false, [&](shell::FormMenWindow& men) {
+        EXPECT_EQ(takeMessages(), QStringList{}) << "the photo-finish folders are known";
+        EXPECT_EQ(everyStoredRow(), stored);
+        inTournamentWindow(men, [&](tournaments::FormTor& tor) { findEverythingAgain(tor); });
+    });
+    EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
 }
