@@ -1,19 +1,8 @@
 #include "MeetingFixture.h"
 
-#include "athletes/FormAtle.h"
-#include "athletes/Register.h"
-#include "combined/Register.h"
-#include "entries/FormIns.h"
-#include "entries/Register.h"
-#include "heats/Register.h"
-#include "photofinish/Register.h"
+#include "app/Registrations.h"
 #include "platform/db/Database.h"
 #include "platform/text/TextFile.h"
-#include "reports/FormRep.h"
-#include "reports/Register.h"
-#include "results/FormRes.h"
-#include "results/Register.h"
-#include "results/ResultsCommands.h"
 #include "results/ResultsState.h"
 #include "shell/FormAten.h"
 #include "shell/FormIni.h"
@@ -21,21 +10,13 @@
 #include "shell/FormMenWindow.h"
 #include "shell/Launchers.h"
 #include "shell/ModuleState.h"
-#include "shell/Register.h"
 #include "shell/StartUp.h"
 #include "shell/Translation.h"
 #include "signin/FormCamCon.h"
 #include "signin/FormIng.h"
 #include "signin/ProgramEnd.h"
-#include "signin/Register.h"
 #include "signin/SignedIn.h"
 #include "tournaments/CurrentTournament.h"
-#include "tournaments/FormTor.h"
-#include "tournaments/Register.h"
-#include "tournaments/TournamentActions.h"
-#include "entries/EntriesCommands.h"
-#include "entries/ResultsLink.h"
-#include "athletes/EntriesLink.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,53 +27,15 @@
 #include <QTimer>
 
 namespace meeting {
-namespace {
-
-// The message window goes to the fixture's answers; every other window to the scripted
-// handlers, in the order they were queued.
-class MessagesApart : public platform::ModalRunner {
-public:
-    MessagesApart(testing_support::ScriptedSeams& seams, std::deque<bool>& answers,
-                  QStringList& messages)
-        : m_seams(seams), m_answers(answers), m_messages(messages)
-    {
-    }
-    int exec(QDialog& dialog) override
-    {
-        if (auto* box = dynamic_cast<shell::FormAten*>(&dialog)) {
-            m_messages << box->men();
-            const bool accept = !m_answers.empty() && m_answers.front();
-            if (!m_answers.empty())
-                m_answers.pop_front();
-            (accept ? box->CmdAceMen : box->cmdCerMen)->trigger();
-            return box->result();
-        }
-        m_seams.shownWindows << QString::fromLatin1(dialog.metaObject()->className());
-        if (m_seams.modalHandlers.empty()) {
-            ++m_seams.unexpectedModals;
-            ADD_FAILURE() << "unexpected window " << dialog.metaObject()->className();
-            return QDialog::Rejected;
-        }
-        auto handler = std::move(m_seams.modalHandlers.front());
-        m_seams.modalHandlers.pop_front();
-        return handler(dialog);
-    }
-
-private:
-    testing_support::ScriptedSeams& m_seams;
-    std::deque<bool>& m_answers;
-    QStringList& m_messages;
-};
-
-} // namespace
 
 void MeetingFixture::SetUp()
 {
     ASSERT_TRUE(m_root.isValid());
     qputenv("VELMAROK_ROOT", QFile::encodeName(baseFolder()));
     installMessageAnswers();
-    registerWindows();
-    signin::setProgramEnd([this] { ++programEnds; });
+    app::registerEverything();
+    // Only three refused sign-ins end the program so.
+    signin::setProgramEnd([] { ADD_FAILURE() << "the program was ended for security"; });
 }
 
 void MeetingFixture::TearDown()
@@ -104,23 +47,17 @@ void MeetingFixture::TearDown()
 
 void MeetingFixture::installMessageAnswers()
 {
-    platform::seams::install(
-        std::unique_ptr<platform::ModalRunner>(new MessagesApart(seams, answers, messages)));
-}
-
-// As the program's start registers them.
-void MeetingFixture::registerWindows()
-{
-    shell::registerWindows();
-    signin::registerWindows();
-    tournaments::registerWindows();
-    athletes::registerWindows();
-    entries::registerWindows();
-    results::registerWindows();
-    combined::registerServices();
-    reports::registerWindows();
-    heats::registerWindows();
-    photofinish::registerWindows();
+    seams.answerApart = [this](QDialog& dialog) -> std::optional<int> {
+        auto* box = dynamic_cast<shell::FormAten*>(&dialog);
+        if (!box)
+            return std::nullopt;
+        messages << box->men();
+        const bool accept = !answers.empty() && answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        (accept ? box->CmdAceMen : box->cmdCerMen)->trigger();
+        return box->result();
+    };
 }
 
 void MeetingFixture::runProgram(const QString& password, bool firstStart,
@@ -168,64 +105,6 @@ void MeetingFixture::restart()
     signin::resetSignedIn();
     tournaments::FormTorVars() = {};
     results::FormResVars() = {};
-}
-
-void MeetingFixture::inAthletesWindow(shell::FormMenWindow& men,
-                                      const std::function<void(athletes::FormAtle&)>& work)
-{
-    seams.onNext<athletes::FormAtle>([&](athletes::FormAtle& w) {
-        work(w);
-        w.reject();
-        return w.result();
-    });
-    men.Atl->trigger();
-}
-
-void MeetingFixture::inTournamentWindow(shell::FormMenWindow& men,
-                                        const std::function<void(tournaments::FormTor&)>& work)
-{
-    seams.onNext<tournaments::FormTor>([&](tournaments::FormTor& w) {
-        work(w);
-        w.reject();
-        return w.result();
-    });
-    men.tor->trigger();
-}
-
-void MeetingFixture::inEntriesWindow(tournaments::FormTor& tor,
-                                     const std::function<void(entries::FormIns&)>& work)
-{
-    seams.onNext<entries::FormIns>([&](entries::FormIns& w) {
-        work(w);
-        w.reject();
-        return w.result();
-    });
-    EXPECT_TRUE(tor.CmdIns->isEnabled());
-    tor.CmdIns->trigger();
-}
-
-void MeetingFixture::inResultsWindow(tournaments::FormTor& tor,
-                                     const std::function<void(results::FormRes&)>& work)
-{
-    seams.onNext<results::FormRes>([&](results::FormRes& w) {
-        work(w);
-        w.reject();
-        return w.result();
-    });
-    EXPECT_TRUE(tor.CmdRes->isEnabled());
-    tor.CmdRes->trigger();
-}
-
-void MeetingFixture::inReportWindow(results::FormRes& res,
-                                    const std::function<void(reports::FormRep&)>& work)
-{
-    seams.onNext<reports::FormRep>([&](reports::FormRep& w) {
-        work(w);
-        w.reject();
-        return w.result();
-    });
-    EXPECT_TRUE(res.CmdResRes->isEnabled());
-    res.CmdResRes->trigger();
 }
 
 QStringList MeetingFixture::takeMessages()

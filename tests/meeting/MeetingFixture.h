@@ -6,29 +6,15 @@
 #include "support/ScriptedSeams.h"
 #include "support/SqlRows.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace athletes {
-class FormAtle;
-}
-namespace entries {
-class FormIns;
-}
-namespace reports {
-class FormRep;
-}
-namespace results {
-class FormRes;
-}
 namespace shell {
 class FormMenWindow;
-}
-namespace tournaments {
-class FormTor;
 }
 
 namespace meeting {
@@ -47,20 +33,23 @@ protected:
     // no backup) closes every window. The database stays open until restart().
     void runProgram(const QString& password, bool firstStart,
                     const std::function<void(shell::FormMenWindow&)>& day);
-    // What a new run of the program starts from: the database closed, the lock released and
-    // every shared variable, window and registration as a fresh process has them.
+    // What a new run of the program starts from: the database closed, the lock released,
+    // every window unloaded and every shared variable as a fresh process has it (the
+    // registrations stay: the start would make the same ones).
     void restart();
 
-    // The windows a step works in. Each opens the window through the control the user
-    // uses, runs `work` on it while it shows modally, and closes it.
-    void inAthletesWindow(shell::FormMenWindow& men, const std::function<void(athletes::FormAtle&)>& work);
-    void inTournamentWindow(shell::FormMenWindow& men,
-                            const std::function<void(tournaments::FormTor&)>& work);
-    void inEntriesWindow(tournaments::FormTor& tor,
-                         const std::function<void(entries::FormIns&)>& work);
-    void inResultsWindow(tournaments::FormTor& tor,
-                         const std::function<void(results::FormRes&)>& work);
-    void inReportWindow(results::FormRes& res, const std::function<void(reports::FormRep&)>& work);
+    // Opens a window of a step through the control the user uses, runs `work` on it while
+    // it shows modally, and closes it.
+    template <class Window> void inWindow(QAction* opener, const std::function<void(Window&)>& work)
+    {
+        seams.onNext<Window>([&](Window& w) {
+            work(w);
+            w.reject();
+            return w.result();
+        });
+        EXPECT_TRUE(opener->isEnabled()) << opener->objectName().toStdString();
+        opener->trigger();
+    }
 
     // The message window, answered apart from the other windows: each appearance records
     // its text in `messages` and takes the next answer of `answers` (true "Aceptar"),
@@ -82,11 +71,9 @@ protected:
     QStringList fileLines(const QString& path) const;
 
     testing_support::ScriptedSeams seams;
-    int programEnds = 0;
 
 private:
     void installMessageAnswers();
-    void registerWindows();
 
     QTemporaryDir m_root;
 };

@@ -11,34 +11,33 @@
 #include "entries/FormCarNumeros.h"
 #include "entries/FormIns.h"
 #include "heats/FormOpcSer.h"
-#include "platform/report/PdfText.h"
-#include "platform/report/PreviewWindow.h"
-#include "platform/db/RecordsetModel.h"
-#include "reports/FormRep.h"
-#include "results/FormRes.h"
-#include "results/FormSec2.h"
 #include "photofinish/FormArcFin.h"
 #include "photofinish/LynxText.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "platform/report/PdfText.h"
+#include "platform/report/PreviewWindow.h"
+#include "reports/FormRep.h"
+#include "results/FormRes.h"
+#include "results/FormSec2.h"
 #include "shell/FormMenWindow.h"
 #include "support/WindowLists.h"
 #include "tournaments/FormTor.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTableView>
 #include <QDir>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <iostream>
+#include <QTableView>
+#include <QTest>
 
 using testing_support::choose;
 
@@ -57,18 +56,18 @@ struct Athlete {
 // decathlon), the women jump. Names as the athletes window stores them: a capital only
 // after a blank, so "D'angelo".
 const Athlete kAthletes[] = {
-    {"Álvarez Tomás", "M", "1998", "RIO"},     {"Benítez Joaquín", "M", "1999", "SUR"},
-    {"Castro Iván", "M", "2000", "ÑAN"},       {"D'angelo Marco", "M", "2001", "OES"},
-    {"Espíndola Raúl", "M", "1997", "RIO"},    {"Fernández Ángel", "M", "1996", "SUR"},
-    {"Giménez Martín", "M", "2002", "ÑAN"},    {"Herrera Julián", "M", "1995", "OES"},
-    {"Ibáñez Simón", "M", "1998", "RIO"},      {"Juárez Nicolás", "M", "1999", "SUR"},
-    {"Ledesma Agustín", "M", "2000", "ÑAN"},   {"Muñoz Sebastián", "M", "2001", "OES"},
-    {"Núñez Bruno", "M", "1997", "RIO"},       {"O'brien Lucas", "M", "1996", "SUR"},
-    {"Peña Matías", "M", "2002", "ÑAN"},       {"Quiroga Germán", "M", "1995", "OES"},
-    {"Ríos Lucía", "F", "1998", "RIO"},        {"Sosa María José", "F", "1999", "SUR"},
-    {"Túñez Inés", "F", "2000", "ÑAN"},        {"Urquiza Belén", "F", "2001", "OES"},
-    {"Vázquez Sofía", "F", "1997", "RIO"},     {"Zárate Noelia", "F", "1996", "SUR"},
-    {"Acuña Débora", "F", "2002", "ÑAN"},      {"Bogado Camila", "F", "1995", "OES"},
+    {"Álvarez Tomás", "M", "1998", "RIO"},   {"Benítez Joaquín", "M", "1999", "SUR"},
+    {"Castro Iván", "M", "2000", "ÑAN"},     {"D'angelo Marco", "M", "2001", "OES"},
+    {"Espíndola Raúl", "M", "1997", "RIO"},  {"Fernández Ángel", "M", "1996", "SUR"},
+    {"Giménez Martín", "M", "2002", "ÑAN"},  {"Herrera Julián", "M", "1995", "OES"},
+    {"Ibáñez Simón", "M", "1998", "RIO"},    {"Juárez Nicolás", "M", "1999", "SUR"},
+    {"Ledesma Agustín", "M", "2000", "ÑAN"}, {"Muñoz Sebastián", "M", "2001", "OES"},
+    {"Núñez Bruno", "M", "1997", "RIO"},     {"O'brien Lucas", "M", "1996", "SUR"},
+    {"Peña Matías", "M", "2002", "ÑAN"},     {"Quiroga Germán", "M", "1995", "OES"},
+    {"Ríos Lucía", "F", "1998", "RIO"},      {"Sosa María José", "F", "1999", "SUR"},
+    {"Túñez Inés", "F", "2000", "ÑAN"},      {"Urquiza Belén", "F", "2001", "OES"},
+    {"Vázquez Sofía", "F", "1997", "RIO"},   {"Zárate Noelia", "F", "1996", "SUR"},
+    {"Acuña Débora", "F", "2002", "ÑAN"},    {"Bogado Camila", "F", "1995", "OES"},
 };
 constexpr int kAthleteCount = 24;
 
@@ -84,31 +83,30 @@ struct Finish {
     const char* time;
     const char* stored;
 };
-const Finish kResults[3][8] = {
-    {{0, 3, "10.113", "10.12"},
-     {3, 4, "10.180", "10.18"},
-     {8, 2, "10.251", "10.26"},
-     {4, 5, "10.307", "10.31"},
-     {15, 1, "10.362", "10.37"},
-     {7, 6, "10.440", "10.44"},
-     {11, 7, "10.525", "10.53"},
-     {12, 8, "10.601", "10.61"}},
-    {{1, 3, "10.204", "10.21"},
-     {2, 4, "10.270", "10.27"},
-     {9, 2, "10.333", "10.34"},
-     {5, 5, "10.391", "10.40"},
-     {14, 1, "10.470", "10.47"},
-     {6, 6, "10.502", "10.51"},
-     {10, 7, "10.580", "10.58"},
-     {13, 8, "10.660", "10.66"}},
-    {{0, 3, "10.052", "10.06"},
-     {3, 5, "10.118", "10.12"},
-     {1, 4, "10.147", "10.15"},
-     {8, 2, "10.203", "10.21"},
-     {2, 6, "10.239", "10.24"},
-     {4, 8, "10.288", "10.29"},
-     {9, 7, "10.310", "10.31"},
-     {15, 1, "10.402", "10.41"}}};
+const Finish kResults[3][8] = {{{0, 3, "10.113", "10.12"},
+                                {3, 4, "10.180", "10.18"},
+                                {8, 2, "10.251", "10.26"},
+                                {4, 5, "10.307", "10.31"},
+                                {15, 1, "10.362", "10.37"},
+                                {7, 6, "10.440", "10.44"},
+                                {11, 7, "10.525", "10.53"},
+                                {12, 8, "10.601", "10.61"}},
+                               {{1, 3, "10.204", "10.21"},
+                                {2, 4, "10.270", "10.27"},
+                                {9, 2, "10.333", "10.34"},
+                                {5, 5, "10.391", "10.40"},
+                                {14, 1, "10.470", "10.47"},
+                                {6, 6, "10.502", "10.51"},
+                                {10, 7, "10.580", "10.58"},
+                                {13, 8, "10.660", "10.66"}},
+                               {{0, 3, "10.052", "10.06"},
+                                {3, 5, "10.118", "10.12"},
+                                {1, 4, "10.147", "10.15"},
+                                {8, 2, "10.203", "10.21"},
+                                {2, 6, "10.239", "10.24"},
+                                {4, 8, "10.288", "10.29"},
+                                {9, 7, "10.310", "10.31"},
+                                {15, 1, "10.402", "10.41"}}};
 const char* const kWinds[3] = {"+0.8", "-1.2", "+1.1"};
 const char* const kRounds[3] = {"Serie_1", "Serie_2", "Final_A"};
 
@@ -191,7 +189,7 @@ protected:
                   QStringList{QString::fromUtf8("Torneo Apertura Río|Electronico|X|PRUEBAS DEL "
                                                 "TORNEO \r\n")});
         // "Inscripciones" opens on the tournament just saved.
-        inEntriesWindow(tor, [&](entries::FormIns& w) {
+        inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) {
             EXPECT_EQ(w.tournament().id_tor, tournament);
             EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Inscripciones Torneo Apertura Río"));
         });
@@ -279,7 +277,8 @@ protected:
         for (int i = 16; i < 24; ++i)
             jump << athleteKey(i) + QStringLiteral("|5.%1|").arg(10 + 7 * (i - 16)) +
                         QString::fromUtf8(kAthletes[i].club);
-        EXPECT_EQ(entries("velocidad_medio_fondo_fondo", "Mayores-M-100-Electronico-Final_A"), sprint);
+        EXPECT_EQ(entries("velocidad_medio_fondo_fondo", "Mayores-M-100-Electronico-Final_A"),
+                  sprint);
         EXPECT_EQ(entries("salto", "Mayores-F-Largo-Final_A"), jump);
         EXPECT_EQ(rows("SELECT id_atl_1, id_atl_2, id_atl_3, id_atl_4, Nombre, mejor_marca "
                        "FROM posta_tor_atl WHERE id_pru = ?",
@@ -291,8 +290,8 @@ protected:
                   (QStringList{athleteKey(14) + "|6850|ÑAN", athleteKey(15) + "|7120|OES"}));
         // Each sub-event an event of its own, both athletes entered.
         QStringList subEvents;
-        for (const char* sub : {"100", "1500", "400", "Alto", "Garrocha", "Largo", "Bala",
-                                "Disco", "Jabalina", "110 C/V"})
+        for (const char* sub : {"100", "1500", "400", "Alto", "Garrocha", "Largo", "Bala", "Disco",
+                                "Jabalina", "110 C/V"})
             subEvents << QStringLiteral("Mayores-M-Decathlon-%1-Final_A|%2|%3")
                              .arg(QString::fromUtf8(sub), athleteKey(14), athleteKey(15));
         EXPECT_EQ(subEventEntries(), subEvents);
@@ -304,7 +303,8 @@ protected:
         seams.onNext<entries::FormIns>([](entries::FormIns& w) {
             w.show();
             QApplication::setActiveWindow(&w);
-            EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isVisible(); })) << "closed by the rebuild";
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isVisible(); }))
+                << "closed by the rebuild";
             EXPECT_EQ(w.TitIns->text(), QString::fromUtf8("EL TORNEO SE HA CREADO CON ÉXITO"));
             return w.result();
         });
@@ -356,11 +356,12 @@ protected:
     // The next sheet the preview window shows, exported to `pdf`.
     void exportNextSheet(const QString& pdf)
     {
-        seams.onNext<platform::report::PreviewWindow>([this, pdf](platform::report::PreviewWindow& w) {
-            seams.fileAnswers.push_back(pdf);
-            w.CmdPdf->trigger();
-            return int(QDialog::Rejected);
-        });
+        seams.onNext<platform::report::PreviewWindow>(
+            [this, pdf](platform::report::PreviewWindow& w) {
+                seams.fileAnswers.push_back(pdf);
+                w.CmdPdf->trigger();
+                return int(QDialog::Rejected);
+            });
     }
 
     // Step 3: the heats of the 100 built by "Generar" from the declared marks, two heats of
@@ -388,20 +389,24 @@ protected:
                 laned << QStringLiteral("%1|%2|%3").arg(athleteKey(i)).arg(bib(i)).arg(lane);
                 printed << QStringLiteral("%1 %2 / / %3 %4 ASR FSF ARG %5")
                                .arg(bib(i))
-                               .arg(name(i), kAthletes[i].year, QString::fromUtf8(kAthletes[i].club))
+                               .arg(name(i), kAthletes[i].year,
+                                    QString::fromUtf8(kAthletes[i].club))
                                .arg(lane);
             }
-            EXPECT_EQ(rows("SELECT id_atl, numero, Andanivel FROM velocidad_medio_fondo_fondo_tor_atl "
-                           "WHERE id_pru = ? ORDER BY Andanivel",
-                           {tournament + "-Mayores-M-100-Electronico-" + round}),
-                      laned);
+            EXPECT_EQ(
+                rows("SELECT id_atl, numero, Andanivel FROM velocidad_medio_fondo_fondo_tor_atl "
+                     "WHERE id_pru = ? ORDER BY Andanivel",
+                     {tournament + "-Mayores-M-100-Electronico-" + round}),
+                laned);
             // The sheet as printed: the tournament, the heat, its athletes by lane.
             const QStringList lines = pdfLines(baseFolder() + round + ".pdf");
             EXPECT_TRUE(lines.contains(QString::fromUtf8("Torneo Apertura Río")));
-            EXPECT_TRUE(lines.contains("Mayores-M-100-Electronico-" + round + " Total de Atletas 8"));
+            EXPECT_TRUE(
+                lines.contains("Mayores-M-100-Electronico-" + round + " Total de Atletas 8"));
             EXPECT_EQ(lines.filter(QRegularExpression("^\\d+ ")), printed);
         }
-        EXPECT_EQ(entries("velocidad_medio_fondo_fondo", "Mayores-M-100-Electronico-Final_A").size(), 16)
+        EXPECT_EQ(
+            entries("velocidad_medio_fondo_fondo", "Mayores-M-100-Electronico-Final_A").size(), 16)
             << "the heats are copies: the entries stay in the final";
     }
     // The lines of a PDF's text, blanks run together.
@@ -513,7 +518,11 @@ protected:
                          .arg(lane)
                          .arg(parts[0], parts.mid(1).join(u' '),
                               QString::fromUtf8(kAthletes[athlete].club), time);
-            placed << QStringLiteral("0%1|%2|%3|%4").arg(place).arg(bib(athlete)).arg(lane).arg(stored);
+            placed << QStringLiteral("0%1|%2|%3|%4")
+                          .arg(place)
+                          .arg(bib(athlete))
+                          .arg(lane)
+                          .arg(stored);
         }
         writeLynxFile(round + ".lif", lines);
         showRound(w, "M", "100", round);
@@ -554,15 +563,17 @@ protected:
             finals << athleteKey(series.athlete) + u'|' + series.best;
         }
         EXPECT_EQ(takeMessages(), QStringList{});
-        EXPECT_EQ(rows("SELECT id_atl, marca, viento FROM salto_tor_atl WHERE id_pru = ? ORDER BY id_atl",
-                       {tournament + "-Mayores-F-Largo-Final_A"}),
-                  finals);
+        EXPECT_EQ(
+            rows("SELECT id_atl, marca, viento FROM salto_tor_atl WHERE id_pru = ? ORDER BY id_atl",
+                 {tournament + "-Mayores-F-Largo-Final_A"}),
+            finals);
         // The stored series: attempts 1-3, the best of them ("cla"), attempts 4-6.
-        EXPECT_EQ(rows("SELECT pri, vie_pri, seg, vie_seg, ter, vie_ter, cla, vie_cla, cua, "
-                       "vie_cua, qui, vie_qui, sex, vie_sex FROM salto_tor_atl "
-                       "WHERE id_pru = ? AND id_atl = ?",
-                       {tournament + "-Mayores-F-Largo-Final_A", athleteKey(16)}),
-                  QStringList{"5.82|+1.2|X|<null>|6.01|+0.4|6.01|+0.4|5.95|-0.3|X|<null>|6.05|+1.9"});
+        EXPECT_EQ(
+            rows("SELECT pri, vie_pri, seg, vie_seg, ter, vie_ter, cla, vie_cla, cua, "
+                 "vie_cua, qui, vie_qui, sex, vie_sex FROM salto_tor_atl "
+                 "WHERE id_pru = ? AND id_atl = ?",
+                 {tournament + "-Mayores-F-Largo-Final_A", athleteKey(16)}),
+            QStringList{"5.82|+1.2|X|<null>|6.01|+0.4|6.01|+0.4|5.95|-0.3|X|<null>|6.05|+1.9"});
     }
     // Makes the athlete's row the results grid's current one.
     static void goToAthlete(results::FormRes& w, const QString& key)
@@ -642,8 +653,9 @@ protected:
     // Step 6: the results report of the whole tournament, created, saved and previewed.
     void writeReport(results::FormRes& w)
     {
-        inReportWindow(w, [&](reports::FormRep& r) {
-            seams.onNext<platform::report::PreviewWindow>([](auto&) { return int(QDialog::Rejected); });
+        inWindow<reports::FormRep>(w.CmdResRes, [&](reports::FormRep& r) {
+            seams.onNext<platform::report::PreviewWindow>(
+                [](auto&) { return int(QDialog::Rejected); });
             r.CmdGen->trigger();
             report = r.reportText().split("\r\n");
         });
@@ -675,8 +687,8 @@ protected:
         const qsizetype at = report.indexOf(QStringLiteral("      ") + title);
         if (at < 0)
             return {"<no block " + title + u'>'};
-        for (qsizetype i = at + 2; i < report.size() && !report[i].trimmed().isEmpty() &&
-                                   !report[i].startsWith(" ___");
+        for (qsizetype i = at + 2;
+             i < report.size() && !report[i].trimmed().isEmpty() && !report[i].startsWith(" ___");
              ++i) {
             const QString& line = report[i];
             lines << line.left(50).simplified() + u'|' + line.mid(65, 3) + u'|' +
@@ -691,7 +703,7 @@ protected:
         tor.cmdnacional->click();
         EXPECT_EQ(tor.text[0]->text(), tournament);
         EXPECT_EQ(tor.text[1]->text(), QString::fromUtf8("Torneo Apertura Río"));
-        inEntriesWindow(tor, [&](entries::FormIns& w) {
+        inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) {
             chooseEvent(w, "M", "100");
             choose(w.List_Crono, "Electronico");
             // In the entries window an event shows the athletes of all its rounds.
@@ -709,7 +721,7 @@ protected:
             shown.sort();
             EXPECT_EQ(shown, expected);
         });
-        inResultsWindow(tor, [&](results::FormRes& w) {
+        inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) {
             showRound(w, "M", "100", "Final_A");
             QStringList places;
             for (const Finish& f : kResults[2])
@@ -722,11 +734,13 @@ protected:
             EXPECT_EQ(shown, places);
             EXPECT_EQ(w.Txt[3]->text(), "+1.1") << "the final's wind";
             // The report saved last opens again; made again it is the same.
-            inReportWindow(w, [&](reports::FormRep& r) {
-                seams.onNext<platform::report::PreviewWindow>([](auto&) { return int(QDialog::Rejected); });
+            inWindow<reports::FormRep>(w.CmdResRes, [&](reports::FormRep& r) {
+                seams.onNext<platform::report::PreviewWindow>(
+                    [](auto&) { return int(QDialog::Rejected); });
                 r.CmdAbr->trigger();
                 EXPECT_EQ(r.reportText().split("\r\n"), report);
-                seams.onNext<platform::report::PreviewWindow>([](auto&) { return int(QDialog::Rejected); });
+                seams.onNext<platform::report::PreviewWindow>(
+                    [](auto&) { return int(QDialog::Rejected); });
                 r.CmdGen->trigger();
                 EXPECT_EQ(r.reportText().split("\r\n"), report);
             });
@@ -740,7 +754,8 @@ protected:
         for (const QString& table :
              rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
                   "AND name NOT IN ('Visor', 'Claves') ORDER BY name"))
-            for (const QString& row : rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+            for (const QString& row :
+                 rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
                 all << table + u'|' + row;
         return all;
     }
@@ -780,12 +795,14 @@ protected:
     QStringList subEventEntries() const
     {
         QStringList all;
-        for (const char* table : {"velocidad_medio_fondo_fondo", "salto", "lanzamiento", "obstaculo"})
-            all << rows(QStringLiteral("SELECT substr(id_pru, ?), group_concat(id_atl, '|') FROM "
-                                       "(SELECT * FROM %1_tor_atl WHERE id_pru LIKE '%%Decathlon-%%' "
-                                       "ORDER BY id_atl) GROUP BY id_pru")
-                            .arg(table),
-                        {tournament.size() + 2});
+        for (const char* table :
+             {"velocidad_medio_fondo_fondo", "salto", "lanzamiento", "obstaculo"})
+            all << rows(
+                QStringLiteral("SELECT substr(id_pru, ?), group_concat(id_atl, '|') FROM "
+                               "(SELECT * FROM %1_tor_atl WHERE id_pru LIKE '%%Decathlon-%%' "
+                               "ORDER BY id_atl) GROUP BY id_pru")
+                    .arg(table),
+                {tournament.size() + 2});
         return all;
     }
 
@@ -807,16 +824,17 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
                                "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
                                "Parametros >> Ubicacion De Archivo."}));
         choosePhotoFinishFolders(men);
-        inTournamentWindow(men, [&](tournaments::FormTor& tor) { createTournament(tor); });
-        inAthletesWindow(men, [&](athletes::FormAtle& w) { createAthletes(w); });
-        inTournamentWindow(men, [&](tournaments::FormTor& tor) {
+        inWindow<tournaments::FormTor>(men.tor,
+                                       [&](tournaments::FormTor& tor) { createTournament(tor); });
+        inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) { createAthletes(w); });
+        inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
             tor.cmdnacional->click();
-            inEntriesWindow(tor, [&](entries::FormIns& w) {
+            inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) {
                 enterEvents(w);
                 giveBibs(w);
             });
             create(tor);
-            inResultsWindow(tor, [&](results::FormRes& w) {
+            inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) {
                 buildHeats(w);
                 exportPhotoFinish(w);
                 importHeats(w);
@@ -835,7 +853,8 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
     runProgram(kPassword, false, [&](shell::FormMenWindow& men) {
         EXPECT_EQ(takeMessages(), QStringList{}) << "the photo-finish folders are known";
         EXPECT_EQ(everyStoredRow(), stored);
-        inTournamentWindow(men, [&](tournaments::FormTor& tor) { findEverythingAgain(tor); });
+        inWindow<tournaments::FormTor>(
+            men.tor, [&](tournaments::FormTor& tor) { findEverythingAgain(tor); });
     });
     EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
 }
