@@ -8,7 +8,7 @@ namespace {
 
 class CellKeys : public QObject {
 public:
-    CellKeys(QLineEdit* box, CellRule rule) : QObject(box), m_box(box), m_rule(std::move(rule)) {}
+    CellKeys(QLineEdit* box, KeyRule rule) : QObject(box), m_box(box), m_rule(std::move(rule)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -41,12 +41,12 @@ protected:
 
 private:
     QLineEdit* m_box;
-    CellRule m_rule;
+    KeyRule m_rule;
 };
 
 } // namespace
 
-void installCellKeys(QLineEdit* box, CellRule rule, QWidget* keysFrom)
+void installCellKeys(QLineEdit* box, KeyRule rule, QWidget* keysFrom)
 {
     (keysFrom ? keysFrom : box)->installEventFilter(new CellKeys(box, std::move(rule)));
 }

@@ -45,6 +45,12 @@ void registerWindows()
     registerResultsCommand(QStringLiteral("FormSec2"), openFormSec2);
     registerResultsCommand(QStringLiteral("FormAlt"), openFormAlt);
     registerResultsCommand(QStringLiteral("FormCarMara"), openFormCarMara);
+    // "Inscripciones": the event read again, then the entries window on it.
+    registerResultsCommand(QStringLiteral("CmdIns"), [](FormRes& window) {
+        window.Rut_CmdReLo();
+        window.repaint();
+        window.Rut_CmdIns();
+    });
 }
 
 } // namespace results
