@@ -21,6 +21,7 @@
 #include "results/FormRes.h"
 #include "results/FormSec2.h"
 #include "shell/FormMenWindow.h"
+#include "support/GridEditing.h"
 #include "support/WindowLists.h"
 #include "tournaments/FormTor.h"
 
@@ -130,16 +131,17 @@ struct Series {
     int athlete;
     const char* attempts;
     const char* best;
+    const char* place; // by "Orden y puesto"
 };
 const Series kLongJump[] = {
-    {16, "5.82/+1.2 X 6.01/+0.4 5.95/-0.3 X 6.05/+1.9", "6.05|+1.9"},
-    {17, "5.40/+0.2 5.61/+0.8 X 5.58/+1.1 5.61/-0.6 5.50/+0.3", "5.61|+0.8"},
-    {18, "X X 5.20/+2.4 5.33/+1.0 X 5.12/0", "5.33|+1.0"},
-    {19, "5.90/-0.4 6.12/+2.6 5.98/+1.3 X 6.02/+0.9 X", "6.12|+2.6"},
-    {20, "X X X X X X", "|"}, // no valid jump: no mark
-    {21, "5.71/+0.5 5.74/+0.7 5.74/-0.1 X 5.69/+0.2 5.70/+1.5", "5.74|+0.7"},
-    {22, "4.98/+0.3 5.02/+0.6 5.05/+1.7 5.01/+0.4 5.03/-0.9 4.99/+0.1", "5.05|+1.7"},
-    {23, "5.44/+1.4 X 5.47/+0.9 5.52/+1.8 5.49/+0.6 5.55/+2.0", "5.55|+2.0"},
+    {16, "5.82/+1.2 X 6.01/+0.4 5.95/-0.3 X 6.05/+1.9", "6.05|+1.9", "02"},
+    {17, "5.40/+0.2 5.61/+0.8 X 5.58/+1.1 5.61/-0.6 5.50/+0.3", "5.61|+0.8", "04"},
+    {18, "X X 5.20/+2.4 5.33/+1.0 X 5.12/0", "5.33|+1.0", "06"},
+    {19, "5.90/-0.4 6.12/+2.6 5.98/+1.3 X 6.02/+0.9 X", "6.12|+2.6", "01"},
+    {20, "X X X X X X", "|", "99"}, // no valid jump: no mark
+    {21, "5.71/+0.5 5.74/+0.7 5.74/-0.1 X 5.69/+0.2 5.70/+1.5", "5.74|+0.7", "03"},
+    {22, "4.98/+0.3 5.02/+0.6 5.05/+1.7 5.01/+0.4 5.03/-0.9 4.99/+0.1", "5.05|+1.7", "07"},
+    {23, "5.44/+1.4 X 5.47/+0.9 5.52/+1.8 5.49/+0.6 5.55/+2.0", "5.55|+2.0", "05"},
 };
 
 QString name(int i)
@@ -508,7 +510,7 @@ protected:
     {
         const QString round = QString::fromLatin1(kRounds[r]);
         const QString header = "1,1,1,100 Ele " + round + "  May M," + kWinds[r];
-        QStringList lines{header}, placed;
+        QStringList lines{header};
         for (int place = 1; place <= 8; ++place) {
             const auto& [athlete, lane, time, stored] = kResults[r][place - 1];
             const QStringList parts = name(athlete).split(u' ');
@@ -518,11 +520,6 @@ protected:
                          .arg(lane)
                          .arg(parts[0], parts.mid(1).join(u' '),
                               QString::fromUtf8(kAthletes[athlete].club), time);
-            placed << QStringLiteral("0%1|%2|%3|%4")
-                          .arg(place)
-                          .arg(bib(athlete))
-                          .arg(lane)
-                          .arg(stored);
         }
         writeLynxFile(round + ".lif", lines);
         showRound(w, "M", "100", round);
@@ -531,10 +528,7 @@ protected:
         EXPECT_EQ(takeMessages(),
                   QStringList{QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") + header});
         const QString key = tournament + "-Mayores-M-100-Electronico-" + round;
-        EXPECT_EQ(rows("SELECT puesto, numero, Andanivel, marca FROM "
-                       "velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY puesto",
-                       {key}),
-                  placed);
+        EXPECT_EQ(placed(r), placesOf(r));
         EXPECT_EQ(rows("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?", {key}),
                   QStringList{kWinds[r]});
     }
@@ -585,6 +579,51 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no row of " << key.toStdString();
+    }
+
+    // Step 4: the relay's time typed into the results grid, as the hand-held watches gave it.
+    void typeRelayMark(results::FormRes& w)
+    {
+        showRound(w, "M", "Posta 4x100", "Final_A");
+        EXPECT_EQ(typeMark(w, 0, "4187"), "41.87") << "the point comes by itself";
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(rows("SELECT marca FROM posta_tor_atl"), QStringList{"41.87"});
+    }
+    // Types `keys` into the mark cell of grid row `row` and leaves the cell by a click on
+    // the row, which writes it; what the cell showed.
+    static QString typeMark(results::FormRes& w, int row, const QString& keys)
+    {
+        const int mark = w.Datos->recordset().fieldIndex(u"marca");
+        const QLineEdit* editor = testing_support::typeInto(w.Tabla, row, mark, keys);
+        const QString typed = editor ? editor->text() : QString();
+        testing_support::moveTo(w.Tabla, row, mark + 1);
+        emit w.Tabla->clicked(w.DatosModel->index(row, mark + 1));
+        return typed;
+    }
+
+    // Step 5: "Orden y puesto" on every round typed or read so far: the places by mark,
+    // "99" without one.
+    void placeRounds(results::FormRes& w)
+    {
+        for (const char* round : {"Serie_1", "Serie_2"}) {
+            showRound(w, "M", "100", round);
+            w.CmdOrd->trigger();
+        }
+        showRound(w, "F", "Largo", "Final_A");
+        w.CmdOrd->trigger();
+        showRound(w, "M", "Posta 4x100", "Final_A");
+        w.CmdOrd->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        for (int heat = 0; heat < 2; ++heat)
+            EXPECT_EQ(placed(heat), placesOf(heat)) << "the photo-finish places stand";
+        QStringList jump;
+        for (const Series& series : kLongJump)
+            jump << QStringLiteral("%1|%2").arg(series.place, athleteKey(series.athlete));
+        jump.sort();
+        EXPECT_EQ(rows("SELECT puesto, id_atl FROM salto_tor_atl WHERE id_pru = ? ORDER BY puesto",
+                       {tournament + "-Mayores-F-Largo-Final_A"}),
+                  jump);
+        EXPECT_EQ(rows("SELECT puesto, marca FROM posta_tor_atl"), QStringList{"01|41.87"});
     }
 
     // Step 5: from the first heat, "Generar" takes the first three of each heat (Q) and the
@@ -767,6 +806,24 @@ protected:
         return values;
     }
 
+    // Place, bib, lane and time of each athlete of round `r` of the 100, as stored.
+    QStringList placed(int r) const
+    {
+        return rows("SELECT puesto, numero, Andanivel, marca FROM "
+                    "velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY puesto",
+                    {tournament + "-Mayores-M-100-Electronico-" + kRounds[r]});
+    }
+    // The same as the photo-finish program placed them.
+    static QStringList placesOf(int r)
+    {
+        QStringList all;
+        for (int place = 1; place <= 8; ++place) {
+            const auto& [athlete, lane, time, stored] = kResults[r][place - 1];
+            all << QStringLiteral("0%1|%2|%3|%4").arg(place).arg(bib(athlete)).arg(lane).arg(stored);
+        }
+        return all;
+    }
+
     // A file of the photo-finish program in its input folder: Windows-1252, CR LF.
     void writeLynxFile(const QString& name, const QStringList& lines)
     {
@@ -839,6 +896,8 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
                 exportPhotoFinish(w);
                 importHeats(w);
                 typeLongJump(w);
+                typeRelayMark(w);
+                placeRounds(w);
                 advanceToFinal(w);
                 importFinal(w);
                 writeReport(w);
