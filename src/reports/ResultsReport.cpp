@@ -212,20 +212,12 @@ bool Walk::readEnteredKeys()
 void Walk::walkAll()
 {
     const tournaments::Tournament& t = m_tournament;
-    using catalogue::BoxValue;
-    const auto box = [](bool ticked) { return ticked ? BoxValue::Ticked : BoxValue::Clear; };
     for (const QString& category : results::offeredCategories(t).items) {
         for (const QString& sex : entries::categorySexes(category, t.otr)) {
             m_titleDue = true;
-            const catalogue::ResultsListInput input{category,   sex,
-                                                    t.Pruebas,  box(t.cargarTodasLasPruebas),
-                                                    box(t.otr), box(t.pistaCubierta),
-                                                    t.nombre,   t.pais};
-            for (const QString& event : catalogue::resultsEventNames(input)) {
-                const QStringList timings =
-                    results::isResultsTimed(event) && !entries::isCombinedSubEvent(event)
-                        ? catalogue::timingMethods()
-                        : QStringList{QString()};
+            for (const QString& event :
+                 catalogue::resultsEventNames(results::eventListInput(t, category, sex))) {
+                const QStringList timings = results::keyTimings(event);
                 const results::RoundList rounds = results::roundList(event);
                 const QStringList heats =
                     rounds.kind == results::RoundKind::None ? QStringList{QString()} : rounds.items;

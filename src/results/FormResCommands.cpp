@@ -55,8 +55,10 @@ void FormRes::wireCommands()
         {CmdBusCat, {list_Cat, List_Cat_Trad}},
         {CmdBusPru, {List_pru, List_Pru_Trad}},
         {CmdBusSer, {List_Ser, nullptr}}};
-    for (const auto& [button, driven] : lists)
-        own(button, [this, driven] { shell::searchList(driven.first, driven.second, this); });
+    for (const auto& [button, driven] : lists) {
+        const auto boxes = driven; // a plain copy: older clang cannot capture a binding
+        own(button, [this, boxes] { shell::searchList(boxes.first, boxes.second, this); });
+    }
     for (QObject* control : {static_cast<QObject*>(CmdOrd), static_cast<QObject*>(CmdConv),
                              static_cast<QObject*>(CmdBus), static_cast<QObject*>(CmdBusCat),
                              static_cast<QObject*>(CmdBusPru), static_cast<QObject*>(CmdBusSer)})

@@ -102,13 +102,8 @@ void FormRes::offerCategories()
 
 void FormRes::fillEventList()
 {
-    using catalogue::BoxValue;
-    const auto box = [](bool ticked) { return ticked ? BoxValue::Ticked : BoxValue::Clear; };
-    const catalogue::ResultsListInput input{
-        list_Cat->currentText(), list_sex->currentText(),
-        m_tournament.Pruebas,    box(m_tournament.cargarTodasLasPruebas),
-        box(m_tournament.otr),   box(m_tournament.pistaCubierta),
-        m_tournament.nombre,     m_tournament.pais};
+    const catalogue::ResultsListInput input =
+        eventListInput(m_tournament, list_Cat->currentText(), list_sex->currentText());
     ++m_filling;
     catalogue::Rut_Car_Pru_Res(*List_pru, *List_Pru_Trad, input, List_Crono, Cronol);
     --m_filling;
