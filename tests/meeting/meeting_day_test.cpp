@@ -144,6 +144,24 @@ const Series kLongJump[] = {
     {23, "5.44/+1.4 X 5.47/+0.9 5.52/+1.8 5.49/+0.6 5.55/+2.0", "5.55|+2.0", "05"},
 };
 
+// The two decathletes' first sub-events as typed by hand: the 100 (electronic, into the
+// grid) and the long jump (three attempts in the attempts window), with the points of the
+// scoring tables (100: 25.4347 (18 - t)^1.81; long jump: 0.14354 (cm - 220)^1.40).
+struct Decathlete {
+    int athlete;
+    const char* typed100;
+    const char* time100;
+    const char* points100;
+    const char* jumps;
+    const char* best;
+    const char* pointsJump;
+    const char* total;
+};
+const Decathlete kDecathletes[] = {
+    {14, "1105", "11.05", "850", "6.85/+1.1 X 7.02/+0.4", "7.02|+0.4", "818", "1668"},
+    {15, "1098", "10.98", "865", "6.91/+0.8 6.97/+1.5 X", "6.97|+1.5", "807", "1672"},
+};
+
 QString name(int i)
 {
     return QString::fromUtf8(kAthletes[i].name);
@@ -569,16 +587,20 @@ protected:
                  {tournament + "-Mayores-F-Largo-Final_A", athleteKey(16)}),
             QStringList{"5.82|+1.2|X|<null>|6.01|+0.4|6.01|+0.4|5.95|-0.3|X|<null>|6.05|+1.9"});
     }
-    // Makes the athlete's row the results grid's current one.
-    static void goToAthlete(results::FormRes& w, const QString& key)
+    // The results grid's row of an athlete.
+    static int rowOf(results::FormRes& w, const QString& key)
     {
         const platform::Recordset& rs = w.Datos->recordset();
         for (int r = 0; r < rs.RecordCount(); ++r)
-            if (rs.valueAt(r, rs.fieldIndex(u"id_atl")).toString() == key) {
-                w.Tabla->setCurrentIndex(w.DatosModel->index(r, 0));
-                return;
-            }
+            if (rs.valueAt(r, rs.fieldIndex(u"id_atl")).toString() == key)
+                return r;
         ADD_FAILURE() << "no row of " << key.toStdString();
+        return 0;
+    }
+    // Makes the athlete's row the results grid's current one.
+    static void goToAthlete(results::FormRes& w, const QString& key)
+    {
+        w.Tabla->setCurrentIndex(w.DatosModel->index(rowOf(w, key), 0));
     }
 
     // Step 4: the relay's time typed into the results grid, as the hand-held watches gave it.
@@ -590,15 +612,69 @@ protected:
         EXPECT_EQ(rows("SELECT marca FROM posta_tor_atl"), QStringList{"41.87"});
     }
     // Types `keys` into the mark cell of grid row `row` and leaves the cell by a click on
-    // the row, which writes it; what the cell showed.
+    // the row; what the cell showed.
     static QString typeMark(results::FormRes& w, int row, const QString& keys)
     {
         const int mark = w.Datos->recordset().fieldIndex(u"marca");
         const QLineEdit* editor = testing_support::typeInto(w.Tabla, row, mark, keys);
         const QString typed = editor ? editor->text() : QString();
-        testing_support::moveTo(w.Tabla, row, mark + 1);
-        emit w.Tabla->clicked(w.DatosModel->index(row, mark + 1));
+        clickRow(w, row);
         return typed;
+    }
+    // A click on grid row `row` beside its mark: the row is written and the mark cell
+    // becomes current, which scores a combined sub-event's mark.
+    static void clickRow(results::FormRes& w, int row)
+    {
+        const int beside = w.Datos->recordset().fieldIndex(u"marca") + 1;
+        testing_support::moveTo(w.Tabla, row, beside);
+        emit w.Tabla->clicked(w.DatosModel->index(row, beside));
+    }
+
+    // Step 4: the decathletes' 100 typed into the grid with the wind of the race, their long
+    // jump attempt by attempt; each sub-event mark scored as the grid comes back to it.
+    void typeDecathlon(results::FormRes& w)
+    {
+        showRound(w, "M", "Decathlon-100", "Final_A");
+        EXPECT_EQ(w.List_Cron_Com->currentText(), "Electronico");
+        w.Txt[3]->setFocus();
+        QTest::keyClicks(w.Txt[3], "+06");
+        EXPECT_EQ(w.Txt[3]->text(), "+0.6");
+        for (const Decathlete& d : kDecathletes)
+            EXPECT_EQ(typeMark(w, rowOf(w, athleteKey(d.athlete)), d.typed100), d.time100);
+        showRound(w, "M", "Decathlon-Largo", "Final_A");
+        if (!w.Sec->isChecked())
+            w.Sec->click();
+        for (const Decathlete& d : kDecathletes) {
+            goToAthlete(w, athleteKey(d.athlete));
+            seams.onNext<results::FormSec2>([&](results::FormSec2& s) {
+                const QStringList attempts = QString::fromLatin1(d.jumps).split(u' ');
+                for (int n = 0; n < 3; ++n) {
+                    s.Sal_Lan[n]->setEditText(attempts[n].section(u'/', 0, 0));
+                    s.Sal_Lan_Vie[n]->setText(attempts[n].section(u'/', 1));
+                }
+                s.reject();
+                return s.result();
+            });
+            w.CmdSec->trigger();
+            clickRow(w, rowOf(w, athleteKey(d.athlete))); // back in the grid: scored
+        }
+        EXPECT_EQ(takeMessages(), QStringList{});
+        QStringList sprint, jump;
+        for (const Decathlete& d : kDecathletes) {
+            sprint << QStringLiteral("%1|%2|%3").arg(athleteKey(d.athlete), d.time100, d.points100);
+            jump << QStringLiteral("%1|%2|%3").arg(athleteKey(d.athlete), d.best, d.pointsJump);
+        }
+        EXPECT_EQ(rows("SELECT id_atl, marca, puntos FROM velocidad_medio_fondo_fondo_tor_atl "
+                       "WHERE id_pru = ? ORDER BY id_atl",
+                       {tournament + "-Mayores-M-Decathlon-100-Final_A"}),
+                  sprint);
+        EXPECT_EQ(rows("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
+                       {tournament + "-Mayores-M-Decathlon-100-Final_A"}),
+                  QStringList{"+0.6"});
+        EXPECT_EQ(rows("SELECT id_atl, marca, viento, puntos FROM salto_tor_atl "
+                       "WHERE id_pru = ? ORDER BY id_atl",
+                       {tournament + "-Mayores-M-Decathlon-Largo-Final_A"}),
+                  jump);
     }
 
     // Step 5: "Orden y puesto" on every round typed or read so far: the places by mark,
@@ -613,6 +689,10 @@ protected:
         w.CmdOrd->trigger();
         showRound(w, "M", "Posta 4x100", "Final_A");
         w.CmdOrd->trigger();
+        for (const char* sub : {"Decathlon-100", "Decathlon-Largo"}) {
+            showRound(w, "M", sub, "Final_A");
+            w.CmdOrd->trigger();
+        }
         EXPECT_EQ(takeMessages(), QStringList{});
         for (int heat = 0; heat < 2; ++heat)
             EXPECT_EQ(placed(heat), placesOf(heat)) << "the photo-finish places stand";
@@ -624,6 +704,14 @@ protected:
                        {tournament + "-Mayores-F-Largo-Final_A"}),
                   jump);
         EXPECT_EQ(rows("SELECT puesto, marca FROM posta_tor_atl"), QStringList{"01|41.87"});
+        // The faster decathlete jumped the shorter.
+        EXPECT_EQ(rows("SELECT puesto, id_atl FROM velocidad_medio_fondo_fondo_tor_atl "
+                       "WHERE id_pru = ? ORDER BY puesto",
+                       {tournament + "-Mayores-M-Decathlon-100-Final_A"}),
+                  (QStringList{"01|" + athleteKey(15), "02|" + athleteKey(14)}));
+        EXPECT_EQ(rows("SELECT puesto, id_atl FROM salto_tor_atl WHERE id_pru = ? ORDER BY puesto",
+                       {tournament + "-Mayores-M-Decathlon-Largo-Final_A"}),
+                  (QStringList{"01|" + athleteKey(14), "02|" + athleteKey(15)}));
     }
 
     // Step 5: from the first heat, "Generar" takes the first three of each heat (Q) and the
@@ -687,6 +775,26 @@ protected:
         const QStringList events = fileLines(lynxOut() + "Lynx.Evt");
         EXPECT_EQ(events.mid(18, 9), final);
         importRound(w, 2);
+        w.CmdOrd->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(placed(2), placesOf(2)) << "the photo-finish places stand";
+    }
+
+    // Step 5: the whole decathlon sums the points of the sub-events scored so far, and
+    // "Orden y puesto" places it by them.
+    void scoreDecathlon(results::FormRes& w)
+    {
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, "Decathlon");
+        w.CmdOrd->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        QStringList totals;
+        for (const Decathlete& d : kDecathletes)
+            totals << QStringLiteral("%1|%2").arg(athleteKey(d.athlete), d.total);
+        EXPECT_EQ(rows("SELECT id_atl, marca FROM combinadas_tor_atl ORDER BY id_atl"), totals);
+        EXPECT_EQ(rows("SELECT puesto, id_atl FROM combinadas_tor_atl ORDER BY puesto"),
+                  (QStringList{"01|" + athleteKey(15), "02|" + athleteKey(14)}));
     }
 
     // Step 6: the results report of the whole tournament, created, saved and previewed.
@@ -712,26 +820,66 @@ protected:
                               f.stored);
         }
         EXPECT_EQ(block(report, "Final_A   FECHA: 14/03/2026   VIENTO: +1.1 MTS./SEG"), final);
+        // The long jump by place, the mark and its wind from column 99.
+        QStringList jump;
+        for (const Series& series : kLongJump)
+            jump << QStringLiteral("%1 %2 %3|%4|%5")
+                        .arg(series.place)
+                        .arg(bib(series.athlete))
+                        .arg(name(series.athlete),
+                             QString::fromUtf8(kAthletes[series.athlete].club),
+                             QString::fromLatin1(series.best).replace(u'|', u' ').trimmed());
+        jump.sort();
+        EXPECT_EQ(block(report, "Largo    : Mayores-F"), jump);
+        // Under each jumper her series, ten columns a attempt from column 16: Ríos Lucía's.
+        const qsizetype rios = report.indexOf(QRegularExpression(" 02  24 .*"));
+        QStringList series;
+        for (qsizetype i = rios + 1; rios >= 0 && i <= rios + 3 && i < report.size(); ++i) {
+            QStringList cells;
+            for (int cell = 0; cell < 7; ++cell)
+                cells << report[i].mid(15 + 10 * cell, 10).trimmed();
+            series << cells.join(u'|');
+        }
+        EXPECT_EQ(series, QStringList({"1|2|3|Cla|4|5|6", "5.82|X|6.01|6.01|5.95|X|6.05",
+                                       "+1.2||+0.4|+0.4|-0.3||+1.9"}));
+        // The decathlon by the points summed so far.
+        QStringList decathlon;
+        for (const int i : {1, 0}) {
+            const int athlete = kDecathletes[i].athlete;
+            decathlon << QStringLiteral("0%1 %2 %3|%4|%5")
+                             .arg(2 - i)
+                             .arg(bib(athlete))
+                             .arg(name(athlete), QString::fromUtf8(kAthletes[athlete].club),
+                                  kDecathletes[i].total);
+        }
+        EXPECT_EQ(block(report, "Decathlon    : Mayores-M"), decathlon);
         EXPECT_EQ(report.mid(report.indexOf("     TOTAL DE PARTICIPANTES: ")),
                   QStringList({"     TOTAL DE PARTICIPANTES: ", "", QString(35, u' ') + "M:  27",
                                "", QString(35, u' ') + "F:  8", "", ""}))
             << "every heat's athletes and the relay team count";
         EXPECT_EQ(rows("SELECT total_masculino, total_femenino FROM torneo"), QStringList{"27|8"});
     }
-    // The result lines of the heat whose title line is `title`: what the line begins with
-    // (place, bib, lane, name), the club at column 66, the mark at column 99.
-    static QStringList block(const QStringList& report, const QString& title)
+    // The result lines of the block whose heading line is `heading`, from the rule below
+    // it: what the line begins with (place, bib, lane, name), the club at column 66, the
+    // mark at column 99 (a wind after it).
+    static QStringList block(const QStringList& report, const QString& heading)
     {
         QStringList lines;
-        const qsizetype at = report.indexOf(QStringLiteral("      ") + title);
-        if (at < 0)
-            return {"<no block " + title + u'>'};
-        for (qsizetype i = at + 2;
+        qsizetype at = 0;
+        while (at < report.size() && report[at].trimmed() != heading)
+            ++at;
+        while (at < report.size() && !report[at].startsWith(" ___"))
+            ++at;
+        if (at >= report.size())
+            return {"<no block " + heading + u'>'};
+        for (qsizetype i = at + 1;
              i < report.size() && !report[i].trimmed().isEmpty() && !report[i].startsWith(" ___");
              ++i) {
             const QString& line = report[i];
+            if (line.left(3).trimmed().isEmpty())
+                continue; // a series under its athlete
             lines << line.left(50).simplified() + u'|' + line.mid(65, 3) + u'|' +
-                         line.mid(98).trimmed();
+                         line.mid(98).simplified();
         }
         return lines;
     }
@@ -819,7 +967,11 @@ protected:
         QStringList all;
         for (int place = 1; place <= 8; ++place) {
             const auto& [athlete, lane, time, stored] = kResults[r][place - 1];
-            all << QStringLiteral("0%1|%2|%3|%4").arg(place).arg(bib(athlete)).arg(lane).arg(stored);
+            all << QStringLiteral("0%1|%2|%3|%4")
+                       .arg(place)
+                       .arg(bib(athlete))
+                       .arg(lane)
+                       .arg(stored);
         }
         return all;
     }
@@ -897,9 +1049,11 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
                 importHeats(w);
                 typeLongJump(w);
                 typeRelayMark(w);
+                typeDecathlon(w);
                 placeRounds(w);
                 advanceToFinal(w);
                 importFinal(w);
+                scoreDecathlon(w);
                 writeReport(w);
             });
         });
