@@ -17,6 +17,7 @@
 #include "tournaments/ValueCombo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -140,6 +141,9 @@ FormIns::FormIns(QWidget* parent) : QDialog(parent)
 
 FormIns::~FormIns()
 {
+    // The children destroyed after this body move the focus; the grid's focus watch must
+    // not run on a window that is no more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     athletes::clearEntriesLink();
 }
 

@@ -17,6 +17,7 @@
 #include "tournaments/ValueCombo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -100,6 +101,9 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
 
 FormRes::~FormRes()
 {
+    // Destroying the children moves the focus: the grid's focus watch would run on a
+    // results window already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The entries window has no results window to read any more.
     entries::ResultsLink link = entries::resultsLink();
     link.selection = nullptr;
