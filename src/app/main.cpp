@@ -1,15 +1,5 @@
-#include "athletes/Register.h"
-#include "combined/Register.h"
-#include "entries/Register.h"
-#include "heats/Register.h"
-#include "photofinish/Register.h"
-#include "reports/Register.h"
-#include "results/Register.h"
+#include "app/Registrations.h"
 #include "shell/FormIni.h"
-#include "shell/Register.h"
-#include "shell/StartUp.h"
-#include "signin/Register.h"
-#include "tournaments/Register.h"
 
 #include <QApplication>
 
@@ -18,16 +8,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmarok"));
 
-    shell::registerWindows();
-    signin::registerWindows();
-    tournaments::registerWindows();
-    athletes::registerWindows();
-    entries::registerWindows();
-    results::registerWindows();
-    combined::registerServices();
-    reports::registerWindows();
-    heats::registerWindows();
-    photofinish::registerWindows();
+    app::registerEverything();
 
     shell::FormIni splash;
     if (!splash.load())

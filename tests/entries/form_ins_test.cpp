@@ -433,6 +433,14 @@ TEST_F(FormInsTest, AFailedSaveTellsWhyAndKeepsTheEdit)
     EXPECT_TRUE(w.close());
 }
 
+TEST_F(FormInsTest, DestroyedWithTheFocusInItsGridItRunsNothingOnItself)
+{
+    auto w = std::make_unique<FormIns>();
+    openOnSeniors100(*w);
+    QTableView* grid = w->Tabla;
+    testing_support::destroyWithFocusIn(std::move(w), grid);
+}
+
 TEST_F(FormInsTest, HeadersSortByValueAndTheSearchNarrowsTheRows)
 {
     seniors100();

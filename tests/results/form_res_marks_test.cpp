@@ -103,6 +103,14 @@ TEST_F(FormResMarksTest, MarksAreTypedInTheEventsFormatAndSavedWhenTheRowIsLeft)
     EXPECT_EQ(stored("observacion", "A3"), "DQ por linea");
 }
 
+TEST_F(FormResMarksTest, DestroyedWithTheFocusInItsGridItRunsNothingOnItself)
+{
+    auto w = std::make_unique<FormRes>();
+    openOn100(*w);
+    QTableView* grid = w->Tabla;
+    testing_support::destroyWithFocusIn(std::move(w), grid);
+}
+
 TEST_F(FormResMarksTest, AFailedSaveShowsTheRealErrorAndKeepsTheEdit)
 {
     FormRes w;

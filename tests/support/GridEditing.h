@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace testing_support {
 
@@ -40,6 +42,20 @@ inline QLineEdit* typeInto(QTableView* grid, int row, int column, const QString&
         QTest::keyClicks(editor, keys);
     }
     return editor;
+}
+
+// Shows `window` active with the focus in `grid`, then destroys it there: its children
+// give the focus up one by one while it goes. A window that still watches the focus then
+// runs on itself half destroyed, which the sanitizer build reports.
+template <class Window> void destroyWithFocusIn(std::unique_ptr<Window> window, QTableView* grid)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->hasFocus(); }));
+    window.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 } // namespace testing_support

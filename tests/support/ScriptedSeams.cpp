@@ -12,6 +12,9 @@ public:
     int exec(QDialog& dialog) override
     {
         m_s.shownWindows << QString::fromLatin1(dialog.metaObject()->className());
+        if (m_s.answerApart)
+            if (const std::optional<int> result = m_s.answerApart(dialog))
+                return *result;
         if (m_s.modalHandlers.empty()) {
             ++m_s.unexpectedModals;
             ADD_FAILURE() << "unexpected modal window " << dialog.metaObject()->className();

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace testing_support {
 
@@ -37,6 +38,9 @@ public:
         });
     }
     std::deque<Handler> modalHandlers;
+    // Windows answered apart from the queue (every message window of a long scenario, say):
+    // when this gives a result, no handler is taken.
+    std::function<std::optional<int>(QDialog&)> answerApart;
     QStringList shownWindows; // class names, in order
     int unexpectedModals = 0;
 

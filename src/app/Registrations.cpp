@@ -1,0 +1,30 @@
+#include "app/Registrations.h"
+
+#include "athletes/Register.h"
+#include "combined/Register.h"
+#include "entries/Register.h"
+#include "heats/Register.h"
+#include "photofinish/Register.h"
+#include "reports/Register.h"
+#include "results/Register.h"
+#include "shell/Register.h"
+#include "signin/Register.h"
+#include "tournaments/Register.h"
+
+namespace app {
+
+void registerEverything()
+{
+    shell::registerWindows();
+    signin::registerWindows();
+    tournaments::registerWindows();
+    athletes::registerWindows();
+    entries::registerWindows();
+    results::registerWindows();
+    combined::registerServices();
+    reports::registerWindows();
+    heats::registerWindows();
+    photofinish::registerWindows();
+}
+
+} // namespace app

@@ -1,0 +1,133 @@
+#include "MeetingFixture.h"
+
+#include "app/Registrations.h"
+#include "platform/db/Database.h"
+#include "platform/text/TextFile.h"
+#include "results/ResultsState.h"
+#include "shell/FormAten.h"
+#include "shell/FormIni.h"
+#include "shell/FormMenState.h"
+#include "shell/FormMenWindow.h"
+#include "shell/Launchers.h"
+#include "shell/ModuleState.h"
+#include "shell/StartUp.h"
+#include "shell/Translation.h"
+#include "signin/FormCamCon.h"
+#include "signin/FormIng.h"
+#include "signin/ProgramEnd.h"
+#include "signin/SignedIn.h"
+#include "tournaments/CurrentTournament.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace meeting {
+
+void MeetingFixture::SetUp()
+{
+    ASSERT_TRUE(m_root.isValid());
+    qputenv("VELMAROK_ROOT", QFile::encodeName(baseFolder()));
+    installMessageAnswers();
+    app::registerEverything();
+    // Only three refused sign-ins end the program so.
+    signin::setProgramEnd([] { ADD_FAILURE() << "the program was ended for security"; });
+}
+
+void MeetingFixture::TearDown()
+{
+    restart();
+    signin::setProgramEnd({});
+    EXPECT_TRUE(seams.modalHandlers.empty()) << "a scripted window was never shown";
+}
+
+void MeetingFixture::installMessageAnswers()
+{
+    seams.answerApart = [this](QDialog& dialog) -> std::optional<int> {
+        auto* box = dynamic_cast<shell::FormAten*>(&dialog);
+        if (!box)
+            return std::nullopt;
+        messages << box->men();
+        const bool accept = !answers.empty() && answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        (accept ? box->CmdAceMen : box->cmdCerMen)->trigger();
+        return box->result();
+    };
+}
+
+void MeetingFixture::runProgram(const QString& password, bool firstStart,
+                                const std::function<void(shell::FormMenWindow&)>& day)
+{
+    seams.onNext<signin::FormIng>([&](signin::FormIng& login) {
+        login.TxtUsu->setEditText(QStringLiteral("ADMINISTRADOR"));
+        login.txtContra->setText(firstStart ? QString() : password);
+        login.cmdIngresar->click();
+        return login.result();
+    });
+    if (firstStart) {
+        seams.onNext<signin::FormCamCon>([&](signin::FormCamCon& change) {
+            change.txtNueva->setText(password);
+            change.txtRepite->setText(password);
+            change.CmdOK->trigger();
+            return change.result();
+        });
+    }
+    seams.onNext<shell::FormMenWindow>([&](shell::FormMenWindow& men) {
+        // The loading sequence the window's timer starts, run at once.
+        men.Tiempo->stop();
+        men.runLoadingSequence();
+        day(men);
+        answers.push_back(false); // no backup
+        men.CmdSalir->click();
+        return men.result();
+    });
+
+    shell::FormIni splash;
+    ASSERT_TRUE(splash.load());
+    QSignalSpy ended(&splash, &shell::FormIni::finishedRunning);
+    splash.show();
+    ASSERT_TRUE(ended.wait(120000)) << "the program did not end";
+}
+
+void MeetingFixture::restart()
+{
+    shell::unloadWindow(QStringLiteral("FormAtle"));
+    shell::unloadWindow(QStringLiteral("FormTor"));
+    platform::Database::close();
+    shell::releaseSecondCopyLock();
+    shell::mod() = shell::ModuleState();
+    shell::resetFormMen();
+    signin::resetSignedIn();
+    tournaments::FormTorVars() = {};
+    results::FormResVars() = {};
+}
+
+QStringList MeetingFixture::takeMessages()
+{
+    QStringList taken;
+    taken.swap(messages);
+    return taken;
+}
+
+QString MeetingFixture::shown(const QString& spanish)
+{
+    return shell::titleCase(spanish);
+}
+
+QStringList MeetingFixture::fileLines(const QString& path) const
+{
+    const auto text = platform::readTextFile(path.startsWith(u'/') ? path : baseFolder() + path);
+    if (!text)
+        return {QStringLiteral("<missing ") + path + u'>'};
+    QStringList lines = text->split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace meeting
