@@ -290,7 +290,7 @@ void FormIns::buildGrid()
     Tabla->horizontalHeader()->setSectionsClickable(true);
     Tabla->setMinimumHeight(platform::twips(4500));
     Tabla->setModel(DatosModel);
-    m_cells = new GridCellDelegate([this] { return gridRoles(shell::FormMen().AuxTabla); },
+    m_cells = new GridCellDelegate([] { return gridRoles(shell::FormMen().AuxTabla); },
                                    [this] { return markTemplate(); }, this);
     Tabla->setItemDelegate(m_cells);
 

@@ -212,7 +212,7 @@ TEST_F(Picker, EachSetUpShowsOnlyTheTeamsButtonsAndStartsAnEmptyTeam)
 TEST_F(Picker, AClosedPickerLeavesNoMemberKeysAndTheCallerNoTeam)
 {
     fake.event = {true, 4};
-    seams.onNext<FormAtle>([this](FormAtle& w) {
+    seams.onNext<FormAtle>([](FormAtle& w) {
         pick(w, "Ana Uno");
         pick(w, "Berta Dos");
         EXPECT_EQ(relayKeys().mid(0, 2), (QStringList{"URU-1", "URU-2"}));

@@ -26,7 +26,7 @@ TEST_F(TournamentMenuBars, EveryItemIsInSight)
             testing_support::loadedWindow<tournaments::FormTor>,
             [] { return std::make_unique<tournaments::FormDat>(16, [](const QString&) {}); },
             [] { return std::make_unique<tournaments::FormDat>(25, [](const QString&) {}); },
-            [this] {
+            [] {
                 return std::make_unique<tournaments::FormCat>(shell::mod().Ruta_Base + "CBA.txt");
             },
         });
