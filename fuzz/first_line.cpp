@@ -1,23 +1,64 @@
 // The first-line files: "basepath.txt" (the base folder), "Entrada.txt" and "Salida.txt"
-// (the photo-finish folders). Each input is written as the file and read as at start-up.
+// (the photo-finish folders), read through the bounded first-line reader. Each input is
+// read as bytes, at the reader's bound and past it, and as the file at start-up.
 #include "FuzzInput.h"
 #include "platform/Files.h"
+#include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
 #include "shell/StartUp.h"
 
+namespace {
+
+// The input's first line as bytes, without its line end.
+QByteArrayView firstLineBytes(QByteArrayView bytes)
+{
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArrayView line = end < 0 ? bytes : bytes.first(end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+// The line as the reader gives it: never longer than its bound, never a line break, the
+// decoded line whole.
+void checkLine(QByteArrayView bytes, const std::optional<QString>& line)
+{
+    const QByteArrayView raw = firstLineBytes(bytes);
+    FUZZ_CHECK(line.has_value() == (raw.size() <= platform::kMaxFirstLine));
+    if (!line)
+        return;
+    FUZZ_CHECK(line->size() <= platform::kMaxFirstLine);
+    FUZZ_CHECK(!line->contains(u'\n'));
+    FUZZ_CHECK(*line == platform::decodeText(raw.toByteArray()));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const QByteArray bytes = fuzz::inputBytes(data, size);
+    fuzz::decodedInput(bytes);
+    const std::optional<QString> line = platform::firstLineOf(bytes);
+    checkLine(bytes, line);
+
+    // The same first line stretched to the bound is read; one byte more, and nothing is.
+    const QByteArrayView raw = firstLineBytes(bytes);
+    const QByteArray rest = bytes.mid(raw.size());
+    if (raw.size() < platform::kMaxFirstLine) {
+        const QByteArray fill(platform::kMaxFirstLine - raw.size(), 'a');
+        const QByteArray atBound = raw.toByteArray() + fill + rest;
+        checkLine(atBound, platform::firstLineOf(atBound));
+        FUZZ_CHECK(platform::firstLineOf(atBound).has_value());
+        const QByteArray pastBound = raw.toByteArray() + fill + 'a' + rest;
+        FUZZ_CHECK(!platform::firstLineOf(pastBound).has_value());
+    }
+
+    // Through the file, as at start-up.
     const QString fixed = fuzz::scratchFolder();
     qputenv("VELMAROK_ROOT", QFile::encodeName(fixed));
-    const QByteArray bytes = fuzz::inputBytes(data, size);
-    const QString text = fuzz::decodedInput(bytes);
     const QString file = fixed + platform::files::kBasePath;
     fuzz::writeFile(file, bytes);
-
-    const std::optional<QString> line = platform::readFirstLine(file);
-    FUZZ_CHECK(line.has_value());
-    FUZZ_CHECK(!line->contains(u'\n'));
-    FUZZ_CHECK(text.startsWith(*line));
+    FUZZ_CHECK(platform::readFirstLine(file) == line);
 
     // The base folder: the line without trailing blanks, ending with a separator, or
     // the fixed folder when the line is blank.
