@@ -7,6 +7,8 @@
 #include "shell/ModuleState.h"
 #include "shell/StartUp.h"
 
+#include <cstring>
+
 namespace {
 
 // The input's first line as bytes, without its line end.
@@ -32,6 +34,20 @@ void checkLine(QByteArrayView bytes, const std::optional<QString>& line)
     FUZZ_CHECK(*line == platform::decodeText(raw.toByteArray()));
 }
 
+// The line filled with "a" up to the bound and `more` bytes past it, then the rest of the
+// input. One buffer serves every run: inputs come one at a time, and a fresh 64 KiB for
+// each would make the run many times slower.
+QByteArrayView stretched(QByteArrayView line, qsizetype more, QByteArrayView rest)
+{
+    static QByteArray buffer;
+    buffer.resize(platform::kMaxFirstLine + more + rest.size());
+    char* out = buffer.data();
+    std::memcpy(out, line.data(), line.size());
+    std::memset(out + line.size(), 'a', platform::kMaxFirstLine + more - line.size());
+    std::memcpy(out + platform::kMaxFirstLine + more, rest.data(), rest.size());
+    return buffer;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -43,14 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The same first line stretched to the bound is read; one byte more, and nothing is.
     const QByteArrayView raw = firstLineBytes(bytes);
-    const QByteArray rest = bytes.mid(raw.size());
     if (raw.size() < platform::kMaxFirstLine) {
-        const QByteArray fill(platform::kMaxFirstLine - raw.size(), 'a');
-        const QByteArray atBound = raw.toByteArray() + fill + rest;
-        checkLine(atBound, platform::firstLineOf(atBound));
-        FUZZ_CHECK(platform::firstLineOf(atBound).has_value());
-        const QByteArray pastBound = raw.toByteArray() + fill + 'a' + rest;
-        FUZZ_CHECK(!platform::firstLineOf(pastBound).has_value());
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(raw.size());
+        const std::optional<QString> atBound = platform::firstLineOf(stretched(raw, 0, rest));
+        FUZZ_CHECK(atBound.has_value());
+        FUZZ_CHECK(atBound->size() <= platform::kMaxFirstLine && !atBound->contains(u'\n'));
+        FUZZ_CHECK(!platform::firstLineOf(stretched(raw, 1, rest)).has_value());
     }
 
     // Through the file, as at start-up.

@@ -281,29 +281,40 @@ int runParent(const Options& options)
     size_t next = 0;
     int running = 0;
     QEventLoop loop;
-    std::function<void()> startNext = [&] {
+    std::function<void()> startNext;
+    const auto finish = [&](QProcess* worker, const Tally& t) {
+        total.passed += t.passed;
+        total.failed += t.failed;
+        worker->deleteLater();
+        --running;
+        startNext();
+        if (running == 0)
+            loop.quit();
+    };
+    startNext = [&] {
         while (next < queue.size() && running < jobs) {
             const auto& [name, opSeed] = queue[next++];
             auto* worker = new QProcess(&loop);
             worker->setProcessChannelMode(QProcess::MergedChannels);
-            QObject::connect(worker, &QProcess::finished, &loop, [&, worker, name] {
-                const Tally t = collect(*worker, name);
-                total.passed += t.passed;
-                total.failed += t.failed;
-                worker->deleteLater();
-                --running;
-                startNext();
-                if (running == 0)
-                    loop.quit();
-            });
+            QObject::connect(worker, &QProcess::finished, &loop,
+                             [&, worker, name] { finish(worker, collect(*worker, name)); });
+            QObject::connect(
+                worker, &QProcess::errorOccurred, &loop,
+                [&, worker, name](QProcess::ProcessError e) {
+                    if (e != QProcess::FailedToStart)
+                        return;
+                    say(QStringLiteral("  FAILED: the worker of %1 did not start").arg(name));
+                    finish(worker, {0, 1});
+                });
+            ++running;
             worker->start(QCoreApplication::applicationFilePath(),
                           {"--worker", name, meetingFile, QString::number(options.kills),
                            QString::number(opSeed)});
-            ++running;
         }
     };
     startNext();
-    loop.exec();
+    if (running > 0)
+        loop.exec();
     say(QStringLiteral("killtest: %1 passed, %2 failed").arg(total.passed).arg(total.failed));
     if (total.failed)
         work.setAutoRemove(false);
