@@ -105,8 +105,8 @@ bool copyMeeting(const QString& from, const QString& to)
 
 struct ChildRun {
     bool started = false;
-    bool finished = false; // ran to its end and said so
-    qint64 microseconds = 0;
+    bool finished = false;   // ran to its end and said so
+    qint64 microseconds = 0; // from "ready" to the change's end (or to the kill)
     QString output;
 };
 
@@ -133,9 +133,14 @@ ChildRun runInChild(const Operation& op, const QString& file, std::optional<qint
     if (killAfter) {
         std::this_thread::sleep_for(std::chrono::microseconds(*killAfter));
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    } else {
+        // Timed to the line that says the change is over: the moments to kill at fall
+        // in the change itself, not in the closing of the program after it.
+        while (!child.canReadLine() && child.waitForReadyRead(600000)) {
+        }
     }
-    child.waitForFinished(600000);
     run.microseconds = clock.nsecsElapsed() / 1000;
+    child.waitForFinished(600000);
     run.output = QString::fromUtf8(child.readAll()).trimmed();
     run.finished = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     return run;
