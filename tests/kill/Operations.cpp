@@ -9,6 +9,7 @@
 #include "entries/EntryDeletion.h"
 #include "entries/EntryService.h"
 #include "entries/EntryTables.h"
+#include "entries/EventTypes.h"
 #include "entries/HeatMove.h"
 #include "entries/RelayTeams.h"
 #include "entries/TeamMemberReplacement.h"
@@ -111,6 +112,33 @@ qint64 programmeHas(const CheckedFile& f, const QString& line)
     return f.number(QStringLiteral("SELECT instr(Prueba_del_Torneo, ?) > 0 FROM torneo "
                                    "WHERE id_tor = ?"),
                     {line, prog::kKey});
+}
+
+// Counted rows of one kind all turned into the other kind (named in the log, renamed...).
+Counts turned(const Counts& before)
+{
+    return {0, before[0] + before[1]};
+}
+
+// A change that reaches every row of those counted second.
+Counts reachesAll(const Counts& before)
+{
+    return {before[1], before[1]};
+}
+
+// An entry into an event the tournament does not hold yet: the entry (or team) row, the
+// event row, the programme's line and the log row.
+Counts newEventRows(const CheckedFile& f, const QString& type, const QString& key,
+                    const QString& programmeLine)
+{
+    const entries::TypeTables tables = entries::tablesOfType(type);
+    return Counts{keyRows(f, tables.entries, key), keyRows(f, tables.events, key),
+                  programmeHas(f, programmeLine), logRows(f)};
+}
+
+Counts newEventDone(const Counts& before)
+{
+    return {1, 1, 1, before[3] + 1};
 }
 
 const QString kSprints = QStringLiteral("velocidad_medio_fondo_fondo_tor_atl");
@@ -272,13 +300,10 @@ const std::vector<Operation>& operations()
                  entries::recordEntry(prog::entryRequest(prog::kLongJumper, "Largo", {})), error);
          },
          [](const CheckedFile& f) {
-             const QString key = prog::eventKey("Largo", {}, "Final_A");
-             return Counts{keyRows(f, "salto_tor_atl", key), keyRows(f, "salto", key),
-                           programmeHas(f, "MAYORES-M-LARGO-"), logRows(f)};
+             return newEventRows(f, entries::tipo::kSalto, prog::eventKey("Largo", {}, "Final_A"),
+                                 "MAYORES-M-LARGO-");
          },
-         [](const Counts& b) {
-             return Counts{1, 1, 1, b[3] + 1};
-         }},
+         newEventDone},
 
         {"relay team entry",
          [](QString* error) {
@@ -289,13 +314,10 @@ const std::vector<Operation>& operations()
                             error);
          },
          [](const CheckedFile& f) {
-             const QString key = sprintKey("Posta 4x400", "Final_A");
-             return Counts{keyRows(f, "posta_tor_atl", key), keyRows(f, "posta", key),
-                           programmeHas(f, "MAYORES-M-POSTA 4X400-ELECTRONICO-"), logRows(f)};
+             return newEventRows(f, entries::tipo::kPosta, sprintKey("Posta 4x400", "Final_A"),
+                                 "MAYORES-M-POSTA 4X400-ELECTRONICO-");
          },
-         [](const Counts& b) {
-             return Counts{1, 1, 1, b[3] + 1};
-         }},
+         newEventDone},
 
         {"combined entry",
          // The decathlon's row and the athlete's entries in its ten sub-events.
@@ -375,9 +397,7 @@ const std::vector<Operation>& operations()
              return Counts{prefixRows(f, {kSprints}, prog::eventKey("100", kElectronic, {})),
                            logRows(f)};
          },
-         [](const Counts& b) {
-             return Counts{0, b[1] + b[0]};
-         }},
+         turned},
 
         {"code carry",
          // A new club for the athlete who runs every individual event of a tournament.
@@ -400,9 +420,7 @@ const std::vector<Operation>& operations()
                            "id_atl = ? AND id_tor = ? AND Club = 'CLU7'", who),
                  rowsWhere(f, entries::athleteEntryTables(), "id_atl = ? AND id_tor = ?", who)};
          },
-         [](const Counts& b) {
-             return Counts{b[1], b[1]};
-         }},
+         reachesAll},
 
         {"relay names",
          [](QString* error) {
@@ -415,9 +433,7 @@ const std::vector<Operation>& operations()
              return Counts{keyRows(f, "posta_tor_atl", key, "Nombre LIKE 'Equipo %'"),
                            keyRows(f, "posta_tor_atl", key, "Nombre LIKE '/%'")};
          },
-         [](const Counts& b) {
-             return Counts{0, b[0] + b[1]};
-         }},
+         turned},
 
         {"bib numbers",
          [](QString* error) {
@@ -464,9 +480,7 @@ const std::vector<Operation>& operations()
              return Counts{combinedRows(f, "ifnull(marca, '') = ''"),
                            combinedRows(f, "ifnull(marca, '') <> ''")};
          },
-         [](const Counts& b) {
-             return Counts{0, b[0] + b[1]};
-         }},
+         turned},
 
         {"heat distribution",
          // The 64 of the 100 m's final into eight heats.
@@ -482,9 +496,7 @@ const std::vector<Operation>& operations()
              return Counts{prefixRows(f, {kSprints}, sprintKey("100", "Serie_")),
                            keyRows(f, kSprints, key)};
          },
-         [](const Counts& b) {
-             return Counts{b[1], b[1]};
-         }},
+         reachesAll},
 
         {"lanes",
          [](QString* error) {
@@ -499,9 +511,7 @@ const std::vector<Operation>& operations()
                  keyRows(f, kSprints, sprintKey("200", "Serie_1"), "Andanivel IS NULL"),
                  keyRows(f, kSprints, sprintKey("200", "Serie_1"), "Andanivel IS NOT NULL")};
          },
-         [](const Counts& b) {
-             return Counts{0, b[0] + b[1]};
-         }},
+         turned},
 
         {"advance",
          // The first two of each of the 200 m's four heats into its final.
@@ -568,9 +578,7 @@ const std::vector<Operation>& operations()
          [](const CheckedFile& f) {
              return Counts{combinedRows(f, "detalle_combinada = 'X'"), combinedRows(f)};
          },
-         [](const Counts& b) {
-             return Counts{b[1], b[1]};
-         }},
+         reachesAll},
 
         {"photo-finish import",
          // The decathlon's 100 m read in: places, marks, lanes and points of all 20.
