@@ -298,7 +298,8 @@ int runParent(const Options& options)
     };
     startNext = [&] {
         while (next < queue.size() && running < jobs) {
-            const auto& [name, opSeed] = queue[next++];
+            const QString name = queue[next].first;
+            const unsigned opSeed = queue[next++].second;
             auto* worker = new QProcess(&loop);
             worker->setProcessChannelMode(QProcess::MergedChannels);
             QObject::connect(worker, &QProcess::finished, &loop,
