@@ -84,9 +84,9 @@ FormAtle::FormAtle(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint &
                    ~Qt::WindowContextHelpButtonHint);
     Atleta = new platform::DataControl(this);
-    QMenuBar* bar = buildMenus();
+    QWidget* menus = buildMenus();
     buildLayout();
-    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(menus);
     wire();
 
     // Enter and Escape do nothing in this window: no button answers them.
@@ -96,8 +96,8 @@ FormAtle::FormAtle(QWidget* parent) : QDialog(parent)
     // The list starts empty, with the states of an empty list.
     queryList(emptyListQuery());
     Rut_desa_botones_buscar();
-    // Wide enough for every menu of the bar on one line.
-    setFixedSize(sizeHint().expandedTo(QSize(bar->sizeHint().width(), 0)));
+    // Wide enough for every menu of both rows.
+    setFixedSize(sizeHint().expandedTo(QSize(menus->sizeHint().width(), 0)));
 }
 
 FormAtle::~FormAtle() = default;
@@ -112,9 +112,16 @@ bool FormAtle::hasCurrentAthlete() const
     return list().currentRow() >= 0;
 }
 
-QMenuBar* FormAtle::buildMenus()
+QWidget* FormAtle::buildMenus()
 {
-    auto* bar = new QMenuBar(this);
+    // Two rows, browsing and editing above, the rest below, so that every item shows
+    // without making the window wider than a laptop screen.
+    auto* menus = new QWidget(this);
+    auto* rows = new QVBoxLayout(menus);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    auto* bar = new QMenuBar(menus);
+    rows->addWidget(bar);
     CmdPrimero = platform::addNamedAction(bar, "CmdPrimero", T("<< Primero |"));
     cmdanterior = platform::addNamedAction(bar, "cmdanterior", T("< Anterior |"));
     cmdsiguiente = platform::addNamedAction(bar, "cmdsiguiente", T("| Siguiente >"));
@@ -124,6 +131,8 @@ QMenuBar* FormAtle::buildMenus()
     CmdMod = platform::addNamedAction(bar, "CmdMod", T("Modificar"));
     CmdGua = platform::addNamedAction(bar, "CmdGua", T("Guardar"));
     CmdCan = platform::addNamedAction(bar, "CmdCan", T("Cancelar"));
+    bar = new QMenuBar(menus);
+    rows->addWidget(bar);
     CmdRep = platform::addNamedAction(bar, "CmdRep", T("Informes"));
     CmdDet = platform::addNamedAction(bar, "CmdDet", T("Historial de marcas "));
     CmdGraest = platform::addNamedAction(bar, "CmdGraest", T("Graficos estadisticos "));
@@ -133,7 +142,7 @@ QMenuBar* FormAtle::buildMenus()
     CmdAyu = platform::addNamedAction(bar, "CmdAyu", T("[Ayuda]"));
     CmdGua->setEnabled(false);
     CmdCan->setEnabled(false);
-    return bar;
+    return menus;
 }
 
 void FormAtle::buildLayout()

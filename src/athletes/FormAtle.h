@@ -168,7 +168,7 @@ protected:
 
 private:
     void buildLayout();
-    QMenuBar* buildMenus();
+    QWidget* buildMenus();
     void wire();
     void loadBoxes();
     void boxEdited(int box);

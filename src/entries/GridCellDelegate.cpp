@@ -1,75 +1,62 @@
 #include "entries/GridCellDelegate.h"
 
+#include "entries/CellKeys.h"
 #include "entries/GridCellInput.h"
 #include "shell/FormAten.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace entries {
 namespace {
 
-// Applies a cell's typing rule to each character typed into its editor.
-class CellKeys : public QObject {
-public:
-    CellKeys(QLineEdit* editor, std::function<CellKey(const QString&, int, QChar)> rule)
-        : QObject(editor), m_editor(editor), m_rule(std::move(rule))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        // Keys that type nothing (arrows, Enter, shortcuts) are the editor's own.
-        if (typed.size() != 1 || typed[0].unicode() < 32 || typed[0].unicode() == 127 ||
-            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        // The key replaces the selection, if any.
-        QString text = m_editor->text();
-        int cursor = m_editor->cursorPosition();
-        if (m_editor->hasSelectedText()) {
-            cursor = m_editor->selectionStart();
-            text.remove(cursor, m_editor->selectedText().size());
-        }
-        switch (m_rule(text, cursor, typed[0])) {
-        case CellKey::Refused:
-            return true;
-        case CellKey::PointThenAccepted:
-            m_editor->insert(QStringLiteral("."));
-            return false;
-        case CellKey::Accepted:
-            return false;
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* m_editor;
-    std::function<CellKey(const QString&, int, QChar)> m_rule;
-};
+CellRule bibCellRule()
+{
+    return {[](const QString& text, int, QChar key) { return bibKey(text, key); },
+            [](const QString& text) {
+                return acceptsBib(text)
+                           ? QString()
+                           : QStringLiteral("El numero de competidor admite solo digitos, hasta "
+                                            "%1: ")
+                                     .arg(kBibLength) +
+                                 text;
+            }};
+}
 
 } // namespace
 
+CellRule markCellRule(std::function<QString()> markTemplate)
+{
+    return {[markTemplate](const QString& text, int cursor, QChar key) {
+                return markKey(text, cursor, key, markTemplate());
+            },
+            [markTemplate](const QString& text) {
+                const QString templ = markTemplate();
+                return acceptsMark(text, templ)
+                           ? QString()
+                           : QStringLiteral("La marca %1 no corresponde al formato %2")
+                                 .arg(text, templ);
+            }};
+}
+
 GridCellDelegate::GridCellDelegate(std::function<std::optional<GridRoles>()> roles,
                                    std::function<QString()> markTemplate, QObject* parent)
-    : QStyledItemDelegate(parent), m_roles(std::move(roles)), m_template(std::move(markTemplate))
+    : GridCellDelegate(
+          [roles = std::move(roles), bib = bibCellRule(),
+           mark = markCellRule(std::move(markTemplate))](int column) -> std::optional<CellRule> {
+              const std::optional<GridRoles> r = roles();
+              if (r && column == r->bib)
+                  return bib;
+              if (r && (column == r->declaredMark || column == r->mark))
+                  return mark;
+              return std::nullopt;
+          },
+          parent)
 {
 }
 
-GridCellDelegate::CellKind GridCellDelegate::kindOf(int column) const
+GridCellDelegate::GridCellDelegate(CellRules rules, QObject* parent)
+    : QStyledItemDelegate(parent), m_rules(std::move(rules))
 {
-    const std::optional<GridRoles> roles = m_roles();
-    if (!roles)
-        return CellKind::Other;
-    if (column == roles->bib)
-        return CellKind::Bib;
-    if (column == roles->declaredMark || column == roles->mark)
-        return CellKind::Mark;
-    return CellKind::Other;
 }
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -80,20 +67,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (!editor)
         return widget;
     m_editor = editor;
-    switch (kindOf(index.column())) {
-    case CellKind::Bib:
-        editor->installEventFilter(new CellKeys(
-            editor, [](const QString& text, int, QChar key) { return bibKey(text, key); }));
-        break;
-    case CellKind::Mark:
-        editor->installEventFilter(
-            new CellKeys(editor, [templ = m_template](const QString& text, int cursor, QChar key) {
-                return markKey(text, cursor, key, templ());
-            }));
-        break;
-    case CellKind::Other:
-        break;
-    }
+    if (const std::optional<CellRule> rule = m_rules(index.column()))
+        installCellKeys(editor, rule->key);
     return editor;
 }
 
@@ -111,21 +86,8 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     // An untouched cell is left alone, even when what it holds breaks today's rules.
     if (text == index.data(Qt::EditRole).toString())
         return;
-    QString refusal;
-    switch (kindOf(index.column())) {
-    case CellKind::Bib:
-        if (!acceptsBib(text))
-            refusal = QStringLiteral("El numero de competidor admite solo digitos, hasta %1: ")
-                          .arg(kBibLength) +
-                      text;
-        break;
-    case CellKind::Mark:
-        if (const QString templ = m_template(); !acceptsMark(text, templ))
-            refusal = QStringLiteral("La marca %1 no corresponde al formato %2").arg(text, templ);
-        break;
-    case CellKind::Other:
-        break;
-    }
+    const std::optional<CellRule> rule = m_rules(index.column());
+    const QString refusal = rule && rule->refusal ? rule->refusal(text) : QString();
     if (refusal.isEmpty()) {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "entries/CellKeys.h"
 #include "entries/EntriesGridLayout.h"
+#include "entries/GridCellInput.h"
 
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -10,17 +12,29 @@ class QLineEdit;
 
 namespace entries {
 
-// The editor of the entries grid's cells. The bib and mark cells take only what their
-// typing rules allow (GridCellInput.h), key by key; a text handed over whole is checked
-// the same way when the cell is committed, and refused with a notice, the cell keeping
-// its value.
+// The typing of one kind of cell: the rule for each key, and for a text handed over
+// whole the refusal to tell (empty: accepted).
+struct CellRule {
+    KeyRule key;
+    std::function<QString(const QString& text)> refusal;
+};
+// The rule of a grid column, nothing for a column typed freely.
+using CellRules = std::function<std::optional<CellRule>(int column)>;
+
+// The mark cells' rule under the template `markTemplate` gives at the time of typing.
+CellRule markCellRule(std::function<QString()> markTemplate);
+
+// The editor of a grid's cells. Cells with a rule take only what it allows, key by key;
+// a text handed over whole is checked the same way when the cell is committed, and
+// refused with a notice, the cell keeping its value.
 class GridCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // `roles` gives the current event type's editable columns (nothing: no rules);
-    // `markTemplate` the text of the mark box, the template of the mark cells.
+    // The entries grid: `roles` gives the current event type's editable columns (nothing:
+    // no rules); `markTemplate` the text of the mark box, the template of the mark cells.
     GridCellDelegate(std::function<std::optional<GridRoles>()> roles,
                      std::function<QString()> markTemplate, QObject* parent = nullptr);
+    explicit GridCellDelegate(CellRules rules, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -31,11 +45,7 @@ public:
     void commitOpenEditor();
 
 private:
-    enum class CellKind { Other, Bib, Mark };
-    CellKind kindOf(int column) const;
-
-    std::function<std::optional<GridRoles>()> m_roles;
-    std::function<QString()> m_template;
+    CellRules m_rules;
     mutable QPointer<QLineEdit> m_editor;
     mutable bool m_checking = false;
 };

@@ -92,8 +92,11 @@ MarkDirection markDirection(const QString& eventName, const QString& eventType)
 
 int compareMarks(const QString& a, const QString& b, MarkDirection direction)
 {
-    const std::optional<double> va = markValue(a);
-    const std::optional<double> vb = markValue(b);
+    return compareMarkValues(markValue(a), markValue(b), direction);
+}
+
+int compareMarkValues(std::optional<double> va, std::optional<double> vb, MarkDirection direction)
+{
     if (!va || !vb)
         return va ? -1 : (vb ? 1 : 0);
     if (*va == *vb)

@@ -30,6 +30,8 @@ MarkDirection markDirection(const QString& eventName, const QString& eventType =
 // <0 when mark `a` is better than `b`, >0 when worse, 0 when they are equal in value.
 // Marks without a value come after every mark with one and equal each other.
 int compareMarks(const QString& a, const QString& b, MarkDirection direction);
+// The same over values markValue has already read.
+int compareMarkValues(std::optional<double> a, std::optional<double> b, MarkDirection direction);
 
 // Strict order for sorting (use a stable sort so ties keep the stored order).
 inline bool markBefore(const QString& a, const QString& b, MarkDirection direction)

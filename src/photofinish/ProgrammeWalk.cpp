@@ -1,7 +1,7 @@
 #include "photofinish/ProgrammeWalk.h"
 
 #include "catalogue/ResultsEventList.h"
-#include "catalogue/TimingRule.h"
+#include "entries/EntryCategories.h"
 #include "entries/EventKey.h"
 #include "entries/EventTypes.h"
 #include "results/Categories.h"
@@ -10,26 +10,6 @@
 #include "results/RoundLists.h"
 
 namespace photofinish {
-namespace {
-
-// In a road-race tournament a road-race category ("F-General", "M-30-39") is of one sex.
-QStringList sexesOf(const tournaments::Tournament& t, const QString& category)
-{
-    if (t.otr &&
-        (category.startsWith(QLatin1String("F-")) || category.startsWith(QLatin1String("M-"))))
-        return {category.left(1)};
-    return {QStringLiteral("M"), QStringLiteral("F")};
-}
-
-QStringList eventsOf(const tournaments::Tournament& t, const QString& category, const QString& sex)
-{
-    using catalogue::BoxValue;
-    const auto box = [](bool ticked) { return ticked ? BoxValue::Ticked : BoxValue::Clear; };
-    return catalogue::resultsEventNames({category, sex, t.Pruebas, box(t.cargarTodasLasPruebas),
-                                         box(t.otr), box(t.pistaCubierta), t.nombre, t.pais});
-}
-
-} // namespace
 
 bool inProgramme(const QString& upperProgramme, const entries::EventSelection& event)
 {
@@ -48,15 +28,14 @@ std::vector<ProgrammeHeat> programmeHeats(const tournaments::Tournament& t)
     std::vector<ProgrammeHeat> heats;
     const QString programme = t.Pruebas.toUpper();
     for (const QString& category : results::offeredCategories(t).items) {
-        for (const QString& sex : sexesOf(t, category)) {
-            for (const QString& event : eventsOf(t, category, sex)) {
+        for (const QString& sex : entries::categorySexes(category, t.otr)) {
+            for (const QString& event :
+                 catalogue::resultsEventNames(results::eventListInput(t, category, sex))) {
                 const std::optional<QString> type = results::resultsEventType(event);
                 if (!type || *type == entries::tipo::kCombinada)
                     continue;
-                const bool timed =
-                    results::isResultsTimed(event) && !entries::isCombinedSubEvent(event);
-                const QStringList timings =
-                    timed ? catalogue::timingMethods() : QStringList{QString()};
+                const QStringList timings = results::keyTimings(event);
+                const bool timed = !timings.first().isEmpty();
                 const QStringList rounds = results::roundList(event).items;
                 for (const QString& timing : timings) {
                     const entries::EventSelection selection{t.id_tor, category, sex,

@@ -61,6 +61,9 @@ public:
     void Rut_Inf();      // team columns below the tournament's team level blanked
     void Rut_Men_Form(); // progress text of the walk on the main window's status line
 
+    // The body of the results report (mode 1): the results under the window's filters.
+    void Rut_Res();
+
     // Commands
     void crearInformes();      // CmdGen "Crear informes"
     void vistaPreliminar();    // CmdImp "Vista preliminar"
@@ -131,7 +134,8 @@ private:
     ReportSource* m_source = nullptr;
     int m_mode = 0;
     QString m_reportPath;
-    QString m_lastSaveAs; // the name "Guardar como..." offers again
+    QString m_lastSaveAs;      // the name "Guardar como..." offers again
+    bool m_incomplete = false; // the report body stopped on a failure: its counts are partial
 };
 
 } // namespace reports

@@ -72,7 +72,7 @@ void FormRep::Rut_Tit_Cat()
 void FormRep::Rut_Inf()
 {
     TeamColumns columns{Txt_Club, Txt_Aso, Txt_Fed_Pro, Txt_Fed_Nac};
-    blankTeamColumns(columns, tournaments::currentTournament().tipo_equipo);
+    blankTeamColumns(columns, sheets::teamLevel(tournaments::currentTournament().tipo_equipo));
     Txt_Club = columns.club;
     Txt_Aso = columns.association;
     Txt_Fed_Pro = columns.provincialFederation;

@@ -80,13 +80,16 @@ void FormRep::crearInformes()
     CmdImp->setEnabled(true);
     CmdPre->setEnabled(true);
     Cont_Masc = Cont_Feme = 0;
+    m_incomplete = false;
     men.AuxTabla.clear();
 
     if ((m_mode == Results || m_mode == Entries) && m_source)
         setWindowTitle(m_source->caption());
     if (const ReportBody body = reportBody(m_mode, reportKind()))
         body(*this);
-    if (m_mode == Results && TxtNum->text().isEmpty() && allDays() && !RegAct->isChecked()) {
+    // Only a report of every event counts the tournament's participants.
+    if (m_mode == Results && TxtNum->text().isEmpty() && allDays() && !RegAct->isChecked() &&
+        !soloseries->isChecked() && !m_incomplete) {
         QString error;
         if (!storeParticipantTotals(Cont_Masc, Cont_Feme, &error))
             shell::notice(QStringLiteral("Error: ") + error);

@@ -1,9 +1,13 @@
 #include "reports/Register.h"
 
+#include "entries/EntriesCommands.h"
 #include "platform/seams/Seams.h"
 #include "reports/FormRep.h"
+#include "reports/ReportActions.h"
 #include "reports/ReportModes.h"
 #include "reports/ReportSource.h"
+#include "reports/WindowSources.h"
+#include "results/ResultsCommands.h"
 #include "shell/FormMenState.h"
 #include "shell/Launchers.h"
 #include "tournaments/TournamentActions.h"
@@ -43,6 +47,15 @@ void registerWindows()
 {
     tournaments::registerTournamentAction(QStringLiteral("CmdRep"), launcher(Tournaments, {}));
     registerReportLauncher(QStringLiteral("FormAtle.CmdRep"), Athletes);
+    registerReportBody(Results, [](FormRep& window) { window.Rut_Res(); });
+    results::registerResultsCommand(QStringLiteral("CmdResRes"), [](results::FormRes& window) {
+        ResultsWindowSource source(window);
+        openReportWindow(Results, &source);
+    });
+    entries::registerEntriesCommand(QStringLiteral("CmdResIns"), [](entries::FormIns& window) {
+        EntriesWindowSource source(window);
+        openReportWindow(Entries, &source);
+    });
 }
 
 } // namespace reports

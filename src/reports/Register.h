@@ -21,7 +21,8 @@ void openReportWindow(int mode, ReportSource* source = nullptr);
 using SourceFactory = std::function<std::unique_ptr<ReportSource>()>;
 void registerReportLauncher(const QString& launcherName, int mode, SourceFactory makeSource = {});
 
-// "Informes" of the tournament window (mode 4) and of the athletes window (mode 5).
+// "Informes" of the tournament window (mode 4), the athletes window (mode 5), the results
+// window (mode 1) and the entries window (mode 2).
 void registerWindows();
 
 } // namespace reports

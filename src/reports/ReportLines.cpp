@@ -37,16 +37,13 @@ QString categoryTitleLine(const QString& category, const QString& sex)
     return QStringLiteral("  ") + category + u'-' + sex + kLineEnd;
 }
 
-void blankTeamColumns(TeamColumns& columns, const QString& teamLevel)
+void blankTeamColumns(TeamColumns& columns, sheets::TeamLevel level)
 {
-    const QString level = teamLevel.toUpper();
-    int blanked = 0;
-    if (level == QStringLiteral("ASOCIACIÓN"))
-        blanked = 1;
-    else if (level == QStringLiteral("FEDERACIÓN PROVINCIAL"))
-        blanked = 2;
-    else if (level == QStringLiteral("FEDERACIÓN NACIONAL"))
-        blanked = 3;
+    using sheets::TeamLevel;
+    const int blanked = level == TeamLevel::Asociacion             ? 1
+                        : level == TeamLevel::FederacionProvincial ? 2
+                        : level == TeamLevel::FederacionNacional   ? 3
+                                                                   : 0;
     QString* below[] = {&columns.club, &columns.association, &columns.provincialFederation};
     for (int i = 0; i < blanked; ++i)
         *below[i] = QStringLiteral(" ");

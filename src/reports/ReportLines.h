@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheets/TeamLevel.h"
+
 #include <QString>
 
 namespace reports {
@@ -29,13 +31,14 @@ QString participantTotals(const ParticipantTotals& totals);
 QString categoryTitleLine(const QString& category, const QString& sex);
 
 // The team columns of the report line being built: those below the tournament's team
-// level become one blank (Rut_Inf). The national federation's column is never blanked.
+// level (read from its stored tipo_equipo) become one blank (Rut_Inf). The national
+// federation's column is never blanked.
 struct TeamColumns {
     QString club;
     QString association;
     QString provincialFederation;
     QString nationalFederation;
 };
-void blankTeamColumns(TeamColumns& columns, const QString& teamLevel);
+void blankTeamColumns(TeamColumns& columns, sheets::TeamLevel level);
 
 } // namespace reports

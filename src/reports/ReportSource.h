@@ -1,8 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace reports {
+
+// What the results window shows when a results report starts: the event and heat that
+// "Registro actual" and "Solo series de la prueba actual" report, as the Spanish lists
+// hold them, and its box "Mostrar Detalles de las Pruebas Combinadas".
+struct ResultsSelection {
+    QString category;
+    QString sex;
+    QString event;
+    QString timing; // empty when the event has no timing list
+    QString round;  // empty when the event has no heat list
+    bool combinedDetail = false;
+};
 
 // The window that opened the report window, as the report window and the report bodies
 // see it: the marks browser (mode 0), the results (1) and entries (2) windows, an
@@ -24,6 +37,8 @@ public:
     // Mode 3: the athlete's data block of the title and the year of the marks history.
     virtual QString athleteBlock() const { return {}; }
     virtual QString year() const { return {}; }
+    // Mode 1: the results window's selection; nothing from any other opener.
+    virtual std::optional<ResultsSelection> resultsSelection() const { return std::nullopt; }
     // The opener's grid is reloaded on its current selection when the report window closes.
     virtual void reload() {}
 };

@@ -1,11 +1,19 @@
 #include "reports/TextReportPreview.h"
 
 #include "athletes/AthletePhotos.h"
+#include "platform/report/DataRow.h"
+#include "platform/report/LayoutFile.h"
 #include "reports/ReportModes.h"
-#include "reports/TextPreviewWindow.h"
+#include "shell/FormAten.h"
+#include "shell/Translation.h"
+
+#include <QApplication>
+#include <QImageReader>
 
 namespace reports {
 namespace {
+
+using platform::report::DataRow;
 
 TextReportViewer& viewer()
 {
@@ -48,31 +56,50 @@ void wrapInto(QStringList& out, const QString& line, int columns)
     } while (start < line.size());
 }
 
-} // namespace
-
-QString TextReportPage::footer() const
+// The one data row of the layout: its detail band, which holds the text, prints once.
+DataRow oneRow()
 {
-    return QStringLiteral("Pagina: %1 De %2").arg(number).arg(count);
+    static const auto columns =
+        std::make_shared<const platform::report::Columns>(QStringList{QStringLiteral("nombre")});
+    DataRow root;
+    root.children().emplace_back(columns, QVector<QVariant>{QString()});
+    return root;
 }
 
-QList<TextReportPage> layOutTextReport(const QString& text, int columns, int linesPerPage)
+} // namespace
+
+QStringList textReportLines(const QString& text, int columns)
 {
     columns = qMax(1, columns);
-    linesPerPage = qMax(1, linesPerPage);
     QStringList printed;
-    for (const QString& line : splitLines(text))
+    for (QString line : splitLines(text)) {
+        // Blanks that would only run on into a line of their own are left out.
+        while (line.size() > columns && line.back().isSpace())
+            line.chop(1);
         wrapInto(printed, line, columns);
-
-    QList<TextReportPage> pages;
-    for (qsizetype i = 0; i < printed.size(); i += linesPerPage)
-        pages.append(TextReportPage{printed.mid(i, linesPerPage)});
-    if (pages.isEmpty())
-        pages.append(TextReportPage{});
-    for (int n = 0; n < pages.size(); ++n) {
-        pages[n].number = n + 1;
-        pages[n].count = int(pages.size());
     }
-    return pages;
+    return printed;
+}
+
+std::optional<platform::report::Report> textReportRun(const TextReport& report, QString* error)
+{
+    const platform::report::Layout* layout =
+        platform::report::storedLayout(kTextReportLayout, error);
+    if (!layout)
+        return std::nullopt;
+    platform::report::Report run(*layout);
+    // A picture that cannot be read leaves the layout's own, and nothing is said.
+    if (platform::report::LayoutItem* logo = run.control(1, u"logo")) {
+        const QImage picture = QImageReader(report.logoFile).read();
+        if (!report.logoFile.isEmpty() && !picture.isNull())
+            logo->picture = picture;
+    }
+    if (platform::report::LayoutItem* title = run.control(u"encabezado", u"titulo"))
+        title->caption = report.title;
+    if (platform::report::LayoutItem* text = run.control(u"detalle", u"txt"))
+        text->caption = textReportLines(report.text).join(u'\n');
+    run.setData(oneRow());
+    return run;
 }
 
 QString previewLogo(int mode, const QString& photoName, const QString& systemLogo)
@@ -88,22 +115,19 @@ void setTextReportViewer(TextReportViewer installed)
     viewer() = std::move(installed);
 }
 
-TextReportPreview::TextReportPreview(TextReport report)
-    : m_report(std::move(report)), m_pages(layOutTextReport(m_report.text))
-{
-}
-
-void TextReportPreview::show() const
-{
-    if (viewer())
-        viewer()(m_report, m_pages);
-    else
-        showTextPreviewWindow(m_report, m_pages);
-}
-
 void previewTextReport(const TextReport& report)
 {
-    TextReportPreview(report).show();
+    QString error;
+    const std::optional<platform::report::Report> run = textReportRun(report, &error);
+    if (!run) {
+        shell::notice(QStringLiteral("No se pudo mostrar la vista preliminar: ") + error);
+        return;
+    }
+    if (viewer())
+        viewer()(report, *run);
+    else
+        run->show(QApplication::activeWindow(),
+                  [](const QString& text) { return shell::Rut_Traducir_Texto(text); });
 }
 
 } // namespace reports

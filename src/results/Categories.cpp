@@ -95,4 +95,14 @@ CategoryOffer offeredCategories(const tournaments::Tournament& tournament)
     return offeredCategories(tournament, entries::Rut_Car_Cat_Mara(tournament.lugar));
 }
 
+catalogue::ResultsListInput eventListInput(const tournaments::Tournament& t,
+                                           const QString& category, const QString& sex)
+{
+    using catalogue::BoxValue;
+    const auto box = [](bool ticked) { return ticked ? BoxValue::Ticked : BoxValue::Clear; };
+    return {
+        category, sex,   t.Pruebas, box(t.cargarTodasLasPruebas), box(t.otr), box(t.pistaCubierta),
+        t.nombre, t.pais};
+}
+
 } // namespace results

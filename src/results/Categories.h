@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ResultsEventList.h"
 #include "entries/RoadRaceCategories.h"
 #include "tournaments/Tournament.h"
 
@@ -34,5 +35,9 @@ CategoryOffer offeredCategories(const tournaments::Tournament& tournament,
 // The same, reading the road-race categories of the tournament's place (only for a
 // road-race tournament).
 CategoryOffer offeredCategories(const tournaments::Tournament& tournament);
+
+// What the results event list of a category and sex reads of the tournament.
+catalogue::ResultsListInput eventListInput(const tournaments::Tournament& tournament,
+                                           const QString& category, const QString& sex);
 
 } // namespace results

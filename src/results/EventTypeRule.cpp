@@ -1,5 +1,6 @@
 #include "results/EventTypeRule.h"
 
+#include "catalogue/TimingRule.h"
 #include "entries/EventTypes.h"
 #include "platform/text/NamePattern.h"
 
@@ -90,6 +91,13 @@ bool isResultsTimed(const QString& eventName)
         return true;
     // These two words count in any capitals ("Campo a Traves 4 Km", "pruebas calle").
     return matchesAnyName(eventName.toUpper(), {"*CAMPO*", "*PRUEBA*"});
+}
+
+QStringList keyTimings(const QString& eventName)
+{
+    if (isResultsTimed(eventName) && !isCombinedSubEvent(eventName))
+        return catalogue::timingMethods();
+    return {QString()};
 }
 
 } // namespace results

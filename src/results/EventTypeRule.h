@@ -3,6 +3,7 @@
 #include "entries/EventTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace results {
@@ -25,5 +26,10 @@ using entries::isWholeCombinedEvent;
 // Whether the results window offers a timing list for the event (its key then carries
 // the timing), decided from the name alone.
 bool isResultsTimed(const QString& eventName);
+
+// The timing pieces the heat keys of an event carry, for walks over every heat of a
+// tournament: the timing methods when the key carries one (a timed event that is not a
+// combined sub-event), else one empty piece.
+QStringList keyTimings(const QString& eventName);
 
 } // namespace results

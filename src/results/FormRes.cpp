@@ -1,6 +1,7 @@
 // The results window: its controls, menus and wiring.
 #include "results/FormRes.h"
 
+#include "entries/ResultsLink.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/ui/NamedAction.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypingLimit.h"
 #include "results/ResultsCommands.h"
+#include "results/ResultsGridModel.h"
+#include "results/StatusCodes.h"
 #include "shell/EnterAsTab.h"
 #include "shell/Help.h"
 #include "shell/InputFilters.h"
@@ -43,7 +46,7 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
 
     Datos = new platform::DataControl(this);
     Datos->setObjectName(QStringLiteral("Datos"));
-    DatosModel = new platform::RecordsetModel(&Datos->recordset(), this);
+    DatosModel = new ResultsGridModel(&Datos->recordset(), this);
     Inf_Pru = new platform::DataControl(this);
     Inf_Pru->setObjectName(QStringLiteral("Inf_Pru"));
 
@@ -67,7 +70,7 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
     Tabla->setSelectionMode(QAbstractItemView::SingleSelection);
     Tabla->verticalHeader()->setDefaultSectionSize(platform::twips(285));
     Tabla->setFixedHeight(platform::twips(6030));
-    platform::bindGrid(Tabla, DatosModel);
+    Tabla->setModel(DatosModel);
 
     auto* partials = new QHBoxLayout;
     partials->addWidget(Label[1]);
@@ -95,7 +98,14 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
     wire();
 }
 
-FormRes::~FormRes() = default;
+FormRes::~FormRes()
+{
+    // The entries window has no results window to read any more.
+    entries::ResultsLink link = entries::resultsLink();
+    link.selection = nullptr;
+    link.reload = nullptr;
+    entries::registerResultsLink(std::move(link));
+}
 
 void FormRes::buildSelection(QWidget* area)
 {
@@ -224,9 +234,6 @@ void FormRes::buildOptions(QWidget* area)
     CmdCarMarMara =
         namedButton(area, "CmdCarMarMara", "Cargar Marcas por Nº", "Cargar Marcas x Numeros");
     CmdCarMarMara->setVisible(false);
-    const char* const codes[] = {"DNS", "DQ", "FP", "DNF", "R"};
-    const char* const tips[] = {"No se presentó", "Descalificado", "Fuera de prueba",
-                                "Fuera de prueba", "Retirado"};
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(Op_Det);
@@ -236,8 +243,9 @@ void FormRes::buildOptions(QWidget* area)
     row->addStretch(1);
     row->addWidget(CmdCarMarMara);
     for (int i = 1; i <= 5; ++i) {
+        const StatusCode& status = statusCodes()[static_cast<size_t>(i - 1)];
         cmd_ob[i] = namedButton(area, QStringLiteral("cmd_ob_%1").arg(i).toLatin1().constData(),
-                                codes[i - 1], tips[i - 1]);
+                                status.caption, status.toolTip);
         cmd_ob[i]->setEnabled(false);
         row->addWidget(cmd_ob[i]);
     }
@@ -276,40 +284,51 @@ void FormRes::buildMenus()
 
 void FormRes::wire()
 {
+    // Controls of later work: each runs what is registered under its name once the row
+    // being edited is written.
     const std::pair<QObject*, const char*> commands[] = {
-        {CmdIns, "CmdIns"},       {CmdRep, "CmdRep"},       {planiblanco, "planiblanco"},
-        {CmdOrd, "CmdOrd"},       {CmdFin, "CmdFin"},       {CmdConv, "CmdConv"},
-        {CmdRecRTF, "CmdRecRTF"}, {CmdRecAut, "CmdRecAut"}, {CmdPPLEVTSCH, "CmdPPLEVTSCH"},
-        {CmdPun, "CmdPun"},       {CmdMed, "CmdMed"},       {CmdMar, "CmdMar"},
-        {CmdResRes, "CmdResRes"}, {CmdBusCat, "CmdBusCat"}, {CmdBusPru, "CmdBusPru"},
-        {CmdBusSer, "CmdBusSer"}, {CmdBus, "CmdBus"},       {CmdBusCom, "CmdBusCom"},
-        {cmd_ob[1], "cmd_ob_1"},  {cmd_ob[2], "cmd_ob_2"},  {cmd_ob[3], "cmd_ob_3"},
-        {cmd_ob[4], "cmd_ob_4"},  {cmd_ob[5], "cmd_ob_5"}};
+        {CmdIns, "CmdIns"},           {CmdRep, "CmdRep"},
+        {planiblanco, "planiblanco"}, {CmdFin, "CmdFin"},
+        {CmdRecRTF, "CmdRecRTF"},     {CmdRecAut, "CmdRecAut"},
+        {CmdPun, "CmdPun"},           {CmdPPLEVTSCH, "CmdPPLEVTSCH"},
+        {CmdMed, "CmdMed"},           {CmdMar, "CmdMar"},
+        {CmdResRes, "CmdResRes"},     {CmdBusCom, "CmdBusCom"}};
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
         m_commands.emplace_back(control, QStringList{controlName});
         const auto run = [this, controlName] {
             if (const ResultsCommand command = resultsCommand(controlName))
-                command(*this);
+                if (Rut_Gua_Fil())
+                    command(*this);
         };
         platform::onChosen(control, this, run);
         enableCommand(control, true);
     }
+    wireCommands();
     // The attempt, bar-height and marks-by-bib windows: this window checks and reloads
     // around them.
     m_commands.emplace_back(CmdSec,
                             QStringList{QStringLiteral("FormSec1"), QStringLiteral("FormSec2")});
     m_commands.emplace_back(CmdAlt, QStringList{QStringLiteral("FormAlt")});
     m_commands.emplace_back(CmdCarMarMara, QStringList{QStringLiteral("FormCarMara")});
-    connect(CmdSec, &QAction::triggered, this, [this] { Rut_CmdSec(); });
-    connect(CmdAlt, &QAction::triggered, this, [this] { Rut_CmdAlt(); });
-    connect(CmdCarMarMara, &QPushButton::clicked, this, [this] { Rut_CmdCarMarMara(); });
+    connect(CmdSec, &QAction::triggered, this, [this] {
+        if (Rut_Gua_Fil())
+            Rut_CmdSec();
+    });
+    connect(CmdAlt, &QAction::triggered, this, [this] {
+        if (Rut_Gua_Fil())
+            Rut_CmdAlt();
+    });
+    connect(CmdCarMarMara, &QPushButton::clicked, this, [this] {
+        if (Rut_Gua_Fil())
+            Rut_CmdCarMarMara();
+    });
     for (QObject* launcher : {static_cast<QObject*>(CmdSec), static_cast<QObject*>(CmdAlt),
                               static_cast<QObject*>(CmdCarMarMara)})
         enableCommand(launcher, true);
 
     connect(CmdRelo, &QAction::triggered, this, [this] {
-        if (writePendingConditions(PendingUse::Reload))
+        if (Rut_Gua_Fil() && writePendingConditions(PendingUse::Reload))
             reloadShown();
     });
     connect(Ayuda, &QAction::triggered, this,
@@ -338,6 +357,7 @@ void FormRes::wire()
     connect(Sec, &QCheckBox::clicked, this, [this] { sequenceClicked(); });
     connect(Op_Det, &QCheckBox::clicked, this, [this] { detailChanged(); });
     setUpConditionBoxes();
+    wireGrid();
 }
 
 void FormRes::enableCommand(QObject* control, bool enabled)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "entries/EventKey.h"
+#include "results/HeatRows.h"
 #include "tournaments/Tournament.h"
 
 #include <QDialog>
 
 class QAction;
 class QCheckBox;
+class QModelIndex;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,6 +17,11 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+
+namespace entries {
+class GridCellDelegate;
+struct CellRule;
+} // namespace entries
 
 namespace platform {
 class DataControl;
@@ -74,6 +81,27 @@ public:
     void Rut_CmdSec();
     void Rut_CmdAlt();
     void Rut_CmdCarMarMara();
+
+    // The grid's row: Rut_Gua_Fil writes the row being edited (the open cell first) and
+    // tells the database's reason when it cannot, the edit staying in the grid.
+    bool Rut_Gua_Fil();
+    // Status code `button` (1 "DNS" .. 5 "R") into the remark of the current row, saved.
+    void setStatusCode(int button);
+    // "Orden y puesto": the heat read again, its places written, shown in place order.
+    void Rut_CmdOrd();
+    // "Convertir Cronometraje": the round between electronic and manual timing.
+    void Rut_CmdConv();
+    // The search box: the rows whose searched column holds its text (all rows for none).
+    void Rut_CmdBus();
+    // The entries window on the current event (results context), modal.
+    void Rut_CmdIns();
+    // Whether every declared best mark has the length of the entry format; the first that
+    // has not is made current and told. The answer also goes to FormMen().AuxMenSen.
+    bool Rut_Ver_Mej_Mar();
+    // Whether the grid offers status codes (not where the remark holds a road-race class).
+    bool offersStatusCodes() const;
+    // The heat loaded last.
+    const HeatSelection& loadedHeat() const { return m_loadedHeat; }
 
     // The set-up of the window for the event in `List_pru`.
     void Rut_Tip_Pru_Res(); // timing lists
@@ -151,7 +179,7 @@ private:
     void setUpEvent();
     void fillEventList();
     bool reloadShown();
-    bool startChoice();
+    bool startChoice(QComboBox* list);
     void categoryChosen();
     void sexChosen();
     void eventChosen();
@@ -188,6 +216,28 @@ private:
     bool failed(const QString& error);
     // Enables a control of later work only when its command is registered.
     void enableCommand(QObject* control, bool enabled);
+    // Grid editing
+    void wireGrid();
+    void wireCommands();
+    std::optional<entries::CellRule> cellRule(int column) const;
+    void commitOpenEditor();
+    // Writes the row being edited; with `tell` a refusal is told. True when nothing is
+    // left pending.
+    bool saveEditedRow(bool tell);
+    // Before closing: the row being edited written, or dropped when the user says so
+    // after hearing why it cannot be written. False: the window stays on the edit.
+    bool settleEditedRowOnClose();
+    // The lists' items as last chosen, to undo a choice while an edit cannot be written.
+    void rememberChoices();
+    void cellClicked(const QModelIndex& index);
+    void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
+    void headerClicked(int column);
+    void rowRefused(const QString& reason);
+    void cellEdited(const QModelIndex& index);
+    void scoreSubEventRow();
+    void showCurrentCell(int column);
+    void registerEntriesLink();
+    void selectTiming(const QString& timing);
 
     tournaments::Tournament m_tournament;
     QString m_error;
@@ -207,6 +257,11 @@ private:
     int m_settingConditions = 0;     // > 0 while code fills the boxes
     bool m_leavingBox = false;
     QString m_subEventTiming; // the stored timing the sub-event's list shows
+    HeatSelection m_loadedHeat;
+    entries::GridCellDelegate* m_cells = nullptr;
+    int m_movingCell = 0; // > 0 while code moves the grid's current cell
+    int m_datoLength = 0; // the search box's length before the last key
+    std::vector<std::pair<QComboBox*, int>> m_chosen; // each list's item as last chosen
 };
 
 } // namespace results

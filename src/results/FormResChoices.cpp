@@ -23,18 +23,40 @@
 
 namespace results {
 
-// A choice in a list: none while code fills the lists; a pending condition first.
-bool FormRes::startChoice()
+// A choice in a list: none while code fills the lists; the row being edited and a
+// pending condition first. An edit that cannot be written undoes the choice: the grid
+// keeps the edit and its event.
+bool FormRes::startChoice(QComboBox* list)
 {
     if (m_filling)
         return false;
+    if (!Rut_Gua_Fil()) {
+        ++m_filling;
+        for (const auto& [chosen, index] : m_chosen)
+            if (chosen == list)
+                list->setCurrentIndex(index);
+        for (auto [twin, spanish] :
+             {std::pair{List_Cat_Trad, list_Cat}, std::pair{List_Pru_Trad, List_pru},
+              std::pair{List_Crono_Trad, List_Crono}})
+            if (spanish == list && spanish->currentIndex() < twin->count())
+                twin->setCurrentIndex(spanish->currentIndex());
+        --m_filling;
+        return false;
+    }
     writePendingConditions(PendingUse::Pick);
     return true;
 }
 
+void FormRes::rememberChoices()
+{
+    m_chosen.clear();
+    for (QComboBox* list : {list_Cat, list_sex, List_pru, List_Crono, List_Ser})
+        m_chosen.emplace_back(list, list->currentIndex());
+}
+
 void FormRes::categoryChosen()
 {
-    if (!startChoice())
+    if (!startChoice(list_Cat))
         return;
     ++m_filling;
     List_Cat_Trad->setCurrentIndex(list_Cat->currentIndex());
@@ -48,7 +70,7 @@ void FormRes::categoryChosen()
 
 void FormRes::sexChosen()
 {
-    if (!startChoice())
+    if (!startChoice(list_sex))
         return;
     fillEventList();
     eventSetUp();
@@ -56,7 +78,7 @@ void FormRes::sexChosen()
 
 void FormRes::eventChosen()
 {
-    if (!startChoice())
+    if (!startChoice(List_pru))
         return;
     ++m_filling;
     List_Pru_Trad->setCurrentIndex(List_pru->currentIndex());
@@ -73,6 +95,7 @@ void FormRes::eventSetUp()
     enableCommand(CmdMar, !entries::isRelayName(List_pru->currentText()));
     loadChosenEvent();
     Rut_Formato();
+    rememberChoices();
 }
 
 void FormRes::loadChosenEvent()
@@ -121,23 +144,25 @@ void FormRes::setEventMenus()
 
 void FormRes::timingChosen()
 {
-    if (!startChoice())
+    if (!startChoice(List_Crono))
         return;
     reloadShown();
     ++m_filling;
     if (List_Crono->currentIndex() < List_Crono_Trad->count())
         List_Crono_Trad->setCurrentIndex(List_Crono->currentIndex());
     --m_filling;
+    rememberChoices();
 }
 
 void FormRes::heatChosen()
 {
-    if (!startChoice())
+    if (!startChoice(List_Ser))
         return;
     if (!reloadsAllowed())
         return;
     reloadShown();
     Rut_sec();
+    rememberChoices();
 }
 
 bool FormRes::hasRows() const
@@ -150,8 +175,9 @@ bool FormRes::hasRows() const
 // scored under the old timing and are scored again.
 void FormRes::subEventTimingChosen()
 {
-    if (!hasRows()) {
-        // Nothing is stored for a sub-event without athletes: the list shows what is.
+    if (!hasRows() || !Rut_Gua_Fil()) {
+        // Nothing is stored for a sub-event without athletes, nor over an edit that
+        // cannot be written: the list shows what is.
         selectSubEventTiming(m_subEventTiming);
         return;
     }

@@ -198,7 +198,7 @@ bool FormRes::writePendingConditions(PendingUse use)
 
 void FormRes::reject()
 {
-    if (writePendingConditions(PendingUse::Close))
+    if (settleEditedRowOnClose() && writePendingConditions(PendingUse::Close))
         QDialog::reject();
 }
 
@@ -239,6 +239,12 @@ bool FormRes::typeInConditionBox(QLineEdit* box, const QString& typed)
 
 bool FormRes::eventFilter(QObject* watched, QEvent* event)
 {
+    // The search box selects its text on entering, as the boxes do, and writes nothing;
+    // its length before each key decides whether the key searches.
+    if (watched == dato && event->type() == QEvent::KeyPress)
+        m_datoLength = static_cast<int>(dato->text().size());
+    if (watched == dato && event->type() != QEvent::FocusIn)
+        return QDialog::eventFilter(watched, event);
     auto* line = qobject_cast<QLineEdit*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:

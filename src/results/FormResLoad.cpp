@@ -73,7 +73,9 @@ bool FormRes::load(const tournaments::Tournament& tournament)
     Rut_Traducir();
     Rut_Formato();
     enableCommand(CmdMar, !entries::isRelayName(List_pru->currentText()));
+    registerEntriesLink();
     loadChosenEvent();
+    rememberChoices();
     return true;
 }
 
@@ -100,13 +102,8 @@ void FormRes::offerCategories()
 
 void FormRes::fillEventList()
 {
-    using catalogue::BoxValue;
-    const auto box = [](bool ticked) { return ticked ? BoxValue::Ticked : BoxValue::Clear; };
-    const catalogue::ResultsListInput input{
-        list_Cat->currentText(), list_sex->currentText(),
-        m_tournament.Pruebas,    box(m_tournament.cargarTodasLasPruebas),
-        box(m_tournament.otr),   box(m_tournament.pistaCubierta),
-        m_tournament.nombre,     m_tournament.pais};
+    const catalogue::ResultsListInput input =
+        eventListInput(m_tournament, list_Cat->currentText(), list_sex->currentText());
     ++m_filling;
     catalogue::Rut_Car_Pru_Res(*List_pru, *List_Pru_Trad, input, List_Crono, Cronol);
     --m_filling;
@@ -189,6 +186,10 @@ bool FormRes::Rut_Tabla()
 
 bool FormRes::Rut_Car_Dat()
 {
+    // An edit of the grid that cannot be written is not read over.
+    if (!saveEditedRow(false))
+        return failed(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
+                      Datos->recordset().lastError());
     // Conditions typed for the heat shown so far go into its row before another is read.
     writePendingConditions(PendingUse::Pick);
     Tabla->setVisible(false);
@@ -224,6 +225,7 @@ bool FormRes::Rut_Car_Dat()
         if (*type == tipo::kSalto || *type == tipo::kSaltoViento || *type == tipo::kLanzamiento)
             applySequenceFlag(storedSequenceFlag(*type, key));
         men.AuxTabla = *type;
+        m_loadedHeat = heat;
         m_loadedKey = key;
         m_loadedType = *type;
         m_loadedName = name;
@@ -337,7 +339,7 @@ void FormRes::Movi_Reg()
     const QString& titu = FormResVars().Titu;
     const bool onRow = rs.isOpen() && rs.currentRow() >= 0;
     for (int i = 1; i <= 5; ++i)
-        enableCommand(cmd_ob[i], onRow);
+        enableCommand(cmd_ob[i], onRow && offersStatusCodes());
     if (!onRow) {
         setWindowTitle(titu);
         m_rowName.clear();
@@ -369,6 +371,10 @@ void FormRes::Rut_Tam_Col()
         if (s.locked)
             DatosModel->setReadOnly(s.column, *s.locked);
     }
+    // Where the remark holds a road-race class it is not typed over.
+    if (const int remark = Datos->recordset().fieldIndex(u"observacion");
+        remark >= 0 && !offersStatusCodes())
+        DatosModel->setReadOnly(remark, true);
     for (int c = 0; c < columns; ++c)
         if (!Tabla->isColumnHidden(c))
             DatosModel->setHeader(

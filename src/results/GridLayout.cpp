@@ -105,6 +105,51 @@ Roles rolesOf(const QString& type)
 
 } // namespace
 
+CellTyping cellTyping(const QString& eventType, int column)
+{
+    using Kind = CellTyping::Kind;
+    const Roles roles = rolesOf(eventType);
+    if (column < 0 || column >= static_cast<int>(roles.size()))
+        return {};
+    switch (roles[static_cast<size_t>(column)]) {
+    case Role::Place:
+    case Role::Bib:
+        return {Kind::Digits, 4};
+    case Role::Lane:
+        return {Kind::Digits, 2};
+    case Role::Mark:
+    case Role::BestMark:
+        return {Kind::Mark, 0};
+    case Role::Wind:
+        return {Kind::Wind, 5};
+    case Role::Remark:
+        return eventType == entries::tipo::kPosta ? CellTyping{Kind::Text, 6} : CellTyping{};
+    case Role::Key:
+    case Role::HiddenKey:
+    case Role::Points:
+    case Role::Name:
+    case Role::BirthPart:
+    case Role::YearOrAge:
+    case Role::Team:
+        break;
+    }
+    return {};
+}
+
+std::optional<entries::TeamCode> teamCodeColumn(const QString& eventType, int column)
+{
+    const Roles roles = rolesOf(eventType);
+    int teams = 0;
+    for (int c = 0; c < static_cast<int>(roles.size()) && c <= column; ++c) {
+        if (roles[static_cast<size_t>(c)] != Role::Team)
+            continue;
+        if (c == column)
+            return static_cast<entries::TeamCode>(teams);
+        ++teams;
+    }
+    return std::nullopt;
+}
+
 std::vector<ColumnSetting> gridLayout(const QString& eventType, const QString& eventName)
 {
     const bool subEvent = isCombinedSubEvent(eventName);

@@ -5,6 +5,7 @@
 #include "entries/RoadRaceCategories.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
+#include "results/ColumnOrder.h"
 #include "results/KeyAndTitle.h"
 #include "results/SetupRules.h"
 
@@ -144,7 +145,17 @@ bool hasPlace(const QVariant& place)
 
 } // namespace
 
-bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
+QList<platform::FieldCriterion> heatRowFilter(const HeatSelection& heat)
+{
+    if (heat.eventType != tipo::kMarathon)
+        return {};
+    // A road-race category shows its class and ages (the entries grid's filter).
+    if (heat.roadRaceTournament && entries::isRoadRaceCategory(heat.category))
+        return entries::roadRaceRowFilter(heat.category, heat.sex, heat.eventName, heat.timing);
+    return {{QStringLiteral("id_pru"), platform::FieldCriterion::Equal, heat.key}};
+}
+
+bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
                   QString* error)
 {
     const TypeQueries* q = queriesOf(heat.eventType);
@@ -160,14 +171,7 @@ bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
         if (!(reuseMarathonRows && rs.isOpen()) &&
             !rows.query(q->gridSql, {yearValue, heat.tournament}))
             return failed(rows, error);
-        // A road-race category shows its class and ages (the entries grid's filter).
-        const bool filtered =
-            heat.roadRaceTournament && entries::isRoadRaceCategory(heat.category)
-                ? rs.setFilter(entries::roadRaceRowFilter(heat.category, heat.sex, heat.eventName,
-                                                          heat.timing))
-                : rs.setFilter(
-                      {{QStringLiteral("id_pru"), platform::FieldCriterion::Equal, heat.key}});
-        if (!filtered)
+        if (!rs.setFilter(heatRowFilter(heat)))
             return failed(rows, error);
     } else {
         const QVariantList params = heat.eventType == tipo::kPosta
@@ -176,16 +180,21 @@ bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
         if (!rows.query(q->gridSql, params))
             return failed(rows, error);
     }
-    const entries::MarkDirection direction = entries::markDirection(heat.eventName, heat.eventType);
-    const platform::Recordset::ValueOrder byValue = [direction](const QVariant& a,
-                                                                const QVariant& b) {
-        return entries::compareMarks(a.toString(), b.toString(), direction);
-    };
-    if (!rs.setSort(q->order,
-                    {{QStringLiteral("marca"), byValue}, {QStringLiteral("mejor_marca"), byValue}}))
+    return true;
+}
+
+bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
+                  QString* error)
+{
+    if (!readHeatRows(rows, heat, reuseMarathonRows, error))
+        return false;
+    const TypeQueries* q = queriesOf(heat.eventType);
+    platform::Recordset& rs = rows.recordset();
+    const auto orders = columnOrders(entries::markDirection(heat.eventName, heat.eventType));
+    if (!rs.setSort(q->order, orders))
         return failed(rows, error);
     if (q->placeColumn >= 0 && rs.RecordCount() > 0 && hasPlace(rs.valueAt(0, q->placeColumn)) &&
-        !rs.setSort(QStringLiteral("puesto ASC")))
+        !rs.setSort(QStringLiteral("puesto ASC"), orders))
         return failed(rows, error);
     rs.MoveFirst();
     return true;

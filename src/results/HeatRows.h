@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -26,8 +28,9 @@ struct HeatSelection {
 
 // Loads the entry rows of one heat, joined with their athletes (relays: the teams), as
 // the results grid shows them: the columns of the event type's layout, in the type's
-// order (marks compared by value in the event's direction; jumps, throws and whole
-// combined events in place order once the first row has a place). A marathon event
+// order (marks compared by value in the event's direction, places and other numbers by
+// number; jumps, throws and whole combined events in place order once the first row
+// has a place). A marathon event
 // selects the tournament's marathon entries and shows those of the heat: in a road-race
 // tournament those of the category's population ("*General", "*Espe*", an age band, or
 // for "F-Unica"/"M-Unica" the whole general field of the sex) for the event's name, sex
@@ -36,6 +39,15 @@ struct HeatSelection {
 // when the query fails; false for a text that is no event type.
 bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
                   QString* error = nullptr);
+
+// The same rows in the order the query gives them (for work that orders them itself).
+bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
+                  QString* error = nullptr);
+
+// The filter that picks a heat's rows out of what its query read: a marathon's rows of
+// the key, or of a road-race category's class and ages in a road-race tournament;
+// nothing for the other types, whose query reads the heat alone.
+QList<platform::FieldCriterion> heatRowFilter(const HeatSelection& heat);
 
 // Points `eventRow` at the event row of the heat, found by its exact key: date, hour,
 // sheet comment, temperature, wind ('' where the table keeps none), humidity,

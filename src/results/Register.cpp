@@ -1,7 +1,12 @@
 #include "results/Register.h"
 
 #include "platform/seams/Seams.h"
+#include "results/FormAlt.h"
+#include "results/FormCarMara.h"
 #include "results/FormRes.h"
+#include "results/FormSec1.h"
+#include "results/FormSec2.h"
+#include "results/ResultsCommands.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/TournamentActions.h"
 
@@ -36,6 +41,16 @@ void openResultsWindow()
 void registerWindows()
 {
     tournaments::registerTournamentAction(QStringLiteral("CmdRes"), openResultsWindow);
+    registerResultsCommand(QStringLiteral("FormSec1"), openFormSec1);
+    registerResultsCommand(QStringLiteral("FormSec2"), openFormSec2);
+    registerResultsCommand(QStringLiteral("FormAlt"), openFormAlt);
+    registerResultsCommand(QStringLiteral("FormCarMara"), openFormCarMara);
+    // "Inscripciones": the event read again, then the entries window on it.
+    registerResultsCommand(QStringLiteral("CmdIns"), [](FormRes& window) {
+        window.Rut_CmdReLo();
+        window.repaint();
+        window.Rut_CmdIns();
+    });
 }
 
 } // namespace results

@@ -6,7 +6,9 @@ class FormRes;
 
 // Registers the tournament window's "Resultados" (F2): the results window of the
 // current tournament, loaded afresh and shown modally; a tournament that offers no
-// category gets the tournament window's notice instead.
+// category gets the tournament window's notice instead. Registers also the windows the
+// results window opens: the attempt sequences, the bar heights, the marks by bib, and
+// "Inscripciones", the entries window on its event.
 void registerWindows();
 
 // Runs the tournament window's "Resultados" command.

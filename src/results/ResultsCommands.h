@@ -8,12 +8,11 @@ namespace results {
 class FormRes;
 
 // Menu items and buttons of the results window whose windows or routines come from
-// other work (entries, sheets, heats, photo-finish, marks, scoring, reports, list
-// search, status codes). Each registers what its control does; a control with nothing
-// registered stays disabled, its shortcut with it. Names are the controls':
-// "CmdIns", "CmdRep", "planiblanco", "CmdOrd", "CmdFin", "CmdConv", "CmdRecRTF",
-// "CmdRecAut", "CmdPPLEVTSCH", "CmdPun", "CmdMed", "CmdMar", "CmdResRes", "CmdBusCat",
-// "CmdBusPru", "CmdBusSer", "CmdBus", "CmdBusCom", "cmd_ob_1" .. "cmd_ob_5".
+// other work (entries, sheets, heats, photo-finish, marks, scoring, reports). Each
+// registers what its control does; a control with nothing registered stays disabled,
+// its shortcut with it. Names are the controls': "CmdIns", "CmdRep", "planiblanco",
+// "CmdFin", "CmdRecRTF", "CmdRecAut", "CmdPPLEVTSCH", "CmdPun", "CmdMed", "CmdMar",
+// "CmdResRes", "CmdBusCom". The window writes the row being edited before it runs one.
 // The attempt windows register under their own names and the window opens them:
 // "FormSec1" and "FormSec2" ("Cargar secuencias", for the athlete of the grid's current
 // row; the grid is read again afterwards), "FormAlt" ("Cargar alturas") and

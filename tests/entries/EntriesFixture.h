@@ -2,6 +2,7 @@
 
 #include "entries/EntryRequest.h"
 #include "signin/SignedIn.h"
+#include "support/SqlRows.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/TournamentFixture.h"
 
@@ -66,17 +67,7 @@ protected:
     // The named columns of the rows that `sql` selects, "|"-joined, Null as "<null>".
     static QStringList rows(const QString& sql, const QVariantList& params = {})
     {
-        QStringList out;
-        QSqlQuery q(platform::Database::connection());
-        platform::prepare(q, sql, params);
-        EXPECT_TRUE(q.exec()) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-            out << cells.join(u'|');
-        }
-        return out;
+        return testing_support::sqlRows(sql, params);
     }
 
     // The event-log rows, oldest first.

@@ -12,6 +12,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/FormBusCom.h"
+#include "support/GridEditing.h"
 #include "support/WindowLists.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
@@ -73,34 +74,14 @@ protected:
                      {athlete})
             .toString();
     }
-    // The grid's open cell editor (closed ones wait hidden for their deletion).
-    static QLineEdit* openEditor(const FormIns& w)
-    {
-        for (QLineEdit* e : w.Tabla->viewport()->findChildren<QLineEdit*>())
-            if (!e->isHidden())
-                return e;
-        ADD_FAILURE() << "no open cell editor";
-        return nullptr;
-    }
-    // Moves the grid's current cell as the user's arrow or click does.
+    static QLineEdit* openEditor(const FormIns& w) { return testing_support::openEditor(w.Tabla); }
     static void moveTo(FormIns& w, int row, int column)
     {
-        w.Tabla->selectionModel()->setCurrentIndex(w.DatosModel->index(row, column),
-                                                   QItemSelectionModel::ClearAndSelect);
-        QCoreApplication::processEvents();
+        testing_support::moveTo(w.Tabla, row, column);
     }
-    // Opens the editor of a cell and types into it.
     static QLineEdit* typeInto(FormIns& w, int row, int column, const QString& keys)
     {
-        const QModelIndex index = w.DatosModel->index(row, column);
-        w.Tabla->setCurrentIndex(index);
-        w.Tabla->edit(index);
-        QLineEdit* editor = openEditor(w);
-        if (editor) {
-            editor->selectAll();
-            QTest::keyClicks(editor, keys);
-        }
-        return editor;
+        return testing_support::typeInto(w.Tabla, row, column, keys);
     }
 };
 

@@ -25,8 +25,9 @@ TEST(MarkValue, ReadsEveryStoredShape)
     for (const auto& c : cases) {
         const std::optional<double> value = markValue(QString::fromUtf8(c.mark));
         ASSERT_EQ(value.has_value(), c.value.has_value()) << c.mark;
-        if (value)
+        if (value) {
             EXPECT_NEAR(*value, *c.value, 1e-9) << c.mark;
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "entries/EntriesCommands.h"
 #include "platform/db/Sql.h"
+#include "platform/report/Report.h"
 #include "reports/ReportActions.h"
 #include "reports/TextReportPreview.h"
+#include "results/ResultsCommands.h"
 #include "shell/FormMenState.h"
 #include "shell/Launchers.h"
 #include "support/ScriptedSeams.h"
@@ -25,15 +28,19 @@ protected:
         shell::clearLaunchers();
         tournaments::clearTournamentActions();
         reports::clearReportActions();
+        results::clearResultsCommands();
+        entries::clearEntriesCommands();
         reports::setTextReportViewer(
-            [this](const reports::TextReport& report, const QList<reports::TextReportPage>& pages) {
-                previews.push_back({report, pages});
+            [this](const reports::TextReport& report, const platform::report::Report& run) {
+                previews.push_back({report, run.layOut()});
             });
     }
     void TearDown() override
     {
         reports::setTextReportViewer({});
         reports::clearReportActions();
+        results::clearResultsCommands();
+        entries::clearEntriesCommands();
         tournaments::clearTournamentActions();
         shell::clearLaunchers();
     }
@@ -46,8 +53,26 @@ protected:
 
     struct Preview {
         reports::TextReport report;
-        QList<reports::TextReportPage> pages;
+        platform::report::PageRecord record;
     };
+
+    // The page footer as it reads: "Pagina: n De m".
+    static QString footer(const platform::report::Page& page)
+    {
+        QStringList parts;
+        for (const char* name : {"Etiqueta24", "Etiqueta25", "Etiqueta26", "Etiqueta27"})
+            for (const platform::report::DrawItem* item : page.items(QString::fromLatin1(name)))
+                parts << item->text;
+        return parts.join(u' ');
+    }
+    // The lines the text label prints on a page.
+    static QStringList textLines(const platform::report::Page& page)
+    {
+        QStringList lines;
+        for (const platform::report::DrawItem* item : page.items(u"Txt"))
+            lines << item->text.split(u'\n');
+        return lines;
+    }
 
     TempDatabase db;
     ScriptedSeams seams;

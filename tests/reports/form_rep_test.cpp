@@ -1,11 +1,13 @@
 // The report window driven headless: its modes, filters, report runs, the report file,
 // "Guardar como...", the clipboard, the mail recipients and its openers.
 #include "ReportsFixture.h"
+#include "entries/FormIns.h"
 #include "platform/db/DataControl.h"
 #include "reports/FormRep.h"
 #include "reports/Register.h"
 #include "reports/ReportSource.h"
 #include "reports/RtfText.h"
+#include "results/FormRes.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "shell/ModuleState.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QUrlQuery>
@@ -377,9 +380,15 @@ TEST_F(FormRepTest, CreateRunsTheRegisteredBodySavesLogsTimesAndPreviews)
         const Preview& shown = previews.front();
         EXPECT_EQ(shown.report.title, "Informes de Torneos");
         EXPECT_EQ(shown.report.text, expected) << "no-break spaces and line ends reach the preview";
-        ASSERT_EQ(shown.pages.size(), 1);
-        EXPECT_EQ(shown.pages[0].footer(), "Pagina: 1 De 1");
-        EXPECT_EQ(shown.pages[0].lines.join("\r\n") + "\r\n", expected);
+        ASSERT_EQ(shown.record.pages.size(), 1u);
+        EXPECT_EQ(shown.record.title, "Visor de Texto");
+        EXPECT_EQ(footer(shown.record.pages[0]), "Pagina: 1 De 1");
+        EXPECT_EQ(shown.record.pages[0].items(u"Titulo").at(0)->text, "Informes de Torneos");
+        // The page draws each line without its trailing blanks.
+        QStringList drawn;
+        for (const QString& line : expected.split("\r\n"))
+            drawn << QString(line).remove(QRegularExpression("\\s+$"));
+        EXPECT_EQ(textLines(shown.record.pages[0]).join("\r\n") + "\r\n", drawn.join("\r\n"));
 
         w.CmdImp->trigger();
         EXPECT_EQ(previews.size(), 2u);
@@ -610,5 +619,28 @@ TEST_F(FormRepTest, TournamentAthletesAndLaterWindowsOpenTheirModes)
     EXPECT_EQ(modes, QList<int>({4, 5, 2}));
     EXPECT_EQ(shell::FormMen().AuxMarca, "") << "the entries window's report empties it";
     EXPECT_EQ(reloads, 1);
+
+    // The results and entries windows' own "Informes", each with its window's caption.
+    tournaments::Tournament t = tournaments::currentTournament();
+    t.mayores = true;
+    t.Pruebas = "MAYORES-M-100-MANUAL-\r\n";
+    QStringList captions;
+    const auto caption = [&](FormRep& w) {
+        modes << w.mode();
+        captions << w.source()->caption();
+    };
+    results::FormRes results;
+    ASSERT_TRUE(results.load(t));
+    EXPECT_TRUE(results.CmdResRes->isEnabled());
+    expectWindow(caption);
+    results.CmdResRes->trigger();
+    shell::FormMen().AuxPos = 2;
+    entries::FormIns entries;
+    entries.load(t);
+    EXPECT_TRUE(entries.CmdResIns->isEnabled());
+    expectWindow(caption);
+    entries.CmdResIns->trigger();
+    EXPECT_EQ(modes, QList<int>({4, 5, 2, 1, 2}));
+    EXPECT_EQ(captions, QStringList({"Resultados Copa Norte", "Inscripciones Copa Norte"}));
     EXPECT_EQ(seams.unexpectedModals, 0);
 }

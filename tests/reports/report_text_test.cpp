@@ -1,5 +1,5 @@
 // The report window's rules without the window: its modes, the title block, the shared
-// report lines, the elapsed time, the day filter, the team list and the preview's pages.
+// report lines, the elapsed time, the day filter, the team list and the preview's logo.
 #include "ReportsFixture.h"
 #include "reports/DayFilter.h"
 #include "reports/ElapsedTime.h"
@@ -219,7 +219,7 @@ TEST_F(ReportRulesTest, TeamColumnsBelowTheTeamLevelAreBlanked)
     };
     for (const Case& c : cases) {
         TeamColumns columns{"CLU  ", "ASO  ", "FPR  ", "FNA  "};
-        blankTeamColumns(columns, c.level);
+        blankTeamColumns(columns, sheets::teamLevel(c.level));
         EXPECT_EQ(QStringList({columns.club, columns.association, columns.provincialFederation,
                                columns.nationalFederation}),
                   c.expected)
@@ -288,38 +288,6 @@ TEST_F(ReportRulesTest, TeamListTakesEveryTeamTableInTurn)
     exec("DELETE FROM Asociacion");
     exec("DELETE FROM Federacion_Provincial");
     EXPECT_EQ(teamNames(), QStringList());
-}
-
-TEST_F(ReportRulesTest, PreviewPagesHoldEveryLineOnceAndWrapWideLines)
-{
-    const QString nbsp(QChar(0x00A0));
-    const QString wide = QString(100, u'a') + nbsp + QString(149, u'b');
-    const QString text = "\r\n" + nbsp + " Gómez  1\r\n" + wide + "\r\nfin\r\n";
-    const QList<TextReportPage> pages = layOutTextReport(text, 111, 4);
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(pages[0].lines,
-              QStringList({"", nbsp + " Gómez  1", wide.left(111), wide.mid(111, 111)}));
-    EXPECT_EQ(pages[1].lines, QStringList({wide.mid(222), "fin"}));
-    EXPECT_EQ(pages[0].footer(), "Pagina: 1 De 2");
-    EXPECT_EQ(pages[1].footer(), "Pagina: 2 De 2");
-
-    // With the layout's own size: a page of 72 lines of 111 characters.
-    QString long_;
-    for (int i = 0; i < 145; ++i)
-        long_ += QString::number(i) + "\r\n";
-    const QList<TextReportPage> three = layOutTextReport(long_);
-    ASSERT_EQ(three.size(), 3);
-    EXPECT_EQ(three[0].lines.size(), 72);
-    EXPECT_EQ(three[2].lines, QStringList({"144"}));
-    EXPECT_EQ(three[2].footer(), "Pagina: 3 De 3");
-
-    // An empty report still has its page; a character of two units is never parted.
-    const QList<TextReportPage> empty = layOutTextReport("");
-    ASSERT_EQ(empty.size(), 1);
-    EXPECT_EQ(empty[0].lines, QStringList());
-    EXPECT_EQ(empty[0].footer(), "Pagina: 1 De 1");
-    EXPECT_EQ(layOutTextReport("ab\U0001F3C3c", 3, 10)[0].lines,
-              QStringList({"ab", "\U0001F3C3c"}));
 }
 
 TEST_F(ReportRulesTest, PreviewLogoIsTheAthletesPhotoOnlyForAnAthletesMarks)

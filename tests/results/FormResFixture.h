@@ -40,6 +40,39 @@ protected:
         t.juveniles = true;
         return t;
     }
+    // Wanda (born 1990) and Xena (1974) in the general class of the women's 10 km road
+    // race, with their times.
+    void roadRaceWomen(const QString& wanda, const QString& xena)
+    {
+        athlete("W1", "Wanda", "1990", "F");
+        athlete("W2", "Xena", "1974", "F");
+        const QString key = "T-F-General-F-10 kms Marathon-Electronico-Final_A";
+        exec("INSERT INTO marathon (id_pru, nombre, crono) VALUES (?, '10 kms Marathon', "
+             "'Electronico')",
+             {key});
+        exec("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, observacion, marca) VALUES "
+             "(?, 'W1', 'T', 'General', ?), (?, 'W2', 'T', 'General', ?)",
+             {key, wanda, key, xena});
+    }
+    // A road-race tournament ("[Marathon]") of that race alone.
+    static tournaments::Tournament roadRaceCopa()
+    {
+        tournaments::Tournament t = copa("F-GENERAL-F-10 KMS MARATHON-ELECTRONICO-\r\n");
+        t.mayores = t.juveniles = false;
+        t.otr = true;
+        t.controlpista = "Electronico";
+        return t;
+    }
+    // Ana in the decathlon's 100 with `timing` stored for the sub-event, her mark and points.
+    void decathlon100(const QString& timing, const QString& mark, const QString& points)
+    {
+        athlete("A1", "Ana", "1990");
+        const QString sub = "T-Mayores-M-Decathlon-100-Final_A";
+        event("velocidad_medio_fondo_fondo", sub, "100");
+        exec("UPDATE velocidad_medio_fondo_fondo SET crono = ?", {timing});
+        entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1", mark);
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = ?", {points});
+    }
     // Two men in the 100 of the seniors, manual, final.
     void seniors100()
     {

@@ -20,8 +20,8 @@
 #include <QTest>
 
 using namespace results;
-using testing_support::FormResTest;
 using testing_support::choose;
+using testing_support::FormResTest;
 using testing_support::items;
 
 namespace {
@@ -299,12 +299,7 @@ TEST_F(FormResChoicesTest, WindAndHourBoxesTypeAndCheckTheirReadings)
 
 TEST_F(FormResChoicesTest, EntryFormatFollowsTheEventAndItsOwnTiming)
 {
-    athlete("A1", "Ana", "1990");
-    const QString sub = "T-Mayores-M-Decathlon-100-Final_A";
-    event("velocidad_medio_fondo_fondo", sub, "100");
-    exec("UPDATE velocidad_medio_fondo_fondo SET crono = 'Manual'");
-    entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1", "11.02");
-    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = '850'");
+    decathlon100("Manual", "11.02", "850");
     ASSERT_TRUE(
         testing_support::writeTranslations("Manual,Hand,,\r\nElectronico,Electronic,,\r\n"));
     shell::mod().Idioma_Actual = "Ingles";

@@ -114,33 +114,31 @@ TEST_F(FormResTest, CommandsOfLaterWorkStayDisabledUntilRegistered)
     seniors100();
     FormRes w;
     ASSERT_TRUE(w.load(copa("MAYORES-M-100-MANUAL-\r\n")));
-    for (QAction* a : {w.CmdIns, w.CmdRep, w.planiblanco, w.CmdOrd, w.CmdFin, w.CmdConv,
-                       w.CmdRecRTF, w.CmdRecAut, w.CmdPPLEVTSCH, w.CmdPun, w.CmdMed, w.CmdMar,
-                       w.CmdSec, w.CmdAlt, w.CmdResRes})
+    for (QAction* a :
+         {w.CmdIns, w.CmdRep, w.planiblanco, w.CmdFin, w.CmdRecRTF, w.CmdRecAut, w.CmdPPLEVTSCH,
+          w.CmdPun, w.CmdMed, w.CmdMar, w.CmdSec, w.CmdAlt, w.CmdResRes})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(w.CmdBusCom->isEnabled()) << "the record look-up waits for the marks browser";
+    // The window's own commands need nothing registered.
+    for (QAction* a : {w.CmdRelo, w.Ayuda, w.CmdOrd, w.CmdConv})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     for (QPushButton* b :
-         {w.CmdBusCat, w.CmdBusPru, w.CmdBusSer, w.CmdBus, w.CmdBusCom, w.cmd_ob[1], w.cmd_ob[5]})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(w.CmdRelo->isEnabled());
-    EXPECT_TRUE(w.Ayuda->isEnabled());
+         {w.CmdBusCat, w.CmdBusPru, w.CmdBusSer, w.CmdBus, w.cmd_ob[1], w.cmd_ob[5]})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
-    int moved = 0, marked = 0;
+    int moved = 0;
     registerResultsCommand("CmdFin", [&moved](FormRes&) { ++moved; });
-    registerResultsCommand("cmd_ob_1", [&marked](FormRes&) { ++marked; });
     FormRes registered;
     ASSERT_TRUE(registered.load(copa("MAYORES-M-100-MANUAL-\r\nMAYORES-M-MARCHA-\r\n")));
     EXPECT_TRUE(registered.CmdFin->isEnabled()) << "a track event may move athletes";
-    EXPECT_TRUE(registered.cmd_ob[1]->isEnabled()) << "the heat has athletes";
-    EXPECT_FALSE(registered.cmd_ob[2]->isEnabled());
     registered.CmdFin->trigger();
-    registered.cmd_ob[1]->click();
     EXPECT_EQ(moved, 1);
-    EXPECT_EQ(marked, 1);
     // A walk has one round: nothing to move; a new choice starts at the final.
     registered.List_Ser->setEditText("Serie_9");
     choose(registered.List_pru, "Marcha");
     EXPECT_FALSE(registered.CmdFin->isEnabled());
     EXPECT_EQ(registered.List_Ser->currentText(), "Final_A");
+    EXPECT_FALSE(registered.cmd_ob[1]->isEnabled()) << "no athlete in the walk";
 }
 
 TEST_F(FormResTest, CombinedEventsSubEventsAndTheirTiming)
@@ -215,21 +213,9 @@ TEST_F(FormResTest, BadTournamentDatesGiveNoDaysAndNoAgeAndTheWindowStillWorks)
 
 TEST_F(FormResTest, RoadRaceTournamentOffersItsCategoriesAndFiltersTheRace)
 {
-    athlete("W1", "Wanda", "1990", "F");
-    athlete("W2", "Xena", "1974", "F");
-    const QString key = "T-F-General-F-10 kms Marathon-Electronico-Final_A";
-    exec("INSERT INTO marathon (id_pru, nombre, crono) VALUES (?, '10 kms Marathon', "
-         "'Electronico')",
-         {key});
-    exec("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, observacion, marca) VALUES "
-         "(?, 'W1', 'T', 'General', '40.00'), (?, 'W2', 'T', 'General', '41.00')",
-         {key, key});
-    tournaments::Tournament t = copa("F-GENERAL-F-10 KMS MARATHON-ELECTRONICO-\r\n");
-    t.mayores = t.juveniles = false;
-    t.otr = true;
-    t.controlpista = "Electronico";
+    roadRaceWomen("40.00", "41.00");
     FormRes w;
-    ASSERT_TRUE(w.load(t));
+    ASSERT_TRUE(w.load(roadRaceCopa()));
     EXPECT_EQ(w.list_Cat->count(), 12);
     EXPECT_EQ(w.list_Cat->currentText(), "F-General");
     EXPECT_EQ(items(w.list_sex), QStringList{"F"});

@@ -282,6 +282,14 @@ QVariant Recordset::value(int field) const
     return pendingOr(m_view[row], field);
 }
 
+qint64 Recordset::rowidAt(int row, int field) const
+{
+    if (row < 0 || row >= RecordCount() || field < 0 || field >= fieldCount() ||
+        m_fields[field].source < 0)
+        return -1;
+    return m_store.rowid(m_view[row], m_fields[field].source);
+}
+
 QVariant Recordset::value(QStringView name) const
 {
     return value(fieldIndex(name));
@@ -552,6 +560,8 @@ bool Recordset::matches(int storageRow, const FieldCriterion& c, int field) cons
         return false;
     if (c.op == FieldCriterion::Like)
         return likeMatch(c.value.toString(), v.toString());
+    if (c.op == FieldCriterion::Contains)
+        return likeMatch(u'%' + likeEscape(c.value.toString()) + u'%', v.toString(), u'\\');
     QVariant probe = c.value;
     if (isNumericValue(v) && !isNumericValue(probe)) {
         bool ok = false;
@@ -574,6 +584,7 @@ bool Recordset::matches(int storageRow, const FieldCriterion& c, int field) cons
     case FieldCriterion::GreaterOrEqual:
         return cmp >= 0;
     case FieldCriterion::Like:
+    case FieldCriterion::Contains:
         break;
     }
     return false;

@@ -17,9 +17,11 @@ struct sqlite3;
 namespace platform {
 
 // A condition on one field, for Filter and Find. Like compares as SQL LIKE does
-// ("%", "_", letter case ignored); the others compare as the database orders.
+// ("%", "_", letter case ignored); Contains holds when the field's text holds the value
+// as it stands ("%", "_" and quotes literal, letter case ignored as Like); the others
+// compare as the database orders.
 struct FieldCriterion {
-    enum Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like };
+    enum Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like, Contains };
     QString field;
     Op op = Equal;
     QVariant value;
@@ -73,6 +75,9 @@ public:
     bool setValue(QStringView name, const QVariant& value);
     // Any visible row, for grids.
     QVariant valueAt(int row, int field) const;
+    // The rowid of the row of the table `field` was read from, in a visible row; -1
+    // when there is none (an expression, a row not written yet).
+    qint64 rowidAt(int row, int field) const;
 
     // Editing
     bool isEditing() const { return m_editRow >= 0; }

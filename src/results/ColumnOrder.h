@@ -1,0 +1,21 @@
+#pragma once
+
+#include "entries/MarkValue.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+namespace results {
+
+// Whole numbers stored as text ("05", "100", " 7") by value; a text that is no number
+// (empty, Null) after every number.
+int compareNumberTexts(const QVariant& a, const QVariant& b);
+
+// How the results grid's fields are ordered, by field name: the mark and the declared
+// best mark by value in `direction`, better first; the place, bib, lane, birth day,
+// month and year and the age by number; any other field as the database orders it.
+QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirection direction);
+
+} // namespace results

@@ -1,0 +1,173 @@
+#include "results/FormCarMara.h"
+
+#include "combined/SubEventScoring.h"
+#include "entries/CellKeys.h"
+#include "platform/db/DataControl.h"
+#include "results/AttemptRules.h"
+#include "results/BibSearch.h"
+#include "results/FormRes.h"
+#include "results/GridWindows.h"
+#include "shell/FormAten.h"
+#include "signin/LeaveChecks.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace results {
+
+FormCarMara::FormCarMara(FormRes& results, QWidget* parent) : QDialog(parent), m_results(results)
+{
+    setUpWindow(*this, "FormCarMara", QStringLiteral("Cargar Marcas Por Numeros"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
+
+    num = new QLineEdit(this);
+    num->setObjectName(QStringLiteral("num"));
+    marca = new QLineEdit(this);
+    marca->setObjectName(QStringLiteral("marca"));
+    LabNum = new QLabel(QStringLiteral(" Numero"), this);
+    LabNum->setObjectName(QStringLiteral("LabNum"));
+    LabMarca = new QLabel(QStringLiteral("Marca"), this);
+    LabMarca->setObjectName(QStringLiteral("LabMarca"));
+    Atleta = new QLabel(this);
+    Atleta->setObjectName(QStringLiteral("Atleta"));
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("9.99.99.99")) + 24;
+    for (QLineEdit* box : {num, marca}) {
+        box->setFixedWidth(boxWidth);
+        selectAllOnEntry(box);
+    }
+    entries::installCellKeys(
+        num, [](const QString& text, int, QChar key) { return entries::bibKey(text, key); });
+    entries::installCellKeys(marca, [this](const QString& text, int cursor, QChar key) {
+        return markBoxKey(text, cursor, key, m_format);
+    });
+    setTabOrder(num, marca);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(num, 0, 0);
+    grid->addWidget(marca, 0, 1);
+    grid->addWidget(LabNum, 1, 0);
+    grid->addWidget(LabMarca, 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(Atleta);
+
+    m_checks = new signin::LeaveChecks(this);
+    m_checks->onLeave(num, [this] { return findRunner(); });
+    m_checks->onLeave(marca, [this] { return writeMark(); });
+}
+
+void FormCarMara::load()
+{
+    m_format = m_results.Entrada->text();
+    Atleta->setMinimumWidth(2 * num->width());
+    setFixedSize(sizeHint());
+    num->setFocus();
+}
+
+void FormCarMara::forgetRunner()
+{
+    m_runner = -1;
+    Atleta->clear();
+}
+
+bool FormCarMara::findRunner()
+{
+    const QString typed = num->text();
+    forgetRunner();
+    if (typed.isEmpty())
+        return true;
+    platform::Recordset& rows = m_results.Datos->recordset();
+    QStringList bibs;
+    if (rows.isOpen()) {
+        const int field = rows.fieldIndex(u"numero");
+        for (int row = 0; row < rows.RecordCount(); ++row)
+            bibs << (field < 0 ? QString() : rows.valueAt(row, field).toString());
+    }
+    const BibSearch search = findBib(typed, bibs);
+    switch (search.outcome) {
+    case BibOutcome::NotDigits:
+        shell::notice(QStringLiteral("El Numero del Atleta lleva solo digitos: ") + typed);
+        return false;
+    case BibOutcome::NotFound:
+        shell::notice(QStringLiteral("No se ha encontrado el Atleta"));
+        return false;
+    case BibOutcome::Several:
+        shell::notice(QStringLiteral("Hay mas de un Atleta con el Numero ") + typed);
+        return false;
+    case BibOutcome::Found:
+        break;
+    }
+    if (!rows.setAbsolutePosition(search.row + 1)) {
+        shell::notice(QStringLiteral("No se pudo guardar la fila del atleta: ") + rows.lastError());
+        return false;
+    }
+    m_runner = search.row;
+    const QString stored = rows.value(u"marca").toString();
+    Atleta->setText(rows.value(u"nombre").toString() +
+                    (stored.trimmed().isEmpty()
+                         ? QString()
+                         : QStringLiteral("  (") + stored + QStringLiteral(")")));
+    return true;
+}
+
+bool FormCarMara::writeMark()
+{
+    const QString text = marca->text().trimmed();
+    if (m_runner < 0) {
+        // Kept in its box: it goes to the runner whose bib comes next.
+        if (!text.isEmpty())
+            shell::notice(QStringLiteral("Escriba primero el Numero del Atleta"));
+        return true;
+    }
+    if (!acceptsMarkBox(text, m_format)) {
+        shell::notice(
+            QStringLiteral("La marca %1 no corresponde al formato %2").arg(text, m_format));
+        return false;
+    }
+    platform::Recordset& rows = m_results.Datos->recordset();
+    const QString stored = rows.value(u"marca").toString();
+    const QString name = rows.value(u"nombre").toString();
+    const bool write =
+        text != stored &&
+        (!clearsMark(stored, text) ||
+         shell::question(
+             QStringLiteral("El Atleta %1 tiene la marca %2. ¿Borrarla?").arg(name, stored)));
+    if (write) {
+        rows.setValue(u"marca", text.isEmpty() ? QStringLiteral("") : text);
+        if (showsSubEvent(m_results))
+            combined::blankPointsAfterMarkEdit(rows);
+        if (!rows.Update()) {
+            const QString error = rows.lastError();
+            rows.CancelUpdate();
+            shell::notice(QStringLiteral("No se pudo guardar la marca: ") + error);
+            return false;
+        }
+    }
+    marca->clear();
+    forgetRunner();
+    return true;
+}
+
+void FormCarMara::reject()
+{
+    if (m_runner < 0 && !marca->text().trimmed().isEmpty() &&
+        !shell::question(QStringLiteral("La marca %1 no tiene Atleta y no se guardará. ¿Cerrar?")
+                             .arg(marca->text().trimmed())))
+        return;
+    if (m_runner >= 0 && !marca->text().trimmed().isEmpty() && !writeMark())
+        return;
+    QDialog::reject();
+}
+
+void openFormCarMara(FormRes& results)
+{
+    FormCarMara window(results, &results);
+    execOverGrid(results, window, [&window] {
+        window.load();
+        return true;
+    });
+}
+
+} // namespace results

@@ -1,0 +1,236 @@
+// The results window's own commands on its rows: status codes, "Orden y puesto", the
+// timing conversion, the search box, the list search buttons and the entries window.
+#include "results/FormRes.h"
+
+#include "entries/EntryTables.h"
+#include "entries/Register.h"
+#include "entries/ResultsLink.h"
+#include "platform/db/DataControl.h"
+#include "platform/ui/NamedWidgets.h"
+#include "results/EntryFormat.h"
+#include "results/KeyAndTitle.h"
+#include "results/OrderAndPlace.h"
+#include "results/ResultsCommands.h"
+#include "results/ResultsState.h"
+#include "results/RoundTiming.h"
+#include "results/StatusCodes.h"
+#include "shell/FormAten.h"
+#include "shell/FormBusCom.h"
+#include "shell/FormMenState.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace results {
+
+using shell::FormMen;
+
+namespace {
+
+const QString kNoAthletes = QStringLiteral("No existen Atletas");
+
+} // namespace
+
+void FormRes::wireCommands()
+{
+    // Built here: no registration needed; each writes the row being edited first.
+    const auto own = [this](QObject* control, std::function<void()> run) {
+        m_commands.emplace_back(control, QStringList{});
+        platform::onChosen(control, this, [this, run = std::move(run)] {
+            if (Rut_Gua_Fil())
+                run();
+        });
+    };
+    own(CmdOrd, [this] { Rut_CmdOrd(); });
+    own(CmdConv, [this] { Rut_CmdConv(); });
+    own(CmdBus, [this] { Rut_CmdBus(); });
+    for (int i = 1; i <= 5; ++i)
+        own(cmd_ob[i], [this, i] { setStatusCode(i); });
+    const std::pair<QPushButton*, std::pair<QComboBox*, QComboBox*>> lists[] = {
+        {CmdBusCat, {list_Cat, List_Cat_Trad}},
+        {CmdBusPru, {List_pru, List_Pru_Trad}},
+        {CmdBusSer, {List_Ser, nullptr}}};
+    for (const auto& [button, driven] : lists) {
+        const auto boxes = driven; // a plain copy: older clang cannot capture a binding
+        own(button, [this, boxes] { shell::searchList(boxes.first, boxes.second, this); });
+    }
+    for (QObject* control : {static_cast<QObject*>(CmdOrd), static_cast<QObject*>(CmdConv),
+                             static_cast<QObject*>(CmdBus), static_cast<QObject*>(CmdBusCat),
+                             static_cast<QObject*>(CmdBusPru), static_cast<QObject*>(CmdBusSer)})
+        enableCommand(control, true);
+
+    // A key typed into a box that held five characters or more searches the text as it
+    // now stands.
+    dato->installEventFilter(this);
+    connect(dato, &QLineEdit::textEdited, this, [this] {
+        if (m_datoLength >= 5 && Rut_Gua_Fil())
+            Rut_CmdBus();
+    });
+}
+
+bool FormRes::offersStatusCodes() const
+{
+    return remarkTakesStatusCodes(m_loadedType, m_tournament.otr);
+}
+
+void FormRes::setStatusCode(int button)
+{
+    platform::Recordset& rs = Datos->recordset();
+    if (rs.currentRow() < 0 || !offersStatusCodes())
+        return;
+    rs.setValue(u"observacion",
+                QString::fromLatin1(statusCodes()[static_cast<size_t>(button - 1)].code));
+    Rut_Gua_Fil();
+}
+
+void FormRes::Rut_CmdOrd()
+{
+    if (!hasRows()) {
+        shell::notice(kNoAthletes);
+        return;
+    }
+    if (!Rut_CmdReLo()) {
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+        return;
+    }
+    if (!hasRows()) {
+        shell::notice(kNoAthletes);
+        return;
+    }
+    const PlacingOutcome outcome =
+        placeRows(Datos->recordset(), m_loadedName, m_loadedType, m_tournament.otr);
+    // The places as stored (read afresh, also a road race's), in place order.
+    if (!Rut_CmdReLo())
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+    if (outcome.result == PlacingOutcome::Result::Failed)
+        shell::notice(QStringLiteral("No se pudieron guardar los puestos: ") + outcome.error);
+    else if (!outcome.unreadable.isEmpty())
+        shell::notice(QStringLiteral("Marcas que no se pudieron leer, sin puesto: ") +
+                      outcome.unreadable.join(QStringLiteral(", ")));
+}
+
+void FormRes::selectTiming(const QString& timing)
+{
+    ++m_filling;
+    const int index = List_Crono->findText(timing);
+    if (index >= 0)
+        List_Crono->setCurrentIndex(index);
+    else
+        List_Crono->setEditText(timing);
+    if (index >= 0 && index < List_Crono_Trad->count())
+        List_Crono_Trad->setCurrentIndex(index);
+    --m_filling;
+}
+
+void FormRes::Rut_CmdConv()
+{
+    const QString type = FormMen().AuxTabla;
+    if (!hasRows()) {
+        shell::notice(kNoAthletes);
+    } else if (entries::isTimedType(type)) {
+        const bool toManual = List_Crono->currentText() == QLatin1String("Electronico");
+        const QString target = toManual ? QStringLiteral("Manual") : QStringLiteral("Electronico");
+        if (shell::question(
+                toManual ? QString::fromUtf8("¿ Desea convertir el cronometro a manual ?")
+                         : QString::fromUtf8("¿ Desea convertir el cronometro a electronico ?"))) {
+            Rut_Gen_Clav_Pru();
+            const QString oldKey = FormResVars().ClavePru;
+            entries::EventSelection converted = currentSelection();
+            converted.timing = target;
+            const QString newKey = resultsEventKey(converted, List_Ser->currentText());
+            QString error;
+            switch (convertRoundTiming(type, oldKey, newKey, target, &error)) {
+            case TimingConversion::Converted:
+                selectTiming(target);
+                rememberChoices();
+                break;
+            case TimingConversion::KeyTaken:
+                shell::notice(
+                    QStringLiteral("La serie ya existe con el cronometraje %1, no se convirtio: ")
+                        .arg(target) +
+                    newKey);
+                break;
+            case TimingConversion::Failed:
+                shell::notice(QStringLiteral("No se pudo convertir el cronometraje: ") + error);
+                break;
+            }
+        }
+    }
+    // Read afresh under the key the round has now, its title naming its timing.
+    Rut_Formato();
+    FormMen().AuxTabla.clear();
+    if (!Rut_Tabla())
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+}
+
+void FormRes::Rut_CmdBus()
+{
+    platform::Recordset& rs = Datos->recordset();
+    const QString text = dato->text();
+    if (text.isEmpty()) {
+        reloadRows(); // drops the search
+        return;
+    }
+    if (rs.isOpen()) {
+        // Within what the heat shows: a road-race category's rows stay its own.
+        QList<platform::FieldCriterion> filter = heatRowFilter(m_loadedHeat);
+        filter << platform::FieldCriterion{rs.fieldName(m_colBus),
+                                           platform::FieldCriterion::Contains, text};
+        if (!rs.setFilter(filter))
+            shell::notice(QStringLiteral("No se pudo buscar: ") + rs.lastError());
+        showCurrentCell(Tabla->currentIndex().column());
+    }
+    Movi_Reg();
+}
+
+void FormRes::Rut_CmdIns()
+{
+    entries::openEntriesFromResults();
+}
+
+// The entries window opened from here reads this window's event and reloads it.
+void FormRes::registerEntriesLink()
+{
+    entries::ResultsLink link = entries::resultsLink();
+    link.selection = [this] {
+        entries::ResultsSelection shown{list_Cat->currentText(),
+                                        list_sex->currentText(),
+                                        List_pru->currentText(),
+                                        std::nullopt,
+                                        std::nullopt,
+                                        List_Ser->currentText()};
+        if (List_Crono->isVisibleTo(this))
+            shown.timing = List_Crono->currentText();
+        else if (List_Cron_Com->isVisibleTo(this))
+            shown.subEventTiming = subEventTiming();
+        return shown;
+    };
+    link.reload = [this] { Rut_CmdReLo(); };
+    entries::registerResultsLink(std::move(link));
+}
+
+bool FormRes::Rut_Ver_Mej_Mar()
+{
+    platform::Recordset& rs = Datos->recordset();
+    QVariantList bestMarks;
+    const int field = rs.fieldIndex(u"mejor_marca");
+    for (int row = 0; rs.isOpen() && row < rs.RecordCount(); ++row)
+        bestMarks << rs.valueAt(row, field);
+    const int failing = firstBestMarkOffFormat(bestMarks, Entrada->text());
+    if (failing >= 0) {
+        rs.setAbsolutePosition(failing + 1);
+        shell::notice(
+            QStringLiteral("La Marca Seleccionada no Concuerda con el Formato de Entrada"));
+    } else if (rs.isOpen()) {
+        rs.MoveFirst();
+    }
+    FormMen().AuxMenSen = failing < 0 ? 1 : 0;
+    return failing < 0;
+}
+
+} // namespace results

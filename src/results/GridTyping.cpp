@@ -1,0 +1,84 @@
+#include "results/GridTyping.h"
+
+#include "shell/InputFilters.h"
+
+namespace results {
+namespace {
+
+using entries::CellKey;
+using Kind = CellTyping::Kind;
+
+bool passes(const CellTyping& typing, QChar key)
+{
+    switch (typing.kind) {
+    case Kind::Digits:
+        return shell::Entrada_Numerica(key.unicode()) != 0;
+    case Kind::Wind:
+        return shell::Entrada_Marca(key.unicode()) != 0;
+    case Kind::Free:
+    case Kind::Mark:
+    case Kind::Text:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+CellKey typingKey(const CellTyping& typing, const QString& text, int cursor, QChar key,
+                  const QString& format)
+{
+    if (typing.kind == Kind::Mark)
+        return entries::markKey(text, cursor, key, format);
+    // Backspace and tab always pass.
+    if (typing.kind == Kind::Free || key == QChar(8) || key == QChar(9))
+        return CellKey::Accepted;
+    if (!passes(typing, key) || text.size() >= typing.maxLength)
+        return CellKey::Refused;
+    return CellKey::Accepted;
+}
+
+bool typingAccepts(const CellTyping& typing, const QString& text, const QString& format)
+{
+    if (typing.kind == Kind::Mark)
+        return entries::acceptsMark(text, format);
+    if (typing.kind == Kind::Free)
+        return true;
+    if (text.size() > typing.maxLength)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(),
+                       [&typing](QChar c) { return passes(typing, c); });
+}
+
+std::optional<entries::CellRule> typingRule(const CellTyping& typing,
+                                            std::function<QString()> format)
+{
+    switch (typing.kind) {
+    case Kind::Free:
+        return std::nullopt;
+    case Kind::Mark:
+        return entries::markCellRule(std::move(format));
+    case Kind::Digits:
+    case Kind::Wind:
+    case Kind::Text:
+        break;
+    }
+    return entries::CellRule{
+        [typing](const QString& text, int cursor, QChar key) {
+            return typingKey(typing, text, cursor, key, QString());
+        },
+        [typing](const QString& text) {
+            if (typingAccepts(typing, text, QString()))
+                return QString();
+            const QString what = typing.kind == Kind::Digits ? QStringLiteral("solo digitos")
+                                 : typing.kind == Kind::Wind
+                                     ? QStringLiteral("una lectura de viento")
+                                     : QStringLiteral("cualquier texto");
+            return QStringLiteral("La celda admite %1, hasta %2 caracteres: %3")
+                .arg(what)
+                .arg(typing.maxLength)
+                .arg(text);
+        }};
+}
+
+} // namespace results

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "entries/GridCellDelegate.h"
+#include "results/GridLayout.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace results {
+
+// The typing rules of the results grid's cells (see cellTyping). Marks follow the
+// entries grid's mark rule under the event's entry format, automatic point included.
+
+// What becomes of `key` typed at `cursor` into a cell holding `text`.
+entries::CellKey typingKey(const CellTyping& typing, const QString& text, int cursor, QChar key,
+                           const QString& format);
+
+// Whether a text handed over whole (pasted) is one the rule could have typed.
+bool typingAccepts(const CellTyping& typing, const QString& text, const QString& format);
+
+// The cell editor's rule, with the notice of a refused text; nothing for free typing.
+// `format` gives the entry format at the time of typing.
+std::optional<entries::CellRule> typingRule(const CellTyping& typing,
+                                            std::function<QString()> format);
+
+} // namespace results

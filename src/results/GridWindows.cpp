@@ -1,0 +1,117 @@
+#include "results/GridWindows.h"
+
+#include "entries/EventTypes.h"
+#include "platform/db/DataControl.h"
+#include "platform/seams/Seams.h"
+#include "platform/ui/GridEditor.h"
+#include "platform/ui/NamedAction.h"
+#include "results/FormRes.h"
+#include "shell/EnterAsTab.h"
+#include "shell/FormAten.h"
+#include "shell/Help.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTimer>
+
+namespace results {
+namespace {
+
+class SelectOnEntry : public QObject {
+public:
+    explicit SelectOnEntry(QLineEdit* box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason)
+            return false;
+        if (reason != Qt::MouseFocusReason) {
+            m_box->selectAll();
+            return false;
+        }
+        // After the click that brought the focus, which places the caret.
+        QTimer::singleShot(0, m_box, [box = m_box] {
+            if (box->hasFocus() || (box->focusProxy() && box->focusProxy()->hasFocus()))
+                box->selectAll();
+        });
+        return false;
+    }
+
+private:
+    QLineEdit* m_box;
+};
+
+} // namespace
+
+void setUpWindow(QDialog& window, const char* name, const QString& caption)
+{
+    window.setObjectName(QString::fromLatin1(name));
+    window.setWindowTitle(caption);
+    window.setWindowFlags(window.windowFlags() & ~Qt::WindowContextHelpButtonHint &
+                          ~Qt::WindowMaximizeButtonHint);
+    shell::installEnterAsTab(&window);
+}
+
+bool execOverGrid(FormRes& results, QDialog& window, const std::function<bool()>& load)
+{
+    if (!saveGridEdits(results) || !load())
+        return false;
+    platform::seams::execModal(window);
+    return true;
+}
+
+bool saveGridEdits(FormRes& results)
+{
+    platform::commitOpenEditor(results.Tabla);
+    platform::Recordset& rows = results.Datos->recordset();
+    if (!rows.isEditing() || rows.Update())
+        return true;
+    shell::notice(QStringLiteral("No se pudo guardar la fila del atleta: ") + rows.lastError());
+    return false;
+}
+
+std::optional<EntryRowKey> currentEntryRow(FormRes& results)
+{
+    const platform::Recordset& rows = results.Datos->recordset();
+    if (!rows.isOpen() || rows.currentRow() < 0)
+        return std::nullopt;
+    return EntryRowKey{rows.value(u"id_pru").toString(), rows.value(u"id_atl").toString(),
+                       rows.value(u"id_tor").toString()};
+}
+
+bool showsSubEvent(const FormRes& results)
+{
+    return entries::isCombinedSubEvent(results.List_pru->currentText());
+}
+
+QAction* addHelpMenu(QDialog& window, QMenuBar*& bar, const QString& topic)
+{
+    bar = new QMenuBar(&window);
+    QAction* help = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
+    QObject::connect(help, &QAction::triggered, &window, [topic] { shell::openHelp(topic); });
+    return help;
+}
+
+void selectAllOnEntry(QLineEdit* box)
+{
+    // An editable list takes the focus for its line edit.
+    QWidget* focused = box->focusProxy() ? box->focusProxy() : box;
+    focused->installEventFilter(new SelectOnEntry(box));
+}
+
+void reloadGrid(FormRes& results)
+{
+    if (!results.Rut_CmdReLo())
+        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + results.lastError());
+}
+
+} // namespace results

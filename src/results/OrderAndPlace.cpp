@@ -1,0 +1,89 @@
+#include "results/OrderAndPlace.h"
+
+#include "entries/MarkValue.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
+#include "results/HeatRows.h"
+#include "results/Places.h"
+
+#include <QSqlError>
+
+namespace results {
+namespace {
+
+PlacingOutcome failed(const QString& error)
+{
+    return {PlacingOutcome::Result::Failed, error, {}};
+}
+
+} // namespace
+
+PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventName,
+                         const QString& eventType, bool roadRaceTournament)
+{
+    const int count = rows.isOpen() ? rows.RecordCount() : 0;
+    if (count == 0)
+        return {};
+    const int markField = rows.fieldIndex(u"marca");
+    const int placeField = rows.fieldIndex(u"puesto");
+    const int nameField = rows.fieldIndex(u"nombre");
+    const QString table = rows.fieldTable(placeField);
+    if (markField < 0 || table.isEmpty())
+        return failed(QStringLiteral("the rows have no mark or no place to write"));
+
+    QStringList marks;
+    for (int row = 0; row < count; ++row)
+        marks << rows.valueAt(row, markField).toString();
+    const Placing placing =
+        placeMarks(marks, entries::markDirection(eventName, eventType), roadRaceTournament);
+
+    PlacingOutcome outcome{PlacingOutcome::Result::Placed, {}, {}};
+    for (int row : placing.unreadable)
+        outcome.unreadable << QStringLiteral("%1 (%2)").arg(rows.valueAt(row, nameField).toString(),
+                                                            marks[row]);
+    QSqlQuery write(rows.database());
+    QString error;
+    if (!platform::prepare(write,
+                           QStringLiteral("UPDATE %1 SET puesto = ? WHERE rowid = ?")
+                               .arg(platform::quoteIdentifier(table)),
+                           {}, &error))
+        return failed(error);
+    const bool written = platform::inTransaction(
+        rows.database(),
+        [&](QString* why) {
+            for (int row : placing.order) {
+                const QString& place = placing.places[row];
+                const QVariant stored = rows.valueAt(row, placeField);
+                if (!stored.isNull() && stored.toString() == place)
+                    continue;
+                const qint64 rowid = rows.rowidAt(row, placeField);
+                write.bindValue(0, place);
+                write.bindValue(1, rowid);
+                if (rowid < 0 || !write.exec() || write.numRowsAffected() != 1) {
+                    const QString name = rows.valueAt(row, nameField).toString();
+                    *why = rowid < 0 ? QStringLiteral("the row of %1 cannot be written").arg(name)
+                           : write.lastError().isValid()
+                               ? write.lastError().text()
+                               : QStringLiteral("the row of %1 has been changed or deleted by "
+                                                "someone else")
+                                     .arg(name);
+                    return false;
+                }
+            }
+            return true;
+        },
+        &error);
+    return written ? outcome : failed(error);
+}
+
+PlacingOutcome placeHeat(const HeatSelection& heat)
+{
+    platform::DataControl rows;
+    QString error;
+    if (!readHeatRows(rows, heat, false, &error))
+        return failed(error);
+    return placeRows(rows.recordset(), heat.eventName, heat.eventType, heat.roadRaceTournament);
+}
+
+} // namespace results

@@ -1,0 +1,385 @@
+// The results window's grid driven through its real widgets: typing and saving marks, a
+// refused save, status codes, "Orden y puesto", the timing conversion, the search box,
+// the header and cell clicks, a combined sub-event's points and the launchers.
+#include "FormResFixture.h"
+#include "support/GridEditing.h"
+
+#include "entries/FormIns.h"
+#include "entries/ResultsLink.h"
+#include "platform/db/DataControl.h"
+#include "results/FormRes.h"
+#include "results/Register.h"
+#include "results/ResultsState.h"
+#include "shell/FormBusCom.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace results;
+using testing_support::choose;
+using testing_support::FormResTest;
+
+namespace {
+
+const QString K100 = "T-Mayores-M-100-Manual-Final_A";
+
+class FormResMarksTest : public FormResTest {
+protected:
+    static QString stored(const QString& column, const QString& athlete,
+                          const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
+    {
+        const auto v = platform::scalar(
+            QString("SELECT %1 FROM %2 WHERE id_atl = ?").arg(column, table), {athlete});
+        return !v ? QString("<no row>") : v->isNull() ? QString("<null>") : v->toString();
+    }
+    // A column of the grid's rows, in the order shown.
+    static QStringList column(const FormRes& w, const char* field)
+    {
+        const platform::Recordset& rs = w.Datos->recordset();
+        QStringList values;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            values << rs.valueAt(r, rs.fieldIndex(QString::fromLatin1(field))).toString();
+        return values;
+    }
+    static void moveTo(FormRes& w, int row, int col) { testing_support::moveTo(w.Tabla, row, col); }
+    static QString typeInto(FormRes& w, int row, int col, const QString& keys)
+    {
+        moveTo(w, row, col);
+        const QLineEdit* editor = testing_support::typeInto(w.Tabla, row, col, keys);
+        return editor ? editor->text() : QString();
+    }
+    static void click(FormRes& w, int row, int col)
+    {
+        moveTo(w, row, col);
+        emit w.Tabla->clicked(w.DatosModel->index(row, col));
+    }
+    void lockUpdates(const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
+    {
+        exec(QString("CREATE TEMP TRIGGER lock_%1 BEFORE UPDATE ON %1 BEGIN "
+                     "SELECT RAISE(ABORT, 'tabla bloqueada'); END")
+                 .arg(table));
+    }
+    void unlockUpdates(const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
+    {
+        exec(QString("DROP TRIGGER lock_%1").arg(table));
+    }
+    // Ana 10.52 and Bea 10.31 in the seniors' hand-timed 100, and Carla without a mark.
+    void openOn100(FormRes& w)
+    {
+        seniors100();
+        athlete("A3", "Carla", "1992");
+        entry("velocidad_medio_fondo_fondo_tor_atl", K100, "A3");
+        ASSERT_TRUE(w.load(copa("MAYORES-M-100-MANUAL-\r\n")));
+        ASSERT_EQ(column(w, "nombre"), (QStringList{"Bea", "Ana", "Carla"})) << "no place last";
+    }
+};
+
+} // namespace
+
+TEST_F(FormResMarksTest, MarksAreTypedInTheEventsFormatAndSavedWhenTheRowIsLeft)
+{
+    FormRes w;
+    openOn100(w);
+    ASSERT_EQ(w.Entrada->text(), "99.9");
+    EXPECT_EQ(typeInto(w, 2, 6, "1a098"), "10.9") << "the point by itself, a letter and a fourth "
+                                                     "digit refused";
+    EXPECT_EQ(typeInto(w, 2, 5, "12345"), "1234");
+    EXPECT_EQ(typeInto(w, 2, 7, "345"), "34") << "a lane has two digits";
+    EXPECT_EQ(typeInto(w, 2, 18, "DQ por linea"), "DQ por linea") << "a remark takes any key";
+    EXPECT_EQ(stored("marca", "A3"), "<null>") << "nothing written while the row is edited";
+    moveTo(w, 1, 6);
+    EXPECT_EQ(stored("marca", "A3"), "10.9");
+    EXPECT_EQ(stored("puesto", "A3"), "1234");
+    EXPECT_EQ(stored("Andanivel", "A3"), "34");
+    EXPECT_EQ(stored("observacion", "A3"), "DQ por linea");
+}
+
+TEST_F(FormResMarksTest, AFailedSaveShowsTheRealErrorAndKeepsTheEdit)
+{
+    FormRes w;
+    openOn100(w);
+    lockUpdates();
+    ASSERT_TRUE(w.DatosModel->setData(w.DatosModel->index(1, 8), "77"));
+
+    answerNext();
+    moveTo(w, 2, 8);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Tabla Bloqueada")) << messages[0].toStdString();
+    EXPECT_EQ(w.Tabla->currentIndex().row(), 1) << "back on the edited row";
+    EXPECT_EQ(w.Datos->recordset().currentRow(), 1);
+
+    // Nothing reads the rows over it: a pick is undone, "Recargar", a search and a
+    // command stay; each tells why.
+    answerNext();
+    choose(w.List_Ser, "Serie_1");
+    EXPECT_EQ(w.List_Ser->currentText(), "Final_A");
+    answerNext();
+    w.CmdRelo->trigger();
+    answerNext();
+    w.dato->setText("Ana");
+    w.CmdBus->click();
+    answerNext();
+    w.CmdOrd->trigger();
+    EXPECT_EQ(messages.size(), 5);
+    EXPECT_EQ(FormResVars().ClavePru, K100);
+    EXPECT_EQ(column(w, "numero"), (QStringList{"", "77", ""}));
+    EXPECT_EQ(stored("numero", "A1"), "<null>");
+    EXPECT_EQ(stored("puesto", "A3"), "<null>") << "no places over the edit";
+
+    // Closing asks; "Cancelar" keeps the window and the edit.
+    QSignalSpy closed(&w, &QDialog::finished);
+    answerNext(false);
+    w.reject();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(column(w, "numero"), (QStringList{"", "77", ""}));
+
+    unlockUpdates();
+    w.reject();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(stored("numero", "A1"), "77");
+    EXPECT_EQ(messages.size(), 6);
+}
+
+TEST_F(FormResMarksTest, StatusCodesGoIntoTheRemarkOfTheCurrentRow)
+{
+    FormRes w;
+    openOn100(w);
+    moveTo(w, 0, 6);
+    ASSERT_TRUE(w.DatosModel->setData(w.DatosModel->index(0, 6), "10.4"));
+    w.cmd_ob[2]->click();
+    EXPECT_EQ(stored("observacion", "A2"), "DQ");
+    EXPECT_EQ(stored("marca", "A2"), "10.4") << "the pending edit is written with it";
+    EXPECT_EQ(stored("puesto", "A2"), "01") << "the place stays";
+    w.cmd_ob[4]->click();
+    EXPECT_EQ(stored("observacion", "A2"), "DNF") << "a later code replaces the earlier";
+    moveTo(w, 2, 6);
+    w.cmd_ob[1]->click();
+    w.cmd_ob[3]->click();
+    w.cmd_ob[5]->click();
+    EXPECT_EQ(stored("observacion", "A3"), "R");
+    EXPECT_EQ(w.cmd_ob[1]->toolTip(), QString::fromUtf8("No se presentó"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FormResMarksTest, OrderAndPlaceNumbersByValueAndShowsThePlaces)
+{
+    FormRes w;
+    openOn100(w);
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '9.98', observacion = 'DNS' "
+         "WHERE id_atl = 'A1'");
+    athlete("A4", "Dora", "1993");
+    entry("velocidad_medio_fondo_fondo_tor_atl", K100, "A4", "10.31");
+    w.CmdOrd->trigger();
+    EXPECT_EQ(column(w, "nombre"), (QStringList{"Ana", "Bea", "Dora", "Carla"}));
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "02", "02", "99"}));
+    EXPECT_EQ(stored("puesto", "A1"), "01") << "a code plays no part";
+    EXPECT_EQ(w.Datos->recordset().currentRow(), 0);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // An unreadable mark is named and placed after every valid mark.
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '10.3x' WHERE id_atl = 'A4'");
+    answerNext();
+    w.CmdOrd->trigger();
+    EXPECT_EQ(messages, QStringList{shell::titleCase(
+                            "Marcas que no se pudieron leer, sin puesto: Dora (10.3x)")});
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "02", "99", "99"}));
+
+    // A failure writes nothing and is told; the grid shows what is stored.
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '10.00' WHERE id_atl = 'A4'");
+    lockUpdates();
+    messages.clear();
+    answerNext();
+    w.CmdOrd->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(shell::titleCase("No se pudieron guardar los puestos")));
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "02", "99", "99"}));
+
+    // An event without athletes.
+    unlockUpdates();
+    choose(w.List_Ser, "Serie_2");
+    messages.clear();
+    answerNext();
+    w.CmdOrd->trigger();
+    EXPECT_EQ(messages, QStringList{shell::titleCase("No existen Atletas")});
+}
+
+TEST_F(FormResMarksTest, ConversionMovesTheRoundToTheOtherTimingOrRefusesATakenKey)
+{
+    FormRes w;
+    openOn100(w);
+    const QString electronic = "T-Mayores-M-100-Electronico-Final_A";
+    // "Cancelar": nothing changes, the grid is read again.
+    answerNext(false);
+    w.CmdConv->trigger();
+    EXPECT_EQ(messages, QStringList{shell::titleCase(
+                            QString::fromUtf8("¿ Desea convertir el cronometro a electronico ?"))});
+    EXPECT_EQ(stored("id_pru", "A1"), K100);
+
+    answerNext(true);
+    w.CmdConv->trigger();
+    EXPECT_EQ(stored("id_pru", "A1"), electronic);
+    EXPECT_EQ(platform::scalar("SELECT crono FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
+                               {electronic})
+                  ->toString(),
+              "Electronico");
+    EXPECT_EQ(w.List_Crono->currentText(), "Electronico");
+    EXPECT_EQ(FormResVars().ClavePru, electronic);
+    EXPECT_EQ(w.TitRes->text(), " Mayores-M-100-Electronico-Final_A");
+    EXPECT_EQ(w.Entrada->text(), "99.99");
+    EXPECT_EQ(column(w, "marca"), (QStringList{"10.31", "10.52", ""})) << "marks keep their text";
+
+    // Back to manual, where a round has appeared meanwhile: refused, nothing changed.
+    event("velocidad_medio_fondo_fondo", K100, "100");
+    messages.clear();
+    answerNext(true);
+    answerNext();
+    w.CmdConv->trigger();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1],
+              shell::titleCase("La serie ya existe con el cronometraje Manual, no se convirtio: " +
+                               K100));
+    EXPECT_EQ(stored("id_pru", "A1"), electronic);
+    EXPECT_EQ(w.List_Crono->currentText(), "Electronico");
+}
+
+TEST_F(FormResMarksTest, TheSearchNarrowsTheRowsLiterallyAndAHeaderChoosesItsColumn)
+{
+    FormRes w;
+    openOn100(w);
+    exec("UPDATE atleta SET nombre = 'O''Brien_Ana' WHERE id_atl = 'A1'");
+    ASSERT_TRUE(w.Rut_CmdReLo());
+    w.dato->setText("o'b");
+    w.CmdBus->click();
+    EXPECT_EQ(column(w, "nombre"), QStringList{"O'Brien_Ana"});
+    EXPECT_EQ(w.windowTitle(), "Resultados Copa  1/ 1");
+    w.dato->setText("_");
+    w.CmdBus->click();
+    EXPECT_EQ(column(w, "nombre"), QStringList{"O'Brien_Ana"}) << "\"_\" is itself";
+    w.dato->setText("%");
+    w.CmdBus->click();
+    EXPECT_TRUE(column(w, "nombre").isEmpty());
+    EXPECT_FALSE(w.cmd_ob[1]->isEnabled()) << "no row left";
+    w.dato->clear();
+    w.CmdBus->click();
+    EXPECT_EQ(column(w, "nombre").size(), 3);
+
+    // Typing searches from the sixth key on, with the text as it then stands.
+    w.dato->setFocus();
+    QTest::keyClicks(w.dato, "o'bri");
+    EXPECT_EQ(column(w, "nombre").size(), 3);
+    QTest::keyClicks(w.dato, "x");
+    EXPECT_TRUE(column(w, "nombre").isEmpty());
+    QTest::keyClick(w.dato, Qt::Key_Backspace);
+    EXPECT_EQ(column(w, "nombre"), QStringList{"O'Brien_Ana"});
+
+    // A header click sorts its column (marks by value) and makes it the searched one.
+    w.dato->clear();
+    w.CmdBus->click();
+    emit w.Tabla->horizontalHeader()->sectionClicked(6);
+    EXPECT_EQ(column(w, "marca"), (QStringList{"10.31", "10.52", ""}));
+    EXPECT_EQ(w.ColBus(), 6);
+    EXPECT_EQ(w.dato->toolTip(), "marca");
+    w.dato->setText("10.5");
+    w.CmdBus->click();
+    EXPECT_EQ(column(w, "nombre"), QStringList{"O'Brien_Ana"});
+}
+
+TEST_F(FormResMarksTest, AClickSavesLooksUpTheTeamAndGoesToTheMarkColumn)
+{
+    FormRes w;
+    openOn100(w);
+    exec("INSERT INTO club (id_clu, nombre) VALUES ('CLU', 'Club Atletico')");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET club = 'CLU' WHERE id_atl = 'A1'");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET club = 'ZZZ' WHERE id_atl = 'A2'");
+    ASSERT_TRUE(w.Rut_CmdReLo());
+    moveTo(w, 1, 8);
+    ASSERT_TRUE(w.DatosModel->setData(w.DatosModel->index(1, 8), "12"));
+    click(w, 1, 14);
+    EXPECT_EQ(stored("numero", "A1"), "12") << "the click writes the row";
+    EXPECT_EQ(w.Tabla->toolTip(), "Club Atletico");
+    EXPECT_EQ(w.Tabla->currentIndex(), w.DatosModel->index(1, 6));
+    click(w, 0, 14);
+    EXPECT_EQ(w.Tabla->toolTip(), "No se encontro la descripcion de la sigla ");
+    click(w, 0, 13);
+    EXPECT_EQ(w.Tabla->toolTip(), "Bea") << "no look-up outside the code columns";
+}
+
+TEST_F(FormResMarksTest, ANewMarkOfASubEventIsScoredAgain)
+{
+    decathlon100("Electronico", "10.50", "975");
+    exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+         "('T-Mayores-M-Decathlon', 'A1', 'T')");
+    tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
+    t.juveniles = false;
+    FormRes w;
+    ASSERT_TRUE(w.load(t));
+    choose(w.List_pru, "Decathlon-100");
+    ASSERT_EQ(w.List_Cron_Com->currentText(), "Electronico");
+
+    EXPECT_EQ(typeInto(w, 0, 6, "1100"), "11.00");
+    moveTo(w, 0, 8); // leaves the mark: the new mark is unscored
+    EXPECT_EQ(column(w, "puntos"), QStringList{" "});
+    EXPECT_EQ(stored("puntos", "A1"), "975");
+    click(w, 0, 8); // written, back in the mark column and scored
+    EXPECT_EQ(stored("puntos", "A1"), "861");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(FormResMarksTest, RoadRaceGridsKeepTheClassInTheRemark)
+{
+    roadRaceWomen("40.00", "39.10");
+    FormRes w;
+    ASSERT_TRUE(w.load(roadRaceCopa()));
+    ASSERT_EQ(w.Datos->recordset().RecordCount(), 2);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(w.cmd_ob[i]->isEnabled());
+    const int remark = w.Datos->recordset().fieldIndex(u"observacion");
+    EXPECT_FALSE(w.DatosModel->flags(w.DatosModel->index(0, remark)) & Qt::ItemIsEditable);
+
+    w.CmdOrd->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"001", "002"}));
+    EXPECT_EQ(column(w, "nombre"), (QStringList{"Xena", "Wanda"}));
+
+    // The search keeps to the category's rows.
+    choose(w.list_Cat, "F-50-54");
+    ASSERT_EQ(column(w, "nombre"), QStringList{"Xena"});
+    w.dato->setText("a");
+    w.CmdBus->click();
+    EXPECT_EQ(column(w, "nombre"), QStringList{"Xena"});
+}
+
+TEST_F(FormResMarksTest, InscripcionesOpensTheEntriesWindowOnThisEvent)
+{
+    registerWindows();
+    FormRes w;
+    openOn100(w);
+    EXPECT_TRUE(w.CmdIns->isEnabled());
+    choose(w.List_Ser, "Serie_2");
+    const entries::ResultsSelection shown = entries::resultsLink().selection();
+    EXPECT_EQ(QStringList({shown.category, shown.sex, shown.event, shown.timing.value_or("-"),
+                           shown.round}),
+              (QStringList{"Mayores", "M", "100", "Manual", "Serie_2"}));
+    seams.onNext<entries::FormIns>([](entries::FormIns& ins) {
+        EXPECT_EQ(ins.List_pru->currentText(), "100");
+        EXPECT_FALSE(ins.CmdResIns->isEnabled());
+        return int(QDialog::Rejected);
+    });
+    w.CmdIns->trigger();
+    EXPECT_EQ(seams.shownWindows, QStringList{"entries::FormIns"});
+
+    // The list buttons open the list search box on their list.
+    seams.onNext<shell::FormBusCom>([&w](shell::FormBusCom& box) {
+        EXPECT_EQ(box.drivenList(), w.List_pru);
+        return int(QDialog::Rejected);
+    });
+    w.CmdBusPru->click();
+}

@@ -1,0 +1,121 @@
+// The keys each column of the results grid takes, by event type.
+#include "results/GridLayout.h"
+#include "results/GridTyping.h"
+
+#include <gtest/gtest.h>
+
+using namespace results;
+using entries::CellKey;
+using Kind = CellTyping::Kind;
+
+TEST(GridTyping, EachLayoutTypesItsColumnsAsTheirRoles)
+{
+    const CellTyping free{}, place{Kind::Digits, 4}, lane{Kind::Digits, 2}, mark{Kind::Mark, 0},
+        wind{Kind::Wind, 5}, relayRemark{Kind::Text, 6};
+    const struct {
+        const char* type;
+        std::vector<std::pair<int, CellTyping>> columns;
+    } cases[] = {
+        {"VELOCIDAD",
+         {{0, free},
+          {4, free},
+          {5, place},
+          {6, mark},
+          {7, lane},
+          {8, place},
+          {9, free},
+          {14, free},
+          {18, free},
+          {19, mark},
+          {20, free}}},
+        {"OBSTACULO", {{5, place}, {6, mark}, {7, lane}, {8, place}, {18, free}, {19, mark}}},
+        {"SALTO VIENTO", {{5, place}, {6, mark}, {7, wind}, {8, place}, {18, free}, {19, mark}}},
+        {"SALTO", {{5, place}, {6, mark}, {7, place}, {8, free}, {17, free}, {18, mark}}},
+        {"LANZAMIENTO", {{5, place}, {6, mark}, {7, place}, {17, free}, {18, mark}}},
+        {"Posta",
+         {{6, place},
+          {7, mark},
+          {8, lane},
+          {9, place},
+          {10, free},
+          {15, relayRemark},
+          {16, mark},
+          {17, free}}},
+        {"Marcha",
+         {{4, place}, {5, mark}, {6, place}, {7, free}, {16, free}, {17, mark}, {18, free}}},
+        {"Prueba Calle", {{4, place}, {5, mark}, {6, place}, {16, free}, {17, mark}}},
+        {"Campo a Traves", {{4, place}, {5, mark}, {6, place}, {17, mark}}},
+        {"Marathon", {{4, place}, {5, mark}, {6, place}, {17, mark}, {18, free}, {20, free}}},
+        {"Combinada", {{4, place}, {5, mark}, {6, place}, {17, mark}}},
+        {"", {{5, free}, {6, free}}},
+        {"velocidad", {{6, free}}},
+    };
+    for (const auto& c : cases)
+        for (const auto& [column, typing] : c.columns)
+            EXPECT_EQ(cellTyping(c.type, column), typing) << c.type << " column " << column;
+}
+
+TEST(GridTyping, KeysByRule)
+{
+    const CellTyping place{Kind::Digits, 4}, lane{Kind::Digits, 2}, mark{Kind::Mark, 0},
+        wind{Kind::Wind, 5}, relayRemark{Kind::Text, 6}, free{};
+    const struct {
+        CellTyping typing;
+        const char* text;
+        char16_t key;
+        const char* format;
+        CellKey expected;
+    } cases[] = {
+        {place, "12", u'3', "", CellKey::Accepted},
+        {place, "123", u'4', "", CellKey::Accepted},
+        {place, "1234", u'5', "", CellKey::Refused},
+        {place, "1234", 8, "", CellKey::Accepted}, // backspace
+        {place, "", u'a', "", CellKey::Refused},
+        {lane, "7", u'8', "", CellKey::Accepted},
+        {lane, "78", u'1', "", CellKey::Refused},
+        {lane, "123", u'1', "", CellKey::Refused}, // stored longer than its bound
+        {wind, "", u'+', "", CellKey::Accepted},
+        {wind, "+1", u'.', "", CellKey::Accepted},
+        {wind, "+1.8", u'5', "", CellKey::Accepted},
+        {wind, "+1.85", u'0', "", CellKey::Refused},
+        {wind, "+1", u'x', "", CellKey::Refused},
+        {wind, "1", u'2', "", CellKey::Accepted}, // no point of its own
+        {relayRemark, "DQ R1", u'x', "", CellKey::Accepted},
+        {relayRemark, "DQ R1x", u'y', "", CellKey::Refused},
+        {free, "a very long remark", u'!', "", CellKey::Accepted},
+        // Marks: the automatic point of the format, the format's length.
+        {mark, "12", u'3', "99.99", CellKey::PointThenAccepted},
+        {mark, "12.3", u'4', "99.99", CellKey::Accepted},
+        {mark, "12.34", u'5', "99.99", CellKey::Refused},
+        {mark, "9.9", u'8', "99.99", CellKey::Accepted}, // "9.98" stays as typed
+        {mark, "1.23", u'4', "9.99.99", CellKey::PointThenAccepted},
+        {mark, "12", u'a', "99.99", CellKey::Refused},
+        {mark, "999", u'9', "9999", CellKey::Accepted},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            typingKey(c.typing, c.text, static_cast<int>(qstrlen(c.text)), QChar(c.key), c.format),
+            c.expected)
+            << c.text << " + " << char(c.key) << " (" << int(c.typing.kind) << ")";
+}
+
+TEST(GridTyping, TextsHandedOverWholeFollowTheSameRules)
+{
+    EXPECT_TRUE(typingAccepts({Kind::Digits, 4}, "0123", {}));
+    EXPECT_FALSE(typingAccepts({Kind::Digits, 4}, "01234", {}));
+    EXPECT_FALSE(typingAccepts({Kind::Digits, 2}, "1a", {}));
+    EXPECT_TRUE(typingAccepts({Kind::Wind, 5}, "-0.4", {}));
+    EXPECT_FALSE(typingAccepts({Kind::Wind, 5}, "+1.8m", {}));
+    EXPECT_TRUE(typingAccepts({Kind::Mark, 0}, "10.52", "99.99"));
+    EXPECT_FALSE(typingAccepts({Kind::Mark, 0}, "1052", "99.99"));
+    EXPECT_TRUE(typingAccepts({}, "anything at all", "99.99"));
+
+    const auto rule = typingRule({Kind::Digits, 2}, [] { return QString(); });
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->refusal("7"), "");
+    EXPECT_EQ(rule->refusal("123"), "La celda admite solo digitos, hasta 2 caracteres: 123");
+    EXPECT_FALSE(typingRule({}, [] { return QString(); }));
+    const auto marks = typingRule({Kind::Mark, 0}, [] { return QString("99.99"); });
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->refusal("1052"), "La marca 1052 no corresponde al formato 99.99");
+}

@@ -1,0 +1,207 @@
+// "Orden y puesto": places from marks (ties, missing and unreadable marks, padding, big
+// heats) and their one-transaction write over a heat's rows.
+#include "ResultsFixture.h"
+
+#include "platform/db/DataControl.h"
+#include "results/HeatRows.h"
+#include "results/OrderAndPlace.h"
+#include "results/Places.h"
+
+using namespace results;
+using entries::MarkDirection;
+
+namespace {
+
+QStringList placesOf(const QStringList& marks, MarkDirection direction, bool roadRace = false)
+{
+    return placeMarks(marks, direction, roadRace).places;
+}
+
+} // namespace
+
+TEST(Places, TiesShareAPlaceAndTheNextMarkTakesTheNextNumber)
+{
+    const struct {
+        QStringList marks;
+        MarkDirection direction;
+        bool roadRace;
+        QStringList places;
+    } cases[] = {
+        // A high jump: equal heights share, the next height is second.
+        {{"2.05", "2.00", "2.05", "2.05"},
+         MarkDirection::HigherIsBetter,
+         false,
+         {"01", "02", "01", "01"}},
+        // Marks by value: 9.98 beats 10.05, and 10.5 equals 10.50.
+        {{"10.05", "9.98", "10.50", "10.5"},
+         MarkDirection::LowerIsBetter,
+         false,
+         {"02", "01", "03", "03"}},
+        // Two runners without a mark, one with a status typed as mark: 99, after all.
+        {{"", "11.20", "DNF", "10.90", " "},
+         MarkDirection::LowerIsBetter,
+         false,
+         {"99", "02", "99", "01", "99"}},
+        // A road-race tournament pads to three digits and has "999" without a mark.
+        {{"2.10.05", "", "2.09.59", "1.59.00.0"},
+         MarkDirection::LowerIsBetter,
+         true,
+         {"002", "999", "001", "003"}},
+        // Hour races are distances: the longest is first.
+        {{"15020", "16100", "15020"},
+         entries::markDirection("Marcha 1 Hora"),
+         false,
+         {"02", "01", "02"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placesOf(c.marks, c.direction, c.roadRace), c.places)
+            << c.marks.join('|').toStdString();
+}
+
+TEST(Places, OrderPutsEveryValidMarkBeforeTheBlankAndUnreadableOnesAndNamesTheUnreadable)
+{
+    const Placing placing = placeMarks({"", "12.1a", "11.00", "0", "10.80", "11.00"},
+                                       MarkDirection::LowerIsBetter, false);
+    EXPECT_EQ(placing.order, (std::vector<int>{4, 2, 5, 0, 1, 3}));
+    EXPECT_EQ(placing.places, (QStringList{"99", "99", "02", "99", "01", "02"}));
+    EXPECT_EQ(placing.unreadable, (std::vector<int>{1, 3}));
+}
+
+TEST(Places, AHundredAthletesRunPastNinetyNine)
+{
+    QStringList marks;
+    QStringList expected;
+    for (int i = 0; i < 100; ++i) {
+        marks << QString("%1.%2").arg(20 + i / 100).arg(i % 100, 2, 10, QChar('0'));
+        expected << QString("%1").arg(i + 1, 2, 10, QChar('0'));
+    }
+    expected.last() = "100";
+    EXPECT_EQ(placesOf(marks, MarkDirection::LowerIsBetter), expected);
+    expected.clear();
+    for (int i = 0; i < 100; ++i)
+        expected << QString("%1").arg(i + 1, 3, 10, QChar('0'));
+    EXPECT_EQ(placesOf(marks, MarkDirection::LowerIsBetter, true), expected);
+    EXPECT_EQ(placeText(1000, true), "1000");
+}
+
+namespace {
+
+class PlaceHeatTest : public testing_support::ResultsTest {
+protected:
+    const QString key = "T-Mayores-M-100-Electronico-Serie_1";
+    static QString place(const QString& athlete,
+                         const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
+    {
+        const auto v = platform::scalar(
+            QString("SELECT puesto FROM %1 WHERE id_atl = ?").arg(table), {athlete});
+        return v ? (v->isNull() ? QString("<null>") : v->toString()) : QString("<none>");
+    }
+    HeatSelection heat(const QString& type = "VELOCIDAD", const QString& name = "100") const
+    {
+        HeatSelection h;
+        h.eventType = type;
+        h.eventName = name;
+        h.key = key;
+        h.tournament = "T";
+        h.startDate = "10/03/2026";
+        return h;
+    }
+    void sprint()
+    {
+        event("velocidad_medio_fondo_fondo", key, "100");
+        const char* const marks[][2] = {
+            {"A1", "10.52"}, {"A2", "10.31"}, {"A3", ""}, {"A4", "10.52"}, {"A5", "9.98"}};
+        for (const auto& [id, mark] : marks) {
+            athlete(id, QString("Atleta %1").arg(id), "1990");
+            entry("velocidad_medio_fondo_fondo_tor_atl", key, id, mark);
+        }
+        // Another heat is left alone.
+        athlete("B1", "Otra Serie", "1990");
+        entry("velocidad_medio_fondo_fondo_tor_atl", "T-Mayores-M-100-Electronico-Serie_2", "B1",
+              "10.00", "07");
+    }
+};
+
+} // namespace
+
+TEST_F(PlaceHeatTest, WritesEveryPlaceOfTheHeatAndOnlyOfTheHeat)
+{
+    sprint();
+    const PlacingOutcome outcome = placeHeat(heat());
+    ASSERT_EQ(outcome.result, PlacingOutcome::Result::Placed) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.unreadable.isEmpty());
+    const QStringList places{place("A1"), place("A2"), place("A3"),
+                             place("A4"), place("A5"), place("B1")};
+    EXPECT_EQ(places, (QStringList{"03", "02", "99", "03", "01", "07"}));
+    // Again: the same places.
+    ASSERT_EQ(placeHeat(heat()).result, PlacingOutcome::Result::Placed);
+    EXPECT_EQ((QStringList{place("A1"), place("A2"), place("A3"), place("A4"), place("A5")}),
+              (QStringList{"03", "02", "99", "03", "01"}));
+
+    // The grid shows them in place order, 100 after 99 (by number, not as text).
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puesto = '100' WHERE id_atl = 'A4'");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puesto = '10' WHERE id_atl = 'A1'");
+    platform::DataControl rows;
+    ASSERT_TRUE(loadHeatRows(rows, heat(), false));
+    QStringList shown;
+    for (int r = 0; r < rows.recordset().RecordCount(); ++r)
+        shown << rows.recordset().valueAt(r, 5).toString();
+    EXPECT_EQ(shown, (QStringList{"01", "02", "10", "99", "100"}));
+}
+
+TEST_F(PlaceHeatTest, AFailureInTheMiddleChangesNothingAndSaysWhy)
+{
+    sprint();
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puesto = '05' WHERE id_atl = 'A5'");
+    // A2 is written after A5 (best first), and refused.
+    exec("CREATE TEMP TRIGGER refuse_a2 BEFORE UPDATE ON velocidad_medio_fondo_fondo_tor_atl "
+         "WHEN NEW.id_atl = 'A2' BEGIN SELECT RAISE(ABORT, 'fila bloqueada'); END");
+    const PlacingOutcome outcome = placeHeat(heat());
+    EXPECT_EQ(outcome.result, PlacingOutcome::Result::Failed);
+    EXPECT_TRUE(outcome.error.contains("fila bloqueada")) << outcome.error.toStdString();
+    EXPECT_EQ((QStringList{place("A1"), place("A2"), place("A3"), place("A4"), place("A5")}),
+              (QStringList{"<null>", "<null>", "<null>", "<null>", "05"}));
+}
+
+TEST_F(PlaceHeatTest, UnreadableMarksAreNamedAndEmptyHeatsAreNoRows)
+{
+    EXPECT_EQ(placeHeat(heat()).result, PlacingOutcome::Result::NoRows);
+    sprint();
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '10,5x' WHERE id_atl = 'A1'");
+    const PlacingOutcome outcome = placeHeat(heat());
+    ASSERT_EQ(outcome.result, PlacingOutcome::Result::Placed);
+    EXPECT_EQ(outcome.unreadable, QStringList{"Atleta A1 (10,5x)"});
+    EXPECT_EQ(place("A1"), "99");
+}
+
+TEST_F(PlaceHeatTest, ARoadRaceCategoryPlacesOnlyItsClassWithThreeDigits)
+{
+    const QString base = "T-M-General-M-10 kms Marathon-Electronico-Final_A";
+    event("marathon", base, "10 kms Marathon");
+    exec("UPDATE marathon SET crono = 'Electronico'");
+    const struct {
+        const char* id;
+        const char* mark;
+        const char* remark;
+    } runners[] = {{"R1", "35.10", "General"},
+                   {"R2", "34.50", "General"},
+                   {"R3", "30.00", "Espe"},
+                   {"R4", "", "General"}};
+    for (const auto& r : runners) {
+        athlete(r.id, r.id, "1990");
+        entry("marathon_tor_atl", base, r.id, r.mark);
+        exec("UPDATE marathon_tor_atl SET observacion = ? WHERE id_atl = ?", {r.remark, r.id});
+    }
+    HeatSelection h = heat("Marathon", "10 kms Marathon");
+    h.key = base;
+    h.roadRaceTournament = true;
+    h.category = "M-General";
+    h.sex = "M";
+    h.timing = "Electronico";
+    ASSERT_EQ(placeHeat(h).result, PlacingOutcome::Result::Placed);
+    const QString table = "marathon_tor_atl";
+    EXPECT_EQ((QStringList{place("R1", table), place("R2", table), place("R3", table),
+                           place("R4", table)}),
+              (QStringList{"002", "001", "<null>", "999"}))
+        << "the special class is another category";
+}
