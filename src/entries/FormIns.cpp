@@ -17,6 +17,7 @@
 #include "tournaments/ValueCombo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -140,6 +141,9 @@ FormIns::FormIns(QWidget* parent) : QDialog(parent)
 
 FormIns::~FormIns()
 {
+    // The base class's destructor still moves the focus away from the grid; by then this
+    // is no longer an entries window, so the handler of focus changes must not run.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     athletes::clearEntriesLink();
 }
 

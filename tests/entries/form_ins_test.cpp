@@ -573,3 +573,20 @@ TEST_F(FormInsTest, TheTournamentWindowsCommandsOpenTheWindowAndCrearRebuildsThe
               " PRUEBAS DEL Copa Provincial\r\n---------------------------\r\n"
               "MAYORES-M-100-ELECTRONICO-\r\n");
 }
+
+TEST_F(FormInsTest, DestroyingTheWindowWhileTheGridHoldsTheFocusRunsNoHandlerOnIt)
+{
+    // The focus leaves the grid while the window is being taken apart: the grid's
+    // leave-to-save handler must not run on what is left of the window.
+    auto* w = new FormIns;
+    openOnSeniors100(*w);
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    moveTo(*w, 0, 15);
+    w->Tabla->setFocus();
+    ASSERT_TRUE(w->Tabla->hasFocus());
+    ASSERT_TRUE(w->DatosModel->setData(w->DatosModel->index(0, 15), "10.99"));
+    delete w;
+    EXPECT_EQ(messages, QStringList{});
+}
