@@ -17,6 +17,7 @@
 #include "tournaments/ValueCombo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -100,6 +101,9 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
 
 FormRes::~FormRes()
 {
+    // The base class's destructor still moves the focus away from the grid; by then this
+    // is no longer a results window, so the handler of focus changes must not run.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The entries window has no results window to read any more.
     entries::ResultsLink link = entries::resultsLink();
     link.selection = nullptr;
