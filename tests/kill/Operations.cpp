@@ -20,8 +20,12 @@
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/db/Transaction.h"
+#include "results/AttemptRows.h"
 #include "results/EventConditions.h"
 #include "results/EventFlags.h"
+#include "results/HeatRows.h"
+#include "results/OrderAndPlace.h"
+#include "results/RoundTiming.h"
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
 
@@ -80,10 +84,14 @@ qint64 clubRows(const CheckedFile& f, const QStringList& tables, const QString& 
     return rowsWhere(f, tables, column + QStringLiteral(" = ?"), {code});
 }
 
-// The old key's rows all under the new key, the old key's own row gone, the new one there.
-Counts moved(const Counts& b)
+// Counts taken in pairs (rows under the old key, under the new; of one kind, of the other):
+// each pair's first rows all turned into its second.
+Counts moved(const Counts& before)
 {
-    return {0, b[0] + b[1], 0, 1};
+    Counts after;
+    for (qsizetype i = 0; i + 1 < before.size(); i += 2)
+        after << 0 << before[i] + before[i + 1];
+    return after;
 }
 
 // The log's rows: every change of entries leaves one per row it adds or deletes.
@@ -112,12 +120,6 @@ qint64 programmeHas(const CheckedFile& f, const QString& line)
     return f.number(QStringLiteral("SELECT instr(Prueba_del_Torneo, ?) > 0 FROM torneo "
                                    "WHERE id_tor = ?"),
                     {line, prog::kKey});
-}
-
-// Counted rows of one kind all turned into the other kind (named in the log, renamed...).
-Counts turned(const Counts& before)
-{
-    return {0, before[0] + before[1]};
 }
 
 // A change that reaches every row of those counted second.
@@ -241,7 +243,10 @@ const std::vector<Operation>& operations()
              return Counts{athleteRows(f, kDuplicateAthlete), athleteRows(f, kKeptAthlete),
                            athleteRow(f, kDuplicateAthlete), athleteRow(f, kKeptAthlete)};
          },
-         moved},
+         // The duplicate's rows all under the kept athlete, the duplicate's own row gone.
+         [](const Counts& b) {
+             return Counts{0, b[0] + b[1], 0, b[3]};
+         }},
 
         {"tournament key cascade",
          // As the tournament window saves a new key: the row, its entries and events.
@@ -261,7 +266,7 @@ const std::vector<Operation>& operations()
                            eventsOf(f, kTournaments[0]),      eventsOf(f, kRenamedTournament),
                            tournamentRow(f, kTournaments[0]), tournamentRow(f, kRenamedTournament)};
          },
-         [](const Counts& b) { return Counts{0, b[0] + b[1], 0, b[2] + b[3], 0, 1}; }},
+         moved},
 
         {"tournament deletion",
          [](QString* error) { return tournaments::deleteTournament(kTournaments[1], error); },
@@ -289,7 +294,7 @@ const std::vector<Operation>& operations()
                            clubRows(f, clubs, QStringLiteral("Id_Clu"), kBigClub),
                            clubRows(f, clubs, QStringLiteral("Id_Clu"), kBigClubNewCode)};
          },
-         [](const Counts& b) { return Counts{0, b[0] + b[1], 0, b[2] + b[3], 0, b[4] + b[5]}; }},
+         moved},
 
         // The programme tournament's changes (Programme.h).
         {"entry",
@@ -397,7 +402,7 @@ const std::vector<Operation>& operations()
              return Counts{prefixRows(f, {kSprints}, prog::eventKey("100", kElectronic, {})),
                            logRows(f)};
          },
-         turned},
+         moved},
 
         {"code carry",
          // A new club for the athlete who runs every individual event of a tournament.
@@ -433,7 +438,7 @@ const std::vector<Operation>& operations()
              return Counts{keyRows(f, "posta_tor_atl", key, "Nombre LIKE 'Equipo %'"),
                            keyRows(f, "posta_tor_atl", key, "Nombre LIKE '/%'")};
          },
-         turned},
+         moved},
 
         {"bib numbers",
          [](QString* error) {
@@ -480,7 +485,7 @@ const std::vector<Operation>& operations()
              return Counts{combinedRows(f, "ifnull(marca, '') = ''"),
                            combinedRows(f, "ifnull(marca, '') <> ''")};
          },
-         turned},
+         moved},
 
         {"heat distribution",
          // The 64 of the 100 m's final into eight heats.
@@ -511,7 +516,7 @@ const std::vector<Operation>& operations()
                  keyRows(f, kSprints, sprintKey("200", "Serie_1"), "Andanivel IS NULL"),
                  keyRows(f, kSprints, sprintKey("200", "Serie_1"), "Andanivel IS NOT NULL")};
          },
-         turned},
+         moved},
 
         {"advance",
          // The first two of each of the 200 m's four heats into its final.
@@ -628,6 +633,74 @@ const std::vector<Operation>& operations()
          [](const Counts& b) {
              return Counts{0, b[1] - 4, 0, 0};
          }},
+
+        {"order and place",
+         // "Orden y puesto" on the 400 m's final: forty places, the three "DNF" last.
+         [](QString* error) {
+             results::HeatSelection heat;
+             heat.eventType = QStringLiteral("VELOCIDAD");
+             heat.eventName = QStringLiteral("400");
+             heat.key = sprintKey("400", "Final_A");
+             heat.tournament = prog::kKey;
+             heat.startDate = prog::kStart;
+             const results::PlacingOutcome out = results::placeHeat(heat);
+             *error = out.error;
+             return out.result == results::PlacingOutcome::Result::Placed;
+         },
+         [](const CheckedFile& f) {
+             const QString key = sprintKey("400", "Final_A");
+             return Counts{keyRows(f, kSprints, key, "puesto IS NULL"),
+                           keyRows(f, kSprints, key, "marca = 'DNF'"),
+                           keyRows(f, kSprints, key, "puesto = '99'"),
+                           keyRows(f, kSprints, key, "puesto <> '99'")};
+         },
+         [](const Counts& b) {
+             return Counts{0, b[1], b[1], b[0] - b[1]};
+         }},
+
+        {"timing conversion",
+         // The 400 m's final from electronic to hand timing: its event row and its 40 entries.
+         [](QString* error) {
+             return results::convertRoundTiming("VELOCIDAD", sprintKey("400", "Final_A"),
+                                                prog::eventKey("400", "Manual", "Final_A"),
+                                                "Manual",
+                                                error) == results::TimingConversion::Converted;
+         },
+         [](const CheckedFile& f) {
+             const QString events = QStringLiteral("velocidad_medio_fondo_fondo");
+             const QString electronic = sprintKey("400", "Final_A");
+             const QString manual = prog::eventKey("400", "Manual", "Final_A");
+             return Counts{keyRows(f, kSprints, electronic), keyRows(f, kSprints, manual),
+                           keyRows(f, events, electronic, "crono = ?", {kElectronic}),
+                           keyRows(f, events, manual, "crono = 'Manual'")};
+         },
+         moved},
+
+        {"bar heights",
+         // The high jump's bars each 2 cm higher: the event row and the 24 jumpers' marks.
+         [](QString* error) {
+             results::BarHeights heights;
+             for (int h = 1; h <= prog::kBarsUsed; ++h)
+                 heights[h - 1] = prog::barHeight(h, 2);
+             return results::storeBarHeights(prog::eventKey("Alto", {}, "Final_A"), heights, false,
+                                             error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = prog::eventKey("Alto", {}, "Final_A");
+             Counts counts;
+             for (int raised : {0, 2}) {
+                 QVariantList bars;
+                 for (int h = 1; h <= prog::kBarsUsed; ++h)
+                     bars << prog::barHeight(h, raised);
+                 const QString marks = QStringList(bars.size(), QStringLiteral("?")).join(u',');
+                 counts << keyRows(f, "salto", key, "Alt_1 = ?", {bars[0]})
+                        << keyRows(f, "salto_tor_atl", key,
+                                   QStringLiteral("marca IN (%1)").arg(marks), bars);
+             }
+             // In pairs: the old bars and the new, the old marks and the new.
+             return Counts{counts[0], counts[2], counts[1], counts[3]};
+         },
+         moved},
     };
     return all;
 }

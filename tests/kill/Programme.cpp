@@ -5,6 +5,7 @@
 #include "combined/Register.h"
 #include "entries/EntryService.h"
 #include "entries/RelayTeams.h"
+#include "results/AttemptRows.h"
 
 namespace killtest::programme {
 namespace {
@@ -148,7 +149,58 @@ bool fifteenHundred(QString* error)
     return true;
 }
 
+// The 400 m's final with every mark in and no place yet.
+bool fourHundred(QString* error)
+{
+    if (!eventRow("velocidad_medio_fondo_fondo", "400", "Final_A", kElectronic, error))
+        return false;
+    for (int i = kFourHundred.first; i < kFourHundred.end(); ++i) {
+        const int n = i - kFourHundred.first;
+        const QString mark = n % 17 == 5 ? QStringLiteral("DNF") : seconds(46, (n * 29) % 300);
+        if (!sprintEntry("400", "Final_A", i, kKey, seconds(46, n * 7), mark, {}, error))
+            return false;
+    }
+    return true;
+}
+
+// The high jump: jumper n clears bars 1 .. 2 + n % 6 at the first attempt and fails
+// three times at the next; his mark is the last bar cleared.
+bool highJump(QString* error)
+{
+    QStringList columns{"id_pru", "ser_semi_final", "nombre", "categoria", "secuencia"};
+    QVariantList values{eventKey("Alto", {}, "Final_A"), "Final_A", "Alto", "Mayores", "X"};
+    for (int h = 1; h <= results::kHeights; ++h) {
+        columns << QStringLiteral("Alt_%1").arg(h);
+        values << (h <= kBarsUsed ? barHeight(h) : QString(""));
+    }
+    Insert event("salto", columns);
+    if (!event(values, error))
+        return false;
+    columns = QStringList{"id_pru", "id_atl", "id_tor", "Club", "mejor_marca", "marca"};
+    for (int p = 0; p < results::kVerticalAttempts; ++p)
+        columns << results::verticalAttemptColumn(p);
+    Insert entry("salto_tor_atl", columns);
+    for (int i = kHighJumpers.first; i < kHighJumpers.end(); ++i) {
+        const int cleared = 2 + (i - kHighJumpers.first) % 6;
+        values = {eventKey("Alto", {}, "Final_A"),     athleteKey(i), kKey,
+                  QStringLiteral("CLU%1").arg(i % 40), "2.10",        barHeight(cleared)};
+        for (int p = 0; p < results::kVerticalAttempts; ++p) {
+            const int h = p / 3 + 1;
+            values << (h <= cleared ? (p % 3 == 0 ? "O" : " ") : h == cleared + 1 ? "X" : " ");
+        }
+        if (!entry(values, error))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QString barHeight(int h, int centimetresAdded)
+{
+    const int cm = 180 + 4 * (h - 1) + centimetresAdded;
+    return QStringLiteral("%1.%2").arg(cm / 100).arg(cm % 100, 2, 10, QLatin1Char('0'));
+}
 
 QString athleteKey(int i)
 {
@@ -254,7 +306,7 @@ bool fill(QString* error)
                 t.tipo_equipo, "X", t.controlpista, t.Pruebas},
                error) &&
            athletes(error) && hundred(error) && twoHundred(error) && relay(error) &&
-           decathlon(error) && fifteenHundred(error);
+           decathlon(error) && fifteenHundred(error) && fourHundred(error) && highJump(error);
 }
 
 } // namespace killtest::programme

@@ -13,10 +13,11 @@ namespace killtest::programme {
 // 100 m entered (64, no bibs yet), the 200 m run in four heats of eight with their results
 // (the final still holding the 32 entries), a 4x100 relay of 16 teams whose names are
 // stale, a decathlon of 20 entered through the entry road (sub-events scored, bibs given)
-// and a 1500 m of 12 whose rows need repair: four recorded under another tournament,
-// three under the key in other letters, its event row without timing and the relay's
-// with the wrong one. The operations of the heats, the relays, the combined events, the
-// photo-finish import and the repair work on it.
+// a 1500 m of 12 whose rows need repair (four recorded under another tournament, three
+// under the key in other letters, its event row without timing and the relay's with the
+// wrong one), a 400 m final of 40 run but not yet placed, and a high jump of 24 with its
+// attempts recorded at eight bar heights. The operations of the heats, the relays, the
+// combined events, the results, the photo-finish import and the repair work on it.
 inline const QString kKey = QStringLiteral("ARG-BUE-10/05/2025-Nacional");
 inline const QString kName = QStringLiteral("Copa Programa");
 inline const QString kStart = QStringLiteral("10/05/2025");
@@ -37,7 +38,12 @@ inline constexpr Range kDecathletes{173, 20};
 inline constexpr int kNewDecathlete = 193;
 inline constexpr int kReplacingMember = 194;
 inline constexpr Range kFifteenHundred{200, 12};
-inline constexpr int kAthletes = 212;
+inline constexpr Range kFourHundred{212, 40}; // two of them "DNF"
+inline constexpr Range kHighJumpers{252, 24};
+inline constexpr int kAthletes = 276;
+// The high jump's bar heights as recorded (the first eight of the eighteen).
+inline constexpr int kBarsUsed = 8;
+QString barHeight(int h, int centimetresAdded = 0);
 
 QString athleteKey(int i);
 QString athleteName(int i);
