@@ -576,17 +576,10 @@ TEST_F(FormInsTest, TheTournamentWindowsCommandsOpenTheWindowAndCrearRebuildsThe
 
 TEST_F(FormInsTest, DestroyingTheWindowWhileTheGridHoldsTheFocusRunsNoHandlerOnIt)
 {
-    // The focus leaves the grid while the window is being taken apart: the grid's
-    // leave-to-save handler must not run on what is left of the window.
     auto* w = new FormIns;
     openOnSeniors100(*w);
-    w->show();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     moveTo(*w, 0, 15);
-    w->Tabla->setFocus();
-    ASSERT_TRUE(w->Tabla->hasFocus());
     ASSERT_TRUE(w->DatosModel->setData(w->DatosModel->index(0, 15), "10.99"));
-    delete w;
+    testing_support::destroyWithGridFocused(w, w->Tabla);
     EXPECT_EQ(messages, QStringList{});
 }

@@ -13,7 +13,6 @@
 #include "shell/FormBusCom.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -387,16 +386,9 @@ TEST_F(FormResMarksTest, InscripcionesOpensTheEntriesWindowOnThisEvent)
 
 TEST_F(FormResMarksTest, DestroyingTheWindowWhileTheGridHoldsTheFocusRunsNoHandlerOnIt)
 {
-    // The dialog hides while it is taken apart and the focus leaves the grid: the grid's
-    // leave-to-save handler must not run on what is left of the window.
     auto* w = new FormRes;
     openOn100(*w);
-    w->show();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     moveTo(*w, 2, 6);
-    w->Tabla->setFocus();
-    ASSERT_TRUE(w->Tabla->hasFocus());
-    delete w;
+    testing_support::destroyWithGridFocused(w, w->Tabla);
     EXPECT_EQ(messages, QStringList{});
 }

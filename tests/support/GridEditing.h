@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -40,6 +41,19 @@ inline QLineEdit* typeInto(QTableView* grid, int row, int column, const QString&
         QTest::keyClicks(editor, keys);
     }
     return editor;
+}
+
+// Shows `window` active with the focus in `grid`, then destroys it with the focus still
+// there: while the window is taken apart the focus leaves the grid, and no handler of
+// the window may run on what is left of it.
+inline void destroyWithGridFocused(QWidget* window, QTableView* grid)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    grid->setFocus();
+    EXPECT_TRUE(grid->hasFocus());
+    delete window;
 }
 
 } // namespace testing_support
