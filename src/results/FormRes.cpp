@@ -18,6 +18,7 @@
 #include "tournaments/ValueCombo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -437,8 +437,11 @@ TEST_F(FormInsTest, DestroyedWithTheFocusInItsGridItRunsNothingOnItself)
 {
     auto w = std::make_unique<FormIns>();
     openOnSeniors100(*w);
+    moveTo(*w, 0, 15);
+    ASSERT_TRUE(w->DatosModel->setData(w->DatosModel->index(0, 15), "10.99"));
     QTableView* grid = w->Tabla;
     testing_support::destroyWithFocusIn(std::move(w), grid);
+    EXPECT_EQ(messages, QStringList{});
 }
 
 TEST_F(FormInsTest, HeadersSortByValueAndTheSearchNarrowsTheRows)

@@ -1,12 +1,10 @@
 #include "Meeting.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/Sql.h"
+#include "Programme.h"
+#include "Rows.h"
 #include "platform/db/Transaction.h"
 #include "tournaments/TournamentStore.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <optional>
 
 namespace killtest {
@@ -30,33 +28,6 @@ QString clubOf(int athlete)
 {
     return athlete % 5 == 0 ? meeting::kBigClub : QStringLiteral("CLU%1").arg(athlete % 40);
 }
-
-// One statement prepared once and run for many rows.
-class Insert {
-public:
-    Insert(const QString& table, const QStringList& columns)
-        : m_query(platform::Database::connection())
-    {
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        m_query.prepare(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(platform::quoteIdentifier(table), columns.join(u','), marks.join(u',')));
-    }
-    bool operator()(const QVariantList& values, QString* error)
-    {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            m_query.bindValue(static_cast<int>(i), values[i]);
-        if (m_query.exec())
-            return true;
-        *error = m_query.lastError().text();
-        return false;
-    }
-
-private:
-    QSqlQuery m_query;
-};
 
 // The tables of entries and of their events side by side; combined events have entries
 // only, under keys that begin with the tournament's like every other.
@@ -190,7 +161,7 @@ bool fill(QString* error)
             }
         }
     }
-    return true;
+    return programme::fill(error);
 }
 
 } // namespace

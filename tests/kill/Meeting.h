@@ -5,7 +5,8 @@
 namespace killtest {
 
 // The meeting every kill starts from: four tournaments, their events in every event
-// table, about 20,000 entries over every entry table, 2,500 athletes and their teams.
+// table, about 20,000 entries over every entry table, 2,500 athletes and their teams;
+// and a fifth tournament with a real programme (Programme.h).
 // Names and codes carry letters outside ASCII, so that the program's collation orders
 // the indexes that integrity_check walks.
 namespace meeting {

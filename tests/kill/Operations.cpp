@@ -1,10 +1,31 @@
 #include "Operations.h"
 
 #include "Meeting.h"
+#include "Programme.h"
 #include "athletes/AthleteReferences.h"
+#include "combined/CombinedTotals.h"
+#include "entries/BibNumbers.h"
+#include "entries/EntryCarry.h"
+#include "entries/EntryDeletion.h"
+#include "entries/EntryService.h"
+#include "entries/EntryTables.h"
+#include "entries/EventTypes.h"
+#include "entries/HeatMove.h"
+#include "entries/RelayTeams.h"
+#include "entries/TeamMemberReplacement.h"
+#include "heats/Advance.h"
+#include "heats/Distribution.h"
+#include "heats/Lanes.h"
+#include "photofinish/ResultImport.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/db/Transaction.h"
+#include "results/AttemptRows.h"
+#include "results/EventConditions.h"
+#include "results/EventFlags.h"
+#include "results/HeatRows.h"
+#include "results/OrderAndPlace.h"
+#include "results/RoundTiming.h"
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
 
@@ -12,6 +33,7 @@ namespace killtest {
 namespace {
 
 using namespace meeting;
+namespace prog = programme;
 
 // Rows holding `key` in any of the athlete key columns.
 qint64 athleteRows(const CheckedFile& f, const QString& key)
@@ -62,10 +84,124 @@ qint64 clubRows(const CheckedFile& f, const QStringList& tables, const QString& 
     return rowsWhere(f, tables, column + QStringLiteral(" = ?"), {code});
 }
 
-// The old key's rows all under the new key, the old key's own row gone, the new one there.
-Counts moved(const Counts& b)
+// Counts taken in pairs (rows under the old key, under the new; of one kind, of the other):
+// each pair's first rows all turned into its second.
+Counts moved(const Counts& before)
 {
-    return {0, b[0] + b[1], 0, 1};
+    Counts after;
+    for (qsizetype i = 0; i + 1 < before.size(); i += 2)
+        after << 0 << before[i] + before[i + 1];
+    return after;
+}
+
+// The log's rows: every change of entries leaves one per row it adds or deletes.
+qint64 logRows(const CheckedFile& f)
+{
+    return f.number(QStringLiteral("SELECT count(*) FROM Visor"));
+}
+
+// Rows of the programme's event `key` (a round's key, or its beginning with `prefix`).
+qint64 keyRows(const CheckedFile& f, const QString& table, const QString& key,
+               const QString& also = QStringLiteral("1"), const QVariantList& params = {})
+{
+    return rowsWhere(f, {table}, QStringLiteral("id_pru = ? AND ") + also,
+                     QVariantList{key} + params);
+}
+
+qint64 prefixRows(const CheckedFile& f, const QStringList& tables, const QString& prefix,
+                  const QString& also = QStringLiteral("1"), const QVariantList& params = {})
+{
+    const auto p = platform::keyPrefix(QStringLiteral("id_pru"), prefix);
+    return rowsWhere(f, tables, p.sql + QStringLiteral(" AND ") + also, p.params + params);
+}
+
+qint64 programmeHas(const CheckedFile& f, const QString& line)
+{
+    return f.number(QStringLiteral("SELECT instr(Prueba_del_Torneo, ?) > 0 FROM torneo "
+                                   "WHERE id_tor = ?"),
+                    {line, prog::kKey});
+}
+
+// A change that reaches every row of those counted second.
+Counts reachesAll(const Counts& before)
+{
+    return {before[1], before[1]};
+}
+
+// An entry into an event the tournament does not hold yet: the entry (or team) row, the
+// event row, the programme's line and the log row.
+Counts newEventRows(const CheckedFile& f, const QString& type, const QString& key,
+                    const QString& programmeLine)
+{
+    const entries::TypeTables tables = entries::tablesOfType(type);
+    return Counts{keyRows(f, tables.entries, key), keyRows(f, tables.events, key),
+                  programmeHas(f, programmeLine), logRows(f)};
+}
+
+Counts newEventDone(const Counts& before)
+{
+    return {1, 1, 1, before[3] + 1};
+}
+
+const QString kSprints = QStringLiteral("velocidad_medio_fondo_fondo_tor_atl");
+const QString kElectronic = QStringLiteral("Electronico");
+
+QString sprintKey(const QString& event, const QString& round)
+{
+    return prog::eventKey(event, kElectronic, round);
+}
+
+// A decathlete's rows in the sub-events of the decathlon.
+qint64 subEventRows(const CheckedFile& f, int athlete)
+{
+    return prefixRows(f, entries::athleteEntryTables(), prog::kDecathlon + u'-',
+                      QStringLiteral("id_atl = ?"), {prog::athleteKey(athlete)});
+}
+
+qint64 combinedRows(const CheckedFile& f, const QString& also = QStringLiteral("1"),
+                    const QVariantList& params = {})
+{
+    return keyRows(f, QStringLiteral("combinadas_tor_atl"), prog::kDecathlon, also, params);
+}
+
+// The rowid of the one row `sql` selects, read in the child.
+qint64 rowOf(const QString& sql, const QVariantList& params)
+{
+    return platform::scalar(sql, params).value_or(QVariant(0)).toLongLong();
+}
+
+template <typename Outcome> bool written(const Outcome& out, QString* error)
+{
+    *error = out.notices.join(QStringLiteral(" / "));
+    return out.done();
+}
+
+bool entered(const entries::EntryOutcome& out, QString* error)
+{
+    *error = out.notices.join(QStringLiteral(" / "));
+    return out.written();
+}
+
+bool deleted(const entries::DeletionOutcome& out, QString* error)
+{
+    *error = out.notices.join(QStringLiteral(" / "));
+    return out.deleted();
+}
+
+// The decathlon's 100 m as the photo-finish program gives it: every decathlete placed.
+QByteArray decathlonHundredFile()
+{
+    QByteArray file = "1,1,1,DECATHLON-100 Ele Final_A May M,+0.8\r\n";
+    for (int n = 0; n < prog::kDecathletes.count; ++n) {
+        const int i = prog::kDecathletes.first + n;
+        file += QStringLiteral("%1,%2,%3,%4,CLU,%5\r\n")
+                    .arg(n + 1)
+                    .arg(prog::bibOf(i))
+                    .arg(n % 8 + 1)
+                    .arg(prog::athleteName(i).remove(u','), QStringLiteral("10.%1").arg(50 + n))
+                    .toUtf8();
+    }
+    return file;
 }
 
 } // namespace
@@ -107,7 +243,10 @@ const std::vector<Operation>& operations()
              return Counts{athleteRows(f, kDuplicateAthlete), athleteRows(f, kKeptAthlete),
                            athleteRow(f, kDuplicateAthlete), athleteRow(f, kKeptAthlete)};
          },
-         moved},
+         // The duplicate's rows all under the kept athlete, the duplicate's own row gone.
+         [](const Counts& b) {
+             return Counts{0, b[0] + b[1], 0, b[3]};
+         }},
 
         {"tournament key cascade",
          // As the tournament window saves a new key: the row, its entries and events.
@@ -127,7 +266,7 @@ const std::vector<Operation>& operations()
                            eventsOf(f, kTournaments[0]),      eventsOf(f, kRenamedTournament),
                            tournamentRow(f, kTournaments[0]), tournamentRow(f, kRenamedTournament)};
          },
-         [](const Counts& b) { return Counts{0, b[0] + b[1], 0, b[2] + b[3], 0, 1}; }},
+         moved},
 
         {"tournament deletion",
          [](QString* error) { return tournaments::deleteTournament(kTournaments[1], error); },
@@ -155,7 +294,413 @@ const std::vector<Operation>& operations()
                            clubRows(f, clubs, QStringLiteral("Id_Clu"), kBigClub),
                            clubRows(f, clubs, QStringLiteral("Id_Clu"), kBigClubNewCode)};
          },
-         [](const Counts& b) { return Counts{0, b[0] + b[1], 0, b[2] + b[3], 0, b[4] + b[5]}; }},
+         moved},
+
+        // The programme tournament's changes (Programme.h).
+        {"entry",
+         // An athlete into an event the tournament does not have yet: the event row, the
+         // entry, the programme line and the log row.
+         [](QString* error) {
+             return entered(
+                 entries::recordEntry(prog::entryRequest(prog::kLongJumper, "Largo", {})), error);
+         },
+         [](const CheckedFile& f) {
+             return newEventRows(f, entries::tipo::kSalto, prog::eventKey("Largo", {}, "Final_A"),
+                                 "MAYORES-M-LARGO-");
+         },
+         newEventDone},
+
+        {"relay team entry",
+         [](QString* error) {
+             return entered(entries::recordEntry(prog::teamRequest(
+                                "Posta 4x400",
+                                {prog::kNewRelayTeam.first, prog::kNewRelayTeam.first + 1,
+                                 prog::kNewRelayTeam.first + 2, prog::kNewRelayTeam.first + 3})),
+                            error);
+         },
+         [](const CheckedFile& f) {
+             return newEventRows(f, entries::tipo::kPosta, sprintKey("Posta 4x400", "Final_A"),
+                                 "MAYORES-M-POSTA 4X400-ELECTRONICO-");
+         },
+         newEventDone},
+
+        {"combined entry",
+         // The decathlon's row and the athlete's entries in its ten sub-events.
+         [](QString* error) {
+             return entered(
+                 entries::recordEntry(prog::entryRequest(prog::kNewDecathlete, "Decathlon", {})),
+                 error);
+         },
+         [](const CheckedFile& f) {
+             return Counts{combinedRows(f, "id_atl = ?", {prog::athleteKey(prog::kNewDecathlete)}),
+                           subEventRows(f, prog::kNewDecathlete), logRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{1, 10, b[2] + 1};
+         }},
+
+        {"heat move",
+         // The first athlete of heat 1 of the 200 m into heat 2.
+         [](QString* error) {
+             const int athlete = prog::kTwoHundred.first;
+             const qint64 row =
+                 rowOf(QStringLiteral("SELECT rowid FROM %1 WHERE id_pru = ? AND id_atl = ?")
+                           .arg(kSprints),
+                       {sprintKey("200", "Serie_1"), prog::athleteKey(athlete)});
+             entries::EntryRequest r = prog::entryRequest(athlete, "200", kElectronic);
+             r.context = entries::kContextResults;
+             r.round = QStringLiteral("Serie_2");
+             r.bib.clear();
+             // The declared mark the athlete carries in the heat he leaves.
+             r.mark =
+                 platform::scalar(
+                     QStringLiteral("SELECT mejor_marca FROM %1 WHERE rowid = ?").arg(kSprints),
+                     {row})
+                     .value_or(QVariant())
+                     .toString();
+             return entered(entries::moveToHeat(r, {QStringLiteral("200"), row}), error);
+         },
+         [](const CheckedFile& f) {
+             const QVariantList athlete{prog::athleteKey(prog::kTwoHundred.first)};
+             return Counts{keyRows(f, kSprints, sprintKey("200", "Serie_1"), "id_atl = ?", athlete),
+                           keyRows(f, kSprints, sprintKey("200", "Serie_2"), "id_atl = ?", athlete),
+                           keyRows(f, kSprints, sprintKey("200", "Serie_2"))};
+         },
+         [](const Counts& b) {
+             return Counts{0, 1, b[2] + 1};
+         }},
+
+        {"entry deletion",
+         // A decathlete's decathlon: his row, his sub-event entries, the log.
+         [](QString* error) {
+             const qint64 row =
+                 rowOf(QStringLiteral("SELECT rowid FROM combinadas_tor_atl WHERE id_atl = ?"),
+                       {prog::athleteKey(prog::kDecathletes.first)});
+             return deleted(
+                 entries::Rut_Eliminar_Atleta(
+                     {{QStringLiteral("Decathlon"), row}, prog::kKey, prog::kName, false}),
+                 error);
+         },
+         [](const CheckedFile& f) {
+             return Counts{
+                 combinedRows(f, "id_atl = ?", {prog::athleteKey(prog::kDecathletes.first)}),
+                 subEventRows(f, prog::kDecathletes.first), combinedRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{0, 0, b[2] - 1};
+         }},
+
+        {"event deletion",
+         // Every entry of the 100 m, each with its log row (the service form that asks nothing).
+         [](QString* error) {
+             entries::EventDeletionRequest r;
+             r.event = prog::heatEvent("100", "VELOCIDAD", kElectronic).selection;
+             r.tournamentName = prog::kName;
+             return deleted(entries::Rut_Eli_Pru_Act(r), error);
+         },
+         [](const CheckedFile& f) {
+             return Counts{prefixRows(f, {kSprints}, prog::eventKey("100", kElectronic, {})),
+                           logRows(f)};
+         },
+         moved},
+
+        {"code carry",
+         // A new club for the athlete who runs every individual event of a tournament.
+         [](QString* error) {
+             entries::CarryRequest r;
+             r.kind = 31;
+             r.value = QStringLiteral("CLU7");
+             r.athleteKey = kMovedAthlete;
+             r.tournamentKey = kTournaments[0];
+             r.tournamentName = QStringLiteral("Torneo 0");
+             r.notices = false;
+             const entries::CarryOutcome out = entries::Cam_Sigl(r);
+             *error = out.notices.join(QStringLiteral(" / "));
+             return out.result == entries::CarryOutcome::Result::Carried;
+         },
+         [](const CheckedFile& f) {
+             const QVariantList who{kMovedAthlete, kTournaments[0]};
+             return Counts{
+                 rowsWhere(f, entries::athleteEntryTables(),
+                           "id_atl = ? AND id_tor = ? AND Club = 'CLU7'", who),
+                 rowsWhere(f, entries::athleteEntryTables(), "id_atl = ? AND id_tor = ?", who)};
+         },
+         reachesAll},
+
+        {"relay names",
+         [](QString* error) {
+             return entries::rewriteTeamNames(
+                 prog::heatEvent("Posta 4x100", "Posta", kElectronic).selection,
+                 entries::kContextEntries, entries::kFinalA, error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = sprintKey("Posta 4x100", "Final_A");
+             return Counts{keyRows(f, "posta_tor_atl", key, "Nombre LIKE 'Equipo %'"),
+                           keyRows(f, "posta_tor_atl", key, "Nombre LIKE '/%'")};
+         },
+         moved},
+
+        {"bib numbers",
+         [](QString* error) {
+             entries::BibLoadOptions o;
+             o.profile = QStringLiteral("Administrador");
+             const entries::BibLoadResult r = entries::loadBibNumbers(prog::tournament(), o);
+             *error = r.error;
+             return r.ok && r.numbered > 0;
+         },
+         [](const CheckedFile& f) {
+             const QString noBib = QStringLiteral("ifnull(numero, '') = ''");
+             return Counts{keyRows(f, kSprints, sprintKey("100", "Final_A"), noBib),
+                           keyRows(f, kSprints, sprintKey("200", "Final_A"), noBib)};
+         },
+         [](const Counts&) {
+             return Counts{0, 0};
+         }},
+
+        {"team member",
+         // Member 2 of the first team replaced: the member and the team's name.
+         [](QString* error) {
+             const qint64 row = rowOf(
+                 QStringLiteral("SELECT rowid FROM posta_tor_atl WHERE id_pru = ? AND Nombre = ?"),
+                 {sprintKey("Posta 4x100", "Final_A"), QStringLiteral("Equipo 1")});
+             const entries::MemberReplacement r =
+                 entries::replaceTeamMember(row, 2, prog::athleteKey(prog::kReplacingMember));
+             *error = r.notice;
+             return r.result == entries::MemberReplacement::Result::Replaced;
+         },
+         [](const CheckedFile& f) {
+             const QString key = sprintKey("Posta 4x100", "Final_A");
+             return Counts{keyRows(f, "posta_tor_atl", key, "id_atl_2 = ?",
+                                   {prog::athleteKey(prog::kReplacingMember)}),
+                           keyRows(f, "posta_tor_atl", key, "instr(Nombre, ?) > 0",
+                                   {prog::athleteName(prog::kReplacingMember)})};
+         },
+         [](const Counts&) {
+             return Counts{1, 1};
+         }},
+
+        {"combined totals",
+         [](QString* error) { return combined::Rut_Tot_Pun_Com(prog::kDecathlon, error); },
+         [](const CheckedFile& f) {
+             return Counts{combinedRows(f, "ifnull(marca, '') = ''"),
+                           combinedRows(f, "ifnull(marca, '') <> ''")};
+         },
+         moved},
+
+        {"heat distribution",
+         // The 64 of the 100 m's final into eight heats.
+         [](QString* error) {
+             heats::DistributionRequest r;
+             r.event = prog::heatEvent("100", "VELOCIDAD", kElectronic);
+             r.seeding.teamLevel = QStringLiteral("Club");
+             r.heats = 8;
+             return written(heats::distributeIntoHeats(r), error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = sprintKey("100", "Final_A");
+             return Counts{prefixRows(f, {kSprints}, sprintKey("100", "Serie_")),
+                           keyRows(f, kSprints, key)};
+         },
+         reachesAll},
+
+        {"lanes",
+         [](QString* error) {
+             heats::LaneRequest r;
+             r.event = prog::heatEvent("200", "VELOCIDAD", kElectronic);
+             r.heat = QStringLiteral("Serie_1");
+             r.lanes = 8;
+             return written(heats::assignLanes(r), error);
+         },
+         [](const CheckedFile& f) {
+             return Counts{
+                 keyRows(f, kSprints, sprintKey("200", "Serie_1"), "Andanivel IS NULL"),
+                 keyRows(f, kSprints, sprintKey("200", "Serie_1"), "Andanivel IS NOT NULL")};
+         },
+         moved},
+
+        {"advance",
+         // The first two of each of the 200 m's four heats into its final.
+         [](QString* error) {
+             heats::AdvanceRequest r;
+             r.event = prog::heatEvent("200", "VELOCIDAD", kElectronic);
+             r.counts = {2, 0};
+             r.capacity = 8;
+             const heats::AdvancePlan plan = heats::planAdvance(r);
+             if (!plan.refusal.isEmpty() || !plan.error.isEmpty()) {
+                 *error = plan.refusal + plan.error;
+                 return false;
+             }
+             return written(heats::applyAdvance(plan), error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = sprintKey("200", "Final_A");
+             return Counts{keyRows(f, kSprints, key),
+                           keyRows(f, kSprints, key, "puesto IS NOT NULL")};
+         },
+         [](const Counts&) {
+             return Counts{8, 8};
+         }},
+
+        {"event conditions",
+         // The conditions of a semi-final that has no event row yet: the row, then its values.
+         [](QString* error) {
+             entries::EntryRequest r = prog::entryRequest(0, "200", kElectronic);
+             r.context = entries::kContextResults;
+             r.round = QStringLiteral("Semi_1");
+             r.hour = QStringLiteral("15.30");
+             const results::EventConditions c{"10/05/2025", "15.30",      "viento arremolinado",
+                                              "18",         "+1.2",       "60",
+                                              "1013",       "10.2 - 20.5"};
+             return results::storeEventConditions("VELOCIDAD", sprintKey("200", "Semi_1"), c, &r,
+                                                  error) == results::ConditionsStored::Written;
+         },
+         [](const CheckedFile& f) {
+             const QString key = sprintKey("200", "Semi_1");
+             return Counts{keyRows(f, "velocidad_medio_fondo_fondo", key),
+                           keyRows(f, "velocidad_medio_fondo_fondo", key, "fecha IS NOT NULL")};
+         },
+         [](const Counts&) {
+             return Counts{1, 1};
+         }},
+
+        {"sub-event timing",
+         // The decathlon's 100 m hand-timed: its row and its points made void.
+         [](QString* error) {
+             return results::storeSubEventTiming("VELOCIDAD", prog::kDecathlon100, "Manual",
+                                                 error) == results::TimingStored::Stored;
+         },
+         [](const CheckedFile& f) {
+             return Counts{
+                 keyRows(f, "velocidad_medio_fondo_fondo", prog::kDecathlon100, "crono = 'Manual'"),
+                 keyRows(f, kSprints, prog::kDecathlon100, "puntos = ' '")};
+         },
+         [](const Counts&) {
+             return Counts{1, prog::kDecathletes.count};
+         }},
+
+        {"combined detail",
+         [](QString* error) { return results::storeCombinedDetail(prog::kDecathlon, true, error); },
+         [](const CheckedFile& f) {
+             return Counts{combinedRows(f, "detalle_combinada = 'X'"), combinedRows(f)};
+         },
+         reachesAll},
+
+        {"photo-finish import",
+         // The decathlon's 100 m read in: places, marks, lanes and points of all 20.
+         [](QString* error) {
+             const photofinish::ParsedResultFile parsed = photofinish::parseResultFile(
+                 decathlonHundredFile(), photofinish::ResultLayout::Track);
+             if (!parsed.file) {
+                 *error = parsed.malformed.reason;
+                 return false;
+             }
+             const photofinish::ImportHeat heat{{"VELOCIDAD",
+                                                 "Decathlon-100",
+                                                 prog::kDecathlon100,
+                                                 prog::kKey,
+                                                 prog::kStart,
+                                                 false,
+                                                 "Mayores",
+                                                 "M",
+                                                 {}},
+                                                "99.99",
+                                                prog::kName,
+                                                false};
+             photofinish::ImportOutcome outcome;
+             return photofinish::importResultFile(*parsed.file, heat, &outcome, error) &&
+                    outcome.matchedLines == prog::kDecathletes.count;
+         },
+         [](const CheckedFile& f) {
+             return Counts{keyRows(f, kSprints, prog::kDecathlon100, "puesto IS NOT NULL"),
+                           keyRows(f, kSprints, prog::kDecathlon100, "Andanivel IS NOT NULL")};
+         },
+         [](const Counts&) {
+             return Counts{prog::kDecathletes.count, prog::kDecathletes.count};
+         }},
+
+        {"tournament repair",
+         // Entries of the 1500 m under another tournament go, those under the key in other
+         // letters take it exactly; the timing of the 1500 m and the relay from their keys.
+         [](QString* error) { return tournaments::repairTournamentRows(prog::kKey, error); },
+         [](const CheckedFile& f) {
+             const QString key = sprintKey("1500", "Final_A");
+             const QString events = QStringLiteral("velocidad_medio_fondo_fondo");
+             return Counts{
+                 keyRows(f, kSprints, key, "hex(id_tor) <> hex(?)", {prog::kKey}),
+                 keyRows(f, kSprints, key), keyRows(f, events, key, "crono IS NULL"),
+                 keyRows(f, "posta", sprintKey("Posta 4x100", "Final_A"), "crono = 'Manual'")};
+         },
+         [](const Counts& b) {
+             return Counts{0, b[1] - 4, 0, 0};
+         }},
+
+        {"order and place",
+         // "Orden y puesto" on the 400 m's final: forty places, the three "DNF" last.
+         [](QString* error) {
+             results::HeatSelection heat;
+             heat.eventType = QStringLiteral("VELOCIDAD");
+             heat.eventName = QStringLiteral("400");
+             heat.key = sprintKey("400", "Final_A");
+             heat.tournament = prog::kKey;
+             heat.startDate = prog::kStart;
+             const results::PlacingOutcome out = results::placeHeat(heat);
+             *error = out.error;
+             return out.result == results::PlacingOutcome::Result::Placed;
+         },
+         [](const CheckedFile& f) {
+             const QString key = sprintKey("400", "Final_A");
+             return Counts{keyRows(f, kSprints, key, "puesto IS NULL"),
+                           keyRows(f, kSprints, key, "marca = 'DNF'"),
+                           keyRows(f, kSprints, key, "puesto = '99'"),
+                           keyRows(f, kSprints, key, "puesto <> '99'")};
+         },
+         [](const Counts& b) {
+             return Counts{0, b[1], b[1], b[0] - b[1]};
+         }},
+
+        {"timing conversion",
+         // The 400 m's final from electronic to hand timing: its event row and its 40 entries.
+         [](QString* error) {
+             return results::convertRoundTiming("VELOCIDAD", sprintKey("400", "Final_A"),
+                                                prog::eventKey("400", "Manual", "Final_A"),
+                                                "Manual",
+                                                error) == results::TimingConversion::Converted;
+         },
+         [](const CheckedFile& f) {
+             const QString events = QStringLiteral("velocidad_medio_fondo_fondo");
+             const QString electronic = sprintKey("400", "Final_A");
+             const QString manual = prog::eventKey("400", "Manual", "Final_A");
+             return Counts{keyRows(f, kSprints, electronic), keyRows(f, kSprints, manual),
+                           keyRows(f, events, electronic, "crono = ?", {kElectronic}),
+                           keyRows(f, events, manual, "crono = 'Manual'")};
+         },
+         moved},
+
+        {"bar heights",
+         // The high jump's bars each 2 cm higher: the event row and the 24 jumpers' marks.
+         [](QString* error) {
+             results::BarHeights heights;
+             for (int h = 1; h <= prog::kBarsUsed; ++h)
+                 heights[h - 1] = prog::barHeight(h, 2);
+             return results::storeBarHeights(prog::eventKey("Alto", {}, "Final_A"), heights, false,
+                                             error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = prog::eventKey("Alto", {}, "Final_A");
+             Counts counts;
+             for (int raised : {0, 2}) {
+                 QVariantList bars;
+                 for (int h = 1; h <= prog::kBarsUsed; ++h)
+                     bars << prog::barHeight(h, raised);
+                 const QString marks = QStringList(bars.size(), QStringLiteral("?")).join(u',');
+                 counts << keyRows(f, "salto", key, "Alt_1 = ?", {bars[0]})
+                        << keyRows(f, "salto_tor_atl", key,
+                                   QStringLiteral("marca IN (%1)").arg(marks), bars);
+             }
+             // In pairs: the old bars and the new, the old marks and the new.
+             return Counts{counts[0], counts[2], counts[1], counts[3]};
+         },
+         moved},
     };
     return all;
 }

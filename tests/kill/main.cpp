@@ -2,24 +2,32 @@
 // copy of a meeting of about 20,000 entries and is killed (SIGKILL) at a random moment
 // of its run. The file, reopened, must pass integrity_check under the program's collation
 // and hold the change either whole or not at all: every row as before, or every row as
-// after an uninterrupted run.
+// after an uninterrupted run. The changes are tried side by side, one worker process each,
+// as many at once as the machine has cores.
 //
-//   killtest [--kills N] [--seed S] [--only NAME]     N kills per change (20 by default)
-//   killtest --child NAME FILE                        one run of a change (used by the above)
+//   killtest [--kills N] [--seed S] [--only NAME] [--jobs J]
+//                                      N kills per change (20 by default), J workers at once
+//   killtest --worker NAME MEETING N SEED     the kills of one change (used by the above)
+//   killtest --child NAME FILE                one run of a change (used by a worker)
 #include "Meeting.h"
 #include "Operations.h"
 #include "Snapshot.h"
+#include "combined/Register.h"
 #include "platform/db/Database.h"
+#include "platform/seams/Seams.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -41,9 +49,18 @@ const Operation* findOperation(const QString& name)
     return nullptr;
 }
 
+// Every run of a change reads the same clock, so that a run cut after its commit leaves
+// the very rows (log times included) of an uninterrupted one.
+class FixedClock : public platform::Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(2025, 5, 10), QTime(15, 30)); }
+};
+
 // The child: opens the file as the program does, says so, runs the change.
 int runChild(const QString& name, const QString& file)
 {
+    platform::seams::install(std::make_unique<FixedClock>());
+    combined::registerServices();
     const Operation* op = findOperation(name);
     QString error;
     if (!op || !platform::Database::open(file, &error)) {
@@ -88,8 +105,8 @@ bool copyMeeting(const QString& from, const QString& to)
 
 struct ChildRun {
     bool started = false;
-    bool finished = false; // ran to its end and said so
-    qint64 microseconds = 0;
+    bool finished = false;   // ran to its end and said so
+    qint64 microseconds = 0; // from "ready" to the change's end (or to the kill)
     QString output;
 };
 
@@ -116,19 +133,122 @@ ChildRun runInChild(const Operation& op, const QString& file, std::optional<qint
     if (killAfter) {
         std::this_thread::sleep_for(std::chrono::microseconds(*killAfter));
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    } else {
+        // Timed to the line that says the change is over: the moments to kill at fall
+        // in the change itself, not in the closing of the program after it.
+        while (!child.canReadLine() && child.waitForReadyRead(600000)) {
+        }
     }
-    child.waitForFinished(600000);
     run.microseconds = clock.nsecsElapsed() / 1000;
+    child.waitForFinished(600000);
     run.output = QString::fromUtf8(child.readAll()).trimmed();
     run.finished = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     return run;
+}
+
+struct Tally {
+    int passed = 0;
+    int failed = 0;
+};
+
+// The kills of one change on copies of `meetingFile`: first an uninterrupted run (what
+// "done" looks like and how long a run lasts), then `kills` runs cut at random moments.
+Tally killOperation(const Operation& op, const QString& meetingFile, int kills, unsigned seed)
+{
+    QTemporaryDir work;
+    const QString file = work.filePath(QStringLiteral("run.db"));
+    std::mt19937 random(seed);
+    Tally tally;
+    const auto fail = [&](const QString& what, const QString& kept) {
+        ++tally.failed;
+        work.setAutoRemove(false);
+        say(QStringLiteral("  FAILED: ") + what + QStringLiteral(" (file kept: ") + kept + u')');
+    };
+
+    const State before = stateOf(meetingFile, op);
+    const Counts done = op.whenDone(before.counts);
+    copyMeeting(meetingFile, file);
+    const ChildRun whole = runInChild(op, file, std::nullopt);
+    const State after = stateOf(file, op);
+    if (before.integrity != QLatin1String("ok") || before.counts == done || !whole.finished ||
+        after.integrity != QLatin1String("ok") || after.counts != done) {
+        fail(
+            QStringLiteral("%1 does not run through: %2; counts %3 -> %4, expected %5")
+                .arg(op.name, whole.output, shown(before.counts), shown(after.counts), shown(done)),
+            file);
+        return tally;
+    }
+    std::uniform_int_distribution<qint64> moment(0, whole.microseconds);
+    int absent = 0, complete = 0;
+    for (int k = 1; k <= kills; ++k) {
+        const QString kept = work.filePath(
+            QStringLiteral("failed-%1-%2.db").arg(QString(op.name).replace(u' ', u'-')).arg(k));
+        copyMeeting(meetingFile, file);
+        const qint64 at = moment(random);
+        const ChildRun cut = runInChild(op, file, at);
+        const State s = stateOf(file, op);
+        const QString where = QStringLiteral("%1, kill %2 at %3 us").arg(op.name).arg(k).arg(at);
+        if (!cut.started) {
+            fail(where + QStringLiteral(": the change did not start: ") + cut.output, file);
+        } else if (s.integrity != QLatin1String("ok")) {
+            copyMeeting(file, kept);
+            fail(where + QStringLiteral(": integrity_check: ") + s.integrity, kept);
+        } else if (s.contents == before.contents && s.counts == before.counts) {
+            ++absent, ++tally.passed;
+        } else if (s.contents == after.contents && s.counts == done) {
+            ++complete, ++tally.passed;
+        } else {
+            copyMeeting(file, kept);
+            fail(where + QStringLiteral(": half done: counts %1, before %2, done %3")
+                             .arg(shown(s.counts), shown(before.counts), shown(done)),
+                 kept);
+        }
+    }
+    say(QStringLiteral("  %1 (%2 ms a run): %3 kills left it undone, %4 found it done")
+            .arg(op.name)
+            .arg(whole.microseconds / 1000)
+            .arg(absent)
+            .arg(complete));
+    return tally;
+}
+
+// A worker: the kills of one change; its last line gives the tally to the parent.
+int runWorker(const QString& name, const QString& meetingFile, int kills, unsigned seed)
+{
+    const Operation* op = findOperation(name);
+    if (!op) {
+        say(QStringLiteral("  FAILED: no change named ") + name);
+        say(QStringLiteral("tally 0 1"));
+        return 1;
+    }
+    const Tally t = killOperation(*op, meetingFile, kills, seed);
+    say(QStringLiteral("tally %1 %2").arg(t.passed).arg(t.failed));
+    return t.failed ? 1 : 0;
 }
 
 struct Options {
     int kills = 20;
     std::optional<unsigned> seed;
     QString only;
+    int jobs = QThread::idealThreadCount();
 };
+
+// What a finished worker said, shown whole (workers run side by side), and its tally.
+Tally collect(QProcess& worker, const QString& name)
+{
+    worker.waitForFinished(-1);
+    QStringList lines = QString::fromUtf8(worker.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    Tally t{0, 1};
+    if (!lines.isEmpty() && lines.last().startsWith(QLatin1String("tally "))) {
+        const QStringList n = lines.takeLast().split(u' ');
+        t = {n.value(1).toInt(), n.value(2).toInt()};
+    } else {
+        lines << QStringLiteral("  FAILED: the worker of %1 stopped without a tally").arg(name);
+    }
+    for (const QString& line : lines)
+        say(line);
+    return t;
+}
 
 int runParent(const Options& options)
 {
@@ -136,7 +256,6 @@ int runParent(const Options& options)
     // Nothing of the user's own installation is touched.
     qputenv("VELMAROK_ROOT", QFile::encodeName(work.path() + u'/'));
     const QString meetingFile = work.filePath(QStringLiteral("meeting.db"));
-    const QString file = work.filePath(QStringLiteral("run.db"));
 
     QString error;
     if (!platform::Database::open(meetingFile, &error) || !buildMeeting(&error)) {
@@ -146,69 +265,66 @@ int runParent(const Options& options)
     platform::Database::close();
 
     const unsigned seed = options.seed.value_or(std::random_device{}());
-    say(QStringLiteral("killtest: %1 kills per change, seed %2").arg(options.kills).arg(seed));
-    std::mt19937 random(seed);
-    int passed = 0, failed = 0;
-    const auto fail = [&](const QString& what, const QString& kept) {
-        ++failed;
-        work.setAutoRemove(false);
-        say(QStringLiteral("  FAILED: ") + what + QStringLiteral(" (file kept: ") + kept + u')');
-    };
+    const int jobs = std::max(1, options.jobs);
+    say(QStringLiteral("killtest: %1 kills per change, seed %2, %3 at once")
+            .arg(options.kills)
+            .arg(seed)
+            .arg(jobs));
 
-    for (const Operation& op : operations()) {
-        if (!options.only.isEmpty() && op.name != options.only)
-            continue;
-        const State before = stateOf(meetingFile, op);
-        const Counts done = op.whenDone(before.counts);
-        // An uninterrupted run: what "done" looks like, and how long a run lasts.
-        copyMeeting(meetingFile, file);
-        const ChildRun whole = runInChild(op, file, std::nullopt);
-        const State after = stateOf(file, op);
-        if (before.integrity != QLatin1String("ok") || before.counts == done || !whole.finished ||
-            after.integrity != QLatin1String("ok") || after.counts != done) {
-            fail(QStringLiteral("%1 does not run through: %2; counts %3 -> %4, expected %5")
-                     .arg(op.name, whole.output, shown(before.counts), shown(after.counts),
-                          shown(done)),
-                 file);
-            continue;
-        }
-        std::uniform_int_distribution<qint64> moment(0, whole.microseconds);
-        int absent = 0, complete = 0;
-        for (int k = 1; k <= options.kills; ++k) {
-            const QString kept = work.filePath(
-                QStringLiteral("failed-%1-%2.db").arg(QString(op.name).replace(u' ', u'-')).arg(k));
-            copyMeeting(meetingFile, file);
-            const qint64 at = moment(random);
-            const ChildRun cut = runInChild(op, file, at);
-            const State s = stateOf(file, op);
-            const QString where =
-                QStringLiteral("%1, kill %2 at %3 us").arg(op.name).arg(k).arg(at);
-            if (!cut.started) {
-                fail(where + QStringLiteral(": the change did not start: ") + cut.output, file);
-            } else if (s.integrity != QLatin1String("ok")) {
-                copyMeeting(file, kept);
-                fail(where + QStringLiteral(": integrity_check: ") + s.integrity, kept);
-            } else if (s.contents == before.contents && s.counts == before.counts) {
-                ++absent, ++passed;
-            } else if (s.contents == after.contents && s.counts == done) {
-                ++complete, ++passed;
-            } else {
-                copyMeeting(file, kept);
-                fail(where + QStringLiteral(": half done: counts %1, before %2, done %3")
-                                 .arg(shown(s.counts), shown(before.counts), shown(done)),
-                     kept);
-            }
-        }
-        say(QStringLiteral("  %1 (%2 ms a run): %3 kills left it undone, %4 found it done")
-                .arg(op.name)
-                .arg(whole.microseconds / 1000)
-                .arg(absent)
-                .arg(complete));
+    // Each change draws its moments from the seed and its place in the list, so that
+    // --seed with --only repeats one change's run.
+    std::vector<std::pair<QString, unsigned>> queue;
+    for (size_t i = 0; i < operations().size(); ++i)
+        if (options.only.isEmpty() || operations()[i].name == options.only)
+            queue.emplace_back(operations()[i].name, seed + static_cast<unsigned>(i));
+    if (queue.empty()) {
+        say(QStringLiteral("no change named ") + options.only);
+        return 2;
     }
-    say(QStringLiteral("killtest: %1 passed, %2 failed").arg(passed).arg(failed));
-    if (failed)
-        say(QStringLiteral("files kept in ") + work.path());
-    return failed ? 1 : 0;
+
+    Tally total;
+    size_t next = 0;
+    int running = 0;
+    QEventLoop loop;
+    std::function<void()> startNext;
+    const auto finish = [&](QProcess* worker, const Tally& t) {
+        total.passed += t.passed;
+        total.failed += t.failed;
+        worker->deleteLater();
+        --running;
+        startNext();
+        if (running == 0)
+            loop.quit();
+    };
+    startNext = [&] {
+        while (next < queue.size() && running < jobs) {
+            const QString name = queue[next].first;
+            const unsigned opSeed = queue[next++].second;
+            auto* worker = new QProcess(&loop);
+            worker->setProcessChannelMode(QProcess::MergedChannels);
+            QObject::connect(worker, &QProcess::finished, &loop,
+                             [&, worker, name] { finish(worker, collect(*worker, name)); });
+            QObject::connect(
+                worker, &QProcess::errorOccurred, &loop,
+                [&, worker, name](QProcess::ProcessError e) {
+                    if (e != QProcess::FailedToStart)
+                        return;
+                    say(QStringLiteral("  FAILED: the worker of %1 did not start").arg(name));
+                    finish(worker, {0, 1});
+                });
+            ++running;
+            worker->start(QCoreApplication::applicationFilePath(),
+                          {"--worker", name, meetingFile, QString::number(options.kills),
+                           QString::number(opSeed)});
+        }
+    };
+    startNext();
+    if (running > 0)
+        loop.exec();
+    say(QStringLiteral("killtest: %1 passed, %2 failed").arg(total.passed).arg(total.failed));
+    if (total.failed)
+        work.setAutoRemove(false);
+    return total.failed ? 1 : 0;
 }
 
 } // namespace
@@ -219,6 +335,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args[0] == QLatin1String("--child"))
         return runChild(args[1], args[2]);
+    if (args.size() == 5 && args[0] == QLatin1String("--worker"))
+        return runWorker(args[1], args[2], args[3].toInt(), args[4].toUInt());
 
     Options options;
     for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
@@ -228,9 +346,11 @@ int main(int argc, char** argv)
             options.seed = args[i + 1].toUInt();
         else if (args[i] == QLatin1String("--only"))
             options.only = args[i + 1];
+        else if (args[i] == QLatin1String("--jobs"))
+            options.jobs = args[i + 1].toInt();
     }
     if (args.size() % 2 || options.kills < 1) {
-        say(QStringLiteral("usage: killtest [--kills N] [--seed S] [--only NAME]"));
+        say(QStringLiteral("usage: killtest [--kills N] [--seed S] [--only NAME] [--jobs J]"));
         return 2;
     }
     return runParent(options);
