@@ -9,6 +9,18 @@ set(VELMAROK_FOLDERS
 
 set(VELMAROK_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 
+# Files compiled alone in a batched build (see VELMAROK_UNITY), relative to the project.
+file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/unity-skip.txt VELMAROK_UNITY_SKIP REGEX "^[^#]")
+list(TRANSFORM VELMAROK_UNITY_SKIP PREPEND ${PROJECT_SOURCE_DIR}/)
+
+function(velmarok_unity_exceptions sources)
+  foreach(source IN LISTS sources)
+    if(source IN_LIST VELMAROK_UNITY_SKIP)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 function(velmarok_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
@@ -19,6 +31,7 @@ function(velmarok_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  velmarok_unity_exceptions("${sources}")
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -49,6 +62,7 @@ function(velmarok_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(target test_${folder})
+  velmarok_unity_exceptions("${sources}")
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_link_libraries(${target} PRIVATE ${folder} ${ARG_DEPENDS} testsupport)
