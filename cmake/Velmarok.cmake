@@ -23,6 +23,9 @@ endfunction()
 
 function(velmarok_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # In a batched build a test's fixture in an unnamed namespace is no longer in the main
+  # file, which GCC warns of though nothing is shared between files.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # velmarok_library(<name> [DEPENDS <libs>...] [LIBS <extra link items>...])

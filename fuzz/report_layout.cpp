@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kLargest = 1000000; // twips: no sheet is longer
 
-bool sound(const platform::report::FontSpec& font)
+bool sound(const platform::report::FontStyle& font)
 {
     return !font.family.trimmed().isEmpty() && font.points > 0 && font.points <= 400;
 }

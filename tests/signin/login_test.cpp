@@ -43,7 +43,7 @@ protected:
     // Records the main window when it shows, then closes it.
     void expectMainWindow(MainWindowSeen& seen)
     {
-        seams.onNext<FormMenWindow>([this, &seen](FormMenWindow& men) {
+        seams.onNext<FormMenWindow>([&seen](FormMenWindow& men) {
             seen.shown = true;
             seen.securityVisible = true;
             for (QAction* a : {men.GenCopSeg, men.ResCoSeg, men.Usuar, men.VisSuc}) {

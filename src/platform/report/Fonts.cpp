@@ -13,12 +13,12 @@ struct MadeFont {
     QFontMetricsF metrics;
 };
 
-QFont makeFont(const FontSpec& spec)
+QFont makeFont(const FontStyle& style)
 {
-    QFont font(printFamily(spec.family));
-    font.setPixelSize(qMax(1, qRound(spec.points * 20)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(printFamily(style.family));
+    font.setPixelSize(qMax(1, qRound(style.points * 20)));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     // Outlines without hinting or kerning: the same widths at every scale, on screen and
     // on paper, as the processor measured them.
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -27,13 +27,13 @@ QFont makeFont(const FontSpec& spec)
     return font;
 }
 
-const MadeFont& made(const FontSpec& spec)
+const MadeFont& made(const FontStyle& style)
 {
     static std::map<std::tuple<QString, double, bool, bool>, MadeFont> cache;
-    const auto key = std::make_tuple(spec.family, spec.points, spec.bold, spec.italic);
+    const auto key = std::make_tuple(style.family, style.points, style.bold, style.italic);
     auto it = cache.find(key);
     if (it == cache.end()) {
-        QFont font = makeFont(spec);
+        QFont font = makeFont(style);
         it = cache.emplace(key, MadeFont{font, QFontMetricsF(font)}).first;
     }
     return it->second;
@@ -58,14 +58,14 @@ QString printFamily(const QString& designFamily)
     return family;
 }
 
-const QFont& printFont(const FontSpec& spec)
+const QFont& printFont(const FontStyle& style)
 {
-    return made(spec).font;
+    return made(style).font;
 }
 
-const QFontMetricsF& printMetrics(const FontSpec& spec)
+const QFontMetricsF& printMetrics(const FontStyle& style)
 {
-    return made(spec).metrics;
+    return made(style).metrics;
 }
 
 } // namespace platform::report

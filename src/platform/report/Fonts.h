@@ -18,7 +18,7 @@ QString printFamily(const QString& designFamily);
 // The font of a layout item for a painter that works in twips: its pixel size is the
 // point size in twips (20 to the point). Fonts and their metrics are made once and kept
 // for the life of the program.
-const QFont& printFont(const FontSpec& spec);
-const QFontMetricsF& printMetrics(const FontSpec& spec);
+const QFont& printFont(const FontStyle& style);
+const QFontMetricsF& printMetrics(const FontStyle& style);
 
 } // namespace platform::report

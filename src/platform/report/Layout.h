@@ -16,13 +16,13 @@ namespace platform::report {
 // twips (1440 to the inch). Layouts are data, read from layout files (LayoutFile.h);
 // a report works on its own copy, so whatever one run changes is gone at the next.
 
-struct FontSpec {
+struct FontStyle {
     QString family = QStringLiteral("Arial");
     double points = 9.0;
     bool bold = false;
     bool italic = false;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontStyle&) const = default;
 };
 
 enum class SectionKind { PageHeader, GroupHeader, Detail, GroupFooter, PageFooter };
@@ -42,7 +42,7 @@ struct LayoutItem {
     QString caption;
     QString field;
     Qt::Alignment align = Qt::AlignLeft;
-    FontSpec font;
+    FontStyle font;
     QColor color = Qt::black; // text or line
     QColor fill;              // invalid: transparent
     QColor border;            // invalid: no border
@@ -81,7 +81,7 @@ struct Layout {
     QString name;
     QString caption; // title of the preview window
     int width = 0;
-    FontSpec font;
+    FontStyle font;
     PageSetup page;
     std::vector<Section> sections;
 

@@ -88,7 +88,7 @@ QColor colour(const QJsonObject& o, const char* key, const QColor& fallback, con
     return c;
 }
 
-FontSpec font(const QJsonObject& o, const FontSpec& fallback, const QString& where)
+FontStyle font(const QJsonObject& o, const FontStyle& fallback, const QString& where)
 {
     const QJsonValue v = o.value(QLatin1String("font"));
     if (v.isUndefined())
@@ -96,15 +96,15 @@ FontSpec font(const QJsonObject& o, const FontSpec& fallback, const QString& whe
     if (!v.isObject())
         bad(where, QStringLiteral("\"font\" debe ser un objeto"));
     const QJsonObject f = v.toObject();
-    FontSpec spec;
-    spec.family = text(f, "family", where, true).trimmed();
-    spec.points =
+    FontStyle style;
+    style.family = text(f, "family", where, true).trimmed();
+    style.points =
         number(f.value(QLatin1String("size")), QStringLiteral("el tamaño de letra"), where);
-    if (spec.family.isEmpty() || spec.points <= 0 || spec.points > 400)
+    if (style.family.isEmpty() || style.points <= 0 || style.points > 400)
         bad(where, QStringLiteral("letra no válida"));
-    spec.bold = flag(f, "bold", false, where);
-    spec.italic = flag(f, "italic", false, where);
-    return spec;
+    style.bold = flag(f, "bold", false, where);
+    style.italic = flag(f, "italic", false, where);
+    return style;
 }
 
 QRect rect(const QJsonObject& o, ItemKind kind, const QString& where)
@@ -145,7 +145,7 @@ Entry<Kind> entry(const QJsonValue& v, const std::map<QString, Kind>& kinds, con
     return {o, name, choice(o, "kind", kinds, kinds.begin()->second, at), at};
 }
 
-LayoutItem item(const QJsonValue& v, const FontSpec& sectionFont, const QString& where)
+LayoutItem item(const QJsonValue& v, const FontStyle& sectionFont, const QString& where)
 {
     static const std::map<QString, ItemKind> kinds{{"label", ItemKind::Label},
                                                    {"field", ItemKind::Field},
@@ -174,7 +174,7 @@ LayoutItem item(const QJsonValue& v, const FontSpec& sectionFont, const QString&
     return item;
 }
 
-Section section(const QJsonValue& v, const FontSpec& layoutFont, const QString& where)
+Section section(const QJsonValue& v, const FontStyle& layoutFont, const QString& where)
 {
     static const std::map<QString, SectionKind> kinds{{"pageHeader", SectionKind::PageHeader},
                                                       {"groupHeader", SectionKind::GroupHeader},
@@ -187,7 +187,7 @@ Section section(const QJsonValue& v, const FontSpec& layoutFont, const QString& 
     s.kind = kind;
     s.height = length(o, "height", at);
     s.newPageBefore = flag(o, "newPageBefore", false, at);
-    const FontSpec sectionFont = font(o, layoutFont, at);
+    const FontStyle sectionFont = font(o, layoutFont, at);
     const QJsonValue items = o.value(QLatin1String("items"));
     if (!items.isUndefined() && !items.isArray())
         bad(at, QStringLiteral("\"items\" debe ser una lista"));
@@ -241,7 +241,7 @@ Layout layout(const QJsonObject& o)
     l.name = text(o, "name", QString(), true);
     l.caption = text(o, "caption", l.name);
     l.width = length(o, "width", l.name);
-    l.font = font(o, FontSpec(), l.name);
+    l.font = font(o, FontStyle(), l.name);
     l.page = page(o);
     const QJsonValue sections = o.value(QLatin1String("sections"));
     if (!sections.isArray())

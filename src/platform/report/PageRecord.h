@@ -22,7 +22,7 @@ struct DrawItem {
     QRectF rect;  // a line runs from rect's top left to its bottom right
     QString text; // lines separated by "\n", each drawn lineSpacing below the last
     double lineSpacing = 0;
-    FontSpec font;
+    FontStyle font;
     Qt::Alignment align = Qt::AlignLeft;
     QColor color = Qt::black;
     QColor fill;

@@ -14,7 +14,7 @@ namespace {
 // Rules and borders are thin: a hundredth of an inch, about 0.25 mm.
 constexpr double kPenWidth = 14.4;
 
-void drawText(QPainter& painter, const DrawItem& item, const FontSpec*& current)
+void drawText(QPainter& painter, const DrawItem& item, const FontStyle*& current)
 {
     if (!current || !(*current == item.font)) {
         painter.setFont(printFont(item.font));
@@ -76,7 +76,7 @@ void paintPage(QPainter& painter, const Page& page)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const FontSpec* current = nullptr;
+    const FontStyle* current = nullptr;
     for (const PlacedBand& band : page.bands) {
         for (const DrawItem& item : band.items) {
             if (item.hidden)

@@ -29,9 +29,9 @@ TEST(LayoutFile, ReadsSectionsItemsFontsAndTheSheet)
     ASSERT_TRUE(name);
     EXPECT_EQ(name->kind, ItemKind::Field);
     EXPECT_EQ(name->field, "NomAtl");
-    EXPECT_EQ(name->font, (FontSpec{"Courier New", 9, false, false})); // the section's font
-    EXPECT_EQ(l.sections[1].items[0].font, (FontSpec{"Arial", 12, true, false})); // its own
-    EXPECT_EQ(l.sections[0].items[0].font, (FontSpec{"Arial", 9, false, false})); // the layout's
+    EXPECT_EQ(name->font, (FontStyle{"Courier New", 9, false, false})); // the section's font
+    EXPECT_EQ(l.sections[1].items[0].font, (FontStyle{"Arial", 12, true, false})); // its own
+    EXPECT_EQ(l.sections[0].items[0].font, (FontStyle{"Arial", 9, false, false})); // the layout's
     EXPECT_FALSE(detail.item(u"oculto")->visible);
     EXPECT_EQ(detail.item(u"Regla")->fill, QColor("#000000"));
     EXPECT_TRUE(l.sections[4].items[0].canGrow);
