@@ -1,6 +1,7 @@
 #include "reports/RtfText.h"
 
 #include "platform/text/TextFile.h"
+#include "reports/ReportLines.h"
 
 #include <QLatin1StringView>
 #include <algorithm>
@@ -37,27 +38,10 @@ QByteArray pageSetup()
            "\\margtsxn" + margin + "\\margbsxn" + margin + "\r\n";
 }
 
-// The characters of the text's widest line, blanks at its end not counted.
-qsizetype widestLine(const QString& text)
-{
-    qsizetype widest = 0, start = 0, lastText = -1;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        const QChar c = i < text.size() ? text.at(i) : QChar(u'\n');
-        if (c == u'\r' || c == u'\n') {
-            widest = std::max(widest, lastText + 1 - start);
-            start = i + 1;
-            lastText = i;
-        } else if (!c.isSpace()) {
-            lastText = i;
-        }
-    }
-    return widest;
-}
-
-int halfPointsFor(qsizetype widest)
+int halfPointsFor(int widest)
 {
     for (int size = kDesignHalfPoints; size > kSmallestHalfPoints; --size) {
-        if (widest * size * 10 * kLetterWidth <= kLineRoom)
+        if (double(widest) * size * 10 * kLetterWidth <= kLineRoom)
             return size;
     }
     return kSmallestHalfPoints;

@@ -4,6 +4,7 @@
 #include "platform/report/DataRow.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/LayoutFile.h"
+#include "reports/ReportLines.h"
 #include "reports/ReportModes.h"
 #include "shell/FormAten.h"
 #include "shell/Translation.h"
@@ -12,7 +13,6 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace reports {
 namespace {
@@ -86,19 +86,6 @@ void wrapInto(QStringList& out, const QString& line, int columns)
         rest = QString(indent, u' ') + rest.mid(next);
     }
     out << rest;
-}
-
-// The characters of the widest line, blanks at its end not counted.
-int widestLine(const QStringList& lines)
-{
-    qsizetype widest = 0;
-    for (const QString& line : lines) {
-        qsizetype size = line.size();
-        while (size > 0 && line.at(size - 1).isSpace())
-            --size;
-        widest = std::max(widest, size);
-    }
-    return static_cast<int>(std::min<qsizetype>(widest, std::numeric_limits<int>::max()));
 }
 
 constexpr int kSmallestLetters = 120; // 6 points, in twips
@@ -215,7 +202,7 @@ std::optional<platform::report::Report> textReportRun(const TextReport& report, 
     if (LayoutItem* title = run.control(u"encabezado", u"titulo"))
         title->caption = report.title;
     if (LayoutItem* text = textLabel(run.layout())) {
-        const TextPage page = fitWidest(run.layout(), widestLine(splitLines(report.text)));
+        const TextPage page = fitWidest(run.layout(), widestLine(report.text));
         text->caption = textReportLines(report.text, page.columns).join(u'\n');
     }
     run.setData(oneRow());
