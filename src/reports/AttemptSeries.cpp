@@ -1,13 +1,11 @@
 #include "reports/AttemptSeries.h"
 
-#include "platform/db/Sql.h"
 #include "platform/text/NamePattern.h"
 #include "reports/ReportLines.h"
 #include "reports/ResultLines.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace reports {
 namespace {
@@ -130,25 +128,47 @@ QString attemptLines(const QVariantList& attempts, const std::optional<QVariantL
 
 AttemptSeriesReader::AttemptSeriesReader(QSqlDatabase db) : m_db(std::move(db)) {}
 
+QSqlQuery* AttemptSeriesReader::prepared(SeriesKind kind, QString* error)
+{
+    Prepared& p = m_prepared[static_cast<size_t>(kind)];
+    if (!p.query) {
+        QSqlQuery query(m_db);
+        if (!query.prepare(seriesSql(kind))) {
+            if (error)
+                *error = query.lastError().text();
+            return nullptr;
+        }
+        p.query = std::move(query);
+        p.columns = static_cast<int>(seriesColumns(kind).size());
+    }
+    return &*p.query;
+}
+
 QString AttemptSeriesReader::series(SeriesKind kind, const QString& eventKey,
-                                    const QString& athleteKey, QString* error) const
+                                    const QString& athleteKey, QString* error)
 {
     if (kind == SeriesKind::None)
         return {};
-    QSqlQuery query(m_db);
-    if (!platform::prepare(query, seriesSql(kind), {eventKey, athleteKey}, error))
+    QSqlQuery* query = prepared(kind, error);
+    if (!query)
         return {};
-    if (!query.exec()) {
+    query->bindValue(0, eventKey);
+    query->bindValue(1, athleteKey);
+    if (!query->exec()) {
         if (error)
-            *error = query.lastError().text();
+            *error = query->lastError().text();
         return {};
     }
-    if (!query.next())
-        return {};
     QVariantList values;
-    for (int i = 0; i < query.record().count(); ++i)
-        values << query.value(i);
-    switch (kind) {
+    if (query->next()) {
+        const int columns = m_prepared[static_cast<size_t>(kind)].columns;
+        values.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            values << query->value(i);
+    }
+    // The statement stays prepared for the next athlete, but holds no rows meanwhile.
+    query->finish();
+    switch (values.isEmpty() ? SeriesKind::None : kind) {
     case SeriesKind::Vertical:
         return verticalSeriesLines(values.mid(0, 18), values.mid(18));
     case SeriesKind::Throw:

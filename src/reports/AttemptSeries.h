@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <array>
 #include <optional>
 
 namespace reports {
@@ -31,15 +33,24 @@ QString attemptLines(const QVariantList& attempts, const std::optional<QVariantL
 
 // One athlete's series in a heat, read from the database: nothing when the event has no
 // series or no row holds the athlete's entry with its event, athlete and tournament rows.
-// A query that fails gives nothing, with the reason in `error`.
+// A query that fails gives nothing, with the reason in `error`. A report reads a series
+// for every athlete of every jump and throw: each kind's statement is prepared once and
+// run again with the next athlete's values.
 class AttemptSeriesReader {
 public:
     explicit AttemptSeriesReader(QSqlDatabase db);
     QString series(SeriesKind kind, const QString& eventKey, const QString& athleteKey,
-                   QString* error = nullptr) const;
+                   QString* error = nullptr);
 
 private:
+    struct Prepared {
+        std::optional<QSqlQuery> query;
+        int columns = 0;
+    };
+    QSqlQuery* prepared(SeriesKind kind, QString* error);
+
     QSqlDatabase m_db;
+    std::array<Prepared, 4> m_prepared; // by kind
 };
 
 } // namespace reports

@@ -2,11 +2,30 @@
 
 #include "shell/Translation.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace reports {
 
 QString reportNumber(int n)
 {
     return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n);
+}
+
+int widestLine(const QString& text)
+{
+    qsizetype widest = 0, start = 0, end = 0; // `end`: after the line's last non-blank
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const QChar c = i < text.size() ? text.at(i) : QChar(u'\n');
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
+            c == QChar::LineSeparator) {
+            widest = std::max(widest, end - start);
+            start = end = i + 1;
+        } else if (!c.isSpace()) {
+            end = i + 1;
+        }
+    }
+    return static_cast<int>(std::min<qsizetype>(widest, std::numeric_limits<int>::max()));
 }
 
 QString separatorLine()

@@ -14,6 +14,10 @@ inline const QString kLineEnd = QStringLiteral("\r\n");
 // A whole number as the report writes it: a blank in front for its sign, or "-".
 QString reportNumber(int n);
 
+// The characters of the text's widest line, blanks at a line's end not counted: what a
+// page must hold for every line of the report to print whole.
+int widestLine(const QString& text);
+
 // The separator between blocks: one blank and 103 underscores (Rut_Lin).
 QString separatorLine();
 

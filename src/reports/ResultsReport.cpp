@@ -143,6 +143,7 @@ private:
     bool m_marathonRows = false; // m_rows holds the tournament's marathon entries
     bool m_titleDue = true;      // the category title is still to be written
     AttemptSeriesReader m_series;
+    std::optional<QSqlQuery> m_athleteQuery;
     QHash<QString, std::optional<Person>> m_athletes;
     QHash<QString, QString> m_associations;
     ResultsReportText m_out;
@@ -504,12 +505,18 @@ std::optional<Person> Walk::athlete(const QString& key, QString* error)
     const QString id = folded(key);
     if (const auto known = m_athletes.constFind(id); known != m_athletes.constEnd())
         return *known;
-    QSqlQuery query(platform::Database::connection());
-    if (!platform::prepare(query,
-                           QStringLiteral("SELECT nombre, dia, mes, \"año\" FROM atleta "
-                                          "WHERE id_atl = ? LIMIT 1"),
-                           {key}, error))
-        return std::nullopt;
+    // Prepared once for the whole walk, as relay members are many.
+    if (!m_athleteQuery) {
+        QSqlQuery query(platform::Database::connection());
+        if (!query.prepare(QStringLiteral("SELECT nombre, dia, mes, \"año\" FROM atleta "
+                                          "WHERE id_atl = ? LIMIT 1"))) {
+            *error = query.lastError().text();
+            return std::nullopt;
+        }
+        m_athleteQuery = std::move(query);
+    }
+    QSqlQuery& query = *m_athleteQuery;
+    query.bindValue(0, key);
     if (!query.exec()) {
         *error = query.lastError().text();
         return std::nullopt;
@@ -517,6 +524,7 @@ std::optional<Person> Walk::athlete(const QString& key, QString* error)
     std::optional<Person> person;
     if (query.next())
         person = Person{query.value(0), query.value(1), query.value(2), query.value(3)};
+    query.finish();
     m_athletes.insert(id, person);
     return person;
 }

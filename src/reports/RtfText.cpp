@@ -1,6 +1,7 @@
 #include "reports/RtfText.h"
 
 #include "platform/text/TextFile.h"
+#include "reports/ReportLines.h"
 
 #include <QLatin1StringView>
 #include <algorithm>
@@ -9,9 +10,42 @@
 namespace reports {
 namespace {
 
-constexpr char kHeader[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
-                           "{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n"
-                           "\\uc1\\pard\\plain\\f0\\fs17 ";
+// The page a word processor opens the file on: an A4 sheet laid landscape, margins of
+// 720 twips (1.27 cm) all round. At the designed 8.5 points it holds lines of 150
+// characters; a report with wider lines gets smaller letters, down to 5 points, so that
+// no line of it runs over into a second one.
+constexpr int kPaperWidth = 16838;
+constexpr int kPaperHeight = 11906;
+constexpr int kMargin = 720;
+constexpr int kDesignHalfPoints = 17;
+constexpr int kSmallestHalfPoints = 10;
+// Courier New's letters are 1229/2048 of an em wide; a few twips are left to the word
+// processor's rounding.
+constexpr double kLetterWidth = 1229.0 / 2048;
+constexpr double kLineRoom = kPaperWidth - 2 * kMargin - 30;
+
+constexpr char kFontTable[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
+                              "{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\r\n";
+
+QByteArray pageSetup()
+{
+    const QByteArray width = QByteArray::number(kPaperWidth);
+    const QByteArray height = QByteArray::number(kPaperHeight);
+    const QByteArray margin = QByteArray::number(kMargin);
+    return "\\paperw" + width + "\\paperh" + height + "\\margl" + margin + "\\margr" + margin +
+           "\\margt" + margin + "\\margb" + margin + "\\landscape\r\n\\sectd\\lndscpsxn\\pgwsxn" +
+           width + "\\pghsxn" + height + "\\marglsxn" + margin + "\\margrsxn" + margin +
+           "\\margtsxn" + margin + "\\margbsxn" + margin + "\r\n";
+}
+
+int halfPointsFor(int widest)
+{
+    for (int size = kDesignHalfPoints; size > kSmallestHalfPoints; --size) {
+        if (double(widest) * size * 10 * kLetterWidth <= kLineRoom)
+            return size;
+    }
+    return kSmallestHalfPoints;
+}
 
 void appendHex(QByteArray& out, int byte)
 {
@@ -333,7 +367,9 @@ private:
 
 QByteArray writeRtf(const QString& text)
 {
-    QByteArray out(kHeader);
+    QByteArray out(kFontTable);
+    out += pageSetup();
+    out += "\\uc1\\pard\\plain\\f0\\fs" + QByteArray::number(halfPointsFor(widestLine(text))) + ' ';
     out.reserve(out.size() + text.size() + text.size() / 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();

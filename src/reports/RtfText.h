@@ -11,7 +11,9 @@ namespace reports {
 // columns aligned with blanks for a fixed-pitch font.
 
 // The text as an RTF document in Courier New. Every character of the text is escaped, so
-// names holding "{", "}" or "\" stay text; each line end becomes a paragraph end.
+// names holding "{", "}" or "\" stay text; each line end becomes a paragraph end. The
+// document declares an A4 sheet laid landscape and its margins, and letters small enough
+// (8.5 points, less for lines over 150 characters) for its widest line to fit whole.
 QByteArray writeRtf(const QString& text);
 
 // The text of an RTF document: ours, or plain RTF from another program. Groups that hold

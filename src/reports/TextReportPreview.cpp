@@ -2,18 +2,25 @@
 
 #include "athletes/AthletePhotos.h"
 #include "platform/report/DataRow.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/LayoutFile.h"
+#include "reports/ReportLines.h"
 #include "reports/ReportModes.h"
 #include "shell/FormAten.h"
 #include "shell/Translation.h"
 
 #include <QApplication>
 #include <QImageReader>
+#include <algorithm>
+#include <cmath>
 
 namespace reports {
 namespace {
 
 using platform::report::DataRow;
+using platform::report::Layout;
+using platform::report::LayoutItem;
+using platform::report::PageSetup;
 
 TextReportViewer& viewer()
 {
@@ -42,18 +49,103 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+// The lines a line longer than `columns` prints as: broken at the last blank that leaves
+// some of the line's text on the left, the rest indented and broken again as needed.
 void wrapInto(QStringList& out, const QString& line, int columns)
 {
-    qsizetype start = 0;
-    do {
-        qsizetype length = qMin<qsizetype>(columns, line.size() - start);
-        // Never part a character written as two UTF-16 units.
-        if (length > 1 && start + length < line.size() &&
-            line.at(start + length - 1).isHighSurrogate())
-            --length;
-        out << line.mid(start, length);
-        start += length;
-    } while (start < line.size());
+    const auto firstText = [](const QString& s) {
+        qsizetype i = 0;
+        while (i < s.size() && s.at(i) == u' ')
+            ++i;
+        return i;
+    };
+    const qsizetype indent = std::min<qsizetype>(firstText(line) + 4, columns / 2);
+    QString rest = line;
+    while (rest.size() > columns) {
+        const qsizetype text = firstText(rest);
+        const qsizetype blank = rest.lastIndexOf(u' ', columns);
+        qsizetype next;
+        if (blank > text) {
+            QStringView head = QStringView(rest).left(blank);
+            while (head.endsWith(u' '))
+                head.chop(1);
+            out << head.toString();
+            next = blank;
+            while (next < rest.size() && rest.at(next) == u' ')
+                ++next;
+        } else {
+            // No blank to break at: the label's width is all there is. Never part a
+            // character written as two UTF-16 units.
+            next = columns;
+            if (next > 1 && rest.at(next - 1).isHighSurrogate())
+                --next;
+            out << rest.left(next);
+        }
+        if (next >= rest.size())
+            return;
+        rest = QString(indent, u' ') + rest.mid(next);
+    }
+    out << rest;
+}
+
+constexpr int kSmallestLetters = 120; // 6 points, in twips
+
+double printableWidth(const PageSetup& page)
+{
+    return page.pageTwips().width() - page.margins.left() - page.margins.right();
+}
+
+// The sheet turned landscape: the items that span the middle of the report (the text
+// label, the title and its rule) widen by what the sheet gained, those right of the
+// middle (the system's picture, the page numbers) move right with the edge.
+void turnLandscape(Layout& layout)
+{
+    const double before = printableWidth(layout.page);
+    layout.page.orientation = QPageLayout::Landscape;
+    const int extra = qRound(printableWidth(layout.page) - before);
+    const int middle = layout.width / 2;
+    for (platform::report::Section& section : layout.sections) {
+        for (LayoutItem& item : section.items) {
+            if (item.rect.left() >= middle)
+                item.rect.translate(extra, 0);
+            else if (item.rect.left() + item.rect.width() > middle)
+                item.rect.setWidth(item.rect.width() + extra);
+        }
+    }
+    layout.width += extra;
+}
+
+int columnsOf(const LayoutItem& label)
+{
+    const double advance = platform::report::printMetrics(label.font).horizontalAdvance(u'0');
+    return std::max(1, static_cast<int>(std::floor((label.rect.width() + 0.01) / advance)));
+}
+
+LayoutItem* textLabel(Layout& layout)
+{
+    platform::report::Section* detail = layout.section(u"detalle");
+    return detail ? detail->item(u"txt") : nullptr;
+}
+
+// Lays the layout out for a text whose widest line has `widest` characters.
+TextPage fitWidest(Layout& layout, int widest)
+{
+    LayoutItem* label = textLabel(layout);
+    if (!label)
+        return {};
+    TextPage page{false, label->font.points, columnsOf(*label)};
+    if (widest <= page.columns)
+        return page;
+    turnLandscape(layout);
+    page.landscape = true;
+    page.columns = columnsOf(*label);
+    if (widest > page.columns) {
+        const double pixels = std::floor(label->font.points * 20 * page.columns / widest);
+        label->font.points = std::max<double>(kSmallestLetters, pixels) / 20;
+        page.points = label->font.points;
+        page.columns = columnsOf(*label);
+    }
+    return page;
 }
 
 // The one data row of the layout: its detail band, which holds the text, prints once.
@@ -76,9 +168,21 @@ QStringList textReportLines(const QString& text, int columns)
         // Blanks that would only run on into a line of their own are left out.
         while (line.size() > columns && line.back().isSpace())
             line.chop(1);
-        wrapInto(printed, line, columns);
+        if (line.size() <= columns)
+            printed << line;
+        else
+            wrapInto(printed, line, columns);
     }
     return printed;
+}
+
+TextPage textPage(int widest)
+{
+    const Layout* stored = platform::report::storedLayout(kTextReportLayout);
+    if (!stored)
+        return {};
+    Layout layout = *stored;
+    return fitWidest(layout, widest);
 }
 
 std::optional<platform::report::Report> textReportRun(const TextReport& report, QString* error)
@@ -89,15 +193,18 @@ std::optional<platform::report::Report> textReportRun(const TextReport& report, 
         return std::nullopt;
     platform::report::Report run(*layout);
     // A picture that cannot be read leaves the layout's own, and nothing is said.
-    if (platform::report::LayoutItem* logo = run.control(1, u"logo")) {
-        const QImage picture = QImageReader(report.logoFile).read();
-        if (!report.logoFile.isEmpty() && !picture.isNull())
+    if (LayoutItem* logo = run.control(1, u"logo")) {
+        const QImage picture =
+            report.logoFile.isEmpty() ? QImage() : QImageReader(report.logoFile).read();
+        if (!picture.isNull())
             logo->picture = picture;
     }
-    if (platform::report::LayoutItem* title = run.control(u"encabezado", u"titulo"))
+    if (LayoutItem* title = run.control(u"encabezado", u"titulo"))
         title->caption = report.title;
-    if (platform::report::LayoutItem* text = run.control(u"detalle", u"txt"))
-        text->caption = textReportLines(report.text).join(u'\n');
+    if (LayoutItem* text = textLabel(run.layout())) {
+        const TextPage page = fitWidest(run.layout(), widestLine(report.text));
+        text->caption = textReportLines(report.text, page.columns).join(u'\n');
+    }
     run.setData(oneRow());
     return run;
 }

@@ -27,16 +27,30 @@ inline const QString kTextReportLayout = QStringLiteral(":/reports/layouts/RepRe
 inline constexpr int kPreviewColumns = 111;
 
 // The report text as the label prints it, one line each: every line once and in order,
-// blanks and no-break spaces as they stand; a line wider than the label goes on over the
-// next lines, never clipped, so that the label itself never has to break a line. Blanks
-// at the end of a line wider than the label are dropped instead of making lines of
-// their own.
+// blanks and no-break spaces as they stand. A line wider than `columns` is broken at its
+// last blank that fits, never inside a word, a mark or a run of no-break spaces, and goes
+// on over the next lines, each indented four blanks deeper than the line itself; only a
+// run of `columns` characters without a blank is broken where the label ends. Blanks at
+// the end of a wider line are dropped instead of making lines of their own.
 QStringList textReportLines(const QString& text, int columns = kPreviewColumns);
+
+// How the text is laid on the page so that the widest line fits whole: the designed
+// upright page while it holds `widest` characters; otherwise the sheet turned landscape,
+// and beyond that smaller letters, down to 6 points. A line wider still is broken at its
+// blanks (textReportLines).
+struct TextPage {
+    bool landscape = false;
+    double points = 8.25;          // size of the text's letters
+    int columns = kPreviewColumns; // characters a line holds
+};
+TextPage textPage(int widest);
 
 // A run of RepRep for a report: the window caption "Visor de Texto", the picture of
 // `logoFile` in the page header (the layout's own picture when it cannot be read), the
 // title, and the text in the detail label of the one data row the layout prints, a row
-// of its own that no table holds. Nothing, with the reason, when the layout cannot be read.
+// of its own that no table holds, on the page textPage chooses for the widest line (turned
+// landscape, the label and the page header and footer stretch to the wider sheet).
+// Nothing, with the reason, when the layout cannot be read.
 std::optional<platform::report::Report> textReportRun(const TextReport& report,
                                                       QString* error = nullptr);
 

@@ -1,6 +1,7 @@
 // The results report: golden text of a track meeting and of a road race, the filter
 // modes, the line rules, the attempt series, and the report window's results mode.
 #include "ResultsReportFixture.h"
+#include "platform/db/Database.h"
 #include "reports/AttemptSeries.h"
 #include "reports/FormRep.h"
 #include "reports/Register.h"
@@ -391,6 +392,28 @@ TEST_F(ResultsReportTest, CombinedDetailLinesAndFailures)
     EXPECT_TRUE(report.error.contains("Asociacion")) << report.error.toStdString();
     EXPECT_FALSE(report.wholeWalk);
     EXPECT_TRUE(report.text.endsWith(" _" + QString(102, u'_') + "\r\n"));
+}
+
+TEST_F(ResultsReportTest, TheSeriesReaderReadsEachAthleteAfreshAndSaysWhyItFails)
+{
+    fillTrack();
+    AttemptSeriesReader reader(platform::Database::connection());
+    const QString longJump = "T1-Mayores-M-Largo-Final_A";
+    QString error;
+    const QString first = reader.series(SeriesKind::Horizontal, longJump, "A1", &error);
+    EXPECT_TRUE(first.contains("\r\n               7.10      X         7.45      7.45      7.30"))
+        << first.toStdString();
+    // The same prepared statement, run again: no row gives nothing, nothing left over.
+    EXPECT_EQ(reader.series(SeriesKind::Horizontal, longJump, "nadie", &error), "");
+    const QString vertical =
+        reader.series(SeriesKind::Vertical, "T1-Mayores-F-Alto-Final_A", "F1", &error);
+    EXPECT_TRUE(vertical.contains(u"1.60"));
+    EXPECT_EQ(reader.series(SeriesKind::Horizontal, longJump, "A1", &error), first);
+    EXPECT_EQ(error, "");
+
+    exec("DROP TABLE salto_tor_atl");
+    EXPECT_EQ(reader.series(SeriesKind::Horizontal, longJump, "A1", &error), "");
+    EXPECT_TRUE(error.contains("salto_tor_atl")) << error.toStdString();
 }
 
 TEST(ResultLines, CellsAndLines)

@@ -44,6 +44,29 @@ TEST(RtfText, EveryReportTextComesBackAsItWasWritten)
     EXPECT_EQ(writeRtf("a{b}c\\d"), writeRtf("").chopped(5) + "a\\{b\\}c\\\\d\r\n}\r\n");
 }
 
+TEST(RtfText, DeclaresALandscapeA4SheetWithLettersThatHoldTheWidestLine)
+{
+    // At 8.5 points the sheet holds 150 characters; blanks at a line's end do not count.
+    const struct {
+        QString text;
+        const char* size;
+    } cases[] = {
+        {"", "\\fs17 "},
+        {QString(150, u'x') + QString(30, u' ') + "\r\ncorta\r\n", "\\fs17 "},
+        {"corta\r\n" + QString(151, u'x'), "\\fs16 "},
+        {QString(180, u'x'), "\\fs14 "},
+        {QString(1000, u'x') + "\r\n", "\\fs10 "},
+    };
+    for (const auto& c : cases) {
+        const QByteArray rtf = writeRtf(c.text);
+        EXPECT_TRUE(rtf.contains("\\paperw16838\\paperh11906\\margl720\\margr720\\margt720"
+                                 "\\margb720\\landscape"))
+            << rtf.left(300).constData();
+        EXPECT_TRUE(rtf.contains(c.size)) << c.text.size();
+        EXPECT_EQ(readBack(rtf), c.text) << "the page is no text";
+    }
+}
+
 TEST(RtfText, ReadsPlainRtfOfOtherWriters)
 {
     // As a word processor writes it: tables, styles, ignorable destinations, a field,

@@ -367,6 +367,7 @@ private:
                     newPage(&group);
             }
             place(std::move(header), &group);
+            m_openGroup = &group;
         }
         if (m_detail) {
             for (const DataRow& row : group.children())
@@ -374,6 +375,19 @@ private:
         }
         if (m_groupFooter)
             place(layOutBand(m_groupFooter, &group, nullptr), &group);
+        m_openGroup = nullptr;
+    }
+
+    // A group that runs on over a page break shows its header again at the top of the new
+    // page, so that every page of a start list names its event and columns. A header that
+    // would leave less than half of the body is not repeated: the group's rows need the room.
+    void repeatGroupHeader()
+    {
+        Band header = layOutBand(m_groupHeader, m_openGroup, nullptr);
+        if (header.height > room() / 2 + kEpsilon)
+            return;
+        put(header, m_y);
+        m_y += header.height;
     }
 
     void place(Band band, const DataRow* context)
@@ -436,6 +450,8 @@ private:
     {
         finishPage();
         startPage(context);
+        if (m_openGroup)
+            repeatGroupHeader();
     }
 
     void put(const Band& band, double top)
@@ -481,7 +497,8 @@ private:
     Band m_footer;
     double m_y = 0;
     double m_bodyBottom = 0;
-    bool m_bodyEmpty = true;
+    bool m_bodyEmpty = true;              // nothing on the page's body but a repeated group header
+    const DataRow* m_openGroup = nullptr; // the group whose header has been placed
     std::vector<Numbered> m_numbered;
 };
 

@@ -12,7 +12,8 @@ namespace platform::report {
 //   that row's children and a group footer after them; without, a detail band for each
 //   row of `root`. A group header that would stand alone at the foot of a page starts
 //   the next page with its first detail; one whose section says newPageBefore always
-//   starts a page;
+//   starts a page; a group whose details or footer run on to further pages repeats its
+//   header at the top of each of them (unless it would take more than half of the body);
 // - text boxes show their field from the band's row; a detail box whose field the child
 //   row lacks shows the group row's;
 // - a one-line text is cut where it would leave its box; a left-aligned one may first run

@@ -63,13 +63,13 @@ const std::vector<std::pair<QString, double>> kFooter{{"Cierre", 300}};
 TEST(ReportProcessor, TwoGroupsRunOverTwoPagesWithNumbersFilledAtTheEnd)
 {
     // Group 1 takes 600 + 30 * 300 + 300 = 9900 of the body's 14498; group 2 starts below
-    // it and its rows go on on page 2.
+    // it and its rows go on on page 2, under its header again.
     const PageRecord record =
         layOut(layout(), rows({group("Torneo A", "Ana", 30), group("Torneo B", "Beto", 30)}));
     ASSERT_EQ(record.pages.size(), 2u);
     EXPECT_EQ(bandsOf(record.pages[0]),
               expectedPage(concat(kHeader, details(30), kFooter, kHeader, details(13))));
-    EXPECT_EQ(bandsOf(record.pages[1]), expectedPage(concat(details(17), kFooter)));
+    EXPECT_EQ(bandsOf(record.pages[1]), expectedPage(concat(kHeader, details(17), kFooter)));
     EXPECT_EQ(record.title, "Hoja de prueba");
 
     for (int p = 0; p < 2; ++p) {
@@ -79,9 +79,51 @@ TEST(ReportProcessor, TwoGroupsRunOverTwoPagesWithNumbersFilledAtTheEnd)
         EXPECT_EQ(numbers[0]->rect, QRectF(720, 720, 3000, 240)); // margin + design place
     }
     const QStringList page2 = record.pages[1].texts();
-    EXPECT_EQ(page2.mid(0, 4), (QStringList{"Pagina 2 de 2", "Beto 14", "10.14", "Torneo B"}));
+    EXPECT_EQ(page2.mid(0, 5),
+              (QStringList{"Pagina 2 de 2", "Torneo B", "Nombre", "Beto 14", "10.14"}));
     EXPECT_EQ(page2.mid(page2.size() - 3),
               (QStringList{"Fin del grupo", "EQUIPOS", "Pie de pagina"}));
+}
+
+TEST(ReportProcessor, AGroupRunningOnRepeatsItsHeaderAtTheTopOfEveryPage)
+{
+    // The body holds the header and 46 rows (600 + 46 * 300 = 14400 of 14498). Group A
+    // runs on; group B, of one row, follows it.
+    const auto groupB = concat(kHeader, details(1), kFooter);
+    const struct {
+        int rows;
+        std::vector<std::vector<std::pair<QString, double>>> pages;
+        QStringList titles; // the first title of each page
+    } cases[] = {
+        {100,
+         {concat(kHeader, details(46)), concat(kHeader, details(46)),
+          concat(kHeader, details(8), kFooter, groupB)},
+         {"Torneo A", "Torneo A", "Torneo A"}},
+        // Only the footer is left for the next page: it still comes under its header.
+        {46,
+         {concat(kHeader, details(46)), concat(kHeader, kFooter, groupB)},
+         {"Torneo A", "Torneo A"}},
+        // The group ends on its page: the next one starts with its own header only.
+        {45, {concat(kHeader, details(45), kFooter), groupB}, {"Torneo A", "Torneo B"}},
+    };
+    for (const auto& c : cases) {
+        const PageRecord record = layOut(
+            layout(), rows({group("Torneo A", "Ana", c.rows), group("Torneo B", "Beto", 1)}));
+        ASSERT_EQ(record.pages.size(), c.pages.size()) << c.rows;
+        QStringList titles;
+        for (size_t p = 0; p < c.pages.size(); ++p) {
+            EXPECT_EQ(bandsOf(record.pages[p]), expectedPage(c.pages[p])) << c.rows << " " << p;
+            titles << record.pages[p].items(u"Titulo").at(0)->text;
+        }
+        EXPECT_EQ(titles, c.titles) << c.rows;
+    }
+
+    // A header that would take more than half of the body is printed once only.
+    Layout tall = layout();
+    tall.section(u"Grupo")->height = 7300;
+    const PageRecord once = layOut(tall, rows({group("Torneo A", "Ana", 30)}));
+    ASSERT_EQ(once.pages.size(), 2u);
+    EXPECT_EQ(bandsOf(once.pages[1]), expectedPage(concat(details(7), kFooter)));
 }
 
 TEST(ReportProcessor, HiddenItemsKeepTheirPlaceAndBoxesFallBackOnTheGroupRow)
@@ -171,6 +213,7 @@ TEST(ReportProcessor, AGrowingTextLongerThanAPageRunsOverSeveralPages)
             EXPECT_LE(piece->rect.bottom(), kBodyBottom + 0.01);
         }
         EXPECT_EQ(page.bands.front().section, "PageHeader");
+        EXPECT_EQ(page.bands.at(1).section, "Grupo") << "the group's header on every page";
         EXPECT_EQ(page.bands.back().section, "PageFooter");
     }
     EXPECT_EQ(printed.join(' ').split(' ', Qt::SkipEmptyParts), words);
