@@ -2,6 +2,7 @@
 
 #include "heats/HeatEntry.h"
 #include "platform/db/Sql.h"
+#include "results/StatusCodes.h"
 #include "shell/EventLog.h"
 
 #include <algorithm>
@@ -11,9 +12,10 @@ namespace {
 
 using entries::compareMarks;
 
+// A valid mark that no status code has taken away: only such a result goes on.
 bool hasResult(const Entrant& e)
 {
-    return entries::markValue(e.mark).has_value();
+    return entries::markValue(e.mark).has_value() && !results::remarkWithdrawsMark(e.remark);
 }
 
 QStringList namesOf(const std::vector<const Qualifier*>& qualifiers)

@@ -34,7 +34,8 @@ struct QualifierSelection {
 
 // Who goes on: in every heat the athletes placed 1 to `counts.places` (by the number of
 // their place, with a result), then the best `counts.marks` results of all the others in
-// the event's direction. Athletes tied at the last qualifying place or mark go on
+// the event's direction. A result is a valid mark that no status code ("DNS", "DQ", "DNF",
+// "FP") has taken away. Athletes tied at the last qualifying place or mark go on
 // together as long as `capacity` (the lanes of the next round; nothing: no limit) holds
 // them, otherwise the selection is refused naming them; so is a quota of
 // places × heats + marks above the capacity, and a heat with results but no places

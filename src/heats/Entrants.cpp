@@ -13,7 +13,7 @@ const char* const kMembers[] = {"id_atl_1", "id_atl_2", "id_atl_3", "id_atl_4",
 
 const QString kCommonColumns = QStringLiteral(
     "PTA.numero, PTA.Club, PTA.asociacion, PTA.federacionpro, PTA.federacionnac, PTA.marca, "
-    "PTA.mejor_marca, PTA.puesto");
+    "PTA.mejor_marca, PTA.puesto, PTA.observacion");
 
 QString entrantsSql(const HeatEvent& event)
 {
@@ -51,6 +51,7 @@ Entrant readEntrant(const std::function<QVariant(const QString& field)>& field, 
     e.federacionnac = text("federacionnac");
     e.mark = text("marca");
     e.bestMark = text("mejor_marca");
+    e.remark = text("observacion");
     const QVariant place = field(QStringLiteral("puesto"));
     if (!place.isNull())
         e.place = place.toString();

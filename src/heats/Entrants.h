@@ -20,12 +20,14 @@ struct Entrant {
     QString bib, club, asociacion, federacionpro, federacionnac;
     QString mark;                 // the result in this heat
     QString bestMark;             // the declared (seed) mark
+    QString remark;               // the status code ("DNS", "DQ", "R"...), if any
     std::optional<QString> place; // nothing while Null
 };
 
 // Reads an entrant from a row whose fields are named as the results grid names them
 // (id_atl or id_atl_1 .. id_atl_8, nombre, numero, club, asociacion, federacionpro,
-// federacionnac, marca, mejor_marca, puesto); `field` gives a field's value by name.
+// federacionnac, marca, mejor_marca, puesto, observacion); `field` gives a field's value
+// by name.
 Entrant readEntrant(const std::function<QVariant(const QString& field)>& field, bool relay);
 
 // The entrants of one heat, in the order their rows were stored; nothing, with the

@@ -94,12 +94,16 @@ private:
     bool seedingSelected() const;
     // Rut_Col_And for the one heat that the queued run prints next.
     bool layLanesForPrint();
+    // Empties the places that `heat`'s rows brought from the round before, when this run
+    // built it from that round and laid its lanes; true unless that failed (told).
+    bool emptyCarriedPlaces(const QString& heat);
     int entrantsShown();
 
     results::FormRes& m_results;
     QButtonGroup *m_seeding = nullptr, *m_mode = nullptr, *m_next = nullptr;
     bool m_leaving = false;
-    bool m_lanesLaid = false; // the next manual run leaves the lanes just laid alone
+    bool m_lanesLaid = false;    // the next manual run leaves the lanes just laid alone
+    QStringList m_carriedPlaces; // heats this run built whose rows carry earlier places
 };
 
 } // namespace heats

@@ -1,6 +1,7 @@
 // "Armar Series": the steps of "Generar" and the driver that runs them.
 #include "entries/EventTypes.h"
 #include "heats/Advance.h"
+#include "heats/CarriedPlaces.h"
 #include "heats/Distribution.h"
 #include "heats/FormOpcSer.h"
 #include "heats/HeatCount.h"
@@ -168,6 +169,7 @@ void FormOpcSer::Rut_Rep()
             TotSer = savedTotSer;
             Ser = QString::number(savedSer.toInt() + 1);
         }
+        m_carriedPlaces.clear();
         return;
     }
     m_results.Rut_Tabla();
@@ -183,6 +185,16 @@ bool FormOpcSer::layLanesForPrint()
     // The run that prints this heat follows: it leaves these lanes as they are.
     m_lanesLaid = laid && lanes().has_value();
     return laid;
+}
+
+bool FormOpcSer::emptyCarriedPlaces(const QString& heat)
+{
+    if (m_carriedPlaces.removeAll(heat) == 0)
+        return true;
+    const HeatOutcome outcome = clearCarriedPlaces(heatEvent(), heat);
+    if (outcome.done())
+        m_results.Rut_CmdReLo();
+    return report(outcome);
 }
 
 void FormOpcSer::Rut_CmdGen()
@@ -203,6 +215,8 @@ void FormOpcSer::Rut_CmdGen()
             m_results.Rut_CmdReLo();
         }
         m_lanesLaid = false;
+        if (!emptyCarriedPlaces(m_results.List_Ser->currentText()))
+            return;
         const QString shown = shell::FormMen().AuxTabla;
         if (sheets::hasHeatSheet(shown))
             if (const HeatSheetPrinter& print = heatSheetPrinter())
@@ -214,6 +228,9 @@ void FormOpcSer::Rut_CmdGen()
         const bool several = TotSer.toInt() > 1;
         if (several && !Rut_Cre_Ser())
             return;
+        if (several)
+            for (int n = 1; n <= TotSer.toInt(); ++n)
+                m_carriedPlaces << heatLabel(buildRound(), n);
         // With several heats each gets its lanes as it is generated.
         if (!several && !layLanesForPrint())
             return;
@@ -233,6 +250,9 @@ void FormOpcSer::Rut_CmdGen()
         SegCab->setChecked(true);
         TotSer = QStringLiteral("1");
         layLanesForPrint();
+        m_carriedPlaces << kFinalA;
+        if (!emptyCarriedPlaces(kFinalA))
+            return;
         clearGroup(m_seeding);
         Rut_Rep();
     }

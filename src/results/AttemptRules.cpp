@@ -121,6 +121,24 @@ bool clearedAny(const VerticalAttempts& attempts)
     return false;
 }
 
+std::optional<std::array<int, 3>> failuresBeforeLaterAttempt(const VerticalAttempts& attempts)
+{
+    std::array<int, 3> failures{};
+    int run = 0;
+    for (int p = 0; p < kVerticalAttempts; ++p) {
+        const QString& attempt = attempts[p];
+        if (run == 3) {
+            if (!attempt.trimmed().isEmpty())
+                return failures;
+        } else if (attempt == kCleared) {
+            run = 0;
+        } else if (attempt == QLatin1String("X")) {
+            failures[static_cast<size_t>(run++)] = p;
+        }
+    }
+    return std::nullopt;
+}
+
 int firstOpenAttempt(const QStringList& attemptsInOrder)
 {
     int last = -1;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace results {
 
@@ -71,6 +72,11 @@ using VerticalAttempts = std::array<QString, kVerticalAttempts>;
 QString verticalFinalMark(const BarHeights& heights, const VerticalAttempts& attempts);
 // Whether any attempt is "O".
 bool clearedAny(const VerticalAttempts& attempts);
+// Three consecutive failures ("X") end a vertical jumper's competition, at whatever
+// heights they fall: a passed attempt ("-") does not break the run, a clearance does. The
+// positions of those three failures when an attempt is recorded after them (any text but
+// a blank); nothing otherwise.
+std::optional<std::array<int, 3>> failuresBeforeLaterAttempt(const VerticalAttempts& attempts);
 
 // Where the focus starts in a sequence: the first attempt after the last one recorded
 // (neither empty nor blank), the last attempt when all are recorded.

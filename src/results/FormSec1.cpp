@@ -24,6 +24,15 @@ namespace {
 
 constexpr int kHeightsPerRow = 7;
 
+// "1.85 intento 3", or "altura 8 intento 3" for a height without value.
+QString attemptName(const BarHeights& heights, int position)
+{
+    const int h = position / 3;
+    const QString height =
+        hasValue(heights[h]) ? heights[h].trimmed() : QStringLiteral("altura %1").arg(h + 1);
+    return QStringLiteral("%1 intento %2").arg(height).arg(position % 3 + 1);
+}
+
 } // namespace
 
 FormSec1::FormSec1(FormRes& results, QWidget* parent) : QDialog(parent), m_results(results)
@@ -176,6 +185,19 @@ void FormSec1::attemptChosen(int position)
     }
     VerticalAttempts attempts = m_stored.attempts;
     attempts[position] = code;
+    // Nothing is recorded after three consecutive failures; blanking an attempt that an
+    // older sequence holds after them stays possible, to mend it.
+    if (const auto failures = failuresBeforeLaterAttempt(attempts);
+        failures && !(code.trimmed().isEmpty() && failuresBeforeLaterAttempt(m_stored.attempts))) {
+        QStringList names;
+        for (int p : *failures)
+            names << attemptName(m_heights, p);
+        shell::notice(QStringLiteral("Tres nulos seguidos (%1): el atleta quedó eliminado y no "
+                                     "tiene más intentos")
+                          .arg(names.join(QStringLiteral(", "))));
+        showAttempt(position);
+        return;
+    }
     const QString marca = verticalFinalMark(m_heights, attempts);
     if (clearsMark(m_stored.marca, marca) &&
         !shell::question(

@@ -17,7 +17,8 @@ class FormRes;
 // "Secuencia de <athlete>": the attempts of a high jump or pole vault for the athlete of
 // the results grid's current row, three under each of the event's 18 bar heights. Each
 // attempt is chosen from its list ("O" cleared, "X" failure, "-" passed, " " none) and
-// written at once with the final mark, the greatest height cleared.
+// written at once with the final mark, the greatest height cleared. After three
+// consecutive failures no further attempt is taken.
 class FormSec1 : public QDialog {
     Q_OBJECT
 public:

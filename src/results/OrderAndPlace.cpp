@@ -28,15 +28,18 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
     const int markField = rows.fieldIndex(u"marca");
     const int placeField = rows.fieldIndex(u"puesto");
     const int nameField = rows.fieldIndex(u"nombre");
+    const int remarkField = rows.fieldIndex(u"observacion");
     const QString table = rows.fieldTable(placeField);
     if (markField < 0 || table.isEmpty())
         return failed(QStringLiteral("the rows have no mark or no place to write"));
 
-    QStringList marks;
-    for (int row = 0; row < count; ++row)
+    QStringList marks, remarks;
+    for (int row = 0; row < count; ++row) {
         marks << rows.valueAt(row, markField).toString();
-    const Placing placing =
-        placeMarks(marks, entries::markDirection(eventName, eventType), roadRaceTournament);
+        remarks << (remarkField < 0 ? QString() : rows.valueAt(row, remarkField).toString());
+    }
+    const Placing placing = placeMarks(marks, entries::markDirection(eventName, eventType),
+                                       roadRaceTournament, remarks);
 
     PlacingOutcome outcome{PlacingOutcome::Result::Placed, {}, {}};
     for (int row : placing.unreadable)

@@ -1,5 +1,7 @@
 #include "results/Places.h"
 
+#include "results/StatusCodes.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -10,21 +12,27 @@ QString placeText(int place, bool roadRaceTournament)
     return QStringLiteral("%1").arg(place, roadRaceTournament ? 3 : 2, 10, QLatin1Char('0'));
 }
 
-QString noMarkPlace(bool roadRaceTournament)
+QString noMarkPlace(bool roadRaceTournament, int placedRows, int largestPlace)
 {
-    return roadRaceTournament ? QStringLiteral("999") : QStringLiteral("99");
+    const QString usual = roadRaceTournament ? QStringLiteral("999") : QStringLiteral("99");
+    if (placedRows < usual.toInt())
+        return usual;
+    const auto digits = placeText(std::max(1, largestPlace), roadRaceTournament).size();
+    return QString(digits + 1, QLatin1Char('9'));
 }
 
 Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
-                   bool roadRaceTournament)
+                   bool roadRaceTournament, const QStringList& remarks)
 {
     const int count = static_cast<int>(marks.size());
     std::vector<std::optional<double>> values(static_cast<size_t>(count));
     Placing placing;
     placing.places.resize(count);
     for (int i = 0; i < count; ++i) {
-        values[static_cast<size_t>(i)] = entries::markValue(marks[i]);
         placing.order.push_back(i);
+        if (remarkWithdrawsMark(remarks.value(i)))
+            continue;
+        values[static_cast<size_t>(i)] = entries::markValue(marks[i]);
         if (!values[static_cast<size_t>(i)] && !marks[i].trimmed().isEmpty())
             placing.unreadable.push_back(i);
     }
@@ -33,19 +41,25 @@ Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
             return entries::compareMarkValues(values[static_cast<size_t>(a)],
                                               values[static_cast<size_t>(b)], direction) < 0;
         });
+    int placed = 0;
     int place = 0;
     std::optional<double> previous;
+    std::vector<int> withoutMark;
     for (int i : placing.order) {
         const std::optional<double>& value = values[static_cast<size_t>(i)];
         if (!value) {
-            placing.places[i] = noMarkPlace(roadRaceTournament);
+            withoutMark.push_back(i);
             continue;
         }
+        ++placed;
         if (!previous || *previous != *value)
-            ++place;
+            place = placed;
         previous = value;
         placing.places[i] = placeText(place, roadRaceTournament);
     }
+    const QString noMark = noMarkPlace(roadRaceTournament, placed, place);
+    for (int i : withoutMark)
+        placing.places[i] = noMark;
     return placing;
 }
 

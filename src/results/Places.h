@@ -15,23 +15,29 @@ namespace results {
 // "05" or "005", 100 is "100" in both).
 QString placeText(int place, bool roadRaceTournament);
 
-// The place of a row without a valid mark: "99", "999" in a road-race tournament.
-QString noMarkPlace(bool roadRaceTournament);
+// The place of a row without a valid mark: "99", "999" in a road-race tournament. A heat
+// with that many placed rows or more could hold that very place, so its code is nines one
+// digit longer than the text of its largest place: never a real place, and after every
+// place whether places are ordered by number or as text.
+QString noMarkPlace(bool roadRaceTournament, int placedRows = 0, int largestPlace = 0);
 
-// The places of a heat's marks, given in the order the rows were read.
+// The places of a heat's marks, given in the order the rows were read; `remarks` holds
+// each row's remark by the same index (missing ones are empty).
 struct Placing {
     // Indexes of `marks`, best first: the valid marks by value in the event's direction,
-    // then every blank or unreadable mark; each group keeps the given order among equals.
+    // then every blank or unreadable mark and every row withdrawn by its remark; each
+    // group keeps the given order among equals.
     std::vector<int> order;
-    // The place of each mark, by its index: equal values share a place and the next
-    // value takes the next number (2.05, 2.05, 2.05, 2.00 give 01, 01, 01, 02); a blank
-    // or unreadable mark gets noMarkPlace.
+    // The place of each mark, by its index, in standard competition ranking: equal values
+    // share the place of the first of them and the next value takes its own position
+    // (2.05, 2.05, 2.05, 2.00 give 01, 01, 01, 04). A blank or unreadable mark and a row
+    // withdrawn by its remark get noMarkPlace.
     QStringList places;
     // Indexes of the marks that are not blank but have no value ("DNF", "1,2a", "0"), in
     // the given order: they are placed like a missing mark and named to the operator.
     std::vector<int> unreadable;
 };
 Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
-                   bool roadRaceTournament);
+                   bool roadRaceTournament, const QStringList& remarks = {});
 
 } // namespace results

@@ -2,6 +2,8 @@
 // of lanes.
 #include "HeatsFixture.h"
 #include "heats/Advance.h"
+#include "results/HeatRows.h"
+#include "results/OrderAndPlace.h"
 
 using namespace heats;
 
@@ -71,6 +73,50 @@ TEST_F(AdvanceTest, FirstByPlaceInEveryHeatThenTheBestByMark)
          "id_atl = 'W02'",
          {hundred().key("Final_A")});
     EXPECT_EQ(plan(hundred(), 2, 2, 8).finalMarks, QStringList{"W02"});
+}
+
+TEST_F(AdvanceTest, StatusCodesKeepTheirRowsOutFromOrderAndPlaceToTheFinal)
+{
+    const HeatEvent e = hundred();
+    // The fastest of the first heat was disqualified, W04 retired after the line, W05 did
+    // not start; W08's time stands in the grid although he did not finish.
+    results(e, "Serie_1", {"W01 11.50", "W02 11.60", "W03 11.70", "W04 11.80", "W05"});
+    results(e, "Serie_2", {"W06 11.55", "W07 11.65", "W08 11.40", "W09 11.85"});
+    const char* const remarks[][2] = {{"W01", "DQ"}, {"W04", "R"}, {"W05", "DNS"}, {"W08", "dnf"}};
+    for (const auto& [athlete, remark] : remarks)
+        exec(QStringLiteral("UPDATE %1 SET observacion = ? WHERE id_atl = ?").arg(e.entryTable()),
+             {remark, athlete});
+    for (const char* round : {"Serie_1", "Serie_2"}) {
+        eventRow(e, round);
+        results::HeatSelection h;
+        h.eventType = e.eventType;
+        h.eventName = e.name();
+        h.key = e.key(round);
+        h.tournament = testing_support::T;
+        h.startDate = e.tournamentStart;
+        ASSERT_EQ(results::placeHeat(h).result, results::PlacingOutcome::Result::Placed);
+    }
+    EXPECT_EQ(heat(e, "Serie_1", "id_atl, puesto"),
+              (QStringList{"W01|99", "W02|01", "W03|02", "W04|03", "W05|99"}));
+    EXPECT_EQ(heat(e, "Serie_2", "id_atl, puesto"),
+              (QStringList{"W06|01", "W07|02", "W08|99", "W09|03"}));
+
+    // Two by place and two by mark: neither the disqualified 11.50 nor the 11.40 of a
+    // runner who did not finish goes on; the retired W04 keeps his time.
+    const AdvancePlan p = plan(e, 2, 2, 8);
+    ASSERT_EQ(p.refusal, "");
+    ASSERT_TRUE(applyAdvance(p).done());
+    EXPECT_EQ(heat(e, "Final_A", "id_atl, mejor_marca"),
+              (QStringList{"W02|11.60", "W03|11.70", "W06|11.55", "W07|11.65", "W04|11.80",
+                           "W09|11.85"}));
+
+    // Disqualified after the places were given: his place no longer takes him through.
+    exec(QStringLiteral("UPDATE %1 SET observacion = 'DQ' WHERE id_atl = 'W06'")
+             .arg(e.entryTable()));
+    QStringList names;
+    for (const Qualifier& q : plan(e, 2, 2, 8).qualifiers)
+        names << q.entrant.athleteKey;
+    EXPECT_EQ(names, (QStringList{"W02", "W03", "W07", "W04", "W09"}));
 }
 
 TEST_F(AdvanceTest, TiesGoThroughTogetherWhenTheLanesHoldThem)

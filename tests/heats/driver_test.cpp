@@ -2,6 +2,7 @@
 // built, laned and printed, in which order.
 #include "WindowFixture.h"
 #include "heats/FormOpcSer.h"
+#include "sheets/ReportData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -301,6 +302,83 @@ TEST_F(DriverTest, SemiFinalsAreBuiltFromTheQualifiers)
     EXPECT_EQ(printed, (QStringList{"Semi_1 VELOCIDAD", "Semi_2 VELOCIDAD"}));
     EXPECT_EQ(heat(e, "Semi_1").size() + heat(e, "Semi_2").size(), 13);
     EXPECT_FALSE(w.CuaFinal->isEnabled());
+}
+
+// Advance, distribution, advance: the places a round's rows carry from the round before
+// seed it and lay its lanes, then go; its sheets list it by lane and it goes on by the
+// places of its own results.
+TEST_F(DriverTest, EachRoundGoesOnByItsOwnPlacesAndIsListedByLane)
+{
+    const HeatEvent e = hundred();
+    threeHeats(6);
+    // Each sheet printed: its heat and the lanes in the order the sheet lists them.
+    QStringList sheetLanes;
+    registerHeatSheetPrinter([&](FormRes& r, const QString&) {
+        const QString round = r.List_Ser->currentText();
+        QString error;
+        const auto rows =
+            sheets::readCommand(*sheets::reportCommand(u"Dat_Vel_x_Tor_Pru"), e.key(round), &error);
+        ASSERT_TRUE(rows) << error.toStdString();
+        QStringList listed;
+        for (const auto& group : rows->children())
+            for (const auto& entrant : group.children())
+                listed << entrant.value(u"andanivel").toString();
+        sheetLanes << round + ": " + listed.join(u' ');
+    });
+    const auto generateFrom = [&](const QString& round, const char* places, const char* marks,
+                                  bool semiFinals) {
+        FormRes r;
+        open(r, "100", round);
+        FormOpcSer w(r);
+        w.load();
+        w.ColAnd->setChecked(true);
+        w.TextPue->setText(places);
+        w.TextTiem->setText(marks);
+        if (semiFinals)
+            w.OptionSemi->click();
+        generate(w);
+    };
+    const auto places = [&](const QString& round) { return heat(e, round, "puesto"); };
+
+    generateFrom("Serie_1", "3", "4", true);
+    EXPECT_EQ(sheetLanes, (QStringList{"Semi_1: 2 3 4 5 6 7 8", "Semi_2: 2 3 4 5 6 7"}));
+    EXPECT_EQ(places("Semi_1") + places("Semi_2"), QStringList(13, "<null>"));
+
+    // The semi-finals are run: the slowest of the heats are the fastest now. Their times
+    // are typed, not yet placed: the advance asks for the places first.
+    for (const char* round : {"Semi_1", "Semi_2"})
+        for (const QString& athlete : heat(e, round)) {
+            exec(QStringLiteral("UPDATE %1 SET marca = ? WHERE id_pru = ? AND id_atl = ?")
+                     .arg(e.entryTable()),
+                 {QString("10.%1").arg(70 - athlete.mid(1).toInt()), e.key(round), athlete});
+        }
+    const QStringList before = state();
+    answerNext();
+    generateFrom("Semi_1", "3", "2", false);
+    EXPECT_EQ(messages, QStringList{shown("Ordene los puestos de Semi_1, Semi_2 (Orden y puesto) "
+                                          "antes de pasar a la siguiente ronda")});
+    EXPECT_EQ(state(), before);
+
+    {
+        FormRes r;
+        for (const char* round : {"Semi_1", "Semi_2"}) {
+            open(r, "100", round);
+            r.CmdOrd->trigger();
+        }
+    }
+    EXPECT_EQ(heat(e, "Semi_1", "id_atl, puesto"),
+              (QStringList{"W15|01", "W10|02", "W09|03", "W06|04", "W05|05", "W02|06", "W01|07"}));
+    EXPECT_EQ(heat(e, "Semi_2", "id_atl, puesto"),
+              (QStringList{"W14|01", "W13|02", "W08|03", "W07|04", "W04|05", "W03|06"}));
+    sheetLanes.clear();
+    generateFrom("Semi_1", "3", "2", false);
+    // The first three of each semi-final, then W07 and W06 by time; the lanes by those
+    // places, then by semi-final time.
+    EXPECT_EQ(
+        heat(e, "Final_A", "id_atl, Andanivel"),
+        (QStringList{"W15|3", "W10|6", "W09|2", "W14|4", "W13|5", "W08|7", "W07|8", "W06|1"}));
+    EXPECT_EQ(places("Final_A"), QStringList(8, "<null>"));
+    EXPECT_EQ(sheetLanes, QStringList{"Final_A: 1 2 3 4 5 6 7 8"});
 }
 
 TEST_F(DriverTest, ByHandTheHeatShownIsPrinted)

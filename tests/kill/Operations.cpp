@@ -14,6 +14,7 @@
 #include "entries/RelayTeams.h"
 #include "entries/TeamMemberReplacement.h"
 #include "heats/Advance.h"
+#include "heats/CarriedPlaces.h"
 #include "heats/Distribution.h"
 #include "heats/Lanes.h"
 #include "photofinish/ResultImport.h"
@@ -540,6 +541,21 @@ const std::vector<Operation>& operations()
          [](const Counts&) {
              return Counts{8, 8};
          }},
+
+        {"carried places",
+         // The places the 200 m's second heat carries, emptied once its lanes are laid.
+         [](QString* error) {
+             return written(
+                 heats::clearCarriedPlaces(prog::heatEvent("200", "VELOCIDAD", kElectronic),
+                                           QStringLiteral("Serie_2")),
+                 error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = sprintKey("200", "Serie_2");
+             return Counts{keyRows(f, kSprints, key, "puesto IS NOT NULL"),
+                           keyRows(f, kSprints, key, "puesto IS NULL")};
+         },
+         moved},
 
         {"event conditions",
          // The conditions of a semi-final that has no event row yet: the row, then its values.

@@ -111,19 +111,16 @@ const Finish kResults[3][8] = {{{0, 3, "10.113", "10.12"},
 const char* const kWinds[3] = {"+0.8", "-1.2", "+1.1"};
 const char* const kRounds[3] = {"Serie_1", "Serie_2", "Final_A"};
 
-// The final as the advance leaves it, by lane: athlete, heat place ("99" for the two
-// fastest losers, q) and heat time, the seed of the final.
+// The final as the advance leaves it, by lane: athlete and heat time, the seed of the
+// final. The lanes were laid by heat place (the winners of the two heats, the seconds,
+// the thirds, then the two fastest losers, q); once they are laid the places are emptied,
+// so the sheet and the results window list the final by lane.
 struct Finalist {
     int athlete;
-    const char* place;
     const char* heatTime;
 };
-const Finalist kFinal[8] = {{15, "99", "10.37"}, {8, "03", "10.26"}, {0, "01", "10.12"},
-                            {1, "01", "10.21"},  {3, "02", "10.18"}, {2, "02", "10.27"},
-                            {9, "03", "10.34"},  {4, "99", "10.31"}};
-// The lanes of the final in the order the sheet and the results window list it: by heat
-// place, then lane.
-const int kFinalListed[8] = {3, 4, 5, 6, 2, 7, 1, 8};
+const Finalist kFinal[8] = {{15, "10.37"}, {8, "10.26"}, {0, "10.12"}, {1, "10.21"},
+                            {3, "10.18"},  {2, "10.27"}, {9, "10.34"}, {4, "10.31"}};
 
 // The women's long jump as the judges' secretary types it: six attempts, each "mark/wind"
 // or a foul "X"; then the final mark and its wind the window works out.
@@ -733,19 +730,19 @@ protected:
         EXPECT_EQ(takeMessages(), QStringList{});
         QStringList finalists, printed;
         for (int lane = 1; lane <= 8; ++lane) {
-            const auto& [athlete, place, heatTime] = kFinal[lane - 1];
-            finalists << QStringLiteral("%1|%2|%3|%4|%5")
+            const auto& [athlete, heatTime] = kFinal[lane - 1];
+            finalists << QStringLiteral("%1|%2|<null>|%3|%4")
                              .arg(athleteKey(athlete))
                              .arg(bib(athlete))
-                             .arg(place, heatTime)
+                             .arg(heatTime)
                              .arg(lane);
         }
         EXPECT_EQ(rows("SELECT id_atl, numero, puesto, mejor_marca, Andanivel FROM "
                        "velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY Andanivel",
                        {tournament + "-Mayores-M-100-Electronico-Final_A"}),
                   finalists);
-        // The sheet lists the final by heat place, then lane.
-        for (int lane : kFinalListed) {
+        // The sheet lists the final by lane.
+        for (int lane = 1; lane <= 8; ++lane) {
             const int i = kFinal[lane - 1].athlete;
             printed << QStringLiteral("%1 %2 / / %3 %4 ASR FSF ARG %5")
                            .arg(bib(i))
@@ -765,7 +762,7 @@ protected:
         EXPECT_EQ(takeMessages(),
                   QStringList{shown("Los archivos de eventos se han creado con exito")});
         QStringList final{"003,1,26,100 Ele Final_A  May M"};
-        for (int lane : kFinalListed) {
+        for (int lane = 1; lane <= 8; ++lane) {
             const int i = kFinal[lane - 1].athlete;
             final << QStringLiteral(",%1,%2,.,%3,%4 ASR FSF ARG")
                          .arg(bib(i))

@@ -84,6 +84,36 @@ TEST(AttemptRules, VerticalFinalMarkIsTheGreatestClearedHeight)
     EXPECT_FALSE(clearedAny(attempts({{9, 2, "X"}})));
 }
 
+TEST(AttemptRules, NothingIsRecordedAfterThreeConsecutiveFailures)
+{
+    using Failures = std::optional<std::array<int, 3>>;
+    const struct {
+        const char* what;
+        VerticalAttempts attempts;
+        Failures failures;
+    } cases[] = {
+        {"three failures at one height, a clearance above",
+         attempts({{2, 1, "X"}, {2, 2, "X"}, {2, 3, "X"}, {8, 1, "O"}}), Failures{{3, 4, 5}}},
+        {"across heights, a pass between them",
+         attempts({{1, 1, "O"}, {2, 1, "X"}, {2, 2, "-"}, {3, 1, "X"}, {3, 2, "X"}, {4, 1, "-"}}),
+         Failures{{3, 6, 7}}},
+        {"a failure after them", attempts({{1, 1, "X"}, {1, 2, "X"}, {1, 3, "X"}, {2, 1, "X"}}),
+         Failures{{0, 1, 2}}},
+        {"three failures and nothing after", attempts({{5, 1, "X"}, {5, 2, "X"}, {5, 3, "X"}}),
+         std::nullopt},
+        {"blanks after them", attempts({{5, 1, "X"}, {5, 2, "X"}, {5, 3, "X"}, {6, 1, " "}}),
+         std::nullopt},
+        {"a clearance breaks the run",
+         attempts({{1, 1, "X"}, {1, 2, "X"}, {1, 3, "O"}, {2, 1, "X"}, {2, 2, "X"}, {3, 1, "O"}}),
+         std::nullopt},
+        {"only exactly X fails", attempts({{1, 1, "x"}, {1, 2, "X"}, {1, 3, "X"}, {2, 1, "O"}}),
+         std::nullopt},
+        {"nothing recorded", attempts({}), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(failuresBeforeLaterAttempt(c.attempts), c.failures) << c.what;
+}
+
 TEST(AttemptRules, HorizontalBestPartialAndFinalMarkTakeTheirAttemptsWind)
 {
     struct Case {

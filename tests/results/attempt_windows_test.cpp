@@ -227,13 +227,29 @@ TEST_F(AttemptWindowsTest, VerticalAttemptsGiveTheGreatestClearedHeight)
         EXPECT_EQ(w.MarFin->text(), "1.85");
         choose(3, "X");
         choose(4, "X");
+        answerNext();
         choose(5, "X");
+        EXPECT_EQ(messages.value(1),
+                  notice("Tres nulos seguidos (1.55 intento 1, 1.55 intento 2, 1.55 intento 3): "
+                         "el atleta quedó eliminado y no tiene más intentos"))
+            << "the clearance at 1.85 would follow three failures";
+        EXPECT_EQ(w.Alt_Int[5]->currentText(), " ");
         EXPECT_EQ(row("SELECT Alt_1_1, Alt_2_1, Alt_2_2, Alt_2_3, Alt_3_1, Atl_8_1, marca "
                       "FROM salto_tor_atl"),
-                  "O|X|X|X|<null>|O|1.85")
-            << "three failures do not stop a later clearance";
+                  "O|X|X|<null>|<null>|O|1.85");
         choose(21, " ");
         EXPECT_EQ(w.MarFin->text(), "1.50");
+        choose(5, "X");
+        answerNext();
+        choose(21, "O");
+        EXPECT_EQ(messages.size(), 3) << "nothing after the third failure";
+        EXPECT_EQ(w.Alt_Int[21]->currentText(), " ");
+        EXPECT_EQ(row("SELECT Alt_2_3, Atl_8_1, marca FROM salto_tor_atl"), "X| |1.50");
+        // A sequence stored with an attempt after three failures can be mended.
+        exec("UPDATE salto_tor_atl SET Alt_3_1 = 'O'");
+        w.load();
+        choose(6, " ");
+        EXPECT_EQ(row("SELECT Alt_3_1, marca FROM salto_tor_atl"), " |1.50");
         answerNext(false);
         choose(0, "X");
         EXPECT_EQ(w.Alt_Int[0]->currentText(), "O") << "refused: the mark would be lost";
@@ -241,7 +257,7 @@ TEST_F(AttemptWindowsTest, VerticalAttemptsGiveTheGreatestClearedHeight)
         return QDialog::Rejected;
     });
     res.CmdSec->trigger();
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.size(), 4);
     EXPECT_EQ(gridMark(res, "A1"), "1.50");
 }
 

@@ -187,9 +187,9 @@ TEST_F(FormResMarksTest, OrderAndPlaceNumbersByValueAndShowsThePlaces)
     athlete("A4", "Dora", "1993");
     entry("velocidad_medio_fondo_fondo_tor_atl", K100, "A4", "10.31");
     w.CmdOrd->trigger();
-    EXPECT_EQ(column(w, "nombre"), (QStringList{"Ana", "Bea", "Dora", "Carla"}));
-    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "02", "02", "99"}));
-    EXPECT_EQ(stored("puesto", "A1"), "01") << "a code plays no part";
+    EXPECT_EQ(column(w, "nombre"), (QStringList{"Bea", "Dora", "Ana", "Carla"}));
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "01", "99", "99"}));
+    EXPECT_EQ(stored("puesto", "A1"), "99") << "a runner who did not start has no mark";
     EXPECT_EQ(w.Datos->recordset().currentRow(), 0);
     EXPECT_TRUE(messages.isEmpty());
 
@@ -199,7 +199,7 @@ TEST_F(FormResMarksTest, OrderAndPlaceNumbersByValueAndShowsThePlaces)
     w.CmdOrd->trigger();
     EXPECT_EQ(messages, QStringList{shell::titleCase(
                             "Marcas que no se pudieron leer, sin puesto: Dora (10.3x)")});
-    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "02", "99", "99"}));
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "99", "99", "99"}));
 
     // A failure writes nothing and is told; the grid shows what is stored.
     exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '10.00' WHERE id_atl = 'A4'");
@@ -209,7 +209,7 @@ TEST_F(FormResMarksTest, OrderAndPlaceNumbersByValueAndShowsThePlaces)
     w.CmdOrd->trigger();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(shell::titleCase("No se pudieron guardar los puestos")));
-    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "02", "99", "99"}));
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "99", "99", "99"}));
 
     // An event without athletes.
     unlockUpdates();

@@ -1,6 +1,7 @@
 // "Orden y puesto": places from marks (ties, missing and unreadable marks, padding, big
 // heats) and their one-transaction write over a heat's rows.
 #include "ResultsFixture.h"
+#include "support/SqlRows.h"
 
 #include "platform/db/DataControl.h"
 #include "results/HeatRows.h"
@@ -19,7 +20,7 @@ QStringList placesOf(const QStringList& marks, MarkDirection direction, bool roa
 
 } // namespace
 
-TEST(Places, TiesShareAPlaceAndTheNextMarkTakesTheNextNumber)
+TEST(Places, TiesShareAPlaceAndTheNextMarkTakesItsOwnPosition)
 {
     const struct {
         QStringList marks;
@@ -27,16 +28,16 @@ TEST(Places, TiesShareAPlaceAndTheNextMarkTakesTheNextNumber)
         bool roadRace;
         QStringList places;
     } cases[] = {
-        // A high jump: equal heights share, the next height is second.
+        // A high jump: three share first place, the next height is fourth, not second.
         {{"2.05", "2.00", "2.05", "2.05"},
          MarkDirection::HigherIsBetter,
          false,
-         {"01", "02", "01", "01"}},
-        // Marks by value: 9.98 beats 10.05, and 10.5 equals 10.50.
-        {{"10.05", "9.98", "10.50", "10.5"},
+         {"01", "04", "01", "01"}},
+        // Marks by value: 9.98 beats 10.05, and 10.5 equals 10.50; the next is fifth.
+        {{"10.05", "9.98", "10.50", "10.5", "10.61"},
          MarkDirection::LowerIsBetter,
          false,
-         {"02", "01", "03", "03"}},
+         {"02", "01", "03", "03", "05"}},
         // Two runners without a mark, one with a status typed as mark: 99, after all.
         {{"", "11.20", "DNF", "10.90", " "},
          MarkDirection::LowerIsBetter,
@@ -56,6 +57,33 @@ TEST(Places, TiesShareAPlaceAndTheNextMarkTakesTheNextNumber)
     for (const auto& c : cases)
         EXPECT_EQ(placesOf(c.marks, c.direction, c.roadRace), c.places)
             << c.marks.join('|').toStdString();
+}
+
+TEST(Places, AWithdrawingStatusCodePlacesTheRowWithoutAMarkAndRetiredKeepsIt)
+{
+    const struct {
+        QString remark;
+        QString place;
+    } cases[] = {{"", "01"},     {"DNS", "99"}, {"DQ", "99"}, {"DNF", "99"}, {"FP", "99"},
+                 {" dq ", "99"}, {"R", "01"},   {"r", "01"},  {"NM", "01"},  {"General", "01"}};
+    for (const auto& c : cases) {
+        // The row with the remark ran the fastest; the others' places follow from it.
+        const Placing placing =
+            placeMarks({"11.02", "10.88", "11.02", ""}, MarkDirection::LowerIsBetter, false,
+                       {"", c.remark, "", "DNS"});
+        const bool out = c.place == "99";
+        EXPECT_EQ(placing.places,
+                  (QStringList{out ? "01" : "02", c.place, out ? "01" : "02", "99"}))
+            << c.remark.toStdString();
+        EXPECT_EQ(placing.order,
+                  (out ? std::vector<int>{0, 2, 1, 3} : std::vector<int>{1, 0, 2, 3}))
+            << c.remark.toStdString();
+        EXPECT_TRUE(placing.unreadable.empty()) << c.remark.toStdString();
+    }
+    // A code typed as the mark of a row that carries the code is not named as unreadable.
+    EXPECT_TRUE(
+        placeMarks({"DQ", "0", "X"}, MarkDirection::HigherIsBetter, false, {"DQ", "DNS", "FP"})
+            .unreadable.empty());
 }
 
 TEST(Places, OrderPutsEveryValidMarkBeforeTheBlankAndUnreadableOnesAndNamesTheUnreadable)
@@ -82,6 +110,40 @@ TEST(Places, AHundredAthletesRunPastNinetyNine)
         expected << QString("%1").arg(i + 1, 3, 10, QChar('0'));
     EXPECT_EQ(placesOf(marks, MarkDirection::LowerIsBetter, true), expected);
     EXPECT_EQ(placeText(1000, true), "1000");
+}
+
+TEST(Places, TheNoMarkCodeIsNeverARealPlaceInBigHeats)
+{
+    const struct {
+        int placed; // distinct marks, best first
+        int tiedLast;
+        bool roadRace;
+        QString largest;
+        QString noMark;
+    } cases[] = {
+        {98, 0, false, "98", "99"},       {99, 0, false, "99", "999"},
+        {123, 0, false, "123", "9999"},   {97, 3, false, "97", "999"},
+        {998, 0, true, "998", "999"},     {999, 0, true, "999", "9999"},
+        {1003, 0, true, "1003", "99999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placed);
+        QStringList marks{"", "DNF"};
+        for (int i = 0; i < c.placed; ++i)
+            marks << QString("%1.%2").arg(100 + i / 100).arg(i % 100, 2, 10, QChar('0'));
+        for (int i = 0; i < c.tiedLast; ++i)
+            marks << marks.last();
+        const QStringList places = placesOf(marks, MarkDirection::LowerIsBetter, c.roadRace);
+        EXPECT_EQ(places.last(), c.largest);
+        EXPECT_EQ(places.mid(0, 2), (QStringList{c.noMark, c.noMark}));
+        // After every place, by number and as text.
+        for (const QString& place : places.mid(2)) {
+            ASSERT_LT(place.toInt(), c.noMark.toInt()) << place.toStdString();
+            ASSERT_LT(place, c.noMark) << place.toStdString();
+        }
+    }
+    EXPECT_EQ(noMarkPlace(false), "99");
+    EXPECT_EQ(noMarkPlace(true), "999");
 }
 
 namespace {
@@ -204,4 +266,45 @@ TEST_F(PlaceHeatTest, ARoadRaceCategoryPlacesOnlyItsClassWithThreeDigits)
                            place("R4", table)}),
               (QStringList{"002", "001", "<null>", "999"}))
         << "the special class is another category";
+}
+
+TEST_F(PlaceHeatTest, ACrossCountryOfAHundredAndTwentyThreeListsTheRunnersWithoutAMarkLast)
+{
+    const QString table = "Campo_a_Traves_tor_atl";
+    const QString cross = "T-Mayores-M-8000 Cross-Final_A";
+    event("Campo_a_Traves", cross, "8000 Cross");
+    for (int i = 0; i < 123; ++i) {
+        const QString id = QString("C%1").arg(i, 3, 10, QChar('0'));
+        athlete(id, id, "1990");
+        // Every tenth runner has no time or gave up; the fastest is disqualified.
+        const QString mark = i % 10 == 3
+                                 ? (i % 20 == 3 ? "" : "DNF")
+                                 : QString("%1.%2").arg(24 + i / 60).arg(i % 60, 2, 10, QChar('0'));
+        entry(table, cross, id, mark);
+    }
+    exec("UPDATE Campo_a_Traves_tor_atl SET observacion = 'DQ' WHERE id_atl = 'C000'");
+    HeatSelection h = heat("Campo a Traves", "8000 Cross");
+    h.key = cross;
+    const PlacingOutcome outcome = placeHeat(h);
+    ASSERT_EQ(outcome.result, PlacingOutcome::Result::Placed) << outcome.error.toStdString();
+    // 123 runners, 12 without a time, the fastest disqualified: 110 places.
+    EXPECT_EQ(place("C001", table), "01");
+    EXPECT_EQ(place("C122", table), "110");
+    for (const char* out : {"C000", "C003", "C013", "C023"})
+        EXPECT_EQ(place(out, table), "9999") << out;
+
+    // The grid, which orders places by number, and a reader that orders them as text.
+    platform::DataControl rows;
+    ASSERT_TRUE(loadHeatRows(rows, h, false));
+    QStringList byNumber;
+    const platform::Recordset& rs = rows.recordset();
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        byNumber << rs.valueAt(r, rs.fieldIndex(u"puesto")).toString();
+    const QStringList byText = testing_support::sqlRows(
+        "SELECT puesto FROM Campo_a_Traves_tor_atl WHERE id_pru = ? ORDER BY puesto", {cross});
+    for (const QStringList& order : {byNumber, byText}) {
+        ASSERT_EQ(order.size(), 123);
+        EXPECT_EQ(order.mid(110), QStringList(13, "9999"));
+        EXPECT_FALSE(order.mid(0, 110).contains("9999"));
+    }
 }
