@@ -444,10 +444,9 @@ bool FormTor::eventFilter(QObject* watched, QEvent* event)
 bool FormTor::typeIntoDateBox(QLineEdit* box, const QKeyEvent& key)
 {
     // Shortcuts (Ctrl+A, Ctrl+V...), Backspace and Delete work as in any box.
-    const QChar c = key.text().at(0);
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || c.unicode() < 32 ||
-        c.unicode() == 127)
+    if (!shell::typesCharacter(key))
         return false;
+    const QChar c = key.text().at(0);
     if (shell::Entrada_Fecha(c.unicode()) == 0)
         return true;
     // Eight digits typed one after the other give dd/mm/yyyy: the "/" comes by itself
