@@ -471,9 +471,17 @@ void FormTor::keyPressEvent(QKeyEvent* event)
 
 void FormTor::done(int result)
 {
-    // Closing abandons a tournament being added or modified.
-    if (CmdGua->isEnabled())
-        cancelar();
+    // A tournament being added or modified is saved or dropped as the user answers; a
+    // refused save keeps the window open on it.
+    if (CmdGua->isEnabled()) {
+        if (!shell::question(QString::fromUtf8("¿ Desea guardar los datos del torneo ?"))) {
+            cancelar();
+        } else {
+            guardar();
+            if (CmdGua->isEnabled())
+                return;
+        }
+    }
     QDialog::done(result);
 }
 
