@@ -498,6 +498,7 @@ TEST_F(FormInsTest, TeamCodeCellsNameTheirTeam)
 
 TEST_F(FormInsTest, TheDeletionMenusDeleteThroughTheServices)
 {
+    registerEntryCommands();
     FormIns w;
     openOnSeniors100(w);
     moveTo(w, 1, 4);
@@ -512,6 +513,50 @@ TEST_F(FormInsTest, TheDeletionMenusDeleteThroughTheServices)
     EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl"), 0);
     EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
     EXPECT_EQ(w.windowTitle(), "Inscripciones Copa");
+    EXPECT_EQ(shell::FormMen().AuxNoMensaje, 0) << "the entries typed next tell again";
+
+    // Pablo entered anew, then once more: the second time says why nothing happens.
+    w.TxtClave->setText("P1");
+    w.TxtNom->setEditText("Pablo Diaz");
+    w.LSexo->setText("M");
+    w.TxTMej->setText("10.52");
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_atl = 'P1'"), 1);
+    answerNext();
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages.value(1), shown(QString::fromUtf8("Pablo Diaz ya está Inscripto en esta "
+                                                         "prueba")));
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_atl = 'P1'"), 1);
+}
+
+TEST_F(FormInsTest, EliminarPruebaActualDeletesExactlyTheRowsTheGridShows)
+{
+    // A road-race category shows its class and ages among the tournament's marathon
+    // entries, whatever key they were entered under.
+    writeFile("CBA.txt", "F-35-39\r\n");
+    athlete("W2", "Xena Paz", "1988", "F"); // 38 in 2026: shown
+    athlete("W3", "Yola Rey", "1970", "F"); // 56: entered under the category's key, hidden
+    const QString general = T + "-F-General-F-10 kms Marathon-Electronico-Final_A";
+    const QString band = T + "-F-35-39-F-10 kms Marathon-Electronico-Final_A";
+    exec("INSERT INTO marathon (id_pru, nombre, crono) VALUES (?, '10 kms Marathon', "
+         "'Electronico'), (?, '10 kms Marathon', 'Electronico')",
+         {general, band});
+    exec("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, observacion) VALUES "
+         "(?, 'W2', ?, 'General'), (?, 'W3', ?, 'General')",
+         {general, T, band, T});
+    tournaments::Tournament t = copa();
+    t.otr = true;
+    FormIns w;
+    w.load(t);
+    choose(w.list_Cat, "F-35-39");
+    choose(w.List_pru, "10 kms Marathon");
+    ASSERT_EQ(column(w, 5), QStringList{"Xena Paz"});
+
+    answerNext(true);
+    w.cmdEliActpru->trigger();
+    EXPECT_EQ(rows("SELECT id_pru, id_atl FROM marathon_tor_atl"), QStringList{band + "|W3"});
+    EXPECT_EQ(logRows(), QStringList{"Elimina al atleta Xena Paz - Copa"});
+    EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
 }
 
 TEST_F(FormInsTest, CommandsOfLaterWorkStayDisabledUntilRegisteredAndEveryItemShows)
