@@ -13,6 +13,7 @@
 #include "entries/EntrySql.h"
 #include "entries/EventTypes.h"
 #include "entries/FormCarNumeros.h"
+#include "entries/GridCellInput.h"
 #include "entries/ResultsLink.h"
 #include "entries/TimingConversion.h"
 #include "platform/db/DataControl.h"
@@ -239,6 +240,12 @@ void FormIns::Rut_CmdAgr()
 {
     if (!savePendingEdit())
         return;
+    // A pasted seed mark obeys the rules of a typed one.
+    if (const auto refusal = markRefusal(TxTMej->text(), markTemplate())) {
+        shell::notice(*refusal);
+        TxTMej->setFocus();
+        return;
+    }
     EntryRequest r;
     fillFromTournament(r, m_tournament);
     r.context = m_context;

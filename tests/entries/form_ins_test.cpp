@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -557,6 +558,44 @@ TEST_F(FormInsTest, EliminarPruebaActualDeletesExactlyTheRowsTheGridShows)
     EXPECT_EQ(rows("SELECT id_pru, id_atl FROM marathon_tor_atl"), QStringList{band + "|W3"});
     EXPECT_EQ(logRows(), QStringList{"Elimina al atleta Xena Paz - Copa"});
     EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
+}
+
+TEST_F(FormInsTest, AfterABestMarkProposalMarksAreTypedToTheEventsOwnMask)
+{
+    seniors100();
+    // Pablo's best this year is shorter than the 100's mask.
+    exec("UPDATE velocidad_medio_fondo_fondo SET fecha = '02/03/2026', crono = 'Electronico'");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '9.98' WHERE id_atl = 'P1'");
+    registerEntryCommands();
+    FormIns w;
+    w.load(copa());
+    w.TxtClave->setText("P1");
+    choose(w.list_Cat, "Mayores");
+    ASSERT_EQ(w.TxTMej->text(), "9.98") << "proposed";
+    w.show();
+
+    QLineEdit* mark = typeInto(w, 0, 15, "1020");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->text(), "10.20");
+    ASSERT_TRUE(w.savePendingEdit());
+    EXPECT_EQ(stored("mejor_marca", "P2"), "10.20");
+
+    // The proposal stands in the box without a mask; what is pasted there is checked at
+    // "Inscribir" as typing would have checked it.
+    QApplication::clipboard()->setText("abc");
+    w.TxTMej->selectAll();
+    w.TxTMej->paste();
+    ASSERT_EQ(w.TxTMej->text(), "abc");
+    athlete("P3", "Luis Vera", "1991");
+    w.TxtClave->setText("P3");
+    w.TxtNom->setEditText("Luis Vera");
+    w.LSexo->setText("M");
+    const QStringList before = state();
+    answerNext();
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages, QStringList{shown("La marca abc no corresponde al formato 99.99")});
+    EXPECT_EQ(state(), before);
+    w.close();
 }
 
 TEST_F(FormInsTest, CommandsOfLaterWorkStayDisabledUntilRegisteredAndEveryItemShows)
