@@ -280,6 +280,12 @@ void FormIns::Rut_CmdAgr()
     // A team or athlete already entered still reloads, as an entry does.
     if (!outcome.written() && outcome.refusal != EntryRefusal::AlreadyEntered)
         return;
+    // A team entered is discarded, as a new choice of the event does: entering again
+    // takes a team composed anew.
+    if (outcome.written() && isRelayName(r.event.event)) {
+        Rut_Posta();
+        Bus_Mej_Mar();
+    }
     FormMen().AuxTabla.clear();
     Rut_Car_Dat();
     Movi_Reg();

@@ -251,7 +251,7 @@ void FormIns::Rut_Posta()
         if (AuxXLS == 0 && TxtClave->text().isEmpty())
             TxtNom->clearEditText();
     }
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 8; ++i)
         FormMen().Clave[i].clear();
 }
 
