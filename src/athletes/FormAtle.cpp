@@ -585,12 +585,11 @@ bool FormAtle::eventFilter(QObject* watched, QEvent* event)
         if (const int box = boxOf(watched); box >= 0)
             doubleClickBox(box);
         break;
-    case QEvent::KeyPress: {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (watched == list_sex && !typed.isEmpty())
-            return true; // the sex is chosen from the list only
+    case QEvent::KeyPress:
+        // The sex is chosen from the list only; Tab and the other control keys still work.
+        if (watched == list_sex && shell::typesCharacter(*static_cast<QKeyEvent*>(event)))
+            return true;
         break;
-    }
     default:
         break;
     }

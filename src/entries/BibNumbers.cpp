@@ -143,7 +143,7 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
         return out;
     }
     int next = o.first;
-    QSet<QString> numbered; // athletes numbered by this run
+    QSet<QString> done; // athletes whose entries all carry their bib now
     const auto walk = [&](QString* error) {
         platform::DataControl rows;
         for (const EventSelection& event : programmeEventsToNumber(t, *programme, o)) {
@@ -166,10 +166,20 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
                 }
                 if (!o.teamCode.isEmpty() && !carriesCode(rs, o.teamCode))
                     continue;
+                // The grid was read before this event's numbers: an athlete done in one
+                // of its rounds shows his other rounds still empty.
                 const QString athlete = rs.value(u"id_atl").toString();
-                if (numbered.contains(athlete))
+                if (done.contains(athlete))
                     continue;
-                if (!bibOfAthlete(athlete, t.id_tor).isEmpty()) {
+                if (const QString held = bibOfAthlete(athlete, t.id_tor); !held.isEmpty()) {
+                    CarryRequest own{10, held, athlete, t.id_tor, t.nombre, false};
+                    own.onlyWhereEmpty = true;
+                    const CarryOutcome carried = Cam_Sigl(own);
+                    if (carried.result != CarryOutcome::Result::Carried) {
+                        *error = carried.notices.join(u' ');
+                        return false;
+                    }
+                    done.insert(athlete);
                     ++out.alreadyHeld;
                     continue;
                 }
@@ -188,13 +198,13 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
                         *error = carried.notices.join(u' ');
                         return false;
                     }
-                    numbered.insert(athlete);
+                    done.insert(athlete);
                     if (out.numbered++ == 0)
                         out.firstGiven = next;
                     out.lastGiven = next++;
                     break;
                 }
-                if (!numbered.contains(athlete))
+                if (!done.contains(athlete))
                     ++out.leftWithoutNumber;
             }
         }
@@ -219,7 +229,9 @@ QString bibLoadSummary(const BibLoadResult& r)
                                     .arg(r.firstGiven)
                                     .arg(r.lastGiven));
     if (r.alreadyHeld > 0)
-        lines << QStringLiteral("Atletas que ya tenían número: %1.").arg(r.alreadyHeld);
+        lines << QStringLiteral("Atletas que ya tenían número, copiado a sus inscripciones "
+                                "sin número: %1.")
+                     .arg(r.alreadyHeld);
     if (r.numbersSkipped > 0)
         lines << QStringLiteral("Números salteados porque los tiene otro atleta: %1.")
                      .arg(r.numbersSkipped);

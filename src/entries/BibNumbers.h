@@ -43,7 +43,8 @@ struct BibLoadResult {
     int numbered = 0;   // athletes who received a number
     int firstGiven = 0; // the first and the last number given
     int lastGiven = 0;
-    int alreadyHeld = 0;       // athletes skipped: they already carry a bib in the tournament
+    int alreadyHeld = 0;       // athletes who already carried a bib: it went into their
+                               // entries without one
     int numbersSkipped = 0;    // numbers skipped: another athlete carries them
     int relayTeams = 0;        // relay rows, which the loader does not number
     int leftWithoutNumber = 0; // entries left when the numbers ran out past 9999
@@ -52,9 +53,10 @@ struct BibLoadResult {
 // "Cargar Números": walks the events of programmeEventsToNumber and gives every athlete
 // whose entry has no bib, in the grid's order, the next number that no other athlete
 // carries, through the carry of the entry services (the number goes into all of his
-// entries in the tournament). Each athlete gets one number; athletes who already carry
-// one, and relay teams, are passed over. All in one transaction: on a failure nothing is
-// written and the result says why.
+// entries in the tournament). Each athlete gets one number: one who already carries a
+// bib in another entry gets that one in his entries without a bib. Relay teams are
+// passed over. All in one transaction: on a failure nothing is written and the result
+// says why.
 BibLoadResult loadBibNumbers(const tournaments::Tournament& tournament,
                              const BibLoadOptions& options);
 

@@ -135,6 +135,17 @@ bool loadEntriesGrid(platform::DataControl& rows, const GridRequest& request, bo
     return true;
 }
 
+std::vector<qint64> gridRowIds(const platform::Recordset& rows)
+{
+    std::vector<qint64> ids;
+    const int field = rows.fieldIndex(kGridRowId);
+    if (!rows.isOpen() || field < 0)
+        return ids;
+    for (int row = 0; row < rows.RecordCount(); ++row)
+        ids.push_back(rows.valueAt(row, field).toLongLong());
+    return ids;
+}
+
 std::optional<EventDateTime> finalDateTime(const QString& eventType, const QString& key)
 {
     const QString table = tablesOfType(eventType).events;

@@ -5,10 +5,12 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class DataControl;
-}
+class Recordset;
+} // namespace platform
 
 namespace entries {
 
@@ -45,6 +47,9 @@ bool filtersRoadRaceRows(const GridRequest& request);
 // type that has no entries table.
 bool loadEntriesGrid(platform::DataControl& rows, const GridRequest& request, bool reuseRows,
                      QString* error = nullptr);
+
+// The kGridRowId of every row the grid shows (after its filter), in its order.
+std::vector<qint64> gridRowIds(const platform::Recordset& rows);
 
 // The date and hour of an event's "Final_A" row, found by `key` followed by "-Final_A";
 // nothing unless both are there and not empty, and never for a combined event.

@@ -38,20 +38,24 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
     const char* column = carriedColumn(r.kind);
     if (!column)
         return out;
-    if (r.kind == kNumero && !tournamentSharesBibs(r.tournamentName) &&
+    if (r.kind == kNumero && !r.onlyWhereEmpty && !tournamentSharesBibs(r.tournamentName) &&
         bibHeldByAnother(r.value, r.tournamentKey, r.athleteKey)) {
         out.result = CarryOutcome::Result::Refused;
         out.notices << QStringLiteral("El Numero de Competidor Pertenece a Otro Atleta, numero: ") +
                            r.value;
         return out;
     }
+    const QString emptyOnly =
+        r.onlyWhereEmpty ? QStringLiteral(" AND ifnull(%1, '') = ''").arg(QLatin1String(column))
+                         : QString();
     QString why;
     const bool ok = platform::inTransaction(
         [&](QString* error) {
             for (const QString& table : athleteEntryTables())
                 if (!platform::execSql(
-                        QStringLiteral("UPDATE %1 SET %2 = ? WHERE id_atl = ? AND id_tor = ?")
-                            .arg(platform::quoteIdentifier(table), QLatin1String(column)),
+                        QStringLiteral("UPDATE %1 SET %2 = ? WHERE id_atl = ? AND id_tor = ?%3")
+                            .arg(platform::quoteIdentifier(table), QLatin1String(column),
+                                 emptyOnly),
                         {textValue(r.value), r.athleteKey, r.tournamentKey}, error))
                     return false;
             return true;

@@ -16,6 +16,10 @@ struct CarryRequest {
     QString tournamentKey;
     QString tournamentName;
     bool notices = true; // the success notice (the numbering of bibs turns it off)
+    // Only into his entries that hold no value there (Null or empty): the bib loader
+    // completes an athlete's entries with the bib he already carries, which, being his,
+    // is not checked against other holders.
+    bool onlyWhereEmpty = false;
 };
 
 struct CarryOutcome {
@@ -25,8 +29,8 @@ struct CarryOutcome {
 };
 
 // A competitor number another athlete carries in the tournament is refused (always with
-// its notice), except in tournaments whose name holds "DUDAZ". The rows change in one
-// transaction. Kinds outside the five change nothing.
+// its notice), except in tournaments whose name holds "DUDAZ" and when only empty places
+// are filled. The rows change in one transaction. Kinds outside the five change nothing.
 CarryOutcome Cam_Sigl(const CarryRequest& request);
 
 } // namespace entries

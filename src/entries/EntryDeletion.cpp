@@ -2,7 +2,6 @@
 
 #include "entries/EntrySql.h"
 #include "entries/EntryTables.h"
-#include "entries/EventEntries.h"
 #include "entries/EventTypes.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
@@ -208,26 +207,6 @@ DeletionOutcome Rut_Eliminar_Atleta(const DeletionRequest& request)
     return out;
 }
 
-std::vector<EntryRowRef> eventEntryRows(const EventDeletionRequest& request, QString* error)
-{
-    std::vector<EntryRowRef> rows;
-    const QString type = eventTypeOfName(request.event.event).value_or(QString());
-    const QString table = tablesOfType(type).entries;
-    if (table.isEmpty())
-        return rows;
-    const platform::SqlCondition where =
-        gridEntriesCondition(request.event, type, request.context, request.round);
-    eachRow(
-        QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid")
-            .arg(quoteIdentifier(table), where.sql),
-        where.params,
-        [&](const QSqlQuery& q) {
-            rows.push_back({request.event.event, q.value(0).toLongLong()});
-        },
-        error);
-    return rows;
-}
-
 DeletionOutcome Rut_Eli_Pru_Act(const EventDeletionRequest& request)
 {
     DeletionOutcome out;
@@ -235,12 +214,9 @@ DeletionOutcome Rut_Eli_Pru_Act(const EventDeletionRequest& request)
     QString why;
     const bool ok = platform::inTransaction(
         [&](QString* error) {
-            const std::vector<EntryRowRef> rows = eventEntryRows(request, error);
-            if (error && !error->isEmpty())
-                return false;
-            for (const EntryRowRef& row : rows) {
+            for (const qint64 rowid : request.rowids) {
                 bool deleted = false;
-                if (!deleteEntryRow(row, request.tournamentName, deleted, error))
+                if (!deleteEntryRow({request.event, rowid}, request.tournamentName, deleted, error))
                     return false;
                 any = any || deleted;
             }

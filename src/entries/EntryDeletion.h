@@ -1,7 +1,5 @@
 #pragma once
 
-#include "entries/EventKey.h"
-
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -24,12 +22,13 @@ struct DeletionRequest {
     bool notices = true; // the same-date notice ("Eliminar atleta" shows it)
 };
 
-// The entries of one event as the entries grid holds them (every round in the entries
-// context, the round in the results context).
+// The entries of one event exactly as the entries grid holds them: the event's Spanish
+// name, which gives their table, and the rowids of the grid's rows in its order. What
+// the grid shows is what goes, whatever keys the rows carry (a road-race category shows
+// its entries by class and age, not by key).
 struct EventDeletionRequest {
-    EventSelection event; // with the tournament key
-    int context = kContextEntries;
-    QString round = kFinalA;
+    QString event;
+    std::vector<qint64> rowids;
     QString tournamentName;
 };
 
@@ -54,13 +53,8 @@ DeletionOutcome Rut_Eliminar_Atleta(const DeletionRequest& request);
 bool deleteEntryRow(const EntryRowRef& row, const QString& tournamentName, bool& deleted,
                     QString* error);
 
-// The grid rows of the event's entries, in the order they were stored; the reason in
-// `error` when they cannot be read.
-std::vector<EntryRowRef> eventEntryRows(const EventDeletionRequest& request,
-                                        QString* error = nullptr);
-
-// Rut_Eli_Pru_Act: deletes every entry of the event the grid holds, each with its log
-// row, in one transaction. Asks nothing.
+// Rut_Eli_Pru_Act: deletes every row the grid holds, each with its log row, in one
+// transaction. A row no longer stored is passed over. Asks nothing.
 DeletionOutcome Rut_Eli_Pru_Act(const EventDeletionRequest& request);
 
 // The menu "Eliminar Prueba Actual": asks whether to delete every athlete entered in the

@@ -48,12 +48,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        return text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() != 127 &&
-               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        return event->type() == QEvent::KeyPress &&
+               shell::typesCharacter(*static_cast<QKeyEvent*>(event));
     }
 };
 

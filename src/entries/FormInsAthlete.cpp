@@ -13,6 +13,7 @@
 #include "entries/EntrySql.h"
 #include "entries/EventTypes.h"
 #include "entries/FormCarNumeros.h"
+#include "entries/GridCellInput.h"
 #include "entries/ResultsLink.h"
 #include "entries/TimingConversion.h"
 #include "platform/db/DataControl.h"
@@ -239,6 +240,12 @@ void FormIns::Rut_CmdAgr()
 {
     if (!savePendingEdit())
         return;
+    // A pasted seed mark obeys the rules of a typed one.
+    if (const auto refusal = markRefusal(TxTMej->text(), markTemplate())) {
+        shell::notice(*refusal);
+        TxTMej->setFocus();
+        return;
+    }
     EntryRequest r;
     fillFromTournament(r, m_tournament);
     r.context = m_context;
@@ -273,6 +280,12 @@ void FormIns::Rut_CmdAgr()
     // A team or athlete already entered still reloads, as an entry does.
     if (!outcome.written() && outcome.refusal != EntryRefusal::AlreadyEntered)
         return;
+    // A team entered is discarded, as a new choice of the event does: entering again
+    // takes a team composed anew.
+    if (outcome.written() && isRelayName(r.event.event)) {
+        Rut_Posta();
+        Bus_Mej_Mar();
+    }
     FormMen().AuxTabla.clear();
     Rut_Car_Dat();
     Movi_Reg();

@@ -6,6 +6,7 @@
 #include "entries/EntriesGridLayout.h"
 #include "entries/EventTypes.h"
 #include "entries/GridCellDelegate.h"
+#include "entries/MarkMask.h"
 #include "entries/MarkValue.h"
 #include "entries/RoadRaceCategories.h"
 #include "entries/TeamCodeNames.h"
@@ -247,8 +248,11 @@ qint64 FormIns::currentRowId() const
 
 QString FormIns::markTemplate() const
 {
-    // The box's text holds one character per place of its mask, points included.
-    return TxTMej->inputMask().isEmpty() ? TxTMej->text() : TxTMej->displayText();
+    // The event's own mask: a best mark proposed in the box, or one typed there, is no
+    // template. An event of no mask keeps the mask the box was given last.
+    if (const auto mask = entries::Rut_Formato(List_pru->currentText(), List_Crono->currentText()))
+        return mask->text;
+    return TxTMej->inputMask().isEmpty() ? QString() : TxTMej->displayText();
 }
 
 void FormIns::commitOpenEditor()

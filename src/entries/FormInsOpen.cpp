@@ -251,7 +251,7 @@ void FormIns::Rut_Posta()
         if (AuxXLS == 0 && TxtClave->text().isEmpty())
             TxtNom->clearEditText();
     }
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 8; ++i)
         FormMen().Clave[i].clear();
 }
 
@@ -414,14 +414,17 @@ void FormIns::eliminarAtleta()
 
 void FormIns::eliminarPruebaActual()
 {
+    // Quiet while the entries go; the entries typed next tell what they must again.
+    const int notices = FormMen().AuxNoMensaje;
     FormMen().AuxNoMensaje = 1;
-    if (!savePendingEdit())
-        return;
-    const DeletionOutcome outcome =
-        Eliminar_Prueba_Actual({selection(), m_context, FormMen().AuxSer, m_tournament.nombre});
-    showNotices(outcome.notices);
-    FormMen().AuxTabla.clear();
-    Rut_Tabla();
+    if (savePendingEdit()) {
+        const DeletionOutcome outcome = Eliminar_Prueba_Actual(
+            {List_pru->currentText(), gridRowIds(Datos->recordset()), m_tournament.nombre});
+        showNotices(outcome.notices);
+        FormMen().AuxTabla.clear();
+        Rut_Tabla();
+    }
+    FormMen().AuxNoMensaje = notices;
 }
 
 } // namespace entries

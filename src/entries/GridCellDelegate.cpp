@@ -30,11 +30,7 @@ CellRule markCellRule(std::function<QString()> markTemplate)
                 return markKey(text, cursor, key, markTemplate());
             },
             [markTemplate](const QString& text) {
-                const QString templ = markTemplate();
-                return acceptsMark(text, templ)
-                           ? QString()
-                           : QStringLiteral("La marca %1 no corresponde al formato %2")
-                                 .arg(text, templ);
+                return markRefusal(text, markTemplate()).value_or(QString());
             }};
 }
 

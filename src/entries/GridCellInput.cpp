@@ -86,4 +86,11 @@ bool acceptsMark(const QString& text, const QString& markTemplate)
     return typedMark(text, markTemplate) == text;
 }
 
+std::optional<QString> markRefusal(const QString& text, const QString& markTemplate)
+{
+    if (acceptsMark(text, markTemplate))
+        return std::nullopt;
+    return QStringLiteral("La marca %1 no corresponde al formato %2").arg(text, markTemplate);
+}
+
 } // namespace entries

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace entries {
 
@@ -44,5 +45,9 @@ QString typedMark(const QString& text, const QString& markTemplate);
 // could have produced, so that it may replace the cell's value.
 bool acceptsBib(const QString& text);
 bool acceptsMark(const QString& text, const QString& markTemplate);
+
+// The notice that refuses such a mark (a grid cell's, the seed-mark box's at "Inscribir"),
+// nothing for one the typing rules accept.
+std::optional<QString> markRefusal(const QString& text, const QString& markTemplate);
 
 } // namespace entries

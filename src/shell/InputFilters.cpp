@@ -25,14 +25,11 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
+        // Control keys and shortcuts are never filtered.
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.size() != 1 || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        if (!typesCharacter(*key))
             return false;
-        const int code = text[0].unicode();
-        if ((code < 32 && code != 8 && code != 9) || code == 127)
-            return false;
-        return m_filter(code) == 0;
+        return m_filter(key->text()[0].unicode()) == 0;
     }
 
 private:
@@ -40,6 +37,13 @@ private:
 };
 
 } // namespace
+
+bool typesCharacter(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    return text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() != 127 &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
 
 int Entrada_Numerica(int key)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QKeyEvent;
 class QWidget;
 
 namespace shell {
@@ -15,6 +16,11 @@ int Entrada_Texto(
 int Entrada_Nombre(int key); // as Entrada_Texto, and the apostrophe: names of people and clubs
 
 using KeyFilter = int (*)(int);
+
+// Whether a key press types a character into a box: one printable character, not a
+// control key (Tab, Enter, Escape, Backspace, Delete) and not a shortcut (Ctrl or Alt).
+// Boxes and lists that refuse typing let every other key do its usual work.
+bool typesCharacter(const QKeyEvent& key);
 
 // Drops every typed character of `box` that `filter` refuses. Keys that type nothing
 // (arrows, Delete, shortcuts) are not filtered.

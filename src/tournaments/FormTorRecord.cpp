@@ -444,10 +444,9 @@ bool FormTor::eventFilter(QObject* watched, QEvent* event)
 bool FormTor::typeIntoDateBox(QLineEdit* box, const QKeyEvent& key)
 {
     // Shortcuts (Ctrl+A, Ctrl+V...), Backspace and Delete work as in any box.
-    const QChar c = key.text().at(0);
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || c.unicode() < 32 ||
-        c.unicode() == 127)
+    if (!shell::typesCharacter(key))
         return false;
+    const QChar c = key.text().at(0);
     if (shell::Entrada_Fecha(c.unicode()) == 0)
         return true;
     // Eight digits typed one after the other give dd/mm/yyyy: the "/" comes by itself
@@ -472,9 +471,17 @@ void FormTor::keyPressEvent(QKeyEvent* event)
 
 void FormTor::done(int result)
 {
-    // Closing abandons a tournament being added or modified.
-    if (CmdGua->isEnabled())
-        cancelar();
+    // A tournament being added or modified is saved or dropped as the user answers; a
+    // refused save keeps the window open on it.
+    if (CmdGua->isEnabled()) {
+        if (!shell::question(QString::fromUtf8("¿ Desea guardar los datos del torneo ?"))) {
+            cancelar();
+        } else {
+            guardar();
+            if (CmdGua->isEnabled())
+                return;
+        }
+    }
     QDialog::done(result);
 }
 

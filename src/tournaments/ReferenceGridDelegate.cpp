@@ -1,6 +1,7 @@
 #include "tournaments/ReferenceGridDelegate.h"
 
 #include "platform/text/Casing.h"
+#include "shell/InputFilters.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,11 +43,8 @@ bool ReferenceGridDelegate::eventFilter(QObject* object, QEvent* event)
     auto* line = qobject_cast<QLineEdit*>(object);
     if (line && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const bool typesCharacter = text.size() == 1 && text[0].unicode() >= 32 &&
-                                    text[0].unicode() != 127 &&
-                                    !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (typesCharacter) {
+        if (shell::typesCharacter(*key)) {
+            const QString text = key->text();
             const int column = line->property(kColumnProperty).toInt();
             const int limit = m_limits.value(column, 0);
             if (limit > 0 && line->text().size() >= limit)

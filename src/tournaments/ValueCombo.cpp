@@ -1,5 +1,7 @@
 #include "tournaments/ValueCombo.h"
 
+#include "shell/InputFilters.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,13 +14,10 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        return text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() != 127;
+        return event->type() == QEvent::KeyPress &&
+               shell::typesCharacter(*static_cast<QKeyEvent*>(event));
     }
 };
 

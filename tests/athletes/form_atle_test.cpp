@@ -4,6 +4,7 @@
 #include "athletes/AthletePhotos.h"
 #include "platform/Files.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -453,6 +454,32 @@ TEST_F(AthletesWindow, FieldInputRulesPickersAndMail)
     answerNext();
     w.CmdEnv->click();
     EXPECT_EQ(messages.last(), shown(QString::fromUtf8("No existe una dirección de correo")));
+}
+
+TEST_F(AthletesWindow, TabLeavesTheSexListThatTakesNoTypedCharacter)
+{
+    insertAthlete("ARG", "1", "Perez Juan");
+    FormAtle& w = openRegister();
+    search(w, "Perez");
+    w.CmdMod->trigger();
+    w.Ficha->setCurrentIndex(0);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.list_sex->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.list_sex->hasFocus(); }));
+
+    QTest::keyClicks(w.list_sex, "F");
+    EXPECT_EQ(w.list_sex->currentText(), "M") << "chosen from the list only";
+    QTest::keyClick(w.list_sex, Qt::Key_Tab);
+    EXPECT_FALSE(w.list_sex->hasFocus());
+    ASSERT_TRUE(w.isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(w.list_sex->hasFocus());
+    QTest::keyClick(w.list_sex, Qt::Key_Down);
+    EXPECT_EQ(w.list_sex->currentText(), "F");
+    w.CmdCan_Click();
+    w.hide();
 }
 
 TEST_F(AthletesWindow, PhotoIsFoundByDocumentNumberInsideThePhotoFolder)

@@ -103,19 +103,24 @@ TEST_F(BibNumbers, TheWalkFollowsTheListsAndTheProgramme)
         << "only the category and sex shown";
 }
 
-TEST_F(BibNumbers, NumbersGoInWalkOrderSkippingHeldNumbersBibHoldersAndRelays)
+TEST_F(BibNumbers, NumbersGoInWalkOrderSkippingHeldNumbersAndRelaysAndBibHoldersKeepTheirs)
 {
+    // P3 also jumps in a heat of the long jump, without a bib there either.
+    event("salto", T + "-Mayores-M-Largo-Serie_1", "Largo");
+    entry("salto_tor_atl", T + "-Mayores-M-Largo-Serie_1", "P3", "6.50");
     const BibLoadResult r = loadBibNumbers(copa(), from(100));
     EXPECT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(bibs(), (QStringList{"P1:102", "P2:100", "P3:", "P3:5", "P4:104", "P5:103", "P6:105",
-                                   "X:101"}));
+    // P3's bib 5 of the 100 goes into both his rounds of the long jump, counted once.
+    EXPECT_EQ(bibs(),
+              (QStringList{"P1:102", "P2:100", "P3:5", "P4:104", "P5:103", "P6:105", "X:101"}));
     EXPECT_EQ((QList<int>{r.numbered, r.firstGiven, r.lastGiven, r.alreadyHeld, r.numbersSkipped,
                           r.relayTeams, r.leftWithoutNumber}),
               (QList<int>{5, 100, 105, 1, 1, 1, 0}));
     EXPECT_EQ(bibLoadSummary(r),
               QString::fromUtf8("Se asignaron 5 números, del 100 al 105. Atletas que ya tenían "
-                                "número: 1. Números salteados porque los tiene otro atleta: 1. "
-                                "Equipos de postas sin número (no se numeran): 1."));
+                                "número, copiado a sus inscripciones sin número: 1. Números "
+                                "salteados porque los tiene otro atleta: 1. Equipos de postas "
+                                "sin número (no se numeran): 1."));
     EXPECT_EQ(rows("SELECT ifnull(numero, '-') FROM posta_tor_atl ORDER BY rowid"),
               (QStringList{"99", "-"}));
     EXPECT_EQ(highestBib(T), 105);

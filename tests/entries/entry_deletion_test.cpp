@@ -2,7 +2,10 @@
 // heats, relay teams stored with Null and with empty members 5 to 8, and two combined
 // events whose names begin alike.
 #include "EntriesFixture.h"
+#include "entries/EntriesGrid.h"
 #include "entries/EntryDeletion.h"
+#include "entries/EventTypes.h"
+#include "platform/db/DataControl.h"
 
 using namespace entries;
 using testing_support::T;
@@ -95,12 +98,20 @@ protected:
         return Rut_Eliminar_Atleta({{event, row}, T, "Copa Provincial", notices});
     }
 
-    static EventDeletionRequest wholeEvent(const QString& event, const QString& timing = {})
+    // What "Eliminar Prueba Actual" hands over: every row the entries grid shows of the
+    // women's event.
+    static EventDeletionRequest wholeEvent(const QString& event, const QString& timing = {},
+                                           int context = kContextEntries,
+                                           const QString& round = kFinalA)
     {
-        EventDeletionRequest r;
-        r.event = {T, "Mayores", "F", event, timing, !timing.isEmpty()};
-        r.tournamentName = "Copa Provincial";
-        return r;
+        const EventSelection shown{T, "Mayores", "F", event, timing, !timing.isEmpty()};
+        platform::DataControl grid;
+        QString error;
+        EXPECT_TRUE(loadEntriesGrid(
+            grid, {shown, context, round, eventTypeOfName(event).value_or(""), "01/03/2026"}, false,
+            &error))
+            << error.toStdString();
+        return {event, gridRowIds(grid.recordset()), "Copa Provincial"};
     }
 };
 
@@ -245,10 +256,8 @@ TEST_F(EntryDeletionTest, WholeEventOnlyAfterAceptarAndEveryRoundGoes)
 
 TEST_F(EntryDeletionTest, WholeEventOfTheResultsSideIsOneRound)
 {
-    EventDeletionRequest heat = wholeEvent("100", "Electronico");
-    heat.context = kContextResults;
-    heat.round = "Serie_2";
-    EXPECT_TRUE(Rut_Eli_Pru_Act(heat).deleted());
+    EXPECT_TRUE(
+        Rut_Eli_Pru_Act(wholeEvent("100", "Electronico", kContextResults, "Serie_2")).deleted());
     EXPECT_EQ(rows("SELECT id_pru, id_atl FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_pru "
                    "LIKE ? ORDER BY rowid",
                    {K + "%"}),

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -498,6 +499,7 @@ TEST_F(FormInsTest, TeamCodeCellsNameTheirTeam)
 
 TEST_F(FormInsTest, TheDeletionMenusDeleteThroughTheServices)
 {
+    registerEntryCommands();
     FormIns w;
     openOnSeniors100(w);
     moveTo(w, 1, 4);
@@ -512,6 +514,88 @@ TEST_F(FormInsTest, TheDeletionMenusDeleteThroughTheServices)
     EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl"), 0);
     EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
     EXPECT_EQ(w.windowTitle(), "Inscripciones Copa");
+    EXPECT_EQ(shell::FormMen().AuxNoMensaje, 0) << "the entries typed next tell again";
+
+    // Pablo entered anew, then once more: the second time says why nothing happens.
+    w.TxtClave->setText("P1");
+    w.TxtNom->setEditText("Pablo Diaz");
+    w.LSexo->setText("M");
+    w.TxTMej->setText("10.52");
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_atl = 'P1'"), 1);
+    answerNext();
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages.value(1), shown(QString::fromUtf8("Pablo Diaz ya está Inscripto en esta "
+                                                         "prueba")));
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_atl = 'P1'"), 1);
+}
+
+TEST_F(FormInsTest, EliminarPruebaActualDeletesExactlyTheRowsTheGridShows)
+{
+    // A road-race category shows its class and ages among the tournament's marathon
+    // entries, whatever key they were entered under.
+    writeFile("CBA.txt", "F-35-39\r\n");
+    athlete("W2", "Xena Paz", "1988", "F"); // 38 in 2026: shown
+    athlete("W3", "Yola Rey", "1970", "F"); // 56: entered under the category's key, hidden
+    const QString general = T + "-F-General-F-10 kms Marathon-Electronico-Final_A";
+    const QString band = T + "-F-35-39-F-10 kms Marathon-Electronico-Final_A";
+    exec("INSERT INTO marathon (id_pru, nombre, crono) VALUES (?, '10 kms Marathon', "
+         "'Electronico'), (?, '10 kms Marathon', 'Electronico')",
+         {general, band});
+    exec("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, observacion) VALUES "
+         "(?, 'W2', ?, 'General'), (?, 'W3', ?, 'General')",
+         {general, T, band, T});
+    tournaments::Tournament t = copa();
+    t.otr = true;
+    FormIns w;
+    w.load(t);
+    choose(w.list_Cat, "F-35-39");
+    choose(w.List_pru, "10 kms Marathon");
+    ASSERT_EQ(column(w, 5), QStringList{"Xena Paz"});
+
+    answerNext(true);
+    w.cmdEliActpru->trigger();
+    EXPECT_EQ(rows("SELECT id_pru, id_atl FROM marathon_tor_atl"), QStringList{band + "|W3"});
+    EXPECT_EQ(logRows(), QStringList{"Elimina al atleta Xena Paz - Copa"});
+    EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
+}
+
+TEST_F(FormInsTest, AfterABestMarkProposalMarksAreTypedToTheEventsOwnMask)
+{
+    seniors100();
+    // Pablo's best this year is shorter than the 100's mask.
+    exec("UPDATE velocidad_medio_fondo_fondo SET fecha = '02/03/2026', crono = 'Electronico'");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '9.98' WHERE id_atl = 'P1'");
+    registerEntryCommands();
+    FormIns w;
+    w.load(copa());
+    w.TxtClave->setText("P1");
+    choose(w.list_Cat, "Mayores");
+    ASSERT_EQ(w.TxTMej->text(), "9.98") << "proposed";
+    w.show();
+
+    QLineEdit* mark = typeInto(w, 0, 15, "1020");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->text(), "10.20");
+    ASSERT_TRUE(w.savePendingEdit());
+    EXPECT_EQ(stored("mejor_marca", "P2"), "10.20");
+
+    // The proposal stands in the box without a mask; what is pasted there is checked at
+    // "Inscribir" as typing would have checked it.
+    QApplication::clipboard()->setText("abc");
+    w.TxTMej->selectAll();
+    w.TxTMej->paste();
+    ASSERT_EQ(w.TxTMej->text(), "abc");
+    athlete("P3", "Luis Vera", "1991");
+    w.TxtClave->setText("P3");
+    w.TxtNom->setEditText("Luis Vera");
+    w.LSexo->setText("M");
+    const QStringList before = state();
+    answerNext();
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages, QStringList{shown("La marca abc no corresponde al formato 99.99")});
+    EXPECT_EQ(state(), before);
+    w.close();
 }
 
 TEST_F(FormInsTest, CommandsOfLaterWorkStayDisabledUntilRegisteredAndEveryItemShows)

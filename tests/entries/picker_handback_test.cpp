@@ -113,7 +113,7 @@ TEST_F(PickerHandBack, APickedAthleteFillsTheEntryBoxesWithHisBibAndAge)
     EXPECT_EQ(w.TxtNum->text(), "9") << "the close looked up the bib of the athlete picked last";
 }
 
-TEST_F(PickerHandBack, AComposedRelayTeamArrivesInTheEntryBoxes)
+TEST_F(PickerHandBack, AComposedRelayTeamArrivesInTheEntryBoxesAndGoesWithItsEntry)
 {
     FormIns w;
     open(w, "F", "Posta 4x400");
@@ -129,6 +129,31 @@ TEST_F(PickerHandBack, AComposedRelayTeamArrivesInTheEntryBoxes)
                                             "", "0", "F", "CF6", "ASF6", "FP", "FN", ""}));
     EXPECT_EQ(relayKeys(), (QStringList{"A1", "A2", "A3", "F6"}));
     EXPECT_EQ(w.Id_Atl_Num, "F6");
+
+    // Entered, the team is discarded: another timing and "Inscribir" enter no second row.
+    w.TxTMej->setText("3.40.50");
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(rows("SELECT id_pru, id_atl_1, id_atl_2, id_atl_3, id_atl_4, Nombre FROM "
+                   "posta_tor_atl"),
+              QStringList{T + "-Mayores-F-Posta 4x400-Electronico-Final_A|A1|A2|A3|F6|/Ana "
+                              "Perez/Berta Gomez/Carla Diaz/Fabiana Luna"});
+    EXPECT_EQ(relayKeys(), QStringList(4));
+    EXPECT_EQ(w.TxtNom->currentText(), "");
+    EXPECT_EQ(w.TxtClave->text(), "");
+    choose(w.List_Crono, "Manual");
+    w.TxTMej->setText("3.40.5");
+    answerNext();
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages,
+              QStringList{shown("No ha seleccionado ningun equipo para Inscribir a la prueba")});
+    EXPECT_EQ(count("posta_tor_atl"), 1);
+
+    // The switch of relay mode discards every member of the largest teams too.
+    for (int k = 1; k <= 8; ++k)
+        shell::FormMen().Clave[k] = "A1";
+    w.Rut_Posta();
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(shell::FormMen().Clave[k], "") << k;
 }
 
 TEST_F(PickerHandBack, AnEntrysBibAndCodesAreCarriedIntoHisEntriesOnConfirm)

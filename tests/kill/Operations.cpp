@@ -5,6 +5,7 @@
 #include "athletes/AthleteReferences.h"
 #include "combined/CombinedTotals.h"
 #include "entries/BibNumbers.h"
+#include "entries/EntriesGrid.h"
 #include "entries/EntryCarry.h"
 #include "entries/EntryDeletion.h"
 #include "entries/EntryService.h"
@@ -18,6 +19,7 @@
 #include "heats/Distribution.h"
 #include "heats/Lanes.h"
 #include "photofinish/ResultImport.h"
+#include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/db/Transaction.h"
@@ -392,11 +394,18 @@ const std::vector<Operation>& operations()
          }},
 
         {"event deletion",
-         // Every entry of the 100 m, each with its log row (the service form that asks nothing).
+         // Every entry the entries grid shows of the 100 m, each with its log row (the
+         // service form that asks nothing).
          [](QString* error) {
-             entries::EventDeletionRequest r;
-             r.event = prog::heatEvent("100", "VELOCIDAD", kElectronic).selection;
-             r.tournamentName = prog::kName;
+             const heats::HeatEvent e = prog::heatEvent("100", "VELOCIDAD", kElectronic);
+             platform::DataControl grid;
+             if (!entries::loadEntriesGrid(grid,
+                                           {e.selection, entries::kContextEntries, entries::kFinalA,
+                                            e.eventType, e.tournamentStart},
+                                           false, error))
+                 return false;
+             const entries::EventDeletionRequest r{
+                 e.selection.event, entries::gridRowIds(grid.recordset()), prog::kName};
              return deleted(entries::Rut_Eli_Pru_Act(r), error);
          },
          [](const CheckedFile& f) {

@@ -327,6 +327,48 @@ TEST_F(FormTorTest, AddSaveAndBrowseTheNewTournament)
     EXPECT_TRUE(visorText().endsWith(QString::fromUtf8("|Modifica el Torneo Copa Otoño")));
 }
 
+TEST_F(FormTorTest, ClosingWhileEditingAsksWhetherToSave)
+{
+    insertTournament(K, "Copa", "Nacional", "01/03/2024", "CBA");
+    const QString question = shown("¿ Desea guardar los datos del torneo ?");
+    const auto storedName = [] { return value("SELECT nombre FROM torneo").toString(); };
+    FormTor w;
+    w.load();
+    w.show();
+    showTournament(w, "Copa");
+
+    // "Cancelar/Cerrar": the change is dropped and the window closes.
+    w.CmdMod->trigger();
+    w.text[1]->setText("Copa Nueva");
+    answerNext(false);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(messages, QStringList{question});
+    EXPECT_EQ(storedName(), "Copa");
+    EXPECT_EQ(w.text[1]->text(), "Copa");
+    EXPECT_FALSE(w.CmdGua->isEnabled());
+
+    // "Aceptar": saved. A save the checks refuse keeps the window open on the edit.
+    w.show();
+    w.CmdMod->trigger();
+    w.text[1]->setText("Copa Nueva");
+    w.text[6]->clear();
+    answerNext(true);
+    answerNext();
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(messages.mid(1), (QStringList{question, shown("Debe Completar el organizador")}));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.CmdGua->isEnabled());
+    EXPECT_EQ(w.text[1]->text(), "Copa Nueva");
+
+    w.text[6]->setText("Org");
+    answerNext(true);
+    answerNext();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(messages.mid(3), (QStringList{question, shown("Se han guardado con éxito")}));
+    EXPECT_EQ(storedName(), "Copa Nueva");
+    EXPECT_EQ(visorText(), "Modifica el Torneo Copa Nueva");
+}
+
 TEST_F(FormTorTest, GuardarChecksPlaceCodeRequiredFieldsAndDates)
 {
     insertTournament(K, "Copa", "Nacional", "01/03/2024", "CBA");
