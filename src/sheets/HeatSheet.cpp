@@ -7,8 +7,7 @@ namespace {
 
 // How one event type's heat sheet differs from the others: the captions it translates
 // (page header, event header and page footer, each in its order) and whether it heads a
-// combined event's column "Puntos". The relay sheet has no place column to head and
-// loads its logo before it translates.
+// combined event's column "Puntos" (the relay sheet has none).
 struct HeatSheetKind {
     const char* eventType;
     QStringList pageHeader;
@@ -103,23 +102,13 @@ std::optional<platform::report::Report> heatSheet(const QString& eventType,
     if (!report)
         return std::nullopt;
     SheetSetUp setUp(*sheet, *report);
-    if (kind->relay)
-        setUp.logo(values.logoFile);
-    else
+    if (!kind->relay)
         setUp.pointsHeading(values.eventName);
     for (const TranslatedLabels& labels : heatSheetLabels(eventType))
         setUp.translate(labels.section, labels.labels);
-    if (!kind->relay)
-        setUp.logo(values.logoFile);
-    setUp.title(values.eventTitle, values.athletes, SheetForm::Result)
-        .teams(values.teams)
-        .comment(values.comment)
-        .teamColumns(values.teamLevel)
-        .bindAndOpen(values.eventKey)
-        .windowCaption(values.eventTitle)
-        .printer();
-    if (!setUp.ok())
-        return failed(error, setUp.error());
+    setUp.teamColumns(values.teamLevel).eventValues(values, SheetForm::Result);
+    if (!setUp.done(error))
+        return std::nullopt;
     return report;
 }
 

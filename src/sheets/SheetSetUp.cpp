@@ -166,6 +166,24 @@ SheetSetUp& SheetSetUp::printer()
     return *this;
 }
 
+SheetSetUp& SheetSetUp::eventValues(const SheetValues& values, SheetForm form)
+{
+    return logo(values.logoFile)
+        .title(values.eventTitle, values.athletes, form)
+        .teams(values.teams)
+        .comment(values.comment)
+        .bindAndOpen(values.eventKey)
+        .windowCaption(values.eventTitle)
+        .printer();
+}
+
+bool SheetSetUp::done(QString* error) const
+{
+    if (!ok() && error)
+        *error = m_error;
+    return ok();
+}
+
 void showSheet(const platform::report::Report& report)
 {
     report.show(nullptr, [](const QString& text) { return shell::Rut_Traducir_Texto(text); });

@@ -54,8 +54,14 @@ public:
     SheetSetUp& blankRows(const QStringList& boxes);                            // 10
     SheetSetUp& printer();                                                      // 11
 
+    // The steps every sheet takes alike, with the values of the event printed: logo, title
+    // line in `form`, line of teams, comment, rows, window caption and printer.
+    SheetSetUp& eventValues(const SheetValues& values, SheetForm form);
+
     bool ok() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
+    // Whether the set-up went through; when not, the reason goes to `error`.
+    bool done(QString* error) const;
 
 private:
     platform::report::LayoutItem* control(const QString& section, const QString& name);

@@ -24,19 +24,10 @@ std::optional<platform::report::Report> blankTrackSheet(const QString& eventType
         return std::nullopt;
     SheetSetUp setUp(*sheet, *report);
     setUp.pointsHeading(values.eventName)
-        .logo(values.logoFile)
-        .title(values.eventTitle, values.athletes, SheetForm::Blank)
-        .teams(values.teams)
-        .comment(values.comment)
         .blankRows(blankTrackBoxes())
-        .bindAndOpen(values.eventKey)
-        .windowCaption(values.eventTitle)
-        .printer();
-    if (!setUp.ok()) {
-        if (error)
-            *error = setUp.error();
+        .eventValues(values, SheetForm::Blank);
+    if (!setUp.done(error))
         return std::nullopt;
-    }
     return report;
 }
 
