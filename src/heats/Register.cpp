@@ -1,6 +1,5 @@
 #include "heats/Register.h"
 
-#include "entries/EventTypes.h"
 #include "heats/FormOpcSer.h"
 #include "heats/FormSer.h"
 #include "heats/HeatSheets.h"
@@ -8,15 +7,14 @@
 #include "platform/seams/Seams.h"
 #include "results/FormRes.h"
 #include "results/ResultsCommands.h"
+#include "sheets/BlankSheets.h"
 #include "sheets/HeatSheet.h"
-#include "sheets/TrackSheets.h"
+#include "sheets/TeamList.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 
 namespace heats {
 namespace {
-
-namespace tipo = entries::tipo;
 
 // Whether the grid holds athletes; the user is told when not.
 bool hasAthletes(results::FormRes& results)
@@ -76,13 +74,16 @@ void PlanillaEnBlanco(results::FormRes& results)
     if (!hasAthletes(results) || !reload(results))
         return;
     const QString type = shell::FormMen().AuxTabla;
-    if (type != tipo::kVelocidad && type != tipo::kObstaculo) {
+    if (!sheets::blankForm(type)) {
         sayWhichSheetIsMissing(type);
         return;
     }
-    const sheets::SheetValues values = shownSheetValues(results);
+    sheets::SheetValues values = shownSheetValues(results);
+    // The teams of the event printed: the line the last "Planillas" left may be another
+    // event's.
+    values.teams = sheets::teamList(values.teamLevel, results.Datos->recordset());
     QString why;
-    if (!sheets::printBlankTrackSheet(type, values, &why))
+    if (!sheets::printBlankSheet(type, values, &why))
         sayUnprinted(values, why);
 }
 

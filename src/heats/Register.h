@@ -17,8 +17,9 @@ void registerWindows();
 void Planillas(results::FormRes& results);
 
 // "Planilla en blanco": with athletes in the grid the event reloaded and the blank sheet
-// of a sprint or hurdles event shown, with the line of teams the last "Planillas" built;
-// the other types say which sheet is still missing; without athletes "No existen Atletas".
+// of a sprint, hurdles, jumps, throws or relay event shown with the line of the event's
+// own teams; the other types say which sheet is still missing; without athletes "No
+// existen Atletas".
 void PlanillaEnBlanco(results::FormRes& results);
 
 } // namespace heats
