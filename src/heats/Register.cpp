@@ -9,6 +9,7 @@
 #include "results/ResultsCommands.h"
 #include "sheets/BlankSheets.h"
 #include "sheets/HeatSheet.h"
+#include "sheets/ResultSheets.h"
 #include "sheets/TeamList.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -39,16 +40,6 @@ bool reload(results::FormRes& results)
     return true;
 }
 
-// The sheets of the other event types come with their own layouts: until a layout
-// exists the user is told which one is missing.
-void sayWhichSheetIsMissing(const QString& type)
-{
-    const sheets::EventSheet* sheet = sheets::sheetForEventType(type);
-    QString why;
-    if (sheet && !sheets::openSheet(*sheet, &why))
-        shell::notice(why);
-}
-
 } // namespace
 
 void Planillas(results::FormRes& results)
@@ -60,13 +51,18 @@ void Planillas(results::FormRes& results)
     if (!reload(results))
         return;
     const QString type = shell::FormMen().AuxTabla;
-    if (!sheets::hasHeatSheet(type)) {
-        sayWhichSheetIsMissing(type);
+    if (sheets::hasHeatSheet(type)) {
+        FormOpcSer window(results, &results);
+        window.load();
+        platform::seams::execModal(window);
         return;
     }
-    FormOpcSer window(results, &results);
-    window.load();
-    platform::seams::execModal(window);
+    if (!sheets::hasResultSheet(type))
+        return;
+    const sheets::SheetValues values = shownSheetValues(results);
+    QString why;
+    if (!sheets::printResultSheet(type, values, &why))
+        sayUnprinted(values, why);
 }
 
 void PlanillaEnBlanco(results::FormRes& results)
@@ -74,10 +70,8 @@ void PlanillaEnBlanco(results::FormRes& results)
     if (!hasAthletes(results) || !reload(results))
         return;
     const QString type = shell::FormMen().AuxTabla;
-    if (!sheets::blankForm(type)) {
-        sayWhichSheetIsMissing(type);
+    if (!sheets::blankForm(type))
         return;
-    }
     sheets::SheetValues values = shownSheetValues(results);
     // The teams of the event printed: the line the last "Planillas" left may be another
     // event's.

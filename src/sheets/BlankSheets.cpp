@@ -22,6 +22,11 @@ const std::vector<BlankForm>& blankForms()
             {"LANZAMIENTO", kAthleteBoxes, true},
             // A relay team has no date of birth; its sheet has no points to head.
             {"Posta", {"num", "nombre", "Club", "Aso", "anda", "FedPro", "FedNac"}, false},
+            {"Marcha", kAthleteBoxes, false},
+            {"Combinada", kAthleteBoxes, false},
+            {"Prueba Calle", kAthleteBoxes, false},
+            {"Marathon", kAthleteBoxes, false},
+            {"Campo a Traves", kAthleteBoxes, false},
         };
     }();
     return all;
@@ -49,16 +54,14 @@ std::optional<platform::report::Report> blankSheet(const QString& eventType,
                 QStringLiteral("El tipo de prueba %1 no tiene planilla en blanco.").arg(eventType);
         return std::nullopt;
     }
-    std::optional<platform::report::Report> report = openSheet(*sheet, error);
-    if (!report)
-        return std::nullopt;
-    SheetSetUp setUp(*sheet, *report);
-    if (form->pointsHeading)
-        setUp.pointsHeading(values.eventName);
-    setUp.blankRows(form->boxes).eventValues(values, SheetForm::Blank);
-    if (!setUp.done(error))
-        return std::nullopt;
-    return report;
+    return setUpSheet(
+        *sheet,
+        [&](SheetSetUp& setUp) {
+            if (form->pointsHeading)
+                setUp.pointsHeading(values.eventName);
+            setUp.blankRows(form->boxes).eventValues(values, SheetForm::Blank);
+        },
+        error);
 }
 
 bool printBlankSheet(const QString& eventType, const SheetValues& values, QString* error)

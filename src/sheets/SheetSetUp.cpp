@@ -1,5 +1,6 @@
 #include "sheets/SheetSetUp.h"
 
+#include "platform/report/Processor.h"
 #include "platform/text/NamePattern.h"
 #include "sheets/ReportData.h"
 #include "shell/Translation.h"
@@ -121,10 +122,36 @@ SheetSetUp& SheetSetUp::title(const QString& eventTitle, int athletes, SheetForm
     return *this;
 }
 
+namespace {
+
+// Whether the page header and footer print whole: the engine keeps them to half a page
+// and notes what it cuts.
+bool pageBandsFit(const platform::report::Layout& layout)
+{
+    using platform::report::SectionKind;
+    platform::report::Layout pageBands = layout;
+    std::erase_if(pageBands.sections, [](const platform::report::Section& s) {
+        return s.kind != SectionKind::PageHeader && s.kind != SectionKind::PageFooter;
+    });
+    return platform::report::layOut(pageBands, {}).notes.isEmpty();
+}
+
+} // namespace
+
 SheetSetUp& SheetSetUp::teams(const QString& list)
 {
-    if (LayoutItem* label = control(QStringLiteral("PageFooter"), QStringLiteral("Equipo")))
-        label->caption = list;
+    LayoutItem* label = control(QStringLiteral("PageFooter"), QStringLiteral("Equipo"));
+    if (!label)
+        return *this;
+    label->caption = list;
+    // A list too long for the foot of every page prints whole once, after the last
+    // entrant, where the sheet has room for it.
+    LayoutItem* closing = m_report.control(m_sheet.footer(), u"EquipoFinal");
+    if (closing && !pageBandsFit(m_report.layout())) {
+        closing->caption = list;
+        closing->visible = true;
+        label->caption.clear();
+    }
     return *this;
 }
 
@@ -182,6 +209,19 @@ bool SheetSetUp::done(QString* error) const
     if (!ok() && error)
         *error = m_error;
     return ok();
+}
+
+std::optional<platform::report::Report>
+setUpSheet(const EventSheet& sheet, const std::function<void(SheetSetUp&)>& steps, QString* error)
+{
+    std::optional<platform::report::Report> report = openSheet(sheet, error);
+    if (!report)
+        return std::nullopt;
+    SheetSetUp setUp(sheet, *report);
+    steps(setUp);
+    if (!setUp.done(error))
+        return std::nullopt;
+    return report;
 }
 
 void showSheet(const platform::report::Report& report)

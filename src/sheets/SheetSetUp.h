@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace sheets {
@@ -48,11 +49,13 @@ public:
     SheetSetUp& pointsHeading(const QString& eventName);                        // 4
     SheetSetUp& logo(const QString& file);                                      // 5
     SheetSetUp& title(const QString& eventTitle, int athletes, SheetForm form); // 6
-    SheetSetUp& teams(const QString& list);                                     // 7
-    SheetSetUp& comment(const QString& text);                                   // 8
-    SheetSetUp& teamColumns(TeamLevel level);                                   // 9
-    SheetSetUp& blankRows(const QStringList& boxes);                            // 10
-    SheetSetUp& printer();                                                      // 11
+    // 7: in the page footer; a list too long for it prints once in the closing rows of
+    // a sheet that keeps a place there (EquipoFinal), so that nothing is cut.
+    SheetSetUp& teams(const QString& list);          // 7
+    SheetSetUp& comment(const QString& text);        // 8
+    SheetSetUp& teamColumns(TeamLevel level);        // 9
+    SheetSetUp& blankRows(const QStringList& boxes); // 10
+    SheetSetUp& printer();                           // 11
 
     // The steps every sheet takes alike, with the values of the event printed: logo, title
     // line in `form`, line of teams, comment, rows, window caption and printer.
@@ -73,6 +76,12 @@ private:
     platform::report::Report& m_report;
     QString m_error;
 };
+
+// A new run of `sheet`, set up by `steps`. Nothing, with the reason, while its layout is
+// missing or cannot be read, or when a step fails.
+std::optional<platform::report::Report> setUpSheet(const EventSheet& sheet,
+                                                   const std::function<void(SheetSetUp&)>& steps,
+                                                   QString* error = nullptr);
 
 // Shows a set-up sheet in the preview window, modally; returns when it is closed.
 void showSheet(const platform::report::Report& report);

@@ -3,8 +3,10 @@
 // A tournament with two 100 m heats and a final, a relay and a combined event, in a fresh
 // database; one entry of heat 1 names an athlete the database does not hold.
 #include "platform/db/Sql.h"
+#include "platform/report/PageRecord.h"
 #include "sheets/EventSheets.h"
 #include "sheets/ReportData.h"
+#include "sheets/SheetSetUp.h"
 #include "support/ShellState.h"
 #include "support/TempDatabase.h"
 
@@ -24,6 +26,16 @@ inline const QString kHurdles =
     kTournament + QStringLiteral("-Mayores-F-100 C/V-Electronico-Serie_1");
 inline const QString kRelay = kTournament + QStringLiteral("-Mayores-F-4x100-Electronico-Final_A");
 inline const QString kCombined = kTournament + QStringLiteral("-Mayores-F-Heptathlon");
+
+// How many times a section prints over all pages.
+inline int bandsOf(const platform::report::PageRecord& record, const QString& section)
+{
+    int n = 0;
+    for (const auto& page : record.pages)
+        for (const auto& band : page.bands)
+            n += band.section == section;
+    return n;
+}
 
 class SheetsTest : public ::testing::Test {
 protected:
@@ -93,6 +105,7 @@ protected:
             "(?, 'ARG-2', ?, '12', 'CB', 'Heptathlon', 'Grupo B', '5100'), "
             "(?, 'ARG-3', ?, '13', 'CA', 'Heptathlon', 'Grupo A', '4900')",
             {kCombined, kTournament, kCombined, kTournament, kCombined, kTournament});
+        logo = redLogo();
     }
 
     // An event of the sheet's tables with `entrants` entrants "Atleta 01", "Atleta 02"...
@@ -133,6 +146,21 @@ protected:
         return key;
     }
 
+    // What the results window gives a sheet of the event `key`: its title "Prueba Mayores
+    // Femenino", the count, the event's name "Prueba", the logo and the club level; no
+    // comment and no teams.
+    sheets::SheetValues valuesOf(const QString& key, int athletes) const
+    {
+        sheets::SheetValues v;
+        v.eventKey = key;
+        v.eventTitle = "Prueba Mayores Femenino";
+        v.athletes = athletes;
+        v.eventName = "Prueba";
+        v.logoFile = logo;
+        v.teamLevel = sheets::TeamLevel::Club;
+        return v;
+    }
+
     // A logo picture of 40 by 30 pixels in the base folder; its path.
     QString redLogo()
     {
@@ -159,6 +187,7 @@ protected:
     }
 
     testing_support::TempDatabase db;
+    QString logo; // redLogo()
 };
 
 } // namespace sheets_fixture

@@ -19,42 +19,12 @@ using platform::report::Report;
 
 namespace {
 
-class BlankSheetTest : public SheetsTest {
-protected:
-    void SetUp() override
-    {
-        SheetsTest::SetUp();
-        logo = redLogo();
-    }
-
-    SheetValues valuesFor(const QString& key, int athletes) const
-    {
-        SheetValues v;
-        v.eventKey = key;
-        v.eventTitle = "Prueba Mayores Femenino";
-        v.athletes = athletes;
-        v.eventName = "Prueba";
-        v.logoFile = logo;
-        v.teamLevel = TeamLevel::Club; // plays no part on a blank sheet
-        return v;
-    }
-
-    QString logo;
-};
+class BlankSheetTest : public SheetsTest {};
 
 // The blank sheets of this table: every event type whose heats are built in the heats
 // window.
 const char* const kBlankTypes[] = {"VELOCIDAD",    "OBSTACULO",   "SALTO",
                                    "SALTO VIENTO", "LANZAMIENTO", "Posta"};
-
-int bandsOf(const PageRecord& record, const QString& section)
-{
-    int n = 0;
-    for (const auto& page : record.pages)
-        for (const auto& band : page.bands)
-            n += band.section == section;
-    return n;
-}
 
 QString firstText(const PageRecord& record, const char* name)
 {
@@ -83,7 +53,7 @@ TEST_F(BlankSheetTest, EverySheetPrintsOneEmptyRowPerEntrantAndTwoSpareOnesInSpa
     for (const char* type : kBlankTypes) {
         SCOPED_TRACE(type);
         const EventSheet& sheet = *sheetForEventType(type);
-        const SheetValues values = valuesFor(eventOf(sheet, 12), 12);
+        const SheetValues values = valuesOf(eventOf(sheet, 12), 12);
         QString error;
         std::optional<Report> report = blankSheet(type, values, &error);
         ASSERT_TRUE(report) << error.toStdString();
@@ -95,7 +65,8 @@ TEST_F(BlankSheetTest, EverySheetPrintsOneEmptyRowPerEntrantAndTwoSpareOnesInSpa
 
         EXPECT_EQ(bandsOf(record, sheet.detail()), 12);
         EXPECT_EQ(bandsOf(record, sheet.footer()), 1); // the two spare rows
-        // Every data box of every row is hidden; the rules and the date's slashes stay.
+        // Every data box of every row is hidden; the rules and the date's slashes stay (the
+        // closing line of teams is for a long list only).
         QStringList boxes;
         for (const auto& item : report->layout().section(sheet.detail())->items)
             if (item.kind == ItemKind::Field)
@@ -104,7 +75,8 @@ TEST_F(BlankSheetTest, EverySheetPrintsOneEmptyRowPerEntrantAndTwoSpareOnesInSpa
             for (const auto& band : page.bands)
                 for (const DrawItem& item : band.items)
                     EXPECT_EQ(item.hidden,
-                              band.section == sheet.detail() && boxes.contains(item.name))
+                              (band.section == sheet.detail() && boxes.contains(item.name)) ||
+                                  item.name == "EquipoFinal")
                         << item.name.toStdString();
 
         EXPECT_EQ(firstText(record, "titulo"), "Prueba Mayores Femenino Total de Atletas: 12");
@@ -158,7 +130,7 @@ TEST_F(BlankSheetTest, ACombinedEventsSubEventIsHeadedPuntos)
         QString& key = keys[c.type];
         if (key.isEmpty())
             key = eventOf(*sheetForEventType(c.type), 2);
-        SheetValues values = valuesFor(key, 2);
+        SheetValues values = valuesOf(key, 2);
         values.eventName = c.eventName;
         QString error;
         std::optional<Report> report = blankSheet(c.type, values, &error);
@@ -171,7 +143,7 @@ TEST_F(BlankSheetTest, ACombinedEventsSubEventIsHeadedPuntos)
 
 TEST_F(BlankSheetTest, TheCommentAndTheTeamsPrintAsGiven)
 {
-    SheetValues values = valuesFor(eventOf(*sheetForEventType("Posta"), 6), 6);
+    SheetValues values = valuesOf(eventOf(*sheetForEventType("Posta"), 6), 6);
     values.comment = "Relevos mixtos";
     values.teams = " | CA-Club Alfa | CB-Club Beta";
     QString error;
@@ -190,7 +162,7 @@ TEST_F(BlankSheetTest, ATypeWithoutABlankSheetPrintsNothing)
 {
     for (const char* type : {"velocidad", "Salto", ""}) {
         QString error;
-        EXPECT_FALSE(blankSheet(type, valuesFor(kHeat1, 3), &error));
+        EXPECT_FALSE(blankSheet(type, valuesOf(kHeat1, 3), &error));
         EXPECT_EQ(error, QString("El tipo de prueba %1 no tiene planilla en blanco.").arg(type));
         EXPECT_FALSE(blankForm(type));
     }

@@ -241,7 +241,7 @@ TEST_F(HeatSheetTest, AllSixHeatSheetsPrintTheirEntrants)
         EXPECT_TRUE(item(record, "Club")->hidden);
         EXPECT_EQ(text(record, "Aso"), "A1");
     }
-    for (const char* type : {"Marcha", "velocidad", ""}) {
+    for (const char* type : {"Marcha", "Combinada", "velocidad", ""}) {
         QString error;
         EXPECT_FALSE(heatSheet(type, values(kRelay, "4x100", 2), &error)) << type;
         EXPECT_EQ(error, QString("El tipo de prueba %1 no tiene planilla de series.").arg(type));
@@ -249,18 +249,24 @@ TEST_F(HeatSheetTest, AllSixHeatSheetsPrintTheirEntrants)
     }
 }
 
-TEST_F(HeatSheetTest, EachHeatSheetKnowsTheCaptionsItTranslates)
+TEST_F(HeatSheetTest, EachResultSheetKnowsTheCaptionsItTranslates)
 {
-    const auto relay = heatSheetLabels("Posta");
+    const auto relay = resultSheetLabels("Posta");
     ASSERT_EQ(relay.size(), 3u);
     EXPECT_EQ(relay[1].section, "Dat_Pos_x_Tor_Pru_Header");
     EXPECT_EQ(relay[1].labels, (QStringList{"Etiqueta6", "Etiqueta7", "Etiqueta19", "Etiqueta10",
                                             "Etiqueta11", "Etiqueta12", "Etiqueta13", "Etiqueta18",
                                             "Etiqueta9", "Etiqueta8", "Etiqueta2", "Etiqueta1"}));
-    EXPECT_EQ(heatSheetLabels("LANZAMIENTO")[0].labels, (QStringList{"Etiqueta13", "Etiqueta35"}));
-    EXPECT_EQ(heatSheetLabels("SALTO VIENTO")[2].labels,
+    EXPECT_EQ(resultSheetLabels("LANZAMIENTO")[0].labels,
+              (QStringList{"Etiqueta13", "Etiqueta35"}));
+    EXPECT_EQ(resultSheetLabels("SALTO VIENTO")[2].labels,
               (QStringList{"Etiqueta21", "Etiqueta1", "Etiqueta2", "Etiqueta23"}));
-    EXPECT_TRUE(heatSheetLabels("Marcha").empty());
+    // The combined events' sheet translates the headings of every athlete's band, and has
+    // no caption to translate in its page footer.
+    const auto combined = resultSheetLabels("Combinada");
+    ASSERT_EQ(combined.size(), 3u);
+    EXPECT_EQ(combined[2].section, "Dat_Com_Detail");
+    EXPECT_TRUE(resultSheetLabels("velocidad").empty());
 }
 
 TEST_F(HeatSheetTest, ASetUpThatFailsShowsNothingAndSaysWhy)

@@ -20,12 +20,6 @@ namespace {
 
 class TrackSheetTest : public SheetsTest {
 protected:
-    void SetUp() override
-    {
-        SheetsTest::SetUp();
-        logo = redLogo();
-    }
-
     SheetValues heat1() const
     {
         SheetValues v;
@@ -47,8 +41,6 @@ protected:
         EXPECT_TRUE(report) << error.toStdString();
         return report ? *report : Report(platform::report::Layout());
     }
-
-    QString logo;
 };
 
 const DrawItem* one(const PageRecord& record, const char* name, size_t index = 0)

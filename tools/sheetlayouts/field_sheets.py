@@ -2,7 +2,8 @@
 vertical jumps (13 bar heights of three attempts) and horizontal jumps (six attempts with
 a wind reading under each)."""
 
-from .pieces import (COURIER_9, ARIAL_9, bar, chief_officials_footer, column_rules, field,
+from .pieces import (COURIER_9, ARIAL_9, bar, chief_officials_footer, closing_team_list,
+                     column_rules, field,
                      field_judges_footer, headings, label, layout, line, page_header, row_rule,
                      section, slashes, tournament_heading)
 
@@ -45,7 +46,8 @@ def relay():
         page_header(["Etiqueta24", "Etiqueta25", "Etiqueta26", "Etiqueta27"]),
         section("Dat_Pos_x_Tor_Pru_Header", "groupHeader", 2281, header),
         section("Dat_Pos_Detail", "detail", 1166, detail, COURIER_9),
-        section("Dat_Pos_x_Tor_Pru_Footer", "groupFooter", 1380, spare, COURIER_9),
+        section("Dat_Pos_x_Tor_Pru_Footer", "groupFooter", 1380,
+                spare + [closing_team_list(1380)], COURIER_9),
         section("PageFooter", "pageFooter", 1543, chief_officials_footer(344, 457, (10886, 454), 904)),
     ])
 
@@ -121,7 +123,8 @@ def throws():
         page_header(["Etiqueta13", "Etiqueta34", "Etiqueta35", "Etiqueta36"]),
         section("Dat_Lan_x_Tor_Pru_Header", "groupHeader", 2507, header),
         section("Dat_Lan_Detail", "detail", 586, detail, COURIER_9),
-        section("Dat_Lan_x_Tor_Pru_Footer", "groupFooter", 1603, spare, COURIER_9),
+        section("Dat_Lan_x_Tor_Pru_Footer", "groupFooter", 1603,
+                spare + [closing_team_list(1603)], COURIER_9),
         section("PageFooter", "pageFooter", 1451,
                 field_judges_footer(["Etiqueta21", "Etiqueta19", "Etiqueta22"], 457, 570, 8358,
                                     567, 1022)),
@@ -182,7 +185,8 @@ def vertical_jumps():
         page_header(["Etiqueta27", "Etiqueta34", "Etiqueta35", "Etiqueta36"]),
         section("Dat_Sal_x_Tor_Pru_Header", "groupHeader", 2507, header),
         section("Dat_Sal_Detail", "detail", 586, detail, COURIER_9),
-        section("Dat_Sal_x_Tor_Pru_Footer", "groupFooter", 1151, spare, COURIER_9),
+        section("Dat_Sal_x_Tor_Pru_Footer", "groupFooter", 1151,
+                spare + [closing_team_list(1151)], COURIER_9),
         section("PageFooter", "pageFooter", 1665,
                 field_judges_footer(["Etiqueta21", "Etiqueta19", "Etiqueta22"], 457, 570, 8471,
                                     567, 1135)),
@@ -253,7 +257,8 @@ def horizontal_jumps():
         page_header(["Etiqueta27", "Etiqueta34", "Etiqueta35", "Etiqueta36"]),
         section("Dat_Sal_Vie_x_Tor_Pru_Header", "groupHeader", 2517, header),
         section("Dat_Sal_Vie_Detail", "detail", 812, detail, COURIER_9),
-        section("Dat_Sal_Vie_x_Tor_Pru_Footer", "groupFooter", 1603, spare, COURIER_9),
+        section("Dat_Sal_Vie_x_Tor_Pru_Footer", "groupFooter", 1603,
+                spare + [closing_team_list(1603)], COURIER_9),
         section("PageFooter", "pageFooter", 1828,
                 field_judges_footer(["Etiqueta21", "Etiqueta1", "Etiqueta2"], 570, 683, 8358,
                                     680, 1135)),

@@ -134,6 +134,13 @@ def team_list(top, grow=True):
                  fill="#FFFFFF", grow=grow)
 
 
+def closing_team_list(top):
+    """The line of teams once, after the last entrant, for a list too long for the foot of
+    every page: hidden until the set-up moves the list there."""
+    return label("EquipoFinal", (113, top, 15075, 300), "", "left", ARIAL_8_PLAIN, grow=True,
+                 visible=False)
+
+
 def announcer(left, top, width=4425, height=345):
     return label("Etiqueta3", (left, top, width, height), "Locución   |    Premio   |  Resultado",
                  font=ARIAL_9_75)
