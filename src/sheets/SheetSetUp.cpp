@@ -5,6 +5,8 @@
 #include "sheets/ReportData.h"
 #include "shell/Translation.h"
 
+#include <QHash>
+
 namespace sheets {
 
 using platform::report::LayoutItem;
@@ -126,14 +128,32 @@ namespace {
 
 // Whether the page header and footer print whole: the engine keeps them to half a page
 // and notes what it cuts.
-bool pageBandsFit(const platform::report::Layout& layout)
+bool measurePageBands(const platform::report::Layout& layout)
 {
     using platform::report::SectionKind;
-    platform::report::Layout pageBands = layout;
-    std::erase_if(pageBands.sections, [](const platform::report::Section& s) {
-        return s.kind != SectionKind::PageHeader && s.kind != SectionKind::PageFooter;
-    });
+    platform::report::Layout pageBands;
+    pageBands.width = layout.width;
+    pageBands.font = layout.font;
+    pageBands.page = layout.page;
+    for (const platform::report::Section& s : layout.sections) {
+        if (s.kind == SectionKind::PageHeader || s.kind == SectionKind::PageFooter)
+            pageBands.sections.push_back(s);
+    }
     return platform::report::layOut(pageBands, {}).notes.isEmpty();
+}
+
+// The same for the page bands holding the line of teams `list`, remembered: the heats of
+// one event print one list on one layout.
+bool pageBandsFit(const platform::report::Layout& layout, const QString& list)
+{
+    static QHash<QString, bool> known;
+    const QString key = layout.name + u'\n' + list;
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    if (known.size() >= 64)
+        known.clear();
+    return known[key] = measurePageBands(layout);
 }
 
 } // namespace
@@ -147,7 +167,7 @@ SheetSetUp& SheetSetUp::teams(const QString& list)
     // A list too long for the foot of every page prints whole once, after the last
     // entrant, where the sheet has room for it.
     LayoutItem* closing = m_report.control(m_sheet.footer(), u"EquipoFinal");
-    if (closing && !pageBandsFit(m_report.layout())) {
+    if (closing && !list.isEmpty() && !pageBandsFit(m_report.layout(), list)) {
         closing->caption = list;
         closing->visible = true;
         label->caption.clear();

@@ -49,13 +49,14 @@ public:
     SheetSetUp& pointsHeading(const QString& eventName);                        // 4
     SheetSetUp& logo(const QString& file);                                      // 5
     SheetSetUp& title(const QString& eventTitle, int athletes, SheetForm form); // 6
-    // 7: in the page footer; a list too long for it prints once in the closing rows of
-    // a sheet that keeps a place there (EquipoFinal), so that nothing is cut.
-    SheetSetUp& teams(const QString& list);          // 7
-    SheetSetUp& comment(const QString& text);        // 8
-    SheetSetUp& teamColumns(TeamLevel level);        // 9
-    SheetSetUp& blankRows(const QStringList& boxes); // 10
-    SheetSetUp& printer();                           // 11
+    SheetSetUp& teams(const QString& list);                                     // 7
+    SheetSetUp& comment(const QString& text);                                   // 8
+    SheetSetUp& teamColumns(TeamLevel level);                                   // 9
+    SheetSetUp& blankRows(const QStringList& boxes);                            // 10
+    SheetSetUp& printer();                                                      // 11
+    // Step 7 writes the line of teams into the page footer; a list too long for it prints
+    // once in the closing rows of a sheet that keeps a place there (EquipoFinal), so that
+    // nothing is cut.
 
     // The steps every sheet takes alike, with the values of the event printed: logo, title
     // line in `form`, line of teams, comment, rows, window caption and printer.
