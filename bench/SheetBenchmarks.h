@@ -1,7 +1,7 @@
 #pragma once
 
 // What the sheet benchmarks measure, whatever makes the sheets: one PDF of many sheets,
-// and the opening of one sheet's preview window.
+// one PDF of one long sheet, and the opening of one sheet's preview window.
 #include "platform/report/Painter.h"
 #include "platform/report/PreviewWindow.h"
 
@@ -30,6 +30,22 @@ template <typename MakeRecord> void pdfBenchmark(benchmark::State& state, MakeRe
         if (pages != static_cast<size_t>(heats) ||
             !platform::report::writePdf(records, dir.filePath(QStringLiteral("series.pdf"))))
             state.SkipWithError("the sheets could not be printed");
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+
+// One sheet of many pages, set up and laid out by `make()` and written to a PDF; the pages
+// are counted. A run that prints nothing is an error.
+template <typename MakeRecord> void longSheetBenchmark(benchmark::State& state, MakeRecord make)
+{
+    QTemporaryDir dir;
+    size_t pages = 0;
+    for (auto _ : state) {
+        const platform::report::PageRecord record = make();
+        pages = record.pages.size();
+        if (pages == 0 ||
+            !platform::report::writePdf(record, dir.filePath(QStringLiteral("planilla.pdf"))))
+            state.SkipWithError("the sheet could not be printed");
     }
     state.counters["pages"] = static_cast<double>(pages);
 }

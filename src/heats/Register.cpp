@@ -1,6 +1,5 @@
 #include "heats/Register.h"
 
-#include "entries/EventTypes.h"
 #include "heats/FormOpcSer.h"
 #include "heats/FormSer.h"
 #include "heats/HeatSheets.h"
@@ -8,15 +7,15 @@
 #include "platform/seams/Seams.h"
 #include "results/FormRes.h"
 #include "results/ResultsCommands.h"
+#include "sheets/BlankSheets.h"
 #include "sheets/HeatSheet.h"
-#include "sheets/TrackSheets.h"
+#include "sheets/ResultSheets.h"
+#include "sheets/TeamList.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 
 namespace heats {
 namespace {
-
-namespace tipo = entries::tipo;
 
 // Whether the grid holds athletes; the user is told when not.
 bool hasAthletes(results::FormRes& results)
@@ -41,16 +40,6 @@ bool reload(results::FormRes& results)
     return true;
 }
 
-// The sheets of the other event types come with their own layouts: until a layout
-// exists the user is told which one is missing.
-void sayWhichSheetIsMissing(const QString& type)
-{
-    const sheets::EventSheet* sheet = sheets::sheetForEventType(type);
-    QString why;
-    if (sheet && !sheets::openSheet(*sheet, &why))
-        shell::notice(why);
-}
-
 } // namespace
 
 void Planillas(results::FormRes& results)
@@ -62,13 +51,18 @@ void Planillas(results::FormRes& results)
     if (!reload(results))
         return;
     const QString type = shell::FormMen().AuxTabla;
-    if (!sheets::hasHeatSheet(type)) {
-        sayWhichSheetIsMissing(type);
+    if (sheets::hasHeatSheet(type)) {
+        FormOpcSer window(results, &results);
+        window.load();
+        platform::seams::execModal(window);
         return;
     }
-    FormOpcSer window(results, &results);
-    window.load();
-    platform::seams::execModal(window);
+    if (!sheets::hasResultSheet(type))
+        return;
+    const sheets::SheetValues values = shownSheetValues(results);
+    QString why;
+    if (!sheets::printResultSheet(type, values, &why))
+        sayUnprinted(values, why);
 }
 
 void PlanillaEnBlanco(results::FormRes& results)
@@ -76,13 +70,14 @@ void PlanillaEnBlanco(results::FormRes& results)
     if (!hasAthletes(results) || !reload(results))
         return;
     const QString type = shell::FormMen().AuxTabla;
-    if (type != tipo::kVelocidad && type != tipo::kObstaculo) {
-        sayWhichSheetIsMissing(type);
+    if (!sheets::blankForm(type))
         return;
-    }
-    const sheets::SheetValues values = shownSheetValues(results);
+    sheets::SheetValues values = shownSheetValues(results);
+    // The teams of the event printed: the line the last "Planillas" left may be another
+    // event's.
+    values.teams = sheets::teamList(values.teamLevel, results.Datos->recordset());
     QString why;
-    if (!sheets::printBlankTrackSheet(type, values, &why))
+    if (!sheets::printBlankSheet(type, values, &why))
         sayUnprinted(values, why);
 }
 

@@ -12,13 +12,14 @@ void registerWindows();
 
 // "Planillas": the event conditions written back; with athletes in the grid the line of
 // teams built, the event reloaded, and for sprints, hurdles, jumps, throws and relays the
-// window "Armar Series", modal (the other types say which sheet is still missing);
+// window "Armar Series", modal, for walks, combined events, road races, marathons and
+// cross-country the event's result sheet (an event of another type prints nothing);
 // without athletes "No existen Atletas".
 void Planillas(results::FormRes& results);
 
-// "Planilla en blanco": with athletes in the grid the event reloaded and the blank sheet
-// of a sprint or hurdles event shown, with the line of teams the last "Planillas" built;
-// the other types say which sheet is still missing; without athletes "No existen Atletas".
+// "Planilla en blanco": with athletes in the grid the event reloaded and the event's blank
+// sheet shown with the line of its own teams (an event of another type prints nothing);
+// without athletes "No existen Atletas".
 void PlanillaEnBlanco(results::FormRes& results);
 
 } // namespace heats

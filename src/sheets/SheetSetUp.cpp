@@ -1,8 +1,11 @@
 #include "sheets/SheetSetUp.h"
 
+#include "platform/report/Processor.h"
 #include "platform/text/NamePattern.h"
 #include "sheets/ReportData.h"
 #include "shell/Translation.h"
+
+#include <QHash>
 
 namespace sheets {
 
@@ -121,10 +124,54 @@ SheetSetUp& SheetSetUp::title(const QString& eventTitle, int athletes, SheetForm
     return *this;
 }
 
+namespace {
+
+// Whether the page header and footer print whole: the engine keeps them to half a page
+// and notes what it cuts.
+bool measurePageBands(const platform::report::Layout& layout)
+{
+    using platform::report::SectionKind;
+    platform::report::Layout pageBands;
+    pageBands.width = layout.width;
+    pageBands.font = layout.font;
+    pageBands.page = layout.page;
+    for (const platform::report::Section& s : layout.sections) {
+        if (s.kind == SectionKind::PageHeader || s.kind == SectionKind::PageFooter)
+            pageBands.sections.push_back(s);
+    }
+    return platform::report::layOut(pageBands, {}).notes.isEmpty();
+}
+
+// The same for the page bands holding the line of teams `list`, remembered: the heats of
+// one event print one list on one layout.
+bool pageBandsFit(const platform::report::Layout& layout, const QString& list)
+{
+    static QHash<QString, bool> known;
+    const QString key = layout.name + u'\n' + list;
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    if (known.size() >= 64)
+        known.clear();
+    return known[key] = measurePageBands(layout);
+}
+
+} // namespace
+
 SheetSetUp& SheetSetUp::teams(const QString& list)
 {
-    if (LayoutItem* label = control(QStringLiteral("PageFooter"), QStringLiteral("Equipo")))
-        label->caption = list;
+    LayoutItem* label = control(QStringLiteral("PageFooter"), QStringLiteral("Equipo"));
+    if (!label)
+        return *this;
+    label->caption = list;
+    // A list too long for the foot of every page prints whole once, after the last
+    // entrant, where the sheet has room for it.
+    LayoutItem* closing = m_report.control(m_sheet.footer(), u"EquipoFinal");
+    if (closing && !list.isEmpty() && !pageBandsFit(m_report.layout(), list)) {
+        closing->caption = list;
+        closing->visible = true;
+        label->caption.clear();
+    }
     return *this;
 }
 
@@ -164,6 +211,37 @@ SheetSetUp& SheetSetUp::printer()
         page.orientation = QPageLayout::Landscape;
     }
     return *this;
+}
+
+SheetSetUp& SheetSetUp::eventValues(const SheetValues& values, SheetForm form)
+{
+    return logo(values.logoFile)
+        .title(values.eventTitle, values.athletes, form)
+        .teams(values.teams)
+        .comment(values.comment)
+        .bindAndOpen(values.eventKey)
+        .windowCaption(values.eventTitle)
+        .printer();
+}
+
+bool SheetSetUp::done(QString* error) const
+{
+    if (!ok() && error)
+        *error = m_error;
+    return ok();
+}
+
+std::optional<platform::report::Report>
+setUpSheet(const EventSheet& sheet, const std::function<void(SheetSetUp&)>& steps, QString* error)
+{
+    std::optional<platform::report::Report> report = openSheet(sheet, error);
+    if (!report)
+        return std::nullopt;
+    SheetSetUp setUp(sheet, *report);
+    steps(setUp);
+    if (!setUp.done(error))
+        return std::nullopt;
+    return report;
 }
 
 void showSheet(const platform::report::Report& report)

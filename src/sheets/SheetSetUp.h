@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace sheets {
@@ -53,9 +54,18 @@ public:
     SheetSetUp& teamColumns(TeamLevel level);                                   // 9
     SheetSetUp& blankRows(const QStringList& boxes);                            // 10
     SheetSetUp& printer();                                                      // 11
+    // Step 7 writes the line of teams into the page footer; a list too long for it prints
+    // once in the closing rows of a sheet that keeps a place there (EquipoFinal), so that
+    // nothing is cut.
+
+    // The steps every sheet takes alike, with the values of the event printed: logo, title
+    // line in `form`, line of teams, comment, rows, window caption and printer.
+    SheetSetUp& eventValues(const SheetValues& values, SheetForm form);
 
     bool ok() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
+    // Whether the set-up went through; when not, the reason goes to `error`.
+    bool done(QString* error) const;
 
 private:
     platform::report::LayoutItem* control(const QString& section, const QString& name);
@@ -67,6 +77,12 @@ private:
     platform::report::Report& m_report;
     QString m_error;
 };
+
+// A new run of `sheet`, set up by `steps`. Nothing, with the reason, while its layout is
+// missing or cannot be read, or when a step fails.
+std::optional<platform::report::Report> setUpSheet(const EventSheet& sheet,
+                                                   const std::function<void(SheetSetUp&)>& steps,
+                                                   QString* error = nullptr);
 
 // Shows a set-up sheet in the preview window, modally; returns when it is closed.
 void showSheet(const platform::report::Report& report);

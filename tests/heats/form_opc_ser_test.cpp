@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "heats/FormOpcSer.h"
 #include "heats/Register.h"
+#include "platform/report/PreviewWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -231,13 +232,22 @@ TEST_F(FormOpcSerTest, PlanillasOpensTheWindowForTheEventsWithHeats)
     r.CmdRep->trigger();
     EXPECT_EQ(heatShown, "Final_A");
 
-    // A walk has no heats to build here: no window, and its sheet is still to come.
+    // A walk has no heats to build here: "Planillas" prints its result sheet.
     eventRow(walk, "Final_A");
     enter(walk, "Final_A", "W01", "50.00.0");
+    exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU', 'Club Uno')");
     choose(r.List_pru, "Marcha");
     seams.shownWindows.clear();
-    answerNext();
+    QStringList printed;
+    seams.onNext<platform::report::PreviewWindow>([&](platform::report::PreviewWindow& w) {
+        const auto& page = w.record().pages.at(0);
+        printed << w.windowTitle() << page.items(u"titulo")[0]->text
+                << page.items(u"nombre")[0]->text << page.items(u"EQUIPO")[0]->text;
+        return int(QDialog::Rejected);
+    });
     r.CmdRep->trigger();
-    EXPECT_EQ(seams.shownWindows, QStringList{"shell::FormAten"});
-    EXPECT_EQ(messages.last(), shown("La planilla Rep_Mar todavía no existe."));
+    EXPECT_EQ(seams.shownWindows, QStringList{"platform::report::PreviewWindow"});
+    const QString title = r.TitRes->text(); // the walk's distance, if any, is in it
+    EXPECT_EQ(printed,
+              (QStringList{title, title + " Total de Atletas  1", "W01", " | CLU-Club Uno"}));
 }

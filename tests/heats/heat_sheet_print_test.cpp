@@ -88,7 +88,8 @@ TEST_F(HeatSheetPrintTest, PlanillasThenGenerarPrintsEachHeatInLaneOrder)
 
 TEST_F(HeatSheetPrintTest, ASheetThatCannotBePrintedIsReportedAndTheNextHeatFollows)
 {
-    // The jumps' sheet is still to come: each heat says so, and the run goes through both.
+    // The tournament row has lost a column the sheets print: each heat says so, and the
+    // run goes through both.
     const HeatEvent alto = event("Alto", "SALTO");
     field(alto, "Final_A", 6);
     FormRes r;
@@ -97,42 +98,62 @@ TEST_F(HeatSheetPrintTest, ASheetThatCannotBePrintedIsReportedAndTheNextHeatFoll
     w.load();
     w.Num->setText("2");
     w.SegMar->click();
+    exec("ALTER TABLE torneo DROP COLUMN fiscaliza");
     answerNext();
     answerNext();
     w.Cmdgen1->trigger();
     QTest::qWait(10);
     EXPECT_EQ(heat(alto, "Serie_1").size() + heat(alto, "Serie_2").size(), 6);
-    EXPECT_EQ(messages,
-              (QStringList{shown("No se pudo imprimir la planilla de Mayores-F-Alto-Serie_1. La "
-                                 "planilla Rep_Sal todavía no existe."),
-                           shown("No se pudo imprimir la planilla de Mayores-F-Alto-Serie_2. La "
-                                 "planilla Rep_Sal todavía no existe.")}));
+    ASSERT_EQ(messages.size(), 2);
+    for (int n : {1, 2})
+        EXPECT_TRUE(messages[n - 1].startsWith(
+            shown(QString("No se pudo imprimir la planilla de Mayores-F-Alto-Serie_%1. No se "
+                          "pudieron leer los datos de la planilla Rep_Sal: ")
+                      .arg(n))))
+            << messages[n - 1].toStdString();
     EXPECT_EQ(seams.shownWindows, (QStringList{"shell::FormAten", "shell::FormAten"}));
 }
 
-TEST_F(HeatSheetPrintTest, PlanillaEnBlancoShowsTheBlankTrackSheet)
+TEST_F(HeatSheetPrintTest, PlanillaEnBlancoShowsTheBlankSheetWithItsOwnTeams)
 {
-    field(hundred(), "Final_A", 3);
+    const HeatEvent hundredMetres = hundred();
+    eventRow(hundredMetres, "Final_A");
+    for (int i = 1; i <= 3; ++i)
+        enter(hundredMetres, "Final_A", QString("W0%1").arg(i), "12.00", {}, {}, "CLU");
+    const HeatEvent largo = event("Largo", "SALTO");
+    eventRow(largo, "Final_A");
+    enter(largo, "Final_A", "W04", "6.10", {}, {}, "CDO");
+    enter(largo, "Final_A", "W05", "6.20", {}, {}, "CDO");
     FormRes r;
     open(r, "100");
     ASSERT_TRUE(r.planiblanco->isEnabled());
-    seams.onNext<PreviewWindow>([this](PreviewWindow& w) {
-        const auto& page = w.record().pages.at(0);
-        sheets << page.items(u"titulo")[0]->text;
-        for (const auto* name : page.items(u"nombre"))
-            sheets << (name->hidden ? "hidden" : name->text);
-        return int(QDialog::Rejected);
-    });
+    auto record = [this] {
+        seams.onNext<PreviewWindow>([this](PreviewWindow& w) {
+            const auto& page = w.record().pages.at(0);
+            sheets << page.items(u"titulo")[0]->text;
+            for (const auto* name : page.items(u"nombre"))
+                sheets << (name->hidden ? "hidden" : name->text);
+            sheets << page.items(u"EQUIPO")[0]->text;
+            return int(QDialog::Rejected);
+        });
+    };
+    record();
     r.planiblanco->trigger();
     EXPECT_EQ(sheets, (QStringList{" Mayores-F-100-Electronico-Final_A Total de Atletas: 3",
-                                   "hidden", "hidden", "hidden"}));
+                                   "hidden", "hidden", "hidden", " | CLU-Club Uno"}));
 
-    // A jump's blank sheet is still to come.
-    field(event("Largo", "SALTO"), "Final_A", 2);
+    // "Planillas" on the 100 m leaves its teams in the results window; the long jump's blank
+    // sheet still names its own.
+    seams.onNext<FormOpcSer>([](FormOpcSer&) { return int(QDialog::Rejected); });
+    r.CmdRep->trigger();
+    EXPECT_EQ(results::FormResVars().ListaEquipo, " | CLU-Club Uno");
     choose(r.List_pru, "Largo");
-    answerNext();
+    sheets.clear();
+    record();
     r.planiblanco->trigger();
-    EXPECT_EQ(messages, QStringList{shown("La planilla Rep_Sal_Vie todavía no existe.")});
+    EXPECT_EQ(sheets, (QStringList{" Mayores-F-Largo-Final_A Total de Atletas: 2", "hidden",
+                                   "hidden", " | CDO-Club Dos"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
     // Without athletes nothing is printed.
     choose(r.List_pru, "100");
@@ -140,5 +161,5 @@ TEST_F(HeatSheetPrintTest, PlanillaEnBlancoShowsTheBlankTrackSheet)
     answerNext();
     r.planiblanco->trigger();
     EXPECT_EQ(messages.last(), shown("No existen Atletas"));
-    EXPECT_EQ(seams.shownWindows.count("platform::report::PreviewWindow"), 1);
+    EXPECT_EQ(seams.shownWindows.count("platform::report::PreviewWindow"), 2);
 }

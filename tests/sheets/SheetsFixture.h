@@ -3,9 +3,14 @@
 // A tournament with two 100 m heats and a final, a relay and a combined event, in a fresh
 // database; one entry of heat 1 names an athlete the database does not hold.
 #include "platform/db/Sql.h"
+#include "platform/report/PageRecord.h"
+#include "sheets/EventSheets.h"
+#include "sheets/ReportData.h"
+#include "sheets/SheetSetUp.h"
 #include "support/ShellState.h"
 #include "support/TempDatabase.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace sheets_fixture {
@@ -21,6 +26,16 @@ inline const QString kHurdles =
     kTournament + QStringLiteral("-Mayores-F-100 C/V-Electronico-Serie_1");
 inline const QString kRelay = kTournament + QStringLiteral("-Mayores-F-4x100-Electronico-Final_A");
 inline const QString kCombined = kTournament + QStringLiteral("-Mayores-F-Heptathlon");
+
+// How many times a section prints over all pages.
+inline int bandsOf(const platform::report::PageRecord& record, const QString& section)
+{
+    int n = 0;
+    for (const auto& page : record.pages)
+        for (const auto& band : page.bands)
+            n += band.section == section;
+    return n;
+}
 
 class SheetsTest : public ::testing::Test {
 protected:
@@ -90,6 +105,70 @@ protected:
             "(?, 'ARG-2', ?, '12', 'CB', 'Heptathlon', 'Grupo B', '5100'), "
             "(?, 'ARG-3', ?, '13', 'CA', 'Heptathlon', 'Grupo A', '4900')",
             {kCombined, kTournament, kCombined, kTournament, kCombined, kTournament});
+        logo = redLogo();
+    }
+
+    // An event of the sheet's tables with `entrants` entrants "Atleta 01", "Atleta 02"...
+    // (relay teams "Equipo 01"...), bibs from 201, clubs CA, CB and CC in turn, association
+    // A1, provincial federation P1 and national federation ARG; its key.
+    QString eventOf(const sheets::EventSheet& sheet, int entrants, const QString& name = "Prueba")
+    {
+        const sheets::ReportCommand& c = sheet.dataCommand();
+        const QString key = kTournament + "-Mayores-F-" + sheet.stem + "-Final_A";
+        if (!c.eventTable.isEmpty())
+            run(QString("INSERT INTO %1 (id_pru, nombre, fecha, hora, marca_planilla) VALUES "
+                        "(?, ?, '01/03/2026', '10.00', '')")
+                    .arg(c.eventTable),
+                {key, name});
+        for (int i = 1; i <= entrants; ++i) {
+            const QString n = QString("%1").arg(i, 2, 10, QChar('0'));
+            const QString club = QString("C") + QChar('A' + (i - 1) % 3);
+            const QVariantList codes{key, kTournament, QString::number(200 + i), club};
+            if (c.relay) {
+                run("INSERT INTO posta_tor_atl (id_pru, id_tor, numero, Club, asociacion, "
+                    "federacionpro, federacionnac, Nombre, Andanivel) VALUES "
+                    "(?, ?, ?, ?, 'A1', 'P1', 'ARG', ?, ?)",
+                    codes + QVariantList{"Equipo " + n, i});
+                continue;
+            }
+            const QString athlete = "ARG-2" + n;
+            run("INSERT OR IGNORE INTO atleta (id_atl, nombre, Dia, Mes, Año, pais) VALUES "
+                "(?, ?, '05', '06', '2001', 'ARG')",
+                {athlete, "Atleta " + n});
+            run(QString("INSERT INTO %1 (id_pru, id_tor, numero, Club, asociacion, "
+                        "federacionpro, federacionnac, id_atl, mejor_marca%2) VALUES "
+                        "(?, ?, ?, ?, 'A1', 'P1', 'ARG', ?, ?%3)")
+                    .arg(c.entryTable, c.eventTable.isEmpty() ? ", nombre" : "",
+                         c.eventTable.isEmpty() ? ", ?" : ""),
+                codes + QVariantList{athlete, QString::number(i)} +
+                    (c.eventTable.isEmpty() ? QVariantList{name} : QVariantList{}));
+        }
+        return key;
+    }
+
+    // What the results window gives a sheet of the event `key`: its title "Prueba Mayores
+    // Femenino", the count, the event's name "Prueba", the logo and the club level; no
+    // comment and no teams.
+    sheets::SheetValues valuesOf(const QString& key, int athletes) const
+    {
+        sheets::SheetValues v;
+        v.eventKey = key;
+        v.eventTitle = "Prueba Mayores Femenino";
+        v.athletes = athletes;
+        v.eventName = "Prueba";
+        v.logoFile = logo;
+        v.teamLevel = sheets::TeamLevel::Club;
+        return v;
+    }
+
+    // A logo picture of 40 by 30 pixels in the base folder; its path.
+    QString redLogo()
+    {
+        const QString file = db.baseFolder() + "logo.png";
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        EXPECT_TRUE(picture.save(file));
+        return file;
     }
 
     void run(const QString& sql, const QVariantList& params = {})
@@ -108,6 +187,7 @@ protected:
     }
 
     testing_support::TempDatabase db;
+    QString logo; // redLogo()
 };
 
 } // namespace sheets_fixture

@@ -1,5 +1,5 @@
 // The heat sheets: their set-up on the track layouts, titles and headings, translation,
-// the entrants' order in the printed sheet, and the types whose layout is still missing.
+// the entrants' order in the printed sheet, and every type's sheet printing its entrants.
 #include "../platform/report/PdfText.h"
 #include "SheetsFixture.h"
 #include "platform/report/Painter.h"
@@ -220,45 +220,53 @@ TEST_F(HeatSheetTest, EntrantsFollowPlaceThenLaneThenDeclaredMarkInThePrintedShe
     EXPECT_FALSE(pages[2].contains("Sin atleta")); // its athlete is missing: not printed
 }
 
-TEST_F(HeatSheetTest, TypesWithoutALayoutYetSayWhichSheetIsMissing)
+TEST_F(HeatSheetTest, AllSixHeatSheetsPrintTheirEntrants)
 {
-    const struct {
-        const char* type;
-        const char* error;
-    } cases[] = {
-        {"SALTO", "La planilla Rep_Sal todavía no existe."},
-        {"SALTO VIENTO", "La planilla Rep_Sal_Vie todavía no existe."},
-        {"LANZAMIENTO", "La planilla Rep_Lan todavía no existe."},
-        {"Posta", "La planilla Rep_Pos todavía no existe."},
-        {"Marcha", "El tipo de prueba Marcha no tiene planilla de series."},
-        {"velocidad", "El tipo de prueba velocidad no tiene planilla de series."},
-    };
-    for (const auto& c : cases) {
-        QString error;
-        EXPECT_FALSE(heatSheet(c.type, values(kRelay, "4x100", 2), &error)) << c.type;
-        EXPECT_EQ(error, c.error);
+    for (const char* type :
+         {"VELOCIDAD", "OBSTACULO", "SALTO", "SALTO VIENTO", "LANZAMIENTO", "Posta"}) {
+        SCOPED_TRACE(type);
+        const EventSheet& sheet = *sheetForEventType(type);
+        ASSERT_TRUE(hasHeatSheet(type));
+        const PageRecord record = laidOut(type, values(eventOf(sheet, 4), "Prueba Final_A", 4));
+        ASSERT_FALSE(record.pages.empty());
+        EXPECT_EQ(text(record, "titulo"), "Prueba Final_A Total de Atletas  4");
+        QStringList names;
+        for (const DrawItem* name : record.pages[0].items(u"nombre"))
+            if (!name->hidden)
+                names << name->text;
+        const QString who = QString(type) == "Posta" ? "Equipo 0%1" : "Atleta 0%1";
+        names.sort();
+        EXPECT_EQ(names, (QStringList{who.arg(1), who.arg(2), who.arg(3), who.arg(4)}));
+        // The club codes lie below the association level; the association's print.
+        EXPECT_TRUE(item(record, "Club")->hidden);
+        EXPECT_EQ(text(record, "Aso"), "A1");
     }
-    QStringList withSheet;
-    for (const char* type : {"VELOCIDAD", "OBSTACULO", "SALTO", "SALTO VIENTO", "LANZAMIENTO",
-                             "Posta", "Marcha", "Combinada", ""})
-        if (hasHeatSheet(type))
-            withSheet << type;
-    EXPECT_EQ(withSheet, (QStringList{"VELOCIDAD", "OBSTACULO", "SALTO", "SALTO VIENTO",
-                                      "LANZAMIENTO", "Posta"}));
+    for (const char* type : {"Marcha", "Combinada", "velocidad", ""}) {
+        QString error;
+        EXPECT_FALSE(heatSheet(type, values(kRelay, "4x100", 2), &error)) << type;
+        EXPECT_EQ(error, QString("El tipo de prueba %1 no tiene planilla de series.").arg(type));
+        EXPECT_FALSE(hasHeatSheet(type));
+    }
 }
 
-TEST_F(HeatSheetTest, TheSheetsStillToComeKnowTheCaptionsTheyTranslate)
+TEST_F(HeatSheetTest, EachResultSheetKnowsTheCaptionsItTranslates)
 {
-    const auto relay = heatSheetLabels("Posta");
+    const auto relay = resultSheetLabels("Posta");
     ASSERT_EQ(relay.size(), 3u);
     EXPECT_EQ(relay[1].section, "Dat_Pos_x_Tor_Pru_Header");
     EXPECT_EQ(relay[1].labels, (QStringList{"Etiqueta6", "Etiqueta7", "Etiqueta19", "Etiqueta10",
                                             "Etiqueta11", "Etiqueta12", "Etiqueta13", "Etiqueta18",
                                             "Etiqueta9", "Etiqueta8", "Etiqueta2", "Etiqueta1"}));
-    EXPECT_EQ(heatSheetLabels("LANZAMIENTO")[0].labels, (QStringList{"Etiqueta13", "Etiqueta35"}));
-    EXPECT_EQ(heatSheetLabels("SALTO VIENTO")[2].labels,
+    EXPECT_EQ(resultSheetLabels("LANZAMIENTO")[0].labels,
+              (QStringList{"Etiqueta13", "Etiqueta35"}));
+    EXPECT_EQ(resultSheetLabels("SALTO VIENTO")[2].labels,
               (QStringList{"Etiqueta21", "Etiqueta1", "Etiqueta2", "Etiqueta23"}));
-    EXPECT_TRUE(heatSheetLabels("Marcha").empty());
+    // The combined events' sheet translates the headings of every athlete's band, and has
+    // no caption to translate in its page footer.
+    const auto combined = resultSheetLabels("Combinada");
+    ASSERT_EQ(combined.size(), 3u);
+    EXPECT_EQ(combined[2].section, "Dat_Com_Detail");
+    EXPECT_TRUE(resultSheetLabels("velocidad").empty());
 }
 
 TEST_F(HeatSheetTest, ASetUpThatFailsShowsNothingAndSaysWhy)

@@ -1,13 +1,12 @@
-// The track sheets: their layouts, the common set-up steps and the blank sheets.
+// The track sheets: the common set-up steps on their layouts, and the blank sheet's window.
 #include "../platform/report/PdfText.h"
 #include "SheetsFixture.h"
 #include "platform/report/Painter.h"
 #include "platform/report/PreviewWindow.h"
-#include "sheets/TrackSheets.h"
+#include "sheets/BlankSheets.h"
 #include "shell/ModuleState.h"
 #include "support/ScriptedSeams.h"
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,15 +20,6 @@ namespace {
 
 class TrackSheetTest : public SheetsTest {
 protected:
-    void SetUp() override
-    {
-        SheetsTest::SetUp();
-        logo = db.baseFolder() + "logo.png";
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        ASSERT_TRUE(picture.save(logo));
-    }
-
     SheetValues heat1() const
     {
         SheetValues v;
@@ -51,8 +41,6 @@ protected:
         EXPECT_TRUE(report) << error.toStdString();
         return report ? *report : Report(platform::report::Layout());
     }
-
-    QString logo;
 };
 
 const DrawItem* one(const PageRecord& record, const char* name, size_t index = 0)
@@ -61,86 +49,14 @@ const DrawItem* one(const PageRecord& record, const char* name, size_t index = 0
     return index < items.size() ? items[index] : nullptr;
 }
 
-int bandsOf(const PageRecord& record, const QString& section)
-{
-    int n = 0;
-    for (const auto& page : record.pages)
-        for (const auto& band : page.bands)
-            n += band.section == section;
-    return n;
-}
-
 } // namespace
-
-TEST_F(TrackSheetTest, TheBlankSheetPrintsOneEmptyRowPerEntrantAndTwoSpareOnes)
-{
-    QString error;
-    std::optional<Report> report = blankTrackSheet("VELOCIDAD", heat1(), &error);
-    ASSERT_TRUE(report) << error.toStdString();
-    EXPECT_EQ(report->windowCaption(), "100 Mayores Femenino Serie_1");
-    const PageRecord record = report->layOut();
-    ASSERT_EQ(record.pages.size(), 1u);
-    EXPECT_EQ(record.page.orientation, QPageLayout::Landscape);
-    EXPECT_EQ(record.page.size, QPageSize::A4);
-    EXPECT_TRUE(record.notes.isEmpty()) << record.notes.join('\n').toStdString();
-
-    EXPECT_EQ(bandsOf(record, "Dat_Vel_Detail"), 3);           // the three with an athlete
-    EXPECT_EQ(bandsOf(record, "Dat_Vel_x_Tor_Pru_Footer"), 1); // the two spare rows
-    for (const char* box :
-         {"num", "nombre", "dia", "mes", "anio", "Club", "Aso", "FedPro", "FedNac", "anda"}) {
-        for (size_t row = 0; row < 3; ++row) {
-            const DrawItem* item = one(record, box, row);
-            ASSERT_TRUE(item) << box;
-            EXPECT_TRUE(item->hidden) << box;
-        }
-    }
-    EXPECT_FALSE(one(record, "Etiqueta2")->hidden);         // the date's slashes stay
-    EXPECT_EQ(one(record, "nombre", 1)->text, "Carla Gil"); // read, but not printed
-
-    EXPECT_EQ(one(record, "titulo")->text, "100 Mayores Femenino Serie_1 Total de Atletas: 3");
-    EXPECT_EQ(one(record, "comentario")->text, "Viento a favor");
-    EXPECT_EQ(one(record, "EQUIPO")->text, " | CA-Club Alfa | CB-Club Beta");
-    EXPECT_EQ(one(record, "puesto")->text, "Puesto");
-    EXPECT_EQ(one(record, "Texto1")->text, "Torneo Nacional");
-    EXPECT_EQ(one(record, "logo")->picture.size(), QSize(40, 30));
-    EXPECT_EQ(one(record, "LogoSis")->picture.size(), QSize(206, 100)); // the stored emblem
-    EXPECT_EQ(one(record, "Etiqueta25")->text, "1");
-    EXPECT_EQ(one(record, "Etiqueta27")->text, "1");
-}
-
-TEST_F(TrackSheetTest, ACombinedEventsRaceIsHeadedPuntos)
-{
-    const struct {
-        const char* type;
-        const char* eventName;
-        const char* heading;
-    } cases[] = {
-        {"VELOCIDAD", "Decathlon-100", "Puntos"},
-        {"VELOCIDAD", "Heptathlon Lan.-200", "Puntos"},
-        {"VELOCIDAD", "Decathlon", "Puesto"},
-        {"VELOCIDAD", "decathlon-100", "Puntos"}, // "thlon-" stands in it
-        {"OBSTACULO", "Heptathlon-100 C/V", "Puntos"},
-        {"OBSTACULO", "100 C/V", "Puesto"},
-        {"OBSTACULO", "Pentathlon", "Puesto"},
-    };
-    for (const auto& c : cases) {
-        SheetValues values = heat1();
-        values.eventName = c.eventName;
-        if (QString(c.type) == "OBSTACULO")
-            values.eventKey = kHurdles;
-        QString error;
-        std::optional<Report> report = blankTrackSheet(c.type, values, &error);
-        ASSERT_TRUE(report) << error.toStdString();
-        EXPECT_EQ(one(report->layOut(), "Puesto")->text, c.heading) << c.type << " " << c.eventName;
-    }
-}
 
 TEST_F(TrackSheetTest, AnUnreadableLogoPrintsThePlaceholderAndSaysSo)
 {
     SheetValues values = heat1();
     values.logoFile = db.baseFolder() + "no-esta.png";
     QString error;
-    std::optional<Report> report = blankTrackSheet("VELOCIDAD", values, &error);
+    std::optional<Report> report = blankSheet("VELOCIDAD", values, &error);
     ASSERT_TRUE(report) << error.toStdString();
     const PageRecord record = report->layOut();
     EXPECT_EQ(one(record, "logo")->picture.size(), QSize(100, 75));
@@ -151,7 +67,7 @@ TEST_F(TrackSheetTest, EveryRunStartsFromTheStoredLayout)
 {
     SheetValues values = heat1();
     values.eventName = "Decathlon-100";
-    ASSERT_TRUE(blankTrackSheet("VELOCIDAD", values));
+    ASSERT_TRUE(blankSheet("VELOCIDAD", values));
     const PageRecord fresh = [&] {
         Report report = open("VELOCIDAD");
         SheetSetUp(*sheetForEventType("VELOCIDAD"), report).bindAndOpen(kHeat1);
@@ -217,9 +133,9 @@ TEST_F(TrackSheetTest, ANameTheLayoutLacksStopsTheSetUp)
     EXPECT_EQ(noSection.error(), "La planilla Rep_Vel no tiene la sección Cabecera.");
 
     QString error;
-    EXPECT_FALSE(openSheet(*sheetForEventType("SALTO"), &error));
-    EXPECT_EQ(error, "La planilla Rep_Sal todavía no existe.");
-    EXPECT_FALSE(blankTrackSheet("SALTO", heat1(), &error));
+    const EventSheet missing{"VELOCIDAD", "Nada", "Rep_Nada", "Dat_Vel_x_Tor_Pru"};
+    EXPECT_FALSE(openSheet(missing, &error));
+    EXPECT_EQ(error, "La planilla Rep_Nada todavía no existe.");
     EXPECT_FALSE(sheetForEventType("Velocidad")); // event types compare exactly
 }
 
@@ -314,10 +230,10 @@ TEST_F(TrackSheetTest, TheBlankSheetIsShownInThePreviewWindow)
         return QDialog::Rejected;
     });
     QString error;
-    EXPECT_TRUE(printBlankTrackSheet("OBSTACULO", heat1(), &error)) << error.toStdString();
+    EXPECT_TRUE(printBlankSheet("OBSTACULO", heat1(), &error)) << error.toStdString();
     EXPECT_EQ(title, "100 Mayores Femenino Serie_1");
 
     // A sheet that cannot be set up shows nothing.
-    EXPECT_FALSE(printBlankTrackSheet("LANZAMIENTO", heat1(), &error));
+    EXPECT_FALSE(printBlankSheet("velocidad", heat1(), &error));
     EXPECT_EQ(seams.shownWindows.size(), 1);
 }
