@@ -2,11 +2,22 @@
 
 // What every photo-finish result file read in must hold, whatever the layout: the values
 // the import reads fit their columns and hold no control character, every athlete line
-// reads back as the file has it, and a refused file names the first line that breaks a
-// rule. The column widths are written out here, apart from the parser's own table.
+// reads back as the file has it, no bib is on two lines, the first line is a header (its
+// wind field empty or a wind reading), and a refused file names the first line that breaks
+// a rule. Then what the import makes of each line: its mark brought to the entry format
+// and read by the combined-events scorer as the program stores it. The column widths,
+// line ends and wind readings are written out here, apart from the parser's own.
 #include "FuzzInput.h"
+#include "combined/SubEventScoring.h"
+#include "entries/EventTypes.h"
+#include "entries/MarkValue.h"
+#include "photofinish/MarkNormalisation.h"
 #include "photofinish/ResultFile.h"
+#include "photofinish/ResultLine.h"
 
+#include <QRegularExpression>
+#include <QSet>
+#include <cmath>
 #include <vector>
 
 namespace fuzz {
@@ -47,11 +58,58 @@ inline bool isControl(QChar c)
     return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
 }
 
+// Lines ended by CR LF, LF or a CR alone.
+inline QStringList linesOf(const QString& text)
+{
+    QStringList lines{QString()};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            lines.append(QString());
+        } else {
+            lines.last().append(c);
+        }
+    }
+    return lines;
+}
+
+inline QString field(const QStringList& fields, int n)
+{
+    return n <= fields.size() ? fields[n - 1] : QString();
+}
+
+// A sign, digits with at most one point or comma among them, or "NWI" in any case.
+inline bool windReading(const QString& wind)
+{
+    if (wind.compare(QLatin1String("NWI"), Qt::CaseInsensitive) == 0)
+        return true;
+    qsizetype i = wind.startsWith(u'+') || wind.startsWith(u'-') ? 1 : 0;
+    int digits = 0, separators = 0;
+    for (; i < wind.size(); ++i) {
+        if (wind[i] >= u'0' && wind[i] <= u'9')
+            ++digits;
+        else if ((wind[i] == u'.' || wind[i] == u',') && ++separators == 1)
+            continue;
+        else
+            return false;
+    }
+    return digits > 0;
+}
+
+inline bool headerHolds(const QString& line)
+{
+    const QStringList fields = line.split(u',');
+    const QString wind = field(fields, 5).trimmed();
+    return !line.trimmed().isEmpty() && (wind.isEmpty() || windReading(wind));
+}
+
 // Whether the line's values fit `columns`.
 inline bool fits(const QStringList& fields, const std::vector<Column>& columns)
 {
     for (const Column& c : columns) {
-        QString value = c.field <= fields.size() ? fields[c.field - 1] : QString();
+        QString value = field(fields, c.field);
         if (c.trimmed)
             value = value.trimmed();
         if (value.size() > c.longest)
@@ -63,15 +121,123 @@ inline bool fits(const QStringList& fields, const std::vector<Column>& columns)
     return true;
 }
 
+// What the import makes of the lines, for events read in the file's layout (the event
+// shown decides both): the mark brought to the entry format never further than a
+// hundredth up and left alone a second time, then read by the combined-events scorer. A
+// mark without a value scores " ", and a decathlon 400 m scores by the value of its time
+// whatever the shape it is stored in. The first three distinct lines; scoring, the slow
+// part, only the first line's marks.
+inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultLayout layout)
+{
+    struct Kind {
+        const char* event;
+        const QString& type;
+        const char* electronic; // entry formats
+        const char* manual;
+        const char* sexes; // whose tables score it
+    };
+    namespace tipo = entries::tipo;
+    const Kind kinds[] = {
+        {"Decathlon-400", tipo::kVelocidad, "9.99.99", "9.99.9", "MF"},
+        {"400", tipo::kVelocidad, "9.99.99", "9.99.9", ""},
+        {"Decathlon-1500", tipo::kVelocidad, "9.99.99", "9.99.9", "M"},
+        {"Heptathlon-800", tipo::kVelocidad, "9.99.99", "9.99.9", "F"},
+        {"Pentathlon-600", tipo::kVelocidad, "9.99.99", "9.99.9", "F"},
+        {"Octathlon-80", tipo::kVelocidad, "99.99", "99.9", "M"},
+        {"2-Triathlon-1200", tipo::kVelocidad, "9.99.99", "9.99.9", "M"},
+        {"Heptathlon-Largo", tipo::kSaltoViento, "0.00", "0.00", "F"},
+        {"Heptathlon-Bala", tipo::kLanzamiento, "00.00", "00.00", "M"},
+        {"Heptathlon-Alto", tipo::kSalto, "0.00", "0.00", "F"},
+    };
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
+    struct NoTables : combined::PointsTables {
+        QList<combined::PointsRow> rows(combined::PointsTable, const QString&) const override
+        {
+            return {};
+        }
+    } tables;
+    const std::array<QString, photofinish::kBarHeights> heights =
+        photofinish::barHeights(file.headerFields);
+    QSet<QString> lines;
+    for (const photofinish::ResultLine& line : file.athletes) {
+        if (lines.size() == 3)
+            break;
+        const QString text = line.fields.join(u',');
+        if (lines.contains(text))
+            continue;
+        lines.insert(text);
+        const bool scoring = lines.size() == 1;
+        for (const Kind& kind : kinds)
+            for (const bool manual : {false, true}) {
+                const QString event = QString::fromUtf8(kind.event);
+                if (photofinish::resultLayout(event, kind.type) != layout)
+                    continue;
+                const QString format = QString::fromUtf8(manual ? kind.manual : kind.electronic);
+                const QString timing =
+                    manual ? QStringLiteral("Manual") : QStringLiteral("Electronico");
+                const QString read =
+                    photofinish::readAthleteLine(line.fields, {event, kind.type, format}, heights)
+                        .mark;
+                const QString mark = photofinish::normalisedMark(read, format, event);
+                const std::optional<double> before = entries::markValue(read);
+                const std::optional<double> after = entries::markValue(mark);
+                if (mark != read) {
+                    FUZZ_CHECK(photofinish::normalisedMark(mark, format, event) == mark);
+                    if (!photofinish::isFourHundredName(event)) {
+                        FUZZ_CHECK(before.has_value() == after.has_value());
+                        if (before)
+                            FUZZ_CHECK(*after >= *before - 1e-9 && *after < *before + 0.01);
+                    }
+                }
+                for (const char* sex = kind.sexes; scoring && *sex; ++sex) {
+                    const QString who = QString(QLatin1Char(*sex));
+                    const combined::SubEventContext athlete{
+                        event, who, "U16", timing, QStringLiteral("Campeonato"), false};
+                    const std::optional<QString> points =
+                        combined::scoreSubEvent(athlete, mark, tables);
+                    FUZZ_CHECK(points.has_value());
+                    const bool whole = wholeNumber.match(*points).hasMatch();
+                    FUZZ_CHECK(whole || *points == u" ");
+                    if (!after)
+                        FUZZ_CHECK(*points == u" ");
+                    // 1.53775 × (82 − s)^1.81 for s in seconds, 0.14 s slower by hand; the
+                    // women's table refuses times under a second.
+                    else if (event == u"Decathlon-400" && *after <= 81.21 &&
+                             (*sex == 'M' || *after >= 1)) {
+                        const double s = *after + (manual ? 0.14 : 0);
+                        FUZZ_CHECK(whole && points->toDouble() ==
+                                                std::floor(1.53775 * std::pow(82 - s, 1.81)));
+                    }
+                }
+            }
+    }
+}
+
 inline void checkResultFile(const QByteArray& bytes, photofinish::ResultLayout layout)
 {
     const QString text = decodedInput(bytes);
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    const QStringList lines = linesOf(text);
     const photofinish::ParsedResultFile parsed = photofinish::parseResultFile(bytes, layout);
-    const bool headerFits = fits(lines[0].split(u','), headerColumns(layout));
+    const bool headerFits =
+        headerHolds(lines[0]) && fits(lines[0].split(u','), headerColumns(layout));
+
+    // The first athlete line (from 1) that breaks a rule: neither blank nor fitting its
+    // columns, or giving a bib an earlier line gave; 0 when none does.
+    const auto firstBroken = [&lines, layout]() {
+        QSet<QString> bibs;
+        for (int i = 1; i < lines.size(); ++i) {
+            if (lines[i].trimmed().isEmpty())
+                continue;
+            const QStringList fields = lines[i].split(u',');
+            if (!fits(fields, athleteColumns(layout)))
+                return i + 1;
+            const QString bib = field(fields, 2).trimmed();
+            if (!bib.isEmpty() && bibs.contains(bib))
+                return i + 1;
+            bibs.insert(bib);
+        }
+        return 0;
+    };
 
     if (!parsed.file) {
         // Refused: the line named is the first that breaks a rule.
@@ -79,19 +245,17 @@ inline void checkResultFile(const QByteArray& bytes, photofinish::ResultLayout l
         FUZZ_CHECK(!parsed.malformed.reason.isEmpty());
         FUZZ_CHECK(said >= 1 && said <= lines.size());
         if (said == 1) {
-            FUZZ_CHECK(lines[0].trimmed().isEmpty() || !headerFits);
+            FUZZ_CHECK(!headerFits);
             return;
         }
-        FUZZ_CHECK(!lines[0].trimmed().isEmpty() && headerFits);
-        for (int i = 1; i < said - 1; ++i)
-            FUZZ_CHECK(lines[i].trimmed().isEmpty() ||
-                       fits(lines[i].split(u','), athleteColumns(layout)));
-        FUZZ_CHECK(!fits(lines[said - 1].split(u','), athleteColumns(layout)));
+        FUZZ_CHECK(headerFits);
+        FUZZ_CHECK(firstBroken() == said);
         return;
     }
 
     const photofinish::ResultFile& file = *parsed.file;
-    FUZZ_CHECK(!lines[0].trimmed().isEmpty() && headerFits);
+    FUZZ_CHECK(headerFits);
+    FUZZ_CHECK(firstBroken() == 0);
     FUZZ_CHECK(file.header == lines[0]);
     FUZZ_CHECK(file.headerFields.join(u',') == file.header);
     // Every line but blank ones, in order, each as the file has it.
@@ -106,6 +270,7 @@ inline void checkResultFile(const QByteArray& bytes, photofinish::ResultLayout l
     }
     for (int i = next; i < lines.size(); ++i)
         FUZZ_CHECK(lines[i].trimmed().isEmpty());
+    checkMarks(file, layout);
 }
 
 } // namespace fuzz

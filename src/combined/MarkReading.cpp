@@ -1,5 +1,6 @@
 #include "combined/MarkReading.h"
 
+#include "entries/MarkValue.h"
 #include "platform/text/Jet.h"
 #include "platform/text/NamePattern.h"
 
@@ -51,10 +52,10 @@ double wholePart(double value)
 
 double minutesAndSeconds(const QString& mark, const QString& timing, double handSeconds)
 {
-    const double minutes = platform::jetVal(mark.left(1));
-    if (electronic(timing))
-        return minutes * 60 + platform::jetVal(mark.right(5));
-    return minutes * 60 + platform::jetVal(mark.right(4)) + handSeconds;
+    const std::optional<double> seconds = entries::markValue(mark);
+    if (!seconds)
+        return 0;
+    return electronic(timing) ? *seconds : *seconds + handSeconds;
 }
 
 double clockSeconds(const QString& mark, const QString& timing, double handSeconds)

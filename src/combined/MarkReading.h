@@ -18,10 +18,12 @@ QString numberText(double value);
 // Int(): the greatest whole number not above `value`.
 double wholePart(double value);
 
-// A middle-distance time typed with its minutes first ("4.32.15", by hand "4.32.1"):
-// the first character is the minutes, the last five characters (electronic timing) or
-// four (any other, an empty timing included) are the seconds. `handSeconds` is added to
-// non-electronic times.
+// A 400 m or middle-distance time in seconds, read by its value whatever shape it is
+// stored in: "m.ss.cc" is minutes and seconds ("4.32.15", by hand "4.32.1"), "ss.cc"
+// seconds alone (the import stores a 400 m of 62.456 s as "62.46", or "62.456" under a
+// hand-timing format), with two or three decimals. `handSeconds` is added to
+// non-electronic times (an empty timing included). A mark without a value reads 0 (the
+// scorer has given it " " before it reads it).
 double minutesAndSeconds(const QString& mark, const QString& timing, double handSeconds = 0);
 
 // A time typed as minutes, "." and two digits of seconds: 3.45 is 3 min 45 s (225 s),

@@ -56,6 +56,9 @@ struct Check {
     bool lowIncluded = false;
     double high = std::numeric_limits<double>::infinity();
     bool onMark = false; // tests the stored mark instead of the typed cell
+    // Tests the typed mark's value in seconds (minutes counted in sixties) instead of its
+    // leading number: a 400 m is stored both as "0.55.00" and as "62.46".
+    bool inSeconds = false;
 };
 
 enum class MethodKind : quint8 {
@@ -128,6 +131,12 @@ constexpr Check from(double low, double high = std::numeric_limits<double>::infi
     return {.set = true, .low = low, .lowIncluded = true, .high = high};
 }
 
+constexpr Check inSeconds(Check check)
+{
+    check.inSeconds = true;
+    return check;
+}
+
 constexpr Method running(double a, double b, double c)
 {
     return {.kind = MethodKind::Running, .a = a, .b = b, .c = c};
@@ -187,7 +196,9 @@ inline constexpr RowChoice kLowestMark = RowChoice::LowestMark;
 inline constexpr RowChoice kHighestMark = RowChoice::HighestMark;
 inline constexpr Clause kU18Games{.category = "U18", .youthGames = Tag::Yes};
 
-// The tables, in the order the scorer runs them.
+// The tables, in the order the scorer runs them. Whatever a rule says, a mark without a
+// value (empty, zero, a code such as "DNF", or unreadable) gets " " from every rule that
+// matches it.
 std::span<const Rule> menRules();
 std::span<const Rule> womenRules();
 std::span<const Rule> triathlonRules(); // the numbered triathlons and the festithlon

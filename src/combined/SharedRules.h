@@ -21,6 +21,17 @@ inline constexpr Rule kFifteenHundred{.subEvent = "*-1500",
                                       .check = from(1, 7.55),
                                       .method = running(0.03768, 480, 1.85)};
 
+// The 400 m, read as minutes and seconds or as seconds alone, whichever shape it is
+// stored in; hand times 0.14 s slower. 81.21 s is the slowest time that still scores;
+// `low` is the check's lowest time (0 in the men's table, 1 s in the women's).
+constexpr Rule fourHundred(double low)
+{
+    return {.subEvent = "*-400",
+            .mark = minutesSeconds(0.14),
+            .check = inSeconds(from(low, 81.21)),
+            .method = running(1.53775, 82, 1.81)};
+}
+
 // The 100 m hurdles by the women's heptathlon constants.
 constexpr Rule hundredHurdles(Clause when = {})
 {

@@ -20,7 +20,15 @@ struct Facts {
     const QString& marca;
     const QString& cell;
     bool youthGames;
+    bool markHasValue; // empty, zero, a code or unreadable: no rule scores it
 };
+
+Facts factsOf(const SubEventContext& context, const QString& marca, const QString& cell)
+{
+    return {context, marca, cell,
+            platform::nameMatches(u"*DUDAZ*", context.tournamentName.toUpper()),
+            entries::markValue(marca).has_value()};
+}
 
 // M, the mark as the last rule that read it left it: a number for the formulas, the
 // value a points table is searched by.
@@ -114,7 +122,16 @@ bool checkHolds(const Check& check, const Facts& facts)
 {
     if (!check.set)
         return true;
-    const double typed = platform::jetVal(check.onMark ? facts.marca : facts.cell);
+    const QString& text = check.onMark ? facts.marca : facts.cell;
+    double typed = 0;
+    if (check.inSeconds) {
+        const std::optional<double> seconds = entries::markValue(text);
+        if (!seconds)
+            return false;
+        typed = *seconds;
+    } else {
+        typed = platform::jetVal(text);
+    }
     return (check.lowIncluded ? typed >= check.low : typed > check.low) && typed <= check.high;
 }
 
@@ -169,6 +186,41 @@ std::optional<QString> methodPoints(const Method& method, const MarkState& mark,
     return std::nullopt;
 }
 
+// What the rules run so far have left: the points written and M.
+struct Scoring {
+    std::optional<QString> points;
+    MarkState mark;
+};
+
+// Every rule whose sub-event and conditions match runs; a later rule writes over an
+// earlier one. A "then" step belongs to the rule before it.
+void runRules(std::span<const Rule> rules, const Facts& facts, const PointsTables& tables,
+              Scoring& scoring)
+{
+    bool ruleRan = false;
+    for (const Rule& rule : rules) {
+        if (rule.step == Step::Rule) {
+            ruleRan =
+                matchesOne(rule.subEvent, facts.context.subEvent) && conditionsHold(rule, facts);
+            if (!ruleRan)
+                continue;
+            scoring.mark = readMark(rule.mark, facts, scoring.mark);
+            scoring.points = kNoPoints;
+            if (!facts.markHasValue || !checkHolds(rule.check, facts)) {
+                ruleRan = false;
+                continue;
+            }
+        } else {
+            if (!ruleRan || !conditionsHold(rule, facts))
+                continue;
+            scoring.mark = readMark(rule.mark, facts, scoring.mark);
+        }
+        if (std::optional<QString> value =
+                methodPoints(rule.method, scoring.mark, scoring.points, tables))
+            scoring.points = std::move(value);
+    }
+}
+
 } // namespace
 
 bool needsScoring(const QVariant& marca, const QVariant& puntos)
@@ -179,49 +231,29 @@ bool needsScoring(const QVariant& marca, const QVariant& puntos)
 std::optional<QString> scoreSubEvent(const SubEventContext& context, const QString& marca,
                                      const QString& cell, const PointsTables& tables)
 {
-    const Facts facts{context, marca, cell,
-                      platform::nameMatches(u"*DUDAZ*", context.tournamentName.toUpper())};
-    std::optional<QString> points;
-    MarkState mark;
-
-    // Every rule whose sub-event and conditions match runs; a later rule writes over an
-    // earlier one. A "then" step belongs to the rule before it.
-    const auto run = [&](std::span<const Rule> rules) {
-        bool ruleRan = false;
-        for (const Rule& rule : rules) {
-            if (rule.step == Step::Rule) {
-                ruleRan =
-                    matchesOne(rule.subEvent, context.subEvent) && conditionsHold(rule, facts);
-                if (!ruleRan)
-                    continue;
-                mark = readMark(rule.mark, facts, mark);
-                points = kNoPoints;
-                if (!checkHolds(rule.check, facts)) {
-                    ruleRan = false;
-                    continue;
-                }
-            } else {
-                if (!ruleRan || !conditionsHold(rule, facts))
-                    continue;
-                mark = readMark(rule.mark, facts, mark);
-            }
-            if (std::optional<QString> value = methodPoints(rule.method, mark, points, tables))
-                points = std::move(value);
-        }
-    };
-
+    const Facts facts = factsOf(context, marca, cell);
+    Scoring scoring;
     const bool man = platform::nameMatches(u"M", context.sex);
     const bool woman = platform::nameMatches(u"F", context.sex);
     if (man)
-        run(menRules());
+        runRules(menRules(), facts, tables, scoring);
     // Outdoors the men's heptathlon is the women's one and takes the women's points.
     if (woman ||
         (!context.indoor && man && platform::nameMatches(u"Heptathlon-*", context.subEvent)))
-        run(womenRules());
+        runRules(womenRules(), facts, tables, scoring);
     if (platform::nameMatches(u"*-Triathlon-*", context.subEvent) ||
         platform::nameMatches(u"*Festithlon-*", context.subEvent))
-        run(triathlonRules());
-    return points;
+        runRules(triathlonRules(), facts, tables, scoring);
+    return scoring.points;
+}
+
+std::optional<QString> scoreByRules(std::span<const rules::Rule> rules,
+                                    const SubEventContext& context, const QString& marca,
+                                    const QString& cell, const PointsTables& tables)
+{
+    Scoring scoring;
+    runRules(rules, factsOf(context, marca, cell), tables, scoring);
+    return scoring.points;
 }
 
 std::optional<QString> scoreSubEvent(const SubEventContext& context, const QString& marca,

@@ -7,12 +7,17 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <span>
 
 namespace platform {
 class Recordset;
 }
 
 namespace combined {
+
+namespace rules {
+struct Rule;
+}
 
 // What the results window knows of the sub-event row being scored.
 struct SubEventContext {
@@ -38,11 +43,19 @@ bool needsScoring(const QVariant& marca, const QVariant& puntos);
 // The points of one athlete's mark in one sub-event of a combined event: the men's rules
 // (sex "M"), the women's rules (sex "F", and outdoors also the men's heptathlon), then the
 // numbered triathlons and the festithlon. `cell` is the mark as the grid shows it, which
-// the range checks read. Nothing when no rule scores the sub-event: its points stay.
+// the range checks read. Nothing when no rule scores the sub-event: its points stay. A
+// mark without a value (empty, "0", "0.00.00", a code such as "DNF") scores " ".
 std::optional<QString> scoreSubEvent(const SubEventContext& context, const QString& marca,
                                      const QString& cell, const PointsTables& tables);
 std::optional<QString> scoreSubEvent(const SubEventContext& context, const QString& marca,
                                      const PointsTables& tables);
+
+// The same over `rules` alone (part of one of the scorer's tables, each "then" step after
+// the rule it belongs to), without the gates by sex and by combined event that choose the
+// tables; nothing when no rule matches.
+std::optional<QString> scoreByRules(std::span<const rules::Rule> rules,
+                                    const SubEventContext& context, const QString& marca,
+                                    const QString& cell, const PointsTables& tables);
 
 // The points tables of the program's database.
 const PointsTables& installedPointsTables();

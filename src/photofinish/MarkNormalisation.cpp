@@ -26,16 +26,23 @@ QString inSeconds(const QString& mark)
 }
 
 // Adds one to the last group of "h.mm.ss" style groups, carrying 60 into the group before.
-void carry(QStringList& groups)
+// False, with the groups as they were, for a group too long to count.
+bool carry(QStringList& groups)
 {
-    for (qsizetype i = groups.size() - 1; i >= 0; --i) {
-        const int value = groups[i].toInt() + 1;
+    QStringList carried = groups;
+    for (qsizetype i = carried.size() - 1; i >= 0; --i) {
+        bool counted = false;
+        const qlonglong value = carried[i].toLongLong(&counted) + 1;
+        if (!counted)
+            return false;
         const bool full = i > 0 && value == 60;
-        groups[i] =
-            QStringLiteral("%1").arg(full ? 0 : value, groups[i].size(), 10, QLatin1Char('0'));
+        carried[i] =
+            QStringLiteral("%1").arg(full ? 0 : value, carried[i].size(), 10, QLatin1Char('0'));
         if (!full)
-            return;
+            break;
     }
+    groups = carried;
+    return true;
 }
 
 } // namespace
@@ -56,8 +63,9 @@ QString normalisedMark(const QString& mark, const QString& entryFormat, const QS
         ++hundredths;
     QStringList groups = m.captured(1).split(u'.');
     if (hundredths == 100) {
+        if (!carry(groups))
+            return mark;
         hundredths = 0;
-        carry(groups);
     }
     return groups.join(u'.') + u'.' + QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
 }

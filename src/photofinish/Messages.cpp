@@ -6,15 +6,20 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QStringList>
 
 namespace photofinish {
 namespace {
 
-int show(const QString& text, const QString& verbatim, bool question)
+int show(std::initializer_list<MessagePiece> pieces, bool question)
 {
     shell::FormAten box;
-    box.setMen(text);
-    box.Men->setText(box.men() + u' ' + verbatim);
+    QStringList shown;
+    for (const MessagePiece& piece : pieces) {
+        box.setMen(piece.text);
+        shown << box.men() + u' ' + piece.verbatim;
+    }
+    box.Men->setText(shown.join(u' '));
     if (!question) {
         box.CmdAceMen->setVisible(false);
         shell::FormMen().AuxMenSen = 0;
@@ -26,12 +31,17 @@ int show(const QString& text, const QString& verbatim, bool question)
 
 void noticeWith(const QString& text, const QString& verbatim)
 {
-    show(text, verbatim, false);
+    show({{text, verbatim}}, false);
 }
 
 bool questionWith(const QString& text, const QString& verbatim)
 {
-    return show(text, verbatim, true) == QDialog::Accepted;
+    return questionWith({{text, verbatim}});
+}
+
+bool questionWith(std::initializer_list<MessagePiece> pieces)
+{
+    return show(pieces, true) == QDialog::Accepted;
 }
 
 } // namespace photofinish

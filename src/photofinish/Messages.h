@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 namespace photofinish {
 
@@ -12,5 +13,12 @@ namespace photofinish {
 void noticeWith(const QString& text, const QString& verbatim);
 // A question; true when the user chose "Aceptar".
 bool questionWith(const QString& text, const QString& verbatim);
+
+// A question of several such pieces, joined by blanks.
+struct MessagePiece {
+    QString text;
+    QString verbatim;
+};
+bool questionWith(std::initializer_list<MessagePiece> pieces);
 
 } // namespace photofinish

@@ -45,9 +45,31 @@ bool hasAthletes(const results::FormRes& w)
     return w.eventLoaded() && w.Datos->recordset().RecordCount() > 0;
 }
 
+enum class Choice {
+    Search, // found in the input folder by the heat's description
+    ByHand, // chosen by the user, whatever heat it describes
+};
+
+// Asks whether to read the file in. A file chosen by hand whose header describes another
+// heat than the one shown names both first.
+bool confirmed(const results::FormRes& w, const QString& header, Choice choice)
+{
+    if (choice == Choice::ByHand) {
+        const QString shown = descLynx(heatShown(w));
+        const std::optional<QString> described = headerDescription(header);
+        if (described != shown)
+            return questionWith(
+                {{QStringLiteral("El archivo es de otra serie:"),
+                  QString::fromUtf8("«%1».").arg(described.value_or(QString()))},
+                 {QStringLiteral("Serie mostrada:"), QString::fromUtf8("«%1».").arg(shown)},
+                 {QString::fromUtf8("¿ Desea Recibir estos datos ?"), header}});
+    }
+    return questionWith(QString::fromUtf8("¿ Desea Recibir estos datos ?"), header);
+}
+
 // Reads the file at `path` into the heat the window shows, after the user confirms its
-// first line.
-void receive(results::FormRes& w, const QString& path)
+// first line. A file larger than any heat's results is refused before it is read whole.
+void receive(results::FormRes& w, const QString& path, Choice choice)
 {
     QFile file(path);
     if (!file.exists()) {
@@ -61,9 +83,16 @@ void receive(results::FormRes& w, const QString& path)
                    file.errorString() + QStringLiteral(" (") + path + u')');
         return;
     }
+    const QByteArray bytes = file.read(kMaxResultFileBytes + 1);
+    if (bytes.size() > kMaxResultFileBytes) {
+        noticeWith(
+            QStringLiteral("No se recibieron los datos: el archivo pasa de un megabyte. Archivo:"),
+            path);
+        return;
+    }
     const ImportHeat heat = importHeatOf(w);
-    const ParsedResultFile parsed = parseResultFile(
-        file.readAll(), resultLayout(heat.selection.eventName, heat.selection.eventType));
+    const ParsedResultFile parsed =
+        parseResultFile(bytes, resultLayout(heat.selection.eventName, heat.selection.eventType));
     if (!parsed.file) {
         noticeWith(QStringLiteral("No se recibieron los datos. Linea %1: %2. Archivo:")
                        .arg(parsed.malformed.number)
@@ -71,7 +100,7 @@ void receive(results::FormRes& w, const QString& path)
                    path);
         return;
     }
-    if (!questionWith(QString::fromUtf8("¿ Desea Recibir estos datos ?"), parsed.file->header))
+    if (!confirmed(w, parsed.file->header, choice))
         return;
     // A row being edited in the grid is saved first, so the file's values are not lost
     // under it.
@@ -116,7 +145,7 @@ void Rut_CmdRecAut(results::FormRes& w)
     const QString description = descLynx(heatShown(w));
     for (const QString& extension : {kTrackResults, kFieldResults})
         if (const std::optional<QString> path = findResultFile(folder, extension, description))
-            receive(w, *path);
+            receive(w, *path, Choice::Search);
 }
 
 void Rut_CmdRecRTF(results::FormRes& w)
@@ -136,7 +165,7 @@ void Rut_CmdRecRTF(results::FormRes& w)
         shell::notice(QStringLiteral("El archivo debe tener extension .lif"));
         return;
     }
-    receive(w, path);
+    receive(w, path, Choice::ByHand);
 }
 
 } // namespace photofinish

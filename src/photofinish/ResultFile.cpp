@@ -4,6 +4,9 @@
 #include "platform/text/NamePattern.h"
 #include "platform/text/TextFile.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
 namespace photofinish {
 namespace {
 
@@ -81,6 +84,19 @@ ResultLayout resultLayout(const QString& eventName, const QString& eventType)
     return ResultLayout::Track;
 }
 
+QStringList textLines(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineBreak);
+}
+
+bool isWindReading(const QString& field)
+{
+    static const QRegularExpression reading(
+        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$|^[Nn][Ww][Ii]$"));
+    return reading.match(field.trimmed()).hasMatch();
+}
+
 QStringList lineFields(const QString& line)
 {
     return line.split(u',');
@@ -98,24 +114,32 @@ QString trimmedField(const QStringList& fields, int n)
 
 ParsedResultFile parseResultFile(const QByteArray& bytes, ResultLayout layout)
 {
-    QStringList lines = platform::decodeText(bytes).split(u'\n');
-    for (QString& line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    if (lines.first().trimmed().isEmpty())
-        return {std::nullopt, {1, QStringLiteral("el archivo no tiene encabezado")}};
+    const QStringList lines = textLines(platform::decodeText(bytes));
     ResultFile file;
     file.header = lines.first();
     file.headerFields = lineFields(file.header);
+    const QString wind = trimmedField(file.headerFields, 5);
+    if (file.header.trimmed().isEmpty() || !(wind.isEmpty() || isWindReading(wind)))
+        return {std::nullopt, {1, QStringLiteral("el archivo no tiene encabezado")}};
     if (const auto why = fault(file.headerFields, headerChecks(layout)))
         return {std::nullopt, {1, *why}};
     const std::vector<Checked> checks = athleteChecks(layout);
+    QHash<QString, int> lineOfBib;
     for (int i = 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
         ResultLine line{i + 1, lineFields(lines[i])};
         if (const auto why = fault(line.fields, checks))
             return {std::nullopt, {line.number, *why}};
+        const QString bib = trimmedField(line.fields, 2);
+        if (!bib.isEmpty()) {
+            if (const int earlier = lineOfBib.value(bib))
+                return {std::nullopt,
+                        {line.number, QStringLiteral("el dorsal %1 tambien esta en la linea %2")
+                                          .arg(bib)
+                                          .arg(earlier)}};
+            lineOfBib.insert(bib, line.number);
+        }
         file.athletes.push_back(std::move(line));
     }
     return {std::move(file), {}};

@@ -46,11 +46,25 @@ struct ParsedResultFile {
     MalformedLine malformed; // when there is no file
 };
 
-// Reads the bytes of a result file (UTF-8, else Windows-1252; CR LF or LF line ends). It is
-// malformed when it has no header, or when a value the layout reads is longer than the
-// column it goes to (place 3, bib 4, lane 2, mark 15, attempt 10, wind 5, tries 3, height 4)
-// or holds a control character.
+// The largest result file read in: a heat of a thousand athletes takes a tenth of it.
+inline constexpr qint64 kMaxResultFileBytes = 1024 * 1024;
+
+// Reads the bytes of a result file (UTF-8, else Windows-1252; CR LF, LF or CR alone end a
+// line). It is malformed when it has no header (a blank first line, or one whose wind field
+// is neither empty nor a wind reading: an athlete line where the header should be), when a
+// value the layout reads is longer than the column it goes to (place 3, bib 4, lane 2,
+// mark 15, attempt 10, wind 5, tries 3, height 4) or holds a control character, or when
+// two athlete lines give the same bib (the second would overwrite the first). The line
+// named is the first that breaks a rule.
 ParsedResultFile parseResultFile(const QByteArray& bytes, ResultLayout layout);
+
+// The lines of a text: CR LF, LF and CR alone each end one.
+QStringList textLines(const QString& text);
+
+// Whether a header's wind field holds a wind reading: a number with or without its sign
+// ("+1.8", "-0,3", "0", "1.2"), or "NWI" (no wind information). Whether the reading may
+// be stored is the wind rule's concern.
+bool isWindReading(const QString& field);
 
 // The fields of a line: every "," separates.
 QStringList lineFields(const QString& line);

@@ -5,24 +5,16 @@
 #include "platform/text/TextFile.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace photofinish {
-namespace {
 
-// The first line of a file; nothing when it cannot be read.
-std::optional<QString> firstLine(const QString& path)
+std::optional<QString> headerDescription(const QString& header)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QStringList fields = lineFields(header);
+    if (fields.size() < 4)
         return std::nullopt;
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return platform::decodeText(line);
+    return fields[3].trimmed();
 }
-
-} // namespace
 
 std::optional<QString> findResultFile(const QString& folder, const QString& extension,
                                       const QString& description)
@@ -32,11 +24,11 @@ std::optional<QString> findResultFile(const QString& folder, const QString& exte
     std::sort(names.begin(), names.end());
     for (const QString& name : names) {
         const QString path = inFolder(folder, name);
-        const std::optional<QString> header = firstLine(path);
-        if (!header)
-            continue;
-        const QStringList fields = lineFields(*header);
-        if (fields.size() >= 4 && fields[3].trimmed() == description)
+        // The first line alone, however large the file: a file of another kind, or one
+        // without line breaks, costs no more than a header.
+        const std::optional<QString> header =
+            platform::readFirstLine(path, platform::LineBreaks::AnyBreak);
+        if (header && headerDescription(*header) == description)
             return path;
     }
     return std::nullopt;

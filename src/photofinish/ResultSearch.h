@@ -8,11 +8,16 @@ namespace photofinish {
 inline const QString kTrackResults = QStringLiteral(".lif");
 inline const QString kFieldResults = QStringLiteral(".lff");
 
+// The heat a result file's first line describes: its fourth field, trimmed; nothing when
+// the line has fewer than four fields.
+std::optional<QString> headerDescription(const QString& header);
+
 // The result file of a heat in `folder`: among the plain files (not hidden) whose names end
 // in `extension` (letter case ignored), taken in the order of their names, the first whose
-// first line has, as its fourth field trimmed, exactly `description` (the heat's event
-// description). Files that cannot be read or whose first line has fewer than four fields
-// are passed over. The path keeps the file's name as it is on disk.
+// first line describes exactly `description` (the heat's event description). Only first
+// lines are read, each up to its first line break (CR LF, LF or CR); files that cannot be
+// read or whose first line is too long or has fewer than four fields are passed over. The
+// path keeps the file's name as it is on disk.
 std::optional<QString> findResultFile(const QString& folder, const QString& extension,
                                       const QString& description);
 

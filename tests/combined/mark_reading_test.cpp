@@ -44,7 +44,15 @@ TEST(MarkReading, MinutesAndSecondsOfMiddleDistances)
         {"0.55.3", kH, 0.14, 55.44}, // under a minute, still adjusted
         {"1.45.23", kE, 0.14, 105.23},
         {"1.45.2", kH, 0.14, 105.34},
-        {"x.45.23", kE, 0.14, 45.23}, // a first character that is no number: 0 minutes
+        // Every shape the import stores: seconds alone, two or three decimals.
+        {"62.46", kE, 0.14, 62.46},
+        {"48.423", kH, 0.14, 48.563},
+        {"0.48.42", kE, 0.14, 48.42},
+        {"4.32.16", kH, 0, 272.16}, // hundredths under a hand-timing format
+        {"2.35,45", kE, 0, 155.45},
+        // No value reads 0, hand time or not.
+        {"x.45.23", kE, 0.14, 0},
+        {"", kH, 0.14, 0},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(minutesAndSeconds(c.mark, c.timing, c.handSeconds), c.seconds, 1e-9)

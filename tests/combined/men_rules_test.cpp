@@ -21,6 +21,11 @@ TEST(MenRules, SprintsJumpsShotHighJump400AndHurdles)
         {"Decathlon-400", "M", "Mayores", kH, "0.55.3", "581"},
         // No timing chosen: a hand time.
         {"Decathlon-400", "M", "Mayores", "", "1.02.3", "334"},
+        // Seconds alone, as the import stores a 400 m; the check is on seconds too.
+        {"Decathlon-400", "M", "Mayores", kE, "62.34", "337"},
+        {"Decathlon-400", "M", "Mayores", kH, "62.456", "329"},
+        {"Decathlon-400", "M", "Mayores", kE, "81.21", "1"},
+        {"Decathlon-400", "M", "Mayores", kE, "1.21.22", " "},
         {"Decathlon-Largo", "M", "Mayores", kE, "7.00", "814"},
         {"Decathlon-Largo", "M", "Mayores", kE, "2.24", " "},
         {"Decathlon-Largo", "M", "U18", kE, "7.00", "814"},
@@ -121,13 +126,12 @@ TEST(MenRules, HurdlesAndYouthTables)
     expectWorked(cases);
 }
 
-TEST(MenRules, TestsThatCannotBeEvaluatedCountAsTrue)
+TEST(MenRules, MarksThatAreNoNumberScoreNothing)
 {
-    // The minutes digit of a 400 m compared with 0: a letter cannot be, so the minutes
-    // branch runs with 0 minutes.
+    // A letter where the minutes go once read as 0 minutes and scored the seconds.
     const Worked cases[] = {
-        {"Decathlon-400", "M", "Mayores", kE, "x.50.00", "815"},
-        {"Decathlon-400", "M", "Mayores", kH, "x.55.3", "581"},
+        {"Decathlon-400", "M", "Mayores", kE, "x.50.00", " "},
+        {"Decathlon-400", "M", "Mayores", kH, "x.55.3", " "},
     };
     expectWorked(cases);
 }

@@ -161,9 +161,9 @@ TEST_F(PointsTablesTest, HurdlesTablesAndTheRulesThatReplaceThem)
         // The segment table replaces a found row for a "U16" girl.
         {"Pentathlon-80 C/V", "F", "U14", kE, "17.23", "900"},
         {"Pentathlon-80 C/V", "F", "U16", kE, "17.23", "22"},
-        // A first character that is no digit counts as a leading zero and is dropped.
-        {"Tetrathlon-Bala", "M", "U14", kE, "X8.50", "700"},
+        // A leading zero is dropped; a mark that is no number is not looked up at all.
         {"Tetrathlon-Bala", "M", "U14", kE, "08.50", "700"},
+        {"Tetrathlon-Bala", "M", "U14", kE, "X8.50", " "},
     };
     check(cases);
 }

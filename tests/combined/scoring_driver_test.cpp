@@ -107,6 +107,13 @@ TEST_F(ScoringDriverTest, AMarkEditIsScoredAgain)
     ASSERT_TRUE(blankPointsAfterMarkEdit(rows));
     EXPECT_EQ(Rut_Cal_Pun_Com(rows, decathlon100(), "11.00"), ScoringCall::Saved);
     EXPECT_EQ(storedPoints("A1"), "861");
+    // An erased mark, or a code typed over it, scores nothing.
+    for (const char* mark : {"", "DNF"}) {
+        rows.setValue(u"marca", mark);
+        ASSERT_TRUE(blankPointsAfterMarkEdit(rows));
+        EXPECT_EQ(Rut_Cal_Pun_Com(rows, decathlon100(), mark), ScoringCall::Saved);
+        EXPECT_EQ(storedPoints("A1"), " ") << mark;
+    }
 }
 
 TEST_F(ScoringDriverTest, ARefusedSaveIsReportedAndChangesNothing)

@@ -59,6 +59,11 @@ TEST(WomenRules, ShotVault200400LongJumpJavelin800AndYouth60)
         {"Decathlon-400", "F", "Mayores", kH, "60.0", "408"},
         {"Decathlon-400", "F", "Mayores", kE, "81.22", " "},
         {"Decathlon-400", "F", "Mayores", kE, "0.99", " "},
+        // Minutes and seconds, as the men's 400 m reads them.
+        {"Decathlon-400", "F", "Mayores", kE, "1.02.34", "337"},
+        {"Decathlon-400", "F", "Mayores", kE, "0.55.00", "599"},
+        {"Decathlon-400", "F", "Mayores", kH, "0.55.0", "593"},
+        {"Decathlon-400", "F", "Mayores", kE, "1.22.00", " "},
         {"Heptathlon-Largo", "F", "Mayores", kE, "6.00", "850"},
         {"Heptathlon-Largo", "F", "U16", kE, "5.00", "800"},
         {"Heptathlon-Largo", "F", "U16", kE, "3.20", "0"},

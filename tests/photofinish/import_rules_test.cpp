@@ -83,6 +83,16 @@ TEST(ResultFileParser, MalformedFilesNameTheLineAndTheReason)
          "el campo 8 tiene mas de 3 caracteres"},
         {"1,1,1,D\r\n1,102,1,,,,1.80" + QByteArray(18, ',') + "XXXO\r\n",
          ResultLayout::VerticalJump, 2, "el campo 25 tiene mas de 3 caracteres"},
+        // No header: the first athlete's first name where the wind should be.
+        {"1,105,4,Perez,Juan,CLA,9.874\r\n2,102,3,Diaz,Bruno,CLB,10.52\r\n", ResultLayout::Track, 1,
+         "el archivo no tiene encabezado"},
+        {"1,110,,Vera,Jose,CLB,,7.20,+1.0\r\n", ResultLayout::HorizontalJump, 1,
+         "el archivo no tiene encabezado"},
+        // One bib on two lines: neither may overwrite the other.
+        {head + "1,105,4,,,,10.10\r\n2,102,3,,,,10.20\r\n3, 105 ,5,,,,10.30\r\n",
+         ResultLayout::Track, 4, "el dorsal 105 tambien esta en la linea 2"},
+        {head + "1,102,,,,,7.45\r\r2,102,,,,,7.40\r", ResultLayout::Throw, 4,
+         "el dorsal 102 tambien esta en la linea 2"},
     };
     for (const Case& c : cases) {
         const ParsedResultFile p = parseResultFile(c.bytes, c.layout);
@@ -96,6 +106,42 @@ TEST(ResultFileParser, MalformedFilesNameTheLineAndTheReason)
         parseResultFile(head + "1,102,1,,,,10.52,ABCDEFGHIJKLMNOP\r\n", ResultLayout::Track).file);
     EXPECT_TRUE(
         parseResultFile(head + "1,102,1,,,,52.10,52.10,+12.345\r\n", ResultLayout::Throw).file);
+    // Lines without a bib match no athlete and may repeat.
+    EXPECT_TRUE(
+        parseResultFile(head + "1,,1,,,,10.1\r\n2,,2,,,,10.2\r\n", ResultLayout::Track).file);
+}
+
+TEST(ResultFileParser, EveryLineEndAndEveryWindReading)
+{
+    // CR LF, LF and CR alone, mixed in one file, each end a line; the header's wind is its
+    // own field, not the rest of the file.
+    const ParsedResultFile p =
+        parseResultFile("1,1,1,D,+1.8\r1,101,3,,,,10.52\n2,102,4,,,,10.60\r\n\r3,103,5,,,,10.70\r",
+                        ResultLayout::Track);
+    ASSERT_TRUE(p.file);
+    EXPECT_EQ(p.file->header, "1,1,1,D,+1.8");
+    EXPECT_EQ(trimmedField(p.file->headerFields, 5), "+1.8");
+    std::vector<std::pair<int, QString>> athletes;
+    for (const ResultLine& line : p.file->athletes)
+        athletes.emplace_back(line.number, line.fields.join(u','));
+    EXPECT_EQ(athletes,
+              (std::vector<std::pair<int, QString>>{
+                  {2, "1,101,3,,,,10.52"}, {3, "2,102,4,,,,10.60"}, {5, "3,103,5,,,,10.70"}}));
+
+    // Whatever a wind reading looks like, the first line stays the header; whether the
+    // wind may be stored is the wind rule's concern.
+    for (const char* wind :
+         {"", " ", "+1.8", "-0.3", "0", "1.2", "+1,5", " -2 ", ".5", "NWI", "nwi"})
+        EXPECT_TRUE(
+            parseResultFile(QByteArray("1,1,1,D,") + wind + "\r\n1,101\r\n", ResultLayout::Track)
+                .file)
+            << wind;
+    for (const char* name : {"Juan", "Ana Maria", "+", "1.2.3", "-", "1e3", "+1.8m/s"})
+        EXPECT_EQ(parseResultFile(QByteArray("1,101,3,Paz,") + name + ",CLA,10.52\r\n",
+                                  ResultLayout::Track)
+                      .malformed.reason,
+                  "el archivo no tiene encabezado")
+            << name;
 }
 
 TEST(TrackMarks, ColonsLeadingZeroAndFourHundredMetres)
@@ -323,6 +369,8 @@ TEST(MarkNormalisation, HundredthsRoundedUpWithCarry)
         {"800", "9.99.99", "1.59.999", "2.00.00"},
         {"10000", "99.99.99", "29.59.9991", "30.00.00"},
         {"400", "9.99.99", "1.59.995", "120.00"},
+        {"100", "99.99", "99999999999.999", "100000000000.00"}, // beyond an int
+        {"100", "99.99", "99999999999999999999.999", "99999999999999999999.999"},
         // Shapes the rules do not know stay as they are.
         {"100", "99.99", "9.87", "9.87"},
         {"100", "9.99.99", "10.1", "10.1"},

@@ -190,6 +190,56 @@ TEST_F(ImportTest, SubEventOfACombinedEventIsScoredAfresh)
               QStringList{"120|10.50|919"});
 }
 
+TEST_F(ImportTest, FourHundredOfACombinedEventIsScoredInEveryShapeTheImportStores)
+{
+    // Thousandths, minutes, a time that rounds up to the minute, two decimals (which the
+    // import writes with its minute), a did-not-finish and a zero time.
+    const QByteArray file = "1,1,1,DECATHLON-400 Ele Final_A May M,\r\n"
+                            "1,401,1,,,,48.423\r\n2,402,2,,,,1:02.456\r\n3,403,3,,,,59.995\r\n"
+                            "4,404,4,,,,48.42\r\nDNF,405,5,,,,\r\nDQ,406,6,,,,0.00.00\r\n";
+    const struct {
+        const char* sex;
+        const char* timing;
+        const char* format;
+        QStringList rows; // bib, stored mark and points
+    } cases[] = {
+        {"M",
+         "Electronico",
+         "9.99.99",
+         {"401|48.43|888", "402|62.46|333", "403|60.00|413", "404|0.48.42|889", "405|| ",
+          "406|0.00.00| "}},
+        // A hand-timing format keeps three decimals of its own length; 0.14 s is added.
+        {"M",
+         "Manual",
+         "9.99.9",
+         {"401|48.423|882", "402|62.46|329", "403|59.995|409", "404|0.48.42|882", "405|| ",
+          "406|0.00.00| "}},
+        // The women's 400 m reads minutes and seconds as the men's does.
+        {"F",
+         "Electronico",
+         "9.99.99",
+         {"401|48.43|888", "402|62.46|333", "403|60.00|413", "404|0.48.42|889", "405|| ",
+          "406|0.00.00| "}},
+    };
+    const QString table = "velocidad_medio_fondo_fondo_tor_atl";
+    for (const auto& c : cases) {
+        const QString key = QString("T-Mayores-%1-Decathlon-400-%2").arg(c.sex, c.timing);
+        event("velocidad_medio_fondo_fondo", key, "400", {c.timing, "Decathlon"},
+              "crono, combinada");
+        for (int i = 1; i <= 6; ++i)
+            entry(table, key, QString("A%1").arg(20 + i), QString::number(400 + i),
+                  {"CLA", "ASA", "FPA", "ARG"}, nullptr, nullptr, i);
+        const ParsedResultFile parsed = parseResultFile(file, ResultLayout::Track);
+        ASSERT_TRUE(parsed.file);
+        QString error;
+        ASSERT_TRUE(importResultFile(*parsed.file,
+                                     heat("VELOCIDAD", "Decathlon-400", key, c.format, c.sex),
+                                     nullptr, &error))
+            << error.toStdString();
+        EXPECT_EQ(rows(table, key, "marca, puntos"), c.rows) << c.sex << " " << c.timing;
+    }
+}
+
 TEST_F(ImportTest, OnlyTheFirstRowOfAnExactBibTakesTheLine)
 {
     // A second entrant with bib 110, after the first in the grid's order (a shorter mark).

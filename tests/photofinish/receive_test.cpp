@@ -4,6 +4,7 @@
 #include "PhotoFinishFixture.h"
 
 #include "photofinish/Register.h"
+#include "photofinish/ResultFile.h"
 #include "photofinish/ResultSearch.h"
 #include "platform/db/DataControl.h"
 #include "results/FormRes.h"
@@ -184,4 +185,110 @@ TEST_F(ReceiveTest, HeatWithoutAthletesReadsNothing)
     window->CmdRecRTF->trigger();
     EXPECT_TRUE(seams.shownWindows.isEmpty());
     EXPECT_EQ(seams.fileAnswers.size(), 1u);
+}
+
+TEST_F(ReceiveTest, ManualAsksFirstWhenTheFileDescribesAnotherHeat)
+{
+    write("serie3.lif", "1,1,1,100 Ele Serie_3  May M,+0.5\r\n1,105,4,,,,10.10\r\n");
+    write("serie1.lif", QByteArray(kHeader) + "1,105,4,,,,10.20\r\n");
+    seams.fileAnswers = {in.path() + "/serie3.lif", in.path() + "/serie3.lif",
+                         in.path() + "/serie1.lif"};
+    const QString other =
+        QString::fromUtf8("El Archivo Es De Otra Serie: «100 Ele Serie_3  May M». Serie "
+                          "Mostrada: «100 Ele Serie_1  May M». ¿ Desea Recibir Estos Datos ? "
+                          "1,1,1,100 Ele Serie_3  May M,+0.5");
+    // Declined: nothing is read.
+    answerQuestion(false);
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages, QStringList{other});
+    EXPECT_EQ(heatRows(), kUntouched);
+    // Accepted: read into the heat shown.
+    answerQuestion(true);
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages.value(1), other);
+    EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|~|~", "105|01|10.10"}));
+    // The heat's own file asks the usual question alone.
+    answerQuestion(true);
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages.value(2),
+              QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") + QString(kHeader).trimmed());
+    EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|~|~", "105|01|10.20"}));
+}
+
+TEST_F(ReceiveTest, FilesThatWouldLoseAnAthleteAreRefusedAndWriteNothing)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* notice;
+    } cases[] = {
+        {"repetido.lif",
+         QByteArray(kHeader) + "1,105,4,,,,10.10\r\n2,102,3,,,,10.20\r\n"
+                               "3,105,5,,,,10.30\r\n",
+         "No Se Recibieron Los Datos. Linea 4: El Dorsal 105 Tambien Esta En La Linea 2. "
+         "Archivo: "},
+        {"sin_encabezado.lif", "1,105,4,Perez,Juan,CLA,10.10\r\n2,102,3,Diaz,Bruno,CLB,10.20\r\n",
+         "No Se Recibieron Los Datos. Linea 1: El Archivo No Tiene Encabezado. Archivo: "},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        write(c.name, c.bytes);
+        seams.fileAnswers.push_back(in.path() + "/" + c.name);
+        answerNext();
+        window->CmdRecRTF->trigger();
+        EXPECT_EQ(messages, QStringList{c.notice + in.path() + "/" + c.name}) << c.name;
+        EXPECT_EQ(heatRows(), kUntouched) << c.name;
+        EXPECT_TRUE(window->Txt[3]->text().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(ReceiveTest, CarriageReturnsAloneEndLinesInTheSearchAndTheImport)
+{
+    // Blank lines past the first line's bound: the search still reads only the header.
+    write("serie.lif", QByteArray(kHeader).replace("\r\n", "\r") +
+                           "1,105,4,,,,10.10\r2,102,3,,,,10.20\r" + QByteArray(70'000, '\r'));
+    answerQuestion(true);
+    window->CmdRecAut->trigger();
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") +
+                                    QString(kHeader).trimmed()});
+    EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|02|10.20", "105|01|10.10"}));
+    EXPECT_EQ(window->Txt[3]->text(), "+1.8");
+    EXPECT_EQ(platform::scalar("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
+                               {kSprint + "Serie_1"})
+                  ->toString(),
+              "+1.8");
+}
+
+TEST_F(ReceiveTest, ResultFilesAreReadWithABound)
+{
+    // The bound itself: a file of exactly its size is read (blank lines fill it)...
+    QByteArray full = QByteArray(kHeader) + "1,105,4,,,,10.10\r\n";
+    full += QByteArray(kMaxResultFileBytes - full.size(), ' ');
+    write("a_justo.lif", full);
+    // ...one byte more is refused by name, found by the search or chosen by hand.
+    write("b_grande.lif", full + "\n");
+    // A huge file without a line break costs the search only its first line.
+    {
+        QFile huge(in.path() + "/0_enorme.lif");
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64(512) << 20));
+    }
+    EXPECT_EQ(findResultFile(in.path() + "/", kTrackResults, "100 Ele Serie_1  May M"),
+              in.path() + "/a_justo.lif");
+    answerQuestion(true);
+    window->CmdRecAut->trigger();
+    EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|~|~", "105|01|10.10"}));
+
+    QFile::remove(in.path() + "/a_justo.lif");
+    const QString big = in.path() + "/b_grande.lif";
+    const QString refused =
+        "No Se Recibieron Los Datos: El Archivo Pasa De Un Megabyte. Archivo: " + big;
+    seams.fileAnswers.push_back(big);
+    messages.clear();
+    answerNext();
+    window->CmdRecAut->trigger();
+    answerNext();
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages, QStringList({refused, refused}));
+    EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|~|~", "105|01|10.10"}));
 }

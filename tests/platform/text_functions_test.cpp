@@ -214,6 +214,34 @@ TEST(TextFiles, FirstLineAloneIsDecodedAndALongOneRefused)
     EXPECT_EQ(readFirstLine(dir.filePath("missing.txt")), std::nullopt);
 }
 
+TEST(TextFiles, FirstLineMayEndAtACarriageReturnAlone)
+{
+    const QByteArray longest(kMaxFirstLine, 'a');
+    const struct {
+        QByteArray bytes;
+        std::optional<QString> line;
+    } cases[] = {
+        {"1,1,1,D,+1.2\r1,101\r", QStringLiteral("1,1,1,D,+1.2")},
+        {"1,1,1,D\r\n1,101\r\n", QStringLiteral("1,1,1,D")},
+        {"1,1,1,D\n1\r", QStringLiteral("1,1,1,D")},
+        {"\r\r\n", QString()},
+        {longest + "\r" + QByteArray(kMaxFirstLine, 'b'), QString::fromLatin1(longest)},
+        {longest + "a\r", std::nullopt},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("serie.lif");
+    for (const auto& c : cases) {
+        EXPECT_EQ(firstLineOf(c.bytes, LineBreaks::AnyBreak), c.line)
+            << c.bytes.left(40).toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(readFirstLine(path, LineBreaks::AnyBreak), c.line)
+            << c.bytes.left(40).toStdString();
+    }
+}
+
 TEST(DataFiles, RoadRaceCategoryFileIsThePlaceCodeWhenItIsAPlainName)
 {
     EXPECT_EQ(platform::files::roadRaceCategoryFile("CBA").value_or(""), "CBA.txt");

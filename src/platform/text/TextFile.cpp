@@ -45,25 +45,29 @@ std::optional<QString> readTextFile(const QString& path)
     return decodeText(file.readAll());
 }
 
-std::optional<QString> firstLineOf(QByteArrayView bytes)
+std::optional<QString> firstLineOf(QByteArrayView bytes, LineBreaks breaks)
 {
     const qsizetype end = bytes.indexOf('\n');
     QByteArrayView line = end < 0 ? bytes : bytes.first(end);
-    if (line.endsWith('\r'))
+    if (breaks == LineBreaks::AnyBreak) {
+        if (const qsizetype cr = line.indexOf('\r'); cr >= 0)
+            line = line.first(cr);
+    } else if (line.endsWith('\r')) {
         line.chop(1);
+    }
     if (line.size() > kMaxFirstLine)
         return std::nullopt;
     return decodeText(line.toByteArray());
 }
 
-std::optional<QString> readFirstLine(const QString& path)
+std::optional<QString> readFirstLine(const QString& path, LineBreaks breaks)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Up to the line break, at most a longest line and its "\r\n" (readLine(n) reads
     // n - 1 bytes at most): a longer line arrives cut and longer than the limit.
-    return firstLineOf(file.readLine(kMaxFirstLine + 3));
+    return firstLineOf(file.readLine(kMaxFirstLine + 3), breaks);
 }
 
 bool writeTextFile(const QString& path, const QString& text, LineEnding ending)

@@ -20,14 +20,18 @@ std::optional<QString> readTextFile(const QString& path);
 // folders) may have: far longer than any path, short enough to read at once.
 constexpr qsizetype kMaxFirstLine = 64 * 1024;
 
+// What ends the first line: LF (a CR before it is dropped), or also a CR alone, as in
+// files of peers that end their lines so.
+enum class LineBreaks { Lf, AnyBreak };
+
 // The first line of a text that starts with `bytes`, decoded as decodeText does and
 // without its line ending; nothing when the line is longer than kMaxFirstLine bytes.
 // Only the bytes up to the first line break are looked at.
-std::optional<QString> firstLineOf(QByteArrayView bytes);
+std::optional<QString> firstLineOf(QByteArrayView bytes, LineBreaks breaks = LineBreaks::Lf);
 
 // The first line of a file (see firstLineOf), reading no more than that line; nothing
 // when the file cannot be read or its first line is too long.
-std::optional<QString> readFirstLine(const QString& path);
+std::optional<QString> readFirstLine(const QString& path, LineBreaks breaks = LineBreaks::Lf);
 
 enum class LineEnding { Lf, CrLf };
 // Writes `text` as UTF-8, turning every line break into `ending`.
