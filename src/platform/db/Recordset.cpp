@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Like.h"
+#include "platform/text/SearchFold.h"
 
 #include <sqlite3.h>
 
@@ -561,7 +562,7 @@ bool Recordset::matches(int storageRow, const FieldCriterion& c, int field) cons
     if (c.op == FieldCriterion::Like)
         return likeMatch(c.value.toString(), v.toString());
     if (c.op == FieldCriterion::Contains)
-        return likeMatch(u'%' + likeEscape(c.value.toString()) + u'%', v.toString(), u'\\');
+        return searchContains(v.toString(), c.value.toString());
     QVariant probe = c.value;
     if (isNumericValue(v) && !isNumericValue(probe)) {
         bool ok = false;
