@@ -18,11 +18,12 @@ std::optional<QString> sizeAndTime(const fs::path& file)
     const auto size = fs::file_size(file, ec);
     if (ec)
         return std::nullopt;
-    const auto modified = fs::last_write_time(file, ec).time_since_epoch();
+    const auto modified = fs::last_write_time(file, ec);
     if (ec)
         return std::nullopt;
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(modified).time_since_epoch();
     return QStringLiteral("%1 %2").arg(size).arg(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(modified).count());
+        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
 }
 
 } // namespace
