@@ -1,4 +1,5 @@
 #include "app/Registrations.h"
+#include "shell/DatabaseIndexes.h"
 #include "shell/FormIni.h"
 
 #include <QApplication>
@@ -16,5 +17,7 @@ int main(int argc, char* argv[])
     QObject::connect(&splash, &shell::FormIni::finishedRunning, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     splash.show();
-    return app.exec();
+    const int status = app.exec();
+    shell::closeDatabaseAtExit();
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "athletes/AthleteReferences.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/KeyedChange.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
@@ -43,7 +44,7 @@ std::optional<bool> isAthleteReferenced(const QString& key, QString* error)
             return std::nullopt;
         if (!q.exec()) {
             if (error)
-                *error = q.lastError().text();
+                *error = platform::refusalOf(q);
             return std::nullopt;
         }
         if (q.next())
@@ -85,7 +86,7 @@ bool findRelayConflicts(const QString& oldKey, const QString& newKey, KeyChangeF
     if (!platform::prepare(q, sql, QVariantList(members.size(), oldKey), &failure.error))
         return false;
     if (!q.exec()) {
-        failure.error = q.lastError().text();
+        failure.error = platform::refusalOf(q);
         return false;
     }
     while (q.next()) {
@@ -119,7 +120,7 @@ bool findConflicts(const QString& oldKey, const QString& newKey, KeyChangeFailur
                 {oldKey, newKey}, &failure.error))
             return false;
         if (!q.exec()) {
-            failure.error = q.lastError().text();
+            failure.error = platform::refusalOf(q);
             return false;
         }
         while (q.next())

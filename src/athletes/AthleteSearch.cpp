@@ -10,7 +10,8 @@ namespace athletes {
 namespace {
 
 const QString kSelect = QStringLiteral("SELECT * FROM atleta WHERE ");
-const QString kOrder = QStringLiteral(" ORDER BY nombre ASC");
+const QString kOrder = QStringLiteral(" ORDER BY ") +
+                       platform::displayOrder(QStringLiteral("nombre")) + QStringLiteral(" ASC");
 
 ListQuery where(const platform::SqlCondition& c)
 {
@@ -26,7 +27,7 @@ ListQuery emptyListQuery()
 
 ListQuery alphabetQuery(const QString& letter)
 {
-    return where(platform::keyPrefix(QStringLiteral("nombre"), letter));
+    return where(platform::beginsWithText(QStringLiteral("nombre"), letter));
 }
 
 ListQuery columnSearchQuery(int column, const QString& text)
@@ -48,7 +49,7 @@ bool searchedByDocument(int column, const QString& text)
 
 ListQuery nameBeginsQuery(const QString& beginning)
 {
-    const auto prefix = platform::keyPrefix(QStringLiteral("nombre"), beginning);
+    const auto prefix = platform::beginsWithText(QStringLiteral("nombre"), beginning);
     return where({prefix.sql + QStringLiteral(" AND pais <> ''"), prefix.params});
 }
 

@@ -7,7 +7,8 @@
 namespace athletes {
 
 // The record sources of the athletes window's list, each a SELECT over `atleta` with
-// its bound values, ordered by name.
+// its bound values, ordered by name as a Spanish reader expects. Names are found as a
+// search box finds them: accents and letter case ignored, "ñ" a letter of its own.
 struct ListQuery {
     QString sql;
     QVariantList params;
@@ -15,7 +16,8 @@ struct ListQuery {
 
 // A list without athletes (the list at load and after a search without result).
 ListQuery emptyListQuery();
-// Athletes whose name begins with `letter` ("C" also finds "CH...").
+// Athletes whose name begins with `letter` ("C" also finds "CH...", "A" finds "Álvarez",
+// "N" does not find "Ñáñez").
 ListQuery alphabetQuery(const QString& letter);
 // Athletes whose column number `column` contains `text`, or whose key ends in "-" and
 // `text` (the document number). An index outside the columns searches `nombre`.
@@ -26,7 +28,7 @@ ListQuery columnSearchQuery(int column, const QString& text);
 bool searchedByDocument(int column, const QString& text);
 
 // The entries window's name search: athletes whose name begins with `beginning`
-// (letter case ignored, every character literal) and whose country is not empty.
+// (every character literal) and whose country is not empty.
 ListQuery nameBeginsQuery(const QString& beginning);
 
 // The one athlete with this key.

@@ -834,7 +834,9 @@ void FormAtle::queryList(const ListQuery& q)
 
 void FormAtle::CmdAlf_Click(int index)
 {
-    queryList(alphabetQuery(alphabetCaptions().value(index)));
+    // The refresh runs the letter's query: running it here as well would read the list twice.
+    const ListQuery letter = alphabetQuery(alphabetCaptions().value(index));
+    Atleta->setRecordSource(letter.sql, letter.params);
     Rut_Ref_Bus();
 }
 

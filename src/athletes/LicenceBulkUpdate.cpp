@@ -5,6 +5,7 @@
 #include "athletes/FieldRules.h"
 #include "athletes/LicenceService.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/KeyedChange.h"
 #include "platform/db/Sql.h"
 #include "platform/net/HttpRequest.h"
@@ -35,7 +36,7 @@ bool readAthlete(const QString& key, QHash<int, QString>& row, QString* error)
                            {key}, error))
         return false;
     if (!q.exec() || !q.next()) {
-        *error = q.lastError().isValid() ? q.lastError().text()
+        *error = q.lastError().isValid() ? platform::refusalOf(q)
                                          : QStringLiteral("el atleta ya no existe");
         return false;
     }

@@ -429,8 +429,9 @@ void FormIns::search()
     } else if (rs.isOpen()) {
         // Within what the event shows (a road-race category's rows stay its own).
         QList<platform::FieldCriterion> filter = m_loadFilter;
-        filter << platform::FieldCriterion{rs.fieldName(ColBus), platform::FieldCriterion::Like,
-                                           u'%' + text + u'%'};
+        // The text as typed: "%" and "_" are no wildcards, as in the results window.
+        filter << platform::FieldCriterion{rs.fieldName(ColBus), platform::FieldCriterion::Contains,
+                                           text};
         if (!rs.setFilter(filter))
             shell::notice(QStringLiteral("No se pudo buscar: ") + rs.lastError());
         syncCurrentCell(Tabla->currentIndex().column());

@@ -14,7 +14,8 @@ QStringList teamNames(QString* error)
          {"club", "asociacion", "Federacion_Provincial", "Federacion_nacional"}) {
         QSqlQuery q(platform::Database::connection());
         const QString sql =
-            QStringLiteral("SELECT DISTINCT Nombre FROM %1 WHERE Nombre <> '' ORDER BY Nombre")
+            QStringLiteral("SELECT DISTINCT Nombre FROM %1 WHERE Nombre <> '' ORDER BY Nombre "
+                           "COLLATE DISPLAY")
                 .arg(QLatin1String(table));
         if (!q.exec(sql)) {
             if (error)

@@ -60,9 +60,10 @@ FormAten::FormAten(QWidget* parent) : QDialog(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void FormAten::setMen(const QString& text)
+void FormAten::setMen(const QString& text, const QString& detail)
 {
-    Men->setText(text.isEmpty() ? text : titleCase(Rut_Traducir_Texto(titleCase(text))));
+    const QString shown = text.isEmpty() ? text : titleCase(Rut_Traducir_Texto(titleCase(text)));
+    Men->setText(detail.isEmpty() ? shown : shown + u'\n' + detail);
 }
 
 QString FormAten::men() const
@@ -93,10 +94,10 @@ void FormAten::reject()
     QDialog::reject();
 }
 
-void notice(const QString& text)
+void notice(const QString& text, const QString& detail)
 {
     FormAten box;
-    box.setMen(text);
+    box.setMen(text, detail);
     box.CmdAceMen->setVisible(false);
     // A plain notice answers "no" as soon as it shows.
     if (FormMen().loaded)

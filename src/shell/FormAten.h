@@ -16,8 +16,9 @@ class FormAten : public QDialog {
 public:
     explicit FormAten(QWidget* parent = nullptr);
 
-    // Assigning the text: title-cased, translated, title-cased again.
-    void setMen(const QString& text);
+    // Assigning the text: title-cased, translated, title-cased again. A `detail` (a file's
+    // path) follows on a line of its own as it stands: its letter case may matter.
+    void setMen(const QString& text, const QString& detail = {});
     QString men() const;
 
     QLabel* Men = nullptr;
@@ -35,7 +36,7 @@ private:
 };
 
 // A plain notice; returns when the user has closed it.
-void notice(const QString& text);
+void notice(const QString& text, const QString& detail = {});
 // A question; true when the user chose "Aceptar".
 bool question(const QString& text);
 

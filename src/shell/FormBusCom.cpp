@@ -1,6 +1,7 @@
 #include "shell/FormBusCom.h"
 
 #include "platform/seams/Seams.h"
+#include "platform/text/SearchFold.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/Help.h"
@@ -50,9 +51,16 @@ void FormBusCom::search(const QString& text)
 {
     if (!m_list)
         return;
-    // Qt's starts-with match ignores letter case unless told otherwise.
-    const int found = m_list->findText(text, Qt::MatchStartsWith);
-    m_list->setCurrentIndex(found >= 0 ? found : 0);
+    // As every name search: letter case and accents ignored, "ñ" a letter of its own.
+    const QString wanted = platform::searchFolded(text);
+    int found = 0;
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (platform::foldedBegins(m_list->itemText(i), wanted)) {
+            found = i;
+            break;
+        }
+    }
+    m_list->setCurrentIndex(found);
 }
 
 void searchList(QComboBox* spanishList, QComboBox* translatedList, QWidget* parent)

@@ -3,12 +3,15 @@
 #include "platform/Files.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Twips.h"
+#include "shell/DatabaseIndexes.h"
 #include "shell/FormAten.h"
 #include "shell/ModuleState.h"
 #include "shell/QtTranslations.h"
 #include "shell/StartUp.h"
 #include "shell/Translation.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -70,8 +73,10 @@ bool FormIni::load()
     Rut_Car_Base_Path();
 
     QString error;
-    if (!platform::Database::open(dataFile(platform::files::kDatabase), &error)) {
-        notice(QStringLiteral("No se puede abrir la base de datos: ") + error);
+    const QString file = dataFile(platform::files::kDatabase);
+    if (!platform::Database::open(file, &error)) {
+        notice(QStringLiteral("No se puede abrir la base de datos: ") + error,
+               QDir::toNativeSeparators(file));
         return false;
     }
     installDefaultLogo();
@@ -87,6 +92,14 @@ bool FormIni::load()
     setWindowTitle(Rut_Traducir_Texto(windowTitle()));
     Cargando->setText(Rut_Traducir_Texto(Cargando->text()));
     Creador->setText(Rut_Traducir_Texto(Creador->text()));
+    // Before the sign-in reads the accounts by their keys.
+    const QString loading = Cargando->text();
+    mod().Nota_Inicio = checkIndexesAtStart([this](const QString& text) {
+        Cargando->setText(Rut_Traducir_Texto(text));
+        show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    Cargando->setText(loading);
     Tiempo->start();
     return true;
 }

@@ -30,6 +30,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -334,7 +335,8 @@ void FormMenWindow::runLoadingSequence()
                     platform::seams::pause(500);
                     setMen2(QStringLiteral("Sistema Cargado . . . 100 % "));
                     platform::seams::pause(500);
-                    setMen2(QString());
+                    // The line then stays empty, or tells what the start-up did.
+                    setMen2(std::exchange(mod().Nota_Inicio, QString()));
                 }
             }
             if (state.a == 5)

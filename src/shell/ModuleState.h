@@ -14,6 +14,9 @@ struct ModuleState {
     QString Texto_Trad;
     // The field of the translation file in use; kept between calls.
     int Col_Idioma = 0;
+    // What the start-up has to tell on the main window's status line once it has loaded
+    // (the database's indexes rebuilt); shown once.
+    QString Nota_Inicio;
 };
 
 ModuleState& mod();

@@ -105,7 +105,8 @@ void FormIng::load()
 {
     Intentos = 0;
     QSqlQuery q(platform::Database::connection());
-    if (q.exec(QStringLiteral("SELECT Id_Usuario FROM usuario ORDER BY id_usuario")))
+    if (q.exec(
+            QStringLiteral("SELECT Id_Usuario FROM usuario ORDER BY id_usuario COLLATE DISPLAY")))
         while (q.next())
             TxtUsu->addItem(q.value(0).toString());
     TxtUsu->setCurrentIndex(-1);

@@ -132,7 +132,8 @@ platform::Recordset& FormUsu::rows()
 void FormUsu::load()
 {
     m_title = QStringLiteral("Usuarios");
-    Usuarios->setRecordSource(QStringLiteral("select * from usuario order by id_usuario"));
+    Usuarios->setRecordSource(
+        QStringLiteral("select * from usuario order by id_usuario COLLATE DISPLAY"));
     Rut_Traducir();
     setEditing(Mode::Browsing);
     reread();

@@ -207,9 +207,12 @@ void FormTor::headerClicked(int column)
     if (!rs.isEOF()) {
         const QString key = rs.value(u"id_tor").toString();
         const bool date = column == 4 || column == 5;
-        setList(m_where, m_params,
-                (date ? QStringLiteral("DateKey(T.%1)") : QStringLiteral("T.%1")).arg(field) +
-                    QStringLiteral(" ASC"));
+        // Dates in date order; names, places and countries as a Spanish reader expects.
+        const QString column = QStringLiteral("T.") + field;
+        setList(
+            m_where, m_params,
+            (date ? QStringLiteral("DateKey(%1)").arg(column) : platform::displayOrder(column)) +
+                QStringLiteral(" ASC"));
         rs.Find({QStringLiteral("id_tor"), platform::FieldCriterion::Equal, key});
         if (rs.isEOF())
             rs.MoveFirst();

@@ -1,5 +1,7 @@
 #include "tournaments/ReferenceModes.h"
 
+#include "platform/db/SqlMatch.h"
+
 #include <QHash>
 
 namespace tournaments {
@@ -12,7 +14,10 @@ ReferenceMode mode(int code, const char* table, const char* orderBy, const char*
     m.code = code;
     m.table = QString::fromUtf8(table);
     m.columns = QStringLiteral("*");
-    m.orderBy = QString::fromUtf8(orderBy);
+    // A list in the order of its names shows them as a Spanish reader expects; a list in
+    // the order of its codes keeps the order of the keys.
+    const QString column = QString::fromUtf8(orderBy);
+    m.orderBy = column == QLatin1String("nombre") ? platform::displayOrder(column) : column;
     m.title = QString::fromUtf8(title);
     m.searchColumn = searchColumn;
     m.typingLimits = std::move(limits);

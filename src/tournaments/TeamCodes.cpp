@@ -1,6 +1,7 @@
 #include "tournaments/TeamCodes.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Casing.h"
@@ -49,7 +50,7 @@ bool replaceIn(const QString& table, const QString& column, const QString& oldCo
         return false;
     if (!q.exec()) {
         if (error)
-            *error = q.lastError().text();
+            *error = platform::refusalOf(q);
         return false;
     }
     QList<qint64> rowids;

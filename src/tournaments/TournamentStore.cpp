@@ -1,6 +1,7 @@
 #include "tournaments/TournamentStore.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/KeyedChange.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
@@ -39,7 +40,7 @@ bool selectRows(const QString& table, const platform::SqlCondition& where,
         return false;
     if (!q.exec()) {
         if (error)
-            *error = q.lastError().text();
+            *error = platform::refusalOf(q);
         return false;
     }
     rows.clear();

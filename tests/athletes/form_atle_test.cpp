@@ -2,6 +2,7 @@
 // adding and saving, key changes, duplicates, deletion, merge, field input and photos.
 #include "AthletesFixture.h"
 #include "athletes/AthletePhotos.h"
+#include "athletes/AthleteSearch.h"
 #include "platform/Files.h"
 
 #include <QApplication>
@@ -370,6 +371,61 @@ TEST_F(AthletesWindow, SearchesAndNavigation)
     QTest::keyClick(w.txtBus, Qt::Key_Escape);
     QTest::keyClick(w.txtBus, Qt::Key_Return);
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(AthletesWindow, AccentedNamesAreFoundAndListedAsASpanishReaderExpects)
+{
+    const char* const names[] = {"Zapata Ana",   "Álvarez Bea", "alvarez Ciro", "Gómez Dora",
+                                 "González Eli", "Gomez Fede",  "Núñez Gil",    "Ñáñez Iris",
+                                 "Nunez Juan",   "Chávez Kim",  "Ortiz Lía"};
+    int document = 100;
+    for (const char* name : names)
+        insertAthlete("ARG", QString::number(++document), QString::fromUtf8(name));
+    FormAtle& w = openRegister();
+    const auto listed = [&w] {
+        QStringList shown;
+        for (int r = 0; r < w.list().RecordCount(); ++r)
+            shown << w.list().valueAt(r, kColumnNombre).toString();
+        return shown;
+    };
+    const auto letter = [&w, &listed](const QString& caption) {
+        w.CmdAlf[alphabetCaptions().indexOf(caption)]->click();
+        return listed();
+    };
+    // Accents and case count only between names otherwise equal; "ñ" follows "n".
+    const QStringList letters[][2] = {
+        {{"A"}, {"Álvarez Bea", "alvarez Ciro"}},
+        {{"G"}, {"Gómez Dora", "Gomez Fede", "González Eli"}},
+        {{"N"}, {"Nunez Juan", "Núñez Gil"}},
+        {{"Ñ"}, {"Ñáñez Iris"}},
+        {{"C"}, {"Chávez Kim"}},
+        {{"CH"}, {"Chávez Kim"}},
+        {{"O"}, {"Ortiz Lía"}},
+    };
+    for (const auto& [caption, expected] : letters)
+        EXPECT_EQ(letter(caption.front()), expected) << caption.front().toStdString();
+
+    const QStringList searches[][2] = {
+        {{"alvarez"}, {"Álvarez Bea", "alvarez Ciro"}},
+        {{"GOMEZ"}, {"Gómez Dora", "Gomez Fede"}},
+        {{"nunez"}, {"Nunez Juan"}},
+        {{"ÑAÑ"}, {"Ñáñez Iris"}},
+        {{"lia"}, {"Ortiz Lía"}},
+    };
+    for (const auto& [text, expected] : searches) {
+        search(w, text.front());
+        EXPECT_EQ(listed(), expected) << text.front().toStdString();
+    }
+
+    const QStringList everyZ{"Álvarez Bea", "alvarez Ciro", "Chávez Kim", "Gómez Dora",
+                             "Gomez Fede",  "González Eli", "Nunez Juan", "Núñez Gil",
+                             "Ñáñez Iris",  "Ortiz Lía",    "Zapata Ana"};
+    search(w, "z");
+    EXPECT_EQ(listed(), everyZ);
+    // A click on the column's heading sorts the list the same way.
+    emit w.Tabla->horizontalHeader()->sectionClicked(0);
+    emit w.Tabla->horizontalHeader()->sectionClicked(kColumnNombre);
+    EXPECT_EQ(listed(), everyZ);
 }
 
 TEST_F(AthletesWindow, FieldInputRulesPickersAndMail)

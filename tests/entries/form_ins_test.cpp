@@ -481,6 +481,30 @@ TEST_F(FormInsTest, HeadersSortByValueAndTheSearchNarrowsTheRows)
     EXPECT_EQ(w.ColBus, 6) << "the reload restores the type's search column";
 }
 
+TEST_F(FormInsTest, TheSearchTakesTheTextAsTyped)
+{
+    seniors100();
+    athlete("P3", QString::fromUtf8("Ana Ruíz_50%"), "1985");
+    entry("velocidad_medio_fondo_fondo_tor_atl", K100 + "Final_A", "P3", "", "100");
+    FormIns w;
+    w.load(copa());
+    choose(w.list_Cat, "Mayores");
+    // "%" and "_" are no wildcards; accents and letter case do not count.
+    const std::pair<const char*, QStringList> searches[] = {
+        {"%", {QString::fromUtf8("Ana Ruíz_50%")}},
+        {"z_5", {QString::fromUtf8("Ana Ruíz_50%")}},
+        {"s_s", {}},
+        {"b%a", {}},
+        {"RUIZ", {QString::fromUtf8("Ana Ruíz_50%")}},
+        {"sosa", {"Bruno Sosa"}},
+    };
+    for (const auto& [text, found] : searches) {
+        w.dato->setText(QString::fromUtf8(text));
+        w.CmdBus->click();
+        EXPECT_EQ(column(w, 6), found) << text;
+    }
+}
+
 TEST_F(FormInsTest, TeamCodeCellsNameTheirTeam)
 {
     seniors100();

@@ -1,6 +1,6 @@
-// The database's NOCASE and the record set's own comparisons agree on every pair of
-// texts, ignorable and format characters included; the program re-indexes a file
-// whose indexes another tool built with ASCII-only NOCASE.
+// The database's NOCASE and DISPLAY collations and the record set's own comparisons
+// agree on every pair of texts, ignorable and format characters included; the program re-indexes a
+// file whose indexes another tool built with ASCII-only NOCASE.
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -132,9 +132,10 @@ TEST_F(Collation, DatabaseAndRecordSetAgreeOnEveryPair)
     }
     rs.clearFilter();
 
+    // A sort is the order of name lists, the same in memory as in the database.
     ASSERT_TRUE(rs.setSort("s"));
     QSqlQuery q(Database::connection());
-    ASSERT_TRUE(q.exec("SELECT n FROM raro ORDER BY s, n"));
+    ASSERT_TRUE(q.exec("SELECT n FROM raro ORDER BY s COLLATE DISPLAY, n"));
     QList<int> sqlOrder;
     while (q.next())
         sqlOrder << q.value(0).toInt();

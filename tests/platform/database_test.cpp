@@ -1,13 +1,19 @@
-// The working database: its tables in stored order, its first rows, transactions and copies.
+// The working database: its tables in stored order, its first rows, transactions, copies
+// and the reasons of refused saves.
+#include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "support/SqlRows.h"
 #include "support/TempDatabase.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace platform;
 
@@ -207,4 +213,46 @@ TEST(Backup, CopyIsAWholeDatabaseOnItsOwn)
     EXPECT_EQ(scalar(c, "SELECT nombre FROM torneo")->toString(), "uno");
     c.close();
     QSqlDatabase::removeDatabase("copy");
+}
+
+TEST(RefusedSaves, SayWhyTheDatabaseRefusedThem)
+{
+    testing_support::TempDatabase db;
+    execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('A', 'uno')");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(db.databaseFile()).constData(), &other), SQLITE_OK);
+    const auto otherRuns = [other](const char* sql) {
+        return [other, sql] {
+            return sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+    };
+    const auto oursRuns = [](const char* sql) { return [sql] { return execSql(sql); }; };
+    // A save waits for another program's lock; here not for long.
+    sqlite3_busy_timeout(Database::handle(), 50);
+    const struct {
+        std::function<bool()> refuse, allow;
+        QString why;
+    } cases[] = {
+        {otherRuns("BEGIN IMMEDIATE"), otherRuns("ROLLBACK"),
+         QString::fromUtf8("otro programa está usando la base de datos")},
+        {oursRuns("PRAGMA query_only = 1"), oursRuns("PRAGMA query_only = 0"),
+         QString::fromUtf8("la base de datos es de solo lectura")},
+    };
+    for (const auto& c : cases) {
+        DataControl grid;
+        ASSERT_TRUE(grid.query("SELECT id_tor, nombre FROM torneo"));
+        ASSERT_TRUE(c.refuse());
+        Recordset& rs = grid.recordset();
+        ASSERT_TRUE(rs.setValue(1, "dos"));
+        EXPECT_FALSE(rs.Update());
+        EXPECT_EQ(rs.lastError(), c.why);
+        QString error;
+        EXPECT_FALSE(execSql("INSERT INTO torneo (id_tor) VALUES ('B')", {}, &error));
+        EXPECT_EQ(error, c.why);
+        rs.CancelUpdate();
+        ASSERT_TRUE(c.allow());
+        EXPECT_EQ(testing_support::sqlRows("SELECT id_tor || nombre FROM torneo"),
+                  QStringList({"Auno"}));
+    }
+    sqlite3_close(other);
 }

@@ -269,10 +269,12 @@ TEST_F(RecordsetTest, ValuesOfEveryKindRoundTripThroughEditsSortAndFilter)
         exactly(std::numeric_limits<qlonglong>::max()),
         "double:1.0000000000000001e+300",
         "QString:",
-        exactly(QString::fromUtf8("ñandú")),
-        exactly(QString::fromUtf8("Ñandú")),
-        exactly(QString::fromUtf8("ñ").repeated(300)),
+        // Text in the order of name lists: U+FEFF counts for nothing there, letter case
+        // only between texts otherwise the same.
         exactly(bomKey),
+        exactly(QString::fromUtf8("Ñandú")),
+        exactly(QString::fromUtf8("ñandú")),
+        exactly(QString::fromUtf8("ñ").repeated(300)),
         "QByteArray:",
         "QByteArray:00ff",
         exactly(big),
@@ -285,7 +287,7 @@ TEST_F(RecordsetTest, ValuesOfEveryKindRoundTripThroughEditsSortAndFilter)
     EXPECT_EQ(exactly(valuesOf(rs, 1)), exactly(rotated)) << "read again";
     ASSERT_TRUE(rs.setSort("v"));
     EXPECT_EQ(exactly(valuesOf(rs, 1)), sortedValues) << "values loaded, sorted";
-    ASSERT_TRUE(dc.query("SELECT n, v FROM mezcla ORDER BY v, n"));
+    ASSERT_TRUE(dc.query("SELECT n, v FROM mezcla ORDER BY v COLLATE DISPLAY, n"));
     EXPECT_EQ(exactly(valuesOf(rs, 1)), sortedValues) << "the database's own order";
 
     ASSERT_TRUE(dc.query(all));

@@ -132,6 +132,23 @@ TEST_F(MainWindowTest, LoadingSequenceShowsItsTextsThenReadsThePhotoFinishFolder
     EXPECT_EQ(men.men2(), "Realizando Copias De Seguridad");
 }
 
+TEST_F(MainWindowTest, TheStatusLineTellsOnceWhatTheStartUpDidToTheDatabase)
+{
+    writeFile("Entrada.txt", "/srv/lynx/in/\r\n");
+    writeFile("Salida.txt", "/srv/lynx/out/\r\n");
+    mod().Nota_Inicio = QString::fromUtf8("Índices de la base de datos reconstruidos");
+    FormMenWindow men;
+    men.load();
+    men.runLoadingSequence();
+    EXPECT_EQ(men.men2(), QString::fromUtf8("Índices De La Base De Datos Reconstruidos"));
+    EXPECT_EQ(mod().Nota_Inicio, "");
+
+    men.Rut_MenRei();
+    men.Tiempo->stop();
+    men.runLoadingSequence();
+    EXPECT_EQ(men.men2(), "") << "a restart has nothing more to tell";
+}
+
 TEST_F(MainWindowTest, RestartAsksFirstAndStartsTheLoadingAgain)
 {
     QStringList unloaded;

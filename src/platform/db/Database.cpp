@@ -1,5 +1,7 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/EngineErrors.h"
+#include "platform/db/FileStamp.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlFunctions.h"
@@ -14,7 +16,39 @@
 namespace platform {
 namespace {
 const QString kMainConnection = QStringLiteral("velmarok");
+// How long a statement waits for another program's lock before it is refused.
+constexpr int kStatementWaitMs = 5000;
+// How long the start-up waits before it says the file is in use.
+constexpr int kStartWaitMs = 2000;
+
+QString g_stampBeforeOpen;
+qint64 g_dataVersionAtOpen = -1;
+
+qint64 dataVersion(const QSqlDatabase& db)
+{
+    return scalar(db, QStringLiteral("PRAGMA data_version")).value_or(QVariant(-1)).toLongLong();
 }
+
+// Whether this program may write the file, found out at once rather than at the first
+// save: another program may hold it locked, the file or its folder may be read-only.
+// Empty when it may.
+QString writeRefusal(const QSqlDatabase& db)
+{
+    sqlite3* handle = Database::handleOf(db);
+    // The folder takes the journal beside the file.
+    if (sqlite3_db_readonly(handle, "main") == 1 ||
+        !QFileInfo(QFileInfo(db.databaseName()).absolutePath()).isWritable())
+        return engineRefusal(SQLITE_READONLY, {});
+    sqlite3_busy_timeout(handle, kStartWaitMs);
+    const int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const QString refusal = rc == SQLITE_OK ? QString() : refusalOf(handle);
+    if (rc == SQLITE_OK)
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(handle, kStatementWaitMs);
+    return refusal;
+}
+
+} // namespace
 
 sqlite3* Database::handleOf(const QSqlDatabase& db)
 {
@@ -28,6 +62,12 @@ sqlite3* Database::handleOf(const QSqlDatabase& db)
 
 QSqlDatabase Database::openConnection(const QString& filePath, const QString& connectionName,
                                       QString* error)
+{
+    return openConnection(filePath, connectionName, false, error);
+}
+
+QSqlDatabase Database::openConnection(const QString& filePath, const QString& connectionName,
+                                      bool mustWrite, QString* error)
 {
     // Every connection lives on the interface thread: no locking inside the engine.
     // (Only possible before the engine's first use; later calls change nothing.)
@@ -47,7 +87,7 @@ QSqlDatabase Database::openConnection(const QString& filePath, const QString& co
     db.setDatabaseName(filePath);
     if (!db.open()) {
         if (error)
-            *error = db.lastError().text();
+            *error = refusalOf(db);
         return {};
     }
     if (!registerSqlFunctions(handleOf(db))) {
@@ -56,6 +96,16 @@ QSqlDatabase Database::openConnection(const QString& filePath, const QString& co
         db.close();
         return {};
     }
+    // Before any statement that would wait for a lock.
+    if (mustWrite) {
+        if (const QString refusal = writeRefusal(db); !refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            db.close();
+            return {};
+        }
+    }
+    sqlite3_busy_timeout(handleOf(db), kStatementWaitMs);
     // A single desktop user: write-ahead journal without a disk flush per save keeps
     // each grid save fast; the file stays consistent after a crash.
     execSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -69,7 +119,8 @@ QSqlDatabase Database::openConnection(const QString& filePath, const QString& co
 bool Database::open(const QString& path, QString* error)
 {
     close();
-    QSqlDatabase db = openConnection(path, kMainConnection, error);
+    g_stampBeforeOpen = databaseFileStamp(path);
+    QSqlDatabase db = openConnection(path, kMainConnection, true, error);
     if (!db.isValid() || !db.isOpen())
         return false;
     QStringList warnings;
@@ -79,7 +130,18 @@ bool Database::open(const QString& path, QString* error)
     }
     for (const QString& w : warnings)
         qWarning("index not created: %s", qUtf8Printable(w));
+    g_dataVersionAtOpen = dataVersion(db);
     return true;
+}
+
+QString Database::stampBeforeOpen()
+{
+    return g_stampBeforeOpen;
+}
+
+bool Database::changedByOthers()
+{
+    return !isOpen() || dataVersion(connection()) != g_dataVersionAtOpen;
 }
 
 void Database::close()

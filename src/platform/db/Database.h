@@ -13,6 +13,8 @@ class Database {
 public:
     // Opens `filePath` (creating its folder and the file when missing) as the program's
     // connection, prepares it (see openConnection) and creates every missing table.
+    // Refused within seconds, saying why, when the program could not write the file:
+    // another program holds it locked, or it is read-only.
     static bool open(const QString& filePath, QString* error = nullptr);
     static void close();
     static bool isOpen();
@@ -24,6 +26,16 @@ public:
     // Unicode case folding, the old engine's functions, write-ahead journal.
     static QSqlDatabase openConnection(const QString& filePath, const QString& connectionName,
                                        QString* error = nullptr);
+    // The same; with `mustWrite`, refused (with the reason) when the file cannot be written.
+    static QSqlDatabase openConnection(const QString& filePath, const QString& connectionName,
+                                       bool mustWrite, QString* error);
+
+    // The stamp (FileStamp.h) of the program's file as it was just before open(): empty
+    // for a file that open() created.
+    static QString stampBeforeOpen();
+    // Whether another connection (another program) has written the program's file since
+    // open(); true when it is not open.
+    static bool changedByOthers();
     static sqlite3* handleOf(const QSqlDatabase& db);
 
     // Rebuilds every index of `db` (the program's connection when none is given) under

@@ -1,9 +1,11 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Like.h"
+#include "platform/text/SearchFold.h"
 
 #include <sqlite3.h>
 
@@ -104,7 +106,7 @@ bool Recordset::open(const QString& sql, const QVariantList& params)
         text = sql.toUtf8();
         if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
                                nullptr) != SQLITE_OK) {
-            fail(QString::fromUtf8(sqlite3_errmsg(db)));
+            fail(refusalOf(db));
             emit resetDone();
             return false;
         }
@@ -152,7 +154,7 @@ bool Recordset::open(const QString& sql, const QVariantList& params)
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW)
         m_store.appendRow(st.stmt);
     if (rc != SQLITE_DONE) {
-        fail(QString::fromUtf8(sqlite3_errmsg(db)));
+        fail(refusalOf(db));
         m_fields.clear();
         m_store.reset();
         emit resetDone();
@@ -348,13 +350,13 @@ bool Recordset::execWrite(const QString& sql, const QVariantList& params, qint64
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
                            nullptr) != SQLITE_OK) {
-        fail(QString::fromUtf8(sqlite3_errmsg(db)));
+        fail(refusalOf(db));
         return false;
     }
     for (int i = 0; i < params.size(); ++i)
         bindValue(st.stmt, i + 1, params[i]);
     if (sqlite3_step(st.stmt) != SQLITE_DONE) {
-        fail(QString::fromUtf8(sqlite3_errmsg(db)));
+        fail(refusalOf(db));
         return false;
     }
     if (changes)
@@ -561,7 +563,7 @@ bool Recordset::matches(int storageRow, const FieldCriterion& c, int field) cons
     if (c.op == FieldCriterion::Like)
         return likeMatch(c.value.toString(), v.toString());
     if (c.op == FieldCriterion::Contains)
-        return likeMatch(u'%' + likeEscape(c.value.toString()) + u'%', v.toString(), u'\\');
+        return searchContains(v.toString(), c.value.toString());
     QVariant probe = c.value;
     if (isNumericValue(v) && !isNumericValue(probe)) {
         bool ok = false;

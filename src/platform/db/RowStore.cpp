@@ -1,6 +1,7 @@
 #include "platform/db/RowStore.h"
 
 #include "platform/text/CaseFold.h"
+#include "platform/text/DisplayOrder.h"
 #include "platform/text/Utf8.h"
 
 #include <cstdlib>
@@ -153,7 +154,10 @@ bool isNumericValue(const QVariant& v)
     }
 }
 
-int compareValues(const QVariant& a, const QVariant& b)
+namespace {
+
+int compareOrdered(const QVariant& a, const QVariant& b,
+                   int (*compareText)(QStringView, QStringView))
 {
     const bool an = a.isNull(), bn = b.isNull();
     if (an || bn)
@@ -170,7 +174,19 @@ int compareValues(const QVariant& a, const QVariant& b)
         const int c = a.toByteArray().compare(b.toByteArray());
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
-    return foldCompare(a.toString(), b.toString());
+    return compareText(a.toString(), b.toString());
+}
+
+} // namespace
+
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    return compareOrdered(a, b, foldCompare);
+}
+
+int compareForDisplay(const QVariant& a, const QVariant& b)
+{
+    return compareOrdered(a, b, displayCompare);
 }
 
 RowStore::Block RowStore::allocateBlock(size_t size)
@@ -494,13 +510,13 @@ int RowStore::compare(Cell a, Cell b) const
         size_t la, lb;
         const char* pa = payload(a.tag, &la);
         const char* pb = payload(b.tag, &lb);
-        return foldCompareUtf8(pa, static_cast<int>(la), pb, static_cast<int>(lb));
+        return displayCompareUtf8(pa, static_cast<int>(la), pb, static_cast<int>(lb));
     }
     if (ka == Integer && kb == Integer) {
         const qint64 x = integerOf(a.tag), y = integerOf(b.tag);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    return compareValues(value(a), value(b));
+    return compareForDisplay(value(a), value(b));
 }
 
 size_t RowStore::bytesHeld() const

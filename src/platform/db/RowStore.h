@@ -15,6 +15,9 @@ bool isNumericValue(const QVariant& v);
 // Null < numbers < text < blobs, text compared with letter case ignored: the order of
 // the database's NOCASE columns.
 int compareValues(const QVariant& a, const QVariant& b);
+// The same with text in the order lists show (DisplayOrder.h), as ORDER BY ... COLLATE
+// DISPLAY gives it: the order of a sort.
+int compareForDisplay(const QVariant& a, const QVariant& b);
 
 // The rows of a record set, held compactly: each row is one run of bytes in a few large
 // blocks (its rowids, then its cells: a tag byte each, numbers inline, text as its UTF-8
@@ -51,6 +54,7 @@ public:
     Cell cell(int row, int field) const;
     QVariant value(Cell c) const;
     QVariant value(int row, int field) const { return value(cell(row, field)); }
+    // The order of a sort, as compareForDisplay.
     int compare(Cell a, Cell b) const;
 
     // Bytes allocated for the rows (blocks, row index and values written later).

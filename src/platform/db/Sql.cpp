@@ -1,8 +1,7 @@
 #include "platform/db/Sql.h"
 
 #include "platform/db/Database.h"
-
-#include <QSqlError>
+#include "platform/db/EngineErrors.h"
 
 namespace platform {
 
@@ -10,7 +9,7 @@ bool prepare(QSqlQuery& query, const QString& sql, const QVariantList& params, Q
 {
     if (!query.prepare(sql)) {
         if (error)
-            *error = query.lastError().text();
+            *error = refusalOf(query);
         return false;
     }
     for (const QVariant& p : params)
@@ -25,7 +24,7 @@ bool execSql(QSqlDatabase db, const QString& sql, const QVariantList& params, QS
         return false;
     if (!q.exec()) {
         if (error)
-            *error = q.lastError().text();
+            *error = refusalOf(q);
         return false;
     }
     return true;
@@ -43,7 +42,7 @@ bool execSqlOneRow(const QString& sql, const QVariantList& params, QString* erro
         return false;
     if (!q.exec()) {
         if (error)
-            *error = q.lastError().text();
+            *error = refusalOf(q);
         return false;
     }
     if (q.numRowsAffected() != 1) {
@@ -64,7 +63,7 @@ std::optional<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVaria
         return std::nullopt;
     if (!q.exec()) {
         if (error)
-            *error = q.lastError().text();
+            *error = refusalOf(q);
         return std::nullopt;
     }
     if (!q.next())

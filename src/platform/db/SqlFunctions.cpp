@@ -1,8 +1,10 @@
 #include "platform/db/SqlFunctions.h"
 
 #include "platform/text/CaseFold.h"
+#include "platform/text/DisplayOrder.h"
 #include "platform/text/Jet.h"
 #include "platform/text/Like.h"
+#include "platform/text/SearchFold.h"
 #include "platform/text/Utf8.h"
 
 #include <cmath>
@@ -42,6 +44,26 @@ bool anyNull(int argc, sqlite3_value** argv)
 int collateFold(void*, int lenA, const void* a, int lenB, const void* b)
 {
     return foldCompareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
+}
+
+int collateDisplay(void*, int lenA, const void* a, int lenB, const void* b)
+{
+    return displayCompareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
+}
+
+// search_contains(text, wanted), search_begins(text, wanted): the search match of
+// SearchFold.h. `wanted` is one bound value for the whole statement: it is folded once.
+template <bool (*match)(QStringView, QStringView)>
+void fnSearch(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    const auto* cached = static_cast<const QString*>(sqlite3_get_auxdata(ctx, 1));
+    const QString wanted = cached ? *cached : searchFolded(argText(argv[1]));
+    if (!cached)
+        sqlite3_set_auxdata(ctx, 1, new QString(wanted),
+                            [](void* p) { delete static_cast<QString*>(p); });
+    sqlite3_result_int(ctx, match(argText(argv[0]), wanted) ? 1 : 0);
 }
 
 // like(pattern, text [, escape]) : "text LIKE pattern [ESCAPE escape]"
@@ -166,13 +188,26 @@ bool registerSqlFunctions(sqlite3* db)
     if (!db)
         return false;
     bool ok = sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, collateFold,
+                                          nullptr) == SQLITE_OK &&
+              sqlite3_create_collation_v2(db, "DISPLAY", SQLITE_UTF8, nullptr, collateDisplay,
                                           nullptr) == SQLITE_OK;
     const Fn functions[] = {
-        {"like", 2, fnLike},   {"like", 3, fnLike},       {"upper", 1, fnUpper},
-        {"lower", 1, fnLower}, {"ucase", 1, fnUpper},     {"lcase", 1, fnLower},
-        {"val", 1, fnVal},     {"int", 1, fnInt},         {"year", 1, fnYear},
-        {"mid", 2, fnMid},     {"mid", 3, fnMid},         {"len", 1, fnLen},
-        {"iif", 3, fnIIf},     {"datekey", 1, fnDateKey},
+        {"like", 2, fnLike},
+        {"like", 3, fnLike},
+        {"upper", 1, fnUpper},
+        {"lower", 1, fnLower},
+        {"ucase", 1, fnUpper},
+        {"lcase", 1, fnLower},
+        {"val", 1, fnVal},
+        {"int", 1, fnInt},
+        {"year", 1, fnYear},
+        {"mid", 2, fnMid},
+        {"mid", 3, fnMid},
+        {"len", 1, fnLen},
+        {"iif", 3, fnIIf},
+        {"datekey", 1, fnDateKey},
+        {"search_contains", 2, fnSearch<foldedContains>},
+        {"search_begins", 2, fnSearch<foldedBegins>},
     };
     for (const Fn& f : functions) {
         ok =

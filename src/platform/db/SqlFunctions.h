@@ -6,6 +6,10 @@ namespace platform {
 
 // Registers on a connection what the program's SQL relies on:
 // - collation NOCASE replaced by a Unicode case folding ("Ñ" = "ñ", "Á" = "á");
+// - collation DISPLAY, the order of name lists (DisplayOrder.h): ORDER BY nombre COLLATE
+//   DISPLAY. Never in the file's schema, so that other tools can still read it;
+// - search_contains(text, wanted) and search_begins(text, wanted), the name search of
+//   SearchFold.h (accents and case ignored, "ñ" its own letter, no wildcards);
 // - like(), upper(), lower() folding the same way (like() keeps ESCAPE);
 // - the old engine's Val, Year, Mid, UCase, LCase, IIf, Int and Len;
 // - DateKey(text): a stored "dd/mm/yyyy" date as "yyyy-mm-dd", so that

@@ -36,12 +36,22 @@ SqlCondition keyPrefix(const QString& column, const QString& prefix)
 
 SqlCondition containsText(const QString& column, const QString& text)
 {
-    return {column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {u'%' + likeEscape(text) + u'%'}};
+    return {QStringLiteral("search_contains(%1, ?)").arg(column), {text}};
+}
+
+SqlCondition beginsWithText(const QString& column, const QString& text)
+{
+    return {QStringLiteral("search_begins(%1, ?)").arg(column), {text}};
 }
 
 SqlCondition endsWithText(const QString& column, const QString& text)
 {
     return {column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {u'%' + likeEscape(text)}};
+}
+
+QString displayOrder(const QString& column)
+{
+    return column + QStringLiteral(" COLLATE DISPLAY");
 }
 
 } // namespace platform

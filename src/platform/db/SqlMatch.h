@@ -16,10 +16,17 @@ struct SqlCondition {
 // range so that an index on the column serves it. `column` must come from a fixed list.
 SqlCondition keyPrefix(const QString& column, const QString& prefix);
 
-// Rows whose `column` contains `text` anywhere, letter case ignored, "%" and "_" literal.
+// Rows whose `column` contains `text` anywhere, or begins with it, as a search box finds
+// names (SearchFold.h): letter case and accents ignored ("alvarez" finds "Álvarez"), "ñ" a
+// letter of its own, "%" and "_" literal. Every row is read: no index serves them.
 SqlCondition containsText(const QString& column, const QString& text);
+SqlCondition beginsWithText(const QString& column, const QString& text);
 
 // Rows whose `column` ends with `text`, letter case ignored, "%" and "_" literal.
 SqlCondition endsWithText(const QString& column, const QString& text);
+
+// "`column` COLLATE DISPLAY": a name list's ORDER BY term, the order a Spanish reader
+// expects (DisplayOrder.h). `column` must come from a fixed list.
+QString displayOrder(const QString& column);
 
 } // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/db/EngineErrors.h"
+
+#include <QSqlError>
+#include <sqlite3.h>
+
+namespace platform {
+
+QString engineRefusal(int code, const QString& engineText)
+{
+    switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QString::fromUtf8("otro programa está usando la base de datos");
+    case SQLITE_READONLY:
+        return QString::fromUtf8("la base de datos es de solo lectura");
+    case SQLITE_PERM:
+        return QString::fromUtf8("no hay permiso para escribir la base de datos");
+    case SQLITE_FULL:
+        return QString::fromUtf8("el disco de la base de datos está lleno");
+    case SQLITE_CANTOPEN:
+        return QString::fromUtf8("no se puede abrir el archivo de la base de datos");
+    case SQLITE_IOERR:
+        return QString::fromUtf8("error de lectura o escritura en el disco de la base de datos");
+    default:
+        return engineText;
+    }
+}
+
+namespace {
+
+QString refusal(const QSqlError& error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    return numeric ? engineRefusal(code, error.text()) : error.text();
+}
+
+} // namespace
+
+QString refusalOf(const QSqlQuery& query)
+{
+    return refusal(query.lastError());
+}
+
+QString refusalOf(const QSqlDatabase& db)
+{
+    return refusal(db.lastError());
+}
+
+QString refusalOf(sqlite3* db)
+{
+    if (!db)
+        return QStringLiteral("the database is not open");
+    return engineRefusal(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+} // namespace platform

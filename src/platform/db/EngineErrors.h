@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+struct sqlite3;
+
+namespace platform {
+
+// Why the database refused a statement, as the secretary must read it: the file in use
+// by another program, read-only, on a full disk... Any other reason (a broken rule, a bad
+// statement) is the engine's own text.
+QString engineRefusal(int code, const QString& engineText);
+// The refusal of a failed query, or of a database that failed to open.
+QString refusalOf(const QSqlQuery& query);
+QString refusalOf(const QSqlDatabase& db);
+// The refusal of the last failed call on a raw handle.
+QString refusalOf(sqlite3* db);
+
+} // namespace platform

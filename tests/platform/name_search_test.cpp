@@ -1,0 +1,136 @@
+// Names searched and listed as a Spanish reader expects: accents and letter case ignored,
+// "ñ" a letter of its own after "n", "%" and "_" no wildcards. The SQL searches, the
+// record set's filter and sort, and ORDER BY ... COLLATE DISPLAY all agree.
+#include "platform/db/DataControl.h"
+#include "platform/db/Sql.h"
+#include "platform/db/SqlMatch.h"
+#include "platform/text/DisplayOrder.h"
+#include "platform/text/SearchFold.h"
+#include "support/SqlRows.h"
+#include "support/TempDatabase.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::sqlRows;
+
+namespace {
+
+// In the order a Spanish reader expects.
+const QStringList kOrdered{"alvarez", "Álvarez", "Chávez",   "de la Fuente", "Del Potro", "Gomez",
+                           "Gómez",   "gómez",   "GONZÁLEZ", "Llanos",       "Nunez",     "Núñez",
+                           "ÑANDÚ",   "Ñandú",   "O'Brien",  "Óscar",        "Zapata",    "Zúñiga"};
+
+} // namespace
+
+TEST(NameSearch, FoldingDropsAccentsAndCaseButKeepsTheEnye)
+{
+    const struct {
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {"Álvarez", "alvarez"},       {"ÑANDÚ", "ñandu"},       {"Müller Çelik", "muller celik"},
+        {"A\u0301lvarez", "alvarez"}, {"N\u0303andu", "ñandu"}, {"n\u0303", "ñ"},
+        {"50%_ a\\b", "50%_ a\\b"},   {"Øre ß Ǆ", "øre ß ǆ"},   {"\U0001F600x", "\U0001F600x"},
+        {"Ὀδυσσεύς", "οδυσσευσ"},     {"\u0301", ""},           {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(searchFolded(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded)) << c.text;
+
+    const struct {
+        const char* text;
+        const char* wanted;
+        bool contains;
+        bool begins;
+    } matches[] = {
+        {"José Álvarez", "alvarez", true, false},
+        {"Álvarez", "ALV", true, true},
+        {"Núñez", "nunez", false, false},
+        {"Núñez", "NÚÑ", true, true},
+        {"Ñaña", "n", false, false},
+        {"Nandu", "ñ", false, false},
+        {"100%", "0%", true, false},
+        {"10_0", "1_", false, false},
+        {"10_0", "0_", true, false},
+        {"Ana", "", true, true},
+    };
+    for (const auto& m : matches) {
+        const QString text = QString::fromUtf8(m.text), wanted = QString::fromUtf8(m.wanted);
+        EXPECT_EQ(searchContains(text, wanted), m.contains) << m.text << " / " << m.wanted;
+        EXPECT_EQ(searchBegins(text, wanted), m.begins) << m.text << " / " << m.wanted;
+    }
+}
+
+TEST(NameSearch, TheDisplayOrderIsSpanishAndTotal)
+{
+    QStringList shuffled = kOrdered;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::rotate(shuffled.begin(), shuffled.begin() + 7, shuffled.end());
+    std::stable_sort(shuffled.begin(), shuffled.end(),
+                     [](const QString& a, const QString& b) { return displayCompare(a, b) < 0; });
+    EXPECT_EQ(shuffled, kOrdered);
+    for (const QString& a : kOrdered) {
+        for (const QString& b : kOrdered) {
+            const QByteArray x = a.toUtf8(), y = b.toUtf8();
+            EXPECT_EQ(displayCompare(a, b), displayCompareUtf8(x.constData(), int(x.size()),
+                                                               y.constData(), int(y.size())))
+                << a.toStdString() << " / " << b.toStdString();
+            EXPECT_EQ(displayCompare(a, b) == 0, a == b)
+                << a.toStdString() << " / " << b.toStdString();
+        }
+    }
+}
+
+TEST(NameSearch, TheDatabaseAndTheRecordSetListAndFindTheSame)
+{
+    testing_support::TempDatabase db;
+    QStringList shuffled = kOrdered;
+    std::rotate(shuffled.begin(), shuffled.begin() + 11, shuffled.end());
+    int key = 0;
+    for (const QString& name : shuffled)
+        ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES (?, ?)",
+                            {QString::number(++key), name}));
+    EXPECT_EQ(sqlRows("SELECT nombre FROM atleta ORDER BY " + displayOrder("nombre")), kOrdered);
+
+    DataControl dc;
+    ASSERT_TRUE(dc.query("SELECT id_atl, nombre FROM atleta"));
+    Recordset& rs = dc.recordset();
+    ASSERT_TRUE(rs.setSort("nombre"));
+    const auto visible = [&rs] {
+        QStringList names;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            names << rs.valueAt(r, 1).toString();
+        return names;
+    };
+    EXPECT_EQ(visible(), kOrdered);
+
+    const struct {
+        const char* wanted;
+        QStringList contains;
+        QStringList begins;
+    } searches[] = {
+        {"alvarez", {"alvarez", "Álvarez"}, {"alvarez", "Álvarez"}},
+        {"NUNEZ", {"Nunez"}, {"Nunez"}},
+        {"ñ", {"Núñez", "ÑANDÚ", "Ñandú", "Zúñiga"}, {"ÑANDÚ", "Ñandú"}},
+        {"o'b", {"O'Brien"}, {"O'Brien"}},
+        {"LA F", {"de la Fuente"}, {}},
+        {"%", {}, {}},
+        {"_", {}, {}},
+    };
+    for (const auto& s : searches) {
+        const QString wanted = QString::fromUtf8(s.wanted);
+        const auto contains = containsText("nombre", wanted);
+        const auto begins = beginsWithText("nombre", wanted);
+        const QString order = " ORDER BY " + displayOrder("nombre");
+        EXPECT_EQ(
+            sqlRows("SELECT nombre FROM atleta WHERE " + contains.sql + order, contains.params),
+            s.contains)
+            << s.wanted;
+        EXPECT_EQ(sqlRows("SELECT nombre FROM atleta WHERE " + begins.sql + order, begins.params),
+                  s.begins)
+            << s.wanted;
+        ASSERT_TRUE(rs.setFilter({{"nombre", FieldCriterion::Contains, wanted}}));
+        EXPECT_EQ(visible(), s.contains) << s.wanted;
+    }
+}

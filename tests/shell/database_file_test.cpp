@@ -1,0 +1,171 @@
+// The start-up facing its database file: held by another program, read-only, or with
+// indexes another SQLite tool rebuilt by ASCII letters.
+#include "platform/Files.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "shell/DatabaseIndexes.h"
+#include "shell/FormAten.h"
+#include "shell/FormIni.h"
+#include "shell/ModuleState.h"
+#include "shell/StartUp.h"
+#include "support/ScriptedSeams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+using namespace shell;
+using platform::execSql;
+using platform::scalar;
+
+namespace {
+
+class DatabaseFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mod() = ModuleState();
+        seams.answerApart = [this](QDialog& d) -> std::optional<int> {
+            auto* box = dynamic_cast<FormAten*>(&d);
+            if (!box)
+                return std::nullopt;
+            messages << box->men();
+            box->cmdCerMen->trigger();
+            return box->result();
+        };
+        Rut_Car_Base_Path();
+        file = dataFile(platform::files::kDatabase);
+    }
+    void TearDown() override { exitProgram(); }
+
+    // The start-up's load step; false when the program would end.
+    bool start()
+    {
+        FormIni splash;
+        return splash.load();
+    }
+    void exitProgram()
+    {
+        closeDatabaseAtExit();
+        releaseSecondCopyLock();
+    }
+    QString integrity() { return scalar("PRAGMA integrity_check").value_or(QVariant()).toString(); }
+
+    testing_support::ScriptedSeams seams;
+    QStringList messages;
+    QString file;
+};
+
+// Another program's connection to the file, closed with the object.
+struct OtherProgram {
+    explicit OtherProgram(const QString& path)
+    {
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    }
+    ~OtherProgram() { sqlite3_close(db); }
+    bool run(const char* sql)
+    {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3* db = nullptr;
+};
+
+// Makes the file impossible to write, for root too: an immutable file when the tool
+// allows it. False when neither way is open here.
+bool makeReadOnly(const QString& path, bool readOnly)
+{
+    if (geteuid() != 0)
+        return QFile::setPermissions(path, readOnly ? QFile::ReadOwner
+                                                    : QFile::ReadOwner | QFile::WriteOwner);
+    const QString chattr = QStandardPaths::findExecutable(QStringLiteral("chattr"));
+    return !chattr.isEmpty() &&
+           QProcess::execute(chattr,
+                             {readOnly ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
+}
+
+} // namespace
+
+TEST_F(DatabaseFile, AnotherToolsReindexIsRepairedAtTheNextStart)
+{
+    const QString sqlite3Tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    ASSERT_FALSE(sqlite3Tool.isEmpty()) << "the sqlite3 command is missing (tools/setup)";
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(mod().Nota_Inicio, "") << "a new file has nothing to rebuild";
+    // The standard NOCASE folds only A-Z: "Ñb" < "ña" there, "ña" < "Ñb" here.
+    for (const char* key : {"\u00D1b", "\u00F1a", "\u00D1c", "\u00C1vila", "\u00E1lamo"})
+        ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES (?, ?)",
+                            {QString::fromUtf8(key), QString::fromUtf8(key)}));
+    exitProgram();
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(mod().Nota_Inicio, "") << "the file is as the program left it";
+    exitProgram();
+
+    ASSERT_EQ(QProcess::execute(sqlite3Tool, {file, QStringLiteral("REINDEX;")}), 0);
+    {
+        QSqlDatabase plain = platform::Database::openConnection(file, QStringLiteral("plain"));
+        EXPECT_NE(platform::scalar(plain, "PRAGMA integrity_check").value_or(QVariant()).toString(),
+                  "ok")
+            << "the tool's indexes disagree with the program's NOCASE";
+        plain.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(mod().Nota_Inicio, QString::fromUtf8("Índices de la base de datos reconstruidos"));
+    EXPECT_EQ(integrity(), "ok");
+    for (const char* key : {"ÑA", "ñb", "ÁVILA", "ÁLAMO"})
+        EXPECT_EQ(scalar("SELECT count(*) FROM atleta WHERE id_atl = ?", {QString::fromUtf8(key)})
+                      ->toInt(),
+                  1)
+            << key;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    exitProgram();
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(mod().Nota_Inicio, "") << "rebuilt once";
+
+    // Another program that writes while this one runs is noticed at the exit.
+    {
+        OtherProgram other(file);
+        ASSERT_TRUE(other.run("INSERT INTO Claves (Id) VALUES ('x')"));
+    }
+    exitProgram();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(mod().Nota_Inicio, QString::fromUtf8("Índices de la base de datos reconstruidos"));
+}
+
+TEST_F(DatabaseFile, AFileInUseOrReadOnlyIsToldWithItsPath)
+{
+    ASSERT_TRUE(start());
+    exitProgram();
+    const QString shownPath = QDir::toNativeSeparators(file);
+    {
+        OtherProgram other(file);
+        ASSERT_TRUE(other.run("BEGIN EXCLUSIVE; INSERT INTO Claves (Id) VALUES ('x')"));
+        EXPECT_FALSE(start());
+        EXPECT_EQ(messages, QStringList(QString::fromUtf8("No Se Puede Abrir La Base De Datos: "
+                                                          "Otro Programa Está Usando La Base De "
+                                                          "Datos\n") +
+                                        shownPath));
+    }
+
+    messages.clear();
+    if (!makeReadOnly(file, true))
+        GTEST_SKIP() << "no way to make a file read-only here";
+    const bool started = start();
+    makeReadOnly(file, false);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(messages, QStringList(QString::fromUtf8("No Se Puede Abrir La Base De Datos: La "
+                                                      "Base De Datos Es De Solo Lectura\n") +
+                                    shownPath));
+
+    messages.clear();
+    EXPECT_TRUE(start()) << "a free file opens again";
+    EXPECT_TRUE(messages.isEmpty());
+}
