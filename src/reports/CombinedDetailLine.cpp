@@ -113,7 +113,7 @@ std::optional<QString> CombinedDetailWriter::line(const CombinedDetailRow& row, 
                                              .tournamentName = t.nombre,
                                              .masters = t.wma,
                                              .indoor = t.pistaCubierta};
-    QString line;
+    QString line = QStringLiteral(""); // stored as an empty text, never as Null
     for (const DetailQuery& q : detailQueries(facts)) {
         QSqlQuery* read = prepared(q.table, error);
         if (!read)

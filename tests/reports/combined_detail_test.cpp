@@ -346,3 +346,277 @@ TEST_F(CombinedDetailTest, TheWorkedExampleStandsUnderTheAthletesLineAndInResume
         << report.text.toStdString();
     EXPECT_EQ(resumen("F9", key), line);
 }
+
+TEST_F(CombinedDetailTest, EntriesShowWhatIsStoredNullPartsLeftOutEmptyOnesKeepTheirBlank)
+{
+    const tournaments::Tournament t = meeting("T1", "Campeonato", "ARG", false);
+    athlete("A1", "Gómez, Juan", "M", "05", "03", "1998");
+    const QString key = "T1-Mayores-M-Decathlon";
+    const QString v = "velocidad_medio_fondo_fondo";
+    const auto scored = [&](const QString& table, const QString& name, const QVariant& mark,
+                            const QVariant& points, const QVariantMap& more = {},
+                            const QVariantMap& event = {}) {
+        QVariantMap values = more;
+        values.insert("marca", mark);
+        values.insert("puntos", points);
+        subEvent(table, key, "T1", "A1", "Decathlon", name, values, event);
+    };
+    const QVariant null;
+    scored(v, "100", "10.50", "975", {}, {{"viento", "+1.5"}});         // a race's wind
+    scored("salto", "Largo", "7.50", "935", {{"viento", null}});        // a jump without wind
+    scored("lanzamiento", "Bala", "DNF", " ");                          // scored without value
+    scored("salto", "Alto", "2.00", "880", {{"viento", ""}});           // an empty own wind
+    scored(v, "400", "48.00", "890");                                   // a race without wind
+    scored("obstaculo", "110 C/V", "0", "0", {}, {{"viento", "-0.4"}}); // zero
+    scored("lanzamiento", "Disco", "", " ");                            // an empty mark
+    scored("salto", "Garrocha", "DQ", "");                              // no points: left out
+    scored("lanzamiento", "Jabalina", null, "0");                       // no mark
+    // Three rows of one sub-event: the first stored with points counts.
+    const auto secondRound = [&](const char* round, const QVariant& points) {
+        const QString heat = key + "-1500-" + round;
+        eventRow(v, heat, {{"nombre", "1500"}, {"combinada", "Decathlon"}});
+        entry(v + "_tor_atl", heat, "T1",
+              {{"id_atl", "A1"}, {"marca", "4:40.00"}, {"puntos", points}});
+    };
+    secondRound("Serie_2", null);
+    secondRound("Serie_1", "700");
+    scored(v, "1500", "4:30.00", "999");
+    // Rows of another combined event and of another tournament are not the decathlon's.
+    subEvent("salto", "T1-Mayores-M-Heptathlon", "T1", "A1", "Heptathlon", "Largo",
+             {{"marca", "7.00"}, {"puntos", "1"}});
+    meeting("T2", "Otro", "ARG", false);
+    subEvent(v, "T2-Mayores-M-Decathlon", "T2", "A1", "Decathlon", "100",
+             {{"marca", "9.99"}, {"puntos", "1"}});
+
+    EXPECT_EQ(line({t, key, "A1", "Mayores", "M", "Decathlon"}),
+              "/100/ 10.50 +1.5 975/Largo/ 7.50 935/Bala/ DNF   /Alto/ 2.00  880"
+              "/400/ 48.00 890/110 C/V/ 0 -0.4 0/Disco/    /Jabalina/  0/1500/ 4:40.00 700");
+}
+
+TEST_F(CombinedDetailTest, NamesAreShownInTheInterfaceLanguage)
+{
+    ASSERT_TRUE(testing_support::writeTranslations(
+        "LARGO,Long Jump,,Salto em distancia\r\nBala,,,Arremesso\r\n"));
+    const auto shown = [] {
+        return detailEntry("Largo", "7.00", "+0.1", "800") +
+               detailEntry("Bala", "15.00", "", "790") +
+               detailEntry("80 C/V", "12.00", QVariant(), "900");
+    };
+    // Spanish: as the file's first column spells the name.
+    EXPECT_EQ(shown(), "/LARGO/ 7.00 +0.1 800/Bala/ 15.00  790/80 C/V/ 12.00 900");
+    shell::mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(shown(), "/Long Jump/ 7.00 +0.1 800/Bala/ 15.00  790/80 C/V/ 12.00 900")
+        << "a name without its English text, or without a line, as stored";
+    shell::mod().Idioma_Actual = "Portugues";
+    EXPECT_EQ(shown(), "/Salto em distancia/ 7.00 +0.1 800/Arremesso/ 15.00  790"
+                       "/80 C/V/ 12.00 900");
+}
+
+namespace {
+
+// Decathletes of the track meeting's "T1-Mayores-M-Decathlon": the combined entry with an
+// old summary, and a scored 100 and shot put; A1 is listed first.
+class DecathlonDetailTest : public CombinedDetailTest {
+protected:
+    static constexpr const char* kKey = "T1-Mayores-M-Decathlon";
+
+    static void decathlete(const QString& id, const QString& name, const QString& bib,
+                           const QString& hundredPoints)
+    {
+        athlete(id, name, "M", "01", "01", "1999");
+        entry(
+            "combinadas_tor_atl", kKey, "T1",
+            teams({{"id_atl", id}, {"numero", bib}, {"nombre", "Decathlon"}, {"resumen", "old"}}));
+        subEvent("velocidad_medio_fondo_fondo", kKey, "T1", id, "Decathlon", "100",
+                 {{"marca", "11.0"}, {"puntos", hundredPoints}});
+        subEvent("lanzamiento", kKey, "T1", id, "Decathlon", "Bala",
+                 {{"marca", "14.00"}, {"puntos", "728"}});
+    }
+    void fill()
+    {
+        tournamentRow(track());
+        decathlete("A1", "Acosta, Raúl", "30", "861"); // first by his total
+        decathlete("A2", "Benítez, Luis", "31", "800");
+    }
+    static ResultsReportRequest request(bool detailsShown = false)
+    {
+        ResultsReportRequest r;
+        r.tournament = track();
+        r.shown.combinedDetail = detailsShown;
+        return r;
+    }
+    static QString lastLine(const QString& text)
+    {
+        const QStringList lines = text.split("\r\n");
+        return lines.size() < 2 ? QString() : lines.at(lines.size() - 2);
+    }
+    static QString detailLines(const QString& text)
+    {
+        QStringList lines;
+        for (const QString& line : text.split("\r\n"))
+            if (line.startsWith("      /") || line == QString(6, u' '))
+                lines << line;
+        return lines.join(u'\n');
+    }
+};
+
+} // namespace
+
+TEST_F(DecathlonDetailTest, EveryAthleteGetsHisLineAndHisResumenOnly)
+{
+    fill();
+    // A second combined entry of A1 whose key differs where the first holds "_".
+    tournaments::Tournament other = tournament("T_2", "Otra", "PAR", "01/03/2024");
+    tournamentRow(other);
+    const QString lookalike = "TX2-Mayores-M-Decathlon";
+    entry("combinadas_tor_atl", lookalike, "T_2", {{"id_atl", "A1"}, {"resumen", "kept"}});
+    const QString underscored = "T_2-Mayores-M-Decathlon";
+    entry("combinadas_tor_atl", underscored, "T_2", {{"id_atl", "A1"}, {"resumen", "old"}});
+    registerWindows();
+
+    const ResultsReportText report = resultsReport(request());
+    ASSERT_EQ(report.error, "");
+    const QString line = "/100/ 11.0 861/Bala/ 14.00  728";
+    const QString second = "/100/ 11.0 800/Bala/ 14.00  728";
+    EXPECT_EQ(detailLines(report.text), "      " + line + "\n      " + second);
+    EXPECT_EQ(resumen("A1", kKey), line);
+    EXPECT_EQ(resumen("A2", kKey), second);
+
+    CombinedDetailWriter writer(platform::Database::connection());
+    QString error;
+    EXPECT_EQ(writer.line({other, underscored, "A1", "Mayores", "M", "Decathlon"}, &error), "");
+    EXPECT_EQ(resumen("A1", underscored), "");
+    EXPECT_EQ(resumen("A1", lookalike), "kept");
+    EXPECT_EQ(resumen("A1", kKey), line);
+}
+
+TEST_F(DecathlonDetailTest, NoPointsOrNoCaseGiveABlankLineAndAnEmptyResumen)
+{
+    fill();
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = NULL");
+    exec("UPDATE lanzamiento_tor_atl SET puntos = ''");
+    registerWindows();
+    const ResultsReportText report = resultsReport(request());
+    ASSERT_EQ(report.error, "");
+    EXPECT_EQ(detailLines(report.text), "      \n      ");
+    EXPECT_TRUE(report.text.contains("PAR                   \r\n      \r\n"));
+    EXPECT_EQ(resumen("A1", kKey), "");
+    EXPECT_EQ(resumen("A2", kKey), "");
+
+    // An event that no case names.
+    EXPECT_EQ(line({track(), "T1-U14-M-Festithlon", "A1", "U14", "M", "Festithlon"}), "");
+    // A row without its combined entry: the line, nothing stored.
+    EXPECT_EQ(line({track(), "T1-Mayores-M-Decathlon", "A9", "Mayores", "M", "Decathlon"}), "");
+    EXPECT_EQ(resumen("A9", kKey), "<no row>");
+}
+
+TEST_F(DecathlonDetailTest, WithTheDetailsShownNoLineIsWrittenAndResumenIsKept)
+{
+    fill();
+    registerWindows();
+    const ResultsReportText report = resultsReport(request(true));
+    ASSERT_EQ(report.error, "");
+    EXPECT_EQ(detailLines(report.text), "");
+    EXPECT_EQ(resumen("A1", kKey), "old");
+}
+
+TEST_F(DecathlonDetailTest, AFailedReadOrWriteStopsTheReportAndKeepsWhatWasWritten)
+{
+    fill();
+    registerWindows();
+    // The second athlete's summary cannot be written.
+    exec("CREATE TRIGGER no_summary BEFORE UPDATE OF resumen ON combinadas_tor_atl "
+         "WHEN NEW.id_atl = 'A2' BEGIN SELECT RAISE(ABORT, 'resumen bloqueado'); END");
+    ResultsReportText report = resultsReport(request());
+    EXPECT_TRUE(report.error.contains("resumen bloqueado")) << report.error.toStdString();
+    EXPECT_FALSE(report.wholeWalk);
+    const QString line = "/100/ 11.0 861/Bala/ 14.00  728";
+    EXPECT_EQ(detailLines(report.text), "      " + line);
+    EXPECT_TRUE(lastLine(report.text).contains("Benítez")) << "his line stands, no detail";
+    EXPECT_EQ(resumen("A1", kKey), line);
+    EXPECT_EQ(resumen("A2", kKey), "old");
+
+    // A sub-event table that cannot be read.
+    exec("DROP TRIGGER no_summary");
+    exec("DROP TABLE lanzamiento");
+    report = resultsReport(request());
+    EXPECT_TRUE(report.error.contains("lanzamiento")) << report.error.toStdString();
+    EXPECT_EQ(detailLines(report.text), "");
+    EXPECT_TRUE(lastLine(report.text).contains("Acosta"));
+    EXPECT_EQ(resumen("A1", kKey), line);
+}
+
+TEST_F(CombinedDetailTest, AnEnteredAndScoredDecathleteHasHisPointsOnTheLine)
+{
+    tournamentRow(track());
+    athlete("A1", "Acosta, Raúl", "M", "02", "02", "2000");
+    const QString key = "T1-Mayores-M-Decathlon";
+    entries::EntryRequest r;
+    r.event = {"T1", "Mayores", "M", "Decathlon", "", false};
+    r.tournamentName = "Copa Asunción";
+    r.tournamentCountry = "PAR";
+    r.tournamentTiming = "Electronico";
+    r.athleteKey = "A1";
+    r.name = "Acosta, Raúl";
+    r.bib = "30";
+    r.sex = "M";
+    r.age = "24";
+    r.notices = false;
+    QStringList notices;
+    QString error;
+    ASSERT_EQ(combined::Rut_Comb(r, key, notices, &error), entries::RowWrite::Written)
+        << error.toStdString();
+
+    // The marks as the results grid stores them, each scored as the grid scores its row.
+    const struct {
+        const char* table;
+        const char* name;
+        const char* mark;
+        const char* wind; // a race's wind in its event row, a jump's own in the entry
+    } marks[] = {{"velocidad_medio_fondo_fondo", "100", "10.50", "+0.5"},
+                 {"salto", "Largo", "7.50", "+1.1"},
+                 {"lanzamiento", "Bala", "15.00", nullptr},
+                 {"salto", "Alto", "2.00", nullptr},
+                 {"velocidad_medio_fondo_fondo", "400", "0.48.00", nullptr},
+                 {"obstaculo", "110 C/V", "14.00", "-0.2"},
+                 {"lanzamiento", "Disco", "45.00", nullptr},
+                 {"salto", "Garrocha", "5.00", nullptr},
+                 {"lanzamiento", "Jabalina", "60.00", nullptr},
+                 {"velocidad_medio_fondo_fondo", "1500", "DNF", nullptr}};
+    for (const auto& m : marks) {
+        const QString table = QString::fromLatin1(m.table);
+        const QString subKey = combined::subEventKey(key, m.name);
+        const bool race = table != "salto" && table != "lanzamiento";
+        if (m.wind && race)
+            exec("UPDATE " + table + " SET viento = ? WHERE id_pru = ?", {m.wind, subKey});
+        exec("UPDATE " + table + "_tor_atl SET marca = ? WHERE id_pru = ?", {m.mark, subKey});
+        if (m.wind && table == "salto")
+            exec("UPDATE salto_tor_atl SET viento = ? WHERE id_pru = ?", {m.wind, subKey});
+        platform::Recordset rows(platform::Database::connection());
+        ASSERT_TRUE(rows.open(
+            "SELECT puntos, id_atl, marca FROM " + table + "_tor_atl WHERE id_pru = ?", {subKey}));
+        const combined::SubEventContext context{"Decathlon-" + QString::fromUtf8(m.name), "M",
+                                                "Mayores", "Electronico", r.tournamentName};
+        EXPECT_EQ(combined::Rut_Cal_Pun_Com(rows, context, m.mark), combined::ScoringCall::Saved);
+    }
+    registerWindows();
+    ResultsReportRequest request;
+    request.tournament = track();
+    const ResultsReportText report = resultsReport(request);
+    ASSERT_EQ(report.error, "");
+
+    // A code shows what its scoring stored: nothing without points, its mark with blank ones.
+    const std::optional<QVariant> codePoints =
+        platform::scalar("SELECT puntos FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ?",
+                         {combined::subEventKey(key, "1500")});
+    ASSERT_TRUE(codePoints);
+    const QString code = codePoints->isNull() || codePoints->toString().isEmpty()
+                             ? QString()
+                             : "/1500/ DNF " + codePoints->toString();
+    const QString line = "/100/ 10.50 +0.5 975/Largo/ 7.50 +1.1 935/Bala/ 15.00  790"
+                         "/Alto/ 2.00 803/400/ 0.48.00 909/110 C/V/ 14.00 -0.2 975"
+                         "/Disco/ 45.00  767/Garrocha/ 5.00 910/Jabalina/ 60.00  738" +
+                         code;
+    EXPECT_TRUE(report.text.contains("\r\n      " + line + "\r\n")) << report.text.toStdString();
+    EXPECT_EQ(resumen("A1", key), line);
+}
