@@ -4,6 +4,7 @@
 #include "entries/EventTypes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "shell/FormMenState.h"
 #include "shell/Translation.h"
 
 #include <QSqlError>
@@ -53,10 +54,12 @@ QString subEventSql(SubEventTable table)
              platform::quoteIdentifier(tables.events));
 }
 
+// A failure always carries a reason: an empty one would read as success.
 void tellFailure(const QSqlQuery& query, QString* error)
 {
+    const QString reason = query.lastError().text().trimmed();
     if (error)
-        *error = query.lastError().text();
+        *error = reason.isEmpty() ? QStringLiteral("la base de datos no respondió") : reason;
 }
 
 } // namespace
@@ -145,8 +148,12 @@ std::optional<QString> CombinedDetailWriter::line(const CombinedDetailRow& row, 
 CombinedResultsDetail combinedResultsDetail()
 {
     auto writer = std::make_shared<CombinedDetailWriter>(platform::Database::connection());
-    return
-        [writer](const CombinedDetailRow& row, QString* error) { return writer->line(row, error); };
+    return [writer](const CombinedDetailRow& row, QString* error) {
+        const std::optional<QString> line = writer->line(row, error);
+        // The main window keeps the last athlete's line.
+        shell::FormMen().AuxResCom = line.value_or(QString());
+        return line;
+    };
 }
 
 } // namespace reports

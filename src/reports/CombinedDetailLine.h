@@ -45,7 +45,8 @@ private:
     std::optional<QSqlQuery> m_update;
 };
 
-// The detail the results report takes for each walk: a writer on the program's connection.
+// The detail the results report takes for each walk: a writer on the program's connection;
+// the main window's AuxResCom holds the last line written.
 CombinedResultsDetail combinedResultsDetail();
 
 } // namespace reports

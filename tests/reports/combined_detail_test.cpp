@@ -345,6 +345,7 @@ TEST_F(CombinedDetailTest, TheWorkedExampleStandsUnderTheAthletesLineAndInResume
     EXPECT_TRUE(report.text.contains("PAR      1497         \r\n      " + line + "\r\n"))
         << report.text.toStdString();
     EXPECT_EQ(resumen("F9", key), line);
+    EXPECT_EQ(shell::FormMen().AuxResCom, line);
 }
 
 TEST_F(CombinedDetailTest, EntriesShowWhatIsStoredNullPartsLeftOutEmptyOnesKeepTheirBlank)
