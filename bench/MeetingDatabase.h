@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "tournaments/Tournament.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -80,6 +81,16 @@ inline void fill()
     }
     tx.commit();
     platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// The tournament row of `t`, as the tournament window saves it (the fields a report reads).
+inline void insertTournament(const tournaments::Tournament& t)
+{
+    platform::execSql(
+        QStringLiteral("INSERT INTO torneo (id_tor, nombre, pais, inicio, fin, "
+                       "tipo_nivel, tipo_equipo, Automatico, Prueba_del_Torneo) "
+                       "VALUES (?,?,?,?,?,?,?,'X',?)"),
+        {t.id_tor, t.nombre, t.pais, t.inicio, t.fin, t.tipo_nivel, t.tipo_equipo, t.Pruebas});
 }
 
 // The main of a benchmark program: the generated file in a temporary folder, then

@@ -49,11 +49,7 @@ void addTournament()
 {
     const tournaments::Tournament t = tournament();
     platform::Transaction tx;
-    platform::execSql(
-        QStringLiteral("INSERT INTO torneo (id_tor, nombre, pais, inicio, fin, "
-                       "tipo_nivel, tipo_equipo, Automatico, Prueba_del_Torneo) "
-                       "VALUES (?,?,?,?,?,?,?,'X',?)"),
-        {t.id_tor, t.nombre, t.pais, t.inicio, t.fin, t.tipo_nivel, t.tipo_equipo, t.Pruebas});
+    bench::insertTournament(t);
     int athlete = 0;
     for (const char* category : kCategories)
         for (const char* sex : kSexes) {

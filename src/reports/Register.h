@@ -22,7 +22,8 @@ using SourceFactory = std::function<std::unique_ptr<ReportSource>()>;
 void registerReportLauncher(const QString& launcherName, int mode, SourceFactory makeSource = {});
 
 // "Informes" of the tournament window (mode 4), the athletes window (mode 5), the results
-// window (mode 1) and the entries window (mode 2).
+// window (mode 1) and the entries window (mode 2); the results report's detail lines of
+// combined events.
 void registerWindows();
 
 } // namespace reports

@@ -35,9 +35,9 @@ namespace {
 namespace tipo = entries::tipo;
 using platform::Recordset;
 
-CombinedResultsDetail& combinedDetail()
+std::function<CombinedResultsDetail()>& combinedDetailMaker()
 {
-    static CombinedResultsDetail installed;
+    static std::function<CombinedResultsDetail()> installed;
     return installed;
 }
 
@@ -130,6 +130,7 @@ private:
     bool membersOf(const Columns& col, QList<RelayMember>& members);
     std::optional<Person> athlete(const QString& key, QString* error);
     std::optional<QString> associationName(const QString& code);
+    bool writeDetail(const Heat& heat, const QString& athleteKey);
     QString shown(const QString& spanish) const;
 
     const ResultsReportRequest& m_request;
@@ -146,6 +147,7 @@ private:
     std::optional<QSqlQuery> m_athleteQuery;
     QHash<QString, std::optional<Person>> m_athletes;
     QHash<QString, QString> m_associations;
+    std::optional<CombinedResultsDetail> m_detail; // taken at the first detail line
     ResultsReportText m_out;
 };
 
@@ -411,8 +413,8 @@ bool Walk::writeLines(const Heat& h)
                          platform::nameMatches(u"*Esp*", c.category);
     int& counter = c.sex == QLatin1String("F") ? m_out.female : m_out.male;
     const SeriesKind series = h.sequences ? seriesKind(c.event) : SeriesKind::None;
-    const CombinedResultsDetail& detail = combinedDetail();
-    const bool details = detail && h.wholeCombined && !m_request.shown.combinedDetail;
+    const bool details =
+        combinedDetailMaker() && h.wholeCombined && !m_request.shown.combinedDetail;
     const Columns col(rs);
     const bool relay = h.type == tipo::kPosta;
 
@@ -432,11 +434,8 @@ bool Walk::writeLines(const Heat& h)
             text += athleteLine(cells, {valueOf(rs, col.name), valueOf(rs, col.day),
                                         valueOf(rs, col.month), valueOf(rs, col.year)});
         }
-        if (details) {
-            if (const std::optional<QString> line =
-                    detail(h.key, valueOf(rs, col.athlete).toString()))
-                text += QString(6, u' ') + *line + kLineEnd;
-        }
+        if (details && !writeDetail(h, valueOf(rs, col.athlete).toString()))
+            return false;
         if (series != SeriesKind::None) {
             // The athlete's key stands fifth in the rows of jumps and throws.
             QString error;
@@ -447,6 +446,24 @@ bool Walk::writeLines(const Heat& h)
         rs.MoveNext();
     }
     text += heatClosingLines(h.conditions);
+    return true;
+}
+
+// Rut_Com_Res: the detail line under the athlete's line.
+bool Walk::writeDetail(const Heat& h, const QString& athleteKey)
+{
+    if (!m_detail)
+        m_detail = combinedDetailMaker()();
+    if (!*m_detail)
+        return true;
+    const HeatChoice& c = h.choice;
+    QString error;
+    const std::optional<QString> line =
+        (*m_detail)({m_tournament, h.key, athleteKey, c.category, c.sex, c.event}, &error);
+    if (!error.isEmpty())
+        return fail(error);
+    if (line)
+        m_out.text += QString(6, u' ') + *line + kLineEnd;
     return true;
 }
 
@@ -554,9 +571,9 @@ ResultsReportText resultsReport(const ResultsReportRequest& request)
     return Walk(request).run();
 }
 
-void registerCombinedResultsDetail(CombinedResultsDetail detail)
+void registerCombinedResultsDetail(std::function<CombinedResultsDetail()> makeDetail)
 {
-    combinedDetail() = std::move(detail);
+    combinedDetailMaker() = std::move(makeDetail);
 }
 
 } // namespace reports

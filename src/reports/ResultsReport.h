@@ -50,11 +50,26 @@ struct ResultsReportText {
 
 ResultsReportText resultsReport(const ResultsReportRequest& request);
 
-// Rut_Com_Res: the detail line of an athlete of a whole combined event (the combined-events
-// report), written under the athlete's line when the results window's detail box is off.
-// Nothing registered, or nothing returned: no line.
+// The athlete row of a whole combined event that a detail line is asked for (Rut_Com_Res,
+// the combined-events report), when the results window's detail box is off.
+struct CombinedDetailRow {
+    const tournaments::Tournament& tournament; // the report's tournament
+    QString combinedKey;                       // the event's key, as the walk built it
+    QString athleteKey;
+    // The walk's category, sex and event, as the Spanish lists hold them.
+    QString category;
+    QString sex;
+    QString event;
+};
+
+// The detail line of one row, without its indent and line end; nothing: no line at all.
+// A read or write that fails gives nothing with its reason in `error`, and the walk stops.
 using CombinedResultsDetail =
-    std::function<std::optional<QString>(const QString& combinedKey, const QString& athleteKey)>;
-void registerCombinedResultsDetail(CombinedResultsDetail detail);
+    std::function<std::optional<QString>(const CombinedDetailRow& row, QString* error)>;
+
+// Each walk that meets a whole combined event takes its own detail from `makeDetail` and
+// keeps it to its end, so that what the detail prepares serves every athlete of the walk.
+// Nothing registered, or an empty maker: no detail lines.
+void registerCombinedResultsDetail(std::function<CombinedResultsDetail()> makeDetail);
 
 } // namespace reports

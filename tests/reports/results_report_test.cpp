@@ -372,19 +372,44 @@ TEST_F(ResultsReportTest, CombinedDetailLinesAndFailures)
 {
     fillTrack();
     QStringList asked;
-    registerCombinedResultsDetail(
-        [&](const QString& key, const QString& athlete) -> std::optional<QString> {
-            asked << key + " " + athlete;
-            return QString("100: 11.0 (861)");
-        });
+    int walks = 0;
+    std::optional<QString> answer = QString("100: 11.0 (861)");
+    QString failure;
+    registerCombinedResultsDetail([&]() -> CombinedResultsDetail {
+        ++walks;
+        return [&](const CombinedDetailRow& row, QString* error) {
+            asked << QStringList{row.combinedKey, row.athleteKey, row.category,
+                                 row.sex,         row.event,      row.tournament.nombre}
+                         .join(u'|');
+            *error = failure;
+            return answer;
+        };
+    });
     ResultsReportRequest request = trackRequest();
     ResultsReportText report = resultsReport(request);
     EXPECT_TRUE(report.text.contains("PAR      0861         \r\n      100: 11.0 (861)\r\n"));
-    EXPECT_EQ(asked, QStringList({"T1-Mayores-M-Decathlon A3"}));
+    EXPECT_EQ(asked, QStringList({"T1-Mayores-M-Decathlon|A3|Mayores|M|Decathlon|Copa Asunción"}));
+    EXPECT_EQ(walks, 1);
     request.shown.combinedDetail = true;
     asked.clear();
     resultsReport(request);
     EXPECT_EQ(asked, QStringList()) << "with the details shown per sub-event";
+    EXPECT_EQ(walks, 1) << "a walk without detail lines takes no detail";
+
+    // Nothing: no line at all.
+    request.shown.combinedDetail = false;
+    answer.reset();
+    report = resultsReport(request);
+    EXPECT_TRUE(report.text.contains("PAR      0861         \r\n\r\n  Dos días"));
+    EXPECT_EQ(report.error, "");
+
+    // A detail that fails stops the walk after the athlete's line.
+    failure = "no such table: salto_tor_atl";
+    report = resultsReport(request);
+    EXPECT_EQ(report.error, failure);
+    EXPECT_FALSE(report.wholeWalk);
+    EXPECT_TRUE(report.text.endsWith("PAR      0861         \r\n"));
+    failure.clear();
 
     // A table that cannot be read stops the walk; what was written stays.
     exec("DROP TABLE Asociacion");
