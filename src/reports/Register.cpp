@@ -3,6 +3,7 @@
 #include "entries/EntriesCommands.h"
 #include "platform/seams/Seams.h"
 #include "reports/FormRep.h"
+#include "reports/ListReports.h"
 #include "reports/ReportActions.h"
 #include "reports/ReportModes.h"
 #include "reports/ReportSource.h"
@@ -48,6 +49,7 @@ void registerWindows()
     tournaments::registerTournamentAction(QStringLiteral("CmdRep"), launcher(Tournaments, {}));
     registerReportLauncher(QStringLiteral("FormAtle.CmdRep"), Athletes);
     registerReportBody(Results, [](FormRep& window) { window.Rut_Res(); });
+    registerListReports();
     results::registerResultsCommand(QStringLiteral("CmdResRes"), [](results::FormRes& window) {
         ResultsWindowSource source(window);
         openReportWindow(Results, &source);
