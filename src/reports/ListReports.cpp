@@ -2,6 +2,7 @@
 // and hands them to the window.
 #include "reports/ListReports.h"
 
+#include "athletes/AgeCategories.h"
 #include "platform/seams/Seams.h"
 #include "reports/EntryList.h"
 #include "reports/FormRep.h"
@@ -72,8 +73,8 @@ void teamListing(FormRep& window)
     const QString from = window.TxtAnioCom->text();
     const QString to = window.txtAnioFin->text();
     if (!from.isEmpty() && !to.isEmpty()) {
-        const std::optional<int> first = fourDigitYear(from);
-        const std::optional<int> last = fourDigitYear(to);
+        const std::optional<int> first = athletes::fourDigitYear(from);
+        const std::optional<int> last = athletes::fourDigitYear(to);
         if (!first || !last) {
             shell::notice(QStringLiteral("Escriba los años con cuatro cifras, o deje uno vacío "
                                          "para ver todos los años"));

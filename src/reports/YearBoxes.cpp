@@ -12,14 +12,4 @@ void acceptYearsOnly(QLineEdit& box)
     box.setValidator(new QRegularExpressionValidator(digits, &box));
 }
 
-std::optional<int> fourDigitYear(const QString& text)
-{
-    if (text.size() != 4)
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    return text.toInt();
-}
-
 } // namespace reports

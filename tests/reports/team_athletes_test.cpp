@@ -10,7 +10,6 @@
 #include "reports/Register.h"
 #include "reports/ReportModes.h"
 #include "reports/TeamAthletes.h"
-#include "reports/YearBoxes.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 
@@ -230,13 +229,6 @@ TEST_F(TeamAthletesTest, AthleteDataBlockInBothForms)
     EXPECT_EQ(athleteDataOfRow(row).year, "998") << "the year as a number";
     row[7] = "19x8";
     EXPECT_EQ(athleteDataOfRow(row).year, "19x8") << "a year that is no number as stored";
-}
-
-TEST_F(TeamAthletesTest, YearBoxesTakeFourDigits)
-{
-    EXPECT_EQ(fourDigitYear("2026"), 2026);
-    for (const char* bad : {"", "202", "20260", "20a6", " 202", "٢٠٢٦"})
-        EXPECT_EQ(fourDigitYear(QString::fromUtf8(bad)), std::nullopt) << bad;
 }
 
 // The report window's athletes mode, as the athletes window opens it.
