@@ -1,8 +1,19 @@
 // The tournament window's listings: the loaded tournaments, the participations of a
 // tournament's athletes by team and its siglas.
 #include "ReportsFixture.h"
+#include "reports/FormRep.h"
+#include "reports/RecordCounter.h"
+#include "reports/Register.h"
 #include "reports/TournamentAthletes.h"
 #include "reports/TournamentListing.h"
+#include "shell/FormMenWindow.h"
+#include "tournaments/CurrentTournament.h"
+#include "tournaments/FormTor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
 
 using namespace reports;
 
@@ -253,6 +264,60 @@ TEST_F(TournamentAthletesTest, TheTeamLevelGroupsAndChoosesTheCodes)
         EXPECT_TRUE(zapata.endsWith("05/03/1998" + QString(c.zapataCodes)))
             << c.teamLevel << ": " << zapata.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The tournament window's "Informes": each report kind writes its listing after the title
+// block into its own file.
+class TournamentListingsWindowTest : public TournamentAthletesTest {
+protected:
+    void SetUp() override
+    {
+        TournamentAthletesTest::SetUp();
+        men.load();
+        reports::registerWindows();
+    }
+    void TearDown() override
+    {
+        tournaments::unloadFormTor();
+        TournamentAthletesTest::TearDown();
+    }
+    shell::FormMenWindow men;
+};
+
+TEST_F(TournamentListingsWindowTest, EachReportKindWritesItsListing)
+{
+    tournaments::formTor().cmdnacional->click(); // the latest first
+    tournaments::formTor().CmdSiguiente->trigger();
+    ASSERT_EQ(tournaments::currentTournament().id_tor, "T1");
+    const struct {
+        int kind;
+        QString title;
+        QString listing;
+        const char* file;
+    } kinds[] = {
+        {0, "INFORME: Torneos Cargados", loadedTournaments().text, "TorneosCargados.RTF"},
+        {1, "INFORME: Participaciones de atletas - Copa Norte",
+         tournamentAthletes("T1", TournamentAthletesKind::Participations).text, "ListaAtletas.RTF"},
+        {2, "INFORME: Siglas del torneo - Copa Norte",
+         tournamentAthletes("T1", TournamentAthletesKind::Siglas).text, "ListaSiglas.RTF"},
+    };
+    for (const auto& k : kinds) {
+        seams.onNext<reports::FormRep>([&](reports::FormRep& w) {
+            w.List_Rep->setCurrentIndex(k.kind);
+            w.CmdGen->trigger();
+            EXPECT_EQ(w.reportText(), "\r\n        " + k.title + "\r\n        \r\n" + k.listing);
+            w.reject();
+            return w.result();
+        });
+        tournaments::formTor().CmdRep->trigger();
+        EXPECT_TRUE(QFile::exists(shell::mod().Ruta_Base + k.file)) << k.file;
+    }
+    EXPECT_EQ(reports::ContReg(), 2) << "the siglas leave the number after the last group's";
+    EXPECT_EQ(seams.unexpectedModals, 0);
 }
 
 } // namespace
