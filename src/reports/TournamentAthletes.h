@@ -18,8 +18,8 @@ enum class TournamentAthletesKind {
 // A numbered header for each team code with its team's name, under it (participations)
 // a line for each athlete, numbered from 1 in each group, with the bib of the first entry
 // table that gives one, then the total of athletes or of codes. A team level that is none
-// of the four groups nothing: its athletes stand numbered from 1 without team codes. No
-// athlete: nothing at all.
+// of the four forms no groups: its athletes stand numbered from 1, without team codes.
+// No athlete: nothing at all.
 ListingText tournamentAthletes(const QString& tournamentKey, TournamentAthletesKind kind);
 
 } // namespace reports
