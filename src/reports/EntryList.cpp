@@ -6,17 +6,12 @@
 #include "entries/EntryCategories.h"
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
-#include "platform/db/Database.h"
+#include "reports/EntrantLookups.h"
 #include "reports/EntryListLines.h"
 #include "reports/ReportLines.h"
 #include "reports/WindowSources.h"
 #include "sheets/TeamLevel.h"
 #include "shell/Translation.h"
-
-#include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace reports {
 namespace {
@@ -108,10 +103,6 @@ private:
     bool writeEntrants(const Combination& c, const QString& type, const QString& key);
     bool cellsOf(const EntryColumns& col, int row, int number, EntryCells& cells);
     bool membersOf(const EntryColumns& col, int row, QList<RelayMember>& members);
-    std::optional<Person> athlete(const QString& key);
-    std::optional<QString> associationName(const QString& code);
-    bool lookUp(std::optional<QSqlQuery>& query, const char* sql, const QString& key,
-                QVariantList* row);
 
     const EntryListRequest& m_request;
     const tournaments::Tournament& m_tournament;
@@ -121,10 +112,7 @@ private:
     platform::DataControl m_rows;
     bool m_marathonRows = false; // m_rows holds the tournament's road-race entries
     bool m_titleDue = true;
-    std::optional<QSqlQuery> m_athleteQuery;
-    std::optional<QSqlQuery> m_associationQuery;
-    QHash<QString, std::optional<Person>> m_athletes;
-    QHash<QString, QString> m_associations;
+    EntrantLookups m_lookups;
     EntryListText m_out;
 };
 
@@ -278,7 +266,7 @@ bool EntryWalk::cellsOf(const EntryColumns& col, int row, int number, EntryCells
     const QVariant association = valueAt(rs, row, col.association);
     std::optional<QString> name;
     if (m_namesAssociations && !association.isNull() &&
-        !(name = associationName(association.toString())))
+        !(name = m_lookups.associationName(association.toString(), &m_out.error)))
         return false;
     cells.teams = {cell(valueAt(rs, row, col.club), 7),
                    entryAssociationCell(association, m_namesAssociations, name.value_or(QString())),
@@ -296,67 +284,13 @@ bool EntryWalk::membersOf(const EntryColumns& col, int row, QList<RelayMember>& 
         const QVariant key = valueAt(rs, row, col.members[m]);
         std::optional<Person> person;
         if (!key.isNull()) {
-            person = athlete(key.toString());
+            person = m_lookups.athlete(key.toString(), &m_out.error);
             if (!m_out.error.isEmpty())
                 return false;
         }
         members << (person ? RelayMember::of(*person) : RelayMember{});
     }
     return true;
-}
-
-// The first row of `sql` for one bound key into `row` (empty when there is none); false,
-// with the reason in the walk's error, when the statement fails. Each statement is
-// prepared once for the whole walk.
-bool EntryWalk::lookUp(std::optional<QSqlQuery>& query, const char* sql, const QString& key,
-                       QVariantList* row)
-{
-    if (!query) {
-        QSqlQuery prepared(platform::Database::connection());
-        if (!prepared.prepare(QString::fromUtf8(sql)))
-            return fail(prepared.lastError().text());
-        query = std::move(prepared);
-    }
-    query->bindValue(0, key);
-    if (!query->exec())
-        return fail(query->lastError().text());
-    row->clear();
-    if (query->next())
-        for (int i = 0; i < query->record().count(); ++i)
-            *row << query->value(i);
-    query->finish();
-    return true;
-}
-
-std::optional<Person> EntryWalk::athlete(const QString& key)
-{
-    const QString id = key.toCaseFolded();
-    if (const auto known = m_athletes.constFind(id); known != m_athletes.constEnd())
-        return *known;
-    QVariantList row;
-    if (!lookUp(m_athleteQuery,
-                "SELECT nombre, dia, mes, \"año\" FROM atleta WHERE id_atl = ? LIMIT 1", key, &row))
-        return std::nullopt;
-    std::optional<Person> person;
-    if (!row.isEmpty())
-        person = Person{row[0], row[1], row[2], row[3]};
-    m_athletes.insert(id, person);
-    return person;
-}
-
-// The association's name; empty when it has none. Nothing when it cannot be read.
-std::optional<QString> EntryWalk::associationName(const QString& code)
-{
-    const QString id = code.toCaseFolded();
-    if (const auto known = m_associations.constFind(id); known != m_associations.constEnd())
-        return *known;
-    QVariantList row;
-    if (!lookUp(m_associationQuery, "SELECT nombre FROM Asociacion WHERE Id_Aso = ? LIMIT 1", code,
-                &row))
-        return std::nullopt;
-    const QString name = row.value(0).toString();
-    m_associations.insert(id, name);
-    return name;
 }
 
 } // namespace
