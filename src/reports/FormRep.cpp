@@ -10,6 +10,7 @@
 #include "reports/ReportModes.h"
 #include "reports/ReportSource.h"
 #include "reports/TeamNames.h"
+#include "reports/YearBoxes.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormBusCom.h"
 #include "shell/FormMenState.h"
@@ -255,6 +256,8 @@ void FormRep::wire()
         shell::installKeyFilter(list, refuseEveryKey);
     for (QLineEdit* digits : {TxtNum, TxtAnioCom, txtAnioFin})
         shell::installKeyFilter(digits, shell::Entrada_Numerica);
+    for (QLineEdit* year : {TxtAnioCom, txtAnioFin})
+        acceptYearsOnly(*year);
     for (QWidget* w : std::initializer_list<QWidget*>{texto, TxtHorDes, TxtHorHas, TxtNum})
         w->installEventFilter(this);
     shell::installEnterAsTab(this);

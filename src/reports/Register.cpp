@@ -4,6 +4,7 @@
 #include "platform/seams/Seams.h"
 #include "reports/CombinedDetailLine.h"
 #include "reports/FormRep.h"
+#include "reports/ListReports.h"
 #include "reports/ReportActions.h"
 #include "reports/ReportModes.h"
 #include "reports/ReportSource.h"
@@ -50,6 +51,7 @@ void registerWindows()
     registerReportLauncher(QStringLiteral("FormAtle.CmdRep"), Athletes);
     registerReportBody(Results, [](FormRep& window) { window.Rut_Res(); });
     registerCombinedResultsDetail(combinedResultsDetail);
+    registerListReports();
     results::registerResultsCommand(QStringLiteral("CmdResRes"), [](results::FormRes& window) {
         ResultsWindowSource source(window);
         openReportWindow(Results, &source);
