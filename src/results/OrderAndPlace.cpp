@@ -4,6 +4,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "results/EntryFormat.h"
 #include "results/HeatRows.h"
 #include "results/Places.h"
 
@@ -35,8 +36,11 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
     QStringList marks;
     for (int row = 0; row < count; ++row)
         marks << rows.valueAt(row, markField).toString();
+    // A mark with more groups than the event's format has is read as no mark; the
+    // groups do not depend on the timing.
     const Placing placing =
-        placeMarks(marks, entries::markDirection(eventName, eventType), roadRaceTournament);
+        placeMarks(marks, entries::markDirection(eventName, eventType), roadRaceTournament,
+                   entryFormat(eventName, QString()).value_or(QString()));
 
     PlacingOutcome outcome{PlacingOutcome::Result::Placed, {}, {}};
     for (int row : placing.unreadable)

@@ -16,14 +16,14 @@ QString noMarkPlace(bool roadRaceTournament)
 }
 
 Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
-                   bool roadRaceTournament)
+                   bool roadRaceTournament, const QString& format)
 {
     const int count = static_cast<int>(marks.size());
     std::vector<std::optional<double>> values(static_cast<size_t>(count));
     Placing placing;
     placing.places.resize(count);
     for (int i = 0; i < count; ++i) {
-        values[static_cast<size_t>(i)] = entries::markValue(marks[i]);
+        values[static_cast<size_t>(i)] = entries::markValue(marks[i], format);
         placing.order.push_back(i);
         if (!values[static_cast<size_t>(i)] && !marks[i].trimmed().isEmpty())
             placing.unreadable.push_back(i);

@@ -27,11 +27,13 @@ struct Placing {
     // value takes the next number (2.05, 2.05, 2.05, 2.00 give 01, 01, 01, 02); a blank
     // or unreadable mark gets noMarkPlace.
     QStringList places;
-    // Indexes of the marks that are not blank but have no value ("DNF", "1,2a", "0"), in
-    // the given order: they are placed like a missing mark and named to the operator.
+    // Indexes of the marks that are not blank but have no value ("DNF", "1,2a", "0", a
+    // mark that does not fit `format`), in the given order: they are placed like a
+    // missing mark and named to the operator.
     std::vector<int> unreadable;
 };
+// `format` is the event's entry format (entries::markValue); empty sets no bound.
 Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
-                   bool roadRaceTournament);
+                   bool roadRaceTournament, const QString& format = {});
 
 } // namespace results
