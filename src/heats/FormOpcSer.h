@@ -94,6 +94,11 @@ private:
     bool seedingSelected() const;
     // Rut_Col_And for the one heat that the queued run prints next.
     bool layLanesForPrint();
+    // The heat Rut_Col_And lays.
+    QString laneHeat() const;
+    // Whether the lanes of a heat that already holds marks may be laid again: the user
+    // is asked (a heat sheet is often only printed again).
+    bool relayLanesAllowed();
     int entrantsShown();
 
     results::FormRes& m_results;
