@@ -38,13 +38,13 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
     const char* column = carriedColumn(r.kind);
     if (!column)
         return out;
-    if (r.kind == kNumero && !tournamentSharesBibs(r.tournamentName) &&
-        bibHeldByAnother(r.value, r.tournamentKey, r.athleteKey)) {
-        out.result = CarryOutcome::Result::Refused;
-        out.notices << QStringLiteral("El Numero de Competidor Pertenece a Otro Atleta, numero: ") +
-                           r.value;
-        return out;
-    }
+    if (r.kind == kNumero)
+        if (const auto bib = bibRefusal(r.value, r.tournamentKey, r.athleteKey,
+                                        tournamentSharesBibs(r.tournamentName))) {
+            out.result = CarryOutcome::Result::Refused;
+            out.notices << *bib;
+            return out;
+        }
     QString why;
     const bool ok = platform::inTransaction(
         [&](QString* error) {
