@@ -9,6 +9,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "results/FormRes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -106,6 +107,12 @@ TEST_F(FormResKeyboardTest, EnterAfterAMarkGoesToTheNextRowsMarkAndALaneIsOneOfT
     EXPECT_EQ(w.Tabla->currentIndex(), at(w, 0, 8));
     EXPECT_EQ(cell(w, 0, "Andanivel"), "");
     EXPECT_EQ(stored("marca", "A3"), "11.9");
+
+    // The marks typed down the column are placed by "Orden y puesto".
+    key(Qt::Key_Escape);
+    w.CmdOrd->trigger();
+    EXPECT_EQ(stored("puesto", "A1") + stored("puesto", "A2") + stored("puesto", "A3"), "010203");
+    EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(FormResKeyboardTest, EscapeDropsOnlyTheCellBeingTypedAndNeverClosesTheWindow)
