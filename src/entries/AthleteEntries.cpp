@@ -2,6 +2,7 @@
 
 #include "entries/EntrySql.h"
 #include "entries/EntryTables.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/text/Jet.h"
 
@@ -26,6 +27,26 @@ bool bibHeldByAnother(const QString& bib, const QString& tournamentKey, const QS
                             params)
         .value_or(QVariant(0))
         .toBool();
+}
+
+std::optional<QString> bibRefusal(const QString& bib, const QString& tournamentKey,
+                                  const QString& athleteKey, bool sharedBibs)
+{
+    if (athleteKey.trimmed().isEmpty() || sharedBibs ||
+        !bibHeldByAnother(bib, tournamentKey, athleteKey))
+        return std::nullopt;
+    return QStringLiteral("El Numero de Competidor Pertenece a Otro Atleta, numero: ") + bib;
+}
+
+QString gridBibRefusal(const platform::Recordset& rows, int row, const QString& bib,
+                       const QString& tournamentKey, const QString& tournamentName)
+{
+    const int athlete = rows.fieldIndex(u"id_atl");
+    if (athlete < 0)
+        return {};
+    return bibRefusal(bib, tournamentKey, rows.valueAt(row, athlete).toString(),
+                      tournamentSharesBibs(tournamentName))
+        .value_or(QString());
 }
 
 bool tournamentSharesBibs(const QString& tournamentName)

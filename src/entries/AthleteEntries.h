@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace platform {
+class Recordset;
+}
+
 namespace entries {
 
 // What the entries of the tournament say about one athlete. Relay teams carry member
@@ -12,6 +16,17 @@ namespace entries {
 // True when an athlete other than `athleteKey` carries the bib in the tournament, in any
 // entry row of any table. False for an empty bib.
 bool bibHeldByAnother(const QString& bib, const QString& tournamentKey, const QString& athleteKey);
+
+// The refusal of a bib that another athlete carries in the tournament, as the entry road
+// words it; nothing when the bib may be his: an empty bib, no athlete (a relay team), or
+// `sharedBibs` (a tournament that lets athletes share them).
+std::optional<QString> bibRefusal(const QString& bib, const QString& tournamentKey,
+                                  const QString& athleteKey, bool sharedBibs);
+
+// The same for a bib typed into row `row` of a grid of entries, whose athlete is its
+// field `id_atl` (a relay team's row has none: its bib is its own); empty when accepted.
+QString gridBibRefusal(const platform::Recordset& rows, int row, const QString& bib,
+                       const QString& tournamentKey, const QString& tournamentName);
 
 // Tournaments whose name holds "DUDAZ" (any letter case) let athletes share bibs.
 bool tournamentSharesBibs(const QString& tournamentName);

@@ -38,13 +38,13 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
     const char* column = carriedColumn(r.kind);
     if (!column)
         return out;
-    if (r.kind == kNumero && !r.onlyWhereEmpty && !tournamentSharesBibs(r.tournamentName) &&
-        bibHeldByAnother(r.value, r.tournamentKey, r.athleteKey)) {
-        out.result = CarryOutcome::Result::Refused;
-        out.notices << QStringLiteral("El Numero de Competidor Pertenece a Otro Atleta, numero: ") +
-                           r.value;
-        return out;
-    }
+    if (r.kind == kNumero && !r.onlyWhereEmpty)
+        if (const auto bib = bibRefusal(r.value, r.tournamentKey, r.athleteKey,
+                                        tournamentSharesBibs(r.tournamentName))) {
+            out.result = CarryOutcome::Result::Refused;
+            out.notices << *bib;
+            return out;
+        }
     const QString emptyOnly =
         r.onlyWhereEmpty ? QStringLiteral(" AND ifnull(%1, '') = ''").arg(QLatin1String(column))
                          : QString();

@@ -58,12 +58,9 @@ std::optional<Refusal> checkEntry(const EntryRequest& r)
     const bool entryRoad = r.mode == EntryMode::Entry;
     const bool relay = isRelayName(r.event.event);
 
-    if (!r.athleteKey.trimmed().isEmpty() &&
-        !(entryRoad && tournamentSharesBibs(r.tournamentName)) &&
-        bibHeldByAnother(r.bib, r.event.tournament, r.athleteKey))
-        return Refusal{EntryRefusal::Bib,
-                       QStringLiteral("El Numero de Competidor Pertenece a Otro Atleta, numero: ") +
-                           r.bib};
+    if (const auto bib = bibRefusal(r.bib, r.event.tournament, r.athleteKey,
+                                    entryRoad && tournamentSharesBibs(r.tournamentName)))
+        return Refusal{EntryRefusal::Bib, *bib};
 
     if (const auto age = ageRefusal(r.age, r.event.category, r.profile))
         return Refusal{EntryRefusal::Age, *age};

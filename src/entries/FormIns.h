@@ -10,6 +10,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -162,6 +163,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape closes only a cell's editor, never the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum class Chosen { Category, Sex, Event, Timing };

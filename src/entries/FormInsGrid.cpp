@@ -2,6 +2,7 @@
 // team names, sorting and search.
 #include "entries/FormIns.h"
 
+#include "entries/AthleteEntries.h"
 #include "entries/EntriesGrid.h"
 #include "entries/EntriesGridLayout.h"
 #include "entries/EventTypes.h"
@@ -311,6 +312,14 @@ void FormIns::syncCurrentCell(int column)
 
 void FormIns::wireGrid()
 {
+    // A bib typed over is checked as the entry road checks it.
+    m_cells->setCommitCheck([this](const QModelIndex& index, const QString& text) {
+        const std::optional<GridRoles> roles = gridRoles(FormMen().AuxTabla);
+        if (!roles || index.column() != roles->bib)
+            return QString();
+        return gridBibRefusal(Datos->recordset(), index.row(), text, m_tournament.id_tor,
+                              m_tournament.nombre);
+    });
     connect(Tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FormIns::currentCellMoved);
     // Whoever moves the record set (a search, a sort, another window) moves the grid.

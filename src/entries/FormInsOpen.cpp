@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -334,9 +335,13 @@ void FormIns::Rut_Cerrar_Ins()
 void FormIns::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
-        // A pending cell edit is written, or dropped only when the user says so.
+        // A row typed and not yet left is written or dropped as the user answers; a
+        // refused write is dropped only when he says so.
         commitOpenEditor();
         platform::Recordset& rs = Datos->recordset();
+        if (rs.isEditing() &&
+            !shell::question(QString::fromUtf8("¿ Desea guardar los cambios de la fila ?")))
+            rs.CancelUpdate();
         if (rs.isEditing() && !rs.Update()) {
             if (!shell::question(
                     QStringLiteral("No se pudieron guardar los datos de la fila, "
@@ -354,6 +359,15 @@ void FormIns::closeEvent(QCloseEvent* event)
             closingSteps();
     }
     QDialog::closeEvent(event);
+}
+
+void FormIns::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FormIns::categoryFocused()

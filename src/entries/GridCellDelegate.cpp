@@ -83,7 +83,9 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (text == index.data(Qt::EditRole).toString())
         return;
     const std::optional<CellRule> rule = m_rules(index.column());
-    const QString refusal = rule && rule->refusal ? rule->refusal(text) : QString();
+    QString refusal = rule && rule->refusal ? rule->refusal(text) : QString();
+    if (refusal.isEmpty() && m_check)
+        refusal = m_check(index, text);
     if (refusal.isEmpty()) {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;

@@ -44,8 +44,15 @@ public:
     // Hands the open cell editor's text to the grid's row and closes the editor.
     void commitOpenEditor();
 
+    // A check of a text the typing rules let through against the rest of the grid (a bib
+    // another athlete carries): the refusal to tell, empty when accepted. A refused text
+    // is told and the cell keeps its value, as for the typing rules.
+    using CommitCheck = std::function<QString(const QModelIndex& index, const QString& text)>;
+    void setCommitCheck(CommitCheck check) { m_check = std::move(check); }
+
 private:
     CellRules m_rules;
+    CommitCheck m_check;
     mutable QPointer<QLineEdit> m_editor;
     mutable bool m_checking = false;
 };

@@ -37,6 +37,9 @@ CellKey markKey(const QString& text, int cursor, QChar key, const QString& markT
         return CellKey::Accepted;
     if (text.size() >= markTemplate.size())
         return CellKey::Refused;
+    // No more points than the template has: "9.9." would read as a much longer mark.
+    if (key == u'.' && text.count(u'.') >= markTemplate.count(u'.'))
+        return CellKey::Refused;
     if (isDigit(key) && cursor == text.size() && pointDue(text, markTemplate))
         return CellKey::PointThenAccepted;
     return CellKey::Accepted;

@@ -13,7 +13,8 @@ namespace entries {
 // "9.99.99": one character per place of the mark mask, its points included): at the end
 // of the text, a digit typed where the template holds a point first gets the point,
 // unless the text already holds as many points as the template has up to there
-// ("1", "0", "5", "2" give "10.52"; "9", ".", "9", "8" stay "9.98" under "99.99").
+// ("1", "0", "5", "2" give "10.52"; "9", ".", "9", "8" stay "9.98" under "99.99"); a
+// point typed when the text holds all the template's points is refused.
 // Without a template (no event has given the mark box a mask yet) only the characters
 // are checked.
 

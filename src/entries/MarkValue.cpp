@@ -47,6 +47,11 @@ bool higherIsBetterType(const QString& type)
 
 std::optional<double> markValue(const QString& mark)
 {
+    return markValue(mark, QStringView());
+}
+
+std::optional<double> markValue(const QString& mark, QStringView format)
+{
     const QString text = mark.trimmed();
     if (text.isEmpty())
         return std::nullopt;
@@ -54,16 +59,18 @@ std::optional<double> markValue(const QString& mark)
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i == text.size() || isSeparator(text.at(i))) {
+            // Every group holds digits: "9.9." is no 9 min 9 s but a point typed twice.
+            if (i == start)
+                return std::nullopt;
             groups.append(QStringView(text).mid(start, i - start));
             start = i + 1;
         }
     }
+    if (!format.isEmpty() && groups.size() > format.count(u'.') + 1)
+        return std::nullopt;
     double value = 0;
     const qsizetype whole = groups.size() == 1 ? 1 : groups.size() - 1;
     for (qsizetype i = 0; i < whole; ++i) {
-        // Only the fraction may be empty ("12." as typed before its decimals).
-        if (groups.at(i).isEmpty())
-            return std::nullopt;
         const std::optional<double> part = groupValue(groups.at(i), false);
         if (!part)
             return std::nullopt;

@@ -12,9 +12,16 @@ namespace entries {
 // The value of a stored mark. Groups are separated by ".", ":" or ",": the last group is
 // the decimal fraction, the groups before it count in sixties from the left, so that
 // "h.mm.ss.t", "m.ss.cc" and "ss.cc" all give seconds, and metres or points read as
-// themselves. Nothing for an empty mark, a zero mark, a status code ("DNF", "X", "-")
-// or any text that is not digits and separators: such marks never win.
+// themselves. Nothing for an empty mark, a zero mark, a status code ("DNF", "X", "-"),
+// a mark with an empty group ("9.9.", "1..2", ".5": a point typed once too often) or any
+// text that is not digits and separators: such marks never win.
 std::optional<double> markValue(const QString& mark);
+
+// The same for a mark of an event whose entry format is `format` ("99.99", "9.99.99",
+// "0.00"): a mark with more groups than the format has does not fit the event and has
+// no value ("1.02.3" in a 100 m). Fewer groups are a shorter mark of the same event
+// ("48.43" in a 400 m). An empty format sets no bound.
+std::optional<double> markValue(const QString& mark, QStringView format);
 
 enum class MarkDirection {
     LowerIsBetter,  // times

@@ -171,9 +171,7 @@ AdvancePlan planAdvance(const AdvanceRequest& request)
     const auto final = heatEntrants(request.event, kFinalA, &plan.error);
     if (!final)
         return plan;
-    for (const Entrant& e : *final)
-        if (!e.mark.trimmed().isEmpty())
-            plan.finalMarks << shownName(e);
+    plan.finalMarks = namesWithMarks(*final);
     return plan;
 }
 

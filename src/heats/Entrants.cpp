@@ -113,6 +113,15 @@ QString shownName(const Entrant& entrant)
     return entrant.athleteKey.isEmpty() ? entrant.members[0] : entrant.athleteKey;
 }
 
+QStringList namesWithMarks(const std::vector<Entrant>& entrants)
+{
+    QStringList names;
+    for (const Entrant& e : entrants)
+        if (!e.mark.trimmed().isEmpty())
+            names << shownName(e);
+    return names;
+}
+
 std::optional<int> placeNumber(const Entrant& entrant)
 {
     if (!entrant.place)

@@ -3,6 +3,7 @@
 #include "heats/HeatEvent.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -46,6 +47,9 @@ std::optional<qint64> findEntryRow(const HeatEvent& event, const QString& round,
 
 // How messages name an entrant: his name, else his key (a team: its first member).
 QString shownName(const Entrant& entrant);
+
+// The entrants that hold a mark (any text, codes included), as messages name them.
+QStringList namesWithMarks(const std::vector<Entrant>& entrants);
 
 // The place as a number (1 for "01"); nothing for no place, a text that is no number,
 // or a place of 0.

@@ -97,6 +97,11 @@ private:
     // Empties the places that `heat`'s rows brought from the round before, when this run
     // built it from that round and laid its lanes; true unless that failed (told).
     bool emptyCarriedPlaces(const QString& heat);
+    // The heat Rut_Col_And lays.
+    QString laneHeat() const;
+    // Whether the lanes of a heat that already holds marks may be laid again: the user
+    // is asked (a heat sheet is often only printed again).
+    bool relayLanesAllowed();
     int entrantsShown();
 
     results::FormRes& m_results;

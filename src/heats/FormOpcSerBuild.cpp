@@ -3,6 +3,7 @@
 #include "heats/Advance.h"
 #include "heats/CarriedPlaces.h"
 #include "heats/Distribution.h"
+#include "heats/Entrants.h"
 #include "heats/FormOpcSer.h"
 #include "heats/HeatCount.h"
 #include "heats/HeatSheets.h"
@@ -113,8 +114,7 @@ bool FormOpcSer::Rut_Col_And()
     const std::optional<int> laneCount = lanes();
     if (!laneCount)
         return true;
-    const QString heat =
-        TotSer == QLatin1String("1") ? TotSerFin : heatPrefix(buildRound()) + Ser.trimmed();
+    const QString heat = laneHeat();
     showHeat(heat);
     LaneRequest request;
     request.event = heatEvent();
@@ -126,6 +126,26 @@ bool FormOpcSer::Rut_Col_And()
     if (outcome.done())
         m_results.Rut_CmdReLo();
     return report(outcome);
+}
+
+QString FormOpcSer::laneHeat() const
+{
+    return TotSer == QLatin1String("1") ? TotSerFin : heatPrefix(buildRound()) + Ser.trimmed();
+}
+
+bool FormOpcSer::relayLanesAllowed()
+{
+    QString error;
+    const auto entrants = heatEntrants(heatEvent(), laneHeat(), &error);
+    if (!entrants) {
+        shell::notice(QStringLiteral("No se pudo leer la serie: ") + error);
+        return false;
+    }
+    const QStringList marked = namesWithMarks(*entrants);
+    return marked.isEmpty() ||
+           shell::question(QString::fromUtf8("La serie %1 ya tiene marcas de %2. ¿ Desea colocar "
+                                             "los andariveles de nuevo ?")
+                               .arg(laneHeat(), marked.join(QStringLiteral(", "))));
 }
 
 bool FormOpcSer::Rut_Pas_Sig_Ron()
@@ -209,8 +229,9 @@ void FormOpcSer::Rut_CmdGen()
         const bool laneType =
             type == tipo::kVelocidad || type == tipo::kObstaculo || type == tipo::kPosta;
         if (laneType && ColAnd->isVisibleTo(this) && ColAnd->isChecked()) {
-            // Lanes laid for this heat by the run that queued it stay as they are.
-            if (!m_lanesLaid)
+            // Lanes laid for this heat by the run that queued it stay as they are; those
+            // of a heat with marks are laid again only when the user says so.
+            if (!m_lanesLaid && relayLanesAllowed())
                 Rut_Col_And();
             m_results.Rut_CmdReLo();
         }

@@ -48,12 +48,8 @@ CellKey markBoxKey(const QString& text, int cursor, QChar key, const QString& fo
         return text.isEmpty() ? CellKey::Accepted : CellKey::Refused;
     if (isCode(text, codes))
         return CellKey::Refused; // a code stands alone: it is replaced, not added to
-    if (key == u'.') {
-        if (!format.isEmpty() && text.count(u'.') >= format.count(u'.'))
-            return CellKey::Refused;
-    } else if (!(key.isDigit() && key.unicode() < 128)) {
+    if (key != u'.' && !(key.isDigit() && key.unicode() < 128))
         return CellKey::Refused;
-    }
     return entries::markKey(text, cursor, key, format);
 }
 
@@ -61,11 +57,7 @@ bool acceptsMarkBox(const QString& text, const QString& format, const QStringLis
 {
     if (text.isEmpty() || isCode(text, codes))
         return true;
-    if (!digitsAndPoints(text))
-        return false;
-    if (!format.isEmpty() && text.count(u'.') > format.count(u'.'))
-        return false;
-    return entries::acceptsMark(text, format);
+    return digitsAndPoints(text) && entries::acceptsMark(text, format);
 }
 
 QString storedMarkBoxText(const QString& text)

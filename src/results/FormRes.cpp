@@ -96,7 +96,7 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
     layout->addStretch(1);
     // A fixed border, as large as the tallest grid with the partial times below it.
     setFixedSize(platform::twipsSize(15600, 11400).expandedTo(sizeHint()));
-    shell::installEnterAsTab(this);
+    shell::installEnterAsTab(this, [this](QWidget* focus) { return enterInGrid(focus); });
     wire();
 }
 
@@ -181,12 +181,18 @@ void FormRes::buildConditions(QWidget* area)
     List_Fec = namedCombo(area, "List_Fec");
     tournaments::refuseTyping(*List_Fec);
     List_Fec->setMinimumContentsLength(10);
-    // The most characters a person types; a longer stored text still shows whole.
+    // The most characters a person types; a longer stored text still shows whole. The
+    // hour, temperature, humidity and pressure take what a mark takes, typed or pasted.
     const int maxLength[6] = {5, 49, 3, 4, 3, 5};
+    const auto markCharacter = [](char32_t c) {
+        return c >= 32 && c < 128 && shell::Entrada_Marca(static_cast<int>(c)) != 0;
+    };
     for (int i = 0; i < 6; ++i) {
         Txt[i] = new QLineEdit(area);
         Txt[i]->setObjectName(QStringLiteral("Txt%1").arg(i));
-        platform::limitTyping(Txt[i], maxLength[i]);
+        const bool markBox = i == 0 || i == 2 || i == 4 || i == 5;
+        platform::limitTyping(Txt[i], maxLength[i],
+                              markBox ? std::function<bool(char32_t)>(markCharacter) : nullptr);
     }
     Txt6 = new QPlainTextEdit(this);
     Txt6->setObjectName(QStringLiteral("Txt6"));

@@ -10,6 +10,7 @@ class QAction;
 class QCheckBox;
 class QModelIndex;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -55,6 +56,8 @@ public:
     bool Rut_CmdReLo();
     void Movi_Reg();
     void Rut_Tam_Col();
+    // The mark columns widened to the entry format's longest mark.
+    void fitMarkColumns();
     // The line of teams of the athletes in the grid, at the tournament's team level, into
     // FormResVars().ListaEquipo; the grid is left on its first row.
     void Rut_Armar_Equipo();
@@ -162,11 +165,14 @@ public:
     QAction *CmdSec = nullptr, *CmdAlt = nullptr;
     QAction *CmdResRes = nullptr, *Ayuda = nullptr;
 
-    // Closing writes a pending condition first; a refused wind keeps the window open.
+    // Closing asks about a row typed and not yet written, and writes a pending condition;
+    // a refused row or wind keeps the window open.
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape closes only a cell's editor, never the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildSelection(QWidget* area);
@@ -210,7 +216,7 @@ private:
     enum class ConditionsWrite { Written, WindRefused, Failed };
     ConditionsWrite writeConditions(bool dropRefusedWind);
     void leaveConditionBox(QWidget* box);
-    bool typeInConditionBox(QLineEdit* box, const QString& typed);
+    void typeInConditionBox(QLineEdit* box, const QString& typed);
     void conditionsEdited();
     void bindGrid();
     bool failed(const QString& error);
@@ -220,12 +226,16 @@ private:
     void wireGrid();
     void wireCommands();
     std::optional<entries::CellRule> cellRule(int column) const;
+    QString committedCellRefusal(const QModelIndex& index, const QString& text) const;
     void commitOpenEditor();
+    // The mark column of the loaded type; -1 without one.
+    int markColumn() const;
+    bool enterInGrid(QWidget* focus);
     // Writes the row being edited; with `tell` a refusal is told. True when nothing is
     // left pending.
     bool saveEditedRow(bool tell);
-    // Before closing: the row being edited written, or dropped when the user says so
-    // after hearing why it cannot be written. False: the window stays on the edit.
+    // Before closing: the row being edited written or dropped, as the user answers, and
+    // dropped after a refused write only when he says so. False: the window stays on it.
     bool settleEditedRowOnClose();
     // The lists' items as last chosen, to undo a choice while an edit cannot be written.
     void rememberChoices();

@@ -220,6 +220,7 @@ void FormRes::Rut_Formato()
     const QString timing = isCombinedSubEvent(name) ? subEventTiming() : List_Crono->currentText();
     if (const std::optional<QString> format = entryFormat(name, timing))
         Entrada->setText(*format);
+    fitMarkColumns();
 }
 
 void FormRes::Rut_Pes_Alt_Dis()

@@ -10,7 +10,6 @@
 #include "results/EntryFormat.h"
 #include "results/EventConditions.h"
 #include "shell/FormAten.h"
-#include "shell/InputFilters.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -219,22 +218,17 @@ void FormRes::leaveConditionBox(QWidget* box)
     Rut_Act_Inf_Pru();
 }
 
-// The typing rules of the boxes; true drops the key.
-bool FormRes::typeInConditionBox(QLineEdit* box, const QString& typed)
+// The hour and the wind put their point in by themselves, as marks do, before a digit
+// typed at the end. (Which characters a box takes, typed or pasted, its typing limit
+// decides.)
+void FormRes::typeInConditionBox(QLineEdit* box, const QString& typed)
 {
-    if (typed.size() != 1 || typed[0] == u'\t')
-        return false;
-    const int code = typed[0].unicode();
-    const bool markBox = box == Txt[0] || box == Txt[2] || box == Txt[4] || box == Txt[5];
-    if (markBox && code >= 32 && shell::Entrada_Marca(code) == 0)
-        return true;
-    // The hour and the wind put their point in by themselves, as marks do.
+    if (typed.size() != 1 || typed[0] < u'0' || typed[0] > u'9')
+        return;
     const bool pointBox = box == Txt[0] || box == Txt[3];
-    if (pointBox && typed[0].isDigit() && !box->hasSelectedText() &&
-        box->cursorPosition() == box->text().size() &&
+    if (pointBox && !box->hasSelectedText() && box->cursorPosition() == box->text().size() &&
         entries::pointDue(box->text(), box == Txt[0] ? kHourFormat : kWindFormat))
         box->insert(QStringLiteral("."));
-    return false;
 }
 
 bool FormRes::eventFilter(QObject* watched, QEvent* event)
@@ -266,8 +260,8 @@ bool FormRes::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::KeyPress:
-        if (line && typeInConditionBox(line, static_cast<QKeyEvent*>(event)->text()))
-            return true;
+        if (line)
+            typeInConditionBox(line, static_cast<QKeyEvent*>(event)->text());
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "results/FormRes.h"
 
 #include "combined/SubEventScoring.h"
+#include "entries/AthleteEntries.h"
 #include "entries/GridCellDelegate.h"
 #include "entries/MarkValue.h"
 #include "platform/db/DataControl.h"
@@ -11,6 +12,7 @@
 #include "results/EventTypeRule.h"
 #include "results/GridLayout.h"
 #include "results/GridTyping.h"
+#include "results/LaneCount.h"
 #include "results/ResultsGridModel.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -29,10 +32,6 @@ namespace results {
 using shell::FormMen;
 
 namespace {
-
-// The column a click in the grid moves to: the mark of the running, jumping and
-// throwing layouts, where the points of a combined sub-event are scored.
-constexpr int kClickColumn = 6;
 
 bool within(const QWidget* container, const QWidget* w)
 {
@@ -44,6 +43,9 @@ bool within(const QWidget* container, const QWidget* w)
 void FormRes::wireGrid()
 {
     m_cells = new entries::GridCellDelegate([this](int column) { return cellRule(column); }, this);
+    m_cells->setCommitCheck([this](const QModelIndex& index, const QString& text) {
+        return committedCellRefusal(index, text);
+    });
     Tabla->setItemDelegate(m_cells);
     Tabla->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
@@ -73,9 +75,49 @@ std::optional<entries::CellRule> FormRes::cellRule(int column) const
     return typingRule(cellTyping(FormMen().AuxTabla, column), [this] { return Entrada->text(); });
 }
 
+// A bib is checked as the entry road checks it; a lane has to be one of the heat's.
+QString FormRes::committedCellRefusal(const QModelIndex& index, const QString& text) const
+{
+    const ResultsColumns columns = resultsColumns(FormMen().AuxTabla);
+    const platform::Recordset& rs = Datos->recordset();
+    if (index.column() == columns.bib)
+        return entries::gridBibRefusal(rs, index.row(), text, m_tournament.id_tor,
+                                       m_tournament.nombre);
+    if (index.column() == columns.lane) {
+        QStringList otherLanes;
+        for (int row = 0; row < rs.RecordCount(); ++row)
+            if (row != index.row())
+                otherLanes << rs.valueAt(row, columns.lane).toString();
+        return laneRefusal(text, heatLaneCount(otherLanes, rs.RecordCount())).value_or(QString());
+    }
+    return {};
+}
+
 void FormRes::commitOpenEditor()
 {
     m_cells->commitOpenEditor();
+}
+
+int FormRes::markColumn() const
+{
+    const int mark = resultsColumns(FormMen().AuxTabla).mark;
+    return mark < DatosModel->columnCount() ? mark : -1;
+}
+
+// Enter after a mark goes down to the next row's mark, the way a judge's sheet is read;
+// anywhere else it moves on as Tab does.
+bool FormRes::enterInGrid(QWidget* focus)
+{
+    const QModelIndex current = Tabla->currentIndex();
+    const int mark = markColumn();
+    if (!within(Tabla, focus) || mark < 0 || !current.isValid() || current.column() != mark)
+        return false;
+    commitOpenEditor();
+    Tabla->setFocus();
+    if (current.row() + 1 < DatosModel->rowCount())
+        Tabla->selectionModel()->setCurrentIndex(DatosModel->index(current.row() + 1, mark),
+                                                 QItemSelectionModel::ClearAndSelect);
+    return true;
 }
 
 bool FormRes::saveEditedRow(bool tell)
@@ -97,9 +139,17 @@ bool FormRes::Rut_Gua_Fil()
 
 bool FormRes::settleEditedRowOnClose()
 {
+    commitOpenEditor();
+    platform::Recordset& rs = Datos->recordset();
+    if (!rs.isEditing())
+        return true;
+    // A row typed and not yet left is neither written nor dropped without a word.
+    if (!shell::question(QString::fromUtf8("¿ Desea guardar los cambios de la fila ?"))) {
+        rs.CancelUpdate();
+        return true;
+    }
     if (saveEditedRow(false))
         return true;
-    platform::Recordset& rs = Datos->recordset();
     if (shell::question(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
                         rs.lastError() +
                         QString::fromUtf8(". ¿ Desea descartar el cambio de la fila ?"))) {
@@ -119,7 +169,7 @@ void FormRes::showCurrentCell(int column)
     if (row < 0)
         return;
     if (column < 0)
-        column = std::min(kClickColumn, DatosModel->columnCount() - 1);
+        column = std::max(markColumn(), 0);
     ++m_movingCell;
     Tabla->selectionModel()->setCurrentIndex(DatosModel->index(row, column),
                                              QItemSelectionModel::ClearAndSelect);
@@ -166,8 +216,10 @@ void FormRes::cellClicked(const QModelIndex& index)
                                          "No se encontro la descripcion de la sigla ")));
         }
     }
-    if (DatosModel->columnCount() > kClickColumn && rs.currentRow() >= 0)
-        Tabla->selectionModel()->setCurrentIndex(DatosModel->index(rs.currentRow(), kClickColumn),
+    // The cursor goes to the mark, whatever column was clicked: the time typed next is
+    // the row's mark, never its bib.
+    if (const int mark = markColumn(); mark >= 0 && rs.currentRow() >= 0)
+        Tabla->selectionModel()->setCurrentIndex(DatosModel->index(rs.currentRow(), mark),
                                                  QItemSelectionModel::ClearAndSelect);
     scoreSubEventRow();
 }
@@ -178,13 +230,14 @@ void FormRes::scoreSubEventRow()
 {
     platform::Recordset& rs = Datos->recordset();
     const int row = rs.currentRow();
-    if (row < 0 || Tabla->currentIndex().column() != kClickColumn ||
+    const int mark = markColumn();
+    if (row < 0 || mark < 0 || Tabla->currentIndex().column() != mark ||
         !isCombinedSubEvent(m_loadedName))
         return;
     const combined::SubEventContext context{
         m_loadedName,     m_loadedSelection.sex, m_loadedSelection.category,
         m_subEventTiming, m_tournament.nombre,   m_tournament.pistaCubierta};
-    const QString cell = rs.valueAt(row, kClickColumn).toString();
+    const QString cell = rs.valueAt(row, mark).toString();
     if (combined::Rut_Cal_Pun_Com(rs, context, cell) == combined::ScoringCall::SaveFailed)
         shell::notice(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
                       rs.lastError());
@@ -197,6 +250,15 @@ void FormRes::cellEdited(const QModelIndex& index)
     if (isCombinedSubEvent(m_loadedName) &&
         rs.fieldName(index.column()).compare(QLatin1String("marca"), Qt::CaseInsensitive) == 0)
         combined::blankPointsAfterMarkEdit(rs);
+}
+
+void FormRes::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FormRes::headerClicked(int column)

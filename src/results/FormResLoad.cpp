@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 namespace results {
@@ -388,6 +389,25 @@ void FormRes::Rut_Tam_Col()
                 std::max({platform::twips(*s.widthTwips),
                           Tabla->horizontalHeader()->sectionSizeHint(s.column),
                           static_cast<QAbstractItemView*>(Tabla)->sizeHintForColumn(s.column)}));
+    fitMarkColumns();
+}
+
+// The mark columns are as wide as the longest mark the event's format lets be typed
+// ("13.05.12" in a 5000 m), whatever the marks shown so far.
+void FormRes::fitMarkColumns()
+{
+    const ResultsColumns columns = resultsColumns(FormMen().AuxTabla);
+    QString widest = Entrada->text();
+    widest.replace(u'9', u'8').replace(u'0', u'8');
+    const QFontMetrics metrics(Tabla->font());
+    const int margins =
+        2 * (Tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Tabla) +
+             metrics.horizontalAdvance(u' '));
+    const int needed = metrics.horizontalAdvance(widest) + margins;
+    for (const int column : {columns.mark, columns.bestMark})
+        if (column >= 0 && column < DatosModel->columnCount() &&
+            Tabla->columnWidth(column) < needed)
+            Tabla->setColumnWidth(column, needed);
 }
 
 void FormRes::Rut_Traducir()

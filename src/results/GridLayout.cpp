@@ -136,6 +136,34 @@ CellTyping cellTyping(const QString& eventType, int column)
     return {};
 }
 
+ResultsColumns resultsColumns(const QString& eventType)
+{
+    ResultsColumns columns;
+    const Roles roles = rolesOf(eventType);
+    for (int c = 0; c < static_cast<int>(roles.size()); ++c) {
+        switch (roles[static_cast<size_t>(c)]) {
+        case Role::Mark:
+            columns.mark = c;
+            break;
+        case Role::BestMark:
+            columns.bestMark = c;
+            break;
+        case Role::Bib:
+            columns.bib = c;
+            break;
+        case Role::Lane:
+            columns.lane = c;
+            break;
+        case Role::Wind:
+            columns.wind = c;
+            break;
+        default:
+            break;
+        }
+    }
+    return columns;
+}
+
 std::optional<entries::TeamCode> teamCodeColumn(const QString& eventType, int column)
 {
     const Roles roles = rolesOf(eventType);

@@ -26,9 +26,10 @@ std::vector<ColumnSetting> gridLayout(const QString& eventType, const QString& e
 
 // How a column of the results grid takes typed keys: the place, lane and bib digits
 // only (at most 4, 2 and 4); the mark and the declared best mark as marks of the entry
-// format; the wind of a jump as a reading of at most 5 characters; a relay's remark any
-// 6 characters. Every other column (a remark outside relays, the points of a
-// combined sub-event, any column of a text that is no event type) is typed freely.
+// format; the wind of a jump as a reading of at most 5 characters, its point put in by
+// itself as in the wind boxes; a relay's remark any 6 characters. Every other column (a
+// remark outside relays, the points of a combined sub-event, any column of a text that
+// is no event type) is typed freely.
 struct CellTyping {
     enum class Kind { Free, Digits, Mark, Wind, Text };
     Kind kind = Kind::Free;
@@ -36,6 +37,20 @@ struct CellTyping {
     bool operator==(const CellTyping&) const = default;
 };
 CellTyping cellTyping(const QString& eventType, int column);
+
+// The columns of a type's layout that clicks, keys and checks go to; -1 where the layout
+// has none: the mark (6 for running, jumping and throwing, 7 for relays, 5 for walks,
+// road races, cross-country, marathons and whole combined events), the declared best
+// mark, the bib, a lane and a jump's wind.
+struct ResultsColumns {
+    int mark = -1;
+    int bestMark = -1;
+    int bib = -1;
+    int lane = -1;
+    int wind = -1;
+    bool operator==(const ResultsColumns&) const = default;
+};
+ResultsColumns resultsColumns(const QString& eventType);
 
 // The team code a column of the results grid holds (club, association, provincial or
 // national federation, in the layout's order); nothing for any other column.

@@ -1,5 +1,8 @@
 #include "results/GridTyping.h"
 
+#include "entries/GridCellInput.h"
+#include "results/EntryFormat.h"
+#include "results/EventConditions.h"
 #include "shell/InputFilters.h"
 
 namespace results {
@@ -35,6 +38,14 @@ CellKey typingKey(const CellTyping& typing, const QString& text, int cursor, QCh
         return CellKey::Accepted;
     if (!passes(typing, key) || text.size() >= typing.maxLength)
         return CellKey::Refused;
+    if (typing.kind == Kind::Wind) {
+        // A reading has one point, which comes in by itself after two characters
+        // ("+", "1", "5" give "+1.5"), as in the wind boxes.
+        if (key == u'.' && text.contains(u'.'))
+            return CellKey::Refused;
+        if (key.isDigit() && cursor == text.size() && entries::pointDue(text, kWindFormat))
+            return CellKey::PointThenAccepted;
+    }
     return CellKey::Accepted;
 }
 
@@ -44,10 +55,21 @@ bool typingAccepts(const CellTyping& typing, const QString& text, const QString&
         return entries::acceptsMark(text, format);
     if (typing.kind == Kind::Free)
         return true;
-    if (text.size() > typing.maxLength)
-        return false;
-    return std::all_of(text.cbegin(), text.cend(),
-                       [&typing](QChar c) { return passes(typing, c); });
+    // What typing it key by key would have made.
+    QString typed;
+    for (QChar c : text) {
+        switch (typingKey(typing, typed, static_cast<int>(typed.size()), c, format)) {
+        case CellKey::Refused:
+            return false;
+        case CellKey::PointThenAccepted:
+            typed += u'.';
+            [[fallthrough]];
+        case CellKey::Accepted:
+            typed += c;
+            break;
+        }
+    }
+    return typed == text && (typing.kind != Kind::Wind || windAccepted(text));
 }
 
 std::optional<entries::CellRule> typingRule(const CellTyping& typing,
@@ -70,6 +92,8 @@ std::optional<entries::CellRule> typingRule(const CellTyping& typing,
         [typing](const QString& text) {
             if (typingAccepts(typing, text, QString()))
                 return QString();
+            if (typing.kind == Kind::Wind && !windAccepted(text))
+                return kWindMessage;
             const QString what = typing.kind == Kind::Digits ? QStringLiteral("solo digitos")
                                  : typing.kind == Kind::Wind
                                      ? QStringLiteral("una lectura de viento")

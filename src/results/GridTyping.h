@@ -16,7 +16,8 @@ namespace results {
 entries::CellKey typingKey(const CellTyping& typing, const QString& text, int cursor, QChar key,
                            const QString& format);
 
-// Whether a text handed over whole (pasted) is one the rule could have typed.
+// Whether a text handed over whole (pasted) is one the rule could have typed; a wind
+// also has to be a reading (windAccepted).
 bool typingAccepts(const CellTyping& typing, const QString& text, const QString& format);
 
 // The cell editor's rule, with the notice of a refused text; nothing for free typing.

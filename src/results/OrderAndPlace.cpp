@@ -4,6 +4,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "results/EntryFormat.h"
 #include "results/HeatRows.h"
 #include "results/Places.h"
 
@@ -38,8 +39,11 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
         marks << rows.valueAt(row, markField).toString();
         remarks << (remarkField < 0 ? QString() : rows.valueAt(row, remarkField).toString());
     }
-    const Placing placing = placeMarks(marks, entries::markDirection(eventName, eventType),
-                                       roadRaceTournament, remarks);
+    // A mark with more groups than the event's format has is read as no mark; the
+    // groups do not depend on the timing.
+    const Placing placing =
+        placeMarks(marks, entries::markDirection(eventName, eventType), roadRaceTournament, remarks,
+                   entryFormat(eventName, QString()).value_or(QString()));
 
     PlacingOutcome outcome{PlacingOutcome::Result::Placed, {}, {}};
     for (int row : placing.unreadable)

@@ -22,7 +22,7 @@ QString noMarkPlace(bool roadRaceTournament, int placedRows, int largestPlace)
 }
 
 Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
-                   bool roadRaceTournament, const QStringList& remarks)
+                   bool roadRaceTournament, const QStringList& remarks, const QString& format)
 {
     const int count = static_cast<int>(marks.size());
     std::vector<std::optional<double>> values(static_cast<size_t>(count));
@@ -32,7 +32,7 @@ Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
         placing.order.push_back(i);
         if (remarkWithdrawsMark(remarks.value(i)))
             continue;
-        values[static_cast<size_t>(i)] = entries::markValue(marks[i]);
+        values[static_cast<size_t>(i)] = entries::markValue(marks[i], format);
         if (!values[static_cast<size_t>(i)] && !marks[i].trimmed().isEmpty())
             placing.unreadable.push_back(i);
     }

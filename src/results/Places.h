@@ -33,11 +33,14 @@ struct Placing {
     // (2.05, 2.05, 2.05, 2.00 give 01, 01, 01, 04). A blank or unreadable mark and a row
     // withdrawn by its remark get noMarkPlace.
     QStringList places;
-    // Indexes of the marks that are not blank but have no value ("DNF", "1,2a", "0"), in
-    // the given order: they are placed like a missing mark and named to the operator.
+    // Indexes of the marks that are not blank but have no value ("DNF", "1,2a", "0", a
+    // mark that does not fit `format`), in the given order: they are placed like a
+    // missing mark and named to the operator.
     std::vector<int> unreadable;
 };
+// `format` is the event's entry format (entries::markValue); empty sets no bound.
 Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
-                   bool roadRaceTournament, const QStringList& remarks = {});
+                   bool roadRaceTournament, const QStringList& remarks = {},
+                   const QString& format = {});
 
 } // namespace results

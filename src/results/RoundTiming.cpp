@@ -36,24 +36,34 @@ TimingConversion convertRoundTiming(const QString& eventType, const QString& old
         return TimingConversion::Failed;
     }
     bool taken = false;
+    const QString events = platform::quoteIdentifier(tables.events);
     const bool converted = platform::inTransaction(
         [&](QString* why) {
             if (newKey != oldKey) {
-                for (const QString& table : {tables.events, tables.entries}) {
-                    const std::optional<bool> used = keyUsed(table, newKey, why);
-                    if (!used)
-                        return false;
-                    if (*used) {
-                        taken = true;
-                        *why = newKey;
-                        return false;
-                    }
+                const std::optional<bool> entered = keyUsed(tables.entries, newKey, why);
+                if (!entered)
+                    return false;
+                if (*entered) {
+                    taken = true;
+                    *why = newKey;
+                    return false;
                 }
+                // An event row without entries under the new key (conditions typed on the
+                // emptied heat of the other timing) gives way to the round's own row; kept
+                // when the round has none.
+                const std::optional<bool> own = keyUsed(tables.events, oldKey, why);
+                if (!own || (*own && !platform::execSql(QStringLiteral("DELETE FROM %1 WHERE "
+                                                                       "id_pru = ?")
+                                                            .arg(events),
+                                                        {newKey}, why)))
+                    return false;
             }
-            return platform::execSql(QStringLiteral("UPDATE %1 SET id_pru = ?, crono = ? WHERE "
-                                                    "id_pru = ?")
-                                         .arg(platform::quoteIdentifier(tables.events)),
-                                     {newKey, method, oldKey}, why) &&
+            return platform::execSql(
+                       QStringLiteral("UPDATE %1 SET id_pru = ? WHERE id_pru = ?").arg(events),
+                       {newKey, oldKey}, why) &&
+                   platform::execSql(
+                       QStringLiteral("UPDATE %1 SET crono = ? WHERE id_pru = ?").arg(events),
+                       {method, newKey}, why) &&
                    platform::execSql(QStringLiteral("UPDATE %1 SET id_pru = ? WHERE id_pru = ?")
                                          .arg(platform::quoteIdentifier(tables.entries)),
                                      {newKey, oldKey}, why);

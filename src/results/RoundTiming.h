@@ -18,7 +18,9 @@ enum class TimingConversion {
 // Converts the round keyed `oldKey` of an event of `eventType` to `newKey` (the same key
 // with the timing piece `method`, "Manual" or "Electronico"; equal to `oldKey` when the
 // key carries no timing: only the method changes), all rows or none. A missing event
-// row leaves the entry rows to be converted alone.
+// row leaves the entry rows to be converted alone. Entry rows under `newKey` make the
+// key taken; an event row under it without entry rows does not: the round's own event
+// row replaces it, or, when the round has none, it becomes the round's row.
 TimingConversion convertRoundTiming(const QString& eventType, const QString& oldKey,
                                     const QString& newKey, const QString& method,
                                     QString* error = nullptr);

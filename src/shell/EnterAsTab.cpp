@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -11,7 +13,11 @@ namespace {
 // One application-wide filter: it sees a key before the box does, like a window's key preview.
 class EnterAsTabFilter : public QObject {
 public:
-    QList<QPointer<QWidget>> windows;
+    struct Window {
+        QPointer<QWidget> window;
+        std::function<bool(QWidget*)> ownEnter;
+    };
+    std::vector<Window> windows;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -26,8 +32,14 @@ protected:
         if (!widget || !widget->isWidgetType())
             return false;
         QWidget* window = widget->window();
-        if (!windows.contains(window))
+        const auto entry = std::find_if(windows.begin(), windows.end(),
+                                        [window](const Window& w) { return w.window == window; });
+        if (entry == windows.end())
             return false;
+        // A copy: the list may change while the window answers.
+        const std::function<bool(QWidget*)> ownEnter = entry->ownEnter;
+        if (ownEnter && ownEnter(widget))
+            return true;
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &tab);
         return true;
@@ -47,12 +59,13 @@ EnterAsTabFilter* filter()
 
 } // namespace
 
-void installEnterAsTab(QWidget* window)
+void installEnterAsTab(QWidget* window, std::function<bool(QWidget* focus)> ownEnter)
 {
     auto& list = filter()->windows;
-    list.removeAll(nullptr);
-    if (!list.contains(window))
-        list << window;
+    std::erase_if(list, [window](const EnterAsTabFilter::Window& w) {
+        return w.window.isNull() || w.window == window;
+    });
+    list.push_back({window, std::move(ownEnter)});
 }
 
 } // namespace shell

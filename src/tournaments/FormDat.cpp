@@ -376,7 +376,7 @@ void FormDat::done(int result)
     if (!savePendingRow() &&
         !shell::question(QStringLiteral("¿ Desea cerrar sin guardar los cambios de la fila ?")))
         return;
-    model->revert();
+    model->recordset()->CancelUpdate();
     QDialog::done(result);
 }
 

@@ -423,10 +423,12 @@ TEST_F(FormInsTest, AFailedSaveTellsWhyAndKeepsTheEdit)
     EXPECT_EQ(w.gridLoads(), loads);
     EXPECT_EQ(w.Datos->recordset().valueAt(0, 4).toString(), "77");
 
-    // Closing asks; "Cancelar" keeps the window and the edit.
+    // Closing asks whether to save; the save refused, whether to close without it:
+    // "Cancelar" keeps the window and the edit.
+    answerNext(true);
     answerNext(false);
     EXPECT_FALSE(w.close());
-    EXPECT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages.size(), 4);
 
     unlockChanges("velocidad_medio_fondo_fondo_tor_atl", "UPDATE");
     moveTo(w, 1, 4);
@@ -691,4 +693,40 @@ TEST_F(FormInsTest, TheTournamentWindowsCommandsOpenTheWindowAndCrearRebuildsThe
     EXPECT_EQ(tournaments::currentTournament().Pruebas,
               " PRUEBAS DEL Copa Provincial\r\n---------------------------\r\n"
               "MAYORES-M-100-ELECTRONICO-\r\n");
+}
+
+TEST_F(FormInsTest, EscapeDropsOnlyTheCellBeingTypedAndABibIsCheckedAsOnEntry)
+{
+    FormIns w;
+    openOnSeniors100(w);
+    ASSERT_EQ(column(w, 6), (QStringList{"Bruno Sosa", "Pablo Diaz"}));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    moveTo(w, 0, 15);
+    w.Tabla->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Tabla->hasFocus(); }));
+    // Keys go where the keyboard sends them: to the focus.
+    const auto keys = [](const QString& text) { QTest::keyClicks(nullptr, text); };
+    const auto key = [](Qt::Key k) { QTest::keyClick(static_cast<QWidget*>(nullptr), k); };
+    keys("1032");
+    key(Qt::Key_Tab); // the declared mark goes into the row, the mark's editor opens
+    keys("105");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(w.Datos->recordset().valueAt(0, 15).toString(), "10.32");
+    EXPECT_EQ(w.Datos->recordset().valueAt(0, 16).toString(), "");
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible()) << "Escape never closes the window";
+
+    // Pablo's bib typed into Bruno's row is refused, as an entry would be.
+    typeInto(w, 0, 4, "9");
+    answerNext();
+    moveTo(w, 0, 15);
+    EXPECT_EQ(messages, QStringList{shown("El Numero de Competidor Pertenece a Otro Atleta, "
+                                          "numero: 9")});
+    moveTo(w, 1, 15);
+    EXPECT_EQ(stored("mejor_marca", "P2"), "10.32");
+    EXPECT_EQ(stored("marca", "P2"), "");
+    EXPECT_EQ(stored("numero", "P2"), "10");
+    w.close();
 }

@@ -13,18 +13,48 @@ TEST(MarkValue, ReadsEveryStoredShape)
         const char* mark;
         std::optional<double> value;
     } cases[] = {
-        {"10.52", 10.52},        {"9.98", 9.98},         {" 09.5 ", 9.5},
-        {"1.05.32", 65.32},      {"2:01.4", 121.4},      {"1.02.03.4", 3723.4},
-        {"7.45", 7.45},          {"7234", 7234},         {"12.", 12},
-        {"10,52", 10.52},        {"16.345", 16.345},     {"", std::nullopt},
-        {"   ", std::nullopt},   {"0", std::nullopt},    {"00.00", std::nullopt},
-        {"DNF", std::nullopt},   {"X", std::nullopt},    {"-", std::nullopt},
-        {"10.5w", std::nullopt}, {"1..2", std::nullopt}, {".", std::nullopt},
-        {"-1.5", std::nullopt},
+        {"10.52", 10.52},        {"9.98", 9.98},          {" 09.5 ", 9.5},
+        {"1.05.32", 65.32},      {"2:01.4", 121.4},       {"1.02.03.4", 3723.4},
+        {"7.45", 7.45},          {"7234", 7234},          {"12.", std::nullopt},
+        {"9.9.", std::nullopt},  {"0.7.", std::nullopt},  {"10.5.", std::nullopt},
+        {".5", std::nullopt},    {"10,52", 10.52},        {"16.345", 16.345},
+        {"", std::nullopt},      {"   ", std::nullopt},   {"0", std::nullopt},
+        {"00.00", std::nullopt}, {"DNF", std::nullopt},   {"X", std::nullopt},
+        {"-", std::nullopt},     {"10.5w", std::nullopt}, {"1..2", std::nullopt},
+        {".", std::nullopt},     {"-1.5", std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<double> value = markValue(QString::fromUtf8(c.mark));
         ASSERT_EQ(value.has_value(), c.value.has_value()) << c.mark;
+        if (value) {
+            EXPECT_NEAR(*value, *c.value, 1e-9) << c.mark;
+        }
+    }
+}
+
+TEST(MarkValue, AMarkWithMoreGroupsThanItsEventsFormatHasNoValue)
+{
+    const struct {
+        const char* mark;
+        const char* format;
+        std::optional<double> value;
+    } cases[] = {
+        {"10.52", "99.99", 10.52},
+        {"1.02.3", "99.99", std::nullopt},
+        {"48.43", "9.99.99", 48.43},
+        {"1.02.34", "9.99.99", 62.34},
+        {"7.45", "0.00", 7.45},
+        {"1.7.45", "0.00", std::nullopt},
+        {"7234", "0000", 7234},
+        {"7.234", "0000", std::nullopt},
+        {"9.9.", "9.99.99", std::nullopt},
+        {"", "99.99", std::nullopt},
+        {"DNF", "99.99", std::nullopt},
+        {"1.02.03.4", "", 3723.4},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> value = markValue(c.mark, QString::fromUtf8(c.format));
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << c.mark << " in " << c.format;
         if (value) {
             EXPECT_NEAR(*value, *c.value, 1e-9) << c.mark;
         }

@@ -232,6 +232,34 @@ TEST_F(DriverTest, SeedingBuildsLanesAndPrintsEveryHeat)
     EXPECT_FALSE(w.SegMar->isChecked());
 }
 
+TEST_F(DriverTest, LanesOfAHeatWithMarksAreLaidAgainOnlyWhenTheUserSaysSo)
+{
+    const HeatEvent e = hundred();
+    field(e, "Final_A", 4);
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET Andanivel = 9 - rowid");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '12.50', puesto = '01' "
+         "WHERE id_atl = 'W02'");
+    const QStringList laid = lanes("Final_A");
+    FormRes r;
+    open(r, "100");
+    FormOpcSer w(r);
+    w.load();
+    w.ColAnd->setChecked(true);
+    // "Cancelar": the sheet is printed again with the lanes as they were.
+    answerNext(false);
+    generate(w);
+    EXPECT_EQ(messages, QStringList{shown("La serie Final_A ya tiene marcas de W02. ¿ Desea "
+                                          "colocar los andariveles de nuevo ?")});
+    EXPECT_EQ(lanes("Final_A"), laid);
+    EXPECT_EQ(printed, QStringList{"Final_A VELOCIDAD"});
+
+    answerNext(true);
+    generate(w);
+    EXPECT_EQ(lanes("Final_A"), (QStringList{"W01|3", "W02|4", "W03|5", "W04|6"}));
+    EXPECT_EQ(printed, (QStringList{"Final_A VELOCIDAD", "Final_A VELOCIDAD"}));
+    EXPECT_EQ(messages.size(), 2);
+}
+
 TEST_F(DriverTest, OneHeatIsLanedAndPrintedOnceTheRunHasReturned)
 {
     field(hundred(), "Final_A", 4);

@@ -65,3 +65,59 @@ TEST(TypingLimit, BoxOfSeveralLines)
     box.paste();
     EXPECT_EQ(box.toPlainText(), "abcdef");
 }
+
+TEST(TypingLimit, CountsCharactersAndNeverCutsOneInTwo)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // one code point, two units
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA6\xF0\x9F\x87\xB7"); // two code points
+    const QString accented = QString::fromUtf8("e\xCC\x81"); // e + combining acute
+    for (const QString& one : {emoji, flag, accented})
+        EXPECT_EQ(platform::characterCount(one), 1);
+    EXPECT_EQ(platform::characterCount(accented + "ab" + emoji), 4);
+
+    QLineEdit box;
+    limitTyping(&box, 3);
+    box.setText("");
+    box.insert("ab" + emoji);
+    EXPECT_EQ(box.text(), "ab" + emoji) << "an emoji is one character";
+    box.setText("");
+    box.insert("ab");
+    box.insert(emoji + "c");
+    EXPECT_EQ(box.text(), "ab" + emoji);
+    box.setText("");
+    box.insert("ab");
+    box.insert(flag);
+    EXPECT_EQ(box.text(), "ab" + flag);
+    box.insert(accented);
+    EXPECT_EQ(box.text(), "ab" + flag) << "a character that does not fit goes whole";
+    box.setText("");
+    box.insert("abc" + emoji);
+    EXPECT_EQ(box.text(), "abc");
+    for (const QChar c : box.text())
+        EXPECT_FALSE(c.isSurrogate());
+
+    QPlainTextEdit lines;
+    limitTyping(&lines, 3);
+    lines.setPlainText("");
+    lines.insertPlainText("ab" + emoji + emoji);
+    EXPECT_EQ(lines.toPlainText(), "ab" + emoji);
+}
+
+TEST(TypingLimit, AFilterSeesEveryInsertedTextTypedOrPasted)
+{
+    QLineEdit box;
+    limitTyping(&box, 5, [](char32_t c) { return c >= U'0' && c <= U'9'; });
+    box.setText("ab"); // a stored text is the program's: left whole
+    EXPECT_EQ(box.text(), "ab");
+    box.setText("");
+    QTest::keyClicks(&box, "1x2");
+    EXPECT_EQ(box.text(), "12");
+    QApplication::clipboard()->setText(QString::fromUtf8("3\xF0\x9F\x98\x80 4 grados 56"));
+    box.paste();
+    EXPECT_EQ(box.text(), "12345") << "what the filter refuses is left out, then the cut";
+    box.selectAll();
+    QTest::keyClicks(&box, "z");
+    EXPECT_EQ(box.text(), "12345") << "a refused key leaves the selection";
+    QTest::keyClicks(&box, "9");
+    EXPECT_EQ(box.text(), "9");
+}

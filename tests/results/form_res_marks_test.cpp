@@ -94,12 +94,16 @@ TEST_F(FormResMarksTest, MarksAreTypedInTheEventsFormatAndSavedWhenTheRowIsLeft)
                                                      "digit refused";
     EXPECT_EQ(typeInto(w, 2, 5, "12345"), "1234");
     EXPECT_EQ(typeInto(w, 2, 7, "345"), "34") << "a lane has two digits";
+    answerNext();
     EXPECT_EQ(typeInto(w, 2, 18, "DQ por linea"), "DQ por linea") << "a remark takes any key";
+    EXPECT_EQ(messages, QStringList{shell::titleCase("El andarivel debe estar entre 1 y 8: 34")})
+        << "and is one of the heat's";
+    EXPECT_EQ(typeInto(w, 2, 7, "7"), "7");
     EXPECT_EQ(stored("marca", "A3"), "<null>") << "nothing written while the row is edited";
     moveTo(w, 1, 6);
     EXPECT_EQ(stored("marca", "A3"), "10.9");
     EXPECT_EQ(stored("puesto", "A3"), "1234");
-    EXPECT_EQ(stored("Andanivel", "A3"), "34");
+    EXPECT_EQ(stored("Andanivel", "A3"), "7");
     EXPECT_EQ(stored("observacion", "A3"), "DQ por linea");
 }
 
@@ -143,18 +147,24 @@ TEST_F(FormResMarksTest, AFailedSaveShowsTheRealErrorAndKeepsTheEdit)
     EXPECT_EQ(stored("numero", "A1"), "<null>");
     EXPECT_EQ(stored("puesto", "A3"), "<null>") << "no places over the edit";
 
-    // Closing asks; "Cancelar" keeps the window and the edit.
+    // Closing asks whether to save; the save refused, whether to drop the edit:
+    // "Cancelar" keeps the window and the edit.
     QSignalSpy closed(&w, &QDialog::finished);
+    answerNext(true);
     answerNext(false);
     w.reject();
     EXPECT_EQ(closed.count(), 0);
     EXPECT_EQ(column(w, "numero"), (QStringList{"", "77", ""}));
 
     unlockUpdates();
+    answerNext(true);
     w.reject();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(stored("numero", "A1"), "77");
-    EXPECT_EQ(messages.size(), 6);
+    ASSERT_EQ(messages.size(), 8);
+    EXPECT_EQ(messages[5], messages[7]);
+    EXPECT_TRUE(messages[5].contains("Desea Guardar Los Cambios De La Fila"))
+        << messages[5].toStdString();
 }
 
 TEST_F(FormResMarksTest, StatusCodesGoIntoTheRemarkOfTheCurrentRow)
@@ -245,8 +255,29 @@ TEST_F(FormResMarksTest, ConversionMovesTheRoundToTheOtherTimingOrRefusesATakenK
     EXPECT_EQ(w.Entrada->text(), "99.99");
     EXPECT_EQ(column(w, "marca"), (QStringList{"10.31", "10.52", ""})) << "marks keep their text";
 
-    // Back to manual, where a round has appeared meanwhile: refused, nothing changed.
+    // A temperature typed on the emptied manual heat made its event row: converting back
+    // is not refused for it, the round's own row replaces it.
+    choose(w.List_Crono, "Manual");
+    ASSERT_EQ(FormResVars().ClavePru, K100);
+    ASSERT_EQ(column(w, "nombre"), QStringList{});
+    QTest::keyClicks(w.Txt[2], "18");
+    ASSERT_TRUE(w.Rut_Act_Inf_Pru());
+    ASSERT_TRUE(
+        platform::scalar("SELECT 1 FROM velocidad_medio_fondo_fondo WHERE id_pru = ?", {K100}));
+    choose(w.List_Crono, "Electronico");
+    answerNext(true);
+    w.CmdConv->trigger();
+    EXPECT_EQ(stored("id_pru", "A1"), K100);
+    EXPECT_EQ(platform::scalar("SELECT count(*) FROM velocidad_medio_fondo_fondo")->toInt(), 1);
+    answerNext(true);
+    w.CmdConv->trigger();
+    ASSERT_EQ(stored("id_pru", "A1"), electronic);
+
+    // Back to manual, where a round with athletes has appeared meanwhile: refused, nothing
+    // changed.
     event("velocidad_medio_fondo_fondo", K100, "100");
+    athlete("A9", "Zoe", "1990");
+    entry("velocidad_medio_fondo_fondo_tor_atl", K100, "A9", "10.9");
     messages.clear();
     answerNext(true);
     answerNext();

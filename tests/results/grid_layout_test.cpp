@@ -84,3 +84,21 @@ TEST(ResultsGridLayout, EachTypeHidesKeysAndLocksTheAthletesData)
     for (const char* other : {"", "Salto", "xxxxxxxxxxxxx"})
         EXPECT_TRUE(gridLayout(other, "100").empty()) << other;
 }
+
+TEST(ResultsGridLayout, ClicksKeysAndChecksFindTheirColumnsInEveryLayout)
+{
+    // mark, declared mark, bib, lane, wind
+    const struct {
+        const char* type;
+        ResultsColumns columns;
+    } cases[] = {
+        {"VELOCIDAD", {6, 19, 8, 7, -1}},       {"OBSTACULO", {6, 19, 8, 7, -1}},
+        {"SALTO VIENTO", {6, 19, 8, -1, 7}},    {"SALTO", {6, 18, 7, -1, -1}},
+        {"LANZAMIENTO", {6, 18, 7, -1, -1}},    {"Posta", {7, 16, 9, 8, -1}},
+        {"Marcha", {5, 17, 6, -1, -1}},         {"Prueba Calle", {5, 17, 6, -1, -1}},
+        {"Campo a Traves", {5, 17, 6, -1, -1}}, {"Marathon", {5, 17, 6, -1, -1}},
+        {"Combinada", {5, 17, 6, -1, -1}},      {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resultsColumns(c.type), c.columns) << c.type;
+}

@@ -1,6 +1,7 @@
 // The keys each column of the results grid takes, by event type.
 #include "results/GridLayout.h"
 #include "results/GridTyping.h"
+#include "results/LaneCount.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +77,13 @@ TEST(GridTyping, KeysByRule)
         {lane, "123", u'1', "", CellKey::Refused}, // stored longer than its bound
         {wind, "", u'+', "", CellKey::Accepted},
         {wind, "+1", u'.', "", CellKey::Accepted},
+        {wind, "+1", u'5', "", CellKey::PointThenAccepted}, // "+1.5", as in the wind box
+        {wind, "-0", u'8', "", CellKey::PointThenAccepted},
+        {wind, "+1.", u'.', "", CellKey::Refused},
         {wind, "+1.8", u'5', "", CellKey::Accepted},
         {wind, "+1.85", u'0', "", CellKey::Refused},
         {wind, "+1", u'x', "", CellKey::Refused},
-        {wind, "1", u'2', "", CellKey::Accepted}, // no point of its own
+        {wind, "1", u'2', "", CellKey::Accepted}, // no sign: the check at the end refuses it
         {relayRemark, "DQ R1", u'x', "", CellKey::Accepted},
         {relayRemark, "DQ R1x", u'y', "", CellKey::Refused},
         {free, "a very long remark", u'!', "", CellKey::Accepted},
@@ -90,6 +94,11 @@ TEST(GridTyping, KeysByRule)
         {mark, "9.9", u'8', "99.99", CellKey::Accepted}, // "9.98" stays as typed
         {mark, "1.23", u'4', "9.99.99", CellKey::PointThenAccepted},
         {mark, "12", u'a', "99.99", CellKey::Refused},
+        // A point beyond the format's points ("9.9." read as 549 s).
+        {mark, "9.9", u'.', "99.99", CellKey::Refused},
+        {mark, "0.7", u'.', "0.00", CellKey::Refused},
+        {mark, "1.02", u'.', "9.99.99", CellKey::Accepted},
+        {mark, "1.02.3", u'.', "9.99.99", CellKey::Refused},
         {mark, "999", u'9', "9999", CellKey::Accepted},
     };
     for (const auto& c : cases)
@@ -105,7 +114,12 @@ TEST(GridTyping, TextsHandedOverWholeFollowTheSameRules)
     EXPECT_FALSE(typingAccepts({Kind::Digits, 4}, "01234", {}));
     EXPECT_FALSE(typingAccepts({Kind::Digits, 2}, "1a", {}));
     EXPECT_TRUE(typingAccepts({Kind::Wind, 5}, "-0.4", {}));
+    EXPECT_TRUE(typingAccepts({Kind::Wind, 5}, "0", {}));
+    EXPECT_TRUE(typingAccepts({Kind::Wind, 5}, "", {}));
     EXPECT_FALSE(typingAccepts({Kind::Wind, 5}, "+1.8m", {}));
+    EXPECT_FALSE(typingAccepts({Kind::Wind, 5}, "+15", {})) << "typing gives +1.5";
+    EXPECT_FALSE(typingAccepts({Kind::Wind, 5}, "1.5", {})) << "no sign";
+    EXPECT_FALSE(typingAccepts({Kind::Mark, 0}, "9.9.", "99.99"));
     EXPECT_TRUE(typingAccepts({Kind::Mark, 0}, "10.52", "99.99"));
     EXPECT_FALSE(typingAccepts({Kind::Mark, 0}, "1052", "99.99"));
     EXPECT_TRUE(typingAccepts({}, "anything at all", "99.99"));
@@ -118,4 +132,24 @@ TEST(GridTyping, TextsHandedOverWholeFollowTheSameRules)
     const auto marks = typingRule({Kind::Mark, 0}, [] { return QString("99.99"); });
     ASSERT_TRUE(marks);
     EXPECT_EQ(marks->refusal("1052"), "La marca 1052 no corresponde al formato 99.99");
+    const auto winds = typingRule({Kind::Wind, 5}, [] { return QString(); });
+    ASSERT_TRUE(winds);
+    EXPECT_EQ(winds->refusal("+1.5"), "");
+    EXPECT_EQ(winds->refusal("15"), "El viento debe tener el + o el - o 0 si no hubo viento");
+}
+
+TEST(GridTyping, ALaneBeyondTheHeatsLanesIsRefused)
+{
+    EXPECT_EQ(heatLaneCount({"1", "2", ""}, 3), 8) << "the track's eight";
+    EXPECT_EQ(heatLaneCount({}, 10), 10) << "a draw of ten entrants";
+    EXPECT_EQ(heatLaneCount({"9", "x", " 3 "}, 5), 9) << "a straight laid with nine";
+    const struct {
+        const char* lane;
+        int lanes;
+        bool refused;
+    } cases[] = {{"", 8, false},  {"1", 8, false}, {"8", 8, false},  {"9", 8, true},
+                 {"11", 8, true}, {"0", 8, true},  {"10", 10, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(laneRefusal(c.lane, c.lanes).has_value(), c.refused) << c.lane;
+    EXPECT_EQ(laneRefusal("11", 8), "El andarivel debe estar entre 1 y 8: 11");
 }

@@ -95,6 +95,18 @@ TEST(Places, OrderPutsEveryValidMarkBeforeTheBlankAndUnreadableOnesAndNamesTheUn
     EXPECT_EQ(placing.unreadable, (std::vector<int>{1, 3}));
 }
 
+TEST(Places, AMarkThatDoesNotFitTheFormatIsPlacedLastAndNamed)
+{
+    // A point typed twice once read "9.9." as 549 s and "1.02.3" as 62.3 s in a 100 m.
+    const Placing placing = placeMarks({"10.52", "9.9.", "10.31", "1.02.3", "10.5."},
+                                       MarkDirection::LowerIsBetter, false, {}, "99.99");
+    EXPECT_EQ(placing.places, (QStringList{"02", "99", "01", "99", "99"}));
+    EXPECT_EQ(placing.unreadable, (std::vector<int>{1, 3, 4}));
+    const Placing jumps = placeMarks({"7.45", "0.7.", "10.5.", "7.50"},
+                                     MarkDirection::HigherIsBetter, false, {}, "0.00");
+    EXPECT_EQ(jumps.places, (QStringList{"02", "99", "99", "01"}));
+}
+
 TEST(Places, AHundredAthletesRunPastNinetyNine)
 {
     QStringList marks;
@@ -230,10 +242,15 @@ TEST_F(PlaceHeatTest, UnreadableMarksAreNamedAndEmptyHeatsAreNoRows)
     EXPECT_EQ(placeHeat(heat()).result, PlacingOutcome::Result::NoRows);
     sprint();
     exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '10,5x' WHERE id_atl = 'A1'");
+    // Shapes a 100 m does not store: a point too many, a group too many.
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '9.9.' WHERE id_atl = 'A2'");
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '1.02.3' WHERE id_atl = 'A4'");
     const PlacingOutcome outcome = placeHeat(heat());
     ASSERT_EQ(outcome.result, PlacingOutcome::Result::Placed);
-    EXPECT_EQ(outcome.unreadable, QStringList{"Atleta A1 (10,5x)"});
-    EXPECT_EQ(place("A1"), "99");
+    EXPECT_EQ(outcome.unreadable,
+              (QStringList{"Atleta A1 (10,5x)", "Atleta A2 (9.9.)", "Atleta A4 (1.02.3)"}));
+    EXPECT_EQ((QStringList{place("A1"), place("A2"), place("A4"), place("A5")}),
+              (QStringList{"99", "99", "99", "01"}));
 }
 
 TEST_F(PlaceHeatTest, ARoadRaceCategoryPlacesOnlyItsClassWithThreeDigits)

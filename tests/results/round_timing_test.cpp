@@ -74,6 +74,7 @@ TEST_F(RoundTimingTest, ARoundThatExistsUnderTheOtherTimingIsNotOverwritten)
 {
     twoHeats();
     event("velocidad_medio_fondo_fondo", manual, "100");
+    entry("velocidad_medio_fondo_fondo_tor_atl", manual, "A9", "10.9");
     const QStringList before = events() + entries();
     QString error;
     EXPECT_EQ(convertRoundTiming("VELOCIDAD", electronic, manual, "Manual", &error),
@@ -83,11 +84,48 @@ TEST_F(RoundTimingTest, ARoundThatExistsUnderTheOtherTimingIsNotOverwritten)
 
     // Entry rows alone under the new key count as taken too.
     exec("DELETE FROM velocidad_medio_fondo_fondo WHERE id_pru = ?", {manual});
-    entry("velocidad_medio_fondo_fondo_tor_atl", manual, "A9", "10.9");
     const QStringList withStray = events() + entries();
     EXPECT_EQ(convertRoundTiming("VELOCIDAD", electronic, manual, "Manual"),
               TimingConversion::KeyTaken);
     EXPECT_EQ(events() + entries(), withStray);
+}
+
+TEST_F(RoundTimingTest, AnEventRowWithoutEntriesUnderTheNewKeyGivesWay)
+{
+    // Converted to manual, then a temperature typed on the emptied electronic heat made
+    // an event row there: converting back replaces it with the round's own row.
+    twoHeats();
+    ASSERT_EQ(convertRoundTiming("VELOCIDAD", electronic, manual, "Manual"),
+              TimingConversion::Converted);
+    event("velocidad_medio_fondo_fondo", electronic, "100");
+    exec("UPDATE velocidad_medio_fondo_fondo SET temperatura = ? WHERE id_pru = ?",
+         {"18", electronic});
+    exec("UPDATE velocidad_medio_fondo_fondo SET temperatura = ? WHERE id_pru = ?", {"21", manual});
+    // A failure on the entry rows keeps the row it would have replaced.
+    const QStringList before = rows("SELECT * FROM velocidad_medio_fondo_fondo") + entries();
+    exec("CREATE TEMP TRIGGER refuse_a3 BEFORE UPDATE ON velocidad_medio_fondo_fondo_tor_atl "
+         "WHEN OLD.id_atl = 'A3' BEGIN SELECT RAISE(ABORT, 'fila bloqueada'); END");
+    EXPECT_EQ(convertRoundTiming("VELOCIDAD", manual, electronic, "Electronico"),
+              TimingConversion::Failed);
+    EXPECT_EQ(rows("SELECT * FROM velocidad_medio_fondo_fondo") + entries(), before);
+    exec("DROP TRIGGER refuse_a3");
+
+    QString error;
+    ASSERT_EQ(convertRoundTiming("VELOCIDAD", manual, electronic, "Electronico", &error),
+              TimingConversion::Converted)
+        << error.toStdString();
+    EXPECT_EQ(rows("SELECT id_pru, crono, temperatura FROM velocidad_medio_fondo_fondo"),
+              (QStringList{electronic + "|Electronico|21", otherHeat + "|Electronico|"}));
+    EXPECT_EQ(entries(), (QStringList{electronic + "|A1|10.52", electronic + "|A2|10.52",
+                                      electronic + "|A3|10.52", otherHeat + "|A4|10.61"}));
+
+    // A round without an event row of its own takes the one it finds, with its timing.
+    exec("DELETE FROM velocidad_medio_fondo_fondo WHERE id_pru = ?", {electronic});
+    event("velocidad_medio_fondo_fondo", manual, "100");
+    ASSERT_EQ(convertRoundTiming("VELOCIDAD", electronic, manual, "Manual"),
+              TimingConversion::Converted);
+    EXPECT_EQ(events(), (QStringList{otherHeat + "|Electronico", manual + "|Manual"}));
+    EXPECT_EQ(entries().filter(manual).size(), 3);
 }
 
 TEST_F(RoundTimingTest, AFailureOnTheEntryRowsLeavesTheEventRowAsItWas)

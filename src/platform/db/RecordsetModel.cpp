@@ -93,11 +93,6 @@ bool RecordsetModel::saveRow()
     return false;
 }
 
-void RecordsetModel::revert()
-{
-    m_rs->CancelUpdate();
-}
-
 void bindGrid(QTableView* view, RecordsetModel* model)
 {
     view->setModel(model);

@@ -42,7 +42,10 @@ public slots:
     // A closing cell editor only hands its value to the row: the row is written
     // when the user leaves it, not at every Enter.
     bool submit() override { return true; }
-    void revert() override; // drops the pending row's changes
+    // Escape in a cell editor drops that cell's typing only (the editor's text never
+    // reaches the row): the row's other changes stay pending. Dropping a whole row is
+    // the record set's CancelUpdate().
+    void revert() override {}
 
 signals:
     void writeFailed(const QString& reason);

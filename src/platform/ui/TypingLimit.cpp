@@ -2,11 +2,20 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QValidator>
 
 namespace platform {
 namespace {
+
+// Where the code point that ends at `end` begins: a surrogate pair is one.
+qsizetype codePointStart(const QString& text, qsizetype end)
+{
+    if (end >= 2 && text.at(end - 1).isLowSurrogate() && text.at(end - 2).isHighSurrogate())
+        return end - 2;
+    return end - 1;
+}
 
 // Setting a box's text clears its undo history before the text is checked, so a text
 // with no undo step behind it was put there by the program, not typed. Such a text may
@@ -14,12 +23,14 @@ namespace {
 
 class LineLimit : public QValidator {
 public:
-    LineLimit(QLineEdit* box, int maxLength)
-        : QValidator(box), m_box(box), m_max(maxLength), m_allowed(maxLength)
+    LineLimit(QLineEdit* box, int maxLength, std::function<bool(char32_t)> allowed)
+        : QValidator(box), m_box(box), m_max(maxLength), m_allowed(maxLength),
+          m_filter(std::move(allowed)), m_last(box->text())
     {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+            m_last = text;
             if (!m_box->isUndoAvailable())
-                m_allowed = std::max<qsizetype>(m_max, text.size());
+                m_allowed = std::max<qsizetype>(m_max, characterCount(text));
         });
     }
 
@@ -27,14 +38,37 @@ public:
     {
         if (!m_box->isUndoAvailable())
             return Acceptable;
-        const qsizetype excess = input.size() - m_allowed;
-        if (excess <= 0)
-            return Acceptable;
-        if (pos < excess)
+        // What was just inserted ends at the cursor and begins where the text stops
+        // being what it was.
+        qsizetype start = 0;
+        while (start < pos && start < m_last.size() && input.at(start) == m_last.at(start))
+            ++start;
+        qsizetype end = pos;
+        bool filtered = false;
+        if (m_filter) {
+            for (qsizetype i = end; i > start;) {
+                const qsizetype from = codePointStart(input, i);
+                if (!m_filter(QStringView(input).mid(from, i - from).toUcs4().value(0))) {
+                    input.remove(from, i - from);
+                    end -= i - from;
+                    filtered = true;
+                }
+                i = from;
+            }
+        }
+        // Nothing of it could be typed: the box stays as it was, a selection included.
+        if (filtered && end == start)
             return Invalid;
-        // What was just inserted ends at the cursor.
-        input.remove(pos - excess, excess);
-        pos -= static_cast<int>(excess);
+        // Cut from the end of the insertion, whole code points at a time, until the text
+        // fits: a character made of several is counted until all of it is gone.
+        while (characterCount(input) > m_allowed) {
+            if (end <= start)
+                return Invalid;
+            const qsizetype from = codePointStart(input, end);
+            input.remove(from, end - from);
+            end = from;
+        }
+        pos = static_cast<int>(end);
         return Acceptable;
     }
 
@@ -42,35 +76,48 @@ private:
     QLineEdit* m_box;
     int m_max;
     qsizetype m_allowed;
+    std::function<bool(char32_t)> m_filter;
+    QString m_last; // the text before the change being checked
 };
 
 } // namespace
 
-void limitTyping(QLineEdit* box, int maxLength)
+qsizetype characterCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+void limitTyping(QLineEdit* box, int maxLength, std::function<bool(char32_t)> allowed)
 {
     box->setMaxLength(32767); // Qt's default: its cut of a set text is what must not happen
-    box->setValidator(new LineLimit(box, maxLength));
+    box->setValidator(new LineLimit(box, maxLength, std::move(allowed)));
 }
 
 void limitTyping(QPlainTextEdit* box, int maxLength)
 {
     auto allowed = std::make_shared<qsizetype>(maxLength);
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength, allowed] {
-        const qsizetype length = box->toPlainText().size();
+        const qsizetype length = characterCount(box->toPlainText());
         if (!box->document()->isUndoAvailable()) {
             *allowed = std::max<qsizetype>(maxLength, length);
             return;
         }
         const qsizetype excess = length - *allowed;
+        if (excess <= 0)
+            return;
+        // What was just inserted ends at the cursor; the cut joins that edit and moves
+        // by whole characters.
         QTextCursor cursor = box->textCursor();
-        if (excess > 0 && cursor.position() >= excess) {
-            // What was just inserted ends at the cursor; the cut joins that edit.
-            cursor.joinPreviousEditBlock();
-            cursor.setPosition(cursor.position() - static_cast<int>(excess),
-                               QTextCursor::KeepAnchor);
+        cursor.clearSelection();
+        cursor.joinPreviousEditBlock();
+        if (cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor,
+                                static_cast<int>(excess)))
             cursor.removeSelectedText();
-            cursor.endEditBlock();
-        }
+        cursor.endEditBlock();
     });
 }
 
