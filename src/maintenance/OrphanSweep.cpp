@@ -19,20 +19,18 @@ using platform::quoteIdentifier;
 const QString kNumericKey =
     QStringLiteral("%1.id_tor GLOB '[0-9]*' AND %1.id_tor NOT GLOB '*[^0-9]*'");
 
-// True when the row named `outer` has a live key under `rule`. NOT EXISTS rather than
-// NOT IN: an entry without a key is kept by no key, and a keyless entry among the valid
-// ones does not keep every other row.
-QString liveKey(const OrphanRule& rule, const QString& outer)
+// True when the row named `outer` is kept under `rule`. NOT EXISTS rather than NOT IN: a
+// row without a key is kept by nothing, and a keyless row among the keepers keeps no
+// other row.
+QString kept(const OrphanRule& rule, const QString& outer)
 {
-    QString from = quoteIdentifier(rule.entries) + QStringLiteral(" PSTA");
-    if (!rule.events.isEmpty() && rule.events != rule.table)
-        from += QStringLiteral(" JOIN %1 PS ON PS.id_pru = PSTA.id_pru")
-                    .arg(quoteIdentifier(rule.events));
-    if (rule.athleteNeeded)
-        from += QStringLiteral(" JOIN atleta A ON A.id_atl = PSTA.id_atl");
-    from += QStringLiteral(" JOIN torneo T ON T.id_tor = PSTA.id_tor");
-    return QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE PSTA.id_pru = %2.id_pru)")
-        .arg(from, outer);
+    QString from = quoteIdentifier(rule.keptBy) + QStringLiteral(" K");
+    if (!rule.keptByEventRow) {
+        if (rule.athleteNeeded)
+            from += QStringLiteral(" JOIN atleta A ON A.id_atl = K.id_atl");
+        from += QStringLiteral(" JOIN torneo T ON T.id_tor = K.id_tor");
+    }
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE K.id_pru = %2.id_pru)").arg(from, outer);
 }
 
 bool run(QSqlQuery& q, const QString& sql, const QVariantList& params, QString* why)
@@ -55,11 +53,11 @@ const std::vector<OrphanRule>& orphanRules()
             const QString entries = events + QStringLiteral("_tor_atl");
             // A relay team names its members in four columns; only its tournament counts.
             const bool athlete = events != QLatin1String("posta");
-            out.push_back({events, events, entries, athlete, false});
-            out.push_back({entries, events, entries, athlete, true});
+            out.push_back({events, entries, false, athlete, false});
+            out.push_back({entries, events, true, athlete, true});
         }
         const QString combined = QStringLiteral("combinadas_tor_atl");
-        out.push_back({combined, {}, combined, true, true});
+        out.push_back({combined, combined, false, true, true});
         return out;
     }();
     return rules;
@@ -68,14 +66,14 @@ const std::vector<OrphanRule>& orphanRules()
 QString orphanDeletion(const OrphanRule& rule)
 {
     const QString table = quoteIdentifier(rule.table);
-    return QStringLiteral("DELETE FROM %1 WHERE NOT %2").arg(table, liveKey(rule, table));
+    return QStringLiteral("DELETE FROM %1 WHERE NOT %2").arg(table, kept(rule, table));
 }
 
 QString orphanTournamentKeys(const OrphanRule& rule)
 {
     return QStringLiteral("SELECT DISTINCT X.id_tor FROM %1 X WHERE %2 AND NOT %3")
         .arg(quoteIdentifier(rule.table), kNumericKey.arg(QStringLiteral("X")),
-             liveKey(rule, QStringLiteral("X")));
+             kept(rule, QStringLiteral("X")));
 }
 
 SweepOutcome sweepOrphans(const std::function<void(const QString&)>& progress)

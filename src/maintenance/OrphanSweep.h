@@ -7,14 +7,16 @@
 
 namespace maintenance {
 
-// One step of the sweep: the rows of `table` that no event key keeps.
+// One step of the sweep: the rows of `table` whose key nothing keeps.
 // An entry is valid when its tournament exists and, but for relay teams, its athlete too.
-// An event key is live when its event row exists (`events`; combined events have none)
-// and at least one valid entry of `entries` has it. The rows whose key is not live go.
+// An event key is live when its event row exists and a valid entry has it; a combined
+// event has no event row, so one valid entry keeps its key.
 struct OrphanRule {
     QString table;
-    QString events; // empty: the key needs no event row
-    QString entries;
+    // What keeps a row: a valid entry of `keptBy` under its key; or, with `keptByEventRow`,
+    // a row of the event table `keptBy` under its key.
+    QString keptBy;
+    bool keptByEventRow = false;
     bool athleteNeeded = true;
     // Entry rows: the pseudo-tournaments (hand-entered marks) of the rows that go are
     // deleted at the end.
@@ -22,6 +24,8 @@ struct OrphanRule {
 };
 
 // The steps in their order: each event table, then its entries; the combined entries last.
+// A step on event rows leaves exactly the rows whose key is live, so the step on their
+// entries that follows it keeps an entry while its event row is left.
 const std::vector<OrphanRule>& orphanRules();
 
 // The statement that deletes a step's orphans.

@@ -6,6 +6,7 @@
 #include "maintenance/Register.h"
 #include "platform/db/DataControl.h"
 #include "shell/FormMenWindow.h"
+#include "support/AnotherTool.h"
 #include "support/SqlRows.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <sqlite3.h>
 
 namespace {
 
@@ -197,7 +197,10 @@ TEST_F(DatabaseRepairTest, SweepCountsEachStepAndTellsItsProgress)
     const std::vector<int> deleted{0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 3, 3, 0, 0, 1, 1};
     EXPECT_EQ(out.deleted, deleted);
     QStringList expected(9, " 1/ 1");
-    expected << " 3/ 3" << " 3/ 3" << " 1/ 1" << " 1/ 1";
+    expected << " 3/ 3"
+             << " 3/ 3"
+             << " 1/ 1"
+             << " 1/ 1";
     EXPECT_EQ(progress, expected);
     EXPECT_EQ(judgedRows(), keepers());
     EXPECT_EQ(maintenance::orphanRules().size(), 19u);
@@ -319,14 +322,9 @@ TEST_F(DatabaseRepairTest, IndexesAnotherToolRebuiltAreRebuiltBeforeTheSweep)
     // Another tool orders NOCASE by ASCII letters only: in its indexes the athlete "ña"
     // is not where this program looks for it.
     insertTournament(T, "Copa", "Nacional", "01/03/2025");
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(db.databaseFile()).constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other,
-                           "INSERT INTO atleta (id_atl, nombre) VALUES ('\u00D1b', 'x'), "
-                           "('\u00F1a', 'y'), ('\u00D1c', 'z'); REINDEX;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(other);
+    ASSERT_TRUE(testing_support::runAsAnotherTool(
+        db.databaseFile(), "INSERT INTO atleta (id_atl, nombre) VALUES ('\u00D1b', 'x'), "
+                           "('\u00F1a', 'y'), ('\u00D1c', 'z'); REINDEX;"));
     event("salto", T + "-M-Largo-Final_A");
     entry("salto_tor_atl", T + "-M-Largo-Final_A", QString::fromUtf8("ña"), T);
     ASSERT_EQ(count("atleta", "id_atl = ?", {QString::fromUtf8("ña")}), 0)
