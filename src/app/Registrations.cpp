@@ -4,6 +4,7 @@
 #include "combined/Register.h"
 #include "entries/Register.h"
 #include "heats/Register.h"
+#include "maintenance/Register.h"
 #include "photofinish/Register.h"
 #include "reports/Register.h"
 #include "results/Register.h"
@@ -25,6 +26,7 @@ void registerEverything()
     reports::registerWindows();
     heats::registerWindows();
     photofinish::registerWindows();
+    maintenance::registerWindows();
 }
 
 } // namespace app

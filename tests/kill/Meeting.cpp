@@ -117,15 +117,40 @@ bool fillEntries(const QString& table, int t, const QString& id_pru, int seq, QS
     return true;
 }
 
+bool fillOrphans(QString* error)
+{
+    Insert tournament("torneo", {"id_tor", "nombre", "Automatico"});
+    Insert walk("marcha", {"id_pru", "nombre"});
+    Insert walker("marcha_tor_atl", {"id_pru", "id_atl", "id_tor"});
+    for (int n = meeting::kFirstOrphanMark; n < meeting::kFirstOrphanMark + meeting::kOrphanMarks;
+         ++n) {
+        const QString key = QString::number(n);
+        if (!tournament({key, meeting::kOrphanMark, "-"}, error) ||
+            !walk({key, meeting::kOrphanMark}, error) ||
+            !walker({key, QStringLiteral("URU-%1").arg(n), key}, error))
+            return false;
+    }
+    Insert jump("salto", {"id_pru", "nombre"});
+    Insert runner("velocidad_medio_fondo_fondo_tor_atl", {"id_pru", "id_atl", "id_tor"});
+    for (int n = 0; n < 100; ++n) {
+        const QString key = QStringLiteral("%1-%2").arg(meeting::kOrphanMark).arg(n);
+        if ((n % 2 == 0 && !jump({key, meeting::kOrphanMark}, error)) ||
+            !runner({key, athleteKey(kFirstPlainAthlete + n), meeting::kTournaments[2]}, error))
+            return false;
+    }
+    return true;
+}
+
 bool fill(QString* error)
 {
     Insert athlete("atleta", {"id_atl", "nombre", "sexo", "\"Año\"", "pais", "Num_dni", "Tipo_dni",
-                              "Club", "asociacion", "federacionpro", "federacionnac"});
+                              "Club", "asociacion", "federacionpro", "federacionnac", "Localidad"});
     for (int i = 0; i < kAthletes; ++i)
         if (!athlete({athleteKey(i), QStringLiteral("%1 %2").arg(kSurnames[i % 15]).arg(i),
                       i % 2 ? "M" : "F", QString::number(1970 + i % 40), "ARG",
                       QString::number(30000000 + i), "DNI", clubOf(i),
-                      QStringLiteral("ASO%1").arg(i % 8), QStringLiteral("FP%1").arg(i % 4), "ARG"},
+                      QStringLiteral("ASO%1").arg(i % 8), QStringLiteral("FP%1").arg(i % 4), "ARG",
+                      i % 2 ? meeting::kTownInCapitals : meeting::kTownInTitleCase},
                      error))
             return false;
 
@@ -161,7 +186,7 @@ bool fill(QString* error)
             }
         }
     }
-    return programme::fill(error);
+    return programme::fill(error) && fillOrphans(error);
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace killtest {
 
 // The meeting every kill starts from: four tournaments, their events in every event
 // table, about 20,000 entries over every entry table, 2,500 athletes and their teams;
-// and a fifth tournament with a real programme (Programme.h).
+// a fifth tournament with a real programme (Programme.h), and the orphans below.
 // Names and codes carry letters outside ASCII, so that the program's collation orders
 // the indexes that integrity_check walks.
 namespace meeting {
@@ -23,6 +23,15 @@ inline const QString kDuplicateAthlete = QStringLiteral("ARG-30000003");
 // The club of one athlete in five.
 inline const QString kBigClub = QStringLiteral("ÑANDÚ");
 inline const QString kBigClubNewCode = QStringLiteral("ÑANDÚ-RC");
+// What a damaged meeting leaves behind for the repair: hand-entered marks (each its
+// pseudo-tournament, event and entry) of athletes no longer in the register, events
+// without entries and entries without their event, all keyed with this mark.
+inline const QString kOrphanMark = QStringLiteral("HUÉRFANA");
+inline constexpr int kFirstOrphanMark = 1000;
+inline constexpr int kOrphanMarks = 200;
+// The towns of the athletes, typed in capitals: the title-case conversion rewrites them.
+inline const QString kTownInCapitals = QStringLiteral("VILLA MARÍA");
+inline const QString kTownInTitleCase = QStringLiteral("Villa María");
 } // namespace meeting
 
 // Fills the program's open database with the meeting.

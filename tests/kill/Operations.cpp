@@ -18,6 +18,8 @@
 #include "heats/CarriedPlaces.h"
 #include "heats/Distribution.h"
 #include "heats/Lanes.h"
+#include "maintenance/OrphanSweep.h"
+#include "maintenance/TitleCaseConversion.h"
 #include "photofinish/ResultImport.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
@@ -724,6 +726,36 @@ const std::vector<Operation>& operations()
              }
              // In pairs: the old bars and the new, the old marks and the new.
              return Counts{counts[0], counts[2], counts[1], counts[3]};
+         },
+         moved},
+
+        {"orphan sweep",
+         // "Reparar"'s sweep: the hand-entered marks of athletes no longer registered, with
+         // their pseudo-tournaments, the events without entries, the entries without event.
+         [](QString* error) {
+             const maintenance::SweepOutcome out = maintenance::sweepOrphans();
+             *error = out.error;
+             return out.ok;
+         },
+         [](const CheckedFile& f) {
+             const QVariantList mark{kOrphanMark};
+             return Counts{rowsWhere(f, {"torneo"}, "nombre = ? AND Automatico = '-'", mark),
+                           rowsWhere(f, {"marcha", "salto"}, "nombre = ?", mark),
+                           rowsWhere(f, {"marcha_tor_atl"}, "id_atl LIKE 'URU-%'", {}) +
+                               prefixRows(f, {kSprints}, kOrphanMark + u'-'),
+                           rowsWhere(f, tournaments::entryTables(), QStringLiteral("1"), {})};
+         },
+         [](const Counts& b) {
+             return Counts{0, 0, 0, b[3] - b[2]};
+         }},
+
+        {"title case",
+         // Every athlete's town: those typed in capitals in title case.
+         [](QString* error) { return maintenance::convertToTitleCase({}, error); },
+         [](const CheckedFile& f) {
+             const QString town = QStringLiteral("Localidad = ? COLLATE BINARY");
+             return Counts{rowsWhere(f, {"atleta"}, town, {kTownInCapitals}),
+                           rowsWhere(f, {"atleta"}, town, {kTownInTitleCase})};
          },
          moved},
     };

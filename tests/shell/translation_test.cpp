@@ -88,6 +88,16 @@ TEST(TitleCase, OnlyTheBlankStartsAWord)
         {"dos  blancos", "Dos  Blancos"},
         {"línea\nsegunda", "Línea\nsegunda"},
         {"ñandú ÁRBOL", "Ñandú Árbol"},
+        {"ESCUELA DE ATLETISMO", "Escuela De Atletismo"},
+        {"ÁREA TÉCNICA", "Área Técnica"},
+        {"NORTE-SUR", "Norte-sur"},
+        {"L'ESCALA", "L'escala"},
+        {"PISTA (SUR)", "Pista (sur)"},
+        {"CALLE 9DE JULIO", "Calle 9de Julio"},
+        {"TAB\tTAB", "Tab\ttab"},
+        {" NORTE", " norte"},
+        {"JUAN.PEREZ@CLUB.ORG", "Juan.perez@club.org"},
+        {"x", "X"},
         {"", ""},
     };
     for (const auto& [in, out] : cases)
