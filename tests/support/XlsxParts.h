@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <zip.h>
+#include <zlib.h>
 
 namespace testing_support {
 
@@ -16,48 +16,76 @@ struct ZipPart {
     bool deflated = true;
 };
 
-// The zip archive of `parts`, in their order; empty if libzip refuses one.
+// The zip archive of `parts`, in their order, written out by hand: the fuzz target packs
+// one per input, where a general zip library costs far more than the reading it tests.
 inline QByteArray zipArchive(const std::vector<ZipPart>& parts)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = memory ? zip_open_from_source(memory, ZIP_TRUNCATE, &error) : nullptr;
-    zip_error_fini(&error);
-    if (!archive) {
-        zip_source_free(memory);
-        return {};
-    }
-    zip_source_keep(memory);
-    bool added = true;
+    const auto put16 = [](QByteArray& out, quint32 v) {
+        out.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
+    };
+    const auto put32 = [&](QByteArray& out, quint32 v) {
+        put16(out, v & 0xFFFF);
+        put16(out, v >> 16);
+    };
+    QByteArray archive;
+    QByteArray directory;
     for (const ZipPart& part : parts) {
-        zip_source_t* source =
-            zip_source_buffer(archive, part.bytes.constData(), part.bytes.size(), 0);
-        const zip_int64_t index =
-            source ? zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            zip_source_free(source);
-            added = false;
-            break;
+        QByteArray data;
+        if (!part.deflated) {
+            data = part.bytes;
+        } else {
+            z_stream z{};
+            if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) !=
+                Z_OK)
+                return {};
+            data.resize(static_cast<qsizetype>(deflateBound(&z, part.bytes.size())));
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.bytes.constData()));
+            z.avail_in = static_cast<uInt>(part.bytes.size());
+            z.next_out = reinterpret_cast<Bytef*>(data.data());
+            z.avail_out = static_cast<uInt>(data.size());
+            const int done = deflate(&z, Z_FINISH);
+            data.resize(static_cast<qsizetype>(z.total_out));
+            deflateEnd(&z);
+            if (done != Z_STREAM_END)
+                return {};
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                                 part.deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 1);
+        const quint32 crc = static_cast<quint32>(
+            crc32(0, reinterpret_cast<const Bytef*>(part.bytes.constData()), part.bytes.size()));
+        const auto header = [&](QByteArray& out, bool central) {
+            put32(out, central ? 0x02014B50 : 0x04034B50);
+            if (central)
+                put16(out, 20); // made by
+            put16(out, 20);     // needed
+            put16(out, 0x0800); // UTF-8 names
+            put16(out, part.deflated ? 8 : 0);
+            put32(out, 0); // time and date
+            put32(out, crc);
+            put32(out, static_cast<quint32>(data.size()));
+            put32(out, static_cast<quint32>(part.bytes.size()));
+            put16(out, static_cast<quint32>(part.name.size()));
+            put16(out, 0); // extra field
+            if (central) {
+                put32(out, 0); // comment, disk
+                put16(out, 0); // internal attributes
+                put32(out, 0); // external attributes
+                put32(out, static_cast<quint32>(archive.size()));
+            }
+            out.append(part.name.data(), static_cast<qsizetype>(part.name.size()));
+        };
+        header(directory, true);
+        header(archive, false);
+        archive.append(data);
     }
-    if (!added || zip_close(archive) != 0) {
-        zip_discard(archive); // still open: never added to, or its closing failed
-        zip_source_free(memory);
-        return {};
-    }
-    QByteArray out;
-    if (zip_source_open(memory) == 0) {
-        zip_source_seek(memory, 0, SEEK_END);
-        out.resize(static_cast<qsizetype>(zip_source_tell(memory)));
-        zip_source_seek(memory, 0, SEEK_SET);
-        zip_source_read(memory, out.data(), static_cast<zip_uint64_t>(out.size()));
-        zip_source_close(memory);
-    }
-    zip_source_free(memory);
-    return out;
+    const auto directoryAt = static_cast<quint32>(archive.size());
+    archive.append(directory);
+    put32(archive, 0x06054B50);
+    put32(archive, 0); // disks
+    put16(archive, static_cast<quint32>(parts.size()));
+    put16(archive, static_cast<quint32>(parts.size()));
+    put32(archive, static_cast<quint32>(directory.size()));
+    put32(archive, directoryAt);
+    put16(archive, 0); // comment
+    return archive;
 }
 
 inline QByteArray workbookPart(const QByteArray& sheets = R"(<sheet name="Hoja1" r:id="rId1"/>)",
@@ -89,17 +117,18 @@ inline QByteArray sheetPart(const QByteArray& rows)
            rows + "</sheetData></worksheet>";
 }
 
-// A one-sheet workbook of the given parts (empty ones left out).
+// A one-sheet workbook of the given parts (empty ones left out), deflated or stored.
 inline QByteArray xlsxOf(const QByteArray& sheet, const QByteArray& sharedStrings = {},
-                         const QByteArray& styles = {}, const QByteArray& workbook = workbookPart())
+                         const QByteArray& styles = {}, const QByteArray& workbook = workbookPart(),
+                         bool deflated = true)
 {
-    std::vector<ZipPart> parts = {{"xl/workbook.xml", workbook},
-                                  {"xl/_rels/workbook.xml.rels", workbookRelationships()},
-                                  {"xl/worksheets/sheet1.xml", sheet}};
+    std::vector<ZipPart> parts = {{"xl/workbook.xml", workbook, deflated},
+                                  {"xl/_rels/workbook.xml.rels", workbookRelationships(), deflated},
+                                  {"xl/worksheets/sheet1.xml", sheet, deflated}};
     if (!sharedStrings.isEmpty())
-        parts.push_back({"xl/sharedStrings.xml", sharedStrings});
+        parts.push_back({"xl/sharedStrings.xml", sharedStrings, deflated});
     if (!styles.isEmpty())
-        parts.push_back({"xl/styles.xml", styles});
+        parts.push_back({"xl/styles.xml", styles, deflated});
     return zipArchive(parts);
 }
 

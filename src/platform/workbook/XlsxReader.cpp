@@ -63,27 +63,35 @@ public:
         zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
         if (!file)
             return PartRead::Damaged;
-        out.clear();
-        if (stat.valid & ZIP_STAT_SIZE)
-            out.reserve(static_cast<qsizetype>(std::min<zip_uint64_t>(stat.size, 1 << 24)));
-        char buffer[65536];
+        // Read straight into the buffer, grown by doubling up to one byte past the limit:
+        // reaching that byte refuses the part.
+        const qint64 expected = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 65536;
+        out.resize(
+            static_cast<qsizetype>(std::min<qint64>(std::max<qint64>(expected, 4096), limit) + 1));
+        qsizetype used = 0;
         PartRead outcome = PartRead::Read;
         for (;;) {
-            const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+            if (used == out.size())
+                out.resize(
+                    static_cast<qsizetype>(std::min<qint64>(qint64(out.size()) * 2, limit + 1)));
+            const zip_int64_t got =
+                zip_fread(file, out.data() + used, static_cast<zip_uint64_t>(out.size() - used));
             if (got < 0) {
                 outcome = PartRead::Damaged;
                 break;
             }
             if (got == 0)
                 break;
-            if (out.size() + got > limit) {
+            used += static_cast<qsizetype>(got);
+            if (used > limit) {
                 outcome = PartRead::TooLarge;
                 break;
             }
-            out.append(buffer, static_cast<qsizetype>(got));
         }
         zip_fclose(file);
-        if (outcome != PartRead::Read)
+        if (outcome == PartRead::Read)
+            out.truncate(used);
+        else
             out.clear();
         return outcome;
     }

@@ -50,11 +50,5 @@ inline const QStringList kFirstSheetRows = {
     QStringLiteral("Juveniles|O'H|7"),           QStringLiteral("||1985"),
     QStringLiteral("15/01/1987|00:01:23|17.52"), QStringLiteral("30123456|10.520|"),
 };
-// The same from the .xls: FreeXL reads no formula's value, so the formula cell is empty.
-inline const QStringList kFirstSheetRowsXls = [] {
-    QStringList rows = kFirstSheetRows;
-    rows[4] = QStringLiteral("15/01/1987|00:01:23|");
-    return rows;
-}();
 
 } // namespace workbook_fixtures

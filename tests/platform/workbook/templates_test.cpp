@@ -72,7 +72,7 @@ TEST(WorkbookTemplates, AnXlsTemplateGivesItsFirstSheetAndAnXlsWorkingCopy)
     const std::optional<Sheet> sheet = startFromTemplate(dir.path(), kName, kCopy, &error);
     ASSERT_TRUE(sheet) << error.toStdString();
     EXPECT_EQ(sheet->name, QStringLiteral("Primera"));
-    EXPECT_EQ(readRows(*sheet, 6, 3), kFirstSheetRowsXls);
+    EXPECT_EQ(readRows(*sheet, 6, 3), kFirstSheetRows);
     EXPECT_EQ(fileBytes(dir.filePath(kCopy + QStringLiteral(".xls"))),
               fileBytes(fixturePath(QStringLiteral("received.xls"))));
 

@@ -62,7 +62,7 @@ TEST(WorkbookReader, AnXlsIsReadFromItsFirstSheet)
     const std::optional<Sheet> read = readWorkbook(path, &error);
     ASSERT_TRUE(read) << error.toStdString();
     EXPECT_EQ(read->name, QStringLiteral("Primera"));
-    EXPECT_EQ(readRows(*read, 6, 3), kFirstSheetRowsXls);
+    EXPECT_EQ(readRows(*read, 6, 3), kFirstSheetRows);
     EXPECT_EQ(fileBytes(path), before);
 }
 
