@@ -241,6 +241,8 @@ private:
         StreamRead found = compoundStream(file, QStringLiteral("Workbook"), stream);
         if (found == StreamRead::Missing)
             found = compoundStream(file, QStringLiteral("Book"), stream); // Excel 5/95
+        if (found == StreamRead::Missing) // another program's document
+            m_error = messages::notAWorkbook(m_path);
         if (found != StreamRead::Read)
             return std::nullopt;
 
