@@ -1,4 +1,4 @@
-// Received .xls workbooks, read through a file as the program reads them.
+// Received .xls workbooks.
 #include "WorkbookChecks.h"
 #include "platform/workbook/WorkbookReader.h"
 
@@ -8,11 +8,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = fuzz::inputBytes(data, size);
     const ReadLimits limits = fuzz::smallWorkbookLimits();
-    const QString path = fuzz::scratchFolder() + QStringLiteral("recibido.xls");
-    fuzz::writeFile(path, bytes);
+    const QString path = QStringLiteral("recibido.xls");
 
     QString error;
-    const std::optional<Sheet> sheet = readXls(path, &error, limits);
+    const std::optional<Sheet> sheet = readXls(bytes, path, &error, limits);
     if (bytes.size() > limits.fileBytes)
         FUZZ_CHECK(!sheet && error.contains(QStringLiteral("no se lee: pasa de")));
     fuzz::checkWorkbookRead(sheet, error, path, limits);

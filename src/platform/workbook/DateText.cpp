@@ -95,31 +95,4 @@ std::optional<QString> dateSerialText(double serial, bool epoch1904)
     return joined(date, time);
 }
 
-std::optional<QString> isoDateText(const QString& iso)
-{
-    const QString text = iso.trimmed();
-    const qsizetype blank = text.indexOf(u' ');
-    const QString datePart =
-        blank < 0 ? (text.contains(u'-') ? text : QString()) : text.left(blank);
-    const QString timePart =
-        blank < 0 ? (text.contains(u':') ? text : QString()) : text.mid(blank + 1);
-    std::optional<QDate> date;
-    std::optional<QTime> time;
-    if (!datePart.isEmpty()) {
-        date = QDate::fromString(datePart, Qt::ISODate);
-        if (!date->isValid())
-            return std::nullopt;
-    }
-    if (!timePart.isEmpty()) {
-        time = QTime::fromString(timePart, QStringLiteral("HH:mm:ss"));
-        if (!time->isValid())
-            return std::nullopt;
-        if (date && *time == QTime(0, 0))
-            time.reset();
-    }
-    if (!date && !time)
-        return std::nullopt;
-    return joined(date, time);
-}
-
 } // namespace platform::workbook

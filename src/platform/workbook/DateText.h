@@ -18,8 +18,4 @@ bool isDateFormat(int formatId, const QString& formatCode);
 // day); nothing when it is no date a spreadsheet shows (negative, past 31/12/9999).
 std::optional<QString> dateSerialText(double serial, bool epoch1904);
 
-// The same text from a date "YYYY-MM-DD", a time "HH:MM:SS" or both joined by a blank;
-// nothing when the text is none of those.
-std::optional<QString> isoDateText(const QString& iso);
-
 } // namespace platform::workbook

@@ -23,16 +23,14 @@ std::optional<Sheet> readWorkbook(const QString& path, QString* error, SheetToRe
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(messages::notFound(path));
+    const QByteArray bytes = file.read(limits.fileBytes + 1);
 
     // Told apart by their content, whatever their name ends with: an .xlsx is a zip
     // archive, an .xls a compound document.
-    const QByteArray head = file.peek(8);
-    if (head.startsWith("PK\x03\x04")) {
-        const QByteArray bytes = file.read(limits.fileBytes + 1);
+    if (bytes.startsWith("PK\x03\x04"))
         return readXlsx(bytes, path, error, which, limits);
-    }
-    if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
-        return readXls(path, error, limits);
+    if (bytes.startsWith(QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
+        return readXls(bytes, path, error, limits);
     return refuse(messages::notAWorkbook(path));
 }
 

@@ -31,7 +31,9 @@ std::optional<Sheet> readWorkbook(const QString& path, QString* error,
 std::optional<Sheet> readXlsx(const QByteArray& bytes, const QString& path, QString* error,
                               SheetToRead which = SheetToRead::Opening,
                               const ReadLimits& limits = {});
-// The same for an .xls file (Excel 97-2003, or Excel 5/95), read from its path.
-std::optional<Sheet> readXls(const QString& path, QString* error, const ReadLimits& limits = {});
+// The same for the bytes of an .xls file (Excel 97-2003, or Excel 5/95), which names no
+// sheet it opens on: its first worksheet is read.
+std::optional<Sheet> readXls(const QByteArray& bytes, const QString& path, QString* error,
+                             const ReadLimits& limits = {});
 
 } // namespace platform::workbook

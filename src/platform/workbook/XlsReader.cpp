@@ -8,8 +8,6 @@
 #include "platform/workbook/ReadMessages.h"
 #include "platform/workbook/WorkbookReader.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QtEndian>
 #include <cstring>
@@ -114,11 +112,21 @@ public:
             return 0;
         return static_cast<quint8>(m_parts[m_part][m_at++]);
     }
-    quint16 u16() { return static_cast<quint16>(u8() | (u8() << 8)); }
-    quint32 u32() { return u16() | (static_cast<quint32>(u16()) << 16); }
+    // (Each part read in its own statement: the order of a call's operands is not fixed.)
+    quint16 u16()
+    {
+        const quint16 low = u8();
+        return static_cast<quint16>(low | (u8() << 8));
+    }
+    quint32 u32()
+    {
+        const quint32 low = u16();
+        return low | (static_cast<quint32>(u16()) << 16);
+    }
     double f64()
     {
-        const quint64 bits = u32() | (static_cast<quint64>(u32()) << 32);
+        const quint64 low = u32();
+        const quint64 bits = low | (static_cast<quint64>(u32()) << 32);
         double value = 0;
         std::memcpy(&value, &bits, sizeof value);
         return value;
@@ -533,24 +541,14 @@ private:
 
 } // namespace
 
-std::optional<Sheet> readXls(const QString& path, QString* error, const ReadLimits& limits)
+std::optional<Sheet> readXls(const QByteArray& bytes, const QString& path, QString* error,
+                             const ReadLimits& limits)
 {
-    const auto refuse = [&](const QString& message) -> std::optional<Sheet> {
+    if (bytes.size() > limits.fileBytes) {
         if (error)
-            *error = message;
+            *error = messages::tooLarge(path, limits.fileBytes);
         return std::nullopt;
-    };
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return refuse(messages::notFound(path));
-    if (info.size() > limits.fileBytes)
-        return refuse(messages::tooLarge(path, limits.fileBytes));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(messages::notFound(path));
-    const QByteArray bytes = file.read(limits.fileBytes + 1);
-    if (bytes.size() > limits.fileBytes)
-        return refuse(messages::tooLarge(path, limits.fileBytes));
+    }
     return XlsReading(path, limits).run(bytes, error);
 }
 

@@ -262,7 +262,7 @@ private:
         pugi::xml_document rootRels;
         switch (load(QStringLiteral("_rels/.rels"), rootRels, rootRelsBytes)) {
         case PartRead::Read:
-            for (const Relationship& r : relationships(rootRels))
+            for (const Relationship& r : relationshipsById(rootRels))
                 if (r.type == QLatin1String("officeDocument"))
                     workbookPart = partPath(QStringLiteral("/"), r.target);
             break;
@@ -318,7 +318,7 @@ private:
         if (load(partPath(workbookPart, sheetRel->target), sheetXml, sheetBytes) != PartRead::Read)
             return missingIsDamaged();
         Sheet sheet;
-        sheet.name = unescaped(attributeText(chosen, "name"));
+        sheet.name = attributeText(chosen, "name");
         if (!readCells(sheetXml, sheet))
             return std::nullopt;
         return sheet;
@@ -372,19 +372,6 @@ private:
     {
         fail(message);
         return false;
-    }
-
-    static std::vector<Relationship> relationships(const pugi::xml_document& rels)
-    {
-        std::vector<Relationship> out;
-        for (pugi::xml_node r : rels.document_element().children()) {
-            if (!named(r, "Relationship") ||
-                attributeText(r, "TargetMode") == QLatin1String("External"))
-                continue;
-            const QString type = attributeText(r, "Type");
-            out.push_back({type.mid(type.lastIndexOf(u'/') + 1), attributeText(r, "Target")});
-        }
-        return out;
     }
 
     static QHash<QString, Relationship> relationshipsById(const pugi::xml_document& rels)

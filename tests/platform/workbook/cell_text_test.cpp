@@ -78,17 +78,6 @@ TEST(CellText, DateSerialsReadAsTheSpreadsheetShowsThem)
     EXPECT_EQ(dateSerialText(2958466, false), std::nullopt);
 }
 
-TEST(CellText, IsoDatesReadTheSameWay)
-{
-    EXPECT_EQ(isoDateText(QStringLiteral("1987-01-15")), QStringLiteral("15/01/1987"));
-    EXPECT_EQ(isoDateText(QStringLiteral("1987-01-15 14:30:05")),
-              QStringLiteral("15/01/1987 14:30:05"));
-    EXPECT_EQ(isoDateText(QStringLiteral("1987-01-15 00:00:00")), QStringLiteral("15/01/1987"));
-    EXPECT_EQ(isoDateText(QStringLiteral("00:01:23")), QStringLiteral("00:01:23"));
-    for (const char* bad : {"", "abc", "1987-13-01", "25:00:00", "1987-01-15 x"})
-        EXPECT_EQ(isoDateText(QString::fromLatin1(bad)), std::nullopt) << bad;
-}
-
 TEST(CellText, ASheetReadsTrimmedTextAndNumbersAsText)
 {
     Sheet sheet;

@@ -4,8 +4,6 @@
 #include "XlsParts.h"
 #include "platform/workbook/WorkbookReader.h"
 
-#include <QTemporaryDir>
-
 using namespace platform::workbook;
 using namespace workbook_fixtures;
 using namespace xls_parts;
@@ -61,10 +59,7 @@ QByteArray workbookStream(const QByteArray& globalRecords, const QByteArray& she
 std::optional<Sheet> readXlsBytes(const QByteArray& bytes, QString* error,
                                   const ReadLimits& limits = {})
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("registros.xls"));
-    writeBytes(path, bytes);
-    return readXls(path, error, limits);
+    return readXls(bytes, QStringLiteral("registros.xls"), error, limits);
 }
 
 } // namespace
