@@ -70,8 +70,16 @@ function(velmarok_tests folder)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_link_libraries(${target} PRIVATE ${folder} ${ARG_DEPENDS} testsupport)
   velmarok_warnings(${target})
+  # Suites named "Heavy..." start a heavy outside program (LibreOffice, a server): they
+  # carry the label "heavy", which the sanitizer run leaves out.
   gtest_discover_tests(${target}
+    TEST_FILTER "-Heavy*"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target}
+    TEST_FILTER "Heavy*"
+    TEST_LIST ${target}_HEAVY_TESTS
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS heavy
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

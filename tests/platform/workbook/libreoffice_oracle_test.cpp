@@ -1,7 +1,7 @@
 // LibreOffice, standing in for the user's spreadsheet program, opens the workbooks this
 // program writes and shows what was written: texts, numbers, formulas' stored values, far
-// rows and columns. One LibreOffice start converts every workbook to CSV (ctest label
-// "heavy": a cold start takes seconds).
+// rows and columns. One LibreOffice start converts every workbook to CSV (a "Heavy" suite,
+// labelled for ctest: a cold start takes seconds).
 #include "WorkbookFixtures.h"
 #include "platform/workbook/ColumnLetters.h"
 #include "platform/workbook/Templates.h"
@@ -59,7 +59,7 @@ QStringList csvLines(const QString& path)
 
 } // namespace
 
-TEST(WorkbookOracle, LibreOfficeShowsWhatWasWritten)
+TEST(HeavyWorkbookOracle, LibreOfficeShowsWhatWasWritten)
 {
     QTemporaryDir dir;
     const QString csvFolder = dir.filePath(QStringLiteral("csv"));
