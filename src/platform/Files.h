@@ -23,6 +23,21 @@ inline const QString kDefaultLogo = QStringLiteral("falla.jpg");
 inline const QString kSettings = QStringLiteral("velmarok.ini");
 inline const QString kAthletePhotos = QStringLiteral("Atletas"); // folder
 
+// Workbook templates, named without their extension: each is looked up as .xlsx, then
+// .xls (platform::workbook::findTemplate). The exports' templates and their working
+// copies (which take the template's extension) lie in the fixed folder, whatever the
+// base folder; the team-points and medal-table templates in the base folder.
+inline const QString kEntriesWorkbookTemplate = QStringLiteral("inscriptos_x_pruebas");
+inline const QString kEntriesWorkbookCopy = QStringLiteral("inscriptos_x_pruebas_aux");
+inline const QString kEntriesPerAthleteTemplate = QStringLiteral("inscriptos_x_atletas");
+inline const QString kEntriesPerAthleteCopy = QStringLiteral("inscriptos_x_atletas_aux");
+inline const QString kResultsWorkbookTemplate = QStringLiteral("resultados");
+inline const QString kResultsWorkbookCopy = QStringLiteral("resultados_aux");
+inline const QString kTimetableTemplate = QStringLiteral("programa_horario");
+inline const QString kTimetableCopy = QStringLiteral("programa_horario_aux");
+inline const QString kTeamPointsTemplate = QStringLiteral("puntaje");
+inline const QString kMedalTableTemplate = QStringLiteral("medallero");
+
 // The road-race category file of a place: "<place code>.txt". Nothing when the code is
 // not a plain file name (empty, a folder separator, "..", a quote or a control character),
 // so that no place code leads out of the base folder.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace platform::workbook {
+
+// Dates and times are numbers in a workbook, told apart only by the cell's number
+// format. The imports read such a cell as the spreadsheet's automation gave it as text:
+// "15/01/1987", "14:30:00", "15/01/1987 14:30:00" (no time part: the date alone; no day
+// part: the time alone).
+
+// Whether a number format shows a date or a time: its code has a day, month, year, hour
+// or second outside quotes and brackets; without a code, it is a built-in date format.
+bool isDateFormat(int formatId, const QString& formatCode);
+
+// The text of a date serial (days since the workbook's epoch, the fraction the time of
+// day); nothing when it is no date a spreadsheet shows (negative, past 31/12/9999).
+std::optional<QString> dateSerialText(double serial, bool epoch1904);
+
+} // namespace platform::workbook

@@ -1,0 +1,65 @@
+#include "platform/workbook/ReadMessages.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace platform::workbook::messages {
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString sizeText(qint64 bytes)
+{
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return spanish.toString(bytes / (1024 * 1024)) + QStringLiteral(" MB");
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return spanish.toString(bytes / 1024) + QStringLiteral(" KB");
+    return spanish.toString(bytes) + QStringLiteral(" bytes");
+}
+
+} // namespace
+
+QString notFound(const QString& path)
+{
+    return QStringLiteral("No se ha encontrado el archivo %1.").arg(shown(path));
+}
+
+QString tooLarge(const QString& path, qint64 limitBytes)
+{
+    return QStringLiteral("El archivo %1 no se lee: pasa de %2.")
+        .arg(shown(path), sizeText(limitBytes));
+}
+
+QString notAWorkbook(const QString& path)
+{
+    return QStringLiteral("El archivo %1 no es un libro de Excel (.xlsx o .xls).").arg(shown(path));
+}
+
+QString damaged(const QString& path)
+{
+    return QStringLiteral("El libro %1 está dañado: no se puede leer.").arg(shown(path));
+}
+
+QString passwordProtected(const QString& path)
+{
+    return QStringLiteral("El libro %1 está protegido con contraseña: no se puede leer.")
+        .arg(shown(path));
+}
+
+QString partTooLarge(const QString& path, qint64 limitBytes)
+{
+    return QStringLiteral("El libro %1 no se lee: una de sus partes pasa de %2 al descomprimirla.")
+        .arg(shown(path), sizeText(limitBytes));
+}
+
+QString tooManyRows(const QString& path, qint32 limitRows)
+{
+    return QStringLiteral("El libro %1 no se lee: su hoja pasa de %2 filas.")
+        .arg(shown(path), QLocale(QLocale::Spanish, QLocale::Spain).toString(limitRows));
+}
+
+} // namespace platform::workbook::messages

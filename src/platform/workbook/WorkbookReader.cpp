@@ -1,0 +1,37 @@
+#include "platform/workbook/WorkbookReader.h"
+
+#include "platform/workbook/ReadMessages.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform::workbook {
+
+std::optional<Sheet> readWorkbook(const QString& path, QString* error, SheetToRead which,
+                                  const ReadLimits& limits)
+{
+    const auto refuse = [&](const QString& message) -> std::optional<Sheet> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return refuse(messages::notFound(path));
+    if (info.size() > limits.fileBytes)
+        return refuse(messages::tooLarge(path, limits.fileBytes));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(messages::notFound(path));
+    const QByteArray bytes = file.read(limits.fileBytes + 1);
+
+    // Told apart by their content, whatever their name ends with: an .xlsx is a zip
+    // archive, an .xls a compound document.
+    if (bytes.startsWith("PK\x03\x04"))
+        return readXlsx(bytes, path, error, which, limits);
+    if (bytes.startsWith(QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
+        return readXls(bytes, path, error, limits);
+    return refuse(messages::notAWorkbook(path));
+}
+
+} // namespace platform::workbook

@@ -1,0 +1,139 @@
+#include "platform/workbook/WorkbookWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <map>
+#include <xlsxwriter.h>
+
+namespace platform::workbook {
+namespace {
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+// libxlsxwriter's workbook, freed unwritten when abandoned.
+class LxwWorkbook {
+public:
+    explicit LxwWorkbook(const QByteArray& path) : book(workbook_new(path.constData())) {}
+    ~LxwWorkbook()
+    {
+        if (book)
+            lxw_workbook_free(book);
+    }
+    LxwWorkbook(const LxwWorkbook&) = delete;
+    LxwWorkbook& operator=(const LxwWorkbook&) = delete;
+    lxw_error close()
+    {
+        const lxw_error result = workbook_close(book);
+        book = nullptr;
+        return result;
+    }
+    lxw_workbook* book;
+};
+
+bool writeCells(lxw_workbook* book, lxw_worksheet* ws, const Sheet& sheet, const QString& path,
+                QString* error)
+{
+    std::map<quint32, lxw_format*> colours;
+    const auto formatOf = [&](const Cell& cell) -> lxw_format* {
+        if (!cell.fontRgb)
+            return nullptr;
+        lxw_format*& format = colours[*cell.fontRgb];
+        if (!format) {
+            format = workbook_add_format(book);
+            format_set_font_color(format, *cell.fontRgb);
+        }
+        return format;
+    };
+
+    for (const auto& [position, cell] : sheet.cells()) {
+        const auto [row, column] = position;
+        if (row < 1 || row > kLastRow || column < 1 || column > kLastColumn)
+            return fail(error, QStringLiteral("No se puede escribir el libro %1: la celda de la "
+                                              "fila %2, columna %3 queda fuera de la hoja.")
+                                   .arg(QDir::toNativeSeparators(path))
+                                   .arg(row)
+                                   .arg(column));
+        const auto r = static_cast<lxw_row_t>(row - 1);
+        const auto c = static_cast<lxw_col_t>(column - 1);
+        lxw_format* format = formatOf(cell);
+        lxw_error written = LXW_NO_ERROR;
+        switch (cell.kind) {
+        case Cell::Kind::Text:
+            written =
+                cell.text.isEmpty()
+                    ? (format ? worksheet_write_blank(ws, r, c, format) : LXW_NO_ERROR)
+                    : worksheet_write_string(ws, r, c, cell.text.toUtf8().constData(), format);
+            break;
+        case Cell::Kind::Number:
+            written = worksheet_write_number(ws, r, c, cell.number, format);
+            break;
+        case Cell::Kind::Formula:
+            written = worksheet_write_formula_num(ws, r, c, cell.text.toUtf8().constData(), format,
+                                                  cell.number);
+            break;
+        }
+        if (written != LXW_NO_ERROR)
+            return fail(error, QStringLiteral("No se puede escribir el libro %1: fila %2, "
+                                              "columna %3: %4")
+                                   .arg(QDir::toNativeSeparators(path))
+                                   .arg(row)
+                                   .arg(column)
+                                   .arg(QString::fromUtf8(lxw_strerror(written))));
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo target(path);
+    // Written beside the target under a name of its own, then put in its place: a
+    // failure leaves any earlier file as it was.
+    QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                           QStringLiteral(".XXXXXX"));
+    if (!partial.open())
+        return fail(error, QStringLiteral("No se puede escribir el libro %1: %2")
+                               .arg(shown, partial.errorString()));
+    partial.close();
+    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                           QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+    LxwWorkbook book(QFile::encodeName(partial.fileName()));
+    if (!book.book)
+        return fail(error, QStringLiteral("No se puede escribir el libro %1.").arg(shown));
+    const QString name = sheet.name.isEmpty() ? kDefaultSheetName : sheet.name;
+    const QByteArray name8 = name.toUtf8();
+    if (workbook_validate_sheet_name(book.book, name8.constData()) != LXW_NO_ERROR)
+        return fail(error, QStringLiteral("No se puede escribir el libro %1: la hoja no puede "
+                                          "llamarse «%2».")
+                               .arg(shown, name));
+    lxw_worksheet* ws = workbook_add_worksheet(book.book, name8.constData());
+    if (!ws)
+        return fail(error, QStringLiteral("No se puede escribir el libro %1.").arg(shown));
+    if (!writeCells(book.book, ws, sheet, path, error))
+        return false;
+    const lxw_error closed = book.close();
+    if (closed != LXW_NO_ERROR)
+        return fail(error, QStringLiteral("No se puede escribir el libro %1: %2")
+                               .arg(shown, QString::fromUtf8(lxw_strerror(closed))));
+    std::error_code renamed;
+    std::filesystem::rename(QFile::encodeName(partial.fileName()).toStdString(),
+                            QFile::encodeName(path).toStdString(), renamed);
+    if (renamed)
+        return fail(error, QStringLiteral("No se puede escribir el libro %1: %2")
+                               .arg(shown, QString::fromStdString(renamed.message())));
+    partial.setAutoRemove(false);
+    return true;
+}
+
+} // namespace platform::workbook

@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# Makes the received-workbook fixtures of the workbook tests. Run it again after changing
+# it; commit what it writes.
+#   received.xlsx, received.xls  LibreOffice's own files (shared strings; BIFF8) of one
+#                                 workbook: the table "Primera" first, the small sheet
+#                                 "Segunda" second and open
+#   inline_strings.xlsx           libxlsxwriter in constant-memory mode (inline strings)
+# and the seeds of the fuzz targets workbook_xlsx and workbook_xls (fuzz/corpus/), which
+# fuzz inputs of at most 4 KiB: small files, a zip bomb, and parts to pack into one.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+corpus="$here/../../../../fuzz/corpus"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/received.fods" <<'FODS'
+<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+  xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+  xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
+  xmlns:config="urn:oasis:names:tc:opendocument:xmlns:config:1.0"
+  xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+  office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:settings>
+  <config:config-item-set config:name="ooo:view-settings">
+   <config:config-item-map-indexed config:name="Views">
+    <config:config-item-map-entry>
+     <config:config-item config:name="ViewId" config:type="string">view1</config:config-item>
+     <config:config-item config:name="ActiveTable" config:type="string">Segunda</config:config-item>
+    </config:config-item-map-entry>
+   </config:config-item-map-indexed>
+  </config:config-item-set>
+ </office:settings>
+ <office:automatic-styles>
+  <number:date-style style:name="N1">
+   <number:day number:style="long"/><number:text>/</number:text>
+   <number:month number:style="long"/><number:text>/</number:text>
+   <number:year number:style="long"/>
+  </number:date-style>
+  <number:time-style style:name="N2">
+   <number:hours number:style="long"/><number:text>:</number:text>
+   <number:minutes number:style="long"/><number:text>:</number:text>
+   <number:seconds number:style="long"/>
+  </number:time-style>
+  <style:style style:name="ce1" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N1"/>
+  <style:style style:name="ce2" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N2"/>
+ </office:automatic-styles>
+ <office:body>
+  <office:spreadsheet>
+   <table:table table:name="Primera">
+    <table:table-row>
+     <table:table-cell office:value-type="string"><text:p>Categoria</text:p></table:table-cell>
+     <table:table-cell office:value-type="string"><text:p>Nombre</text:p></table:table-cell>
+     <table:table-cell office:value-type="string"><text:p>Marca</text:p></table:table-cell>
+    </table:table-row>
+    <table:table-row>
+     <table:table-cell office:value-type="string"><text:p>Mayores</text:p></table:table-cell>
+     <table:table-cell office:value-type="string"><text:p>Pérez, Ñandú</text:p></table:table-cell>
+     <table:table-cell office:value-type="float" office:value="10.52"><text:p>10.52</text:p></table:table-cell>
+    </table:table-row>
+    <table:table-row>
+     <table:table-cell office:value-type="string"><text:p><text:s text:c="2"/>Juveniles<text:s text:c="2"/></text:p></table:table-cell>
+     <table:table-cell office:value-type="string"><text:p>O'H</text:p></table:table-cell>
+     <table:table-cell office:value-type="float" office:value="7"><text:p>7</text:p></table:table-cell>
+    </table:table-row>
+    <table:table-row>
+     <table:table-cell/>
+     <table:table-cell office:value-type="string"><text:p><text:s text:c="3"/></text:p></table:table-cell>
+     <table:table-cell office:value-type="float" office:value="1985"><text:p>1985</text:p></table:table-cell>
+    </table:table-row>
+    <table:table-row>
+     <table:table-cell table:style-name="ce1" office:value-type="date" office:date-value="1987-01-15"><text:p>15/01/1987</text:p></table:table-cell>
+     <table:table-cell table:style-name="ce2" office:value-type="time" office:time-value="PT00H01M23S"><text:p>00:01:23</text:p></table:table-cell>
+     <table:table-cell table:formula="of:=[.C2]+[.C3]" office:value-type="float" office:value="17.52"><text:p>17.52</text:p></table:table-cell>
+    </table:table-row>
+    <table:table-row>
+     <table:table-cell office:value-type="float" office:value="30123456"><text:p>30123456</text:p></table:table-cell>
+     <table:table-cell office:value-type="string"><text:p>10.520</text:p></table:table-cell>
+    </table:table-row>
+   </table:table>
+   <table:table table:name="Segunda">
+    <table:table-row>
+     <table:table-cell office:value-type="string"><text:p>Segunda hoja</text:p></table:table-cell>
+    </table:table-row>
+    <table:table-row>
+     <table:table-cell/>
+     <table:table-cell office:value-type="float" office:value="42"><text:p>42</text:p></table:table-cell>
+    </table:table-row>
+   </table:table>
+  </office:spreadsheet>
+ </office:body>
+</office:document>
+FODS
+
+# LibreOffice with a profile of its own, left behind with the work folder.
+soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
+  --convert-to xlsx:"Calc MS Excel 2007 XML" --outdir "$work" "$work/received.fods" >/dev/null
+soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
+  --convert-to xls:"MS Excel 97" --outdir "$work" "$work/received.fods" >/dev/null
+
+# A converting LibreOffice has no window to remember the open sheet in: the second sheet
+# is made the open one afterwards (the workbook's activeTab; the .xls window's itabCur).
+python3 - "$work" "$here" <<'PY'
+import struct, sys, zipfile
+work, here = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(f"{work}/received.xlsx") as src, \
+        zipfile.ZipFile(f"{here}/received.xlsx", "w", zipfile.ZIP_DEFLATED) as out:
+    for item in src.infolist():
+        data = src.read(item.filename)
+        if item.filename == "xl/workbook.xml":
+            assert b'activeTab="0"' in data
+            data = data.replace(b'activeTab="0"', b'activeTab="1"')
+        out.writestr(item, data)
+xls = bytearray(open(f"{work}/received.xls", "rb").read())
+window1 = xls.find(b"\x3d\x00\x12\x00")  # WINDOW1, 18 bytes; itabCur at 10
+assert window1 > 0
+struct.pack_into("<H", xls, window1 + 4 + 10, 1)
+open(f"{here}/received.xls", "wb").write(xls)
+PY
+
+cat >"$work/inline.c" <<'C'
+#include <xlsxwriter.h>
+int main(int argc, char** argv)
+{
+    lxw_workbook_options options = {.constant_memory = LXW_TRUE, .tmpdir = NULL};
+    lxw_workbook* book = workbook_new_opt(argv[1], &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Inscriptos");
+    worksheet_write_string(sheet, 0, 0, "Nombre", NULL);
+    worksheet_write_string(sheet, 0, 1, "Marca", NULL);
+    worksheet_write_string(sheet, 1, 0, "Muñoz", NULL);
+    worksheet_write_number(sheet, 1, 1, 10.52, NULL);
+    worksheet_write_string(sheet, 2, 0, " O'Hara ", NULL);
+    worksheet_write_number(sheet, 2, 1, 7, NULL);
+    return workbook_close(book) == LXW_NO_ERROR ? 0 : 1;
+}
+C
+cc "$work/inline.c" -o "$work/inline" $(pkg-config --cflags --libs xlsxwriter)
+"$work/inline" "$here/inline_strings.xlsx"
+
+mkdir -p "$corpus/workbook_xlsx" "$corpus/workbook_xls"
+cp "$here/inline_strings.xlsx" "$corpus/workbook_xlsx/"
+
+# A small .xls: LibreOffice's workbook stream of a two-row sheet, alone in a compound
+# document (its other streams left out), so that the whole file fits in 4 KiB.
+printf 'Nombre,Marca,Nacido\nPérez,10.52,15/01/1987\n"O\x27H, Ñ",7,\n' >"$work/small.csv"
+soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
+  --convert-to xls:"MS Excel 97" --outdir "$work" "$work/small.csv" >/dev/null
+python3 - "$work/small.xls" "$corpus/workbook_xls/small.xls" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+sector = 512
+def fat_chain(fat, start):
+    while start < 0xFFFFFFFA:
+        yield start
+        start = fat[start]
+fat_sectors = struct.unpack_from("<109I", data, 0x4C)[: struct.unpack_from("<I", data, 0x2C)[0]]
+fat = []
+for s in fat_sectors:
+    fat += struct.unpack_from("<128I", data, 512 + s * sector)
+def stream(start):
+    return b"".join(data[512 + s * sector: 512 + (s + 1) * sector] for s in fat_chain(fat, start))
+directory = stream(struct.unpack_from("<I", data, 0x30)[0])
+entries = [directory[i: i + 128] for i in range(0, len(directory), 128)]
+root = entries[0]
+ministream = stream(struct.unpack_from("<I", root, 116)[0])
+minifat = stream(struct.unpack_from("<I", data, 0x3C)[0])
+minifat = struct.unpack("<%dI" % (len(minifat) // 4), minifat)
+book = next(e for e in entries if e[:16] == "Workbook".encode("utf-16le"))
+size = struct.unpack_from("<I", book, 120)[0]
+assert size < 4096
+workbook = b"".join(ministream[s * 64:(s + 1) * 64] for s in fat_chain(minifat, struct.unpack_from("<I", book, 116)[0]))[:size]
+
+# Sectors: 0 FAT, 1 directory, 2 mini FAT, 3.. the mini stream.
+minis = (size + 63) // 64
+mini_bytes = workbook.ljust(minis * 64, b"\0")
+stream_sectors = (len(mini_bytes) + sector - 1) // sector
+END, FREE, FATSECT, NONE = 0xFFFFFFFE, 0xFFFFFFFF, 0xFFFFFFFD, 0xFFFFFFFF
+fat = [FATSECT, END, END] + [4 + i for i in range(stream_sectors - 1)] + [END]
+fat += [FREE] * (128 - len(fat))
+minifat = [i + 1 for i in range(minis - 1)] + [END]
+minifat += [FREE] * (128 - len(minifat))
+def entry(name, kind, child, start, length):
+    encoded = (name + "\0").encode("utf-16le") if name else b""
+    e = encoded.ljust(64, b"\0") + struct.pack("<HBB3I", len(encoded), kind, 1, NONE, NONE, child)
+    return e + b"\0" * 36 + struct.pack("<III", start, length, 0)
+empty = b"\0" * 64 + struct.pack("<HBB3I", 0, 0, 0, NONE, NONE, NONE) + b"\0" * 48
+directory = entry("Root Entry", 5, 1, 3, len(mini_bytes)) + entry("Workbook", 2, NONE, 0, size) + empty * 2
+header = bytes.fromhex("D0CF11E0A1B11AE1") + b"\0" * 16 + struct.pack(
+    "<HHHHH6xIIIIIIIII", 0x3E, 3, 0xFFFE, 9, 6, 0, 1, 1, 0, 4096, 2, 1, END, 0)
+header += struct.pack("<I", 0) + struct.pack("<108I", *[FREE] * 108)
+body = struct.pack("<128I", *fat) + directory + struct.pack("<128I", *minifat)
+body += mini_bytes.ljust(stream_sectors * sector, b"\0")
+out = header + body
+assert len(out) <= 4096, len(out)
+open(sys.argv[2], "wb").write(out)
+PY
+
+# .xlsx seeds: a small workbook of stored parts (shared strings, a date style, a red
+# font), a zip bomb (a sheet of 1 MiB of blanks), and the parts of a workbook
+# NUL-separated (sheet, shared strings, styles, workbook) as the fuzz target packs them.
+python3 - "$corpus/workbook_xlsx" <<'PY'
+import sys, zipfile
+out = sys.argv[1]
+main = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+workbook = (f'<workbook {main} xmlns:r="{rel}"><workbookPr date1904="false"/><bookViews>'
+            '<workbookView activeTab="1"/></bookViews><sheets><sheet name="Uno" r:id="rId1"/>'
+            '<sheet name="Dos" r:id="rId1"/></sheets></workbook>')
+rels = ('<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+        f'<Relationship Id="rId1" Type="{rel}/worksheet" Target="worksheets/sheet1.xml"/>'
+        f'<Relationship Id="rId2" Type="{rel}/sharedStrings" Target="sharedStrings.xml"/>'
+        f'<Relationship Id="rId3" Type="{rel}/styles" Target="/xl/styles.xml"/></Relationships>')
+strings = (f'<sst {main}><si><t>Nombre</t></si><si><r><t>P\u00e9</t></r><r><t>rez</t></r></si>'
+           '<si><t xml:space="preserve">   </t></si><si><t>a_x000D_b</t></si></sst>')
+styles = (f'<styleSheet {main}><numFmts><numFmt numFmtId="164" formatCode="dd/mm/yyyy"/></numFmts>'
+          '<fonts><font/><font><color rgb="FFC00000"/></font></fonts><cellXfs><xf numFmtId="0"/>'
+          '<xf numFmtId="164" fontId="0"/><xf numFmtId="0" fontId="1"/></cellXfs></styleSheet>')
+sheet = (f'<worksheet {main}><sheetData><row r="1"><c r="A1" t="s" s="2"><v>0</v></c>'
+         '<c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c></row>'
+         '<row r="2"><c r="A2"><v>10.52</v></c><c r="B2" s="1"><v>31792</v></c>'
+         '<c r="C2" t="inlineStr"><is><t>O\'H</t></is></c><c r="D2" t="b"><v>1</v></c></row>'
+         '<row><c t="str"><f>A2</f><v>x</v></c><c t="e"><v>#N/A</v></c><c><v>1e3</v></c></row>'
+         '<row r="200"><c r="XFD200" t="s"><v>3</v></c></row></sheetData></worksheet>')
+def workbook_zip(name, sheet_xml, method):
+    with zipfile.ZipFile(f"{out}/{name}", "w", method, compresslevel=9 if method else None) as z:
+        z.writestr("_rels/.rels", '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                   f'<Relationship Id="r" Type="{rel}/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+        z.writestr("xl/workbook.xml", workbook)
+        z.writestr("xl/_rels/workbook.xml.rels", rels)
+        z.writestr("xl/sharedStrings.xml", strings)
+        z.writestr("xl/styles.xml", styles)
+        z.writestr("xl/worksheets/sheet1.xml", sheet_xml)
+workbook_zip("stored.xlsx", sheet, zipfile.ZIP_STORED)
+bomb = sheet.replace("<sheetData>", " " * (1 << 20) + "<sheetData>")
+workbook_zip("bomb.xlsx", bomb, zipfile.ZIP_DEFLATED)
+open(f"{out}/parts", "wb").write("\0".join([sheet, strings, styles]).encode())
+open(f"{out}/parts-inline", "wb").write(
+    (f'<worksheet {main}><sheetData><row><c t="inlineStr"><is><t>Mu\u00f1oz</t></is></c><c><v>7</v></c></row>'
+     '<row r="5"><c r="B5" t="inlineStr"><is><r><t>a</t></r><rPh><t>b</t></rPh></is></c></row>'
+     '</sheetData></worksheet>').encode())
+PY

@@ -1,0 +1,200 @@
+// Received workbooks: the sheet they open on, their values as the imports read them, and
+// the files refused unread.
+#include "WorkbookFixtures.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "support/XlsxParts.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+using namespace platform::workbook;
+using namespace workbook_fixtures;
+using namespace testing_support;
+
+namespace {
+
+// The archive with every part of over 1 MB declared (in its local header and in the
+// central directory) as 100 bytes unpacked.
+QByteArray declaringSmallSizes(QByteArray zip)
+{
+    const auto patch = [&](const char* signature, int sizeOffset) {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4))
+            if (qFromLittleEndian<quint32>(zip.constData() + at + sizeOffset) > 1024 * 1024)
+                qToLittleEndian<quint32>(100, zip.data() + at + sizeOffset);
+    };
+    patch("PK\x03\x04", 22);
+    patch("PK\x01\x02", 24);
+    return zip;
+}
+
+} // namespace
+
+TEST(WorkbookReader, AnXlsxIsReadFromTheSheetItOpensOn)
+{
+    const QString path = fixturePath(QStringLiteral("received.xlsx"));
+    const QByteArray before = fileBytes(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QString error;
+
+    const std::optional<Sheet> opening = readWorkbook(path, &error);
+    ASSERT_TRUE(opening) << error.toStdString();
+    EXPECT_EQ(opening->name, QStringLiteral("Segunda"));
+    EXPECT_EQ(readRows(*opening, 2, 2),
+              QStringList({QStringLiteral("Segunda hoja|"), QStringLiteral("|42")}));
+
+    const std::optional<Sheet> first = readWorkbook(path, &error, SheetToRead::First);
+    ASSERT_TRUE(first) << error.toStdString();
+    EXPECT_EQ(first->name, QStringLiteral("Primera"));
+    EXPECT_EQ(readRows(*first, 6, 3), kFirstSheetRows);
+
+    // Read, never written.
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+}
+
+TEST(WorkbookReader, AnXlsIsReadFromItsFirstSheet)
+{
+    // The fixture opens on its second sheet; an .xls is read from its first all the same.
+    const QString path = fixturePath(QStringLiteral("received.xls"));
+    const QByteArray before = fileBytes(path);
+    QString error;
+    const std::optional<Sheet> read = readWorkbook(path, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->name, QStringLiteral("Primera"));
+    EXPECT_EQ(readRows(*read, 6, 3), kFirstSheetRows);
+    EXPECT_EQ(fileBytes(path), before);
+}
+
+TEST(WorkbookReader, InlineStringsOfAConstantMemoryWorkbook)
+{
+    QString error;
+    const std::optional<Sheet> read =
+        readWorkbook(fixturePath(QStringLiteral("inline_strings.xlsx")), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->name, QStringLiteral("Inscriptos"));
+    EXPECT_EQ(readRows(*read, 3, 2),
+              QStringList({QStringLiteral("Nombre|Marca"), QStringLiteral("Muñoz|10.52"),
+                           QStringLiteral("O'Hara|7")}));
+}
+
+TEST(WorkbookReader, CellKindsOfOtherWriters)
+{
+    // Runs joined without their phonetic guide, escaped control characters, a formula's
+    // text, a truth value, an error value, cells and rows without references, a prefixed
+    // namespace, a date in the 1904 system.
+    const QByteArray strings = R"(<sst xmlns="x"><si><r><t>Pé</t></r><r><t>rez</t></r>)"
+                               R"(<rPh><t>PE</t></rPh></si><si><t>a_x000D_b_x005F_x0041_</t></si>)"
+                               R"(</sst>)";
+    const QByteArray styles = R"(<styleSheet><numFmts><numFmt numFmtId="200" formatCode="d/m/yy"/>)"
+                              R"(</numFmts><fonts><font/></fonts><cellXfs><xf numFmtId="0"/>)"
+                              R"(<xf numFmtId="200" fontId="0"/></cellXfs></styleSheet>)";
+    const QByteArray sheet =
+        R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+        R"(<x:sheetData><x:row><x:c t="s"><x:v>0</x:v></x:c><x:c t="s"><x:v>1</x:v></x:c>)"
+        R"(<x:c t="str"><x:f>A1</x:f><x:v>Pérez</x:v></x:c><x:c t="b"><x:v>1</x:v></x:c>)"
+        R"(<x:c t="e"><x:v>#N/A</x:v></x:c></x:row>)"
+        R"(<x:row><x:c s="1"><x:v>30330</x:v></x:c><x:c s="1"/><x:c><x:v>2.50</x:v></x:c>)"
+        R"(</x:row></x:sheetData></x:worksheet>)";
+    const QByteArray workbook = workbookPart(R"(<sheet name="Hoja1" r:id="rId1"/>)", {})
+                                    .replace("<sheets>", R"(<workbookPr date1904="1"/><sheets>)");
+
+    QString error;
+    const std::optional<Sheet> read =
+        readXlsx(xlsxOf(sheet, strings, styles, workbook), QStringLiteral("otro.xlsx"), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(readRows(*read, 2, 5),
+              QStringList({QStringLiteral("Pérez|a\rb_x0041_|Pérez|VERDADERO|#N/A"),
+                           QStringLiteral("15/01/1987||2.5||")}));
+    EXPECT_EQ(read->cell(2, 2), nullptr); // a styled cell without a value
+}
+
+TEST(WorkbookReader, EntitiesOfADocumentTypeAreNeverExpanded)
+{
+    const QByteArray sheet = R"(<?xml version="1.0"?>
+<!DOCTYPE worksheet [<!ENTITY secret SYSTEM "file:///etc/passwd"><!ENTITY big "xxxxxxxxxx">]>
+<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&secret;&big;</t></is></c>
+</row></sheetData></worksheet>)";
+    QString error;
+    const std::optional<Sheet> read = readXlsx(xlsxOf(sheet), QStringLiteral("dtd.xlsx"), &error);
+    if (read) {
+        EXPECT_FALSE(read->text(1, 1).contains(QStringLiteral("root")));
+        EXPECT_FALSE(read->text(1, 1).contains(QStringLiteral("xxxxxxxxxx")));
+    }
+}
+
+TEST(WorkbookReader, MissingStrangeAndDamagedFilesAreRefusedByName)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("lista.xlsx"));
+    writeBytes(text, "Nombre;Marca\nPérez;10.52\n");
+    const QString truncated = dir.filePath(QStringLiteral("cortado.xlsx"));
+    writeBytes(truncated, fileBytes(fixturePath(QStringLiteral("received.xlsx"))).left(3000));
+    const QString truncatedXls = dir.filePath(QStringLiteral("cortado.xls"));
+    writeBytes(truncatedXls, fileBytes(fixturePath(QStringLiteral("received.xls"))).left(3000));
+    const QString badString = dir.filePath(QStringLiteral("indice.xlsx"));
+    writeBytes(badString, xlsxOf(sheetPart(R"(<row><c t="s"><v>3</v></c></row>)"),
+                                 R"(<sst><si><t>a</t></si></sst>)"));
+    const QString noSheet = dir.filePath(QStringLiteral("sin_hoja.xlsx"));
+    writeBytes(noSheet, zipArchive({{"xl/workbook.xml", workbookPart()}}));
+
+    const struct {
+        QString path;
+        const char* says;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("no_existe.xlsx")), "No se ha encontrado"},
+        {QString(), "No se ha encontrado"},
+        {dir.path(), "No se ha encontrado"},
+        {text, "no es un libro de Excel"},
+        {truncated, "está dañado"},
+        {truncatedXls, "está dañado"},
+        {badString, "está dañado"},
+        {noSheet, "está dañado"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(readWorkbook(c.path, &error)) << c.path.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(c.path))) << error.toStdString();
+    }
+}
+
+TEST(WorkbookReader, OversizeFilesZipBombsAndLongSheetsAreRefused)
+{
+    QTemporaryDir dir;
+
+    // 20 MB and one byte, mostly a hole in the file.
+    const QString large = dir.filePath(QStringLiteral("grande.xlsx"));
+    writeBytes(large, "PK\x03\x04");
+    ASSERT_TRUE(QFile::resize(large, 20 * 1024 * 1024 + 1));
+    QString error;
+    EXPECT_FALSE(readWorkbook(large, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("pasa de 20 MB"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(large)) << error.toStdString();
+
+    // A small file whose sheet unpacks to more than 100 MB, though the archive declares
+    // 100 bytes.
+    const QString bomb = dir.filePath(QStringLiteral("bomba.xlsx"));
+    QByteArray padded = sheetPart("<row><c><v>1</v></c></row>");
+    padded.insert(padded.indexOf("<sheetData>"), QByteArray(100 * 1024 * 1024, ' '));
+    writeBytes(bomb, declaringSmallSizes(xlsxOf(padded)));
+    ASSERT_LT(QFileInfo(bomb).size(), 1024 * 1024);
+    EXPECT_FALSE(readWorkbook(bomb, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("al descomprimirla"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(bomb)) << error.toStdString();
+
+    // Values down to row 100,000 are read; one below it refuses the sheet. Rows that only
+    // carry a format do not count.
+    const QByteArray last = R"(<row r="100000"><c r="A100000"><v>5</v></c></row>)"
+                            R"(<row r="100001"><c r="A100001" s="0"/></row>)";
+    const std::optional<Sheet> full =
+        readXlsx(xlsxOf(sheetPart(last)), QStringLiteral("lleno.xlsx"), &error);
+    ASSERT_TRUE(full) << error.toStdString();
+    EXPECT_EQ(full->text(100000, 1), QStringLiteral("5"));
+    EXPECT_FALSE(readXlsx(
+        xlsxOf(sheetPart(last + R"(<row r="100001"><c r="B100001" t="inlineStr"><is><t>x</t>)"
+                                R"(</is></c></row>)")),
+        QStringLiteral("largo.xlsx"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("largo.xlsx"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("100.000 filas"))) << error.toStdString();
+}

@@ -1,0 +1,174 @@
+// .xls workbooks record by record: what Excel writes that LibreOffice's fixtures do not
+// show, and damaged documents refused without reading outside them.
+#include "WorkbookFixtures.h"
+#include "XlsParts.h"
+#include "platform/workbook/WorkbookReader.h"
+
+using namespace platform::workbook;
+using namespace workbook_fixtures;
+using namespace xls_parts;
+
+namespace {
+
+constexpr quint16 kBiff8 = 0x0600;
+constexpr quint16 kBiff5 = 0x0500;
+
+QByteArray labelSst(quint16 row, quint16 column, quint32 index)
+{
+    return record(0x00FD, cellHead(row, column, 0) + u32(index));
+}
+
+QByteArray rk(quint16 row, quint16 column, quint16 xf, quint32 value)
+{
+    return record(0x027E, cellHead(row, column, xf) + u32(value));
+}
+
+QByteArray number(quint16 row, quint16 column, double value)
+{
+    QByteArray bits(8, '\0');
+    qToLittleEndian(value, bits.data());
+    return record(0x0203, cellHead(row, column, 0) + bits);
+}
+
+// A formula (its expression left empty) with its stored result.
+QByteArray formula(quint16 row, quint16 column, const QByteArray& result)
+{
+    return record(0x0006, cellHead(row, column, 0) + result + u16(0) + u32(0) + u16(0));
+}
+
+// Globals with one chart sheet and then `sheetName`, and that worksheet's records.
+QByteArray workbookStream(const QByteArray& globalRecords, const QByteArray& sheetRecords,
+                          const QString& sheetName = QStringLiteral("Datos"),
+                          quint16 version = kBiff8)
+{
+    const auto boundSheet = [&](quint32 offset, quint8 type, const QString& name) {
+        const QByteArray nameBytes =
+            version == kBiff8 ? unicodeString(name, false, true)
+                              : QByteArray(1, static_cast<char>(name.size())) + name.toLatin1();
+        return record(0x0085, u32(offset) + QByteArray(1, '\0') +
+                                  QByteArray(1, static_cast<char>(type)) + nameBytes);
+    };
+    const auto globals = [&](quint32 sheetAt) {
+        return bof(version, 0x0005) + globalRecords + boundSheet(0, 2, QStringLiteral("Gráfico")) +
+               boundSheet(sheetAt, 0, sheetName) + eof();
+    };
+    const auto sheetAt = static_cast<quint32>(globals(0).size());
+    return globals(sheetAt) + bof(version, 0x0010) + sheetRecords + eof();
+}
+
+std::optional<Sheet> readXlsBytes(const QByteArray& bytes, QString* error,
+                                  const ReadLimits& limits = {})
+{
+    return readXls(bytes, QStringLiteral("registros.xls"), error, limits);
+}
+
+} // namespace
+
+TEST(XlsRecords, ValuesOfEveryKindOfCellRecord)
+{
+    // Two shared strings; the second goes on in a CONTINUE record, which starts with its
+    // own flag: the rest of its characters two bytes each.
+    QByteArray second = unicodeString(QStringLiteral("Ñandú 20 km"), false);
+    second.truncate(3 + 3); // length, flags, "Ñan"
+    const QByteArray rest = QByteArray(1, '\1') + [] {
+        QByteArray wide;
+        for (QChar c : QStringLiteral("dú 20 km"))
+            wide += u16(c.unicode());
+        return wide;
+    }();
+    const QByteArray globals =
+        record(0x0022, u16(1)) /* 1904 dates */ +
+        record(0x041E, u16(164) + unicodeString(QStringLiteral("dd/mm/yyyy"), false)) +
+        record(0x00E0, u16(0) + u16(0) + QByteArray(16, '\0')) +
+        record(0x00E0, u16(0) + u16(164) + QByteArray(16, '\0')) +
+        record(0x00FC, u32(2) + u32(2) + unicodeString(QStringLiteral("Pérez"), false) + second) +
+        record(0x003C, rest);
+
+    const QByteArray sheet =
+        labelSst(0, 0, 0) + labelSst(0, 1, 1) +
+        formula(1, 0, QByteArray::fromHex("000000000000FFFF")) +
+        record(0x0207, unicodeString(QStringLiteral("O'H"), false)) +
+        [] {
+            QByteArray value(8, '\0');
+            qToLittleEndian(17.52, value.data());
+            return formula(1, 1, value);
+        }() +
+        record(0x0205, cellHead(2, 0, 0) + QByteArray::fromHex("0100")) +
+        record(0x0205, cellHead(2, 1, 0) + QByteArray::fromHex("2A01")) +
+        record(0x00BD,
+               u16(3) + u16(0) + u16(0) + u32(7 << 2 | 2) + u16(0) + u32(1052 << 2 | 3) + u16(1)) +
+        rk(4, 0, 1, 30330 << 2 | 2) +
+        record(0x0204, cellHead(4, 1, 0) + unicodeString(QStringLiteral("  blancos "), true)) +
+        bof(kBiff8, 0x0020) + labelSst(9, 9, 0) + eof() + // a chart within the sheet
+        number(5, 0, 30123456);
+
+    QString error;
+    const std::optional<Sheet> read =
+        readXlsBytes(compoundDocument(workbookStream(globals, sheet)), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->name, QStringLiteral("Datos"));
+    EXPECT_EQ(readRows(*read, 6, 2),
+              QStringList({QStringLiteral("Pérez|Ñandú 20 km"), QStringLiteral("O'H|17.52"),
+                           QStringLiteral("VERDADERO|#N/A"), QStringLiteral("7|10.52"),
+                           QStringLiteral("15/01/1987|blancos"), QStringLiteral("30123456|")}));
+    EXPECT_EQ(read->lastRow(), 6);
+}
+
+TEST(XlsRecords, AnExcel5WorkbookReadsInWindows1252)
+{
+    const QByteArray sheet =
+        record(0x0204, cellHead(0, 0, 0) + u16(5) + QByteArray::fromHex("4d75f16f7a")); // Muñoz
+    QString error;
+    const std::optional<Sheet> read = readXlsBytes(
+        compoundDocument(workbookStream({}, sheet, QString::fromLatin1("A\xf1o"), kBiff5),
+                         QStringLiteral("Book")),
+        &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->name, QStringLiteral("Año"));
+    EXPECT_EQ(read->text(1, 1), QStringLiteral("Muñoz"));
+}
+
+TEST(XlsRecords, PasswordsLongSheetsAndDamagedDocumentsAreRefused)
+{
+    // A sound workbook of three sectors, which each case below damages.
+    QByteArray numbers;
+    for (quint16 row = 0; row < 80; ++row)
+        numbers += number(row, 0, row);
+    const QByteArray plain = workbookStream({}, numbers);
+    QString error;
+    ASSERT_TRUE(readXlsBytes(compoundDocument(plain), &error)) << error.toStdString();
+
+    EXPECT_FALSE(readXlsBytes(
+        compoundDocument(workbookStream(record(0x002F, QByteArray(6, '\0')), {})), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("contraseña"))) << error.toStdString();
+
+    ReadLimits fifty;
+    fifty.rows = 50;
+    EXPECT_FALSE(readXlsBytes(compoundDocument(plain), &error, fifty));
+    EXPECT_TRUE(error.contains(QStringLiteral("pasa de 50 filas"))) << error.toStdString();
+
+    // The stream's first sector leads back to itself; the directory lies past the end.
+    QByteArray looping = compoundDocument(plain);
+    qToLittleEndian<quint32>(2, looping.data() + 512 + 4 * 2);
+    QByteArray outside = compoundDocument(plain);
+    qToLittleEndian<quint32>(4000, outside.data() + 0x30);
+    QByteArray cutShort = compoundDocument(plain.left(plain.size() - 6));
+    const char* kDamaged = "está dañado";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* says;
+    } refused[] = {{"a string that is not there",
+                    compoundDocument(workbookStream({}, labelSst(0, 0, 0))), kDamaged},
+                   {"a chain that loops", looping, kDamaged},
+                   {"a sector past the end", outside, kDamaged},
+                   {"a record cut short", cutShort, kDamaged},
+                   {"half a document", compoundDocument(plain).left(700), kDamaged},
+                   {"another program's document", compoundDocument(plain, QStringLiteral("Otro")),
+                    "no es un libro de Excel"}};
+    for (const auto& c : refused) {
+        EXPECT_FALSE(readXlsBytes(c.bytes, &error)) << c.what;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.says)))
+            << c.what << ": " << error.toStdString();
+    }
+}
