@@ -8,6 +8,7 @@
 #include "shell/FormIni.h"
 #include "shell/ModuleState.h"
 #include "shell/StartUp.h"
+#include "support/AnotherTool.h"
 #include "support/ScriptedSeams.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace shell;
@@ -58,20 +58,6 @@ protected:
     testing_support::ScriptedSeams seams;
     QStringList messages;
     QString file;
-};
-
-// Another program's connection to the file, closed with the object.
-struct OtherProgram {
-    explicit OtherProgram(const QString& path)
-    {
-        EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    }
-    ~OtherProgram() { sqlite3_close(db); }
-    bool run(const char* sql)
-    {
-        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    sqlite3* db = nullptr;
 };
 
 // Makes the file impossible to write, for root too: an immutable file when the tool
@@ -132,7 +118,7 @@ TEST_F(DatabaseFile, AnotherToolsReindexIsRepairedAtTheNextStart)
 
     // Another program that writes while this one runs is noticed at the exit.
     {
-        OtherProgram other(file);
+        testing_support::AnotherTool other(file);
         ASSERT_TRUE(other.run("INSERT INTO Claves (Id) VALUES ('x')"));
     }
     exitProgram();
@@ -146,7 +132,7 @@ TEST_F(DatabaseFile, AFileInUseOrReadOnlyIsToldWithItsPath)
     exitProgram();
     const QString shownPath = QDir::toNativeSeparators(file);
     {
-        OtherProgram other(file);
+        testing_support::AnotherTool other(file);
         ASSERT_TRUE(other.run("BEGIN EXCLUSIVE; INSERT INTO Claves (Id) VALUES ('x')"));
         EXPECT_FALSE(start());
         EXPECT_EQ(messages, QStringList(QString::fromUtf8("No Se Puede Abrir La Base De Datos: "

@@ -7,19 +7,33 @@
 
 namespace testing_support {
 
-// Runs `script` on a database file the way another SQLite tool would: a plain connection,
-// whose NOCASE folds only the letters A to Z.
+// Another SQLite tool's connection to a database file: a plain connection, whose NOCASE
+// folds only the letters A to Z. It stays open (holding whatever lock its statements
+// took) until the object goes.
+struct AnotherTool {
+    explicit AnotherTool(const QString& file)
+    {
+        opened = sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK;
+    }
+    ~AnotherTool() { sqlite3_close(db); }
+    AnotherTool(const AnotherTool&) = delete;
+    AnotherTool& operator=(const AnotherTool&) = delete;
+
+    ::testing::AssertionResult run(const char* script)
+    {
+        if (opened && sqlite3_exec(db, script, nullptr, nullptr, nullptr) == SQLITE_OK)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << sqlite3_errmsg(db);
+    }
+
+    sqlite3* db = nullptr;
+    bool opened = false;
+};
+
+// Runs `script` on a database file the way another SQLite tool would, and closes it.
 inline ::testing::AssertionResult runAsAnotherTool(const QString& file, const char* script)
 {
-    sqlite3* other = nullptr;
-    int rc = sqlite3_open(QFile::encodeName(file).constData(), &other);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(other, script, nullptr, nullptr, nullptr);
-    const QString message = QString::fromUtf8(sqlite3_errmsg(other));
-    sqlite3_close(other);
-    if (rc == SQLITE_OK)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << message.toStdString();
+    return AnotherTool(file).run(script);
 }
 
 } // namespace testing_support
