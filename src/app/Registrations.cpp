@@ -5,6 +5,7 @@
 #include "entries/Register.h"
 #include "heats/Register.h"
 #include "maintenance/Register.h"
+#include "marks/Register.h"
 #include "photofinish/Register.h"
 #include "reports/Register.h"
 #include "results/Register.h"
@@ -26,6 +27,7 @@ void registerEverything()
     reports::registerWindows();
     heats::registerWindows();
     photofinish::registerWindows();
+    marks::registerWindows();
     maintenance::registerWindows();
 }
 

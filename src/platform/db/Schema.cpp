@@ -104,7 +104,8 @@ Table atleta()
 Table eventTable(const char* name, std::vector<Column> columns)
 {
     const QString n = QString::fromUtf8(name);
-    return table(name, std::move(columns), {uniqueIndex(n, {"id_pru"})});
+    // The marks browser and the records find an event's rows by its name.
+    return table(name, std::move(columns), {uniqueIndex(n, {"id_pru"}), plainIndex(n, {"nombre"})});
 }
 
 std::vector<Table> eventTables()
@@ -197,7 +198,8 @@ std::vector<Table> entryTables()
         table("combinadas_tor_atl", combinadas,
               {uniqueIndex("combinadas_tor_atl", {"id_pru", "id_atl", "id_tor"}),
                plainIndex("combinadas_tor_atl", {"id_tor", "numero"}),
-               plainIndex("combinadas_tor_atl", {"id_atl"})}),
+               plainIndex("combinadas_tor_atl", {"id_atl"}),
+               plainIndex("combinadas_tor_atl", {"nombre"})}),
     };
 }
 

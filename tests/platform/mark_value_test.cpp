@@ -1,11 +1,11 @@
 // Marks compared by value in the event's direction.
-#include "entries/MarkValue.h"
+#include "platform/text/MarkValue.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using namespace entries;
+using namespace platform;
 
 TEST(MarkValue, ReadsEveryStoredShape)
 {
