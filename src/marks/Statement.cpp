@@ -29,19 +29,24 @@ SqlCondition whereOf(const Selection& selection, const Scope& scope, Family fami
                      const QString& eventType)
 {
     const entries::TypeTables tables = entries::tablesOfType(eventType);
+    // The joins run in the order written (CROSS JOIN): the event's rows by name, their
+    // entries, then the athlete, whose sex and age turn most entries away before their
+    // tournament is read.
     SqlCondition where;
     if (family == Family::Combined) {
-        where.sql = QStringLiteral("FROM torneo T, %1 PTA, atleta A WHERE T.id_tor = PTA.id_tor "
-                                   "AND A.id_atl = PTA.id_atl AND PTA.nombre = ?")
+        where.sql = QStringLiteral("FROM %1 PTA CROSS JOIN atleta A CROSS JOIN torneo T WHERE "
+                                   "PTA.nombre = ? AND A.id_atl = PTA.id_atl AND T.id_tor = "
+                                   "PTA.id_tor")
                         .arg(tables.entries);
     } else if (family == Family::Relays) {
-        where.sql = QStringLiteral("FROM torneo T, %1 P, %2 PTA WHERE T.id_tor = PTA.id_tor AND "
-                                   "P.id_pru = PTA.id_pru AND P.nombre = ?")
+        where.sql = QStringLiteral("FROM %1 P CROSS JOIN %2 PTA CROSS JOIN torneo T WHERE "
+                                   "P.nombre = ? AND PTA.id_pru = P.id_pru AND T.id_tor = "
+                                   "PTA.id_tor")
                         .arg(tables.events, tables.entries);
     } else {
-        where.sql = QStringLiteral("FROM torneo T, %1 P, %2 PTA, atleta A WHERE T.id_tor = "
-                                   "PTA.id_tor AND P.id_pru = PTA.id_pru AND A.id_atl = PTA.id_atl "
-                                   "AND P.nombre = ?")
+        where.sql = QStringLiteral("FROM %1 P CROSS JOIN %2 PTA CROSS JOIN atleta A CROSS JOIN "
+                                   "torneo T WHERE P.nombre = ? AND PTA.id_pru = P.id_pru AND "
+                                   "A.id_atl = PTA.id_atl AND T.id_tor = PTA.id_tor")
                         .arg(tables.events, tables.entries);
     }
     where.params << selection.event;
@@ -158,32 +163,30 @@ void marksStatement(Statement& s, const Selection& selection, const SqlCondition
     s.params << rows;
 }
 
-// The best mark of each athlete (each team name for relays): the row that comes first in
-// the marks' order, then the athletes in the order of their best rows.
+// The best mark of each athlete (each team name for relays): the row of the lowest order,
+// whose other columns come with it (one min() in the grouping); then the athletes in the
+// order of their best rows, the earlier date first among equal marks.
 void rankingStatement(Statement& s, const SqlCondition& order, int rows)
 {
     const Family family = s.family;
     const QString best = s.direction == platform::MarkDirection::HigherIsBetter
                              ? QStringLiteral("MarcaMax")
                              : QStringLiteral("MarcaMin");
-    const QString who = family == Family::Relays
-                            ? QStringLiteral("PTA.Nombre AS Nombre")
-                            : QStringLiteral("A.Nombre AS Nombre, A.Dia AS Dia, A.Mes AS Mes, "
-                                             "A.\"Año\" AS \"Año\", A.id_atl AS id_Atl");
-    const QString shown = family == Family::Relays
+    const bool relays = family == Family::Relays;
+    const QString who = relays ? QStringLiteral("PTA.Nombre AS Nombre")
+                               : QStringLiteral("A.Nombre AS Nombre, A.Dia AS Dia, A.Mes AS Mes, "
+                                                "A.\"Año\" AS \"Año\", A.id_atl AS id_Atl");
+    const QString shown = relays
                               ? QStringLiteral("%1, Nombre").arg(best)
                               : QStringLiteral("%1, Nombre, Dia, Mes, \"Año\", id_Atl").arg(best);
-    const QString group =
-        family == Family::Relays ? QStringLiteral("Nombre") : QStringLiteral("id_Atl");
-    s.sql = QStringLiteral("SELECT %1 FROM (SELECT *, ROW_NUMBER() OVER (PARTITION BY %2 ORDER BY "
-                           "ExprOrden, ExprFecha NULLS LAST, ExprFila) AS ExprMejor FROM (SELECT "
-                           "PTA.marca AS %3, %4, %5 AS ExprOrden, DateKey(%6) AS ExprFecha, "
-                           "PTA.rowid AS ExprFila ")
-                .arg(shown, group, best, who, order.sql, dateColumn(family)) +
-            s.where.sql +
-            QStringLiteral(") WHERE ExprOrden IS NOT NULL) WHERE ExprMejor = 1 ORDER BY "
-                           "ExprOrden, ExprFecha NULLS LAST, ExprFila LIMIT ?");
-    s.params = order.params + s.where.params;
+    s.sql = QStringLiteral("SELECT %1 FROM (SELECT PTA.marca AS %2, %3, min(%4) AS ExprOrden, "
+                           "DateKey(%5) AS ExprFecha, PTA.rowid AS ExprFila ")
+                .arg(shown, best, who, order.sql, dateColumn(family)) +
+            s.where.sql + QStringLiteral(" AND ") + order.sql +
+            QStringLiteral(" IS NOT NULL GROUP BY %1) ORDER BY ExprOrden, ExprFecha NULLS LAST, "
+                           "ExprFila LIMIT ?")
+                .arg(relays ? QStringLiteral("PTA.Nombre") : QStringLiteral("PTA.id_atl"));
+    s.params = order.params + s.where.params + order.params;
     s.params << rows;
 }
 

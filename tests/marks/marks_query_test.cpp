@@ -337,8 +337,9 @@ TEST_F(MarksQueryTest, WhereEndsWithACompleteConditionOthersExtend)
     const Built built = buildStatement(select(Mode::Marks, "100"), scope);
     ASSERT_EQ(built.status, Built::Status::Built);
     const platform::SqlCondition& where = built.statement.where;
-    EXPECT_TRUE(where.sql.startsWith("FROM torneo T, velocidad_medio_fondo_fondo P, "
-                                     "velocidad_medio_fondo_fondo_tor_atl PTA, atleta A WHERE"));
+    EXPECT_TRUE(where.sql.startsWith("FROM velocidad_medio_fondo_fondo P CROSS JOIN "
+                                     "velocidad_medio_fondo_fondo_tor_atl PTA CROSS JOIN atleta A "
+                                     "CROSS JOIN torneo T WHERE"));
     const QStringList hand = testing_support::sqlRows(
         "SELECT PTA.marca " + where.sql + " AND T.Automatico = '-' ORDER BY PTA.marca",
         where.params);

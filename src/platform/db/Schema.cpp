@@ -98,7 +98,12 @@ Table atleta()
                         "altura",
                         "peso",
                         "filtro_web"}),
-                 {uniqueIndex("atleta", {"id_atl"}), plainIndex("atleta", {"nombre"})});
+                 {uniqueIndex("atleta", {"id_atl"}), plainIndex("atleta", {"nombre"}),
+                  // Marks lists and rankings test each mark's athlete by sex and birth year
+                  // and show the name and birth date: all from the index, never the row.
+                  Index{QStringLiteral("ix_atleta_marcas"),
+                        false,
+                        {"id_atl", "sexo", QString::fromUtf8("Año"), "nombre", "Dia", "Mes"}}});
 }
 
 Table eventTable(const char* name, std::vector<Column> columns)
