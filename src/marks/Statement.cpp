@@ -119,26 +119,25 @@ SqlCondition markOrder(const QString& format, platform::MarkDirection direction)
     return {direction == platform::MarkDirection::HigherIsBetter ? u'-' + value : value, {format}};
 }
 
+bool digitsOnly(QStringView text)
+{
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return !text.isEmpty();
+}
+
 std::optional<int> countOf(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 3)
+    if (t.size() > 3 || !digitsOnly(t) || t.toInt() < 1)
         return std::nullopt;
-    for (QChar c : t)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    const int n = t.toInt();
-    return n >= 1 ? std::optional<int>(n) : std::nullopt;
+    return t.toInt();
 }
 
 bool isYear(const QString& text)
 {
-    if (text.size() != 4)
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return text.size() == 4 && digitsOnly(text);
 }
 
 bool isRanking(Mode mode)
