@@ -2,6 +2,7 @@
 
 #include "athletes/Register.h"
 #include "combined/Register.h"
+#include "credentials/Register.h"
 #include "entries/Register.h"
 #include "heats/Register.h"
 #include "photofinish/Register.h"
@@ -25,6 +26,7 @@ void registerEverything()
     reports::registerWindows();
     heats::registerWindows();
     photofinish::registerWindows();
+    credentials::registerWindows();
 }
 
 } // namespace app

@@ -22,6 +22,7 @@ inline const QString kPhotoFinishOutput = QStringLiteral("Salida.txt");
 inline const QString kDefaultLogo = QStringLiteral("falla.jpg");
 inline const QString kSettings = QStringLiteral("velmarok.ini");
 inline const QString kAthletePhotos = QStringLiteral("Atletas"); // folder
+inline const QString kCaptureSettings = QStringLiteral("InfoPlanilla.txt");
 
 // The road-race category file of a place: "<place code>.txt". Nothing when the code is
 // not a plain file name (empty, a folder separator, "..", a quote or a control character),
