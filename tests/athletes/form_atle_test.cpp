@@ -545,6 +545,21 @@ TEST_F(AthletesWindow, AMissingPhotoIsStoredAtOnceOnlyOutsideEditing)
     EXPECT_EQ(scalar("SELECT foto || ' ' || Club FROM atleta")->toString(), "falla.gif CLU");
 }
 
+TEST_F(AthletesWindow, ANewAthleteWhoseNumberHasAPhotoShowsItAtOnce)
+{
+    QDir().mkpath(photoFolder());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(photoPath("30111222.jpg"), "JPG"));
+    FormAtle& w = openRegister();
+    w.txtBus->setText("30111222");
+    w.CmdAgr->trigger();
+    EXPECT_EQ(w.boxText(BoxPhoto), "30111222.jpg");
+    EXPECT_FALSE(w.Fotografia->isHidden());
+    EXPECT_TRUE(w.LabFoto->isHidden());
+    w.CmdCan->trigger();
+}
+
 TEST_F(AthletesWindow, AnUnreadablePhotoSaysErrorAndTheFrameShowsTheNoPhotoPicture)
 {
     insertAthlete("ARG", "111", "Foto Rota");

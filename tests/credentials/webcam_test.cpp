@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 
 #include <QAction>
+#include <QCameraDevice>
 #include <QFile>
 #include <QImageReader>
 #include <QInputDialog>
