@@ -15,7 +15,7 @@ FormAmp::FormAmp(const QString& photoFile, QWidget* parent)
 {
     using platform::twips;
     setObjectName(QStringLiteral("FormAmp"));
-    setStyleSheet(QStringLiteral("FormAmp { background-color: rgb(224, 224, 224); }"));
+    setStyleSheet(QStringLiteral("#FormAmp { background-color: rgb(224, 224, 224); }"));
 
     const QSize size = platform::twipsSize(11190, 7995);
     Imagen_grande = new QLabel(this);

@@ -44,7 +44,7 @@ FormCapImg::FormCapImg(athletes::FormAtle& athletes, std::unique_ptr<FrameSource
     setWindowTitle(QStringLiteral("Capturar Imagen de la Webcam"));
     setWindowFlags((windowFlags() | Qt::WindowStaysOnTopHint) & ~Qt::WindowContextHelpButtonHint &
                    ~Qt::WindowMinMaxButtonsHint);
-    setStyleSheet(QStringLiteral("FormCapImg { background-color: rgb(224, 224, 224); }"));
+    setStyleSheet(QStringLiteral("#FormCapImg { background-color: rgb(224, 224, 224); }"));
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
@@ -89,7 +89,7 @@ FormCapImg::FormCapImg(athletes::FormAtle& athletes, std::unique_ptr<FrameSource
     CmdCap = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
                              QStringLiteral("Capturar Imagen"));
     CmdCap->setObjectName(QStringLiteral("CmdCap"));
-    CmdCap->setFixedSize(platform::twipsSize(1830, 540));
+    CmdCap->setMinimumSize(platform::twipsSize(1830, 540));
     QFont bold = CmdCap->font();
     bold.setBold(true);
     CmdCap->setFont(bold);
