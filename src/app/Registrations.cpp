@@ -2,6 +2,7 @@
 
 #include "athletes/Register.h"
 #include "combined/Register.h"
+#include "credentials/Register.h"
 #include "entries/Register.h"
 #include "heats/Register.h"
 #include "maintenance/Register.h"
@@ -26,6 +27,7 @@ void registerEverything()
     reports::registerWindows();
     heats::registerWindows();
     photofinish::registerWindows();
+    credentials::registerWindows();
     maintenance::registerWindows();
 }
 
