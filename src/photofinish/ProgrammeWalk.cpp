@@ -23,8 +23,9 @@ bool inProgramme(const QString& upperProgramme, const entries::EventSelection& e
     return upperProgramme.contains(key.toUpper());
 }
 
-std::vector<ProgrammeHeat> programmeHeats(const tournaments::Tournament& t)
+std::vector<ProgrammeHeat> programmeHeats(const tournaments::Tournament& t, CombinedEvents combined)
 {
+    const bool wholeEvents = combined == CombinedEvents::WholeEvents;
     std::vector<ProgrammeHeat> heats;
     const QString programme = t.Pruebas.toUpper();
     for (const QString& category : results::offeredCategories(t).items) {
@@ -32,7 +33,19 @@ std::vector<ProgrammeHeat> programmeHeats(const tournaments::Tournament& t)
             for (const QString& event :
                  catalogue::resultsEventNames(results::eventListInput(t, category, sex))) {
                 const std::optional<QString> type = results::resultsEventType(event);
-                if (!type || *type == entries::tipo::kCombinada)
+                if (!type)
+                    continue;
+                if (*type == entries::tipo::kCombinada) {
+                    const entries::EventSelection selection{t.id_tor, category,  sex,
+                                                            event,    QString(), false};
+                    if (wholeEvents && inProgramme(programme, selection))
+                        heats.push_back({{category, sex, event, QString(), QString(),
+                                          results::resultsEventKey(selection, QString()), *type,
+                                          t.controlpista},
+                                         0});
+                    continue;
+                }
+                if (wholeEvents && entries::isCombinedSubEvent(event))
                     continue;
                 const QStringList timings = results::keyTimings(event);
                 const bool timed = !timings.first().isEmpty();
