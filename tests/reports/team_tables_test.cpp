@@ -1,6 +1,8 @@
 // The team-points and medal-table sheets built in memory from finals given as rows:
 // positions, headings, formulas and their values, team rows, sorting, and what takes no
 // column or no row.
+#include "SheetCells.h"
+
 #include "reports/MedalTable.h"
 #include "reports/TeamPointsTable.h"
 
@@ -10,6 +12,7 @@ using namespace reports;
 using platform::workbook::Cell;
 using platform::workbook::Sheet;
 using sheets::TeamLevel;
+using testing_support::sheetCells;
 
 namespace team_tables {
 
@@ -27,30 +30,6 @@ photofinish::HeatOfEvent final(const QString& sex, const QString& event,
     return f;
 }
 
-// Every cell of the sheet as "A1=text", "B2=7.5" or "I2=SUM(B2:F2)->12", row by row.
-QStringList cells(const Sheet& sheet)
-{
-    QStringList out;
-    for (const auto& [position, cell] : sheet.cells()) {
-        QString shown;
-        switch (cell.kind) {
-        case Cell::Kind::Text:
-            shown = cell.text;
-            break;
-        case Cell::Kind::Number:
-            shown = platform::workbook::numberText(cell.number);
-            break;
-        case Cell::Kind::Formula: // "I2=SUM(B2:F2)": the position's "=" stands for the formula's
-            shown = cell.text.mid(1) + "->" + platform::workbook::numberText(cell.number);
-            break;
-        }
-        if (cell.fontRgb)
-            shown += QString(" #%1").arg(*cell.fontRgb, 6, 16, QChar('0'));
-        out << columnLetters(position.second) + QString::number(position.first) + "=" + shown;
-    }
-    return out;
-}
-
 } // namespace team_tables
 
 using namespace team_tables;
@@ -64,7 +43,7 @@ TEST(TeamPointsSheet, OneCategoryMenBeforeWomen)
     table.addFinal(final("M", "Bala"), {{"02", "NOR"}, {"11", "SUR"}});
     table.addFinal(final("F", "100", "Final_A", "Manual"), {{"01", "NOR"}});
     table.addFinal(final("F", "Largo"), {{"03", "RIO"}});
-    EXPECT_EQ(cells(table.sheet("Copa del Sur")),
+    EXPECT_EQ(sheetCells(table.sheet("Copa del Sur")),
               QStringList({
                   "A1=PUNTAJE DEL COPA DEL SUR",
                   "B1=M-100 Electronico Final_A",
@@ -131,28 +110,28 @@ TEST(TeamPointsSheet, WhatTakesAColumnAndWhatTakesARow)
     // credited to no team, but still shares its place.
     table.addFinal(final("F", "800"), {{"01", "PUNTAJE DEL X"}, {"01", ""}, {"03", ""}});
     EXPECT_EQ(table.uncredited(), 2);
-    EXPECT_EQ(cells(table.sheet("x")), QStringList({
-                                           "A1=PUNTAJE DEL X",
-                                           "B1=M-400  Final_A",
-                                           "C1=F-800  Final_A",
-                                           "F1=TOTALES #c00000",
-                                           "H1=MASCULINOS #c00000",
-                                           "J1=FEMENINOS #c00000",
-                                           "A2=ccc",
-                                           "B2=9",
-                                           "F2=SUM(B2:C2)->9",
-                                           "H2=SUM(B2:B2)->9",
-                                           "J2=SUM(C2:C2)->0",
-                                           "A3=PUNTAJE DEL X",
-                                           "C3=8",
-                                           "F3=SUM(B3:C3)->8",
-                                           "H3=SUM(B3:B3)->0",
-                                           "J3=SUM(C3:C3)->8",
-                                           "A4=CCC",
-                                           "F4=SUM(B4:C4)->0",
-                                           "H4=SUM(B4:B4)->0",
-                                           "J4=SUM(C4:C4)->0",
-                                       }));
+    EXPECT_EQ(sheetCells(table.sheet("x")), QStringList({
+                                                "A1=PUNTAJE DEL X",
+                                                "B1=M-400  Final_A",
+                                                "C1=F-800  Final_A",
+                                                "F1=TOTALES #c00000",
+                                                "H1=MASCULINOS #c00000",
+                                                "J1=FEMENINOS #c00000",
+                                                "A2=ccc",
+                                                "B2=9",
+                                                "F2=SUM(B2:C2)->9",
+                                                "H2=SUM(B2:B2)->9",
+                                                "J2=SUM(C2:C2)->0",
+                                                "A3=PUNTAJE DEL X",
+                                                "C3=8",
+                                                "F3=SUM(B3:C3)->8",
+                                                "H3=SUM(B3:B3)->0",
+                                                "J3=SUM(C3:C3)->8",
+                                                "A4=CCC",
+                                                "F4=SUM(B4:C4)->0",
+                                                "H4=SUM(B4:B4)->0",
+                                                "J4=SUM(C4:C4)->0",
+                                            }));
 }
 
 TEST(TeamPointsSheet, EqualTotalsKeepTheOrderOfFirstAppearance)
@@ -172,7 +151,7 @@ TEST(TeamPointsSheet, EqualTotalsKeepTheOrderOfFirstAppearance)
 TEST(TeamPointsSheet, NoFinalLeavesTheTitleAndHeadingsOnly)
 {
     const TeamPointsTable table(kClubScale, TeamLevel::Club);
-    EXPECT_EQ(cells(table.sheet("Copa")),
+    EXPECT_EQ(sheetCells(table.sheet("Copa")),
               QStringList({"A1=PUNTAJE DEL COPA", "D1=TOTALES #c00000", "F1=MASCULINOS #c00000",
                            "H1=FEMENINOS #c00000"}));
 }
@@ -197,39 +176,39 @@ TEST(MedalSheet, LettersCountsAndTotals)
     table.addFinal(final("M", "100", "Final_A", "Electronico"),
                    {{"01", "X"}, {"02", "Y"}, {"03", "X"}, {"04", "Z"}});
     table.addFinal(final("F", "Alto"), {{"01", "Z"}, {"01", "Z"}, {"03", "Y"}});
-    EXPECT_EQ(cells(table.sheet("Copa")), QStringList({
-                                              "A1=MEDALLERO DEL COPA",
-                                              "B1=M-100 Electronico Final_A",
-                                              "C1=F-Alto  Final_A",
-                                              "F1=TOTAL ORO #c00000",
-                                              "H1=TOTAL PLATA #c00000",
-                                              "J1=TOTAL BRONCE #c00000",
-                                              "L1=TOTAL GENERAL",
-                                              "A2=Z",
-                                              "C2=O O ",
-                                              "F2=SUM(BE2+BI2)->2",
-                                              "H2=SUM(BF2+BJ2)->0",
-                                              "J2=SUM(BG2+BK2)->0",
-                                              "L2=SUM(F2+H2+J2)->2",
-                                              "BI2=2",
-                                              "A3=X",
-                                              "B3=O B ",
-                                              "F3=SUM(BE3+BI3)->1",
-                                              "H3=SUM(BF3+BJ3)->0",
-                                              "J3=SUM(BG3+BK3)->1",
-                                              "L3=SUM(F3+H3+J3)->2",
-                                              "BE3=1",
-                                              "BG3=1",
-                                              "A4=Y",
-                                              "B4=P ",
-                                              "C4=B ",
-                                              "F4=SUM(BE4+BI4)->0",
-                                              "H4=SUM(BF4+BJ4)->1",
-                                              "J4=SUM(BG4+BK4)->1",
-                                              "L4=SUM(F4+H4+J4)->2",
-                                              "BF4=1",
-                                              "BK4=1",
-                                          }));
+    EXPECT_EQ(sheetCells(table.sheet("Copa")), QStringList({
+                                                   "A1=MEDALLERO DEL COPA",
+                                                   "B1=M-100 Electronico Final_A",
+                                                   "C1=F-Alto  Final_A",
+                                                   "F1=TOTAL ORO #c00000",
+                                                   "H1=TOTAL PLATA #c00000",
+                                                   "J1=TOTAL BRONCE #c00000",
+                                                   "L1=TOTAL GENERAL",
+                                                   "A2=Z",
+                                                   "C2=O O ",
+                                                   "F2=SUM(BE2+BI2)->2",
+                                                   "H2=SUM(BF2+BJ2)->0",
+                                                   "J2=SUM(BG2+BK2)->0",
+                                                   "L2=SUM(F2+H2+J2)->2",
+                                                   "BI2=2",
+                                                   "A3=X",
+                                                   "B3=O B ",
+                                                   "F3=SUM(BE3+BI3)->1",
+                                                   "H3=SUM(BF3+BJ3)->0",
+                                                   "J3=SUM(BG3+BK3)->1",
+                                                   "L3=SUM(F3+H3+J3)->2",
+                                                   "BE3=1",
+                                                   "BG3=1",
+                                                   "A4=Y",
+                                                   "B4=P ",
+                                                   "C4=B ",
+                                                   "F4=SUM(BE4+BI4)->0",
+                                                   "H4=SUM(BF4+BJ4)->1",
+                                                   "J4=SUM(BG4+BK4)->1",
+                                                   "L4=SUM(F4+H4+J4)->2",
+                                                   "BF4=1",
+                                                   "BK4=1",
+                                               }));
 }
 
 TEST(MedalSheet, OrderedByGoldThenSilverThenBronze)
@@ -253,7 +232,7 @@ TEST(MedalSheet, OrderedByGoldThenSilverThenBronze)
 TEST(MedalSheet, NoFinalLeavesTheTitleAndHeadingsOnly)
 {
     EXPECT_EQ(
-        cells(MedalTable().sheet("Copa")),
+        sheetCells(MedalTable().sheet("Copa")),
         QStringList({"A1=MEDALLERO DEL COPA", "D1=TOTAL ORO #c00000", "F1=TOTAL PLATA #c00000",
                      "H1=TOTAL BRONCE #c00000", "J1=TOTAL GENERAL"}));
 }
