@@ -4,8 +4,10 @@
 #include "entries/EntryCategories.h"
 #include "entries/EventKey.h"
 #include "entries/EventTypes.h"
+#include "platform/db/DataControl.h"
 #include "results/Categories.h"
 #include "results/EventTypeRule.h"
+#include "results/HeatRows.h"
 #include "results/KeyAndTitle.h"
 #include "results/RoundLists.h"
 
@@ -67,6 +69,34 @@ std::vector<ProgrammeHeat> programmeHeats(const tournaments::Tournament& t, Comb
         }
     }
     return heats;
+}
+
+bool walkHeatRows(const tournaments::Tournament& t, CombinedEvents combined, const HeatFilter& keep,
+                  const HeatRowsVisitor& visit, QString* error)
+{
+    platform::DataControl rows;
+    QString lastType;
+    for (const ProgrammeHeat& p : programmeHeats(t, combined)) {
+        if (keep && !keep(p))
+            continue;
+        const HeatOfEvent& heat = p.heat;
+        // A marathon event reads every marathon entry of the tournament and keeps those of
+        // the heat; the rows read for the previous marathon heat serve again.
+        const bool reuse =
+            heat.eventType == entries::tipo::kMarathon && lastType == entries::tipo::kMarathon;
+        const results::HeatSelection selection{heat.eventType, heat.event, heat.key,
+                                               t.id_tor,       t.inicio,   t.otr,
+                                               heat.category,  heat.sex,   heat.timing};
+        QString reason;
+        if (!results::loadHeatRows(rows, selection, reuse, &reason)) {
+            if (error)
+                *error = heat.key + QStringLiteral(": ") + reason;
+            return false;
+        }
+        lastType = heat.eventType;
+        visit(p, rows.recordset());
+    }
+    return true;
 }
 
 } // namespace photofinish

@@ -3,10 +3,15 @@
 #include "photofinish/HeatDescription.h"
 #include "tournaments/Tournament.h"
 
+#include <functional>
 #include <vector>
 
 namespace entries {
 struct EventSelection;
+}
+
+namespace platform {
+class Recordset;
 }
 
 namespace photofinish {
@@ -35,6 +40,19 @@ enum class CombinedEvents {
 // `combined` says. Reads the road-race categories of a road-race tournament's place.
 std::vector<ProgrammeHeat> programmeHeats(const tournaments::Tournament& tournament,
                                           CombinedEvents combined = CombinedEvents::SubEvents);
+
+// Which heats a walk of heat rows keeps.
+using HeatFilter = std::function<bool(const ProgrammeHeat&)>;
+// Called for each heat kept with its rows as the results grid shows them
+// (results::loadHeatRows), standing on the first; none for an empty heat.
+using HeatRowsVisitor = std::function<void(const ProgrammeHeat& heat, platform::Recordset& rows)>;
+
+// The heats of programmeHeats(tournament, combined) that `keep` keeps (all without it),
+// each handed to `visit` with its rows, the results window left as it is. False, with the
+// heat's key and the database's reason in `error`, when a heat's rows cannot be read; the
+// walk then stops.
+bool walkHeatRows(const tournaments::Tournament& tournament, CombinedEvents combined,
+                  const HeatFilter& keep, const HeatRowsVisitor& visit, QString* error = nullptr);
 
 // Whether an event with its timing belongs to the programme (`upperProgramme`, in
 // capitals): its line "CATEGORY-SEX-EVENT-[TIMING-]" occurs anywhere in it; a sub-event of

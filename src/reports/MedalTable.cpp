@@ -23,14 +23,9 @@ void MedalTable::addFinal(const photofinish::HeatOfEvent& final, const std::vect
     const int column = m_finals.addFinal(final);
     for (const FinalRow& row : rows) {
         const std::optional<Medal> medal = medalOf(row.place);
-        if (row.team.isEmpty()) {
-            m_uncredited += medal ? 1 : 0;
-            continue;
-        }
-        const int team = m_finals.team(row.team);
-        if (team == static_cast<int>(m_medals.size()))
-            m_medals.emplace_back();
-        if (!medal)
+        const int team = m_finals.team(row, medal.has_value());
+        m_medals.resize(m_finals.teams().size());
+        if (team < 0 || !medal)
             continue;
         TeamMedals& medals = m_medals[team];
         medals.letters[column] += medalLetter(*medal);

@@ -29,7 +29,7 @@ public:
     void addFinal(const photofinish::HeatOfEvent& final, const std::vector<FinalRow>& rows);
 
     // The medals won by results without a team code: credited to no team.
-    int uncredited() const { return m_uncredited; }
+    int uncredited() const { return m_finals.uncredited(); }
 
     // The sheet: `start` (a template's cells) with the title "MEDALLERO DEL " and the
     // tournament's name in capitals, a column per final with the medal letters, a row per
@@ -47,7 +47,6 @@ private:
     };
     TeamFinals m_finals;
     std::vector<TeamMedals> m_medals; // by team
-    int m_uncredited = 0;
 };
 
 } // namespace reports

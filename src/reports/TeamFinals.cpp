@@ -36,8 +36,13 @@ int TeamFinals::addFinal(const photofinish::HeatOfEvent& final)
     return static_cast<int>(m_finals.size()) - 1;
 }
 
-int TeamFinals::team(const QString& code)
+int TeamFinals::team(const FinalRow& row, bool credits)
 {
+    const QString& code = row.team;
+    if (code.isEmpty()) {
+        m_uncredited += credits ? 1 : 0;
+        return -1;
+    }
     const auto found = m_teamIndex.constFind(code);
     if (found != m_teamIndex.constEnd())
         return *found;

@@ -43,9 +43,11 @@ public:
 
     // The next final's column (0 for column B); the final's heading is its own.
     int addFinal(const photofinish::HeatOfEvent& final);
-    // The team's index, in the order teams first appear; a new code is added. Codes are
-    // compared exactly: "ABC" and "abc" are two teams.
-    int team(const QString& code);
+    // The index of the row's team, in the order teams first appear; a new code is added.
+    // Codes are compared exactly: "ABC" and "abc" are two teams. -1 for a row without a
+    // code, which is counted among the uncredited results when it `credits` something.
+    int team(const FinalRow& row, bool credits);
+    int uncredited() const { return m_uncredited; }
 
     const std::vector<Column>& finals() const { return m_finals; }
     const QStringList& teams() const { return m_teams; }
@@ -63,6 +65,7 @@ private:
     std::vector<Column> m_finals;
     QStringList m_teams;
     QHash<QString, int> m_teamIndex;
+    int m_uncredited = 0;
 };
 
 // The colour of the totals' headings: red 192.

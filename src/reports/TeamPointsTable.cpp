@@ -60,14 +60,9 @@ void TeamPointsTable::addFinal(const photofinish::HeatOfEvent& final,
     for (const FinalRow& row : rows) {
         const std::optional<double> points =
             placePoints(m_scale, row.place, ties.value(row.place), doubled);
-        if (row.team.isEmpty()) {
-            m_uncredited += points ? 1 : 0;
-            continue;
-        }
-        const int team = m_finals.team(row.team);
-        if (team == static_cast<int>(m_points.size()))
-            m_points.emplace_back();
-        if (points)
+        const int team = m_finals.team(row, points.has_value());
+        m_points.resize(m_finals.teams().size());
+        if (team >= 0 && points)
             m_points[team][column] += *points;
     }
 }

@@ -18,7 +18,7 @@ public:
     void addFinal(const photofinish::HeatOfEvent& final, const std::vector<FinalRow>& rows);
 
     // The results that would have scored but had no team code: credited to no team.
-    int uncredited() const { return m_uncredited; }
+    int uncredited() const { return m_finals.uncredited(); }
 
     // The sheet: `start` (a template's cells) with the title "PUNTAJE DEL " and the
     // tournament's name in capitals, a column per final, a row per team, and, after one
@@ -33,7 +33,6 @@ private:
     sheets::TeamLevel m_team;
     TeamFinals m_finals;
     std::vector<std::map<int, double>> m_points; // by team: final index -> points
-    int m_uncredited = 0;
 };
 
 } // namespace reports

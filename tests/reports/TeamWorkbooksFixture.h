@@ -7,7 +7,8 @@
 // placed athlete without association; a women's shot put; and finals the programme does
 // not hold.
 #include "ResultsReportFixture.h"
-#include "SheetCells.h"
+#include "TeamSheets.h"
+#include "reports/ResultsReport.h"
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
 #include "shell/FormAten.h"
@@ -16,6 +17,14 @@ namespace testing_support {
 
 class TeamWorkbooksTest : public ResultsReportTest {
 protected:
+    // registerWindows() also registers the results report's combined detail lines, which
+    // the other suites' golden texts go without.
+    void TearDown() override
+    {
+        reports::registerCombinedResultsDetail({});
+        ResultsReportTest::TearDown();
+    }
+
     static tournaments::Tournament litoral()
     {
         tournaments::Tournament t = tournament("TL", "Copa del Litoral", "URU", "04/04/2025");

@@ -1,6 +1,7 @@
 // The rules of team scoring without a database: the tournament's scale, the points of
 // tied places, doubling, medals and the headings of the finals.
-#include "photofinish/HeatDescription.h"
+#include "TeamSheets.h"
+
 #include "reports/TeamScoring.h"
 
 #include <gtest/gtest.h>
@@ -145,13 +146,7 @@ TEST(TeamScoring, HeadingsOfFinals)
 {
     const auto heading = [](const char* sex, const char* event, const char* timing,
                             const char* round) {
-        photofinish::HeatOfEvent final;
-        final.category = "Mayores";
-        final.sex = sex;
-        final.event = event;
-        final.timing = timing;
-        final.round = round;
-        return finalHeading(final);
+        return finalHeading(testing_support::finalOf(sex, event, round, timing));
     };
     EXPECT_EQ(heading("M", "100", "Electronico", "Final_A"), "M-100 Electronico Final_A");
     EXPECT_EQ(heading("M", "Alto", "", "Final_A"), "M-Alto  Final_A");

@@ -1,7 +1,7 @@
 // The team-points and medal-table sheets built in memory from finals given as rows:
 // positions, headings, formulas and their values, team rows, sorting, and what takes no
 // column or no row.
-#include "SheetCells.h"
+#include "TeamSheets.h"
 
 #include "reports/MedalTable.h"
 #include "reports/TeamPointsTable.h"
@@ -12,23 +12,12 @@ using namespace reports;
 using platform::workbook::Cell;
 using platform::workbook::Sheet;
 using sheets::TeamLevel;
+using testing_support::finalOf;
 using testing_support::sheetCells;
 
 namespace team_tables {
 
 const PointsScale kClubScale{9, 7, 6, 5, 4, 3, 2, 1};
-
-photofinish::HeatOfEvent final(const QString& sex, const QString& event,
-                               const QString& round = "Final_A", const QString& timing = "")
-{
-    photofinish::HeatOfEvent f;
-    f.category = "Mayores";
-    f.sex = sex;
-    f.event = event;
-    f.timing = timing;
-    f.round = round;
-    return f;
-}
 
 } // namespace team_tables
 
@@ -37,12 +26,12 @@ using namespace team_tables;
 TEST(TeamPointsSheet, OneCategoryMenBeforeWomen)
 {
     TeamPointsTable table(kClubScale, TeamLevel::Club);
-    table.addFinal(final("M", "100", "Final_A", "Electronico"),
+    table.addFinal(finalOf("M", "100", "Final_A", "Electronico"),
                    {{"01", "RIO"}, {"02", "SUR"}, {"03", "RIO"}});
-    table.addFinal(final("M", "Alto"), {{"01", "SUR"}, {"01", "NOR"}});
-    table.addFinal(final("M", "Bala"), {{"02", "NOR"}, {"11", "SUR"}});
-    table.addFinal(final("F", "100", "Final_A", "Manual"), {{"01", "NOR"}});
-    table.addFinal(final("F", "Largo"), {{"03", "RIO"}});
+    table.addFinal(finalOf("M", "Alto"), {{"01", "SUR"}, {"01", "NOR"}});
+    table.addFinal(finalOf("M", "Bala"), {{"02", "NOR"}, {"11", "SUR"}});
+    table.addFinal(finalOf("F", "100", "Final_A", "Manual"), {{"01", "NOR"}});
+    table.addFinal(finalOf("F", "Largo"), {{"03", "RIO"}});
     EXPECT_EQ(sheetCells(table.sheet("Copa del Sur")),
               QStringList({
                   "A1=PUNTAJE DEL COPA DEL SUR",
@@ -81,11 +70,11 @@ TEST(TeamPointsSheet, OneCategoryMenBeforeWomen)
 TEST(TeamPointsSheet, TwoCategoriesSumEachSexOverItsOwnColumns)
 {
     TeamPointsTable table(kClubScale, TeamLevel::Asociacion);
-    table.addFinal(final("M", "100"), {{"01", "ASA"}});
-    table.addFinal(final("F", "100"), {{"01", "ASA"}});
-    table.addFinal(final("M", "Largo"), {{"02", "ASA"}});
-    table.addFinal(final("M", "Alto"), {{"01", "ASA"}});
-    table.addFinal(final("F", "Posta 4x100"), {{"02", "ASA"}});
+    table.addFinal(finalOf("M", "100"), {{"01", "ASA"}});
+    table.addFinal(finalOf("F", "100"), {{"01", "ASA"}});
+    table.addFinal(finalOf("M", "Largo"), {{"02", "ASA"}});
+    table.addFinal(finalOf("M", "Alto"), {{"01", "ASA"}});
+    table.addFinal(finalOf("F", "Posta 4x100"), {{"02", "ASA"}});
     const Sheet sheet = table.sheet("x");
     const Cell* men = sheet.cell(2, 11);
     const Cell* women = sheet.cell(2, 13);
@@ -103,12 +92,12 @@ TEST(TeamPointsSheet, TwoCategoriesSumEachSexOverItsOwnColumns)
 TEST(TeamPointsSheet, WhatTakesAColumnAndWhatTakesARow)
 {
     TeamPointsTable table(kClubScale, TeamLevel::Club);
-    table.addFinal(final("M", "100"), {});                             // no rows
-    table.addFinal(final("M", "200"), {{"", "AAA"}, {"01", "BBB"}});   // first place empty
-    table.addFinal(final("M", "400"), {{"  ", "CCC"}, {"01", "ccc"}}); // blanks are a place
+    table.addFinal(finalOf("M", "100"), {});                             // no rows
+    table.addFinal(finalOf("M", "200"), {{"", "AAA"}, {"01", "BBB"}});   // first place empty
+    table.addFinal(finalOf("M", "400"), {{"  ", "CCC"}, {"01", "ccc"}}); // blanks are a place
     // A code that reads like the title takes a row of its own; a row without a code is
     // credited to no team, but still shares its place.
-    table.addFinal(final("F", "800"), {{"01", "PUNTAJE DEL X"}, {"01", ""}, {"03", ""}});
+    table.addFinal(finalOf("F", "800"), {{"01", "PUNTAJE DEL X"}, {"01", ""}, {"03", ""}});
     EXPECT_EQ(table.uncredited(), 2);
     EXPECT_EQ(sheetCells(table.sheet("x")), QStringList({
                                                 "A1=PUNTAJE DEL X",
@@ -138,9 +127,9 @@ TEST(TeamPointsSheet, EqualTotalsKeepTheOrderOfFirstAppearance)
 {
     TeamPointsTable table(kClubScale, TeamLevel::Club);
     // Three tied winners bring 22/3 each: B and A both gather three of those shares.
-    table.addFinal(final("M", "100"), {{"01", "B"}, {"01", "A"}, {"01", "B"}, {"04", "C"}});
-    table.addFinal(final("M", "200"), {{"01", "B"}, {"01", "A"}, {"01", "A"}, {"02", "C"}});
-    table.addFinal(final("M", "400"), {{"01", "D"}, {"01", "C"}, {"03", "C"}});
+    table.addFinal(finalOf("M", "100"), {{"01", "B"}, {"01", "A"}, {"01", "B"}, {"04", "C"}});
+    table.addFinal(finalOf("M", "200"), {{"01", "B"}, {"01", "A"}, {"01", "A"}, {"02", "C"}});
+    table.addFinal(finalOf("M", "400"), {{"01", "D"}, {"01", "C"}, {"03", "C"}});
     const Sheet sheet = table.sheet("x");
     QStringList order;
     for (int row = 2; row <= 5; ++row)
@@ -163,7 +152,7 @@ TEST(TeamPointsSheet, TemplateCellsStayUnderWhatIsWritten)
     start.setText(1, 1, "PUNTAJE");
     start.setText(30, 1, "Pie de la plantilla");
     TeamPointsTable table(kClubScale, TeamLevel::Club);
-    table.addFinal(final("M", "100"), {{"01", "A"}});
+    table.addFinal(finalOf("M", "100"), {{"01", "A"}});
     const Sheet sheet = table.sheet("Copa", start);
     EXPECT_EQ(sheet.name, "Puntaje General");
     EXPECT_EQ(sheet.text(1, 1), "PUNTAJE DEL COPA");
@@ -173,9 +162,9 @@ TEST(TeamPointsSheet, TemplateCellsStayUnderWhatIsWritten)
 TEST(MedalSheet, LettersCountsAndTotals)
 {
     MedalTable table;
-    table.addFinal(final("M", "100", "Final_A", "Electronico"),
+    table.addFinal(finalOf("M", "100", "Final_A", "Electronico"),
                    {{"01", "X"}, {"02", "Y"}, {"03", "X"}, {"04", "Z"}});
-    table.addFinal(final("F", "Alto"), {{"01", "Z"}, {"01", "Z"}, {"03", "Y"}});
+    table.addFinal(finalOf("F", "Alto"), {{"01", "Z"}, {"01", "Z"}, {"03", "Y"}});
     EXPECT_EQ(sheetCells(table.sheet("Copa")), QStringList({
                                                    "A1=MEDALLERO DEL COPA",
                                                    "B1=M-100 Electronico Final_A",
@@ -214,10 +203,10 @@ TEST(MedalSheet, LettersCountsAndTotals)
 TEST(MedalSheet, OrderedByGoldThenSilverThenBronze)
 {
     MedalTable table;
-    table.addFinal(final("M", "100"), {{"03", "A"}, {"02", "B"}, {"01", "C"}});
-    table.addFinal(final("M", "200"), {{"03", "A"}, {"02", "D"}, {"01", "D"}});
-    table.addFinal(final("M", "400"), {{"01", "B"}, {"03", "E"}, {"03", "A"}});
-    table.addFinal(final("X", "800"), {{"01", "F"}}); // neither sex: a letter, no count
+    table.addFinal(finalOf("M", "100"), {{"03", "A"}, {"02", "B"}, {"01", "C"}});
+    table.addFinal(finalOf("M", "200"), {{"03", "A"}, {"02", "D"}, {"01", "D"}});
+    table.addFinal(finalOf("M", "400"), {{"01", "B"}, {"03", "E"}, {"03", "A"}});
+    table.addFinal(finalOf("X", "800"), {{"01", "F"}}); // neither sex: a letter, no count
     const Sheet sheet = table.sheet("x");
     QStringList order;
     for (int row = 2; row <= 7; ++row)
@@ -244,7 +233,7 @@ TEST(MedalSheet, ManyFinalsMoveTheCountsPastTheTotals)
 
     MedalTable table;
     for (int i = 0; i < 60; ++i)
-        table.addFinal(final(i % 2 ? "F" : "M", "100", QString("Final_%1").arg(i)),
+        table.addFinal(finalOf(i % 2 ? "F" : "M", "100", QString("Final_%1").arg(i)),
                        {{"01", "A"}, {"02", "B"}});
     const Sheet sheet = table.sheet("x");
     // Finals in B to BI, totals in BL, BN, BP and BR, counts from BT.

@@ -49,105 +49,108 @@ QStringList readBack(const QString& path)
     return QStringList{sheet->name} + sheetCells(*sheet);
 }
 
+// The headings of the Litoral's finals, in the order of the walk.
+const QStringList kLitoralFinals = {
+    "B1=M-100 Electronico Final_A",         "C1=M-100 Electronico Final_B",
+    "D1=M-Posta 4x100 Electronico Final_A", "E1=M-Decathlon  ",
+    "F1=F-100 Electronico Final_A",         "G1=F-Bala  Final_A",
+};
+
 // The Litoral's points: the men's 100 final placed by "Orden y puesto" (10.31; 10.52 twice;
 // DNF and no mark last), its Final_B, the relay and the decathlon doubled, the women's
 // 100 with a placed athlete of no association, the shot put.
-const QStringList kLitoralPoints = {
-    "A1=PUNTAJE DEL COPA DEL LITORAL",
-    "B1=M-100 Electronico Final_A",
-    "C1=M-100 Electronico Final_B",
-    "D1=M-Posta 4x100 Electronico Final_A",
-    "E1=M-Decathlon  ",
-    "F1=F-100 Electronico Final_A",
-    "G1=F-Bala  Final_A",
-    "J1=TOTALES #c00000",
-    "L1=MASCULINOS #c00000",
-    "N1=FEMENINOS #c00000",
-    "A2=ASA",
-    "B2=8",
-    "D2=24",
-    "E2=18",
-    "F2=12",
-    "J2=SUM(B2:G2)->62",
-    "L2=SUM(B2:E2)->50",
-    "N2=SUM(F2:G2)->12",
-    "A3=ASB",
-    "B3=12",
-    "D3=16",
-    "E3=24",
-    "F3=9",
-    "J3=SUM(B3:G3)->61",
-    "L3=SUM(B3:E3)->52",
-    "N3=SUM(F3:G3)->9",
-    "A4=ASC",
-    "B4=8",
-    "D4=16",
-    "G4=12",
-    "J4=SUM(B4:G4)->36",
-    "L4=SUM(B4:E4)->24",
-    "N4=SUM(F4:G4)->12",
-    "A5=ASD",
-    "C5=12",
-    "J5=SUM(B5:G5)->12",
-    "L5=SUM(B5:E5)->12",
-    "N5=SUM(F5:G5)->0",
-};
+const QStringList kLitoralPoints = QStringList{"A1=PUNTAJE DEL COPA DEL LITORAL"} + kLitoralFinals +
+                                   QStringList{
+                                       "J1=TOTALES #c00000",
+                                       "L1=MASCULINOS #c00000",
+                                       "N1=FEMENINOS #c00000",
+                                       "A2=ASA",
+                                       "B2=8",
+                                       "D2=24",
+                                       "E2=18",
+                                       "F2=12",
+                                       "J2=SUM(B2:G2)->62",
+                                       "L2=SUM(B2:E2)->50",
+                                       "N2=SUM(F2:G2)->12",
+                                       "A3=ASB",
+                                       "B3=12",
+                                       "D3=16",
+                                       "E3=24",
+                                       "F3=9",
+                                       "J3=SUM(B3:G3)->61",
+                                       "L3=SUM(B3:E3)->52",
+                                       "N3=SUM(F3:G3)->9",
+                                       "A4=ASC",
+                                       "B4=8",
+                                       "D4=16",
+                                       "G4=12",
+                                       "J4=SUM(B4:G4)->36",
+                                       "L4=SUM(B4:E4)->24",
+                                       "N4=SUM(F4:G4)->12",
+                                       "A5=ASD",
+                                       "C5=12",
+                                       "J5=SUM(B5:G5)->12",
+                                       "L5=SUM(B5:E5)->12",
+                                       "N5=SUM(F5:G5)->0",
+                                   };
 
-const QStringList kLitoralMedals = {
-    "A1=MEDALLERO DEL COPA DEL LITORAL",
-    "B1=M-100 Electronico Final_A",
-    "C1=M-100 Electronico Final_B",
-    "D1=M-Posta 4x100 Electronico Final_A",
-    "E1=M-Decathlon  ",
-    "F1=F-100 Electronico Final_A",
-    "G1=F-Bala  Final_A",
-    "J1=TOTAL ORO #c00000",
-    "L1=TOTAL PLATA #c00000",
-    "N1=TOTAL BRONCE #c00000",
-    "P1=TOTAL GENERAL",
-    // ASB and ASA: two golds and two silvers each; ASB appeared first.
-    "A2=ASB",
-    "B2=O ",
-    "D2=P ",
-    "E2=O ",
-    "F2=P ",
-    "J2=SUM(BE2+BI2)->2",
-    "L2=SUM(BF2+BJ2)->2",
-    "N2=SUM(BG2+BK2)->0",
-    "P2=SUM(J2+L2+N2)->4",
-    "BE2=2",
-    "BF2=1",
-    "BJ2=1",
-    "A3=ASA",
-    "B3=P ",
-    "D3=O ",
-    "E3=P ",
-    "F3=O ",
-    "J3=SUM(BE3+BI3)->2",
-    "L3=SUM(BF3+BJ3)->2",
-    "N3=SUM(BG3+BK3)->0",
-    "P3=SUM(J3+L3+N3)->4",
-    "BE3=1",
-    "BF3=2",
-    "BI3=1",
-    "A4=ASC",
-    "B4=P ",
-    "D4=P ",
-    "G4=O ",
-    "J4=SUM(BE4+BI4)->1",
-    "L4=SUM(BF4+BJ4)->2",
-    "N4=SUM(BG4+BK4)->0",
-    "P4=SUM(J4+L4+N4)->3",
-    "BF4=2",
-    "BI4=1",
-    "A5=ASD",
-    "C5=O ",
-    "J5=SUM(BE5+BI5)->1",
-    "L5=SUM(BF5+BJ5)->0",
-    "N5=SUM(BG5+BK5)->0",
-    "P5=SUM(J5+L5+N5)->1",
-    "BE5=1",
-};
+const QStringList kLitoralMedals =
+    QStringList{"A1=MEDALLERO DEL COPA DEL LITORAL"} + kLitoralFinals +
+    QStringList{
+        "J1=TOTAL ORO #c00000",
+        "L1=TOTAL PLATA #c00000",
+        "N1=TOTAL BRONCE #c00000",
+        "P1=TOTAL GENERAL",
+        // ASB and ASA: two golds and two silvers each; ASB appeared first.
+        "A2=ASB",
+        "B2=O ",
+        "D2=P ",
+        "E2=O ",
+        "F2=P ",
+        "J2=SUM(BE2+BI2)->2",
+        "L2=SUM(BF2+BJ2)->2",
+        "N2=SUM(BG2+BK2)->0",
+        "P2=SUM(J2+L2+N2)->4",
+        "BE2=2",
+        "BF2=1",
+        "BJ2=1",
+        "A3=ASA",
+        "B3=P ",
+        "D3=O ",
+        "E3=P ",
+        "F3=O ",
+        "J3=SUM(BE3+BI3)->2",
+        "L3=SUM(BF3+BJ3)->2",
+        "N3=SUM(BG3+BK3)->0",
+        "P3=SUM(J3+L3+N3)->4",
+        "BE3=1",
+        "BF3=2",
+        "BI3=1",
+        "A4=ASC",
+        "B4=P ",
+        "D4=P ",
+        "G4=O ",
+        "J4=SUM(BE4+BI4)->1",
+        "L4=SUM(BF4+BJ4)->2",
+        "N4=SUM(BG4+BK4)->0",
+        "P4=SUM(J4+L4+N4)->3",
+        "BF4=2",
+        "BI4=1",
+        "A5=ASD",
+        "C5=O ",
+        "J5=SUM(BE5+BI5)->1",
+        "L5=SUM(BF5+BJ5)->0",
+        "N5=SUM(BG5+BK5)->0",
+        "P5=SUM(J5+L5+N5)->1",
+        "BE5=1",
+    };
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        << path.toStdString();
+}
 
 // The values a spreadsheet shows for `cells`: formulas as their results.
 QStringList shown(const QStringList& cells)
@@ -264,9 +267,7 @@ TEST_F(TeamWorkbooksTest, CrearMedalleroReplacesAnExistingFile)
     ASSERT_TRUE(window.load(litoral()));
     QTemporaryDir out;
     const QString target = out.filePath("medallero.xlsx");
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("anterior") == 8);
-    old.close();
+    writeFile(target, "anterior");
     // The dialog asked about the name itself.
     seams.fileAnswers.push_back(target);
     answerNext();
@@ -292,9 +293,7 @@ TEST_F(TeamWorkbooksTest, NothingIsWrittenWhenTheCommandCannotGoOn)
     answerNext();
     window.CmdPun->trigger();
     // A name that gains ".xlsx" over an existing file: asked, and declined.
-    QFile kept(target);
-    ASSERT_TRUE(kept.open(QIODevice::WriteOnly) && kept.write("anterior") == 8);
-    kept.close();
+    writeFile(target, "anterior");
     seams.fileAnswers.push_back(out.filePath("puntos"));
     answerNext(false);
     answerNext();
@@ -304,9 +303,7 @@ TEST_F(TeamWorkbooksTest, NothingIsWrittenWhenTheCommandCannotGoOn)
     answerNext();
     window.CmdPun->trigger();
     // A template that cannot be read: the file chosen keeps what it held.
-    QFile broken(db.baseFolder() + "medallero.xlsx");
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("no es un libro") > 0);
-    broken.close();
+    writeFile(db.baseFolder() + "medallero.xlsx", "no es un libro");
     seams.fileAnswers.push_back(target);
     answerNext();
     window.CmdMed->trigger();
@@ -321,6 +318,7 @@ TEST_F(TeamWorkbooksTest, NothingIsWrittenWhenTheCommandCannotGoOn)
     EXPECT_TRUE(messages[4].startsWith("Fallo:\n")) << messages[4].toStdString();
     EXPECT_TRUE(messages[4].contains("medallero.xlsx")) << messages[4].toStdString();
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"puntos.xlsx"});
+    QFile kept(target);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "anterior");
     EXPECT_TRUE(seams.openedUrls.isEmpty());
