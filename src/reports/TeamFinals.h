@@ -41,7 +41,7 @@ public:
         QString sex;
     };
 
-    // The next final's column (0 for column B); the final's heading is its own.
+    // Adds a final; its index, 0 for column B. Its heading is finalHeading(final).
     int addFinal(const photofinish::HeatOfEvent& final);
     // The index of the row's team, in the order teams first appear; a new code is added.
     // Codes are compared exactly: "ABC" and "abc" are two teams. -1 for a row without a
