@@ -2,6 +2,7 @@
 
 #include "athletes/Register.h"
 #include "combined/Register.h"
+#include "credentials/Register.h"
 #include "entries/Register.h"
 #include "heats/Register.h"
 #include "maintenance/Register.h"
@@ -28,6 +29,7 @@ void registerEverything()
     heats::registerWindows();
     photofinish::registerWindows();
     marks::registerWindows();
+    credentials::registerWindows();
     maintenance::registerWindows();
 }
 

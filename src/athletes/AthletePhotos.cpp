@@ -4,7 +4,9 @@
 
 #include "shell/ModuleState.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace athletes {
 namespace {
@@ -14,9 +16,19 @@ const char* const kPhotoExtensions[] = {".jpg", ".png", ".gif"};
 
 } // namespace
 
+bool isNoPhoto(const QString& photo)
+{
+    return photo.compare(kNoPhoto, Qt::CaseInsensitive) == 0;
+}
+
+QString photoFolder()
+{
+    return shell::dataFile(platform::files::kAthletePhotos);
+}
+
 QString photoPath(const QString& fileName)
 {
-    return shell::dataFile(platform::files::kAthletePhotos + u'/' + fileName);
+    return photoFolder() + u'/' + fileName;
 }
 
 bool isPlainFileName(const QString& name)
@@ -49,14 +61,82 @@ bool isPhotoNameFor(const QString& document, const QString& name)
 
 QString existingPhotoName(const QString& document)
 {
+    if (!isPlainFileName(document))
+        return {};
     QString found;
     for (const char* ext : kPhotoExtensions) {
         const QString name = document + QLatin1String(ext);
-        if (isPlainFileName(name) && isPlainFileName(document) &&
-            QFileInfo::exists(photoPath(name)))
+        if (QFileInfo(photoPath(name)).isFile())
             found = name;
     }
     return found;
+}
+
+std::optional<QString> photoFolderName(const QString& photo)
+{
+    const QString name = QString(photo).replace(u'\\', u'/');
+    if (name.startsWith(u'/') || name.contains(u':'))
+        return std::nullopt;
+    for (const QChar c : name)
+        if (c.unicode() < 0x20)
+            return std::nullopt;
+    QStringList parts;
+    for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u"..")
+            return std::nullopt;
+        if (part != u".")
+            parts << part;
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.join(u'/');
+}
+
+QString existingPhotoFile(const QString& photo)
+{
+    const std::optional<QString> name = photoFolderName(photo);
+    if (!name)
+        return {};
+    const QString path = photoPath(*name);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+PhotoSearch searchPhoto(const QString& document, const QString& photo)
+{
+    QString name = photo;
+    if (const QString byDocument = existingPhotoName(document); !byDocument.isEmpty())
+        name = byDocument;
+    if (isNoPhoto(name))
+        return {PhotoSearch::NoPhoto, name, {}};
+    const QString file = existingPhotoFile(name);
+    if (file.isEmpty())
+        return {PhotoSearch::Missing, kNoPhoto, {}};
+    return {PhotoSearch::Found, name, file};
+}
+
+std::optional<QString> chosenPhotoName(const QString& chosenPath)
+{
+    // Both as the disk resolves them when it can, so that a base folder reached through
+    // a link still contains its photos.
+    const auto resolved = [](const QString& path) {
+        const QString real = QFileInfo(path).canonicalFilePath();
+        return real.isEmpty() ? QDir::cleanPath(path) : real;
+    };
+    const QString folder = resolved(photoFolder());
+    const QString chosen = resolved(QDir::fromNativeSeparators(chosenPath));
+    if (!chosen.startsWith(folder + u'/'))
+        return std::nullopt;
+    return photoFolderName(chosen.mid(folder.size() + 1));
+}
+
+QImage readPhoto(const QString& file, int* error)
+{
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (error)
+        *error = picture.isNull() ? static_cast<int>(reader.error()) : 0;
+    return picture;
 }
 
 } // namespace athletes

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -187,7 +188,7 @@ void FormAtle::buildLayout()
     CmdEnt = smallButton(QStringLiteral("..."), T("Seleccionar Entrenador"));
     CmdEnv = smallButton(QStringLiteral("@"), T("Enviar correo"));
     CmdExa = new QPushButton(T("Examinar"));
-    CmdExa->setToolTip(T("Cargar la foto desde un archivo"));
+    CmdExa->setToolTip(T("Buscar"));
     CmdWeb = new QPushButton(T("Cámara"));
     CmdWeb->setToolTip(T("Tomar la foto con la cámara"));
     CmdEliFot = new QPushButton(T("Quitar foto"));
@@ -197,11 +198,22 @@ void FormAtle::buildLayout()
     cmdEstadoLicencia = new QPushButton(QStringLiteral("Estado Licencia"));
 
     Fotografia = new QLabel;
-    Fotografia->setFixedSize(twips(1800), twips(2100));
-    Fotografia->setAlignment(Qt::AlignCenter);
+    Fotografia->setObjectName(QStringLiteral("Fotografia"));
+    Fotografia->setFixedSize(platform::twipsSize(1965, 1770));
     Fotografia->setFrameShape(QFrame::Box);
+    Fotografia->setToolTip(T("Haga Click para ampliar la imagen"));
     LabFoto = new QLabel(T("La Imagen No Existe"));
+    LabFoto->setObjectName(QStringLiteral("LabFoto"));
+    LabFoto->setFixedSize(Fotografia->size());
     LabFoto->setAlignment(Qt::AlignCenter);
+    LabFoto->setWordWrap(true);
+    LabFoto->setFrameShape(QFrame::Box);
+    QFont noticeFont(QStringLiteral("Arial"));
+    noticeFont.setPointSizeF(9.75);
+    noticeFont.setBold(true);
+    LabFoto->setFont(noticeFont);
+    LabFoto->setStyleSheet(QStringLiteral("background-color: white; color: rgb(128, 0, 0);"));
+    LabFoto->setVisible(false);
 
     LabNumComp = new QLabel(T("Ingrese el Nº de Competidor:"));
     NumComp = new QLineEdit;
@@ -481,6 +493,7 @@ void FormAtle::wire()
             [this] { runRegistered(QStringLiteral("FormAtle.CmdWeb")); });
     connect(CmdEliFot, &QPushButton::clicked, this,
             [this] { runRegistered(QStringLiteral("FormAtle.CmdEliFot")); });
+    Fotografia->installEventFilter(this);
 
     connect(Tabla, &QTableView::clicked, this, &FormAtle::gridRowClicked);
     connect(Tabla->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -581,6 +594,10 @@ bool FormAtle::eventFilter(QObject* watched, QEvent* event)
             leaveBox(box);
         break;
     }
+    case QEvent::MouseButtonRelease:
+        if (watched == Fotografia && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            Fotografia_Click();
+        break;
     case QEvent::MouseButtonDblClick:
         if (const int box = boxOf(watched); box >= 0)
             doubleClickBox(box);

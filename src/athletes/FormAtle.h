@@ -13,6 +13,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -173,6 +174,10 @@ private:
     void loadBoxes();
     void boxEdited(int box);
     void showRecord(); // Movi_Reg, Rut_Categ, Existe_Foto
+    void showPicture(const QImage& picture);
+    void showPhotoNotice();
+    void storeNoPhotoNow();
+    void Fotografia_Click(); // the enlarged view
     void setEditingState();
     void Rut_Modo_Consulta();
     void Rut_Ref_Bus();

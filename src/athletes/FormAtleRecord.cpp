@@ -1,8 +1,7 @@
 // The athletes window's changes to the register: add, modify, save (with the key
 // carried into the entries), cancel, delete and merge; and what it shows of the record
-// on screen: age categories and photo.
+// on screen: age categories.
 #include "athletes/AgeCategories.h"
-#include "athletes/AthletePhotos.h"
 #include "athletes/AthleteReferences.h"
 #include "athletes/AthleteSearch.h"
 #include "athletes/EntriesLink.h"
@@ -25,7 +24,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
 
@@ -346,31 +344,6 @@ void FormAtle::Rut_Categ()
     Cad->setChecked(c.Cad);
     Inf->setChecked(c.Inf);
     Pre_Inf->setChecked(c.Pre_Inf);
-}
-
-void FormAtle::Existe_Foto()
-{
-    const QString found = existingPhotoName(boxText(BoxDocument));
-    if (!found.isEmpty())
-        setBoxText(BoxPhoto, found);
-    QPixmap picture;
-    if (!found.isEmpty() && boxText(BoxPhoto) != kNoPhoto)
-        picture.load(photoPath(boxText(BoxPhoto)));
-    if (!picture.isNull()) {
-        Fotografia->setPixmap(
-            picture.scaled(Fotografia->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        Fotografia->setVisible(true);
-        LabFoto->setVisible(false);
-        return;
-    }
-    Fotografia->clear();
-    Fotografia->setVisible(false);
-    LabFoto->setVisible(true);
-    if (found.isEmpty()) {
-        setBoxText(BoxPhoto, kNoPhoto);
-        if (!CmdGua->isEnabled())
-            list().Update();
-    }
 }
 
 } // namespace athletes

@@ -5,8 +5,7 @@
 #include "photofinish/Folders.h"
 #include "photofinish/LynxText.h"
 #include "photofinish/ProgrammeWalk.h"
-#include "platform/db/DataControl.h"
-#include "results/HeatRows.h"
+#include "platform/db/Recordset.h"
 
 #include <QSaveFile>
 #include <memory>
@@ -51,34 +50,23 @@ std::optional<EventFiles> buildEventFiles(const tournaments::Tournament& t,
 {
     const sheets::TeamLevel level = sheets::teamLevel(t.tipo_equipo);
     EventFiles files;
-    platform::DataControl rows;
-    QString lastType;
     QString lastEvent;
     int number = 1;
-    for (const ProgrammeHeat& p : programmeHeats(t)) {
-        const HeatOfEvent& heat = p.heat;
-        const QString event =
-            heat.category + u'-' + heat.sex + u'-' + heat.event + u'-' + heat.timing;
-        if (progress && event != lastEvent)
-            progress(heat);
-        lastEvent = event;
-        // A marathon event reads every marathon entry of the tournament and keeps those of
-        // the heat; the rows read for the previous marathon heat serve again.
-        const bool reuse = heat.eventType == tipo::kMarathon && lastType == tipo::kMarathon;
-        const results::HeatSelection selection{heat.eventType, heat.event, heat.key,
-                                               t.id_tor,       t.inicio,   t.otr,
-                                               heat.category,  heat.sex,   heat.timing};
-        QString reason;
-        if (!results::loadHeatRows(rows, selection, reuse, &reason)) {
-            if (error)
-                *error = heat.key + QStringLiteral(": ") + reason;
-            return std::nullopt;
-        }
-        lastType = heat.eventType;
-        if (rows.recordset().RecordCount() == 0)
-            continue;
-        appendHeat(files, number++, p, rows.recordset(), level);
-    }
+    const bool walked = walkHeatRows(
+        t, CombinedEvents::SubEvents, {},
+        [&](const ProgrammeHeat& p, platform::Recordset& rows) {
+            const HeatOfEvent& heat = p.heat;
+            const QString event =
+                heat.category + u'-' + heat.sex + u'-' + heat.event + u'-' + heat.timing;
+            if (progress && event != lastEvent)
+                progress(heat);
+            lastEvent = event;
+            if (rows.RecordCount() > 0)
+                appendHeat(files, number++, p, rows, level);
+        },
+        error);
+    if (!walked)
+        return std::nullopt;
     return files;
 }
 

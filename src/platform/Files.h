@@ -22,6 +22,7 @@ inline const QString kPhotoFinishOutput = QStringLiteral("Salida.txt");
 inline const QString kDefaultLogo = QStringLiteral("falla.jpg");
 inline const QString kSettings = QStringLiteral("velmarok.ini");
 inline const QString kAthletePhotos = QStringLiteral("Atletas"); // folder
+inline const QString kCaptureSettings = QStringLiteral("InfoPlanilla.txt");
 
 // Workbook templates, named without their extension: each is looked up as .xlsx, then
 // .xls (platform::workbook::findTemplate). The exports' templates and their working

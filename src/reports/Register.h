@@ -23,7 +23,7 @@ void registerReportLauncher(const QString& launcherName, int mode, SourceFactory
 
 // "Informes" of the tournament window (mode 4), the athletes window (mode 5), the results
 // window (mode 1) and the entries window (mode 2); the results report's detail lines of
-// combined events.
+// combined events; the results window's team-points and medal-table workbooks.
 void registerWindows();
 
 } // namespace reports

@@ -3,17 +3,21 @@
 #include "AthletesFixture.h"
 #include "athletes/AthletePhotos.h"
 #include "athletes/AthleteSearch.h"
+#include "athletes/FormAmp.h"
 #include "platform/Files.h"
+#include "platform/ui/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -564,6 +568,112 @@ TEST_F(AthletesWindow, PhotoIsFoundByDocumentNumberInsideThePhotoFolder)
         EXPECT_EQ(scalar("SELECT foto FROM atleta WHERE nombre = ?", {name})->toString(), kNoPhoto)
             << "stored at once while browsing";
     }
+}
+
+TEST_F(AthletesWindow, AMissingPhotoIsStoredAtOnceOnlyOutsideEditing)
+{
+    insertAthlete("ARG", "111", "Con Foto");
+    ASSERT_TRUE(execSql("UPDATE atleta SET foto = '2019\\x.jpg'"));
+    QDir().mkpath(photoPath("2019"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(photoPath("2019/x.jpg"), "PNG"));
+
+    FormAtle& w = openRegister();
+    search(w, "Con Foto");
+    EXPECT_EQ(w.boxText(BoxPhoto), "2019\\x.jpg") << "a row made on Windows keeps its name";
+    EXPECT_FALSE(w.Fotografia->isHidden());
+    EXPECT_EQ(w.Fotografia->pixmap().size(), w.Fotografia->contentsRect().size())
+        << "the photo is stretched to the frame";
+
+    w.CmdMod->trigger();
+    w.setBoxText(BoxClub, "OTRO");
+    ASSERT_TRUE(QFile::remove(photoPath("2019/x.jpg")));
+    w.Existe_Foto();
+    EXPECT_EQ(w.boxText(BoxPhoto), kNoPhoto);
+    EXPECT_TRUE(w.Fotografia->isHidden());
+    EXPECT_FALSE(w.LabFoto->isHidden());
+    EXPECT_EQ(scalar("SELECT foto FROM atleta")->toString(), "2019\\x.jpg")
+        << "while editing only the save stores it";
+
+    // The cancel shows the athlete again outside editing: the photo name alone is stored.
+    w.CmdCan->trigger();
+    EXPECT_EQ(scalar("SELECT foto || ' ' || Club FROM atleta")->toString(), "falla.gif CLU");
+}
+
+TEST_F(AthletesWindow, ANewAthleteWhoseNumberHasAPhotoShowsItAtOnce)
+{
+    QDir().mkpath(photoFolder());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(photoPath("30111222.jpg"), "JPG"));
+    FormAtle& w = openRegister();
+    w.txtBus->setText("30111222");
+    w.CmdAgr->trigger();
+    EXPECT_EQ(w.boxText(BoxPhoto), "30111222.jpg");
+    EXPECT_FALSE(w.Fotografia->isHidden());
+    EXPECT_TRUE(w.LabFoto->isHidden());
+    w.CmdCan->trigger();
+}
+
+TEST_F(AthletesWindow, AnUnreadablePhotoSaysErrorAndTheFrameShowsTheNoPhotoPicture)
+{
+    insertAthlete("ARG", "111", "Foto Rota");
+    QDir().mkpath(photoFolder());
+    QFile text(photoPath("111.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no es una foto");
+    text.close();
+    QImage noPhoto(6, 6, QImage::Format_RGB32);
+    noPhoto.fill(Qt::gray);
+    ASSERT_TRUE(noPhoto.save(photoPath(kNoPhoto), "PNG")); // read by its content
+
+    QStringList said;
+    seams.answerApart = [&said](QDialog& d) -> std::optional<int> {
+        if (auto* box = qobject_cast<QMessageBox*>(&d)) {
+            said << box->text();
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+            return QMessageBox::Ok;
+        }
+        return std::nullopt;
+    };
+    FormAtle& w = openRegister();
+    search(w, "Foto Rota");
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.first().startsWith("error:")) << said.first().toStdString();
+    EXPECT_EQ(w.boxText(BoxPhoto), kNoPhoto);
+    EXPECT_FALSE(w.Fotografia->isHidden());
+    EXPECT_TRUE(w.LabFoto->isHidden());
+    EXPECT_FALSE(w.Fotografia->pixmap().isNull()) << "the no-photo picture";
+}
+
+TEST_F(AthletesWindow, AClickOnThePhotoEnlargesItAndOnlyAClickOnTheViewClosesIt)
+{
+    insertAthlete("ARG", "111", "Con Foto");
+    QDir().mkpath(photoFolder());
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(photoPath("111.png")));
+
+    FormAtle& w = openRegister();
+    search(w, "Con Foto");
+    EXPECT_EQ(w.Fotografia->size(), platform::twipsSize(1965, 1770));
+    EXPECT_EQ(w.LabFoto->size(), w.Fotografia->size());
+    seams.onNext<FormAmp>([](FormAmp& view) {
+        EXPECT_TRUE(view.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(view.Imagen_grande->pixmap().size(), platform::twipsSize(11190, 7995))
+            << "any photo fills the view";
+        EXPECT_TRUE(view.rect().contains(view.Imagen_grande->geometry()));
+        EXPECT_EQ(view.Imagen_grande->toolTip(), "Haga Click para Cerrar");
+        view.setResult(-1);
+        QTest::keyClick(&view, Qt::Key_Escape);
+        EXPECT_EQ(view.result(), -1) << "Escape does not close it";
+        QTest::mouseClick(view.Imagen_grande, Qt::LeftButton);
+        EXPECT_EQ(view.result(), QDialog::Accepted) << "the click closes it";
+        return view.result();
+    });
+    QTest::mouseClick(w.Fotografia, Qt::LeftButton);
+    EXPECT_EQ(seams.shownWindows, QStringList{"athletes::FormAmp"});
 }
 
 TEST_F(AthletesWindow, SpreadsheetImportFillsAddAndModify)

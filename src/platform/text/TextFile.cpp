@@ -1,5 +1,7 @@
 #include "platform/text/TextFile.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -65,9 +67,22 @@ std::optional<QString> readFirstLine(const QString& path, LineBreaks breaks)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // Up to the line break, at most a longest line and its "\r\n" (readLine(n) reads
-    // n - 1 bytes at most): a longer line arrives cut and longer than the limit.
-    return firstLineOf(file.readLine(kMaxFirstLine + 3), breaks);
+    // Read in small pieces up to the first line break, at most a longest line and its
+    // "\r\n": a longer line arrives cut and longer than the limit. (One read of the whole
+    // bound would allocate it for every file a folder search looks at.)
+    constexpr qint64 kBound = kMaxFirstLine + 2;
+    QByteArray head;
+    char piece[4096];
+    while (head.size() < kBound) {
+        const qint64 read = file.read(piece, std::min<qint64>(sizeof piece, kBound - head.size()));
+        if (read <= 0)
+            break;
+        const QByteArrayView got(piece, read);
+        head.append(got);
+        if (got.contains('\n') || (breaks == LineBreaks::AnyBreak && got.contains('\r')))
+            break;
+    }
+    return firstLineOf(head, breaks);
 }
 
 bool writeTextFile(const QString& path, const QString& text, LineEnding ending)

@@ -6,58 +6,16 @@
 #include "platform/workbook/ColumnLetters.h"
 #include "platform/workbook/Templates.h"
 #include "platform/workbook/WorkbookWriter.h"
+#include "support/LibreOffice.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 using namespace platform::workbook;
 using namespace workbook_fixtures;
 
-namespace {
-
-constexpr int kLibreOfficeTimeoutMs = 240 * 1000;
-
-// Converts `workbooks` to UTF-8 CSV files of the same names in `outFolder` with one
-// LibreOffice run on a profile of its own; "" or what went wrong.
-QString convertToCsv(const QStringList& workbooks, const QString& outFolder,
-                     const QString& profileFolder)
-{
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        return QStringLiteral("soffice not found (tools/setup installs libreoffice-calc-nogui)");
-    QProcess office;
-    office.setProcessChannelMode(QProcess::MergedChannels);
-    office.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
-                                          QUrl::fromLocalFile(profileFolder).toString(),
-                                      QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                      QStringLiteral("--convert-to"),
-                                      QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
-                                      QStringLiteral("--outdir"), outFolder} +
-                              workbooks);
-    if (!office.waitForFinished(kLibreOfficeTimeoutMs)) {
-        office.kill();
-        office.waitForFinished();
-        return QStringLiteral("LibreOffice did not finish in time: ") +
-               QString::fromLocal8Bit(office.readAll());
-    }
-    if (office.exitStatus() != QProcess::NormalExit || office.exitCode() != 0)
-        return QStringLiteral("LibreOffice failed: ") + QString::fromLocal8Bit(office.readAll());
-    return QString();
-}
-
-QStringList csvLines(const QString& path)
-{
-    QString text = QString::fromUtf8(fileBytes(path));
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.split(u'\n');
-}
-
-} // namespace
+using testing_support::convertToCsv;
+using testing_support::csvLines;
 
 TEST(HeavyWorkbookOracle, LibreOfficeShowsWhatWasWritten)
 {

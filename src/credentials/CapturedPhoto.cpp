@@ -1,0 +1,56 @@
+#include "credentials/CapturedPhoto.h"
+
+#include "athletes/AthletePhotos.h"
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace credentials {
+
+CaptureOutcome saveCapturedPhoto(const QString& document, const QImage& picture)
+{
+    const QString number = document.trimmed();
+    if (number.isEmpty())
+        return {false,
+                {},
+                QString::fromUtf8("La foto se guarda con el Nº de Documento del atleta, que está "
+                                  "vacío. No se guardó la foto.")};
+    if (!athletes::isPlainFileName(number))
+        return {false,
+                {},
+                QString::fromUtf8("El Nº de Documento \"%1\" no puede ser el nombre de un "
+                                  "archivo. No se guardó la foto.")
+                    .arg(number)};
+    if (picture.isNull())
+        return {false,
+                {},
+                QString::fromUtf8("Todavía no llegó ninguna imagen de la cámara. No se guardó "
+                                  "la foto.")};
+
+    const QString name = number + QStringLiteral(".jpg");
+    const QString path = athletes::photoPath(name);
+    QDir().mkpath(athletes::photoFolder());
+    // Written beside and then put in place: a failure leaves the earlier photo whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !picture.convertToFormat(QImage::Format_RGB32).save(&file, "JPG", 90) || !file.commit())
+        return {false,
+                {},
+                QString::fromUtf8("No se pudo guardar la foto %1 en la carpeta %2: %3")
+                    .arg(name, platform::files::kAthletePhotos, file.errorString())};
+
+    for (const char* other : {".png", ".gif"}) {
+        QFile older(athletes::photoPath(number + QLatin1String(other)));
+        if (older.exists() && !older.remove())
+            return {false,
+                    {},
+                    QString::fromUtf8("Se guardó la foto %1, pero no se pudo quitar %2, que se "
+                                      "mostraría en su lugar: %3")
+                        .arg(name, number + QLatin1String(other), older.errorString())};
+    }
+    return {true, name, {}};
+}
+
+} // namespace credentials

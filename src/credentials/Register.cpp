@@ -1,0 +1,20 @@
+#include "credentials/Register.h"
+
+#include "athletes/Register.h"
+#include "credentials/FormCapImg.h"
+#include "credentials/PhotoButtons.h"
+#include "shell/Launchers.h"
+
+namespace credentials {
+
+void registerWindows()
+{
+    shell::registerMenuAction(QStringLiteral("FormAtle.CmdEliFot"),
+                              [] { removePhoto(athletes::formAtle()); });
+    shell::registerMenuAction(QStringLiteral("FormAtle.CmdExa"),
+                              [] { choosePhoto(athletes::formAtle()); });
+    shell::registerMenuAction(QStringLiteral("FormAtle.CmdWeb"),
+                              [] { takeWebcamPhoto(athletes::formAtle()); });
+}
+
+} // namespace credentials
