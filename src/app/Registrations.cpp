@@ -6,6 +6,7 @@
 #include "entries/Register.h"
 #include "heats/Register.h"
 #include "maintenance/Register.h"
+#include "marks/Register.h"
 #include "photofinish/Register.h"
 #include "reports/Register.h"
 #include "results/Register.h"
@@ -27,6 +28,7 @@ void registerEverything()
     reports::registerWindows();
     heats::registerWindows();
     photofinish::registerWindows();
+    marks::registerWindows();
     credentials::registerWindows();
     maintenance::registerWindows();
 }

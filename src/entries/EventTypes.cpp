@@ -5,47 +5,6 @@
 namespace entries {
 
 using platform::matchesAnyName;
-using platform::nameMatches;
-namespace {
-
-struct TypeGroup {
-    const QString& type;
-    std::initializer_list<const char*> patterns;
-};
-
-} // namespace
-
-std::optional<QString> eventTypeOfName(const QString& eventName)
-{
-    static const TypeGroup groups[] = {
-        {tipo::kVelocidad,
-         {"50",          "60",         "75",       "80",       "100",          "150",
-          "200",         "300",        "400",      "500",      "600",          "800",
-          "1000",        "1200",       "1500",     "2000",     "2400",         "3000",
-          "5000",        "10000",      "20000",    "1 Hora",   "1Hs en Pista", "20Km en Pista",
-          "Ruta 5K",     "Ruta 10K",   "Ruta 21K", "Ruta 42K", "Km Vertical",  "Trail Classic",
-          "Short trail", "Long trail", "*Milla",   "*-60",     "*-80",         "*-100",
-          "*-150",       "*-200",      "*-400",    "*-600",    "*-800",        "*-1000",
-          "*-1200",      "*-1500"}},
-        {tipo::kObstaculo, {"*C/V", "*C/Obst"}},
-        {tipo::kSalto, {"*Alto", "*Largo", "*Triple", "*Garrocha"}},
-        {tipo::kLanzamiento,
-         {"*Martelete", "*Martillo Adaptado", "*Bala", "*Disco", "*Jabalina", "*Martillo",
-          "*Pelota de Beisbol"}},
-        {tipo::kMarcha, {"*Marcha*"}},
-        {tipo::kPosta, {"*Posta*"}},
-        {tipo::kCombinada, {"*hlon", "*hlon Lan."}},
-        {tipo::kPruebaCalle, {"Pruebas Calle*"}},
-        {tipo::kMarathon, {"*Marathon", "Carrera Montaña*"}},
-        {tipo::kCampoATraves, {"*Campo a Traves*"}},
-    };
-    // Every group is tested; a later match overrides an earlier one.
-    std::optional<QString> type;
-    for (const TypeGroup& group : groups)
-        if (matchesAnyName(eventName, group.patterns))
-            type = group.type;
-    return type;
-}
 
 bool isRelayName(const QString& eventName)
 {

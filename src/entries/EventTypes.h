@@ -1,30 +1,15 @@
 #pragma once
 
+#include "platform/text/EventTypeNames.h"
+
 #include <QString>
-#include <optional>
 
 namespace entries {
 
-// Event types as FormMen().AuxTabla holds them; they are compared whole, letter case
-// exact.
-namespace tipo {
-inline const QString kVelocidad = QStringLiteral("VELOCIDAD");
-inline const QString kObstaculo = QStringLiteral("OBSTACULO");
-inline const QString kSalto = QStringLiteral("SALTO");
-inline const QString kSaltoViento = QStringLiteral("SALTO VIENTO");
-inline const QString kLanzamiento = QStringLiteral("LANZAMIENTO");
-inline const QString kMarcha = QStringLiteral("Marcha");
-inline const QString kPosta = QStringLiteral("Posta");
-inline const QString kCombinada = QStringLiteral("Combinada");
-inline const QString kPruebaCalle = QStringLiteral("Prueba Calle");
-inline const QString kMarathon = QStringLiteral("Marathon");
-inline const QString kCampoATraves = QStringLiteral("Campo a Traves");
-} // namespace tipo
-
-// The event type of an event of the entries window, from its Spanish catalogue name.
-// Nothing when the name falls in no group (the caller then keeps the type it had).
-// "SALTO VIENTO" belongs to the results side and never comes out of here.
-std::optional<QString> eventTypeOfName(const QString& eventName);
+// The event types and the type of a catalogue name live with the mark-value reader,
+// which orders marks by them.
+namespace tipo = platform::tipo;
+using platform::eventTypeOfName;
 
 // A relay: the name contains "Posta".
 bool isRelayName(const QString& eventName);

@@ -6,26 +6,7 @@ namespace results {
 namespace {
 
 using Label = ImplementList::Label;
-
-enum class Sex { Any, M, F, NotM, MorF };
-
-struct Case {
-    // Category keys; "masters" stands for every masters group, no key for any category.
-    std::initializer_list<const char*> categories;
-    Sex sex;
-    const char* text;
-    std::initializer_list<const char*> items;
-};
-
-struct Rule {
-    std::initializer_list<const char*> events; // "*x": names ending in "x"; else exact
-    Sex headSex;                               // a head for one sex does nothing for the other
-    Label label;
-    bool chained; // tested only while no earlier chained rule's head held
-    std::initializer_list<Case> cases;
-};
-
-const char* const kMasters = "masters";
+using namespace implement_rules;
 
 // Heights of barriers, then weights of implements. Texts exactly as they are stored.
 const Rule kRules[] = {
@@ -268,12 +249,12 @@ bool eventFits(std::initializer_list<const char*> tests, const QString& eventNam
 
 } // namespace
 
-ImplementList heightsAndWeights(const QString& eventName, const QString& sex,
-                                const QString& category)
+ImplementList implementList(std::span<const Rule> rules, const QString& eventName,
+                            const QString& sex, const QString& category)
 {
     ImplementList list;
     bool chainHeld = false;
-    for (const Rule& rule : kRules) {
+    for (const Rule& rule : rules) {
         if (rule.chained && chainHeld)
             continue;
         if (!eventFits(rule.events, eventName) || !sexFits(rule.headSex, sex))
@@ -290,6 +271,12 @@ ImplementList heightsAndWeights(const QString& eventName, const QString& sex,
         }
     }
     return list;
+}
+
+ImplementList heightsAndWeights(const QString& eventName, const QString& sex,
+                                const QString& category)
+{
+    return implementList(kRules, eventName, sex, category);
 }
 
 QString implementCaption(ImplementList::Label label)

@@ -138,8 +138,9 @@ TEST(JetFunctions, YearMidAndDatesStoredAsText)
         const char* text;
         QVariant year;
     } cases[] = {
-        {"14/03/2025", 2025},       {"1/2/1999", 1999}, {"2024-12-31", 2024},
-        {"31/02/2025", QVariant()}, {"", QVariant()},   {"2025", QVariant()},
+        {"14/03/2025", 2025},       {"1/2/1999", 1999},         {"2024-12-31", 2024},
+        {"31/02/2025", QVariant()}, {"", QVariant()},           {"2025", QVariant()},
+        {"14/03/2025 ", 2025},      {"1a/03/2025", QVariant()}, {"00/03/2025", QVariant()},
     };
     for (const auto& c : cases) {
         const QVariant y = sqlValue("SELECT Year(?)", {QString::fromUtf8(c.text)});

@@ -98,13 +98,19 @@ Table atleta()
                         "altura",
                         "peso",
                         "filtro_web"}),
-                 {uniqueIndex("atleta", {"id_atl"}), plainIndex("atleta", {"nombre"})});
+                 {uniqueIndex("atleta", {"id_atl"}), plainIndex("atleta", {"nombre"}),
+                  // Marks lists and rankings test each mark's athlete by sex and birth year
+                  // and show the name and birth date: all from the index, never the row.
+                  Index{QStringLiteral("ix_atleta_marcas"),
+                        false,
+                        {"id_atl", "sexo", QString::fromUtf8("Año"), "nombre", "Dia", "Mes"}}});
 }
 
 Table eventTable(const char* name, std::vector<Column> columns)
 {
     const QString n = QString::fromUtf8(name);
-    return table(name, std::move(columns), {uniqueIndex(n, {"id_pru"})});
+    // The marks browser and the records find an event's rows by its name.
+    return table(name, std::move(columns), {uniqueIndex(n, {"id_pru"}), plainIndex(n, {"nombre"})});
 }
 
 std::vector<Table> eventTables()
@@ -197,7 +203,8 @@ std::vector<Table> entryTables()
         table("combinadas_tor_atl", combinadas,
               {uniqueIndex("combinadas_tor_atl", {"id_pru", "id_atl", "id_tor"}),
                plainIndex("combinadas_tor_atl", {"id_tor", "numero"}),
-               plainIndex("combinadas_tor_atl", {"id_atl"})}),
+               plainIndex("combinadas_tor_atl", {"id_atl"}),
+               plainIndex("combinadas_tor_atl", {"nombre"})}),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text/DisplayOrder.h"
 #include "platform/text/Jet.h"
 #include "platform/text/Like.h"
+#include "platform/text/MarkValue.h"
 #include "platform/text/SearchFold.h"
 #include "platform/text/Utf8.h"
 
@@ -168,6 +169,20 @@ void fnLen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, argText(argv[0]).size());
 }
 
+// mark_value(mark [, format]): the value markValue reads, Null for a mark without one, so
+// that SQL orders and picks best marks as the program does.
+void fnMarkValue(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const QString format =
+        argc == 2 && sqlite3_value_type(argv[1]) != SQLITE_NULL ? argText(argv[1]) : QString();
+    if (const std::optional<double> value = markValue(argText(argv[0]), format))
+        sqlite3_result_double(ctx, *value);
+    else
+        sqlite3_result_null(ctx);
+}
+
 // IIf(condition, whenTrue, whenFalse): a Null or zero condition is false.
 void fnIIf(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
@@ -206,6 +221,8 @@ bool registerSqlFunctions(sqlite3* db)
         {"len", 1, fnLen},
         {"iif", 3, fnIIf},
         {"datekey", 1, fnDateKey},
+        {"mark_value", 1, fnMarkValue},
+        {"mark_value", 2, fnMarkValue},
         {"search_contains", 2, fnSearch<foldedContains>},
         {"search_begins", 2, fnSearch<foldedBegins>},
     };

@@ -91,8 +91,35 @@ double jetVal(QStringView text)
     return ok && std::isfinite(v) ? v : 0;
 }
 
+namespace {
+
+// The form the program writes, "dd/mm/yyyy", read without the expressions: orderings read
+// a date per row. Nothing for any other text, which the expressions then read.
+std::optional<QDate> writtenDate(QStringView text)
+{
+    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
+        return std::nullopt;
+    const auto number = [text](qsizetype from, qsizetype count) {
+        int n = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return -1;
+            n = n * 10 + (text[i].unicode() - u'0');
+        }
+        return n;
+    };
+    const int day = number(0, 2), month = number(3, 2), year = number(6, 4);
+    if (day < 0 || month < 0 || year < 0)
+        return std::nullopt;
+    return QDate(year, month, day);
+}
+
+} // namespace
+
 std::optional<QDate> parseStoredDate(QStringView text)
 {
+    if (const std::optional<QDate> written = writtenDate(text))
+        return written->isValid() ? written : std::nullopt;
     static const QRegularExpression dmy(
         QStringLiteral(R"(^\s*(\d{1,2})[/-](\d{1,2})[/-](\d{4})\s*$)"));
     static const QRegularExpression ymd(QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2}))"));

@@ -1,10 +1,10 @@
-#include "entries/MarkValue.h"
+#include "platform/text/MarkValue.h"
 
-#include "entries/EventTypes.h"
+#include "platform/text/EventTypeNames.h"
 
 #include <QStringList>
 
-namespace entries {
+namespace platform {
 
 namespace {
 
@@ -112,4 +112,4 @@ int compareMarkValues(std::optional<double> va, std::optional<double> vb, MarkDi
     return aBetter ? -1 : 1;
 }
 
-} // namespace entries
+} // namespace platform
