@@ -1,75 +1,30 @@
 // "Archivo para Descargar" of the tournament window and its schedule twin: the kept copy
 // under the published name, the name saved with the tournament, the copy in the chosen
 // folder and the fixed copy the upload sends; a failed copy stops the ones after it.
+#include "ResultsSiteFixture.h"
 #include "maintenance/DownloadFiles.h"
-#include "maintenance/Register.h"
 #include "maintenance/TournamentWebState.h"
 #include "shell/ModuleState.h"
-#include "tournaments/CurrentTournament.h"
-#include "tournaments/FormTor.h"
-#include "tournaments/TournamentFixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 namespace {
 
-const QString K = QStringLiteral("BRA-XYZ-01/03/2025-Nacional");
-
-class DownloadFilesTest : public testing_support::TournamentTest {
+class DownloadFilesTest : public testing_support::ResultsSiteTest {
 protected:
-    void SetUp() override
-    {
-        TournamentTest::SetUp();
-        maintenance::registerWindows();
-        seams.answerApart = [this](QDialog& d) -> std::optional<int> {
-            auto* box = dynamic_cast<shell::FormAten*>(&d);
-            if (!box)
-                return std::nullopt;
-            messages << box->men();
-            box->cmdCerMen->trigger();
-            return box->result();
-        };
-        insertTournament(K, "Copa", "Nacional", "01/03/2025", "XYZ");
-        exec("UPDATE torneo SET pais = 'BRA'");
-    }
-    void TearDown() override
-    {
-        tournaments::unloadFormTor();
-        TournamentTest::TearDown();
-    }
-
     // The tournament window, modifying the tournament.
     tournaments::FormTor& modifying()
     {
-        tournaments::FormTor& w = tournaments::formTor();
-        w.load();
-        w.cmdnacional->click(); // the tournament is current
+        tournaments::FormTor& w = tournamentWindow();
         w.CmdMod->trigger();
         EXPECT_TRUE(w.CmdBusArch->isEnabled());
         return w;
     }
-
-    QString picked(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = outside.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     static QString base(const QString& name) { return shell::mod().Ruta_Base + name; }
 
-    QTemporaryDir outside; // the user's files
-    QTemporaryDir chosen;  // the folder the user chooses
+    QTemporaryDir chosen; // the folder the user chooses
 };
 
 } // namespace
@@ -77,7 +32,7 @@ protected:
 TEST_F(DownloadFilesTest, APickIsKeptNamedByTheTournamentCopiedToTheChosenFolderAndSaved)
 {
     tournaments::FormTor& w = modifying();
-    seams.fileAnswers = {picked("informe.pdf", "resultados v1"), chosen.path()};
+    seams.fileAnswers = {userFile("informe.pdf", "resultados v1"), chosen.path()};
     w.CmdBusArch->click();
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
@@ -96,7 +51,7 @@ TEST_F(DownloadFilesTest, APickIsKeptNamedByTheTournamentCopiedToTheChosenFolder
     // A second pick, the folder choice cancelled: the copies overwrite, into the folder
     // chosen before; the real extension keeps its dot.
     w.CmdMod->trigger();
-    seams.fileAnswers = {picked("planilla.xlsx", "planilla"), ""};
+    seams.fileAnswers = {userFile("planilla.xlsx", "planilla"), ""};
     w.CmdBusArch->click();
     EXPECT_EQ(messages, QStringList{shown("No Ha Seleccionado un Archivo")});
     EXPECT_EQ(w.text[12]->text(), "BRA_XYZ.xlsx");
@@ -109,7 +64,7 @@ TEST_F(DownloadFilesTest, NoFilePickedChangesNothing)
 {
     tournaments::FormTor& w = modifying();
     w.text[12]->setText("antes.pdf");
-    seams.fileAnswers = {"", outside.filePath("no-existe.pdf")};
+    seams.fileAnswers = {"", userFolder.filePath("no-existe.pdf")};
     w.CmdBusArch->click();
     w.CmdBusArch->click();
     EXPECT_EQ(messages, QStringList(2, shown("NO SE HA ENCONTRADO EL ARCHIVO")));
@@ -124,7 +79,7 @@ TEST_F(DownloadFilesTest, AFailedCopyIsToldNamingTheFileAndTheLaterCopiesDoNotRu
     // The kept copies' folder cannot be made: a file holds its name.
     writeFile("Archivos_resultados", "not a folder");
     tournaments::FormTor& w = modifying();
-    seams.fileAnswers = {picked("informe.pdf", "resultados"), chosen.path()};
+    seams.fileAnswers = {userFile("informe.pdf", "resultados"), chosen.path()};
     w.CmdBusArch->click();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(shown("No se pudo copiar el archivo") + '\n' +
@@ -139,7 +94,7 @@ TEST_F(DownloadFilesTest, AFailedCopyIsToldNamingTheFileAndTheLaterCopiesDoNotRu
     QFile::remove(base("Archivos_resultados"));
     messages.clear();
     ASSERT_TRUE(QDir(chosen.path()).mkdir("BRA_XYZ.pdf"));
-    seams.fileAnswers = {outside.filePath("informe.pdf"), chosen.path()};
+    seams.fileAnswers = {userFolder.filePath("informe.pdf"), chosen.path()};
     w.CmdBusArch->click();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(shown("No se pudo copiar el archivo") + '\n' +
@@ -153,14 +108,14 @@ TEST_F(DownloadFilesTest, AFailedCopyIsToldNamingTheFileAndTheLaterCopiesDoNotRu
 TEST_F(DownloadFilesTest, WithNoFolderEverChosenOnlyTheChosenFolderCopyIsLeftOut)
 {
     tournaments::FormTor& w = modifying();
-    seams.fileAnswers = {picked("informe.pdf", "resultados"), ""};
+    seams.fileAnswers = {userFile("informe.pdf", "resultados"), ""};
     w.CmdBusArch->click();
     EXPECT_EQ(messages, QStringList{shown("No Ha Seleccionado un Archivo")});
     EXPECT_FALSE(QFile::exists("BRA_XYZ.pdf")) << "nothing in the working folder";
     EXPECT_EQ(read(base("Resultado.pdf")), "resultados");
 
     // The folder lives as long as the window: a new opening starts without one.
-    seams.fileAnswers = {outside.filePath("informe.pdf"), chosen.path()};
+    seams.fileAnswers = {userFolder.filePath("informe.pdf"), chosen.path()};
     w.CmdBusArch->click();
     EXPECT_EQ(maintenance::tournamentWebState().Ruta_Sel, chosen.path() + '/');
     w.CmdCan->trigger();
@@ -171,7 +126,7 @@ TEST_F(DownloadFilesTest, WithNoFolderEverChosenOnlyTheChosenFolderCopyIsLeftOut
 TEST_F(DownloadFilesTest, TheScheduleTwinKeepsItsCopyWithoutAFolderChoice)
 {
     tournaments::FormTor& w = modifying();
-    seams.fileAnswers = {picked("programa.pdf", "horario")};
+    seams.fileAnswers = {userFile("programa.pdf", "horario")};
     maintenance::CmdBusArchHor_Click();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(seams.fileCaptions.size(), 1);

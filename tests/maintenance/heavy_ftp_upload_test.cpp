@@ -1,22 +1,14 @@
 // Uploads to a real FTP server on 127.0.0.1 (pyftpdlib): the bytes land where the site
 // expects them, over TLS or, when the administrator allows it, plain FTP; a server without
 // TLS never sees the account unless allowed; a refused login ends in state 11.
+#include "ResultsSiteFixture.h"
 #include "maintenance/DownloadFiles.h"
 #include "maintenance/FormFTP.h"
-#include "maintenance/Register.h"
 #include "maintenance/ResultsServer.h"
-#include "maintenance/TransferStatus.h"
-#include "platform/net/TransferControl.h"
-#include "shell/FormMenWindow.h"
 #include "shell/Settings.h"
 #include "support/LocalFtpServer.h"
-#include "tournaments/CurrentTournament.h"
-#include "tournaments/FormTor.h"
-#include "tournaments/TournamentFixture.h"
 
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -24,23 +16,11 @@ namespace {
 using testing_support::LocalFtpServer;
 using Security = LocalFtpServer::Security;
 
-class HeavyFtpUpload : public testing_support::TournamentTest {
+class HeavyFtpUpload : public testing_support::ResultsSiteTest {
 protected:
     void SetUp() override
     {
-        TournamentTest::SetUp();
-        maintenance::registerWindows();
-        seams.answerApart = [this](QDialog& d) -> std::optional<int> {
-            auto* box = dynamic_cast<shell::FormAten*>(&d);
-            if (!box)
-                return std::nullopt;
-            messages << box->men();
-            box->cmdCerMen->trigger();
-            return box->result();
-        };
-        men.load();
-        insertTournament("BRA-XYZ-01/03/2025-Nacional", "Copa", "Nacional", "01/03/2025", "XYZ");
-        exec("UPDATE torneo SET pais = 'BRA'");
+        ResultsSiteTest::SetUp();
         states =
             QObject::connect(&maintenance::Servidor(), &platform::TransferControl::stateChanged,
                              [this](int s) { seen << s; });
@@ -48,9 +28,7 @@ protected:
     void TearDown() override
     {
         QObject::disconnect(states);
-        maintenance::Servidor().cancel();
-        tournaments::unloadFormTor();
-        TournamentTest::TearDown();
+        ResultsSiteTest::TearDown();
     }
 
     void configure(const LocalFtpServer& server, bool allowUnencrypted,
@@ -65,26 +43,10 @@ protected:
         maintenance::storeResultsServerPassword(password);
     }
 
-    QString file(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = folder.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
     // Sends `path` from the upload window of the tournament window and waits for the end.
     void uploadFromWindow(const QString& path)
     {
-        tournaments::FormTor& w = tournaments::formTor();
-        w.load();
-        w.cmdnacional->click(); // the tournament is current
+        tournaments::FormTor& w = tournamentWindow();
         seams.onNext<maintenance::FormFTP>([path](maintenance::FormFTP& f) {
             f.text->setText(path);
             f.Cmdftp->click();
@@ -98,8 +60,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return !maintenance::Servidor().busy(); }, 60000));
     }
 
-    shell::FormMenWindow men;
-    QTemporaryDir folder;
     QList<int> seen;
     QMetaObject::Connection states;
 };
@@ -111,7 +71,7 @@ TEST_F(HeavyFtpUpload, APlainServerAllowedByTheAdministratorGetsTheFile)
     LocalFtpServer server(Security::Plain);
     configure(server, true);
     const QString tournament = server.folder("public_html/torneos_dinamicos/Usuarios/XYZ");
-    uploadFromWindow(file("informe.pdf", "%PDF resultados"));
+    uploadFromWindow(userFile("informe.pdf", "%PDF resultados"));
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(read(tournament + "/informe.pdf"), "%PDF resultados");
@@ -129,7 +89,7 @@ TEST_F(HeavyFtpUpload, OverTlsPicturesGoToImagenesAndTheResultsFileToTheSharedFo
     const QString results =
         server.folder("public_html/torneos_dinamicos/usuarios/resultadosgenerales");
     QByteArray photo(200'000, 'j');
-    uploadFromWindow(file("fotos.jpg", photo));
+    uploadFromWindow(userFile("fotos.jpg", photo));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_TRUE(read(pictures + "/fotos.jpg") == photo);
     EXPECT_EQ(seen, (QList<int>{1, 3, 4, 5, 6, 12}));
@@ -140,7 +100,7 @@ TEST_F(HeavyFtpUpload, OverTlsPicturesGoToImagenesAndTheResultsFileToTheSharedFo
     // "Archivo para Descargar", then the upload of its fixed copy.
     tournaments::FormTor& w = tournaments::formTor();
     w.CmdMod->trigger();
-    seams.fileAnswers = {file("informe.pdf", "%PDF final"), folder.path()};
+    seams.fileAnswers = {userFile("informe.pdf", "%PDF final"), userFolder.path()};
     w.CmdBusArch->click();
     ASSERT_EQ(w.text[12]->text(), "BRA_XYZ.pdf");
     seen.clear();
@@ -155,7 +115,7 @@ TEST_F(HeavyFtpUpload, TlsRequiredAgainstAPlainServerFailsBeforeTheAccountIsSent
     LocalFtpServer server(Security::Plain);
     configure(server, false);
     server.folder("public_html/torneos_dinamicos/Usuarios/XYZ");
-    uploadFromWindow(file("informe.pdf", "%PDF"));
+    uploadFromWindow(userFile("informe.pdf", "%PDF"));
     EXPECT_EQ(seen.value(seen.size() - 1), 11);
     EXPECT_EQ(seams.pausedMilliseconds, 3000);
     EXPECT_EQ(men.men2(), "");
@@ -173,7 +133,7 @@ TEST_F(HeavyFtpUpload, AWrongPasswordEndsInStateElevenAndTheNextUploadMayStart)
     LocalFtpServer server(Security::Tls);
     configure(server, false, "no-es-la-clave");
     const QString tournament = server.folder("public_html/torneos_dinamicos/Usuarios/XYZ");
-    uploadFromWindow(file("informe.pdf", "%PDF"));
+    uploadFromWindow(userFile("informe.pdf", "%PDF"));
     EXPECT_EQ(seen, (QList<int>{1, 3, 11}));
     EXPECT_FALSE(maintenance::Servidor().lastError().contains("no-es-la-clave"));
     EXPECT_EQ(men.men2(), "");
@@ -181,7 +141,7 @@ TEST_F(HeavyFtpUpload, AWrongPasswordEndsInStateElevenAndTheNextUploadMayStart)
 
     maintenance::storeResultsServerPassword(LocalFtpServer::kPassword);
     seen.clear();
-    uploadFromWindow(file("informe.pdf", "%PDF"));
+    uploadFromWindow(userFile("informe.pdf", "%PDF"));
     EXPECT_EQ(seen.value(seen.size() - 1), 12);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(read(tournament + "/informe.pdf"), "%PDF");

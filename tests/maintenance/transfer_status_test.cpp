@@ -1,21 +1,13 @@
 // The transfer states on the main window's status line, the 3 s waits of states 11 and 12,
 // the unpacking page of the second control, and the upload window's refusals and busy
 // notice (a server that never answers holds the first upload).
+#include "ResultsSiteFixture.h"
 #include "maintenance/FormFTP.h"
-#include "maintenance/Register.h"
 #include "maintenance/ResultsServer.h"
-#include "maintenance/TransferStatus.h"
-#include "platform/net/TransferControl.h"
-#include "shell/FormMenWindow.h"
 #include "shell/Settings.h"
 #include "support/LocalHttpServer.h"
-#include "tournaments/CurrentTournament.h"
-#include "tournaments/FormTor.h"
-#include "tournaments/TournamentFixture.h"
 
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -27,41 +19,8 @@ using testing_support::LocalHttpServer;
 const QString kBusy =
     QStringLiteral("TODAVIA SE ESTAN REALIZANDO OPERACIONES CON EL SERVIDOR, NO SEA APURADO");
 
-class TransferStatusTest : public testing_support::TournamentTest {
+class TransferStatusTest : public testing_support::ResultsSiteTest {
 protected:
-    void SetUp() override
-    {
-        TournamentTest::SetUp();
-        maintenance::registerWindows();
-        seams.answerApart = [this](QDialog& d) -> std::optional<int> {
-            auto* box = dynamic_cast<shell::FormAten*>(&d);
-            if (!box)
-                return std::nullopt;
-            messages << box->men();
-            box->cmdCerMen->trigger();
-            return box->result();
-        };
-        men.load();
-    }
-    void TearDown() override
-    {
-        maintenance::Servidor().cancel();
-        maintenance::Servidor2().cancel();
-        tournaments::unloadFormTor();
-        TournamentTest::TearDown();
-    }
-
-    // The tournament window on a tournament of place code `place`.
-    tournaments::FormTor& tournamentAt(const QString& place)
-    {
-        insertTournament("ARG-" + place + "-01/03/2025-Nacional", "Copa", "Nacional", "01/03/2025",
-                         place);
-        tournaments::FormTor& w = tournaments::formTor();
-        w.load();
-        w.cmdnacional->click(); // the tournament is current
-        return w;
-    }
-
     // Clicks "Subir Archivo al Servidor" of the tournament window and runs `inside` on the
     // upload window it opens.
     void inUploadWindow(tournaments::FormTor& w, std::function<void(maintenance::FormFTP&)> inside)
@@ -75,18 +34,7 @@ protected:
         w.Cmdftp->click();
         EXPECT_TRUE(seams.modalHandlers.empty());
     }
-
-    QString file(const QString& name)
-    {
-        const QString path = folder.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write("datos");
-        return path;
-    }
-
-    shell::FormMenWindow men;
-    QTemporaryDir folder;
+    QString file(const QString& name) { return userFile(name, "datos"); }
 };
 
 // Reads the status line when the program pauses.
@@ -191,9 +139,9 @@ TEST_F(TransferStatusTest, TheSecondControlOpensTheUnpackingPageOnceOnCompletion
 
 TEST_F(TransferStatusTest, TheUploadWindowChoosesOnlyExistingFiles)
 {
-    tournaments::FormTor& w = tournamentAt("XYZ");
+    tournaments::FormTor& w = tournamentWindow();
     const QString informe = file("informe.pdf");
-    seams.fileAnswers = {informe, "", folder.filePath("no-existe.pdf")};
+    seams.fileAnswers = {informe, "", userFolder.filePath("no-existe.pdf")};
     inUploadWindow(w, [&](maintenance::FormFTP& f) {
         f.CmdSeleccionar->click();
         EXPECT_EQ(f.text->text(), informe);
@@ -209,15 +157,15 @@ TEST_F(TransferStatusTest, TheUploadWindowChoosesOnlyExistingFiles)
 TEST_F(TransferStatusTest, AnUploadThatCannotStartSaysWhy)
 {
     // Not configured, no file, no place code, a place code that is no folder name.
-    tournaments::FormTor& w = tournamentAt("XYZ");
+    tournaments::FormTor& w = tournamentWindow();
     const QString informe = file("informe.pdf");
     inUploadWindow(w, [&](maintenance::FormFTP& f) {
         f.text->setText(informe);
         f.Cmdftp->click();
         shell::setSetting("ftp/host", "127.0.0.1");
-        f.text->setText(folder.filePath("no-existe.pdf"));
+        f.text->setText(userFolder.filePath("no-existe.pdf"));
         f.Cmdftp->click();
-        f.text->setText(folder.path());
+        f.text->setText(userFolder.path());
         f.Cmdftp->click();
         f.text->setText(informe);
         w.text[2]->setText("");
@@ -242,7 +190,7 @@ TEST_F(TransferStatusTest, ASecondUploadWhileTheFirstRunsGetsTheBusyNotice)
     LocalHttpServer silent([](const QByteArray&) { return LocalHttpServer::Reply{200, {}, true}; });
     shell::setSetting("ftp/host", "127.0.0.1");
     shell::setSetting("ftp/puerto", silent.port());
-    tournaments::FormTor& w = tournamentAt("XYZ");
+    tournaments::FormTor& w = tournamentWindow();
     const QString informe = file("informe.pdf");
     inUploadWindow(w, [&](maintenance::FormFTP& f) {
         f.text->setText(informe);
