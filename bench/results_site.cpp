@@ -1,5 +1,5 @@
 // The archive of the web copy that the results site unpacks: a web copy of a large
-// meeting (a SQLite file of about 20 MB: 150,000 athlete rows and their entries) packed
+// meeting (a SQLite file of about 12 MB: 150,000 athlete rows) packed
 // into "actualizar_base_competencia.zip", which runs while the window waits.
 #include "maintenance/DatabaseArchive.h"
 #include "platform/Files.h"

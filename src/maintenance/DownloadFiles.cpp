@@ -48,8 +48,11 @@ bool copyReplacing(const QString& from, const QString& to)
 }
 
 // The pick shared by both buttons: the open dialog, the published name and the kept copy
-// in `keptFolder`. The published name, or nothing after a notice.
-std::optional<QString> pickAndKeep(tournaments::FormTor& window, const QString& keptFolder)
+// in `keptFolder`. The published name, or nothing after a notice. A name longer than
+// `nameBox` holds is refused: the box would cut it, and the saved name would then name no
+// kept copy.
+std::optional<QString> pickAndKeep(tournaments::FormTor& window, const QString& keptFolder,
+                                   const QLineEdit& nameBox)
 {
     const QString picked = platform::seams::fileDialogs().openFile(
         &window, shell::Rut_Traducir_Texto(QStringLiteral("ELIJA EL ARCHIVO QUE DESEA VINCULAR")),
@@ -65,6 +68,10 @@ std::optional<QString> pickAndKeep(tournaments::FormTor& window, const QString& 
         shell::notice(QString::fromUtf8("El país y las siglas del lugar del torneo no sirven "
                                         "como nombre de archivo"),
                       country + u'_' + place);
+        return std::nullopt;
+    }
+    if (name->size() > nameBox.maxLength()) {
+        shell::notice(QStringLiteral("El nombre del archivo a publicar es demasiado largo"), *name);
         return std::nullopt;
     }
     TournamentWebState& state = tournamentWebState();
@@ -93,7 +100,7 @@ void uploadFixedCopy(const QString& fixedName, QLineEdit* nameBox,
 void CmdBusArch_Click()
 {
     tournaments::FormTor& window = tournaments::formTor();
-    const std::optional<QString> name = pickAndKeep(window, kResultsFiles);
+    const std::optional<QString> name = pickAndKeep(window, kResultsFiles, *window.text[12]);
     if (!name)
         return;
     window.text[12]->setText(*name);
@@ -108,7 +115,7 @@ void CmdBusArch_Click()
 void CmdBusArchHor_Click()
 {
     tournaments::FormTor& window = tournaments::formTor();
-    const std::optional<QString> name = pickAndKeep(window, kScheduleFiles);
+    const std::optional<QString> name = pickAndKeep(window, kScheduleFiles, *window.text[13]);
     if (!name)
         return;
     const TournamentWebState& state = tournamentWebState();

@@ -60,16 +60,22 @@ TEST_F(DownloadFilesTest, APickIsKeptNamedByTheTournamentCopiedToTheChosenFolder
     EXPECT_EQ(read(base("Resultado.xlsx")), "planilla");
 }
 
-TEST_F(DownloadFilesTest, NoFilePickedChangesNothing)
+TEST_F(DownloadFilesTest, NoFilePickedOrANameLongerThanTheBoxChangesNothing)
 {
     tournaments::FormTor& w = modifying();
     w.text[12]->setText("antes.pdf");
-    seams.fileAnswers = {"", userFolder.filePath("no-existe.pdf")};
+    // "BRA_XYZ." and this extension make 51 characters; the box takes 50.
+    const QString longName = userFile("informe." + QString(43, 'x'), "resultados");
+    seams.fileAnswers = {"", userFolder.filePath("no-existe.pdf"), longName};
     w.CmdBusArch->click();
     w.CmdBusArch->click();
-    EXPECT_EQ(messages, QStringList(2, shown("NO SE HA ENCONTRADO EL ARCHIVO")));
+    w.CmdBusArch->click();
+    EXPECT_EQ(messages, (QStringList{shown("NO SE HA ENCONTRADO EL ARCHIVO"),
+                                     shown("NO SE HA ENCONTRADO EL ARCHIVO"),
+                                     shown("El nombre del archivo a publicar es demasiado largo") +
+                                         "\nBRA_XYZ." + QString(43, 'x')}));
     EXPECT_EQ(w.text[12]->text(), "antes.pdf");
-    EXPECT_EQ(seams.fileCaptions.size(), 2) << "no folder was asked for";
+    EXPECT_EQ(seams.fileCaptions.size(), 3) << "no folder was asked for";
     EXPECT_FALSE(QDir(base("Archivos_resultados")).exists());
     EXPECT_TRUE(maintenance::tournamentWebState().Ruta_Arc.isEmpty());
 }
