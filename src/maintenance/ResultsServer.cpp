@@ -19,10 +19,6 @@ const QString kAllowUnencrypted = QStringLiteral("ftp/permitir_sin_cifrar");
 const QString kCaFile = QStringLiteral("ftp/certificados");
 const QString kWebSite = QStringLiteral("sitio_web/url");
 
-// The results site's own account, used until the installation stores another.
-const QString kDefaultUser = QStringLiteral("Ordavix");
-const QString kDefaultPassword = QStringLiteral("Brumas904");
-
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 QString settingsFile()
@@ -47,8 +43,8 @@ platform::FtpAccount resultsServerAccount()
     platform::FtpAccount account;
     account.host = shell::setting(kHost).toString().trimmed();
     account.port = shell::setting(kPort, 21).toInt();
-    account.user = shell::setting(kUser, kDefaultUser).toString();
-    account.password = shell::setting(kPassword, kDefaultPassword).toString();
+    account.user = shell::setting(kUser).toString();
+    account.password = shell::setting(kPassword).toString();
     account.allowUnencrypted = shell::setting(kAllowUnencrypted, false).toBool();
     account.caFile = shell::setting(kCaFile).toString().trimmed();
     return account;
@@ -56,7 +52,11 @@ platform::FtpAccount resultsServerAccount()
 
 bool resultsServerConfigured()
 {
-    return !shell::setting(kHost).toString().trimmed().isEmpty();
+    // No account is built in: an installation that has not stored its own sends nothing.
+    for (const QString& key : {kHost, kUser, kPassword})
+        if (shell::setting(key).toString().trimmed().isEmpty())
+            return false;
+    return true;
 }
 
 void storeResultsServerPassword(const QString& password)
@@ -95,9 +95,11 @@ QUrl unpackingPage()
 void noticeNotConfigured(SiteSetting setting)
 {
     const bool ftp = setting == SiteSetting::FtpHost;
-    shell::notice(ftp ? QStringLiteral("No se ha configurado el servidor de resultados")
-                      : QStringLiteral("No se ha configurado el sitio web de resultados"),
-                  settingsFile() + QStringLiteral(": ") + (ftp ? kHost : kWebSite));
+    shell::notice(
+        ftp ? QStringLiteral("No se ha configurado el servidor de resultados")
+            : QStringLiteral("No se ha configurado el sitio web de resultados"),
+        settingsFile() + QStringLiteral(": ") +
+            (ftp ? QStringList{kHost, kUser, kPassword}.join(QStringLiteral(", ")) : kWebSite));
 }
 
 } // namespace maintenance

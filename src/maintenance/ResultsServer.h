@@ -10,7 +10,7 @@ namespace maintenance {
 // The results site, as the installation's settings file ("velmarok.ini") describes it:
 //   ftp/host                   the FTP server; empty = not configured
 //   ftp/puerto                 21
-//   ftp/usuario, ftp/clave     the account
+//   ftp/usuario, ftp/clave     the account (none built in: all three must be set)
 //   ftp/permitir_sin_cifrar    true only for a server without TLS (an administrator's choice)
 //   ftp/certificados           a file of certificates to trust instead of the system's
 //   sitio_web/url              the web site's address (the unpacking page lies under it)

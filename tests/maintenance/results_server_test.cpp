@@ -42,14 +42,14 @@ constexpr QFile::Permissions kShared =
 
 } // namespace
 
-TEST_F(ResultsServerTest, TheAccountComesFromTheSettingsWithTheSiteAccountAsDefault)
+TEST_F(ResultsServerTest, TheAccountComesFromTheSettingsAndNoneIsBuiltIn)
 {
     platform::FtpAccount a = resultsServerAccount();
     EXPECT_EQ(a.host, "");
     EXPECT_FALSE(resultsServerConfigured());
     EXPECT_EQ(a.port, 21);
-    EXPECT_EQ(a.user, "Ordavix");
-    EXPECT_EQ(a.password.size(), 9);
+    EXPECT_EQ(a.user, "");
+    EXPECT_EQ(a.password, "");
     EXPECT_FALSE(a.allowUnencrypted) << "TLS unless an administrator says otherwise";
     EXPECT_EQ(a.caFile, "");
 
@@ -58,6 +58,8 @@ TEST_F(ResultsServerTest, TheAccountComesFromTheSettingsWithTheSiteAccountAsDefa
     shell::setSetting("ftp/usuario", "federacion");
     shell::setSetting("ftp/permitir_sin_cifrar", true);
     shell::setSetting("ftp/certificados", "/etc/velmarok/ca.pem");
+    EXPECT_FALSE(resultsServerConfigured()) << "a host and a user without a password";
+    storeResultsServerPassword("s3creta");
     a = resultsServerAccount();
     EXPECT_TRUE(resultsServerConfigured());
     EXPECT_EQ(a.host, "ftp.resultados.example");

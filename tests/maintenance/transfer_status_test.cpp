@@ -21,6 +21,12 @@ const QString kBusy =
 
 class TransferStatusTest : public testing_support::ResultsSiteTest {
 protected:
+    static void configureAccount(const QString& host)
+    {
+        shell::setSetting("ftp/host", host);
+        shell::setSetting("ftp/usuario", "federacion");
+        maintenance::storeResultsServerPassword("s3creta");
+    }
     // Clicks "Subir Archivo al Servidor" of the tournament window and runs `inside` on the
     // upload window it opens.
     void inUploadWindow(tournaments::FormTor& w, std::function<void(maintenance::FormFTP&)> inside)
@@ -162,7 +168,7 @@ TEST_F(TransferStatusTest, AnUploadThatCannotStartSaysWhy)
     inUploadWindow(w, [&](maintenance::FormFTP& f) {
         f.text->setText(informe);
         f.Cmdftp->click();
-        shell::setSetting("ftp/host", "127.0.0.1");
+        configureAccount("127.0.0.1");
         f.text->setText(userFolder.filePath("no-existe.pdf"));
         f.Cmdftp->click();
         f.text->setText(userFolder.path());
@@ -175,7 +181,8 @@ TEST_F(TransferStatusTest, AnUploadThatCannotStartSaysWhy)
     });
     ASSERT_EQ(messages.size(), 5);
     EXPECT_EQ(messages[0], shown("No se ha configurado el servidor de resultados") + "\n" +
-                               shell::mod().Ruta_Base + "velmarok.ini: ftp/host");
+                               shell::mod().Ruta_Base +
+                               "velmarok.ini: ftp/host, ftp/usuario, ftp/clave");
     EXPECT_TRUE(messages[1].startsWith(shown("NO SE HA ENCONTRADO EL ARCHIVO")));
     EXPECT_TRUE(messages[1].endsWith("no-existe.pdf")) << "the path, as typed";
     EXPECT_TRUE(messages[2].startsWith(shown("NO SE HA ENCONTRADO EL ARCHIVO"))) << "a folder";
@@ -188,7 +195,7 @@ TEST_F(TransferStatusTest, AnUploadThatCannotStartSaysWhy)
 TEST_F(TransferStatusTest, ASecondUploadWhileTheFirstRunsGetsTheBusyNotice)
 {
     LocalHttpServer silent([](const QByteArray&) { return LocalHttpServer::Reply{200, {}, true}; });
-    shell::setSetting("ftp/host", "127.0.0.1");
+    configureAccount("127.0.0.1");
     shell::setSetting("ftp/puerto", silent.port());
     tournaments::FormTor& w = tournamentWindow();
     const QString informe = file("informe.pdf");
