@@ -14,15 +14,20 @@ QString fixedFolder()
     return root;
 }
 
+bool files::isPlainName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return false;
+    for (QChar c : name)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 std::optional<QString> files::roadRaceCategoryFile(const QString& placeCode)
 {
-    if (placeCode.isEmpty() || placeCode == QLatin1String(".") ||
-        placeCode.contains(QLatin1String("..")))
+    if (!isPlainName(placeCode) || placeCode.contains(u'\'') || placeCode.contains(u'"'))
         return std::nullopt;
-    for (QChar c : placeCode)
-        if (c == u'/' || c == u'\\' || c == u'\'' || c == u'"' ||
-            c.category() == QChar::Other_Control)
-            return std::nullopt;
     return placeCode + QStringLiteral(".txt");
 }
 

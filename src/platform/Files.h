@@ -24,6 +24,18 @@ inline const QString kSettings = QStringLiteral("velmarok.ini");
 inline const QString kAthletePhotos = QStringLiteral("Atletas"); // folder
 inline const QString kCaptureSettings = QStringLiteral("InfoPlanilla.txt");
 
+// The results site: the reduced web copy of the database and the archive made of it, the
+// kept copies of the tournaments' downloadable files (folders, each file named by
+// tournament) and the fixed copies the uploads send ("Resultado" or "horarios" followed by
+// the file's extension).
+inline const QString kWebCopy = QStringLiteral("base_de_datos_Web/base_competencia.db");
+inline const QString kWebArchive =
+    QStringLiteral("base_de_datos_Web/actualizar_base_competencia.zip");
+inline const QString kResultsFiles = QStringLiteral("Archivos_resultados"); // folder
+inline const QString kScheduleFiles = QStringLiteral("Archivos_horarios");  // folder
+inline const QString kResultsFixedCopy = QStringLiteral("Resultado");
+inline const QString kScheduleFixedCopy = QStringLiteral("horarios");
+
 // Workbook templates, named without their extension: each is looked up as .xlsx, then
 // .xls (platform::workbook::findTemplate). The exports' templates and their working
 // copies (which take the template's extension) lie in the fixed folder, whatever the
@@ -38,6 +50,10 @@ inline const QString kTimetableTemplate = QStringLiteral("programa_horario");
 inline const QString kTimetableCopy = QStringLiteral("programa_horario_aux");
 inline const QString kTeamPointsTemplate = QStringLiteral("puntaje");
 inline const QString kMedalTableTemplate = QStringLiteral("medallero");
+
+// True for a name that stays one entry of the folder it is put in: not empty, no "..", no
+// folder separator ("/" or "\") and no control character.
+bool isPlainName(const QString& name);
 
 // The road-race category file of a place: "<place code>.txt". Nothing when the code is
 // not a plain file name (empty, a folder separator, "..", a quote or a control character),

@@ -1,7 +1,6 @@
 #include "platform/net/HttpGet.h"
 
-#include <curl/curl.h>
-#include <mutex>
+#include "platform/net/CurlSupport.h"
 
 namespace platform {
 namespace {
@@ -24,17 +23,6 @@ size_t collect(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
-int stopWhenAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
-}
-
-void initialiseOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 } // namespace
 
 HttpResponse httpGet(const QUrl& url, const HttpOptions& options)
@@ -45,7 +33,7 @@ HttpResponse httpGet(const QUrl& url, const HttpOptions& options)
         response.error = QStringLiteral("not an http or https address: ") + url.toString();
         return response;
     }
-    initialiseOnce();
+    curl::initialiseOnce();
     CURL* curl = curl_easy_init();
     if (!curl) {
         response.error = QStringLiteral("cannot start an HTTP request");
@@ -69,11 +57,7 @@ HttpResponse httpGet(const QUrl& url, const HttpOptions& options)
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    if (options.stop) {
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &stopWhenAsked);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.stop));
-    }
+    curl::stopWhen(curl, options.stop);
 
     const CURLcode rc = curl_easy_perform(curl);
     if (rc == CURLE_OK) {
@@ -83,8 +67,7 @@ HttpResponse httpGet(const QUrl& url, const HttpOptions& options)
         response.body.clear();
         response.error = sink.tooLong ? QStringLiteral("the answer is too long")
                          : rc == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("stopped")
-                         : errorText[0]                    ? QString::fromUtf8(errorText)
-                                        : QString::fromUtf8(curl_easy_strerror(rc));
+                                                           : curl::failureText(rc, errorText);
     }
     curl_easy_cleanup(curl);
     return response;

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class WorkerLink;
+
 // An HTTP GET (see httpGet) that runs on a worker thread, so that the window that asked
 // stays responsive while the service answers or the time-outs run out. It starts when
 // constructed and reports once: `finished` comes on the thread that created it, and the
@@ -25,10 +27,9 @@ signals:
     void finished(const platform::HttpResponse& response);
 
 private:
-    struct Shared;
     void deliver(const HttpResponse& response);
 
-    std::shared_ptr<Shared> m_shared;
+    std::shared_ptr<WorkerLink> m_link;
 };
 
 } // namespace platform

@@ -1,0 +1,154 @@
+#include "maintenance/TransferStatus.h"
+
+#include "maintenance/ResultsServer.h"
+#include "platform/net/TransferControl.h"
+#include "platform/seams/Seams.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenWindow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace maintenance {
+namespace {
+
+using platform::TransferState;
+
+constexpr int kStatusPauseMs = 3000;
+
+platform::TransferControl* makeControl(void (*handler)(int))
+{
+    auto* control = new platform::TransferControl(QCoreApplication::instance());
+    QObject::connect(control, &platform::TransferControl::stateChanged, control, handler);
+    return control;
+}
+
+void enableMainWindow()
+{
+    if (auto* men = shell::FormMenWindow::loadedInstance())
+        men->setEnabled(true);
+}
+
+void writeState(int state, Control control)
+{
+    if (const std::optional<QString> text = transferStateText(state, control))
+        shell::setStatusLine(*text);
+}
+
+void tellFailure(const platform::TransferControl& control)
+{
+    // For whoever looks after the installation; the window only says that it failed.
+    if (!control.lastError().isEmpty())
+        qWarning("upload to the results server failed: %s", qUtf8Printable(control.lastError()));
+}
+
+} // namespace
+
+platform::TransferControl& Servidor()
+{
+    static platform::TransferControl* control = makeControl(Servidor_StateChanged);
+    return *control;
+}
+
+platform::TransferControl& Servidor2()
+{
+    static platform::TransferControl* control = makeControl(Servidor2_StateChanged);
+    return *control;
+}
+
+std::optional<QString> transferStateText(int state, Control control)
+{
+    switch (state) {
+    case platform::NoState:
+        return QString::fromUtf8("No  Hay  Información A Informar");
+    case platform::Resolving:
+        return QString::fromUtf8("El sistema está buscando la dirección IP del host especificado");
+    case platform::Resolved:
+        return QString::fromUtf8("El Sistema encontró la dirección IP del Servidor especificado");
+    case platform::Connecting:
+        return QString::fromUtf8("El Sistema está conectando con el equipo Servidor");
+    case platform::Connected:
+        if (control == Control::Servidor2)
+            return QString::fromUtf8("El Sistema conectó correctamente con el equipo Servidor");
+        return QString();
+    case platform::Requesting:
+        return QString::fromUtf8("El Sistema está enviando una solicitud al equipo Servidor");
+    case platform::RequestSent:
+        return QString::fromUtf8("El Sistema envió correctamente la solicitud- espere por favor");
+    case platform::Receiving:
+        return QString::fromUtf8("El Sistema está recibiendo una respuesta del equipo Servidor");
+    case platform::Received:
+        return QString::fromUtf8(
+            "El Sistema recibió correctamente una respuesta del equipo Servidor");
+    case platform::Disconnecting:
+        return QString::fromUtf8("El Sistema se está desconectando del equipo Servidor");
+    case platform::Disconnected:
+        return QString();
+    case platform::Failed:
+        return QString::fromUtf8("Se produjo un error en la comunicación con el equipo Servidor");
+    case platform::Completed:
+        return QStringLiteral("La base de datos se actualizo correctamente");
+    default:
+        return std::nullopt;
+    }
+}
+
+void Servidor_StateChanged(int state)
+{
+    writeState(state, Control::Servidor);
+    if (state == platform::Failed) {
+        tellFailure(Servidor());
+        enableMainWindow();
+        platform::seams::pause(kStatusPauseMs); // the error text stays meanwhile
+        shell::setStatusLine(QString());
+    } else if (state == platform::Completed) {
+        platform::seams::pause(kStatusPauseMs);
+        shell::setStatusLine(QString());
+        // The connection closed with the transfer; this frees the control.
+        Servidor().cancel();
+    }
+}
+
+void Servidor2_StateChanged(int state)
+{
+    writeState(state, Control::Servidor2);
+    if (state == platform::Failed) {
+        tellFailure(Servidor2());
+        enableMainWindow();
+        shell::setStatusLine(QString());
+    } else if (state == platform::Completed) {
+        platform::seams::pause(kStatusPauseMs);
+        shell::setStatusLine(QString());
+        Servidor2().cancel();
+        const QUrl page = unpackingPage();
+        if (page.isValid())
+            platform::seams::urlOpener().open(page);
+        else
+            noticeNotConfigured(SiteSetting::WebSite);
+    }
+}
+
+void uploadToResultsServer(const QString& localFile, const QStringList& remotePath)
+{
+    if (!QFileInfo(localFile).isFile()) {
+        shell::notice(QStringLiteral("NO SE HA ENCONTRADO EL ARCHIVO"), localFile);
+        return;
+    }
+    if (!resultsServerConfigured()) {
+        noticeNotConfigured(SiteSetting::FtpHost);
+        return;
+    }
+    shell::setStatusLine(QStringLiteral("SUBIENDO EL ARCHIVO"));
+    if (!Servidor().upload(resultsServerAccount(), localFile, remotePath))
+        shell::notice(QStringLiteral(
+            "TODAVIA SE ESTAN REALIZANDO OPERACIONES CON EL SERVIDOR, NO SEA APURADO"));
+}
+
+void Rut_Copia()
+{
+    shell::setStatusLine(QStringLiteral("Actualizando"));
+    shell::setStatusLine(QString());
+    shell::notice(QStringLiteral("La base se ha actualizado correctamente en el Servidor Web"));
+}
+
+} // namespace maintenance

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+class TransferControl;
+}
+
+namespace maintenance {
+
+// The program's two transfer controls: `Servidor` sends the uploads of the tournament
+// window and of its upload window; `Servidor2` serves the updating of the site's database
+// by an archive (nothing starts a request on it yet). Each runs one request at a time and
+// writes its states to the main window's status line.
+platform::TransferControl& Servidor();
+platform::TransferControl& Servidor2();
+
+enum class Control { Servidor, Servidor2 };
+
+// What the status line shows for a transfer state: nothing to write (the state is not
+// one of 0 to 12), an empty text (the line is emptied) or the text.
+std::optional<QString> transferStateText(int state, Control control);
+
+// The handlers of the controls' state changes. 11 (error) leaves the error text for 3 s
+// on `Servidor`; 12 (completed) shows its text for 3 s, then frees the control, and
+// `Servidor2` then opens the site's unpacking page.
+void Servidor_StateChanged(int state);
+void Servidor2_StateChanged(int state);
+
+// An upload through `Servidor`: says "SUBIENDO EL ARCHIVO" and starts it. Refused, with a
+// notice, when the file is missing or the server is not configured; while an earlier
+// request runs, the busy notice.
+void uploadToResultsServer(const QString& localFile, const QStringList& remotePath);
+
+// Tells that the web server's database was updated (nothing calls it yet).
+void Rut_Copia();
+
+} // namespace maintenance

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+namespace platform {
+
+// The tie between a transfer running on the network threads and the object that waits for
+// it on its own thread. The worker posts what it has to tell through post(); it reaches
+// the owner, in order, while the owner lives and nobody has stopped the work. The owner
+// detaches in its destructor, so the worker never posts to a deleted object.
+class WorkerLink {
+public:
+    explicit WorkerLink(QObject* owner) : m_owner(owner) {}
+
+    // Set by the owner to stop the transfer; the worker's transfer reads it as its stop flag.
+    std::atomic<bool> stop{false};
+
+    // Runs `call` on the owner's thread, later, unless the work was stopped or the owner
+    // has gone by then.
+    void post(std::function<void()> call);
+    // The owner is going: nothing more reaches it and the transfer stops.
+    void detach();
+
+private:
+    std::mutex m_mutex;
+    QObject* m_owner;
+};
+
+// Starts `job` on the threads of the program's transfers. They are threads of their own:
+// a service that hangs must not hold up the program's other background work, and a few
+// stopped transfers may still be winding down.
+void runTransfer(std::function<void()> job);
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/net/CurlSupport.h"
+
+#include <mutex>
+
+namespace platform::curl {
+namespace {
+
+int stopWhenAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
+} // namespace
+
+void initialiseOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void stopWhen(CURL* handle, const std::atomic<bool>* stop)
+{
+    if (!stop)
+        return;
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &stopWhenAsked);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
+}
+
+QString failureText(CURLcode rc, const char* errorBuffer)
+{
+    return errorBuffer && errorBuffer[0] ? QString::fromUtf8(errorBuffer)
+                                         : QString::fromUtf8(curl_easy_strerror(rc));
+}
+
+} // namespace platform::curl

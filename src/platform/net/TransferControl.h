@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/net/FtpUpload.h"
+
+#include <QObject>
+#include <memory>
+
+namespace platform {
+
+class WorkerLink;
+
+// The program's transfer control: one upload at a time on a worker thread, its states
+// reported as stateChanged on the thread that owns the control, in order, the last one
+// Failed (11) or Completed (12). While a request runs, another is refused; the request
+// ends once the handlers of its last state have returned, or when cancel() is called.
+class TransferControl : public QObject {
+    Q_OBJECT
+public:
+    explicit TransferControl(QObject* parent = nullptr);
+    ~TransferControl() override;
+
+    // Starts sending `localFile` to `remotePath` (see ftpUpload); false, and nothing
+    // started, while an earlier request runs.
+    bool upload(const FtpAccount& account, const QString& localFile, const QStringList& remotePath);
+    bool busy() const { return m_link != nullptr; }
+    // Stops the running request, which reports nothing more, and frees the control.
+    void cancel();
+    // Why the last request failed; it never holds the password.
+    QString lastError() const { return m_lastError; }
+
+    // The transfer options of every request (time-outs); the stop flag is the control's.
+    FtpOptions options;
+
+signals:
+    void stateChanged(int state);
+
+private:
+    void report(const std::shared_ptr<WorkerLink>& link, int state);
+    void finish(const std::shared_ptr<WorkerLink>& link, const FtpOutcome& outcome);
+
+    std::shared_ptr<WorkerLink> m_link; // of the running request
+    QString m_lastError;
+};
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""An FTP server on 127.0.0.1 for the tests of the program's uploads.
+
+It serves --root to one account, on a free port that it prints as its first line of
+output, writes every command line it receives to --log (the password included: the
+tests look for what a client sent), and stops when killed. With --tls it makes a
+self-signed certificate for 127.0.0.1 in --certs (cert.pem, which the client is told to
+trust) and refuses every command but the TLS negotiation until the control and data
+connections are encrypted; without it, it knows no TLS at all.
+"""
+import argparse
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def make_certificate(folder):
+    from OpenSSL import crypto
+
+    key = crypto.PKey()
+    key.generate_key(crypto.TYPE_RSA, 2048)
+    cert = crypto.X509()
+    cert.set_version(2)
+    cert.get_subject().CN = "127.0.0.1"
+    cert.set_serial_number(1)
+    cert.gmtime_adj_notBefore(-60)
+    cert.gmtime_adj_notAfter(24 * 3600)
+    cert.set_issuer(cert.get_subject())
+    cert.set_pubkey(key)
+    cert.add_extensions([
+        crypto.X509Extension(b"subjectAltName", False, b"IP:127.0.0.1"),
+        crypto.X509Extension(b"basicConstraints", True, b"CA:TRUE"),
+    ])
+    cert.sign(key, "sha256")
+    cert_file = os.path.join(folder, "cert.pem")
+    key_file = os.path.join(folder, "key.pem")
+    with open(cert_file, "wb") as f:
+        f.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
+    with open(key_file, "wb") as f:
+        f.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key))
+    return cert_file, key_file
+
+
+class TlsDataHandler(TLS_DTPHandler):
+    # curl starts TLS on a passive data connection before it sends its transfer command;
+    # pyftpdlib's data handler would drop a connection that speaks before that command.
+    def readable(self):
+        if self._ssl_requested and not self._initialized:
+            return True
+        return super().readable()
+
+
+def logging_handler(base, log_path):
+    class Handler(base):
+        def pre_process_command(self, line, cmd, arg):
+            with open(log_path, "a", encoding="utf-8") as log:
+                log.write(line + "\n")
+            return super().pre_process_command(line, cmd, arg)
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--user", required=True)
+    parser.add_argument("--password", required=True)
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--tls", action="store_true")
+    parser.add_argument("--certs")
+    args = parser.parse_args()
+
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(args.user, args.password, args.root, perm="elradfmw")
+    handler = logging_handler(TLS_FTPHandler if args.tls else FTPHandler, args.log)
+    handler.authorizer = authorizer
+    if args.tls:
+        handler.certfile, handler.keyfile = make_certificate(args.certs)
+        handler.tls_control_required = True
+        handler.tls_data_required = True
+        handler.dtp_handler = TlsDataHandler
+    handler.banner = "test server ready"
+
+    server = FTPServer(("127.0.0.1", 0), handler)
+    print(server.address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    # Quiet: the tests read the command log, not pyftpdlib's own lines.
+    import logging
+    logging.basicConfig(level=logging.ERROR)
+    sys.exit(main())
