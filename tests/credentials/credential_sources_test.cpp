@@ -3,6 +3,10 @@
 #include "CredentialsFixture.h"
 #include "credentials/CardAthletes.h"
 #include "credentials/PlaceList.h"
+#include "shell/FormBusCom.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace credentials;
 using namespace credentials_test;
@@ -37,7 +41,7 @@ TEST_F(CredentialSources, PlaceListIsTheTeamsTableByTableThenTheTwoFixedEntries)
     exec("INSERT INTO Asociacion (Id_Aso, nombre) VALUES ('B', 'BETA')");
     EXPECT_EQ(placeList(), QStringList({"ALFA", "ZETA", "BETA", "MUNDIALES", "SUDAMERICA"}));
 
-    whenShown([](FormCre& w) {
+    whenShown([this](FormCre& w) {
         EXPECT_EQ(testing_support::items(w.List_lug),
                   QStringList({"ALFA", "ZETA", "BETA", "MUNDIALES", "SUDAMERICA"}));
         EXPECT_EQ(w.List_lug->currentText(), "SUDAMERICA");
@@ -45,6 +49,18 @@ TEST_F(CredentialSources, PlaceListIsTheTeamsTableByTableThenTheTwoFixedEntries)
         w.List_lug->setFocus();
         QTest::keyClicks(w.List_lug, "al");
         EXPECT_EQ(w.List_lug->currentText(), "SUDAMERICA");
+
+        // The red strip opens the list search box, which drives the place box.
+        seams.onNext<shell::FormBusCom>([&w](shell::FormBusCom& box) {
+            QTest::keyClicks(box.Buscar, "be");
+            EXPECT_EQ(w.List_lug->currentText(), "BETA");
+            box.Buscar->setText("q");
+            EXPECT_EQ(w.List_lug->currentText(), "ALFA") << "no match: the first item";
+            box.Buscar->setText("mun");
+            return int(QDialog::Accepted);
+        });
+        w.CmdBusLug->click();
+        EXPECT_EQ(w.List_lug->currentText(), "MUNDIALES");
     });
     shell::menuAction("Creden")();
 
