@@ -2,8 +2,10 @@
 
 #include "athletes/Register.h"
 #include "credentials/FormCapImg.h"
+#include "credentials/FormCre.h"
 #include "credentials/PhotoButtons.h"
 #include "shell/Launchers.h"
+#include "tournaments/TournamentActions.h"
 
 namespace credentials {
 
@@ -15,6 +17,10 @@ void registerWindows()
                               [] { choosePhoto(athletes::formAtle()); });
     shell::registerMenuAction(QStringLiteral("FormAtle.CmdWeb"),
                               [] { takeWebcamPhoto(athletes::formAtle()); });
+    shell::registerMenuAction(QStringLiteral("Creden"), openFromMainMenu);
+    shell::registerMenuAction(QStringLiteral("FormAtle.CmdCre"),
+                              [] { openFromAthletesWindow(athletes::formAtle()); });
+    tournaments::registerTournamentAction(QStringLiteral("CmdCred"), openFromTournament);
 }
 
 } // namespace credentials
