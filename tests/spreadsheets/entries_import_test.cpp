@@ -224,3 +224,40 @@ TEST_F(EntriesImport, ACancelledDialogOrAFileThatIsNoWorkbookChangesNothing)
     EXPECT_EQ(w.List_pru->currentText(), "200");
     EXPECT_EQ(w.AuxXLS, 0);
 }
+
+TEST_F(EntriesImport, ARelayRowHasItsTeamComposedByTheUser)
+{
+    registered("ARG", "3", "Tres Atleta", "1990");
+    registered("ARG", "4", "Cuatro Atleta", "1990");
+    const QString path = workbook({
+        row("Mayores", "M", "posta 4x100", "Diaz Pablo", "30111222", "40.10", "5"),
+        row("Mayores", "M", "Posta 4x100", "Sosa Bruno", "41234567", "41.20"),
+    });
+    const auto pick = [](FormAtle& a, const QString& name) {
+        a.txtBus->setText(name);
+        a.CmdBus_Click();
+        ASSERT_EQ(a.boxText(athletes::BoxName), name);
+        a.CmdEle1->click();
+    };
+    seams.onNext<FormAtle>([&pick](FormAtle& a) {
+        EXPECT_EQ(a.list().RecordCount(), 1) << "the row's athlete listed first";
+        a.CmdEle1->click();
+        for (const char* name : {"Sosa Bruno", "Tres Atleta", "Cuatro Atleta"})
+            pick(a, name);
+        return a.result();
+    });
+    seams.onNext<FormAtle>([](FormAtle& a) {
+        a.reject(); // no team
+        return a.result();
+    });
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, path);
+    EXPECT_EQ(rows("SELECT id_pru, id_atl_1, id_atl_2, id_atl_3, id_atl_4, Nombre, numero, "
+                   "mejor_marca, Club FROM posta_tor_atl"),
+              QStringList{T + "-Mayores-M-Posta 4x100-Electronico-Final_A|ARG-30111222|"
+                              "ARG-41234567|ARG-3|ARG-4|/Diaz Pablo/Sosa Bruno/Tres Atleta/"
+                              "Cuatro Atleta|005|40.10|-"});
+    EXPECT_EQ(messages,
+              QStringList{shown("No ha seleccionado ningun equipo para Inscribir a la prueba")});
+}
