@@ -111,6 +111,9 @@ public:
 
     // How many times the grid has been loaded since the window opened.
     int gridLoads() const { return m_loads; }
+    // While held (a spreadsheet import enters its rows) the grid is not read again after
+    // each choice of the lists and each entry; the holder reloads it once it lets go.
+    void holdGridLoads(bool hold) { m_gridHeld = hold; }
 
     // What runs when the category list takes the focus (the window's first control, so
     // when the window is shown): the programme rebuild of "Crear", or the step the
@@ -228,6 +231,7 @@ private:
     bool m_marathonRowsLoaded = false; // Datos holds every marathon entry of the tournament
     QList<platform::FieldCriterion> m_loadFilter; // the filter the load left
     int m_loads = 0;
+    bool m_gridHeld = false;
     int m_movingRow = 0; // > 0 while the program moves the grid's current cell
     bool m_saving = false;
     bool m_closing = false;

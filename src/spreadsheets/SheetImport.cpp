@@ -119,6 +119,7 @@ void SheetImport::run()
     }
     emptyAthleteBoxes();
     w.AuxXLS = 1;
+    w.holdGridLoads(true);
     std::optional<Athlete> above;
     for (qint32 r = kFirstDataRow; isDataRow(m_sheet, r); ++r) {
         const ImportRow row = readImportRow(m_sheet, r, m_kind);
@@ -132,6 +133,7 @@ void SheetImport::run()
                                          "planilla no nombra, Error: ") +
                           error);
     emptyAthleteBoxes();
+    w.holdGridLoads(false);
     w.Rut_Tabla();
 }
 
