@@ -62,6 +62,7 @@ protected:
     {
         entries::registerCombinedEntryWriter({});
         EXPECT_TRUE(seams.modalHandlers.empty()) << "a scripted window was never shown";
+        EXPECT_EQ(questions, QStringList{}) << "the imports tell, they never ask";
         FormInsWindowTest::TearDown();
     }
 
@@ -135,7 +136,18 @@ protected:
                      QStringLiteral(" %1(1)  %2(2)").arg(row).arg(column));
     }
 
-    QStringList questions;
+    QStringList questions; // messages shown with "Aceptar"
+};
+
+// Two seniors in the register: Pablo Diaz (30111222) and Bruno Sosa (41234567).
+class SeniorsImportTest : public ImportTest {
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        registered("ARG", "30111222", "Diaz Pablo", "1990");
+        registered("ARG", "41234567", "Sosa Bruno", "1992");
+    }
 };
 
 } // namespace spreadsheets_test

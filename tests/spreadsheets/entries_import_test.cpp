@@ -25,15 +25,7 @@ QStringList row(const QString& category, const QString& sex, const QString& even
     return sheetRow(category, sex, event, name, document, year, mark, bib, rest);
 }
 
-class EntriesImport : public ImportTest {
-protected:
-    void SetUp() override
-    {
-        ImportTest::SetUp();
-        registered("ARG", "30111222", "Diaz Pablo", "1990");
-        registered("ARG", "41234567", "Sosa Bruno", "1992");
-    }
-};
+class EntriesImport : public SeniorsImportTest {};
 
 } // namespace
 

@@ -109,15 +109,7 @@ TEST_F(FestivalImport, EachAthleteKeepsTheSubEventsTheSheetNamesWithTheirMarks)
 
 namespace {
 
-class ResultsImport : public ImportTest {
-protected:
-    void SetUp() override
-    {
-        ImportTest::SetUp();
-        registered("ARG", "30111222", "Diaz Pablo", "1990");
-        registered("ARG", "41234567", "Sosa Bruno", "1992");
-    }
-};
+class ResultsImport : public SeniorsImportTest {};
 
 } // namespace
 
@@ -136,6 +128,8 @@ TEST_F(ResultsImport, RowsAreStoredAsResultsAndPlacedByOrderAndPlace)
         sheetRow("Mayores", "M", "100", "Sosa Bruno", "41234567", "1992", "10.5", "8"),
         sheetRow("Mayores", "M", "Posta 4x100", "Sosa Bruno", "41234567", "1992", "40.10"),
         sheetRow("Mayores", "M", "100", "Nueve Atleta", "9", "1990", ""),
+        sheetRow("Mayores", "M", "100", "Cero Atleta", "10", "1990", "0"),
+        sheetRow("Mayores", "M", "100", "Descalificado", "11", "1990", "DQ"),
         sheetRow("U18", "M", "100", "Diaz Pablo", "30111222", "1990", "11.00"),
         sheetRow("U 18", "M", "100", "Diaz Pablo", "30111222", "1990", "11.00"),
     });
@@ -144,13 +138,15 @@ TEST_F(ResultsImport, RowsAreStoredAsResultsAndPlacedByOrderAndPlace)
         messages,
         (QStringList{shown("No se pueden importar resultados de la prueba Posta 4x100 (fila 5)"),
                      shown("Debe ingresar la mejor Marca"),
+                     shown("La marca DQ no corresponde al formato 99.99"),
                      shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
                            "Edad de Categoria Maxima Permitida: 17"),
-                     listNotice(kCategoryKey, 8, 1), listNotice(kEventKey, 8, 3)}));
+                     listNotice(kCategoryKey, 10, 1), listNotice(kEventKey, 10, 3)}));
     EXPECT_EQ(
         entryRows("velocidad_medio_fondo_fondo_tor_atl"),
         (QStringList{"Mayores-M-100-Electronico-Final_A|ARG-30111222|042|10.52|10.48|-|-|-|-|-",
-                     "Mayores-M-100-Electronico-Final_A|ARG-41234567|8|<null>|10.74|-|-|-|-|-"}))
+                     "Mayores-M-100-Electronico-Final_A|ARG-41234567|8|<null>|10.74|-|-|-|-|-",
+                     "Mayores-M-100-Electronico-Final_A|ARG-10||<null>|0|-|-|-|-|-"}))
         << "the entered athlete's result on his entry; a tenths result converted; bib as read";
 
     // "Orden y puesto" over the heat the sheet filled.
@@ -164,5 +160,6 @@ TEST_F(ResultsImport, RowsAreStoredAsResultsAndPlacedByOrderAndPlace)
     ASSERT_EQ(placed.result, results::PlacingOutcome::Result::Placed) << placed.error.toStdString();
     EXPECT_EQ(rows("SELECT id_atl || '|' || puesto FROM velocidad_medio_fondo_fondo_tor_atl "
                    "ORDER BY puesto"),
-              (QStringList{"ARG-30111222|01", "ARG-41234567|02"}));
+              (QStringList{"ARG-30111222|01", "ARG-41234567|02", "ARG-10|99"}))
+        << "a zero result places after every mark";
 }
