@@ -255,6 +255,14 @@ void SheetImport::choose(const ImportRow& row, const QStringList& candidates)
     if (athletes::isFormAtleLoaded())
         athletes::formAtle().txtBus->setToolTip(QString());
     w.AuxXLS = 1;
+    // The user may have added an athlete or corrected a document number in the window:
+    // the later rows look for them in the register as it is now.
+    AthleteDocuments now;
+    QString error;
+    if (now.load(&error))
+        m_documents = std::move(now);
+    else
+        shell::notice(QStringLiteral("No se pudo leer el registro de atletas, Error: ") + error);
 }
 
 void SheetImport::markStep(const ImportRow& row)

@@ -159,6 +159,37 @@ TEST_F(EntriesImport, EachRowFindsItsOwnAthleteOrTellsWhyNot)
                                              "Debe Completar el Nº de Documento"))}));
 }
 
+TEST_F(EntriesImport, ADocumentCorrectedWhileChoosingFindsItsAthleteOnTheLaterRows)
+{
+    registered("ARG", "555", "Gemelo Uno", "1991");
+    registered("URU", "555", "Gemelo Dos", "1991");
+    const QString path = workbook({
+        row("Mayores", "M", "100", "Gemelo", "555", "10.91"),
+        row("Mayores", "M", "200", "Gemelo Uno", "557", "21.91"),
+    });
+    // The secretary sees that Gemelo Uno's number is 557, corrects it and chooses her.
+    seams.onNext<FormAtle>([](FormAtle& a) {
+        a.list().MoveFirst();
+        while (!a.list().isEOF() && a.boxText(athletes::BoxKey) != "ARG-555")
+            a.list().MoveNext();
+        EXPECT_EQ(a.boxText(athletes::BoxKey), "ARG-555");
+        a.CmdMod->trigger();
+        a.setBoxText(athletes::BoxDocument, "557");
+        a.CmdGua->trigger();
+        a.CmdEle1->click();
+        return a.result();
+    });
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, path);
+    EXPECT_EQ(messages, QStringList{shown(QString::fromUtf8("Se han guardado con éxito"))});
+    EXPECT_EQ(rows("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl FROM "
+                   "velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid",
+                   {T}),
+              (QStringList{"Mayores-M-100-Electronico-Final_A|ARG-557",
+                           "Mayores-M-200-Electronico-Final_A|ARG-557"}));
+}
+
 TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
 {
     // Bruno ran 10.40 this year elsewhere: the proposal for a row without a mark.
