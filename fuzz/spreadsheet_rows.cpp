@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(row.category == row.category.trimmed());
             checkPadded(sheet.text(r, 11), row.bib, kind);
             const QString year = sheet.text(r, 9);
-            FUZZ_CHECK(row.athlete.VarAnio == (year.size() == 2 ? u"19" + year : year));
+            FUZZ_CHECK(row.athlete.VarAnio ==
+                       (year.size() == 2 ? QStringLiteral("19") + year : year));
             for (const QString* code :
                  {&row.athlete.VarClub, &row.athlete.VarAso, &row.athlete.VarFedPro,
                   &row.athlete.VarFedNaci, &row.remark})
