@@ -112,6 +112,10 @@ private:
 
 void SheetImport::run()
 {
+    // An edit of the grid that cannot be written would undo every choice of the lists and
+    // refuse every entry: it is written first, or the import does not start (told why).
+    if (!w.savePendingEdit())
+        return;
     QString error;
     if (!m_documents.load(&error)) {
         shell::notice(QStringLiteral("No se pudo leer el registro de atletas, Error: ") + error);

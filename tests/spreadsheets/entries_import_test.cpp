@@ -4,6 +4,7 @@
 // nobody), the mark step, and a dialog cancelled or a file that is no workbook.
 #include "ImportFixture.h"
 
+#include "platform/db/RecordsetModel.h"
 #include "support/WindowLists.h"
 
 #include <QLabel>
@@ -246,6 +247,35 @@ TEST_F(EntriesImport, ACancelledDialogOrAFileThatIsNoWorkbookChangesNothing)
     EXPECT_EQ(state(), before);
     EXPECT_EQ(w.List_pru->currentText(), "200");
     EXPECT_EQ(w.AuxXLS, 0);
+}
+
+TEST_F(EntriesImport, AGridEditThatCannotBeWrittenKeepsTheImportFromStarting)
+{
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, workbook({row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.52")},
+                                  "primera.xlsx"));
+    ASSERT_EQ(messages, QStringList{});
+    ASSERT_EQ(w.Datos->recordset().RecordCount(), 1);
+    const QString second =
+        workbook({row("Mayores", "M", "200", "Sosa Bruno", "41234567", "21.30")}, "segunda.xlsx");
+
+    // Pablo's bib typed in the grid while the table cannot be written.
+    lockChanges(kSprints, "UPDATE");
+    ASSERT_TRUE(w.DatosModel->setData(w.DatosModel->index(0, 4), "77"));
+    receive(w.CmdRecIns, second);
+    ASSERT_EQ(messages.size(), 1) << "told once, not once a row";
+    EXPECT_TRUE(messages[0].contains("Tabla Bloqueada")) << messages[0].toStdString();
+    EXPECT_EQ(w.Datos->recordset().valueAt(0, 4).toString(), "77") << "the edit kept";
+    EXPECT_EQ(w.List_pru->currentText(), "100");
+    EXPECT_EQ(w.AuxXLS, 0);
+
+    unlockChanges(kSprints, "UPDATE");
+    receive(w.CmdRecIns, second);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(rows("SELECT id_atl || '|' || numero FROM velocidad_medio_fondo_fondo_tor_atl "
+                   "ORDER BY rowid"),
+              (QStringList{"ARG-30111222|77", "ARG-41234567|"}));
 }
 
 TEST_F(EntriesImport, ARelayRowHasItsTeamComposedByTheUser)
