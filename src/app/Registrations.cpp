@@ -12,6 +12,7 @@
 #include "results/Register.h"
 #include "shell/Register.h"
 #include "signin/Register.h"
+#include "spreadsheets/Register.h"
 #include "tournaments/Register.h"
 
 namespace app {
@@ -26,6 +27,7 @@ void registerEverything()
     results::registerWindows();
     combined::registerServices();
     reports::registerWindows();
+    spreadsheets::registerWindows();
     heats::registerWindows();
     photofinish::registerWindows();
     marks::registerWindows();

@@ -53,6 +53,18 @@ ListQuery nameBeginsQuery(const QString& beginning)
     return where({prefix.sql + QStringLiteral(" AND pais <> ''"), prefix.params});
 }
 
+ListQuery keysQuery(const QStringList& keys)
+{
+    if (keys.isEmpty())
+        return emptyListQuery();
+    QVariantList params;
+    for (const QString& key : keys)
+        params << key;
+    return where({QStringLiteral("id_atl IN (%1)")
+                      .arg(QStringList(keys.size(), QStringLiteral("?")).join(u',')),
+                  params});
+}
+
 ListQuery singleAthleteQuery(const QString& key)
 {
     return {kSelect + QStringLiteral("id_atl = ?"), {key}};

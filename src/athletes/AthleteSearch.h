@@ -31,6 +31,9 @@ bool searchedByDocument(int column, const QString& text);
 // (every character literal) and whose country is not empty.
 ListQuery nameBeginsQuery(const QString& beginning);
 
+// The athletes with these keys (a caller's own choice of candidates); none for no key.
+ListQuery keysQuery(const QStringList& keys);
+
 // The one athlete with this key.
 ListQuery singleAthleteQuery(const QString& key);
 

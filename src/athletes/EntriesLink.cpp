@@ -1,5 +1,7 @@
 #include "athletes/EntriesLink.h"
 
+#include "athletes/AthleteRecord.h"
+
 #include <optional>
 
 namespace athletes {
@@ -12,6 +14,22 @@ std::optional<EntriesLink>& slot()
 }
 
 } // namespace
+
+QHash<int, QString> newAthleteValues(const ImportedAthlete& row, const QString& sex)
+{
+    return {{BoxName, row.VarNom},
+            {BoxDocument, row.VarDocu},
+            {BoxDocumentType, QStringLiteral("DNI")},
+            {kSexBox, sex},
+            {BoxDay, row.VarDia},
+            {BoxMonth, row.VarMes},
+            {BoxYear, row.VarAnio},
+            {BoxClub, row.VarClub},
+            {BoxAssociation, row.VarAso},
+            {BoxProvincialFederation, row.VarFedPro},
+            {BoxNationalFederation, row.VarFedNaci},
+            {BoxCountry, row.VarPais.isEmpty() ? QStringLiteral("ARG") : row.VarPais}};
+}
 
 void registerEntriesLink(EntriesLink link)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -10,7 +11,13 @@ namespace athletes {
 struct ImportedAthlete {
     QString VarNom, VarDocu, VarDia, VarMes, VarAnio;
     QString VarClub, VarAso, VarFedPro, VarFedNaci, VarPais;
+    bool operator==(const ImportedAthlete&) const = default;
 };
+
+// The boxes of a new athlete filled from an imported row (box -> text, the sex under
+// kSexBox): name, document number and type, sex, birth date, the team codes as given and
+// the country, "ARG" when the row gives none.
+QHash<int, QString> newAthleteValues(const ImportedAthlete& row, const QString& sex);
 
 // What the athletes window reads of the entries window, which is built on top of it:
 // the entries window registers these when it loads and clears them when it closes.

@@ -849,6 +849,13 @@ void FormAtle::queryList(const ListQuery& q)
     Atleta->query(q.sql, q.params);
 }
 
+void FormAtle::listAthletes(const ListQuery& query)
+{
+    queryList(query);
+    showRecord();
+    Rut_desa_botones_buscar();
+}
+
 void FormAtle::CmdAlf_Click(int index)
 {
     // The refresh runs the letter's query: running it here as well would read the list twice.

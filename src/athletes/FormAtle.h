@@ -140,6 +140,9 @@ public:
     void Cam_Sigl();
     QString esta_cargadoIns() const;
     void Rut_Sel_Atl(); // "Seleccionar Atleta"
+    // Lists the athletes a caller found (a spreadsheet import's candidates for one row)
+    // and shows the first, for the user to choose among them.
+    void listAthletes(const ListQuery& query);
     void Rut_Cla_Atl_Pos();
 
     // Menu and button actions

@@ -55,20 +55,11 @@ void FormAtle::Rut_Agr_Atl()
 
     if (esta_cargadoIns() == u"SI" && entriesImporting()) {
         ImportedAthlete& row = *entriesLink().imported();
-        setBoxText(BoxName, row.VarNom);
-        setBoxText(BoxDocument, row.VarDocu);
-        if (entriesLink().sex)
-            setBoxText(kSexBox, entriesLink().sex());
-        setBoxText(BoxDay, row.VarDia);
-        setBoxText(BoxMonth, row.VarMes);
-        setBoxText(BoxYear, row.VarAnio);
-        setBoxText(BoxClub, row.VarClub);
-        setBoxText(BoxAssociation, row.VarAso);
-        setBoxText(BoxProvincialFederation, row.VarFedPro);
-        setBoxText(BoxNationalFederation, row.VarFedNaci);
-        if (row.VarPais.isEmpty())
-            row.VarPais = QStringLiteral("ARG");
-        setBoxText(BoxCountry, row.VarPais);
+        const QString sex = entriesLink().sex ? entriesLink().sex() : boxText(kSexBox);
+        const QHash<int, QString> values = newAthleteValues(row, sex);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            setBoxText(it.key(), it.value());
+        row.VarPais = values.value(BoxCountry);
     }
 }
 

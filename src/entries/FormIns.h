@@ -2,6 +2,7 @@
 
 #include "athletes/EntriesLink.h"
 #include "athletes/PickerCaller.h"
+#include "entries/EntryRequest.h"
 #include "entries/EventKey.h"
 #include "platform/db/Recordset.h"
 #include "tournaments/Tournament.h"
@@ -74,6 +75,9 @@ public:
     // The athletes window as this window's picker: an athlete, or a relay team, for the
     // entry boxes; then mask, seed-mark proposal, grid reload and the bib box.
     void Rut_Mos_FormAtle();
+    // What a pick hands into the entry boxes (the athlete with his bib and the seed-mark
+    // proposal, or the relay team), for whoever opens the picker for this window.
+    athletes::PickerCaller entryPickerCaller();
     // Empties the athlete boxes (not the name list, not the seed mark).
     void Rut_Limpiar_Atl();
     // "Modificar atleta" / "Modificar equipo de postas": the athletes window on the
@@ -82,7 +86,9 @@ public:
     // "Inscribir" and "<< Inscribir atleta >>": the seed mark converted to the event's
     // timing, then the entry of the boxes' athlete or relay team.
     void Rut_Conv_Marca();
-    void Rut_CmdAgr();
+    // A spreadsheet import enters its rows here too: a results sheet's rows by the results
+    // road, each naming its sheet row in the road's refusals.
+    void Rut_CmdAgr(EntryMode mode = EntryMode::Entry, const QString& importedRow = {});
     // The highest bib of the tournament into label_ultimo_numero.
     void Rut_Ult_Num();
     // "Asignar Numeros": the bib loader over this window's tournament.
@@ -105,6 +111,9 @@ public:
 
     // How many times the grid has been loaded since the window opened.
     int gridLoads() const { return m_loads; }
+    // While held (a spreadsheet import enters its rows) the grid is not read again after
+    // each choice of the lists and each entry; the holder reloads it once it lets go.
+    void holdGridLoads(bool hold) { m_gridHeld = hold; }
 
     // What runs when the category list takes the focus (the window's first control, so
     // when the window is shown): the programme rebuild of "Crear", or the step the
@@ -197,7 +206,6 @@ private:
     void leaveDistance();
     void Rut_Pre_Num();
     void fillAthleteBoxes(const EntryAthleteBoxes& boxes);
-    athletes::PickerCaller entryPickerCaller();
     std::optional<athletes::EditedEntry> editedEntry() const;
     void carryToEntries(int kind, const QString& value, const QString& athleteKey);
     void pickerClosed();
@@ -223,6 +231,7 @@ private:
     bool m_marathonRowsLoaded = false; // Datos holds every marathon entry of the tournament
     QList<platform::FieldCriterion> m_loadFilter; // the filter the load left
     int m_loads = 0;
+    bool m_gridHeld = false;
     int m_movingRow = 0; // > 0 while the program moves the grid's current cell
     bool m_saving = false;
     bool m_closing = false;

@@ -236,7 +236,7 @@ void FormIns::Rut_Pre_Num()
 
 // ---- The entry ----
 
-void FormIns::Rut_CmdAgr()
+void FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
 {
     if (!savePendingEdit())
         return;
@@ -247,6 +247,8 @@ void FormIns::Rut_CmdAgr()
         return;
     }
     EntryRequest r;
+    r.mode = mode;
+    r.importedRow = importedRow;
     fillFromTournament(r, m_tournament);
     r.context = m_context;
     r.event = selection();

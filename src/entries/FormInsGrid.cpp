@@ -100,6 +100,10 @@ void FormIns::Rut_Car_Dat()
     // A reload would drop the grid's pending edit: it is written first, or the grid stays.
     if (!savePendingEdit())
         return;
+    if (m_gridHeld) {
+        Rut_Gen_Clav_Pru();
+        return;
+    }
     const QString previousKey = ClavePru;
     const QString previousType = FormMen().AuxTabla;
     const qint64 keptRow = currentRowId();

@@ -31,6 +31,7 @@
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
 #include "results/RoundTiming.h"
+#include "spreadsheets/FestivalMarks.h"
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
 
@@ -167,6 +168,14 @@ qint64 combinedRows(const CheckedFile& f, const QString& also = QStringLiteral("
                     const QVariantList& params = {})
 {
     return keyRows(f, QStringLiteral("combinadas_tor_atl"), prog::kDecathlon, also, params);
+}
+
+// The festival's sub-event entries, with a seed mark or without.
+qint64 festivalRows(const CheckedFile& f, bool marked)
+{
+    return prefixRows(f, spreadsheets::festivalEntryTables(), prog::kFestival + u'-',
+                      marked ? QStringLiteral("mejor_marca <> ''")
+                             : QStringLiteral("ifnull(mejor_marca, '') = ''"));
 }
 
 // The rowid of the one row `sql` selects, read in the child.
@@ -747,6 +756,24 @@ const std::vector<Operation>& operations()
          },
          [](const Counts& b) {
              return Counts{0, 0, 0, b[3] - b[2]};
+         }},
+
+        {"festival sub-events a sheet does not name",
+         // As the festival import ends: the sub-events its rows named keep their marks,
+         // the others of its athletes go.
+         [](QString* error) {
+             spreadsheets::FestivalSheet sheet(prog::kKey);
+             for (int i = prog::kFestivalAthletes.first; i < prog::kFestivalAthletes.end(); ++i)
+                 for (const QString& sub : prog::festivalMarked(i))
+                     sheet.name(prog::athleteKey(i), prog::festivalSubEvent(sub));
+             return sheet.removeUnnamedSubEvents(error).has_value();
+         },
+         [](const CheckedFile& f) {
+             return Counts{festivalRows(f, false), festivalRows(f, true),
+                           prefixRows(f, entries::athleteEntryTables(), prog::kDecathlon + u'-')};
+         },
+         [](const Counts& b) {
+             return Counts{0, b[1], b[2]};
          }},
 
         {"title case",

@@ -194,7 +194,44 @@ bool highJump(QString* error)
     return true;
 }
 
+// Through the entry road, then the marks of the sub-events their sheet named.
+bool festival(QString* error)
+{
+    for (int i = kFestivalAthletes.first; i < kFestivalAthletes.end(); ++i) {
+        entries::EntryRequest r = entryRequest(i, QStringLiteral("Festithlon"), {});
+        r.event.category = QStringLiteral("U14");
+        r.mark = QStringLiteral("3000");
+        const entries::EntryOutcome out = entries::recordEntry(r);
+        if (!out.written()) {
+            *error = QStringLiteral("festival entry: ") + out.notices.join(u' ');
+            return false;
+        }
+        for (const QString& sub : festivalMarked(i))
+            for (const char* table :
+                 {"velocidad_medio_fondo_fondo_tor_atl", "salto_tor_atl", "lanzamiento_tor_atl"})
+                if (!platform::execSql(QStringLiteral("UPDATE ") + QLatin1String(table) +
+                                           QStringLiteral(" SET mejor_marca = '5.00' WHERE "
+                                                          "id_pru = ? AND id_atl = ?"),
+                                       {festivalSubEvent(sub), athleteKey(i)}, error))
+                    return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QString festivalSubEvent(const QString& subEvent)
+{
+    return kFestival + u'-' + subEvent + QStringLiteral("-Final_A");
+}
+
+QStringList festivalMarked(int i)
+{
+    QStringList named{QStringLiteral("80"), QStringLiteral("Largo")};
+    if (i % 3 == 0)
+        named << QStringLiteral("Bala");
+    return named;
+}
 
 QString barHeight(int h, int centimetresAdded)
 {
@@ -306,7 +343,8 @@ bool fill(QString* error)
                 t.tipo_equipo, "X", t.controlpista, t.Pruebas},
                error) &&
            athletes(error) && hundred(error) && twoHundred(error) && relay(error) &&
-           decathlon(error) && fifteenHundred(error) && fourHundred(error) && highJump(error);
+           decathlon(error) && fifteenHundred(error) && fourHundred(error) && highJump(error) &&
+           festival(error);
 }
 
 } // namespace killtest::programme

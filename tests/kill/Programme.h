@@ -40,7 +40,14 @@ inline constexpr int kReplacingMember = 194;
 inline constexpr Range kFifteenHundred{200, 12};
 inline constexpr Range kFourHundred{212, 40}; // two of them "DNF"
 inline constexpr Range kHighJumpers{252, 24};
-inline constexpr int kAthletes = 276;
+// Boys in the U14 festival, entered through the entry road; the sub-events their sheet
+// named carry its marks (festivalMarked), the others no mark yet.
+inline constexpr Range kFestivalAthletes{276, 12};
+inline constexpr int kAthletes = 288;
+inline const QString kFestival = QStringLiteral("ARG-BUE-10/05/2025-Nacional-U14-M-Festithlon");
+// The festival sub-event key of `subEvent`; the sub-events the sheet named for athlete `i`.
+QString festivalSubEvent(const QString& subEvent);
+QStringList festivalMarked(int i);
 // The high jump's bar heights as recorded (the first eight of the eighteen).
 inline constexpr int kBarsUsed = 8;
 QString barHeight(int h, int centimetresAdded = 0);

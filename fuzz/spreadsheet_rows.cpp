@@ -1,0 +1,106 @@
+// The rows of a received entries, festival or results sheet: the input's lines are the
+// sheet's rows and its tabs part the cells. Each data row is read by every kind's cell
+// rules, its category, sex and event looked up in lists made of the first two rows'
+// cells, and its mark put through the mark step.
+#include "FuzzInput.h"
+#include "platform/text/CaseFold.h"
+#include "spreadsheets/ImportLists.h"
+#include "spreadsheets/ImportMarks.h"
+#include "spreadsheets/ImportRows.h"
+
+using namespace spreadsheets;
+using platform::workbook::Sheet;
+
+namespace {
+
+void checkPadded(const QString& cell, const QString& bib, ImportKind kind)
+{
+    if (kind == ImportKind::Results || cell.isEmpty() || cell.size() >= 3) {
+        FUZZ_CHECK(bib == cell);
+        return;
+    }
+    FUZZ_CHECK(bib.size() == 3 && bib.endsWith(cell));
+    FUZZ_CHECK(bib.left(3 - cell.size()) == QString(3 - cell.size(), u'0'));
+}
+
+// The item found is the first that fits the rule; -1 only when none fits.
+void checkItem(qsizetype found, const QStringList& items,
+               const std::function<bool(const QString&)>& fits)
+{
+    FUZZ_CHECK(found >= -1 && found < items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (fits(items[i])) {
+            FUZZ_CHECK(found == i);
+            return;
+        }
+    FUZZ_CHECK(found == -1);
+}
+
+QString withoutBlanks(QString text)
+{
+    return text.remove(u' ');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = fuzz::decodedInput(fuzz::inputBytes(data, size));
+    const QStringList lines = text.split(u'\n');
+    Sheet sheet;
+    for (qsizetype r = 0; r < lines.size(); ++r) {
+        const QStringList cells = lines[r].split(u'\t');
+        for (qsizetype c = 0; c < cells.size() && c < 20; ++c)
+            if (!cells[c].isEmpty())
+                sheet.setText(static_cast<qint32>(r + 1), static_cast<qint32>(c + 1), cells[c]);
+    }
+    QStringList firstRow, secondRow;
+    for (qint32 c = 1; c <= 20; ++c) {
+        firstRow << sheet.text(1, c);
+        secondRow << sheet.text(2, c);
+    }
+
+    for (const ImportKind kind : {ImportKind::Entries, ImportKind::Festival, ImportKind::Results}) {
+        qint32 read = 0;
+        for (qint32 r = kFirstDataRow; isDataRow(sheet, r); ++r) {
+            FUZZ_CHECK(++read <= lines.size());
+            const ImportRow row = readImportRow(sheet, r, kind);
+            FUZZ_CHECK(row.row == r && !row.category.isEmpty());
+            FUZZ_CHECK(row.category == row.category.trimmed());
+            checkPadded(sheet.text(r, 11), row.bib, kind);
+            const QString year = sheet.text(r, 9);
+            FUZZ_CHECK(row.athlete.VarAnio ==
+                       (year.size() == 2 ? QStringLiteral("19") + year : year));
+            for (const QString* code :
+                 {&row.athlete.VarClub, &row.athlete.VarAso, &row.athlete.VarFedPro,
+                  &row.athlete.VarFedNaci, &row.remark})
+                FUZZ_CHECK(!code->isEmpty());
+
+            const QString category = row.category;
+            checkItem(categoryItem(firstRow, category, kind), firstRow, [&](const QString& item) {
+                return kind == ImportKind::Entries
+                           ? platform::foldEquals(withoutBlanks(item), withoutBlanks(category))
+                           : platform::foldEquals(item, category);
+            });
+            checkItem(sexItem(firstRow, row.sex), firstRow,
+                      [&](const QString& item) { return platform::foldEquals(item, row.sex); });
+            const QString wanted = kind == ImportKind::Festival ? kFestival : row.event;
+            checkItem(eventItem(secondRow, row.event, kind), secondRow, [&](const QString& item) {
+                return platform::foldEquals(item.trimmed(), wanted);
+            });
+
+            // The mark always goes in whole; the mask never grows past the event's or the
+            // box's, and is cut to the mark when the mark does not fit the box.
+            const entries::MaskedMark box{secondRow.value(0), secondRow.value(1)};
+            const entries::MaskedMark format{firstRow.value(2), firstRow.value(3)};
+            const MarkStep step = markStep(box, row.mark, format, kind);
+            FUZZ_CHECK(step.box.text == row.mark);
+            if (box.text.size() == row.mark.size())
+                FUZZ_CHECK(step.box.mask == box.mask);
+            else
+                FUZZ_CHECK(step.box.mask == format.mask.left(row.mark.size()));
+            FUZZ_CHECK(step.convert || kind == ImportKind::Results);
+        }
+    }
+    return 0;
+}

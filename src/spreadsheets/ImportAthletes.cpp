@@ -1,0 +1,116 @@
+#include "spreadsheets/ImportAthletes.h"
+
+#include "athletes/AthleteRecord.h"
+#include "athletes/FieldRules.h"
+#include "entries/EntrySql.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/CaseFold.h"
+#include "shell/EventLog.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace spreadsheets {
+
+bool AthleteDocuments::load(QString* error)
+{
+    m_byDocument.clear();
+    m_byKey.clear();
+    m_count = 0;
+    return entries::eachRow(
+        QStringLiteral("SELECT id_atl, Num_dni, pais FROM atleta ORDER BY rowid"), {},
+        [this](const QSqlQuery& q) {
+            add(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        },
+        error);
+}
+
+void AthleteDocuments::add(const QString& key, const QString& document, const QString& country)
+{
+    const Athlete athlete{key, platform::folded(country), m_count++};
+    if (!document.isEmpty())
+        m_byDocument.insert(platform::folded(document), athlete);
+    m_byKey.insert(platform::folded(key), athlete);
+}
+
+QStringList AthleteDocuments::find(const QString& document, const QString& country) const
+{
+    if (document.isEmpty())
+        return {};
+    const QString wantedCountry = platform::folded(country);
+    QList<Athlete> found;
+    const auto [from, to] = m_byDocument.equal_range(platform::folded(document));
+    for (auto it = from; it != to; ++it)
+        if (country.isEmpty() || it->country == wantedCountry)
+            found << *it;
+    if (!country.isEmpty()) {
+        const auto byKey =
+            m_byKey.constFind(platform::folded(athletes::athleteKey(country, document)));
+        if (byKey != m_byKey.cend() &&
+            std::none_of(found.cbegin(), found.cend(),
+                         [&byKey](const Athlete& a) { return a.order == byKey->order; }))
+            found << *byKey;
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Athlete& a, const Athlete& b) { return a.order < b.order; });
+    QStringList keys;
+    for (const Athlete& a : found)
+        keys << a.key;
+    return keys;
+}
+
+namespace {
+
+QString columnOf(int box)
+{
+    return box == athletes::kSexBox ? QStringLiteral("sexo") : athletes::boxColumn(box);
+}
+
+} // namespace
+
+AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QString& sex,
+                                const QDate& today)
+{
+    QHash<int, QString> values = athletes::newAthleteValues(row, sex);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        it.value() = athletes::applyCaseRule(it.key(), it.value());
+    if (const auto problem = athletes::athleteProblem(values, today))
+        return {{}, problem->message};
+
+    const QString key = athletes::athleteKey(values.value(athletes::BoxCountry),
+                                             values.value(athletes::BoxDocument));
+    if (const auto holder =
+            platform::scalar(QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ?"), {key}))
+        return {{},
+                QStringLiteral("La Clave del Nuevo Atleta ya Existe- pertenece a: ") +
+                    holder->toString()};
+
+    // Column names from the athletes' own box list; "Año" is no Latin-1 text for the
+    // entry writers' row helper.
+    QStringList columns{QStringLiteral("id_atl")};
+    QVariantList params{key};
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        columns << platform::quoteIdentifier(columnOf(it.key()));
+        params << entries::textValue(it.value());
+    }
+    const QString insert =
+        QStringLiteral("INSERT INTO atleta (%1) VALUES (%2)")
+            .arg(columns.join(QStringLiteral(", ")),
+                 QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+
+    QString why;
+    const bool stored = platform::inTransaction(
+        [&](QString* error) {
+            if (!platform::execSql(insert, params, error))
+                return false;
+            shell::logEvent(QStringLiteral("Agrega el atleta"), values.value(athletes::BoxName));
+            return true;
+        },
+        &why);
+    if (!stored)
+        return {{}, QStringLiteral("No se pudo guardar el atleta. ") + why};
+    return {key, {}};
+}
+
+} // namespace spreadsheets

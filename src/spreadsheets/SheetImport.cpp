@@ -1,0 +1,345 @@
+#include "spreadsheets/SheetImport.h"
+
+#include "athletes/AthleteSearch.h"
+#include "athletes/FormAtle.h"
+#include "athletes/Register.h"
+#include "combined/CombinedEntry.h"
+#include "entries/EntryAthlete.h"
+#include "entries/EventTypes.h"
+#include "entries/FormIns.h"
+#include "entries/MarkMask.h"
+#include "platform/seams/Seams.h"
+#include "platform/workbook/WorkbookDialogs.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "shell/FormAten.h"
+#include "shell/Translation.h"
+#include "spreadsheets/FestivalMarks.h"
+#include "spreadsheets/ImportAthletes.h"
+#include "spreadsheets/ImportLists.h"
+#include "spreadsheets/ImportMarks.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace spreadsheets {
+
+using entries::FormIns;
+using platform::workbook::Sheet;
+
+namespace {
+
+constexpr int kModeEntry = 1; // the athletes window as the entries window's picker
+
+// The notice of a list that holds no item for the row's cell: the key, translated and
+// cased by the message window, then the row and the column after their markers' numbers.
+void listNotice(int column, qint32 row)
+{
+    static const QString keys[] = {
+        QStringLiteral("Error al Cargar la Categoria Fila(1) Columna(2)"),
+        QStringLiteral("Error al Cargar el Sexo Fila(1) Columna(2)"),
+        QStringLiteral("Error al Cargar la Prueba Fila(1) Columna(2)")};
+    shell::FormAten box;
+    box.setMen(keys[column - 1]);
+    box.setMen(box.men() + QStringLiteral(" %1(1)  %2(2)").arg(row).arg(column));
+    box.CmdAceMen->setVisible(false);
+    platform::seams::execModal(box);
+}
+
+QStringList itemsOf(const QComboBox& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    return items;
+}
+
+QString rowText(qint32 row)
+{
+    return QString::number(row);
+}
+
+// The mask of a box as it was set (Qt keeps the blank character after a ";").
+QString maskOf(const QLineEdit& box)
+{
+    return box.inputMask().section(u';', 0, 0);
+}
+
+// The row's codes and birth date, shown on the athletes window's search box while the
+// user chooses.
+QString rowToolTip(const athletes::ImportedAthlete& a)
+{
+    return a.VarClub + QStringLiteral(" - ") + a.VarAso + QStringLiteral(" - ") + a.VarFedPro +
+           QStringLiteral(" - ") + a.VarFedNaci + QStringLiteral(") (") + a.VarDia + u'/' +
+           a.VarMes + u'/' + a.VarAnio;
+}
+
+class SheetImport {
+public:
+    SheetImport(FormIns& window, const Sheet& sheet, ImportKind kind)
+        : w(window), m_sheet(sheet), m_kind(kind)
+    {
+        if (kind == ImportKind::Festival)
+            m_festival.emplace(window.tournament().id_tor);
+    }
+
+    void run();
+
+private:
+    // The athlete a row entered, which the next row of the same name and document takes.
+    struct Athlete {
+        QString name, document, key;
+    };
+
+    bool selectLists(const ImportRow& row);
+    bool select(QComboBox* list, qsizetype item, int column, qint32 row);
+    std::optional<Athlete> enterRow(const ImportRow& row, const std::optional<Athlete>& above);
+    bool athleteStep(const ImportRow& row);
+    void choose(const ImportRow& row, const QStringList& candidates);
+    void markStep(const ImportRow& row);
+    void setMarkBox(const entries::MaskedMark& box);
+    void writeFestivalMark(const ImportRow& row);
+    void emptyAthleteBoxes();
+
+    FormIns& w;
+    const Sheet& m_sheet;
+    ImportKind m_kind;
+    AthleteDocuments m_documents;
+    std::optional<FestivalSheet> m_festival;
+};
+
+void SheetImport::run()
+{
+    // An edit of the grid that cannot be written would undo every choice of the lists and
+    // refuse every entry: it is written first, or the import does not start (told why).
+    if (!w.savePendingEdit())
+        return;
+    QString error;
+    if (!m_documents.load(&error)) {
+        shell::notice(QStringLiteral("No se pudo leer el registro de atletas, Error: ") + error);
+        return;
+    }
+    emptyAthleteBoxes();
+    w.AuxXLS = 1;
+    w.holdGridLoads(true);
+    std::optional<Athlete> above;
+    for (qint32 r = kFirstDataRow; isDataRow(m_sheet, r); ++r) {
+        const ImportRow row = readImportRow(m_sheet, r, m_kind);
+        w.Imported = row.athlete;
+        above = selectLists(row) ? enterRow(row, above) : std::nullopt;
+    }
+    w.AuxXLS = 0;
+    if (m_festival)
+        if (!m_festival->removeUnnamedSubEvents(&error))
+            shell::notice(QStringLiteral("No se pudieron quitar las pruebas del festival que la "
+                                         "planilla no nombra, Error: ") +
+                          error);
+    emptyAthleteBoxes();
+    w.holdGridLoads(false);
+    w.Rut_Tabla();
+}
+
+void SheetImport::emptyAthleteBoxes()
+{
+    w.TxtNom->setEditText(QString());
+    for (QLineEdit* box : {w.TxtClave, w.TxtNum, w.TxtObser})
+        box->clear();
+}
+
+// Category, sex and event, in this order: the first two refill the event list. Every
+// column is tried, so that one row tells each of its three cells that fails.
+bool SheetImport::selectLists(const ImportRow& row)
+{
+    bool found =
+        select(w.list_Cat, categoryItem(itemsOf(*w.list_Cat), row.category, m_kind), 1, row.row);
+    found &= select(w.list_sex, sexItem(itemsOf(*w.list_sex), row.sex), 2, row.row);
+    found &= select(w.List_pru, eventItem(itemsOf(*w.List_pru), row.event, m_kind), 3, row.row);
+    return found;
+}
+
+// The item found is chosen once, as a user's click chooses it. A list without the item
+// is left on its last item, where a walk through it ends.
+bool SheetImport::select(QComboBox* list, qsizetype item, int column, qint32 row)
+{
+    if (item < 0) {
+        if (list->count() > 0)
+            list->setCurrentIndex(list->count() - 1);
+        listNotice(column, row);
+        return false;
+    }
+    list->setCurrentIndex(static_cast<int>(item));
+    return true;
+}
+
+std::optional<SheetImport::Athlete> SheetImport::enterRow(const ImportRow& row,
+                                                          const std::optional<Athlete>& above)
+{
+    // Rows of one athlete follow each other: the row above's athlete, with his bib, codes
+    // and remark, when the name and the document are his.
+    const bool same =
+        above && above->name == row.athlete.VarNom && above->document == row.athlete.VarDocu;
+    if (!same && !athleteStep(row))
+        return std::nullopt;
+    markStep(row);
+    if (m_kind == ImportKind::Results)
+        w.Rut_CmdAgr(entries::EntryMode::ResultsImport, rowText(row.row));
+    else
+        w.Rut_CmdAgr();
+    if (m_festival)
+        writeFestivalMark(row);
+    const QString key = w.TxtClave->text();
+    if (key.isEmpty())
+        return std::nullopt;
+    return Athlete{row.athlete.VarNom, row.athlete.VarDocu, key};
+}
+
+// The athlete of the document number: found, added to the register, or chosen by the
+// user when several hold it. A relay team is composed by the user. False when the row
+// cannot have its athlete (a new one the register refuses), after telling why.
+bool SheetImport::athleteStep(const ImportRow& row)
+{
+    const athletes::ImportedAthlete& a = row.athlete;
+    w.Rut_Limpiar_Atl();
+    w.TxtNom->setEditText(a.VarNom);
+    if (entries::isRelayName(w.List_pru->currentText())) {
+        // The results road takes no relay: nothing to compose.
+        if (m_kind != ImportKind::Results)
+            choose(row, m_documents.find(a.VarDocu, a.VarPais));
+    } else {
+        QStringList found = m_documents.find(a.VarDocu, a.VarPais);
+        if (found.isEmpty()) {
+            const AddedAthlete added =
+                addImportedAthlete(a, w.list_sex->currentText(), platform::seams::now().date());
+            if (!added.added()) {
+                shell::notice(QStringLiteral("No se pudo agregar el atleta ") + a.VarNom +
+                              QStringLiteral(" (fila ") + rowText(row.row) + QStringLiteral("): ") +
+                              added.problem);
+                return false;
+            }
+            m_documents.add(added.key, a.VarDocu, a.VarPais);
+            found = {added.key};
+        }
+        if (found.size() == 1) {
+            if (const auto athlete = entries::storedAthlete(found.front()))
+                w.entryPickerCaller().athleteChosen(*athlete);
+        } else {
+            choose(row, found);
+        }
+        // Told as the entry tells it: the boxes hold no other athlete to enter instead.
+        if (w.TxtClave->text().isEmpty()) {
+            shell::notice(
+                QStringLiteral("No ha seleccionado ninguna Atleta para Inscribir a la prueba"));
+            return false;
+        }
+    }
+    // The sheet's own bib, codes and remark over those the athlete carries.
+    w.TxtNum->setText(row.bib);
+    w.TxtClub->setText(a.VarClub);
+    w.TxtAso->setText(a.VarAso);
+    w.TxtFedPro->setText(a.VarFedPro);
+    w.TxtFedNac->setText(a.VarFedNaci);
+    w.TxtObser->setText(row.remark);
+    return true;
+}
+
+// The athletes window as the entries window's picker, listing the candidates: the user
+// chooses one (or composes a team), or closes it choosing nobody. It searches nothing
+// of its own meanwhile.
+void SheetImport::choose(const ImportRow& row, const QStringList& candidates)
+{
+    w.AuxXLS = 0;
+    athletes::openPicker(kModeEntry, w.entryPickerCaller(),
+                         [&row, &candidates](athletes::FormAtle& picker) {
+                             picker.txtBus->setText(row.athlete.VarDocu);
+                             picker.txtBus->setToolTip(rowToolTip(row.athlete));
+                             picker.listAthletes(athletes::keysQuery(candidates));
+                         });
+    if (athletes::isFormAtleLoaded())
+        athletes::formAtle().txtBus->setToolTip(QString());
+    w.AuxXLS = 1;
+    // The user may have added an athlete or corrected a document number in the window:
+    // the later rows look for them in the register as it is now.
+    AthleteDocuments now;
+    QString error;
+    if (now.load(&error))
+        m_documents = std::move(now);
+    else
+        shell::notice(QStringLiteral("No se pudo leer el registro de atletas, Error: ") + error);
+}
+
+void SheetImport::markStep(const ImportRow& row)
+{
+    if (row.mark.isEmpty()) {
+        // The box never keeps another row's mark: the athlete's best mark, else the
+        // event's own text; a result is never proposed, and the road then asks for one.
+        setMarkBox({});
+        if (m_kind != ImportKind::Results)
+            w.Bus_Mej_Mar();
+        return;
+    }
+    const MarkStep step = spreadsheets::markStep(
+        {maskOf(*w.TxTMej), w.TxTMej->text()}, row.mark,
+        entries::Rut_Formato(w.List_pru->currentText(), w.List_Crono->currentText()), m_kind);
+    setMarkBox(step.box);
+    if (step.convert)
+        w.Rut_Conv_Marca();
+}
+
+// A mark the mask would change (one character too many, a letter) goes in as it stands:
+// the entry's own check of the mark then refuses it with its notice.
+void SheetImport::setMarkBox(const entries::MaskedMark& box)
+{
+    w.TxTMej->setToolTip(QString());
+    w.TxTMej->setInputMask(box.mask);
+    w.TxTMej->setText(box.text);
+    if (w.TxTMej->text() != box.text) {
+        w.TxTMej->setInputMask(QString());
+        w.TxTMej->setText(box.text);
+    }
+}
+
+void SheetImport::writeFestivalMark(const ImportRow& row)
+{
+    const QString athlete = w.TxtClave->text();
+    const auto festivalKey =
+        entries::Rut_Gen_Clav_Pru(entries::kContextEntries, w.selection(), entries::kFinalA);
+    if (athlete.isEmpty() || !festivalKey)
+        return;
+    QString error;
+    if (!m_festival->writeMark(athlete, combined::subEventKey(*festivalKey, row.event), row.mark,
+                               &error))
+        shell::notice(QStringLiteral("No se pudo guardar la marca de la prueba ") + row.event +
+                      QStringLiteral(" (fila ") + rowText(row.row) + QStringLiteral("), Error: ") +
+                      error);
+}
+
+} // namespace
+
+void importSheet(FormIns& window, const Sheet& sheet, ImportKind kind)
+{
+    SheetImport(window, sheet, kind).run();
+}
+
+void receiveSheet(FormIns& window, ImportKind kind)
+{
+    const QString path = platform::workbook::chooseWorkbookToRead(
+        &window,
+        shell::Rut_Traducir_Texto(
+            QStringLiteral("SELECCIONE EL ARCHIVO DESDE DONDE SE RECIBIRAN LOS DATOS")),
+        QDir::homePath());
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        shell::notice(QStringLiteral("No se ha Encontrado el Archivo"));
+        return;
+    }
+    QString error;
+    const std::optional<Sheet> sheet = platform::workbook::readWorkbook(path, &error);
+    if (!sheet) {
+        shell::notice(error);
+        return;
+    }
+    importSheet(window, *sheet, kind);
+}
+
+} // namespace spreadsheets

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "athletes/FormAtle.h"
+#include "combined/Register.h"
+#include "entries/CombinedEntryHook.h"
+#include "entries/EntryAthlete.h"
+#include "entries/FormIns.h"
+#include "entries/FormInsFixture.h"
+#include "entries/Register.h"
+#include "platform/db/DataControl.h"
+#include "platform/workbook/WorkbookWriter.h"
+#include "shell/FormAten.h"
+#include "spreadsheets/Register.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+namespace spreadsheets_test {
+
+using testing_support::T;
+
+inline const char* const kCategoryKey = "Error al Cargar la Categoria Fila(1) Columna(2)";
+inline const char* const kSexKey = "Error al Cargar el Sexo Fila(1) Columna(2)";
+inline const char* const kEventKey = "Error al Cargar la Prueba Fila(1) Columna(2)";
+
+// A row of a received sheet: category, sex, event, name, country (empty), document, birth
+// day, month and year, mark, bib, then club, association, the two federations, remark.
+inline QStringList sheetRow(const QString& category, const QString& sex, const QString& event,
+                            const QString& name, const QString& document, const QString& year,
+                            const QString& mark, const QString& bib = {},
+                            const QStringList& rest = {})
+{
+    return QStringList{category, sex, event, name, QString(), document, "1", "2", year, mark, bib} +
+           rest;
+}
+
+// The entries window with the spreadsheet items registered, every message window
+// answered apart ("Cancelar/Cerrar") with its text recorded, and received workbooks
+// written into the test's folder.
+class ImportTest : public testing_support::FormInsWindowTest {
+protected:
+    void SetUp() override
+    {
+        FormInsWindowTest::SetUp();
+        entries::registerEntryCommands();
+        spreadsheets::registerWindows();
+        combined::registerServices();
+        seams.answerApart = [this](QDialog& dialog) -> std::optional<int> {
+            auto* box = dynamic_cast<shell::FormAten*>(&dialog);
+            if (!box)
+                return std::nullopt;
+            messages << box->men();
+            if (box->CmdAceMen->isVisible())
+                questions << box->men();
+            box->cmdCerMen->trigger();
+            return box->result();
+        };
+    }
+    void TearDown() override
+    {
+        entries::registerCombinedEntryWriter({});
+        EXPECT_TRUE(seams.modalHandlers.empty()) << "a scripted window was never shown";
+        EXPECT_EQ(questions, QStringList{}) << "the imports tell, they never ask";
+        FormInsWindowTest::TearDown();
+    }
+
+    // A tournament with the seniors, U18, U16 and U14, electronic timing.
+    static tournaments::Tournament meeting()
+    {
+        tournaments::Tournament t = copa();
+        t.menores = true;
+        t.cadetes = true;
+        t.infantiles = true;
+        return t;
+    }
+
+    // A received workbook: two heading rows, then `rows` from row 3 (an empty text leaves
+    // its cell empty).
+    QString workbook(const QList<QStringList>& rows, const QString& name = "recibido.xlsx")
+    {
+        platform::workbook::Sheet sheet;
+        sheet.setText(1, 1, "INSCRIPCIONES");
+        const QStringList heads{"Categoria",  "Sexo",      "Prueba",   "Apellido y Nombre",
+                                "Pais",       "Documento", "Dia",      "Mes",
+                                "Año",        "Marca",     "Numero",   "Club",
+                                "Asociacion", "Fed.Pro.",  "Fed.Nac.", "Obs."};
+        for (qsizetype c = 0; c < heads.size(); ++c)
+            sheet.setText(2, static_cast<qint32>(c + 1), heads[c]);
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            for (qsizetype c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].isEmpty())
+                    sheet.setText(static_cast<qint32>(r + 3), static_cast<qint32>(c + 1),
+                                  rows[r][c]);
+        const QString path = db.baseFolder() + name;
+        QString error;
+        EXPECT_TRUE(platform::workbook::writeWorkbook(path, sheet, &error)) << error.toStdString();
+        return path;
+    }
+
+    // Chooses `path` in the open dialog of the menu item `item`.
+    void receive(QAction* item, const QString& path)
+    {
+        seams.fileAnswers.push_back(path);
+        item->trigger();
+    }
+
+    // A registered athlete with his document number.
+    static void registered(const QString& country, const QString& document, const QString& name,
+                           const QString& year, const QString& sex = "M")
+    {
+        exec("INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", pais, Num_dni, "
+             "Tipo_dni, Club, asociacion, federacionpro, federacionnac) "
+             "VALUES (?, ?, ?, '01', '02', ?, ?, ?, 'DNI', 'CLU', 'ASO', 'FP', 'FN')",
+             {country + "-" + document, name, sex, year, country, document});
+    }
+
+    // Rows of an entry table of the tournament: key without the tournament, athlete, bib,
+    // seed mark, result, team codes and remark.
+    static QStringList entryRows(const QString& table)
+    {
+        return rows(QStringLiteral("SELECT substr(id_pru, length(?) + 2), id_atl, numero, "
+                                   "mejor_marca, marca, Club, asociacion, federacionpro, "
+                                   "federacionnac, observacion FROM %1 WHERE id_tor = ? "
+                                   "ORDER BY rowid")
+                        .arg(table),
+                    {T, T});
+    }
+
+    // The notice of a list without the row's item: its key as shown, then the row and
+    // the column after their markers' numbers.
+    static QString listNotice(const char* key, int row, int column)
+    {
+        return shown(shown(QString::fromUtf8(key)) +
+                     QStringLiteral(" %1(1)  %2(2)").arg(row).arg(column));
+    }
+
+    QStringList questions; // messages shown with "Aceptar"
+};
+
+// Two seniors in the register: Pablo Diaz (30111222) and Bruno Sosa (41234567).
+class SeniorsImportTest : public ImportTest {
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        registered("ARG", "30111222", "Diaz Pablo", "1990");
+        registered("ARG", "41234567", "Sosa Bruno", "1992");
+    }
+};
+
+} // namespace spreadsheets_test

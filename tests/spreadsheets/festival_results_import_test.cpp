@@ -1,0 +1,165 @@
+// "Recibir Inscripciones .XLS Festival U14" and "Recibir Resultados .XLS" through the
+// entries window: the festival's athletes keep the sub-events the sheet names, with their
+// marks; a results sheet's rows go by the results road, and "Orden y puesto" places them.
+#include "ImportFixture.h"
+
+#include "results/HeatRows.h"
+#include "results/OrderAndPlace.h"
+
+using namespace spreadsheets_test;
+using entries::FormIns;
+
+namespace {
+
+const QString kU14Festival = T + "-U14-F-Festithlon";
+
+class FestivalImport : public ImportTest {
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        registered("ARG", "601", "Festi Uno", "2013", "F");
+        registered("ARG", "602", "Festi Dos", "2013", "F");
+        registered("ARG", "603", "Festi Tres", "2011", "F");
+        registered("ARG", "604", "Festi Cuatro", "2013", "F");
+    }
+    // The festival sub-event entries: sub-event, athlete, seed mark.
+    static QStringList festivalEntries()
+    {
+        QStringList all;
+        for (const char* table : {"velocidad_medio_fondo_fondo_tor_atl", "obstaculo_tor_atl",
+                                  "salto_tor_atl", "lanzamiento_tor_atl", "marcha_tor_atl"})
+            all << rows(QStringLiteral("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl "
+                                       "|| '|' || ifnull(mejor_marca, '<null>') FROM %1 WHERE "
+                                       "substr(id_pru, 1, length(?)) = ?")
+                            .arg(QString::fromLatin1(table)),
+                        {kU14Festival, kU14Festival, kU14Festival});
+        all.sort();
+        return all;
+    }
+};
+
+} // namespace
+
+TEST_F(FestivalImport, EachAthleteKeepsTheSubEventsTheSheetNamesWithTheirMarks)
+{
+    FormIns w;
+    w.load(meeting());
+    // Before the sheet: Festi Cuatro in the festival by hand, Festi Uno in the pentathlon,
+    // and a result of hers stored without a seed mark.
+    testing_support::choose(w.list_Cat, "U14");
+    testing_support::choose(w.list_sex, "F");
+    for (const auto& [event, athlete] :
+         {std::pair{"Festithlon", "ARG-604"}, std::pair{"Pentathlon", "ARG-601"}}) {
+        testing_support::choose(w.List_pru, event);
+        w.entryPickerCaller().athleteChosen(*entries::storedAthlete(athlete));
+        w.TxTMej->setInputMask({});
+        w.TxTMej->setText("2500");
+        w.Rut_CmdAgr();
+    }
+    exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_tor, id_atl, marca) "
+         "VALUES (?, ?, 'ARG-601', '11.00')",
+         {T + "-U14-F-80-Electronico-Final_A", T});
+    const QStringList others = rows("SELECT id_pru || '|' || id_atl || '|' || "
+                                    "ifnull(mejor_marca, '<null>') FROM salto_tor_atl WHERE "
+                                    "instr(id_pru, 'Pentathlon') > 0 ORDER BY rowid") +
+                               rows("SELECT id_pru || '|' || ifnull(mejor_marca, '<null>') "
+                                    "FROM velocidad_medio_fondo_fondo_tor_atl WHERE marca = "
+                                    "'11.00'");
+    ASSERT_EQ(messages, QStringList{});
+
+    const QString path = workbook({
+        sheetRow("U14", "F", "80", "Festi Uno", "601", "2013", "11.20"),
+        sheetRow("U14", "F", "largo", "Festi Uno", "601", "2013", "4.10"),
+        sheetRow("u14", "f", "Bala", "Festi Uno", "601", "2013", ""),
+        sheetRow("U16", "F", "80", "Festi Tres", "603", "2011", "11.50"),
+        sheetRow("U14", "F", "Alto", "Festi Dos", "602", "2013", "1.30"),
+        sheetRow("U14", "F", "Disco", "Festi Dos", "602", "2013", "20.00"),
+        sheetRow("U 14", "F", "80", "Festi Dos", "602", "2013", "11.90"),
+    });
+    receive(w.CmdRecInsU14, path);
+
+    EXPECT_EQ(messages, (QStringList{shown(QString::fromUtf8("Festi Uno ya está Inscripto en esta "
+                                                             "prueba")),
+                                     shown(QString::fromUtf8("Festi Uno ya está Inscripto en esta "
+                                                             "prueba")),
+                                     listNotice(kEventKey, 6, 3),
+                                     shown(QString::fromUtf8("Festi Dos ya está Inscripto en esta "
+                                                             "prueba")),
+                                     listNotice(kCategoryKey, 9, 1)}));
+    QStringList kept{"80-Final_A|ARG-601|11.20", "Largo-Final_A|ARG-601|4.10",
+                     "Bala-Final_A|ARG-601|", "Alto-Final_A|ARG-602|1.30",
+                     "Disco-Final_A|ARG-602|20.00"};
+    for (const char* sub : {"80", "150", "1200", "80 C/V", "Largo", "Alto", "Garrocha", "Bala",
+                            "Disco", "Jabalina", "Martillo", "Marcha 3 Km"})
+        kept << QString::fromUtf8(sub) + "-Final_A|ARG-604|";
+    kept.sort();
+    EXPECT_EQ(festivalEntries(), kept) << "Festi Cuatro, not on the sheet, keeps all twelve";
+    EXPECT_EQ(rows("SELECT id_atl || '|' || mejor_marca FROM combinadas_tor_atl WHERE id_pru = ? "
+                   "ORDER BY rowid",
+                   {kU14Festival}),
+              (QStringList{"ARG-604|2500", "ARG-601|11.20", "ARG-602|1.30"}));
+    EXPECT_EQ(rows("SELECT id_pru || '|' || id_atl || '|' || ifnull(mejor_marca, '<null>') FROM "
+                   "salto_tor_atl WHERE instr(id_pru, 'Pentathlon') > 0 ORDER BY rowid") +
+                  rows("SELECT id_pru || '|' || ifnull(mejor_marca, '<null>') FROM "
+                       "velocidad_medio_fondo_fondo_tor_atl WHERE marca = '11.00'"),
+              others)
+        << "another combined event's entries and a result stay";
+}
+
+namespace {
+
+class ResultsImport : public SeniorsImportTest {};
+
+} // namespace
+
+TEST_F(ResultsImport, RowsAreStoredAsResultsAndPlacedByOrderAndPlace)
+{
+    FormIns w;
+    w.load(meeting());
+    // Pablo entered beforehand by an entries sheet.
+    receive(w.CmdRecIns, workbook({sheetRow("Mayores", "M", "100", "Diaz Pablo", "30111222", "1990",
+                                            "10.52", "42")},
+                                  "inscripciones.xlsx"));
+    ASSERT_EQ(messages, QStringList{});
+
+    const QString path = workbook({
+        sheetRow("Mayores", "M", "100", "Diaz Pablo", "30111222", "1990", "10.48", "7"),
+        sheetRow("Mayores", "M", "100", "Sosa Bruno", "41234567", "1992", "10.5", "8"),
+        sheetRow("Mayores", "M", "Posta 4x100", "Sosa Bruno", "41234567", "1992", "40.10"),
+        sheetRow("Mayores", "M", "100", "Nueve Atleta", "9", "1990", ""),
+        sheetRow("Mayores", "M", "100", "Cero Atleta", "10", "1990", "0"),
+        sheetRow("Mayores", "M", "100", "Descalificado", "11", "1990", "DQ"),
+        sheetRow("U18", "M", "100", "Diaz Pablo", "30111222", "1990", "11.00"),
+        sheetRow("U 18", "M", "100", "Diaz Pablo", "30111222", "1990", "11.00"),
+    });
+    receive(w.CmdRecRes, path);
+    EXPECT_EQ(
+        messages,
+        (QStringList{shown("No se pueden importar resultados de la prueba Posta 4x100 (fila 5)"),
+                     shown("Debe ingresar la mejor Marca"),
+                     shown("La marca DQ no corresponde al formato 99.99"),
+                     shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
+                           "Edad de Categoria Maxima Permitida: 17"),
+                     listNotice(kCategoryKey, 10, 1), listNotice(kEventKey, 10, 3)}));
+    EXPECT_EQ(
+        entryRows("velocidad_medio_fondo_fondo_tor_atl"),
+        (QStringList{"Mayores-M-100-Electronico-Final_A|ARG-30111222|042|10.52|10.48|-|-|-|-|-",
+                     "Mayores-M-100-Electronico-Final_A|ARG-41234567|8|<null>|10.74|-|-|-|-|-",
+                     "Mayores-M-100-Electronico-Final_A|ARG-10||<null>|0|-|-|-|-|-"}))
+        << "the entered athlete's result on his entry; a tenths result converted; bib as read";
+
+    // "Orden y puesto" over the heat the sheet filled.
+    results::HeatSelection heat;
+    heat.eventType = "VELOCIDAD";
+    heat.eventName = "100";
+    heat.key = T + "-Mayores-M-100-Electronico-Final_A";
+    heat.tournament = T;
+    heat.startDate = "01/03/2026";
+    const results::PlacingOutcome placed = results::placeHeat(heat);
+    ASSERT_EQ(placed.result, results::PlacingOutcome::Result::Placed) << placed.error.toStdString();
+    EXPECT_EQ(rows("SELECT id_atl || '|' || puesto FROM velocidad_medio_fondo_fondo_tor_atl "
+                   "ORDER BY puesto"),
+              (QStringList{"ARG-30111222|01", "ARG-41234567|02", "ARG-10|99"}))
+        << "a zero result places after every mark";
+}

@@ -1,0 +1,254 @@
+// The cell rules of a received sheet's rows, the choice of list items, the mark step,
+// the athletes found by document number and the athlete added from a row.
+#include "entries/EntriesFixture.h"
+#include "spreadsheets/ImportAthletes.h"
+#include "spreadsheets/ImportLists.h"
+#include "spreadsheets/ImportMarks.h"
+#include "spreadsheets/ImportRows.h"
+
+using namespace spreadsheets;
+using platform::workbook::Sheet;
+
+namespace {
+
+Sheet oneRow(const QStringList& cells, qint32 row = kFirstDataRow)
+{
+    Sheet sheet;
+    for (qsizetype c = 0; c < cells.size(); ++c)
+        if (!cells[c].isEmpty())
+            sheet.setText(row, static_cast<qint32>(c + 1), cells[c]);
+    return sheet;
+}
+
+} // namespace
+
+TEST(ImportCells, EachColumnHasItsRule)
+{
+    Sheet sheet = oneRow({" U18 ", "M", "100", "Perez Juan", "URU", "30111222", "5", "7", "85",
+                          "10.52", "7", "", "ASO", "", "FN", "", "columna 17"});
+    const ImportRow row = readImportRow(sheet, kFirstDataRow, ImportKind::Entries);
+    ImportRow expected;
+    expected.row = kFirstDataRow;
+    expected.category = "U18";
+    expected.sex = "M";
+    expected.event = "100";
+    expected.athlete = {"Perez Juan", "30111222", "5", "7", "1985", "-", "ASO", "-", "FN", "URU"};
+    expected.mark = "10.52";
+    expected.bib = "007";
+    expected.remark = "-";
+    EXPECT_EQ(row, expected);
+
+    // A results sheet takes the bib as it stands.
+    EXPECT_EQ(readImportRow(sheet, kFirstDataRow, ImportKind::Results).bib, "7");
+    EXPECT_EQ(readImportRow(sheet, kFirstDataRow, ImportKind::Festival).bib, "007");
+
+    // Numbers read as their text.
+    sheet.setNumber(kFirstDataRow, 9, 2011);
+    sheet.setNumber(kFirstDataRow, 11, 42);
+    const ImportRow numbers = readImportRow(sheet, kFirstDataRow, ImportKind::Entries);
+    EXPECT_EQ(numbers.athlete.VarAnio, "2011");
+    EXPECT_EQ(numbers.bib, "042");
+}
+
+TEST(ImportCells, YearsBibsAndCodes)
+{
+    const struct {
+        QString cell, year, bib, code;
+    } cases[] = {
+        {"85", "1985", "085", "85"},      {"5", "5", "005", "5"},
+        {"1985", "1985", "1985", "1985"}, {"", "", "", "-"},
+        {"1234", "1234", "1234", "1234"}, {"42", "1942", "042", "42"},
+        {"7", "7", "007", "7"},           {"-", "-", "00-", "-"},
+        {"abc", "abc", "abc", "abc"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(birthYear(c.cell), c.year) << c.cell.toStdString();
+        EXPECT_EQ(paddedBib(c.cell), c.bib) << c.cell.toStdString();
+        EXPECT_EQ(dashWhenEmpty(c.cell), c.code) << c.cell.toStdString();
+    }
+}
+
+TEST(ImportCells, DataEndAtTheFirstEmptyColumnOne)
+{
+    Sheet sheet;
+    sheet.setText(1, 1, "Categoria");
+    sheet.setText(3, 1, "U18");
+    sheet.setText(4, 2, "M"); // column 1 empty: the data end here
+    sheet.setText(5, 1, "U18");
+    EXPECT_TRUE(isDataRow(sheet, 3));
+    EXPECT_FALSE(isDataRow(sheet, 4));
+    EXPECT_TRUE(isDataRow(sheet, 5));
+    sheet.setText(4, 1, "   ");
+    EXPECT_FALSE(isDataRow(sheet, 4)) << "blanks read as the empty text";
+}
+
+TEST(ImportLists, CategorySexAndEventItems)
+{
+    const QStringList categories{"Mayores", "U18", "U16", "U14", "U12 A", "U12 B"};
+    const QStringList sexes{"M", "F"};
+    const QStringList events{"100", "Largo ", "Posta 4x100", "Festithlon"};
+    const struct {
+        ImportKind kind;
+        QString category;
+        qsizetype categoryItem;
+    } categoryCases[] = {
+        {ImportKind::Entries, "u 18", 1},    {ImportKind::Entries, "U18", 1},
+        {ImportKind::Entries, "U12 A", 4},   {ImportKind::Entries, "u12a", 4},
+        {ImportKind::Entries, "MAYORES", 0}, {ImportKind::Entries, "U20", -1},
+        {ImportKind::Entries, "", -1},       {ImportKind::Festival, "U12 A", 4},
+        {ImportKind::Festival, "u12 a", 4},  {ImportKind::Festival, "U12A", -1},
+        {ImportKind::Festival, "u 18", -1},  {ImportKind::Results, "U12 A", 4},
+        {ImportKind::Results, "U12A", -1},   {ImportKind::Results, "u14", 3},
+    };
+    for (const auto& c : categoryCases)
+        EXPECT_EQ(categoryItem(categories, c.category, c.kind), c.categoryItem)
+            << c.category.toStdString() << " " << static_cast<int>(c.kind);
+
+    EXPECT_EQ(sexItem(sexes, "m"), 0);
+    EXPECT_EQ(sexItem(sexes, "F"), 1);
+    EXPECT_EQ(sexItem(sexes, "X"), -1);
+    EXPECT_EQ(sexItem(sexes, "M "), -1) << "a cell is trimmed when read, not here";
+
+    for (const ImportKind kind : {ImportKind::Entries, ImportKind::Results}) {
+        EXPECT_EQ(eventItem(events, "posta 4X100", kind), 2);
+        EXPECT_EQ(eventItem(events, "largo", kind), 1) << "the item's blanks do not count";
+        EXPECT_EQ(eventItem(events, "200", kind), -1);
+    }
+    EXPECT_EQ(eventItem(events, "Posta 4x100", ImportKind::Festival), 3)
+        << "a festival row's event is the festival whatever its cell names";
+    EXPECT_EQ(eventItem(events, "80", ImportKind::Festival), 3);
+    EXPECT_EQ(eventItem({"100", "Largo"}, "Largo", ImportKind::Festival), -1);
+    EXPECT_EQ(eventItem({}, "100", ImportKind::Entries), -1);
+}
+
+TEST(ImportMarks, TheMarkFitsTheBoxOrCutsTheEventsMask)
+{
+    using entries::MaskedMark;
+    const MaskedMark electronic{"##.##", "99.99"};
+    const struct {
+        MaskedMark box;
+        QString mark;
+        std::optional<MaskedMark> format;
+        ImportKind kind;
+        MarkStep step;
+    } cases[] = {
+        // Five characters under "##.##": in as they stand, then converted (a no-op).
+        {electronic, "10.52", electronic, ImportKind::Entries, {{"##.##", "10.52"}, true}},
+        // Four: the mask cut to four, then converted to the event's timing.
+        {electronic, "10.5", electronic, ImportKind::Entries, {{"##.#", "10.5"}, true}},
+        // A proposal left the box without a mask.
+        {{"", "10.48"}, "10.5", electronic, ImportKind::Entries, {{"##.#", "10.5"}, true}},
+        {{"", "10.48"}, "10.50", electronic, ImportKind::Entries, {{"", "10.50"}, true}},
+        // An event without a mask cuts the box's own.
+        {{"#.##", "0.00"}, "12", std::nullopt, ImportKind::Festival, {{"#.", "12"}, true}},
+        // A results sheet converts only a mark that did not fit the box.
+        {electronic, "10.52", electronic, ImportKind::Results, {{"##.##", "10.52"}, false}},
+        {electronic, "10.5", electronic, ImportKind::Results, {{"##.#", "10.5"}, true}},
+        // Codes and longer marks: the mask cut to their length, or whole.
+        {electronic, "DNF", electronic, ImportKind::Results, {{"##.", "DNF"}, true}},
+        {electronic, "10.523", electronic, ImportKind::Entries, {{"##.##", "10.523"}, true}},
+        {electronic, "0", electronic, ImportKind::Entries, {{"#", "0"}, true}},
+    };
+    for (const auto& c : cases) {
+        const MarkStep step = markStep(c.box, c.mark, c.format, c.kind);
+        EXPECT_EQ(step.box, c.step.box) << c.mark.toStdString();
+        EXPECT_EQ(step.convert, c.step.convert) << c.mark.toStdString();
+    }
+}
+
+namespace {
+
+class ImportAthletesTest : public testing_support::EntriesTest {
+protected:
+    static void registered(const QString& key, const QString& document, const QString& country)
+    {
+        exec("INSERT INTO atleta (id_atl, nombre, sexo, Num_dni, pais) VALUES (?, ?, 'F', ?, ?)",
+             {key, "Atleta " + key, document, country});
+    }
+};
+
+} // namespace
+
+TEST_F(ImportAthletesTest, AthletesAreFoundByTheirWholeDocumentNumber)
+{
+    registered("ARG-41234567", "41234567", "ARG");
+    registered("ARG-123", "123", "ARG");
+    registered("URU-123", "123", "URU");
+    registered("PAR-55", "", "PAR"); // stored without its number: known by its key
+    registered("x-Ñu", "ñu7", "CHI");
+
+    AthleteDocuments documents;
+    QString error;
+    ASSERT_TRUE(documents.load(&error)) << error.toStdString();
+    const struct {
+        QString document, country;
+        QStringList keys;
+    } cases[] = {
+        {"123", "", {"ARG-123", "URU-123"}},
+        {"123", "uru", {"URU-123"}},
+        {"123", "BRA", {}},
+        {"1234567", "", {}},
+        {"4123456", "", {}},
+        {"12", "ARG", {}},
+        {"55", "PAR", {"PAR-55"}},
+        {"55", "", {}},
+        {"Ñu7", "", {"x-Ñu"}},
+        {"", "", {}},
+        {"", "ARG", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(documents.find(c.document, c.country), c.keys)
+            << c.document.toStdString() << "/" << c.country.toStdString();
+
+    documents.add("BRA-123", "123", "BRA");
+    EXPECT_EQ(documents.find("123", ""), (QStringList{"ARG-123", "URU-123", "BRA-123"}));
+    EXPECT_EQ(documents.find("123", "BRA"), QStringList{"BRA-123"});
+}
+
+TEST_F(ImportAthletesTest, ANewAthleteIsStoredWithTheSavesRulesOrNotAtAll)
+{
+    const QDate today(2026, 3, 14);
+    athletes::ImportedAthlete row{"perez JUAN", "30111222", "5", "7",  "1985",
+                                  "clu",        "-",        "-", "FN", ""};
+    const AddedAthlete added = addImportedAthlete(row, "M", today);
+    ASSERT_TRUE(added.added()) << added.problem.toStdString();
+    EXPECT_EQ(added.key, "ARG-30111222");
+    EXPECT_EQ(rows("SELECT id_atl, nombre, sexo, Num_dni, Tipo_dni, Dia, Mes, \"Año\", Club, "
+                   "asociacion, federacionpro, federacionnac, pais FROM atleta WHERE id_atl = ?",
+                   {added.key}),
+              QStringList{"ARG-30111222|Perez Juan|M|30111222|DNI|5|7|1985|CLU|-|-|FN|ARG"});
+    EXPECT_EQ(logRows(), QStringList{"Agrega el atleta Perez Juan"});
+
+    const QStringList before = state();
+    const struct {
+        athletes::ImportedAthlete row;
+        QString sex;
+        QString problem;
+    } refused[] = {
+        {{"Sin Documento", "", "", "", "1990", "C", "A", "P", "N", "ARG"},
+         "F",
+         QString::fromUtf8("Debe Completar el Nº de Documento")},
+        {{"Sin Sexo", "77", "", "", "1990", "C", "A", "P", "N", "ARG"},
+         "",
+         "Debe Completar el Sexo"},
+        {{"Sin Anio", "78", "", "", "", "C", "A", "P", "N", "ARG"},
+         "F",
+         QString::fromUtf8("Debe Completar el Año")},
+        {{"Anio Corto", "78", "", "", "5", "C", "A", "P", "N", "ARG"},
+         "F",
+         QString::fromUtf8("El año debe tener 4 caracteres")},
+        {{"Futuro", "79", "1", "1", "2030", "C", "A", "P", "N", "ARG"},
+         "F",
+         QString::fromUtf8("El año de nacimiento no puede ser posterior al actual")},
+        {{"Otra Persona", "30111222", "", "", "1990", "C", "A", "P", "N", "arg"},
+         "F",
+         "La Clave del Nuevo Atleta ya Existe- pertenece a: Perez Juan"},
+    };
+    for (const auto& c : refused) {
+        const AddedAthlete out = addImportedAthlete(c.row, c.sex, today);
+        EXPECT_FALSE(out.added()) << c.row.VarNom.toStdString();
+        EXPECT_TRUE(out.problem.contains(c.problem))
+            << c.row.VarNom.toStdString() << ": " << out.problem.toStdString();
+    }
+    EXPECT_EQ(state(), before);
+}
