@@ -1,8 +1,11 @@
 #include "maintenance/Register.h"
 
 #include "maintenance/DatabaseRepair.h"
+#include "maintenance/LicenceTeamCodes.h"
+#include "maintenance/SheetSynchronisation.h"
 #include "maintenance/TitleCaseConversion.h"
 #include "shell/Launchers.h"
+#include "tournaments/TournamentActions.h"
 
 namespace maintenance {
 
@@ -10,6 +13,12 @@ void registerWindows()
 {
     shell::registerMenuAction(QStringLiteral("repa"), repairDatabase);
     shell::registerMenuAction(QStringLiteral("MenbaseConv"), convertDataToTitleCase);
+    shell::registerMenuAction(QStringLiteral("sincro_club"), synchroniseClubs);
+    shell::registerMenuAction(QStringLiteral("sincro_aso"), synchroniseAssociations);
+    shell::registerMenuAction(QStringLiteral("sincro_atleta"), synchroniseAthletes);
+    shell::registerMenuAction(QStringLiteral("cmdinfoatllic"), importTeamCodesOfFederation);
+    tournaments::registerTournamentAction(QStringLiteral("cmd_update_datos_atletas"),
+                                          importTeamCodesOfTournament);
 }
 
 } // namespace maintenance

@@ -2,8 +2,9 @@
 
 namespace maintenance {
 
-// Registers what the items of the menu "Base de datos.." do: "Reparar" and the title-case
-// conversion of tournaments and athletes.
+// Registers what the items of the menu "Base de datos.." do ("Reparar", the title-case
+// conversion of tournaments and athletes, the three workbook synchronisations) and the
+// two buttons that bring the athletes' team codes from the licence service.
 void registerWindows();
 
 } // namespace maintenance
