@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 #include <mutex>
 
@@ -180,6 +181,28 @@ TEST_F(LicenceTeamCodesTest, MainWindowAsksTheTypedFederationInNumberOrder)
     QStringList after = before;
     after.replace(before.indexOf("ARG-30|CLU|ASO|CBA|ARG"), "ARG-30|NC|NA|CBA|ARG");
     EXPECT_EQ(codes(), after);
+}
+
+TEST_F(LicenceTeamCodesTest, ASilentServiceNeverHoldsTheMainWindow)
+{
+    athlete("ARG-1", "1");
+    LocalHttpServer silent([](const QByteArray&) { return LocalHttpServer::Reply{200, {}, true}; });
+    useService(silent.baseUrl());
+    shell::FormMenWindow men;
+    men.load();
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(5);
+
+    men.TxtFedProv->setText("CBA");
+    men.cmdinfoatllic->click(); // returns at once, the question under way
+    EXPECT_FALSE(men.cmdinfoatllic->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 5; }, 900))
+        << "the event loop keeps turning while the service is silent";
+    EXPECT_FALSE(men.cmdinfoatllic->isEnabled()) << "the question still waits";
+    ASSERT_TRUE(QTest::qWaitFor([&men] { return men.cmdinfoatllic->isEnabled(); }, 10000));
+    EXPECT_EQ(men.men2(), shown("Datos Actualizados: 0 Sin Actualizar: 1"));
 }
 
 TEST_F(LicenceTeamCodesTest, TournamentWindowAsksEachEnteredAthleteOnce)
