@@ -3,6 +3,7 @@
 #include "athletes/AthletePhotos.h"
 #include "athletes/AthleteRecord.h"
 #include "athletes/LicenceService.h"
+#include "maintenance/LicenceTeamCodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -13,6 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(!athletes::reduceInfoAnswer(answer).isEmpty());
     if (answer.startsWith(QLatin1String("ok|")) && answer.count(u'|') != 4)
         FUZZ_CHECK(athletes::reduceInfoAnswer(answer) == athletes::kIncompleteAnswer);
+
+    // Team codes come only from "ok" and its four fields, as they came.
+    if (const auto codes = maintenance::teamCodesOf(athletes::reduceInfoAnswer(answer))) {
+        FUZZ_CHECK(codes->size() == 4);
+        FUZZ_CHECK(answer == QStringLiteral("ok|") + codes->join(u'|'));
+    } else {
+        FUZZ_CHECK(!answer.startsWith(QLatin1String("ok|")) || answer.count(u'|') != 4);
+    }
 
     const athletes::RecoveredAthlete recovered = athletes::parseRecoveredAthlete(answer);
     if (!recovered.ok) {

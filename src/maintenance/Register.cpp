@@ -3,6 +3,8 @@
 #include "maintenance/DatabaseRepair.h"
 #include "maintenance/DownloadFiles.h"
 #include "maintenance/FormFTP.h"
+#include "maintenance/LicenceTeamCodes.h"
+#include "maintenance/SheetSynchronisation.h"
 #include "maintenance/TitleCaseConversion.h"
 #include "shell/Launchers.h"
 #include "tournaments/TournamentActions.h"
@@ -15,6 +17,12 @@ void registerWindows()
     shell::registerMenuAction(QStringLiteral("MenbaseConv"), convertDataToTitleCase);
     tournaments::registerTournamentAction(QStringLiteral("Cmdftp"), openFormFTP);
     tournaments::registerTournamentAction(QStringLiteral("CmdBusArch"), CmdBusArch_Click);
+    shell::registerMenuAction(QStringLiteral("sincro_club"), synchroniseClubs);
+    shell::registerMenuAction(QStringLiteral("sincro_aso"), synchroniseAssociations);
+    shell::registerMenuAction(QStringLiteral("sincro_atleta"), synchroniseAthletes);
+    shell::registerMenuAction(QStringLiteral("cmdinfoatllic"), importTeamCodesOfFederation);
+    tournaments::registerTournamentAction(QStringLiteral("cmd_update_datos_atletas"),
+                                          importTeamCodesOfTournament);
 }
 
 } // namespace maintenance

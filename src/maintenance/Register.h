@@ -2,9 +2,10 @@
 
 namespace maintenance {
 
-// Registers what the items of the menu "Base de datos.." do ("Reparar" and the title-case
-// conversion of tournaments and athletes) and the tournament window's buttons "Subir
-// Archivo al Servidor" and "Archivo para Descargar".
+// Registers what the items of the menu "Base de datos.." do ("Reparar", the title-case
+// conversion of tournaments and athletes, the three workbook synchronisations), the
+// tournament window's buttons "Subir Archivo al Servidor" and "Archivo para Descargar",
+// and the two buttons that bring the athletes' team codes from the licence service.
 void registerWindows();
 
 } // namespace maintenance

@@ -19,9 +19,11 @@
 #include "heats/Distribution.h"
 #include "heats/Lanes.h"
 #include "maintenance/OrphanSweep.h"
+#include "maintenance/SheetSynchronisation.h"
 #include "maintenance/TitleCaseConversion.h"
 #include "photofinish/ResultImport.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/db/Transaction.h"
@@ -35,11 +37,17 @@
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 namespace killtest {
 namespace {
 
 using namespace meeting;
 namespace prog = programme;
+
+const QString kSyncedAddress = QStringLiteral("Calle Sincronizada 1");
+constexpr int kSyncedNewAthletes = 100;
 
 // Rows holding `key` in any of the athlete key columns.
 qint64 athleteRows(const CheckedFile& f, const QString& key)
@@ -774,6 +782,49 @@ const std::vector<Operation>& operations()
          },
          [](const Counts& b) {
              return Counts{0, b[1], b[2]};
+         }},
+
+        {"athlete sheet synchronisation",
+         // "Sincronizar atletas" on a sheet of every athlete of the register, each with a
+         // new address, and of new athletes after them.
+         [](QString* error) {
+             const maintenance::SyncLayout& layout =
+                 maintenance::syncLayout(maintenance::SyncTable::Athletes);
+             QStringList fields;
+             for (const maintenance::SyncColumn& c : layout.columns)
+                 fields << platform::quoteIdentifier(c.field);
+             QSqlQuery q(platform::Database::connection());
+             if (!q.exec(QStringLiteral("SELECT id_atl, %1 FROM atleta ORDER BY rowid")
+                             .arg(fields.join(QStringLiteral(", "))))) {
+                 *error = q.lastError().text();
+                 return false;
+             }
+             std::vector<maintenance::SyncRow> rows;
+             const auto add = [&rows](const QString& key, QStringList values) {
+                 values[1] = kSyncedAddress; // direccion, the layout's second column
+                 rows.push_back({int(rows.size()) + 2, key, values, values[0]});
+             };
+             while (q.next()) {
+                 QStringList values;
+                 for (qsizetype i = 0; i < fields.size(); ++i)
+                     values << q.value(int(i) + 1).toString();
+                 add(q.value(0).toString(), values);
+             }
+             for (int n = 0; n < kSyncedNewAthletes; ++n)
+                 add(QStringLiteral("SYN-%1").arg(n),
+                     QStringList(fields.size(), QStringLiteral("Nuevo")));
+             const maintenance::SyncOutcome out = maintenance::synchroniseRows(rows, layout);
+             *error = out.ok ? out.firstProblem : out.error;
+             return out.ok && out.skipped == 0;
+         },
+         [](const CheckedFile& f) {
+             const QVariantList address{kSyncedAddress};
+             return Counts{rowsWhere(f, {"atleta"}, "ifnull(direccion, '') <> ?", address),
+                           rowsWhere(f, {"atleta"}, "direccion = ?", address),
+                           rowsWhere(f, {"atleta"}, "id_atl LIKE 'SYN-%'", {})};
+         },
+         [](const Counts& b) {
+             return Counts{0, b[0] + b[1] + kSyncedNewAthletes, kSyncedNewAthletes};
          }},
 
         {"title case",

@@ -1,0 +1,40 @@
+// The rows the synchronisations of clubs, associations and athletes take from a received
+// workbook (.xlsx or .xls, as the first bytes say): from row 2 down to the first empty
+// first cell, each with a value for every column its layout writes.
+#include "WorkbookChecks.h"
+#include "maintenance/SheetSynchronisation.h"
+#include "platform/workbook/WorkbookReader.h"
+
+using namespace platform::workbook;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = fuzz::inputBytes(data, size);
+    const ReadLimits limits = fuzz::smallWorkbookLimits();
+    QString error;
+    const bool xls = bytes.startsWith("\xD0\xCF\x11\xE0");
+    const std::optional<Sheet> sheet =
+        xls ? readXls(bytes, QStringLiteral("recibido.xls"), &error, limits)
+            : readXlsx(bytes, QStringLiteral("recibido.xlsx"), &error, SheetToRead::Opening,
+                       limits);
+    if (!sheet)
+        return 0;
+    for (const maintenance::SyncTable table :
+         {maintenance::SyncTable::Clubs, maintenance::SyncTable::Associations,
+          maintenance::SyncTable::Athletes}) {
+        const maintenance::SyncLayout& layout = maintenance::syncLayout(table);
+        const std::vector<maintenance::SyncRow> rows = maintenance::syncRows(*sheet, layout);
+        FUZZ_CHECK(sheet->text(int(rows.size()) + 2, 1).isEmpty());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const maintenance::SyncRow& row = rows[i];
+            FUZZ_CHECK(row.row == int(i) + 2 && row.row <= limits.rows);
+            FUZZ_CHECK(!sheet->text(row.row, 1).isEmpty());
+            FUZZ_CHECK(row.key == row.key.trimmed());
+            FUZZ_CHECK(row.values.size() == qsizetype(layout.columns.size()));
+            if (layout.keyColumn == 1)
+                FUZZ_CHECK(!row.key.isEmpty());
+            FUZZ_CHECK(maintenance::syncProgress(layout, row).endsWith(row.named));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,286 @@
+#include "maintenance/SheetSynchronisation.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
+#include "platform/workbook/Sheet.h"
+#include "platform/workbook/WorkbookDialogs.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "shell/FormAten.h"
+#include "shell/FormMenWindow.h"
+#include "shell/ModuleState.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace maintenance {
+namespace {
+
+using platform::quoteIdentifier;
+
+const QString kChooseWorkbook =
+    QStringLiteral("SELECCIONE EL ARCHIVO DESDE DONDE SE RECIBIRAN LOS DATOS");
+const QString kNoFile = QStringLiteral("No se ha Encontrado el Archivo");
+
+// The prepared statements of a layout, used for every row.
+class RowWriter {
+public:
+    explicit RowWriter(const SyncLayout& layout)
+        : m_layout(layout), m_lookup(platform::Database::connection()),
+          m_update(platform::Database::connection()), m_insert(platform::Database::connection())
+    {
+    }
+
+    bool prepare(QString* error)
+    {
+        const QString table = quoteIdentifier(m_layout.table);
+        const QString key = quoteIdentifier(m_layout.keyField);
+        QStringList assignments;
+        QStringList inserted{key};
+        for (const SyncColumn& c : m_layout.columns) {
+            inserted << quoteIdentifier(c.field);
+            if (c.onUpdate)
+                assignments << quoteIdentifier(c.field) + QStringLiteral(" = ?");
+        }
+        const QString marks = QStringList(inserted.size(), QStringLiteral("?")).join(u',');
+        m_lookup.setForwardOnly(true);
+        return platform::prepare(
+                   m_lookup,
+                   QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(table, key), {},
+                   error) &&
+               platform::prepare(m_update,
+                                 QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                     .arg(table, assignments.join(QStringLiteral(", ")), key),
+                                 {}, error) &&
+               platform::prepare(m_insert,
+                                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(table, inserted.join(QStringLiteral(", ")), marks),
+                                 {}, error);
+    }
+
+    bool write(const SyncRow& row, QString* error)
+    {
+        m_lookup.bindValue(0, row.key);
+        if (!m_lookup.exec())
+            return refused(m_lookup, error);
+        const bool found = m_lookup.next();
+        m_lookup.finish();
+
+        QSqlQuery& q = found ? m_update : m_insert;
+        int slot = 0;
+        if (!found)
+            q.bindValue(slot++, row.key);
+        for (std::size_t i = 0; i < m_layout.columns.size(); ++i)
+            if (!found || m_layout.columns[i].onUpdate)
+                q.bindValue(slot++, row.values.value(int(i)));
+        if (found)
+            q.bindValue(slot, row.key);
+        if (!q.exec())
+            return refused(q, error);
+        return true;
+    }
+
+private:
+    static bool refused(const QSqlQuery& q, QString* error)
+    {
+        *error = platform::refusalOf(q);
+        return false;
+    }
+
+    const SyncLayout& m_layout;
+    QSqlQuery m_lookup;
+    QSqlQuery m_update;
+    QSqlQuery m_insert;
+};
+
+// An empty cell writes an empty text, never a Null.
+QString cellText(const platform::workbook::Sheet& sheet, int row, int column)
+{
+    const QString text = sheet.text(row, column);
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString rowProblem(int row, const QString& why)
+{
+    return QStringLiteral("Fila %1: %2").arg(row).arg(why);
+}
+
+// The status line repainted for a row only now and then: painting it for each of
+// thousands of rows would cost more than writing them.
+std::function<void(const QString&)> statusLineEvery(int milliseconds)
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    return [clock, milliseconds](const QString& text) {
+        if (!text.isEmpty() && clock->isValid() && clock->elapsed() < milliseconds)
+            return;
+        clock->start();
+        shell::setStatusLine(text);
+    };
+}
+
+void synchronise(SyncTable table)
+{
+    const QString path = platform::workbook::chooseWorkbookToRead(
+        shell::FormMenWindow::loadedInstance(), kChooseWorkbook, shell::mod().Ruta_Base);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        shell::notice(kNoFile);
+        return;
+    }
+    QString error;
+    const std::optional<platform::workbook::Sheet> sheet =
+        platform::workbook::readWorkbook(path, &error);
+    if (!sheet) {
+        // The reader's message names the file, whose letter case matters: it goes as it is.
+        shell::notice(QString::fromUtf8("No se pudo leer el libro; no se escribió nada."), error);
+        return;
+    }
+    const SyncLayout& layout = syncLayout(table);
+    const SyncOutcome outcome =
+        synchroniseRows(syncRows(*sheet, layout), layout, statusLineEvery(100));
+    if (outcome.firstProblem.isEmpty())
+        shell::notice(syncSummary(outcome));
+    else
+        shell::notice(syncSummary(outcome), outcome.firstProblem);
+}
+
+} // namespace
+
+const SyncLayout& syncLayout(SyncTable table)
+{
+    static const SyncLayout clubs{QStringLiteral("Club"),
+                                  QStringLiteral("Id_Clu"),
+                                  2,
+                                  {{3, QStringLiteral("nombre")}},
+                                  QStringLiteral("Procesando la fila %1 y actualizando el Club %2"),
+                                  2};
+    static const SyncLayout associations{
+        QStringLiteral("Asociacion"),
+        QStringLiteral("Id_Aso"),
+        2,
+        {{3, QStringLiteral("nombre")}},
+        QString::fromUtf8("Procesando la fila %1 y actualizando la Asociación %2"),
+        2};
+    // Columns 11 and 12 are not read; an update keeps the sex and the document number.
+    static const SyncLayout athletes{QStringLiteral("atleta"),
+                                     QStringLiteral("id_atl"),
+                                     1,
+                                     {{2, QStringLiteral("nombre")},
+                                      {3, QStringLiteral("direccion")},
+                                      {4, QStringLiteral("telefono")},
+                                      {5, QStringLiteral("e_mail")},
+                                      {6, QStringLiteral("sexo"), false},
+                                      {7, QStringLiteral("Dia")},
+                                      {8, QStringLiteral("Mes")},
+                                      {9, QString::fromUtf8("Año")},
+                                      {10, QStringLiteral("pais")},
+                                      {13, QStringLiteral("Club")},
+                                      {14, QStringLiteral("asociacion")},
+                                      {15, QStringLiteral("federacionpro")},
+                                      {16, QStringLiteral("federacionnac")},
+                                      {17, QStringLiteral("Num_dni"), false}},
+                                     QStringLiteral("Procesando la fila %1 y actualizando el "
+                                                    "atleta %2"),
+                                     2};
+    switch (table) {
+    case SyncTable::Clubs:
+        return clubs;
+    case SyncTable::Associations:
+        return associations;
+    case SyncTable::Athletes:
+        break;
+    }
+    return athletes;
+}
+
+std::vector<SyncRow> syncRows(const platform::workbook::Sheet& sheet, const SyncLayout& layout)
+{
+    std::vector<SyncRow> rows;
+    // Past the sheet's last row every first cell is empty: the walk always ends.
+    for (int r = 2; !sheet.text(r, 1).isEmpty(); ++r) {
+        SyncRow row{
+            r, cellText(sheet, r, layout.keyColumn), {}, cellText(sheet, r, layout.namedColumn)};
+        for (const SyncColumn& c : layout.columns)
+            row.values << cellText(sheet, r, c.sheetColumn);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QString syncProgress(const SyncLayout& layout, const SyncRow& row)
+{
+    return layout.progress.arg(row.row).arg(row.named);
+}
+
+SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& layout,
+                            const std::function<void(const QString&)>& status)
+{
+    SyncOutcome out;
+    const auto skip = [&out](const SyncRow& row, const QString& why) {
+        ++out.skipped;
+        if (out.firstProblem.isEmpty())
+            out.firstProblem = rowProblem(row.row, why);
+    };
+    out.ok = platform::inTransaction(
+        [&](QString* error) {
+            RowWriter writer(layout);
+            if (!writer.prepare(error))
+                return false;
+            for (const SyncRow& row : rows) {
+                if (status)
+                    status(syncProgress(layout, row));
+                if (row.key.isEmpty()) {
+                    skip(row, QString::fromUtf8("la clave está vacía"));
+                    continue;
+                }
+                platform::Transaction rowChange;
+                if (!rowChange.isActive()) {
+                    *error = QStringLiteral("cannot start a transaction");
+                    return false;
+                }
+                QString why;
+                if (writer.write(row, &why) && rowChange.commit(&why))
+                    ++out.written;
+                else
+                    skip(row, why);
+            }
+            return true;
+        },
+        &out.error);
+    if (status)
+        status(QString());
+    if (!out.ok) {
+        out.written = 0;
+        out.skipped = 0;
+        out.firstProblem.clear();
+    }
+    return out;
+}
+
+QString syncSummary(const SyncOutcome& outcome)
+{
+    if (!outcome.ok)
+        return QString::fromUtf8("No se pudo sincronizar; la base de datos quedó como estaba: ") +
+               outcome.error;
+    return QString::fromUtf8("Sincronización terminada. Filas escritas: %1. Filas omitidas: %2.")
+        .arg(outcome.written)
+        .arg(outcome.skipped);
+}
+
+void synchroniseClubs()
+{
+    synchronise(SyncTable::Clubs);
+}
+
+void synchroniseAssociations()
+{
+    synchronise(SyncTable::Associations);
+}
+
+void synchroniseAthletes()
+{
+    synchronise(SyncTable::Athletes);
+}
+
+} // namespace maintenance

@@ -1,0 +1,229 @@
+// "Sincronizar Club", "Sincronizar Asociaciones" and "Sincronizar atletas": workbooks
+// written at test time (and one received .xls), run from the main window's menu.
+#include "maintenance/Register.h"
+#include "maintenance/SheetSynchronisation.h"
+#include "platform/workbook/WorkbookWriter.h"
+#include "shell/FormMenWindow.h"
+#include "support/SqlRows.h"
+#include "tournaments/TournamentFixture.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+namespace {
+
+using platform::workbook::Sheet;
+using testing_support::sqlRows;
+
+const QString kSheetAthleteColumns =
+    QStringLiteral("id_atl, nombre, direccion, telefono, e_mail, sexo, Dia, Mes, \"Año\", pais, "
+                   "observacion, foto, Club, asociacion, federacionpro, federacionnac, Num_dni");
+
+class SheetSynchronisationTest : public testing_support::TournamentTest {
+protected:
+    void SetUp() override
+    {
+        TournamentTest::SetUp();
+        maintenance::registerWindows();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    // Writes `rows` (each "|"-separated from column 1; row 1 is a heading) to a workbook.
+    QString workbook(const QStringList& rows, const QString& name = QStringLiteral("datos.xlsx"))
+    {
+        Sheet sheet;
+        sheet.setText(1, 1, QStringLiteral("Encabezado"));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList cells = rows[r].split(u'|');
+            for (int c = 0; c < cells.size(); ++c)
+                if (!cells[c].isEmpty())
+                    sheet.setText(r + 2, c + 1, cells[c]);
+        }
+        return write(sheet, name);
+    }
+    QString write(const Sheet& sheet, const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        QString error;
+        EXPECT_TRUE(platform::workbook::writeWorkbook(path, sheet, &error)) << error.toStdString();
+        return path;
+    }
+
+    // Runs a menu item on the file `path`, answering its closing notice; the notice's text.
+    QString run(QAction* shell::FormMenWindow::*item, const QString& path)
+    {
+        shell::FormMenWindow men;
+        men.load();
+        men.setMen2("Antes");
+        seams.fileAnswers.push_back(path);
+        answerNext();
+        const qsizetype before = messages.size();
+        (men.*item)->trigger();
+        statusAfter = men.men2();
+        EXPECT_TRUE(seams.fileAnswers.empty());
+        return messages.size() > before ? messages.back() : QString();
+    }
+    static QString summary(int written, int skipped)
+    {
+        maintenance::SyncOutcome out;
+        out.ok = true;
+        out.written = written;
+        out.skipped = skipped;
+        return shown(maintenance::syncSummary(out));
+    }
+    static QStringList athletes()
+    {
+        return sqlRows(
+            QStringLiteral("SELECT %1 FROM atleta ORDER BY id_atl").arg(kSheetAthleteColumns));
+    }
+
+    QTemporaryDir dir;
+    QString statusAfter; // the status line after the last run
+};
+
+} // namespace
+
+TEST_F(SheetSynchronisationTest, ClubAndAssociationSheetsUpdateOrInsertByTheSecondColumn)
+{
+    const struct {
+        QAction* shell::FormMenWindow::*item;
+        QString table;
+        QString key;
+    } layouts[] = {
+        {&shell::FormMenWindow::sincro_club, "Club", "Id_Clu"},
+        {&shell::FormMenWindow::sincro_aso, "Asociacion", "Id_Aso"},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.table.toStdString());
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 (%2, nombre) VALUES (?, ?)").arg(l.table, l.key);
+        exec(insert, {"ÑU", "Sin cambios"});
+        exec(insert, {"CL2", "Viejo"});
+        const QString path = workbook({
+            "x| CL1 |  Club Uno  ",
+            "x|cl2|Club O'Higgins",       // the stored key, in other letters
+            "1||Sin clave",               // skipped: it would insert an empty code
+            "x|CL1|Club Uno Bis",         // the record the second row wrote
+            "x|X' OR '1'='1|Comilla",     // a key with quotes is only a key
+            "   |CL5|Debajo de un vacio", // blanks only: the end
+            "x|CL6|No se lee",
+        });
+        const QString notice = run(l.item, path);
+        EXPECT_EQ(statusAfter, "") << "a run empties the status line at its end";
+        EXPECT_EQ(notice, summary(4, 1) + "\nFila 4: " + QString::fromUtf8("la clave está vacía"));
+        EXPECT_EQ(
+            sqlRows(QStringLiteral("SELECT %1, nombre FROM %2 ORDER BY rowid").arg(l.key, l.table)),
+            QStringList({"ÑU|Sin cambios", "CL2|Club O'Higgins", "CL1|Club Uno Bis",
+                         "X' OR '1'='1|Comilla"}));
+    }
+}
+
+TEST_F(SheetSynchronisationTest, AthleteRowsUpdateTwelveColumnsAndInsertFifteen)
+{
+    exec(
+        "INSERT INTO atleta (" + kSheetAthleteColumns +
+            ") VALUES ('ARG-1', 'Ana Vieja', 'Calle 1', '4444', 'a@b.ar', 'F', '01', '02', '1990', "
+            "'ARG', 'Nota', 'ana.jpg', 'C1', 'A1', 'FP1', 'ARG', '1')",
+        {});
+    exec("INSERT INTO atleta (id_atl, nombre, Num_dni) VALUES ('ARG-2', 'Otra', '2')");
+
+    Sheet sheet;
+    sheet.setText(1, 1, "Clave");
+    const auto row = [&sheet](int r, const QStringList& cells) {
+        for (int c = 0; c < cells.size(); ++c)
+            if (!cells[c].isEmpty())
+                sheet.setText(r, c + 1, cells[c]);
+    };
+    // An existing athlete (key in other letters): sex and number stay, empty cells empty.
+    row(2, {"arg-1", " Ana Nueva ", "", "555", "", "M", "", "", "", "URU", "col 11", "col 12", "C2",
+            "A2", "FP2", "URU", "999"});
+    sheet.setNumber(2, 7, 7);
+    sheet.setNumber(2, 8, 3);
+    sheet.setNumber(2, 9, 1991);
+    // A new athlete: his key as written, whatever his country and number say.
+    row(3, {"SIN-CLAVE", "Beto O'Neil", "Av. 2", "", "b@c.ar", "M", "10", "11", "2001", "ARG", "x",
+            "y", "C3", "A3", "FP3", "ARG", "30"});
+    const QString path = write(sheet, "atletas.xlsx");
+
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_atleta, path), summary(2, 0));
+    EXPECT_EQ(athletes(),
+              QStringList({"ARG-1|Ana Nueva||555||F|7|3|1991|URU|Nota|ana.jpg|C2|A2|FP2|URU|1",
+                           "ARG-2|Otra|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
+                           "<null>|<null>|<null>|<null>|<null>|<null>|2",
+                           "SIN-CLAVE|Beto O'Neil|Av. 2||b@c.ar|M|10|11|2001|ARG|<null>|<null>|C3|"
+                           "A3|FP3|ARG|30"}));
+}
+
+TEST_F(SheetSynchronisationTest, AReceivedXlsIsReadFromItsFirstSheetDownToTheFirstEmptyCell)
+{
+    // The fixture's rows: "Mayores|Pérez, Ñandú|10.52", "Juveniles|O'H|7", then an empty
+    // first cell above two more rows.
+    const QString notice =
+        run(&shell::FormMenWindow::sincro_club, QStringLiteral(WORKBOOK_FIXTURES "/received.xls"));
+    EXPECT_EQ(notice, summary(2, 0));
+    EXPECT_EQ(sqlRows("SELECT Id_Clu, nombre FROM Club ORDER BY rowid"),
+              QStringList({QString::fromUtf8("Pérez, Ñandú|10.52"), "O'H|7"}));
+}
+
+TEST_F(SheetSynchronisationTest, ARowTheDatabaseRefusesIsSkippedAloneAndCounted)
+{
+    exec("INSERT INTO atleta (id_atl, nombre, sexo) VALUES ('ARG-5', 'Cinco', 'F')");
+    exec("CREATE TEMP TRIGGER rechazo BEFORE UPDATE ON main.atleta WHEN NEW.nombre = 'Rechazado' "
+         "BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END");
+    const QString path = workbook({"ARG-4|Cuatro", "ARG-5|Rechazado", "ARG-6|Seis"});
+    const QString notice = run(&shell::FormMenWindow::sincro_atleta, path);
+    EXPECT_TRUE(notice.startsWith(summary(2, 1) + "\nFila 3: fila rechazada"))
+        << notice.toStdString();
+    EXPECT_EQ(sqlRows("SELECT id_atl, nombre, sexo FROM atleta ORDER BY id_atl"),
+              QStringList({"ARG-4|Cuatro|", "ARG-5|Cinco|F", "ARG-6|Seis|"}));
+}
+
+TEST_F(SheetSynchronisationTest, NoFileOrAnUnreadableOneWritesNothing)
+{
+    const QStringList before = snapshot();
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_club, ""), shown("No se ha Encontrado el Archivo"));
+    EXPECT_EQ(statusAfter, shown("Antes"));
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_aso, dir.filePath("no_existe.xlsx")),
+              shown("No se ha Encontrado el Archivo"));
+
+    const QString text = dir.filePath("Clubes.xlsx");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Id;Nombre\nCL1;Uno\n");
+    f.close();
+    const QString notice = run(&shell::FormMenWindow::sincro_club, text);
+    EXPECT_TRUE(notice.startsWith(shown(QString::fromUtf8("No se pudo leer el libro"))))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(text)) << "the file named as it is spelt";
+    EXPECT_EQ(statusAfter, shown("Antes"));
+
+    // A sheet whose first data row is empty reads nothing.
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_atleta, workbook({"|ARG-1|Nadie", "ARG-2|Dos"})),
+              summary(0, 0));
+    EXPECT_EQ(statusAfter, "");
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST(SheetSynchronisationRows, TheProgressTextNamesTheRowAndItsRecord)
+{
+    Sheet sheet;
+    sheet.setText(2, 1, "ARG-1");
+    sheet.setText(2, 2, "Ana");
+    sheet.setText(2, 3, "Club Ana");
+    using maintenance::SyncTable;
+    const struct {
+        SyncTable table;
+        QString text;
+    } cases[] = {
+        {SyncTable::Athletes, "Procesando la fila 2 y actualizando el atleta Ana"},
+        {SyncTable::Clubs, "Procesando la fila 2 y actualizando el Club Ana"},
+        {SyncTable::Associations,
+         QString::fromUtf8("Procesando la fila 2 y actualizando la Asociación Ana")},
+    };
+    for (const auto& c : cases) {
+        const maintenance::SyncLayout& layout = maintenance::syncLayout(c.table);
+        const std::vector<maintenance::SyncRow> rows = maintenance::syncRows(sheet, layout);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(maintenance::syncProgress(layout, rows[0]), c.text);
+    }
+}
