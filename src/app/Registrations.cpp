@@ -11,6 +11,7 @@
 #include "results/Register.h"
 #include "shell/Register.h"
 #include "signin/Register.h"
+#include "spreadsheets/Register.h"
 #include "tournaments/Register.h"
 
 namespace app {
@@ -25,6 +26,7 @@ void registerEverything()
     results::registerWindows();
     combined::registerServices();
     reports::registerWindows();
+    spreadsheets::registerWindows();
     heats::registerWindows();
     photofinish::registerWindows();
     credentials::registerWindows();
