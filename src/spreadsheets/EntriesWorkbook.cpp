@@ -8,11 +8,6 @@
 namespace spreadsheets {
 namespace {
 
-QString orDash(const QString& value)
-{
-    return value.isNull() ? QStringLiteral("-") : value;
-}
-
 // A value of the database that may be missing: a Null leaves the cell empty.
 void setOptional(platform::workbook::Sheet& sheet, qint32 row, qint32 column, const QString& value)
 {
@@ -24,20 +19,20 @@ void writeRow(platform::workbook::Sheet& sheet, qint32 row, const RosterAthlete&
               const QString& category, const AthleteEntry& entry, const QString& bib)
 {
     setOptional(sheet, row, 1, category);
-    sheet.setText(row, 2, orDash(a.sexo));
+    sheet.setText(row, 2, dashIfNull(a.sexo));
     setOptional(sheet, row, 3, entry.nombre);
-    sheet.setText(row, 4, orDash(a.nombre));
-    sheet.setText(row, 5, orDash(a.federacionnac));
+    sheet.setText(row, 4, dashIfNull(a.nombre));
+    sheet.setText(row, 5, dashIfNull(a.federacionnac));
     setOptional(sheet, row, 6, a.num_dni);
-    sheet.setText(row, 7, orDash(a.dia));
-    sheet.setText(row, 8, orDash(a.mes));
-    sheet.setText(row, 9, orDash(a.anio));
+    sheet.setText(row, 7, dashIfNull(a.dia));
+    sheet.setText(row, 8, dashIfNull(a.mes));
+    sheet.setText(row, 9, dashIfNull(a.anio));
     setOptional(sheet, row, 10, entry.mejorMarca);
     sheet.setText(row, 11, bib);
-    sheet.setText(row, 12, orDash(a.club));
-    sheet.setText(row, 13, orDash(a.asociacion));
-    sheet.setText(row, 14, orDash(a.federacionpro));
-    sheet.setText(row, 15, orDash(a.federacionnac));
+    sheet.setText(row, 12, dashIfNull(a.club));
+    sheet.setText(row, 13, dashIfNull(a.asociacion));
+    sheet.setText(row, 14, dashIfNull(a.federacionpro));
+    sheet.setText(row, 15, dashIfNull(a.federacionnac));
 }
 
 } // namespace

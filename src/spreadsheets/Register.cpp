@@ -2,7 +2,11 @@
 
 #include "entries/EntriesCommands.h"
 #include "entries/FormIns.h"
+#include "reports/FormRep.h"
+#include "reports/ReportActions.h"
+#include "spreadsheets/EntriesPerAthleteWorkbook.h"
 #include "spreadsheets/EntriesWorkbook.h"
+#include "tournaments/CurrentTournament.h"
 
 namespace spreadsheets {
 
@@ -10,6 +14,9 @@ void registerWindows()
 {
     entries::registerEntriesCommand(QStringLiteral("CmdCreXLS"), [](entries::FormIns& window) {
         createEntriesWorkbook(window.tournament());
+    });
+    reports::registerReportCommand(QStringLiteral("cmdInsxPrueba"), [](reports::FormRep&) {
+        createEntriesPerAthleteWorkbook(tournaments::currentTournament());
     });
 }
 

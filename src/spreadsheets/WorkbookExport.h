@@ -29,6 +29,12 @@ QString exportPath(const ExportFiles& files);
 // the file cannot be written.
 bool writeExport(const ExportFiles& files, const SheetFill& fill, QString* error);
 
+// A value of the database as the exports write it: "-" when it is Null.
+inline QString dashIfNull(const QString& value)
+{
+    return value.isNull() ? QStringLiteral("-") : value;
+}
+
 // The command: without a current tournament a notice and nothing written; a failure is
 // shown with its reason; the saved workbook is opened, and when nothing can open it a
 // notice names the file.
