@@ -6,6 +6,7 @@
 #include "reports/ReportActions.h"
 #include "spreadsheets/EntriesPerAthleteWorkbook.h"
 #include "spreadsheets/EntriesWorkbook.h"
+#include "spreadsheets/TimetableWorkbook.h"
 #include "tournaments/CurrentTournament.h"
 
 namespace spreadsheets {
@@ -17,6 +18,9 @@ void registerWindows()
     });
     reports::registerReportCommand(QStringLiteral("cmdInsxPrueba"), [](reports::FormRep&) {
         createEntriesPerAthleteWorkbook(tournaments::currentTournament());
+    });
+    reports::registerReportCommand(QStringLiteral("cmdProgramaHorario"), [](reports::FormRep&) {
+        createTimetableWorkbook(tournaments::currentTournament());
     });
 }
 
