@@ -4,10 +4,14 @@
 #include "entries/FormIns.h"
 #include "reports/FormRep.h"
 #include "reports/ReportActions.h"
+#include "reports/ReportSource.h"
 #include "spreadsheets/EntriesPerAthleteWorkbook.h"
 #include "spreadsheets/EntriesWorkbook.h"
+#include "spreadsheets/ResultsWorkbook.h"
 #include "spreadsheets/TimetableWorkbook.h"
 #include "tournaments/CurrentTournament.h"
+
+#include <QRadioButton>
 
 namespace spreadsheets {
 
@@ -21,6 +25,11 @@ void registerWindows()
     });
     reports::registerReportCommand(QStringLiteral("cmdProgramaHorario"), [](reports::FormRep&) {
         createTimetableWorkbook(tournaments::currentTournament());
+    });
+    reports::registerReportCommand(QStringLiteral("cmdResultadosExcel"), [](reports::FormRep& w) {
+        createResultsWorkbook(tournaments::currentTournament(),
+                              w.source() ? w.source()->resultsSelection() : std::nullopt,
+                              w.soloseries->isChecked());
     });
 }
 
