@@ -30,6 +30,13 @@ protected:
               teams({{"id_atl", "A1"}, {"numero", "12"}, {"marca", "10.50"}, {"puesto", "02"}}));
         entry(v + "_tor_atl", final + "B", "T1",
               teams({{"id_atl", "A2"}, {"numero", "7"}, {"marca", "10.80"}, {"puesto", "01"}}));
+        // Marks are copied as the grid holds them: a code, zero, none.
+        entry(v + "_tor_atl", final + "B", "T1",
+              teams({{"id_atl", "A4"}, {"numero", "41"}, {"marca", "DNF"}, {"puesto", "99"}}));
+        entry(v + "_tor_atl", final + "B", "T1",
+              teams({{"id_atl", "R1"}, {"numero", "61"}, {"marca", "0"}, {"puesto", "98"}}));
+        entry(v + "_tor_atl", final + "B", "T1",
+              teams({{"id_atl", "R2"}, {"numero", "62"}, {"marca", ""}, {"puesto", "97"}}));
     }
 
     static QStringList filled(const tournaments::Tournament& t)
@@ -85,6 +92,9 @@ TEST_F(ResultsWorkbookTest, EveryFinalWithRowsIsABlock)
                   "||Mayores-100--Electronico-Final_B||||||||",
                   "01|7|Benítez, Luis|17-11-2001|CLU||FPC|PAR|10.80|Mayores-100--Electronico-"
                   "Final_B|M",
+                  "97|62|Relevo 2|02-01-1992|CLU||FPC|PAR||Mayores-100--Electronico-Final_B|M",
+                  "98|61|Relevo 1|01-01-1991|CLU||FPC|PAR|0|Mayores-100--Electronico-Final_B|M",
+                  "99|41||09-09-1999|CLU||FPC|PAR|DNF|Mayores-100--Electronico-Final_B|M",
                   "||||||||||",
                   "||Mayores-100--Manual-Final_A||||||||",
                   "01|41||09-09-1999|CLU||FPC|PAR|11.2|Mayores-100--Manual-Final_A|M",
