@@ -1,7 +1,18 @@
 #include "spreadsheets/Register.h"
 
 #include "entries/EntriesCommands.h"
+#include "entries/FormIns.h"
+#include "reports/FormRep.h"
+#include "reports/ReportActions.h"
+#include "reports/ReportSource.h"
+#include "spreadsheets/EntriesPerAthleteWorkbook.h"
+#include "spreadsheets/EntriesWorkbook.h"
+#include "spreadsheets/ResultsWorkbook.h"
 #include "spreadsheets/SheetImport.h"
+#include "spreadsheets/TimetableWorkbook.h"
+#include "tournaments/CurrentTournament.h"
+
+#include <QRadioButton>
 
 namespace spreadsheets {
 
@@ -14,6 +25,20 @@ void registerWindows()
         entries::registerEntriesCommand(
             QString::fromLatin1(control),
             [kind = kind](entries::FormIns& w) { receiveSheet(w, kind); });
+    entries::registerEntriesCommand(QStringLiteral("CmdCreXLS"), [](entries::FormIns& window) {
+        createEntriesWorkbook(window.tournament());
+    });
+    reports::registerReportCommand(QStringLiteral("cmdInsxPrueba"), [](reports::FormRep&) {
+        createEntriesPerAthleteWorkbook(tournaments::currentTournament());
+    });
+    reports::registerReportCommand(QStringLiteral("cmdProgramaHorario"), [](reports::FormRep&) {
+        createTimetableWorkbook(tournaments::currentTournament());
+    });
+    reports::registerReportCommand(QStringLiteral("cmdResultadosExcel"), [](reports::FormRep& w) {
+        createResultsWorkbook(tournaments::currentTournament(),
+                              w.source() ? w.source()->resultsSelection() : std::nullopt,
+                              w.soloseries->isChecked());
+    });
 }
 
 } // namespace spreadsheets

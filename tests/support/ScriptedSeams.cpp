@@ -84,7 +84,7 @@ public:
     bool open(const QUrl& url) override
     {
         m_s.openedUrls << url;
-        return true;
+        return m_s.urlsOpen;
     }
 
 private:

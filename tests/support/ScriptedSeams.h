@@ -50,6 +50,7 @@ public:
     std::deque<bool> printerAnswers;
     QString printFile;
     QList<QUrl> openedUrls;
+    bool urlsOpen = true; // false: no program opens them (still recorded)
     QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(10, 30, 0));
     std::deque<int> randomAnswers; // used first; then the seeded generator
     unsigned randomSeed = 12345;

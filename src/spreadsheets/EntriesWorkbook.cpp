@@ -1,0 +1,80 @@
+#include "spreadsheets/EntriesWorkbook.h"
+
+#include "platform/Files.h"
+#include "spreadsheets/AthleteEntries.h"
+#include "spreadsheets/TournamentRoster.h"
+#include "spreadsheets/WorkbookExport.h"
+
+namespace spreadsheets {
+namespace {
+
+// A value of the database that may be missing: a Null leaves the cell empty.
+void setOptional(platform::workbook::Sheet& sheet, qint32 row, qint32 column, const QString& value)
+{
+    if (!value.isNull())
+        sheet.setText(row, column, value);
+}
+
+void writeRow(platform::workbook::Sheet& sheet, qint32 row, const RosterAthlete& a,
+              const QString& category, const AthleteEntry& entry, const QString& bib)
+{
+    setOptional(sheet, row, 1, category);
+    sheet.setText(row, 2, dashIfNull(a.sexo));
+    setOptional(sheet, row, 3, entry.nombre);
+    sheet.setText(row, 4, dashIfNull(a.nombre));
+    sheet.setText(row, 5, dashIfNull(a.federacionnac));
+    setOptional(sheet, row, 6, a.num_dni);
+    sheet.setText(row, 7, dashIfNull(a.dia));
+    sheet.setText(row, 8, dashIfNull(a.mes));
+    sheet.setText(row, 9, dashIfNull(a.anio));
+    setOptional(sheet, row, 10, entry.mejorMarca);
+    sheet.setText(row, 11, bib);
+    sheet.setText(row, 12, dashIfNull(a.club));
+    sheet.setText(row, 13, dashIfNull(a.asociacion));
+    sheet.setText(row, 14, dashIfNull(a.federacionpro));
+    sheet.setText(row, 15, dashIfNull(a.federacionnac));
+}
+
+} // namespace
+
+bool fillEntriesWorkbook(platform::workbook::Sheet& sheet, const QString& idTor, QString* error)
+{
+    const std::optional<std::vector<RosterAthlete>> roster =
+        tournamentRoster(idTor, RosterOrder::TeamLevel, error);
+    if (!roster)
+        return false;
+    const std::optional<TournamentEntries> entries =
+        TournamentEntries::read(idTor, EntryValues::WithDeclaredMark, error);
+    if (!entries)
+        return false;
+    qint32 row = 2;
+    for (const RosterAthlete& a : *roster) {
+        QString bib = QStringLiteral("-");
+        bool first = true;
+        for (const std::vector<AthleteEntry>& source : entries->of(a.id_atl)) {
+            if (source.empty())
+                continue;
+            const QString& category = source.front().categoria;
+            if (!source.front().numero.trimmed().isEmpty())
+                bib = source.front().numero;
+            for (const AthleteEntry& entry : source) {
+                if (!first)
+                    ++row;
+                first = false;
+                writeRow(sheet, row, a, category, entry, bib);
+            }
+        }
+        ++row;
+    }
+    return true;
+}
+
+void createEntriesWorkbook(const tournaments::Tournament& t)
+{
+    runExport(t, {platform::files::kEntriesWorkbookTemplate, platform::files::kEntriesWorkbookCopy},
+              [&t](platform::workbook::Sheet& sheet, QString* error) {
+                  return fillEntriesWorkbook(sheet, t.id_tor, error);
+              });
+}
+
+} // namespace spreadsheets
