@@ -7,16 +7,16 @@ using spreadsheets::RosterOrder;
 
 namespace {
 
-const QString T = QStringLiteral("ARG-CBA-01/03/2026-03/03/2026-Nacional-Club");
-const QString T2 = QStringLiteral("ARG-ROS-01/03/2026-03/03/2026-Nacional-Club");
+const QString kRosterTournament = QStringLiteral("ARG-CBA-01/03/2026-03/03/2026-Nacional-Club");
+const QString kRosterTournament2 = QStringLiteral("ARG-ROS-01/03/2026-03/03/2026-Nacional-Club");
 
 class RosterTest : public testing_support::TournamentTest {
 protected:
     void SetUp() override
     {
         TournamentTest::SetUp();
-        insertTournament(T, "Copa Provincial", "Nacional", "01/03/2026");
-        insertTournament(T2, "Trofeo", "Nacional", "01/03/2026");
+        insertTournament(kRosterTournament, "Copa Provincial", "Nacional", "01/03/2026");
+        insertTournament(kRosterTournament2, "Trofeo", "Nacional", "01/03/2026");
     }
 
     static void athlete(const QString& key, const QString& name, const QString& sex,
@@ -28,14 +28,15 @@ protected:
              "VALUES (?, ?, ?, ?, ?, ?, ?, '05', '11', '1990', 'ARG', 'x.jpg', ?)",
              {key, name, sex, club, aso, fedPro, fedNac, key.section(u'-', 1)});
     }
-    static void enter(const QString& table, const QString& key, const QString& tournament = T)
+    static void enter(const QString& table, const QString& key,
+                      const QString& tournament = kRosterTournament)
     {
         exec(QStringLiteral("INSERT INTO %1 (id_pru, id_atl, id_tor) VALUES (?, ?, ?)").arg(table),
              {tournament + "-" + table + "-" + key, key, tournament});
     }
     // A relay team of `tournament` with `members` in slots 1 onward (empty: unfilled).
     static void relay(const QString& name, const QStringList& members,
-                      const QString& tournament = T)
+                      const QString& tournament = kRosterTournament)
     {
         QVariantList values{tournament + "-Posta-" + name, tournament};
         for (int m = 0; m < 8; ++m)
@@ -46,7 +47,7 @@ protected:
              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
              values);
     }
-    static QStringList names(RosterOrder order, const QString& tournament = T)
+    static QStringList names(RosterOrder order, const QString& tournament = kRosterTournament)
     {
         QString error;
         const auto roster = spreadsheets::tournamentRoster(tournament, order, &error);
@@ -73,20 +74,20 @@ TEST_F(RosterTest, EveryEnteredAthleteOnceRelayMembersIncluded)
     relay("A", {"ARG-2", "SIN-9", "arg-1", "ARG-4"});
     // Eva runs only as the eighth member; Carla is entered in another tournament only.
     relay("B", {"ARG-4", "", "", "", "", "", "", "ARG-5"});
-    enter("Campo_a_Traves_tor_atl", "ARG-3", T2);
+    enter("Campo_a_Traves_tor_atl", "ARG-3", kRosterTournament2);
     enter("combinadas_tor_atl", "ARG-4");
 
     // Tables in their order (cross-country ... combined ... road), then members 1 to 8; a
     // key without an athlete stays among the keys.
     QString error;
-    EXPECT_EQ(spreadsheets::rosterKeys(T, &error),
+    EXPECT_EQ(spreadsheets::rosterKeys(kRosterTournament, &error),
               QStringList({"ARG-1", "ARG-4", "ARG-2", "SIN-9", "ARG-5"}))
         << error.toStdString();
     EXPECT_EQ(names(RosterOrder::Name),
               QStringList({"Ana Perez", "Berta Gomez", "Dora Ruiz", "Eva Sosa"}));
-    EXPECT_EQ(names(RosterOrder::Name, T2), QStringList({"Carla Diaz"}));
+    EXPECT_EQ(names(RosterOrder::Name, kRosterTournament2), QStringList({"Carla Diaz"}));
 
-    const auto roster = spreadsheets::tournamentRoster(T, RosterOrder::Name);
+    const auto roster = spreadsheets::tournamentRoster(kRosterTournament, RosterOrder::Name);
     ASSERT_TRUE(roster && !roster->empty());
     const spreadsheets::RosterAthlete ana{"ARG-1", "Ana Perez", "F",  "CLA", "ASA",
                                           "FPA",   "ARG",       "05", "11",  "1990",
@@ -94,15 +95,15 @@ TEST_F(RosterTest, EveryEnteredAthleteOnceRelayMembersIncluded)
     EXPECT_EQ(roster->front(), ana);
 
     // The key select serves another statement: one row per entry holding the key.
-    const platform::SqlCondition keys = spreadsheets::rosterKeySelect(T);
+    const platform::SqlCondition keys = spreadsheets::rosterKeySelect(kRosterTournament);
     EXPECT_EQ(value("SELECT count(*) FROM (" + keys.sql + ")", keys.params).toInt(), 9);
 }
 
 TEST_F(RosterTest, NoEntriesNoKeyOrAnUnreadableTableGiveNoRoster)
 {
     athlete("ARG-1", "Ana Perez", "F", "CLA", "ASA", "FPA", "ARG");
-    enter("salto_tor_atl", "ARG-1", T2);
-    EXPECT_EQ(spreadsheets::rosterKeys(T), QStringList());
+    enter("salto_tor_atl", "ARG-1", kRosterTournament2);
+    EXPECT_EQ(spreadsheets::rosterKeys(kRosterTournament), QStringList());
     EXPECT_EQ(names(RosterOrder::TeamLevel), QStringList());
     // An entry without a tournament key is nobody's: the empty key finds nothing.
     enter("salto_tor_atl", "ARG-1", "");
@@ -113,10 +114,10 @@ TEST_F(RosterTest, NoEntriesNoKeyOrAnUnreadableTableGiveNoRoster)
 
     exec("DROP TABLE marcha_tor_atl");
     QString error;
-    EXPECT_FALSE(spreadsheets::rosterKeys(T2, &error));
+    EXPECT_FALSE(spreadsheets::rosterKeys(kRosterTournament2, &error));
     EXPECT_TRUE(error.contains("marcha_tor_atl")) << error.toStdString();
     error.clear();
-    EXPECT_FALSE(spreadsheets::tournamentRoster(T2, RosterOrder::Name, &error));
+    EXPECT_FALSE(spreadsheets::tournamentRoster(kRosterTournament2, RosterOrder::Name, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -144,7 +145,7 @@ TEST_F(RosterTest, TeamLevelOrdersByItsCodeThenSexThenName)
         {"Asociacion", {"Ángel Ruiz", "Beatriz Gil", "Yago Rey", "Zulema Paz"}},
     };
     for (const auto& c : cases) {
-        exec("UPDATE torneo SET tipo_equipo = ? WHERE id_tor = ?", {c.stored, T});
+        exec("UPDATE torneo SET tipo_equipo = ? WHERE id_tor = ?", {c.stored, kRosterTournament});
         EXPECT_EQ(names(RosterOrder::TeamLevel), c.names) << c.stored.toStdString();
         EXPECT_EQ(names(RosterOrder::Name),
                   QStringList({"Ángel Ruiz", "Beatriz Gil", "Yago Rey", "Zulema Paz"}));
