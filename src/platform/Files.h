@@ -39,6 +39,11 @@ inline const QString kTimetableCopy = QStringLiteral("programa_horario_aux");
 inline const QString kTeamPointsTemplate = QStringLiteral("puntaje");
 inline const QString kMedalTableTemplate = QStringLiteral("medallero");
 
+// Reduced copies of the database: the results site's web copy (rebuilt for the current
+// tournament, then copied where the user chooses) and the marks export.
+inline const QString kWebCopy = QStringLiteral("base_de_datos_Web/base_competencia.db");
+inline const QString kMarksDatabase = QStringLiteral("base_de_datos/base_marca.db");
+
 // The road-race category file of a place: "<place code>.txt". Nothing when the code is
 // not a plain file name (empty, a folder separator, "..", a quote or a control character),
 // so that no place code leads out of the base folder.
