@@ -4,6 +4,7 @@
 #include "combined/Register.h"
 #include "credentials/Register.h"
 #include "entries/Register.h"
+#include "exchange/Register.h"
 #include "heats/Register.h"
 #include "maintenance/Register.h"
 #include "photofinish/Register.h"
@@ -29,6 +30,7 @@ void registerEverything()
     photofinish::registerWindows();
     credentials::registerWindows();
     maintenance::registerWindows();
+    exchange::registerWindows();
 }
 
 } // namespace app

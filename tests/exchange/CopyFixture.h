@@ -134,7 +134,7 @@ protected:
     static QStringList keysOf(const QString& file, const QString& table,
                               const QString& columns = QStringLiteral("id_pru"))
     {
-        return rowsOf(file, QStringLiteral("SELECT %1 FROM %2 ORDER BY 1, 2").arg(columns, table));
+        return rowsOf(file, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(columns, table));
     }
 
     // What every copy must be: sound, one file with nothing beside it, each table with the
