@@ -14,18 +14,11 @@
 
 namespace {
 
+using bench::exec;
+
 const QString kSent = QStringLiteral("ARG-COR-01/02/2024-Nacional");
 constexpr int kSentEntries = 3'000;
 constexpr int kTournamentsOf2025 = 50;
-
-bool exec(const QString& sql, const QVariantList& params = {})
-{
-    QString error;
-    if (platform::execSql(sql, params, &error))
-        return true;
-    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(error));
-    return false;
-}
 
 // The tournaments of the generated entries (the first fifty start in 2025, the others
 // earlier), their event rows, and the tournament sent with its 3,000 entries.

@@ -13,9 +13,9 @@
 #include "shell/Help.h"
 #include "shell/InputFilters.h"
 #include "shell/Translation.h"
+#include "signin/LeaveChecks.h"
 
 #include <QDir>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTimer>
 
 namespace exchange {
 namespace {
@@ -88,6 +87,12 @@ FormEn::FormEn(QWidget* parent)
     grid->addWidget(Has, 2, 1);
     grid->addWidget(Tabla, 3, 0, 1, 2);
 
+    auto* checks = new signin::LeaveChecks(this);
+    checks->onLeave(Des, [this] { return leaveDes(); });
+    checks->onLeave(Has, [this] { return leaveHas(); });
+    for (QLineEdit* box : {Des, Has})
+        checks->onEnter(box, [box] { box->selectAll(); });
+
     connect(Fec, &QRadioButton::toggled, this, &FormEn::modeChanged);
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormEn::clickHeader);
     connect(CmdAce, &QAction::triggered, this, &FormEn::Rut_Ace);
@@ -141,22 +146,18 @@ void FormEn::clickHeader(int column)
     rows().setSort(rows().fieldName(column) + QStringLiteral(" ASC"));
 }
 
-void FormEn::refuseDate(QLineEdit* stay, const QString& notice)
+void FormEn::refuseDate(const QString& notice)
 {
-    m_leaving = true;
     shell::notice(notice);
+    // The start date's text, also when the end date is refused (the focus stays there).
     Des->selectAll();
-    stay->setFocus(Qt::OtherFocusReason);
-    if (stay != Des)
-        Des->selectAll();
-    m_leaving = false;
 }
 
 bool FormEn::leaveDes()
 {
     if (dateOf(Des))
         return true;
-    refuseDate(Des, kBadDate);
+    refuseDate(kBadDate);
     return false;
 }
 
@@ -164,12 +165,12 @@ bool FormEn::leaveHas()
 {
     const auto first = dateOf(Des);
     if (!first) {
-        refuseDate(Has, kBadDate);
+        refuseDate(kBadDate);
         return false;
     }
     const auto last = dateOf(Has);
     if (!last || *first > *last) {
-        refuseDate(Has, kBadRange);
+        refuseDate(kBadRange);
         return false;
     }
     return true;
@@ -222,47 +223,21 @@ void FormEn::Rut_Ace()
 bool FormEn::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box || (box != Des && box != Has))
+    if (event->type() != QEvent::KeyPress || (box != Des && box != Has))
         return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        QTimer::singleShot(0, box, [box] {
-            if (box->hasFocus())
-                box->selectAll();
-        });
-        break;
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (m_leaving || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
-            break;
-        if (box == Des)
-            leaveDes();
-        else
-            leaveHas();
-        break;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool backspace = key->key() == Qt::Key_Backspace;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!backspace && !enter && !shell::typesCharacter(*key))
+        return QDialog::eventFilter(watched, event);
+    // Whatever the key, a date at its second or fifth character gets its "/" first.
+    const auto length = box->text().size();
+    if (length == 2 || length == 5) {
+        box->setText(box->text() + u'/');
+        box->setCursorPosition(int(box->text().size()));
     }
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool backspace = key->key() == Qt::Key_Backspace;
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!backspace && !enter && !shell::typesCharacter(*key))
-            break;
-        // Whatever the key, a date at its second or fifth character gets its "/" first.
-        const auto length = box->text().size();
-        if (length == 2 || length == 5) {
-            box->setText(box->text() + u'/');
-            box->setCursorPosition(int(box->text().size()));
-        }
-        if (backspace || enter)
-            break;
-        if (shell::Entrada_Fecha(key->text().at(0).unicode()) == 0)
-            return true;
-        break;
-    }
-    default:
-        break;
-    }
+    if (!backspace && !enter && shell::Entrada_Fecha(key->text().at(0).unicode()) == 0)
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -38,7 +38,8 @@ public:
     // or no tournament is picked.
     std::optional<SendChoice> choice();
 
-    // Leaving the date boxes (each false, with its notice, when refused).
+    // Leaving the date boxes (each false, with its notice, when refused; the focus then
+    // stays in the box left).
     bool leaveDes();
     bool leaveHas();
     void clickHeader(int column);
@@ -62,11 +63,10 @@ protected:
 private:
     void Rut_Traducir();
     void modeChanged();
-    void refuseDate(QLineEdit* stay, const QString& notice);
+    void refuseDate(const QString& notice);
 
     platform::DataControl* Consulta;
     platform::RecordsetModel* m_model;
-    bool m_leaving = false;
 };
 
 // "Enviar" of the main menu: opens the window in the state of its set-up.

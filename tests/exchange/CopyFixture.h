@@ -1,15 +1,19 @@
 #pragma once
 
 #include "exchange/ReducedCopy.h"
+#include "exchange/Register.h"
 #include "platform/db/Schema.h"
+#include "shell/FormMenWindow.h"
 #include "support/AnotherTool.h"
 #include "support/SqlRows.h"
+#include "tournaments/CurrentTournament.h"
 #include "tournaments/TournamentFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace testing_support {
 
@@ -187,6 +191,36 @@ protected:
     {
         return dir.filePath(name);
     }
+};
+
+// The same season with this folder's commands registered, the main window loaded (made
+// once the commands are, so that its buttons have them) and every notice answered, its text
+// kept in `messages`.
+class CopyWindowsTest : public CopyTest {
+protected:
+    void SetUp() override
+    {
+        CopyTest::SetUp();
+        exchange::registerWindows();
+        seams.answerApart = [this](QDialog& d) -> std::optional<int> {
+            auto* box = dynamic_cast<shell::FormAten*>(&d);
+            if (!box)
+                return std::nullopt;
+            messages << box->men();
+            box->cmdCerMen->trigger();
+            return box->result();
+        };
+        men.emplace();
+        men->load();
+    }
+    void TearDown() override
+    {
+        tournaments::unloadFormTor();
+        CopyTest::TearDown();
+    }
+
+    std::optional<shell::FormMenWindow> men;
+    QTemporaryDir user;
 };
 
 } // namespace testing_support

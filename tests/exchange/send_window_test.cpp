@@ -2,9 +2,7 @@
 // writing the exchange file the user names (or nothing).
 #include "CopyFixture.h"
 #include "exchange/FormEn.h"
-#include "exchange/Register.h"
 #include "platform/db/Recordset.h"
-#include "shell/FormMenWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,23 +15,8 @@ namespace {
 
 using exchange::FormEn;
 
-class SendWindowTest : public testing_support::CopyTest {
+class SendWindowTest : public testing_support::CopyWindowsTest {
 protected:
-    void SetUp() override
-    {
-        CopyTest::SetUp();
-        exchange::registerWindows();
-        seams.answerApart = [this](QDialog& d) -> std::optional<int> {
-            auto* box = dynamic_cast<shell::FormAten*>(&d);
-            if (!box)
-                return std::nullopt;
-            messages << box->men();
-            box->cmdCerMen->trigger();
-            return box->result();
-        };
-        men.load();
-    }
-
     // The tournaments of the list as it stands.
     static QStringList listed(FormEn& w)
     {
@@ -46,9 +29,6 @@ protected:
         rs.setAbsolutePosition(1);
         return keys;
     }
-
-    shell::FormMenWindow men;
-    QTemporaryDir user;
 };
 
 } // namespace
@@ -160,7 +140,7 @@ TEST_F(SendWindowTest, AceptarWritesTheChosenFileAndACancelledDialogWritesNothin
     EXPECT_EQ(w.Ubicacion, file);
     EXPECT_EQ(keysOf(file, "torneo", "id_tor, vivo"),
               (QStringList{"35|S", "CBA_26|S", "MZA-26|S"}));
-    EXPECT_EQ(men.men2(), QString());
+    EXPECT_EQ(men->men2(), QString());
     expectSoundCopy(file);
 
     // "Por Torneo" without moving in the list: the newest tournament.

@@ -1,11 +1,9 @@
 // "Procesar" of the tournament window: the web copy of the shown tournament, copied into
 // the folder the user chooses; the marks export of the main window.
 #include "CopyFixture.h"
-#include "exchange/Register.h"
 #include "exchange/WebPublishing.h"
 #include "maintenance/TournamentWebState.h"
 #include "platform/Files.h"
-#include "shell/FormMenWindow.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
 
@@ -13,29 +11,8 @@
 
 namespace {
 
-class WebPublishingTest : public testing_support::CopyTest {
+class WebPublishingTest : public testing_support::CopyWindowsTest {
 protected:
-    void SetUp() override
-    {
-        CopyTest::SetUp();
-        exchange::registerWindows();
-        seams.answerApart = [this](QDialog& d) -> std::optional<int> {
-            auto* box = dynamic_cast<shell::FormAten*>(&d);
-            if (!box)
-                return std::nullopt;
-            messages << box->men();
-            box->cmdCerMen->trigger();
-            return box->result();
-        };
-        men.emplace();
-        men->load();
-    }
-    void TearDown() override
-    {
-        tournaments::unloadFormTor();
-        CopyTest::TearDown();
-    }
-
     // The tournament window showing `key` (each tournament is named by its key).
     static tournaments::FormTor& showing(const QString& key)
     {
@@ -52,8 +29,7 @@ protected:
         return dir.filePath("base_competencia.db");
     }
 
-    std::optional<shell::FormMenWindow> men; // made once the buttons have their actions
-    QTemporaryDir first, second;
+    QTemporaryDir first;
 };
 
 } // namespace
