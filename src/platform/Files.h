@@ -17,12 +17,26 @@ inline const QString kDatabase = QStringLiteral("base_de_datos/base_competencia.
 inline const QString kTranslations = QStringLiteral("Idioma.txt");
 inline const QString kExitBackup = QStringLiteral("Base_Competencia_Copia.db");
 inline const QString kBackup = QStringLiteral("Copia_de_Seguridad/Base_competencia.db");
+// The marks export: the tournaments starting in 2025 or 2026, for use outside the program.
+inline const QString kMarksDatabase = QStringLiteral("base_de_datos/base_marca.db");
 inline const QString kPhotoFinishInput = QStringLiteral("Entrada.txt");
 inline const QString kPhotoFinishOutput = QStringLiteral("Salida.txt");
 inline const QString kDefaultLogo = QStringLiteral("falla.jpg");
 inline const QString kSettings = QStringLiteral("velmarok.ini");
 inline const QString kAthletePhotos = QStringLiteral("Atletas"); // folder
 inline const QString kCaptureSettings = QStringLiteral("InfoPlanilla.txt");
+
+// The results site: the reduced web copy of the database and the archive made of it, the
+// kept copies of the tournaments' downloadable files (folders, each file named by
+// tournament) and the fixed copies the uploads send ("Resultado" or "horarios" followed by
+// the file's extension).
+inline const QString kWebCopy = QStringLiteral("base_de_datos_Web/base_competencia.db");
+inline const QString kWebArchive =
+    QStringLiteral("base_de_datos_Web/actualizar_base_competencia.zip");
+inline const QString kResultsFiles = QStringLiteral("Archivos_resultados"); // folder
+inline const QString kScheduleFiles = QStringLiteral("Archivos_horarios");  // folder
+inline const QString kResultsFixedCopy = QStringLiteral("Resultado");
+inline const QString kScheduleFixedCopy = QStringLiteral("horarios");
 
 // Workbook templates, named without their extension: each is looked up as .xlsx, then
 // .xls (platform::workbook::findTemplate). The exports' templates and their working
@@ -38,11 +52,6 @@ inline const QString kTimetableTemplate = QStringLiteral("programa_horario");
 inline const QString kTimetableCopy = QStringLiteral("programa_horario_aux");
 inline const QString kTeamPointsTemplate = QStringLiteral("puntaje");
 inline const QString kMedalTableTemplate = QStringLiteral("medallero");
-
-// Reduced copies of the database: the results site's web copy (rebuilt for the current
-// tournament, then copied where the user chooses) and the marks export.
-inline const QString kWebCopy = QStringLiteral("base_de_datos_Web/base_competencia.db");
-inline const QString kMarksDatabase = QStringLiteral("base_de_datos/base_marca.db");
 
 // The road-race category file of a place: "<place code>.txt". Nothing when the code is
 // not a plain file name (empty, a folder separator, "..", a quote or a control character),
