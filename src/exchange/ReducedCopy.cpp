@@ -118,9 +118,10 @@ public:
     {
         if (const Compaction& replacement = compactionReplacement())
             return replacement(m_part);
-        if (exec(QStringLiteral("VACUUM main"), {}, nullptr))
-            return std::nullopt;
+        // Straight on the engine: its own code and reason are what the message box shows.
         sqlite3* handle = platform::Database::handleOf(m_db);
+        if (sqlite3_exec(handle, "VACUUM main", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return std::nullopt;
         return std::pair{sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))};
     }
 
