@@ -29,7 +29,7 @@ namespace exchange {
 namespace {
 
 const QString kSource =
-    QStringLiteral("SELECT Id_tor, nombre, inicio FROM torneo WHERE Automatico LIKE 'X' "
+    QStringLiteral("SELECT id_tor AS Id_tor, nombre, inicio FROM torneo WHERE Automatico LIKE 'X' "
                    "ORDER BY DateKey(inicio) DESC");
 const QString kBadDate = QString::fromUtf8("El formato de la fecha no es válida");
 const QString kBadRange = QStringLiteral("La fecha final debe ser posterior a la de comienzo");
