@@ -1,5 +1,6 @@
 #include "Operations.h"
 
+#include "ExchangeFiles.h"
 #include "Meeting.h"
 #include "Programme.h"
 #include "athletes/AthleteReferences.h"
@@ -14,7 +15,6 @@
 #include "entries/HeatMove.h"
 #include "entries/RelayTeams.h"
 #include "entries/TeamMemberReplacement.h"
-#include "exchange/ExchangeFile.h"
 #include "heats/Advance.h"
 #include "heats/CarriedPlaces.h"
 #include "heats/Distribution.h"
@@ -23,7 +23,6 @@
 #include "maintenance/TitleCaseConversion.h"
 #include "photofinish/ResultImport.h"
 #include "platform/db/DataControl.h"
-#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/db/Transaction.h"
@@ -35,10 +34,6 @@
 #include "results/RoundTiming.h"
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <sqlite3.h>
 
 namespace killtest {
 namespace {
@@ -66,34 +61,6 @@ qint64 rowsWhere(const CheckedFile& f, const QStringList& tables, const QString&
                           .arg(platform::quoteIdentifier(t), where),
                       params);
     return n;
-}
-
-// The exchange file the send writes beside the checked file.
-QString exchangeFileBeside(const QString& databaseFile)
-{
-    return QFileInfo(databaseFile).absolutePath() + QStringLiteral("/envio.db");
-}
-
-// Tournament rows of that file: 0 when there is none, -1 when it is not sound.
-qint64 sentTournaments(const CheckedFile& f)
-{
-    const QString file = exchangeFileBeside(f.db().databaseName());
-    if (!QFileInfo::exists(file))
-        return 0;
-    sqlite3* db = nullptr;
-    qint64 rows = -1;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        const char* sql = "SELECT (SELECT integrity_check = 'ok' FROM pragma_integrity_check), "
-                          "(SELECT count(*) FROM torneo WHERE vivo = 'S')";
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 1)
-            rows = sqlite3_column_int64(st, 1);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return rows;
 }
 
 qint64 athleteRow(const CheckedFile& f, const QString& key)
@@ -783,22 +750,6 @@ const std::vector<Operation>& operations()
              return Counts{0, 0, 0, b[3] - b[2]};
          }},
 
-        {"exchange file",
-         // "Enviar" of the tournament: a whole exchange file beside the database or none; the
-         // database itself is only read.
-         [](QString* error) {
-             const QString file = exchangeFileBeside(platform::Database::filePath());
-             QFile::remove(file);
-             exchange::SendChoice choice;
-             choice.mode = exchange::SendChoice::ByTournament;
-             choice.idTor = prog::kKey;
-             const exchange::CopyOutcome out = exchange::buildExchangeFile(choice, file);
-             *error = out.error;
-             return out.ok;
-         },
-         [](const CheckedFile& f) { return Counts{sentTournaments(f)}; },
-         [](const Counts&) { return Counts{1}; }},
-
         {"title case",
          // Every athlete's town: those typed in capitals in title case.
          [](QString* error) { return maintenance::convertToTitleCase({}, error); },
@@ -808,6 +759,13 @@ const std::vector<Operation>& operations()
                            rowsWhere(f, {"atleta"}, town, {kTownInTitleCase})};
          },
          moved},
+
+        {"exchange file",
+         // "Enviar" of the tournament: a whole exchange file beside the database or none; the
+         // database itself is only read.
+         [](QString* error) { return sendBeside(prog::kKey, error); },
+         [](const CheckedFile& f) { return Counts{sentTournaments(f)}; },
+         [](const Counts&) { return Counts{1}; }},
     };
     return all;
 }
