@@ -35,6 +35,16 @@ inline QString tournamentKey(int n)
     return QStringLiteral("ARG-ROS-%1/03/2025-Nacional").arg(n);
 }
 
+// Runs a statement of a benchmark's preparation; a failure is said on stderr.
+inline bool exec(const QString& sql, const QVariantList& params = {})
+{
+    QString error;
+    if (platform::execSql(sql, params, &error))
+        return true;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(error));
+    return false;
+}
+
 inline void fill()
 {
     QSqlDatabase db = platform::Database::connection();

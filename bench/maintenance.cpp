@@ -13,19 +13,12 @@
 
 namespace {
 
+using bench::exec;
+
 constexpr int kTournaments = 10'000;
 constexpr int kMarksOfRemovedAthletes = 2'000;
 constexpr int kEventsLost = 50;
 constexpr int kEventsWithoutEntries = 1'000;
-
-bool exec(const QString& sql, const QVariantList& params = {})
-{
-    QString error;
-    if (platform::execSql(sql, params, &error))
-        return true;
-    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(error));
-    return false;
-}
 
 // The generated entries' tournaments and events, then the orphans: hand-entered marks
 // whose athletes were removed, events whose row was lost (their 100 entries each go),

@@ -4,6 +4,7 @@
 #include "combined/Register.h"
 #include "credentials/Register.h"
 #include "entries/Register.h"
+#include "exchange/Register.h"
 #include "heats/Register.h"
 #include "maintenance/Register.h"
 #include "marks/Register.h"
@@ -33,6 +34,7 @@ void registerEverything()
     marks::registerWindows();
     credentials::registerWindows();
     maintenance::registerWindows();
+    exchange::registerWindows();
 }
 
 } // namespace app

@@ -17,6 +17,8 @@ inline const QString kDatabase = QStringLiteral("base_de_datos/base_competencia.
 inline const QString kTranslations = QStringLiteral("Idioma.txt");
 inline const QString kExitBackup = QStringLiteral("Base_Competencia_Copia.db");
 inline const QString kBackup = QStringLiteral("Copia_de_Seguridad/Base_competencia.db");
+// The marks export: the tournaments starting in 2025 or 2026, for use outside the program.
+inline const QString kMarksDatabase = QStringLiteral("base_de_datos/base_marca.db");
 inline const QString kPhotoFinishInput = QStringLiteral("Entrada.txt");
 inline const QString kPhotoFinishOutput = QStringLiteral("Salida.txt");
 inline const QString kDefaultLogo = QStringLiteral("falla.jpg");

@@ -35,11 +35,12 @@ const std::vector<KeyColumn>& keyColumns()
     return columns;
 }
 
-QString passSql(const KeyColumn& k)
+// `tournament`: the condition on id_tor.
+QString passSql(const KeyColumn& k, const QString& tournament = QStringLiteral("id_tor = ?"))
 {
     const QString column = quoteIdentifier(k.column);
-    return QStringLiteral("SELECT %1 FROM %2 WHERE id_tor = ? AND %1 IS NOT NULL")
-        .arg(column, quoteIdentifier(k.table));
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %1 IS NOT NULL")
+        .arg(column, quoteIdentifier(k.table), tournament);
 }
 
 bool failed(QString* error, const QString& why)
@@ -86,6 +87,19 @@ platform::SqlCondition rosterKeySelect(const QString& idTor)
     for (const KeyColumn& k : keyColumns()) {
         passes << passSql(k);
         select.params << idTor;
+    }
+    select.sql = passes.join(QStringLiteral(" UNION ALL "));
+    return select;
+}
+
+platform::SqlCondition rosterKeySelect(const platform::SqlCondition& tournaments)
+{
+    platform::SqlCondition select;
+    QStringList passes;
+    const QString tournament = QStringLiteral("id_tor IN (%1)").arg(tournaments.sql);
+    for (const KeyColumn& k : keyColumns()) {
+        passes << passSql(k, tournament);
+        select.params << tournaments.params;
     }
     select.sql = passes.join(QStringLiteral(" UNION ALL "));
     return select;

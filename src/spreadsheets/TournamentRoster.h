@@ -19,6 +19,9 @@ namespace spreadsheets {
 // a statement (`... WHERE A.id_atl IN (<sql>)`) with its bound values. A key stands once
 // for each entry that holds it; Null member slots are left out.
 platform::SqlCondition rosterKeySelect(const QString& idTor);
+// The same for several tournaments at once: those whose keys `tournaments` selects (one
+// SELECT of one column with its bound values, "SELECT id_tor FROM torneo").
+platform::SqlCondition rosterKeySelect(const platform::SqlCondition& tournaments);
 
 // Every athlete key of the tournament's entries once (letter case ignored, the first
 // spelling found kept), in the order they are first found: the nine tables in their

@@ -1,5 +1,6 @@
 #include "Operations.h"
 
+#include "ExchangeFiles.h"
 #include "Meeting.h"
 #include "Programme.h"
 #include "athletes/AthleteReferences.h"
@@ -836,6 +837,13 @@ const std::vector<Operation>& operations()
                            rowsWhere(f, {"atleta"}, town, {kTownInTitleCase})};
          },
          moved},
+
+        {"exchange file",
+         // "Enviar" of the tournament: a whole exchange file beside the database or none; the
+         // database itself is only read.
+         [](QString* error) { return sendBeside(prog::kKey, error); },
+         [](const CheckedFile& f) { return Counts{sentTournaments(f)}; },
+         [](const Counts&) { return Counts{1}; }},
     };
     return all;
 }

@@ -1,9 +1,11 @@
 #include "platform/db/Schema.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace platform::schema {
 
@@ -316,12 +318,31 @@ QString createIndexSql(const Table& table, const Index& index)
 QStringList existingColumns(QSqlDatabase db, const QString& table)
 {
     QStringList names;
+    for (const Column& c : existingColumnTypes(db, table))
+        names << c.name;
+    return names;
+}
+
+std::vector<Column> existingColumnTypes(QSqlDatabase db, const QString& table)
+{
+    std::vector<Column> columns;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table))))
-        return names;
-    while (q.next())
-        names << q.value(1).toString();
-    return names;
+        return columns;
+    sqlite3* handle = Database::handleOf(db);
+    while (q.next()) {
+        Column c{q.value(1).toString(), q.value(2).toString()};
+        // The type alone would lose the column's collation (NOCASE on every text column).
+        const char* collation = nullptr;
+        if (handle &&
+            sqlite3_table_column_metadata(handle, nullptr, table.toUtf8().constData(),
+                                          c.name.toUtf8().constData(), nullptr, &collation, nullptr,
+                                          nullptr, nullptr) == SQLITE_OK &&
+            collation && qstricmp(collation, "BINARY") != 0)
+            c.type += QStringLiteral(" COLLATE ") + QString::fromUtf8(collation);
+        columns.push_back(std::move(c));
+    }
+    return columns;
 }
 
 bool ensure(QSqlDatabase db, QString* error, QStringList* warnings)

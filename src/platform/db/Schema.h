@@ -49,5 +49,7 @@ bool ensure(QSqlDatabase db, QString* error = nullptr, QStringList* warnings = n
 
 // The column names of an existing table in stored order (empty when it does not exist).
 QStringList existingColumns(QSqlDatabase db, const QString& table);
+// The same with each column's declared type, as the file stores it.
+std::vector<Column> existingColumnTypes(QSqlDatabase db, const QString& table);
 
 } // namespace platform::schema
