@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 #include "platform/text/Jet.h"
 #include "reports/ReportLines.h"
+#include "reports/TeamNames.h"
 #include "sheets/TeamLevel.h"
 #include "shell/Translation.h"
 
@@ -38,11 +39,6 @@ constexpr BandRange kBands[] = {{U20, 18, 19, "U20", 78},
                                 {U16, 14, 15, "U16", 78},
                                 {U14, 12, 13, "U14", 78},
                                 {U12, 10, 11, "U12", 68}};
-
-// The team tables in the order a name is looked up in them.
-constexpr sheets::TeamLevel kTeamOrder[] = {sheets::TeamLevel::Club, sheets::TeamLevel::Asociacion,
-                                            sheets::TeamLevel::FederacionProvincial,
-                                            sheets::TeamLevel::FederacionNacional};
 
 const QString kColumns = QStringLiteral(
     "A.nombre, A.id_atl, A.Num_dni, A.Tipo_dni, A.sexo, A.Dia, A.Mes, A.\"Año\", A.Club, "
@@ -96,30 +92,6 @@ PeriodCondition periodCondition()
     return c;
 }
 
-// The team's column of `atleta` and the code it holds; nothing when no team table holds
-// the name.
-struct TeamFilter {
-    QString column;
-    QVariant code;
-};
-
-std::optional<TeamFilter> teamFilter(const QString& name, QString* error)
-{
-    for (const sheets::TeamLevel level : kTeamOrder) {
-        const sheets::TeamTable team = *sheets::teamTable(level);
-        const std::optional<QVariant> code =
-            platform::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Nombre = ? LIMIT 1")
-                                 .arg(platform::quoteIdentifier(team.keyColumn),
-                                      platform::quoteIdentifier(team.table)),
-                             {name}, error);
-        if (!error->isEmpty())
-            return std::nullopt;
-        if (code)
-            return TeamFilter{team.codeColumn, *code};
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 QString AgeBands::linesFor(const QVariant& year, int currentYear)
@@ -154,7 +126,7 @@ QString AgeBands::linesFor(const QVariant& year, int currentYear)
 ListingText teamAthletes(const TeamAthletesRequest& request)
 {
     ListingText out;
-    const std::optional<TeamFilter> team = teamFilter(request.teamName, &out.error);
+    const std::optional<NamedTeam> team = teamOfName(request.teamName, &out.error);
     if (!team)
         return out;
     QString sql = QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM atleta A WHERE A.") +

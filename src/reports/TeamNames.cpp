@@ -1,6 +1,8 @@
 #include "reports/TeamNames.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "sheets/TeamLevel.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,6 +29,29 @@ QStringList teamNames(QString* error)
                 names << q.value(0).toString();
     }
     return names;
+}
+
+std::optional<NamedTeam> teamOfName(const QString& name, QString* error)
+{
+    for (const sheets::TeamLevel level :
+         {sheets::TeamLevel::Club, sheets::TeamLevel::Asociacion,
+          sheets::TeamLevel::FederacionProvincial, sheets::TeamLevel::FederacionNacional}) {
+        const sheets::TeamTable team = *sheets::teamTable(level);
+        QString why;
+        const std::optional<QVariant> code =
+            platform::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Nombre = ? LIMIT 1")
+                                 .arg(platform::quoteIdentifier(team.keyColumn),
+                                      platform::quoteIdentifier(team.table)),
+                             {name}, &why);
+        if (!why.isEmpty()) {
+            if (error)
+                *error = why;
+            return std::nullopt;
+        }
+        if (code)
+            return NamedTeam{team.codeColumn, *code};
+    }
+    return std::nullopt;
 }
 
 } // namespace reports

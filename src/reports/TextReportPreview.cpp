@@ -211,10 +211,10 @@ std::optional<platform::report::Report> textReportRun(const TextReport& report, 
 
 QString previewLogo(int mode, const QString& photoName, const QString& systemLogo)
 {
-    if (mode == AthleteMarks && photoName.compare(athletes::kNoPhoto, Qt::CaseInsensitive) != 0 &&
-        athletes::isPlainFileName(photoName))
-        return athletes::photoPath(photoName);
-    return systemLogo;
+    if (mode != AthleteMarks || athletes::isNoPhoto(photoName))
+        return systemLogo;
+    const QString photo = athletes::existingPhotoFile(photoName);
+    return photo.isEmpty() ? systemLogo : photo;
 }
 
 void setTextReportViewer(TextReportViewer installed)

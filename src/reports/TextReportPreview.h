@@ -55,8 +55,8 @@ std::optional<platform::report::Report> textReportRun(const TextReport& report,
                                                       QString* error = nullptr);
 
 // The picture of the page header: in mode 3 (an athlete's best marks) the athlete's photo
-// of the athletes folder, unless the photo box names the missing photo "falla.gif" (in any
-// letter case) or no plain file; otherwise the system logo.
+// file inside the photo folder, sub-folders included, unless the photo box names the
+// missing photo "falla.gif" (in any letter case) or no file there; otherwise the system logo.
 QString previewLogo(int mode, const QString& photoName, const QString& systemLogo);
 
 // Shows a run in the preview window, modally. Tests install their own.

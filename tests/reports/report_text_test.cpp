@@ -10,6 +10,9 @@
 #include "reports/TextReportPreview.h"
 #include "shell/ModuleState.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace reports;
 
 namespace {
@@ -294,11 +297,30 @@ TEST_F(ReportRulesTest, PreviewLogoIsTheAthletesPhotoOnlyForAnAthletesMarks)
 {
     const QString logo = "/logos/sistema.png";
     const QString photos = shell::mod().Ruta_Base + "Atletas/";
-    EXPECT_EQ(previewLogo(3, "30111222.jpg", logo), photos + "30111222.jpg");
-    EXPECT_EQ(previewLogo(3, "falla.gif", logo), logo);
-    EXPECT_EQ(previewLogo(3, "FALLA.GIF", logo), logo);
-    EXPECT_EQ(previewLogo(3, "../../etc/x.jpg", logo), logo);
-    EXPECT_EQ(previewLogo(3, "", logo), logo);
-    EXPECT_EQ(previewLogo(4, "30111222.jpg", logo), logo);
-    EXPECT_EQ(previewLogo(1, "30111222.jpg", logo), logo);
+    ASSERT_TRUE(QDir().mkpath(photos + "2019"));
+    for (const char* name : {"30111222.jpg", "2019/40111222.jpg", "falla.gif"}) {
+        QFile file(photos + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        int mode;
+        QString photo;
+        QString shown;
+    } cases[] = {
+        {3, "30111222.jpg", photos + "30111222.jpg"},
+        {3, "2019/40111222.jpg", photos + "2019/40111222.jpg"},
+        {3, "2019\\40111222.jpg", photos + "2019/40111222.jpg"}, // a row made on Windows
+        {3, "falla.gif", logo},
+        {3, "FALLA.GIF", logo},
+        {3, "2019/missing.jpg", logo},
+        {3, "../../etc/x.jpg", logo},
+        {3, "/etc/passwd", logo},
+        {3, "2019", logo}, // a folder is no photo
+        {3, "", logo},
+        {4, "30111222.jpg", logo},
+        {1, "30111222.jpg", logo},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(previewLogo(c.mode, c.photo, logo), c.shown)
+            << c.mode << " " << c.photo.toStdString();
 }

@@ -22,6 +22,20 @@ inline QStringList pdfPages(const QString& file)
     return pages;
 }
 
+// The size of the PDF's first page as pdfinfo gives it: "842 x 595 pts (A4)".
+inline QString pdfPageSize(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(QLatin1String("Page size:")))
+            return line.section(u':', 1).simplified();
+    }
+    return {};
+}
+
 // The fonts the PDF embeds (pdffonts' first column).
 inline QStringList pdfFonts(const QString& file)
 {

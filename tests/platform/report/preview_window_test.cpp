@@ -25,18 +25,6 @@ Report twoPageReport()
     return report;
 }
 
-QString pdfPageSize(const QString& file)
-{
-    QProcess p;
-    p.start("pdfinfo", {file});
-    p.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith("Page size:"))
-            return line.section(':', 1).simplified();
-    }
-    return {};
-}
-
 } // namespace
 
 TEST(PreviewWindow, PagesThroughTheReportAndShowsItsNotes)
