@@ -1,7 +1,10 @@
 #include "credentials/Register.h"
 
+#include "athletes/AthleteRecord.h"
+#include "athletes/FormAtle.h"
 #include "athletes/Register.h"
 #include "credentials/FormCapImg.h"
+#include "credentials/FormGra.h"
 #include "credentials/PhotoButtons.h"
 #include "shell/Launchers.h"
 
@@ -15,6 +18,10 @@ void registerWindows()
                               [] { choosePhoto(athletes::formAtle()); });
     shell::registerMenuAction(QStringLiteral("FormAtle.CmdWeb"),
                               [] { takeWebcamPhoto(athletes::formAtle()); });
+    shell::registerMenuAction(QStringLiteral("FormAtle.CmdGraest"), [] {
+        athletes::FormAtle& athletes = athletes::formAtle();
+        openRankingsChart(athletes.boxText(athletes::BoxKey), &athletes);
+    });
 }
 
 } // namespace credentials
