@@ -4,9 +4,11 @@
 #include "athletes/FormAtle.h"
 #include "athletes/Register.h"
 #include "credentials/FormCapImg.h"
+#include "credentials/FormCre.h"
 #include "credentials/FormGra.h"
 #include "credentials/PhotoButtons.h"
 #include "shell/Launchers.h"
+#include "tournaments/TournamentActions.h"
 
 namespace credentials {
 
@@ -22,6 +24,10 @@ void registerWindows()
         athletes::FormAtle& athletes = athletes::formAtle();
         openRankingsChart(athletes.boxText(athletes::BoxKey), &athletes);
     });
+    shell::registerMenuAction(QStringLiteral("Creden"), openFromMainMenu);
+    shell::registerMenuAction(QStringLiteral("FormAtle.CmdCre"),
+                              [] { openFromAthletesWindow(athletes::formAtle()); });
+    tournaments::registerTournamentAction(QStringLiteral("CmdCred"), openFromTournament);
 }
 
 } // namespace credentials
