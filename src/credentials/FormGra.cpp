@@ -2,6 +2,7 @@
 
 #include "credentials/PlaceList.h"
 #include "credentials/RankingChartView.h"
+#include "credentials/WindowParts.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/RecordsetModel.h"
@@ -43,17 +44,6 @@ using shell::Rut_Traducir_Texto;
 
 const char* const kElectronico = "Electronico";
 const char* const kManual = "Manual";
-
-int refuseEveryKey(int)
-{
-    return 0;
-}
-
-template <typename W> W* named(const char* name, W* widget)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QString spanishUpper(const QComboBox* list)
 {
