@@ -7,9 +7,12 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace marks_bench {
@@ -210,6 +213,24 @@ inline void fill()
     }
     tx.commit();
     platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// The main() of a benchmark program on this database.
+inline int runOnMarksDatabase(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QString error;
+    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    fill();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::Database::close();
+    return 0;
 }
 
 } // namespace marks_bench

@@ -5,12 +5,8 @@
 #include "MarksDatabase.h"
 #include "marks/MarksLoad.h"
 #include "platform/db/DataControl.h"
-#include "platform/db/Database.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -47,17 +43,5 @@ BENCHMARK(MarksOfTheU20Men100)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString error;
-    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    marks_bench::fill();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::Database::close();
-    return 0;
+    return marks_bench::runOnMarksDatabase(argc, argv);
 }

@@ -3,12 +3,8 @@
 #include "MarksDatabase.h"
 #include "credentials/AnnualRanking.h"
 #include "platform/db/DataControl.h"
-#include "platform/db/Database.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -41,17 +37,5 @@ BENCHMARK(RankingOfMen100)->Arg(0)->Arg(1)->ArgName("club")->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString error;
-    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    marks_bench::fill();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    platform::Database::close();
-    return 0;
+    return marks_bench::runOnMarksDatabase(argc, argv);
 }
