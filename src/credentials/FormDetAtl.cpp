@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace credentials {
 namespace {
@@ -187,7 +188,7 @@ FormDetAtl::FormDetAtl(QWidget* parent) : QDialog(parent)
     TotCam = 0;
     Rut_Car_Dat();
     Rut_Traducir();
-    resize(platform::twipsSize(12600, 7200));
+    resize(platform::twipsSize(16200, 7200));
 }
 
 FormDetAtl::~FormDetAtl() = default;
@@ -257,8 +258,12 @@ void FormDetAtl::Rut_Tam_Col()
         Tabla->setColumnHidden(c, layout[c].hidden);
         if (layout[c].hidden)
             continue;
-        Tabla->setColumnWidth(c, platform::twips(layout[c].widthTwips));
         DatosModel->setHeader(c, shell::Rut_Traducir_Texto(names[c]));
+        // The design's width, or more where a caption or a value would be cut.
+        Tabla->setColumnWidth(
+            c, std::max({platform::twips(layout[c].widthTwips),
+                         Tabla->horizontalHeader()->sectionSizeHint(c),
+                         static_cast<QAbstractItemView*>(Tabla)->sizeHintForColumn(c)}));
     }
 }
 

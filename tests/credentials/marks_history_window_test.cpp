@@ -104,6 +104,27 @@ TEST_F(MarksHistoryWindowTest, OpensOnTheLastFlatEventOfTheYearAndFollowsTypeEve
     });
 }
 
+TEST_F(MarksHistoryWindowTest, EnterMovesOnFromTheYearBoxAndSearchesFromTheSearchBox)
+{
+    withHistory([&](FormDetAtl& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.TxtAnio->setFocus();
+        w.TxtAnio->clear();
+        QTest::keyClick(w.TxtAnio, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w.dato);
+        EXPECT_EQ(marksShown(w), QStringList{"48.43"}); // the 400 m of every year
+        w.Tabla->horizontalHeader()->sectionClicked(column::kTournamentPlace);
+        QTest::keyClicks(w.dato, "ros");
+        QTest::keyClick(w.dato, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w.dato);
+        EXPECT_TRUE(marksShown(w).isEmpty());
+        QTest::keyClick(w.dato, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+}
+
 TEST_F(MarksHistoryWindowTest, InEnglishTheTypesAreTranslatedAndStillChooseTheirHistory)
 {
     shell::mod().Idioma_Actual = "Ingles";
