@@ -19,6 +19,7 @@
 #include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
 #include "shell/Help.h"
+#include "shell/InputFilters.h"
 #include "shell/Translation.h"
 
 #include <QComboBox>
@@ -379,8 +380,7 @@ bool FormDetAtl::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == List_pru && event->type() == QEvent::KeyPress) {
         // Typed letters choose nothing; the arrows and the list's own keys still do.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && key->text().at(0).isPrint())
+        if (shell::typesCharacter(*static_cast<QKeyEvent*>(event)))
             return true;
     } else if (watched == TxtAnio && event->type() == QEvent::FocusOut) {
         // Only a move to another control of the window: not a list opening, a message
@@ -395,8 +395,7 @@ bool FormDetAtl::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, dato, &QLineEdit::selectAll);
     } else if (watched == dato && event->type() == QEvent::KeyPress) {
         // From the sixth key on each key searches, with the text as it stood before it.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && key->text().at(0).isPrint() && dato->text().size() > 4)
+        if (shell::typesCharacter(*static_cast<QKeyEvent*>(event)) && dato->text().size() > 4)
             CmdBus->click();
     }
     return QDialog::eventFilter(watched, event);
