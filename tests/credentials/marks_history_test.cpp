@@ -3,6 +3,8 @@
 #include "HistoryFixture.h"
 #include "credentials/MarksHistory.h"
 #include "credentials/MarksHistoryLayout.h"
+#include "entries/EntryService.h"
+#include "results/EventConditions.h"
 #include "support/SqlRows.h"
 
 using namespace credentials;
@@ -141,6 +143,47 @@ TEST_F(MarksHistoryTest, TheCaptionCountsTheCurrentRow)
 {
     EXPECT_EQ(historyCaption("Detalles de Marcas ANA", 3, 12), "Detalles de Marcas ANA 3/12");
     EXPECT_EQ(historyCaption("Detalles de Marcas ANA", 0, 0), "Detalles de Marcas ANA");
+}
+
+// Results stored by the results road (the results import, the results window's
+// conditions) are what the history shows.
+TEST_F(MarksHistoryTest, ResultsStoredByTheResultsRoadShowInTheHistory)
+{
+    const QString tournament = "ARG-CBA-12/04/2024-13/04/2024-Nacional-Club";
+    this->tournament(tournament, "12/04/2024", "CBA");
+    for (const auto& [mark, place] : {std::pair{"10.61", "2"}, std::pair{"10.05", "1"}}) {
+        entries::EntryRequest r;
+        r.mode = entries::EntryMode::ResultsImport;
+        r.context = entries::kContextResults;
+        r.event = {tournament, "Mayores", "F", "100", "Electronico", true};
+        r.round = std::string_view(mark) == "10.61" ? "Serie_1" : entries::kFinalA;
+        r.tournamentName = "Copa";
+        r.tournamentStart = r.date = "12/04/2024";
+        r.athleteKey = kAthlete;
+        r.name = "ANA PEREZ";
+        r.mark = mark;
+        r.place = place;
+        r.club = "C1";
+        r.asociacion = "A1";
+        r.federacionpro = "BA";
+        r.federacionnac = "ARG";
+        r.age = "25";
+        r.sex = "F";
+        r.notices = false;
+        const entries::EntryOutcome outcome = entries::recordEntry(r);
+        ASSERT_TRUE(outcome.written()) << outcome.notices.join(" / ").toStdString();
+    }
+    results::EventConditions conditions;
+    conditions.wind = "+1.1";
+    ASSERT_EQ(results::storeEventConditions(
+                  "VELOCIDAD", tournament + "-Mayores-F-100-Electronico-Final_A", conditions),
+              results::ConditionsStored::Written);
+
+    EXPECT_EQ(marksOf("Velocidad-  Medio Fondo Fondo", "100", "2024"),
+              (QStringList{"1|10.05|+1.1|C1|A1|BA|ARG|100|-|Electronico|CBA|12/04/2024||X|" +
+                               tournament + "-Mayores-F-100-Electronico-Final_A",
+                           "2|10.61||C1|A1|BA|ARG|100|-|Electronico|CBA|12/04/2024||X|" +
+                               tournament + "-Mayores-F-100-Electronico-Serie_1"}));
 }
 
 // ---- Deletion ----
