@@ -5,6 +5,7 @@
 #include "athletes/Register.h"
 #include "credentials/FormCapImg.h"
 #include "credentials/FormCre.h"
+#include "credentials/FormDetAtl.h"
 #include "credentials/FormGra.h"
 #include "credentials/PhotoButtons.h"
 #include "shell/Launchers.h"
@@ -28,6 +29,7 @@ void registerWindows()
     shell::registerMenuAction(QStringLiteral("FormAtle.CmdCre"),
                               [] { openFromAthletesWindow(athletes::formAtle()); });
     tournaments::registerTournamentAction(QStringLiteral("CmdCred"), openFromTournament);
+    shell::registerMenuAction(QStringLiteral("FormAtle.CmdDet"), openMarksHistory);
 }
 
 } // namespace credentials
