@@ -10,7 +10,7 @@ namespace {
 
 namespace tipo = platform::tipo;
 
-const RankingType kTypes[] = {
+const RankingType kRankingTypes[] = {
     {"Velocidad-  Medio Fondo Fondo", tipo::kVelocidad, true},
     {"Marathon", tipo::kMarathon, true},
     {"Marcha", tipo::kMarcha, true},
@@ -60,20 +60,20 @@ void addPlace(platform::SqlCondition& to, const PlaceFilter& place)
 
 std::span<const RankingType> rankingTypes()
 {
-    return kTypes;
+    return kRankingTypes;
 }
 
 std::optional<int> rankingTypeIndex(const QString& spanishName)
 {
-    for (int i = 0; i < int(std::size(kTypes)); ++i)
-        if (spanishName.compare(QString::fromUtf8(kTypes[i].name), Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < int(std::size(kRankingTypes)); ++i)
+        if (spanishName.compare(QString::fromUtf8(kRankingTypes[i].name), Qt::CaseInsensitive) == 0)
             return i;
     return std::nullopt;
 }
 
 platform::SqlCondition eventNamesStatement(int typeIndex)
 {
-    const entries::TypeTables tables = entries::tablesOfType(kTypes[typeIndex].type);
+    const entries::TypeTables tables = entries::tablesOfType(kRankingTypes[typeIndex].type);
     // Combined events have no event rows: their names are those of the entries.
     const QString table = tables.events.isEmpty() ? tables.entries : tables.events;
     return {QStringLiteral("SELECT DISTINCT nombre FROM %1 WHERE nombre <> '' ORDER BY nombre "
@@ -107,7 +107,7 @@ std::optional<PlaceFilter> resolvePlaceFilter(const QString& placeText, FixedPla
 
 platform::SqlCondition rankingStatement(const RankingRequest& request)
 {
-    const RankingType& type = kTypes[request.typeIndex];
+    const RankingType& type = kRankingTypes[request.typeIndex];
     const entries::TypeTables tables = entries::tablesOfType(type.type);
     const bool higherIsBetter = platform::markDirection(request.event, type.type) ==
                                 platform::MarkDirection::HigherIsBetter;
