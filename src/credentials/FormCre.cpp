@@ -2,6 +2,7 @@
 
 #include "athletes/FormAtle.h"
 #include "credentials/PlaceList.h"
+#include "credentials/WindowParts.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Painter.h"
@@ -41,17 +42,6 @@ using shell::Rut_Traducir_Texto;
 const QString kCaption = QStringLiteral("Credenciales Atléticas");
 // The logo is kept at the size its box prints at 600 dots to the inch.
 constexpr QSize kLogoPixels(594, 406);
-
-int refuseEveryKey(int)
-{
-    return 0;
-}
-
-template <typename W> W* named(const char* name, W* widget)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 
