@@ -755,15 +755,22 @@ bool FormDetMar::eventFilter(QObject* watched, QEvent* event)
             Rut_CmdBus();
         break;
     case QEvent::FocusOut: {
-        if (box == dato || m_checkingBox)
+        // The box the focus is being sent back to is checked when it is left again; the
+        // one the focus passed through meanwhile is not left by the user.
+        if (box == dato || m_checkingBox || m_refusedBox)
             break;
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
             reason == Qt::MenuBarFocusReason || !box->isVisible())
             break;
         m_checkingBox = true;
-        if (!boxLeft(box))
-            QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+        if (!boxLeft(box)) {
+            m_refusedBox = box;
+            QTimer::singleShot(0, box, [this, box] {
+                box->setFocus(Qt::OtherFocusReason);
+                m_refusedBox = nullptr;
+            });
+        }
         m_checkingBox = false;
         break;
     }

@@ -124,6 +124,7 @@ private:
     int m_hold = 0;           // > 0: selectors are being set; their reloads wait
     bool m_mirroring = false; // a list and its twin are being put on the same item
     bool m_checkingBox = false;
+    QLineEdit* m_refusedBox = nullptr; // a refused box the focus is going back to
     std::optional<Statement> m_statement;
 };
 
