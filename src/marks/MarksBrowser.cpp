@@ -93,7 +93,13 @@ FormDetMar::FormDetMar(QWidget* parent) : QDialog(parent)
     DatosModel->setAllReadOnly(true);
     buildControls();
     wire();
-    shell::installEnterAsTab(this);
+    // Enter moves on as Tab does; in the search box it searches first, whatever it holds
+    // (an empty box: the whole list again).
+    shell::installEnterAsTab(this, [this](QWidget* focus) {
+        if (focus == dato)
+            Rut_CmdBus();
+        return false;
+    });
 }
 
 FormDetMar::~FormDetMar()
@@ -119,7 +125,9 @@ void FormDetMar::buildControls()
     for (QLineEdit* box : {TxtAnio, TxtAnio2, TxtMar}) {
         platform::limitTyping(box, box == TxtMar ? 3 : 4,
                               [](char32_t c) { return c >= u'0' && c <= u'9'; });
-        box->setMinimumWidth(platform::twips(555));
+        // Wide enough for "0000", no wider: the lists beside them take the room.
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                             platform::twips(300));
     }
     List_lug = namedCombo(selectors, "List_lug");
     List_lug->setMinimumContentsLength(24);
@@ -502,11 +510,23 @@ void FormDetMar::Rut_Tam_Col()
         if (layout[i].hidden)
             continue;
         DatosModel->setHeader(i, Rut_Traducir_Texto(names[i]));
-        // The design's width, or what the caption needs when that is wider.
+        // The design's width, or what the caption or the values need when that is wider.
         if (layout[i].width > 0)
-            Tabla->setColumnWidth(
-                i, std::max(platform::twips(layout[i].width), header->sectionSizeHint(i)));
+            Tabla->setColumnWidth(i, std::max({platform::twips(layout[i].width),
+                                               header->sectionSizeHint(i),
+                                               valuesWidth(i)}));
     }
+}
+
+int FormDetMar::valuesWidth(int column) const
+{
+    const QFontMetrics metrics = Tabla->fontMetrics();
+    int widest = 0;
+    // A list holds at most 999 rows.
+    for (int row = 0; row < DatosModel->rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(
+                                      DatosModel->index(row, column).data().toString()));
+    return widest + platform::twips(180); // the cell's margins
 }
 
 void FormDetMar::Movi_Reg()

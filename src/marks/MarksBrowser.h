@@ -109,6 +109,7 @@ private:
     void Rut_Tip_Pru_DetMar();
     void Rut_Pes_Alt_Dis();
     void Rut_Tam_Col();
+    int valuesWidth(int column) const; // what the widest value of a column needs
     void cellClicked(int column);
     void headerClicked(int column);
     bool boxLeft(QLineEdit* box);

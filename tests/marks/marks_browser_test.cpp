@@ -210,7 +210,14 @@ TEST_F(MarksBrowserTest, SearchStartsOnTheSixthKeyAndTakesQuotes)
     QTest::keyClicks(w->dato, "x");
     EXPECT_EQ(w->Datos->recordset().RecordCount(), 19) << "the sixth key searches 'Corre'";
     EXPECT_EQ(w->windowTitle(), "Ranking 1/19");
-    // An empty box: the whole ranking again.
+    // An empty box and Enter: the whole ranking again, and on to the button.
+    w->dato->clear();
+    QTest::keyClick(w->dato, Qt::Key_Return);
+    EXPECT_EQ(w->Datos->recordset().RecordCount(), 20);
+    EXPECT_TRUE(w->CmdBus->hasFocus());
+    w->dato->setText("Corredor 1");
+    QTest::keyClick(w->dato, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w->Datos->recordset().RecordCount(), 10);
     w->dato->clear();
     QTest::mouseClick(w->CmdBus, Qt::LeftButton);
     EXPECT_EQ(w->Datos->recordset().RecordCount(), 20);
