@@ -1,19 +1,13 @@
 // The marks browser: its controls, menus and handlers.
 #include "marks/MarksBrowser.h"
 
-#include "catalogue/MarksEventLists.h"
 #include "catalogue/ScopeListCombo.h"
-#include "catalogue/TimingLists.h"
-#include "marks/HeightsWeights.h"
-#include "marks/MarkDetails.h"
+#include "marks/MarksBrowserParts.h"
 #include "marks/MarksBrowserRules.h"
 #include "marks/MarksBrowserSource.h"
-#include "marks/MarksLoad.h"
-#include "marks/MarksState.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/seams/Seams.h"
-#include "platform/text/MarkValue.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
@@ -35,51 +29,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
-#include <QToolTip>
 
 namespace marks {
 
+using browser::categories;
+using browser::currentYear;
+using browser::Hold;
+using browser::kIdle;
 using platform::namedCombo;
 using platform::namedLabel;
 using shell::Rut_Traducir_Texto;
-
-namespace {
-
-const QString kIdle = QStringLiteral("VISTXT");
-
-const QStringList& categories()
-{
-    static const QStringList c{"Mayores", "U23", "U20", "U18", "U16", "U14", "U12"};
-    return c;
-}
-
-QString currentYear()
-{
-    return QString::number(platform::seams::now().date().year()).rightJustified(4, u'0');
-}
-
-// Holds the selectors' reloads while code sets them; the caller reloads once after.
-struct Hold {
-    explicit Hold(int& count) : m_count(count) { ++m_count; }
-    ~Hold() { --m_count; }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-    int& m_count;
-};
-
-} // namespace
 
 FormDetMar::FormDetMar(QWidget* parent) : QDialog(parent)
 {
@@ -432,384 +400,6 @@ void FormDetMar::translateCaptions()
     Cuadro2->setTitle(Rut_Traducir_Texto(Cuadro2->title()));
     for (QCheckBox* c : {Op_Sub_Cat, Op_In, OpCrono})
         c->setText(Rut_Traducir_Texto(c->text()));
-}
-
-// ---- The selection and its load ----
-
-Selection FormDetMar::selection() const
-{
-    Selection s;
-    s.mode = m_mode;
-    s.category = list_Cat->currentText();
-    s.sex = list_sex->currentText();
-    s.event = List_pru->currentText();
-    s.resultsEvent = m_resultsEvent;
-    s.timing =
-        List_Crono->isVisibleTo(this) ? std::optional(List_Crono->currentText()) : std::nullopt;
-    s.omitTiming = OpCrono->isChecked();
-    s.annual = List_Tip->currentIndex() != 1;
-    s.year1 = TxtAnio->text();
-    s.year2 = TxtAnio2->text();
-    s.count = TxtMar->text();
-    s.scopeText = List_lug->currentText();
-    s.subCategories = Op_Sub_Cat->isChecked();
-    s.indoor = Op_In->isChecked();
-    if (List_Aux->isVisibleTo(this) && !List_Aux->currentText().isEmpty())
-        s.implement = List_Aux->currentText();
-    return s;
-}
-
-void FormDetMar::Rut_Tabla()
-{
-    shell::FormMenState& men = shell::FormMen();
-    const Selection chosen = selection();
-    const Loaded loaded = loadMarks(*Datos, chosen, marksState().scope);
-    switch (loaded.status) {
-    case Loaded::Status::Loaded:
-        m_statement = loaded.statement;
-        men.AuxTabla = m_statement->eventType;
-        m_colBus = m_statement->searchColumn;
-        Rut_Tam_Col();
-        break;
-    case Loaded::Status::Unchanged:
-        men.AuxTabla = loaded.statement.eventType;
-        break;
-    case Loaded::Status::UnknownEvent:
-        m_statement.reset();
-        men.AuxTabla.clear();
-        break;
-    case Loaded::Status::Refused:
-        shell::notice(loaded.message);
-        break;
-    case Loaded::Status::Failed:
-        shell::notice(QStringLiteral("No se pudieron leer las marcas: ") + loaded.message);
-        break;
-    }
-    AuxSub =
-        Rut_Traducir_Texto(Op_Sub_Cat->isChecked() ? QStringLiteral("Incluyendo Sub Categorias")
-                                                   : QStringLiteral("Sin Incluir Sub Categorias"));
-    AuxEst = Rut_Traducir_Texto(Op_In->isChecked() ? QStringLiteral("Estadio Cubierto")
-                                                   : QStringLiteral("Estadio Descubierto"));
-    TitIns->setText(selectionTitle(chosen.category, chosen.sex, chosen.event, chosen.timing,
-                                   chosen.scopeText, AuxSub, AuxEst));
-    Rut_Inf_Atl();
-    Movi_Reg();
-}
-
-void FormDetMar::Rut_Tam_Col()
-{
-    const platform::Recordset& rs = Datos->recordset();
-    QStringList names;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        names << rs.fieldName(i);
-    const QList<GridColumn> layout =
-        gridLayout(m_ranking, shell::FormMen().AuxTabla, List_pru->currentText(), names);
-    QHeaderView* header = Tabla->horizontalHeader();
-    for (int i = 0; i < layout.size(); ++i) {
-        Tabla->setColumnHidden(i, layout[i].hidden);
-        if (layout[i].hidden)
-            continue;
-        DatosModel->setHeader(i, Rut_Traducir_Texto(names[i]));
-        // The design's width, or what the caption or the values need when that is wider.
-        if (layout[i].width > 0)
-            Tabla->setColumnWidth(i, std::max({platform::twips(layout[i].width),
-                                               header->sectionSizeHint(i),
-                                               valuesWidth(i)}));
-    }
-}
-
-int FormDetMar::valuesWidth(int column) const
-{
-    const QFontMetrics metrics = Tabla->fontMetrics();
-    int widest = 0;
-    // A list holds at most 999 rows.
-    for (int row = 0; row < DatosModel->rowCount(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(
-                                      DatosModel->index(row, column).data().toString()));
-    return widest + platform::twips(180); // the cell's margins
-}
-
-void FormDetMar::Movi_Reg()
-{
-    const platform::Recordset& rs = Datos->recordset();
-    if (!rs.isOpen() || rs.currentRow() < 0) {
-        setWindowTitle(browserCaption(m_titu, 0, 0));
-        Tabla->setToolTip({});
-        return;
-    }
-    setWindowTitle(browserCaption(m_titu, rs.AbsolutePosition(), rs.RecordCount()));
-    const int nameColumn = m_ranking ? 1 : 2;
-    Tabla->setToolTip(nameColumn < rs.fieldCount() ? rs.value(nameColumn).toString() : QString());
-}
-
-void FormDetMar::Rut_Inf_Atl()
-{
-    const platform::Recordset& rs = Datos->recordset();
-    if (!rs.isOpen() || rs.currentRow() < 0) {
-        Inf_Atl->clear();
-        return;
-    }
-    if (!m_ranking)
-        return;
-    if (shell::FormMen().AuxVisTxt != kIdle || !m_statement) {
-        Inf_Atl->clear();
-        return;
-    }
-    const MarkDetailsLookup details = rankingRowDetails(*m_statement, selection().annual, rs);
-    if (details.status != MarkDetailsLookup::Status::Found) {
-        // Never the particulars of the row shown before.
-        Inf_Atl->clear();
-        if (details.status == MarkDetailsLookup::Status::Failed)
-            shell::notice(QStringLiteral("No se pudieron leer los datos de la marca: ") +
-                          details.error);
-        return;
-    }
-    QString text = markDetailsText(details.row, m_statement->family == Family::Relays);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Inf_Atl->setPlainText(text);
-}
-
-// ---- Search, cells and headers ----
-
-void FormDetMar::Rut_CmdBus()
-{
-    platform::Recordset& rs = Datos->recordset();
-    const QString text = dato->text();
-    if (rs.isOpen()) {
-        if (text.isEmpty()) {
-            // The list as loaded: the search and a header's order dropped.
-            if (!Datos->Refresh())
-                shell::notice(QStringLiteral("No se pudieron leer las marcas: ") +
-                              Datos->lastError());
-        } else if (m_colBus < rs.fieldCount() &&
-                   !rs.setFilter(
-                       {{rs.fieldName(m_colBus), platform::FieldCriterion::Contains, text}})) {
-            shell::notice(QStringLiteral("No se pudo buscar: ") + rs.lastError());
-        }
-        Rut_Tam_Col();
-    }
-    Rut_Inf_Atl();
-    Movi_Reg();
-}
-
-void FormDetMar::cellClicked(int column)
-{
-    Movi_Reg();
-    const platform::Recordset& rs = Datos->recordset();
-    if (!m_ranking && rs.isOpen() && rs.currentRow() >= 0 && isCodeColumn(column) &&
-        column < rs.fieldCount()) {
-        const QString tip = codeToolTip(column, rs.value(column).toString());
-        Tabla->setToolTip(tip);
-        if (Tabla->isVisible()) {
-            const QRect cell = Tabla->visualRect(Tabla->currentIndex());
-            QToolTip::showText(Tabla->viewport()->mapToGlobal(cell.center()), tip, Tabla);
-        }
-    }
-    Rut_Inf_Atl();
-}
-
-void FormDetMar::headerClicked(int column)
-{
-    platform::Recordset& rs = Datos->recordset();
-    if (column < 0 || column >= rs.fieldCount())
-        return;
-    const QString name = rs.fieldName(column);
-    if (rs.isOpen() && rs.RecordCount() > 0) {
-        // Marks order by value, whatever text they are stored as.
-        QHash<QString, platform::Recordset::ValueOrder> orders;
-        if (column == 0)
-            orders.insert(name, [](const QVariant& a, const QVariant& b) {
-                return platform::compareMarks(a.toString(), b.toString(),
-                                              platform::MarkDirection::LowerIsBetter);
-            });
-        rs.setSort(name + QStringLiteral(" ASC"), orders);
-        Rut_Tam_Col();
-        Movi_Reg();
-        Rut_Inf_Atl();
-    }
-    m_colBus = column;
-    dato->setToolTip(name);
-}
-
-// ---- Selectors ----
-
-void FormDetMar::reload(bool guarded)
-{
-    if (m_hold > 0 || (guarded && shell::FormMen().AuxVisTxt != kIdle))
-        return;
-    Rut_Tabla();
-}
-
-void FormDetMar::mirrorToTwin(QComboBox* list, QComboBox* twin)
-{
-    if (m_mirroring || shell::isSpanishInterface())
-        return;
-    const int index = list->currentIndex();
-    if (index < 0 || index >= twin->count())
-        return;
-    m_mirroring = true;
-    twin->setCurrentIndex(index);
-    m_mirroring = false;
-}
-
-void FormDetMar::categoryChosen()
-{
-    {
-        const Hold hold(m_hold);
-        Rut_Car_Pru_DetMar();
-        Rut_Tip_Pru_DetMar();
-        Rut_Pes_Alt_Dis();
-    }
-    reload(true);
-    mirrorToTwin(list_Cat, List_Cat_Trad);
-}
-
-void FormDetMar::sexChosen()
-{
-    {
-        const Hold hold(m_hold);
-        Rut_Car_Pru_DetMar();
-        Rut_Tip_Pru_DetMar();
-        Rut_Pes_Alt_Dis();
-    }
-    reload(true);
-}
-
-void FormDetMar::eventChosen()
-{
-    {
-        const Hold hold(m_hold);
-        Rut_Tip_Pru_DetMar();
-        Rut_Pes_Alt_Dis();
-    }
-    reload(true);
-    mirrorToTwin(List_pru, List_Pru_Trad);
-}
-
-void FormDetMar::listTypeChosen()
-{
-    const bool allTime = List_Tip->currentIndex() == 1;
-    Anio->setVisible(!allTime);
-    TxtAnio->setVisible(!allTime);
-    TxtAnio2->setVisible(!allTime);
-    TxtAnio->setText(allTime ? QString() : currentYear());
-    TxtAnio2->setText(allTime ? QString() : currentYear());
-    reload(false);
-}
-
-void FormDetMar::indoorClicked()
-{
-    {
-        const Hold hold(m_hold);
-        Rut_Car_Pru_DetMar();
-        Rut_Tip_Pru_DetMar();
-        Rut_Pes_Alt_Dis();
-    }
-    reload(false);
-}
-
-void FormDetMar::omitTimingClicked()
-{
-    if (!OpCrono->isChecked()) {
-        const Hold hold(m_hold);
-        Rut_Tip_Pru_DetMar();
-    }
-    reload(true);
-}
-
-void FormDetMar::Rut_Car_Pru_DetMar()
-{
-    // The results window's event stays what it was copied as.
-    if (m_fromResults)
-        return;
-    catalogue::Rut_Car_Pru_DetMar(
-        *List_pru, *List_Pru_Trad, *List_Crono, *Cronol,
-        {Op_In->isChecked(), list_Cat->currentText(), list_sex->currentText()});
-}
-
-void FormDetMar::Rut_Tip_Pru_DetMar()
-{
-    if (m_fromResults)
-        return;
-    catalogue::Rut_Tip_Pru_DetMar({*List_Crono, *Cronol, *List_Crono_Trad},
-                                  List_pru->currentText());
-}
-
-void FormDetMar::Rut_Pes_Alt_Dis()
-{
-    const results::ImplementList list = heightsAndWeights(
-        List_pru->currentText(), list_sex->currentText(), list_Cat->currentText());
-    const QSignalBlocker holdList(List_Aux);
-    List_Aux->clear();
-    const bool shown = list.label != results::ImplementList::Label::None;
-    List_Aux->setVisible(shown);
-    Pes_Alt->setVisible(shown);
-    if (!shown)
-        return;
-    List_Aux->addItems(list.items);
-    List_Aux->setCurrentIndex(list.items.indexOf(list.text));
-    Pes_Alt->setText(Rut_Traducir_Texto(list.label == results::ImplementList::Label::Altura
-                                            ? QStringLiteral("Altura")
-                                            : QStringLiteral("Peso")));
-}
-
-// ---- Boxes ----
-
-bool FormDetMar::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box)
-        return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        // Entering a box selects its whole text (after the click that placed the caret).
-        QTimer::singleShot(0, box, [box] {
-            if (box->hasFocus())
-                box->selectAll();
-        });
-        break;
-    case QEvent::KeyPress:
-        // Typing searches from the sixth key on, on what the box held before that key.
-        if (box == dato && dato->text().size() > 4 &&
-            !static_cast<QKeyEvent*>(event)->text().isEmpty())
-            Rut_CmdBus();
-        break;
-    case QEvent::FocusOut: {
-        // The box the focus is being sent back to is checked when it is left again; the
-        // one the focus passed through meanwhile is not left by the user.
-        if (box == dato || m_checkingBox || m_refusedBox)
-            break;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason || !box->isVisible())
-            break;
-        m_checkingBox = true;
-        if (!boxLeft(box)) {
-            m_refusedBox = box;
-            QTimer::singleShot(0, box, [this, box] {
-                box->setFocus(Qt::OtherFocusReason);
-                m_refusedBox = nullptr;
-            });
-        }
-        m_checkingBox = false;
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-bool FormDetMar::boxLeft(QLineEdit* box)
-{
-    const bool year = box == TxtAnio || box == TxtAnio2;
-    if (year ? !yearTextAccepted(box->text()) : !countTextAccepted(box->text())) {
-        shell::notice(year ? QStringLiteral("El año debe tener 4 digitos")
-                           : QStringLiteral("El Nº de marca debe ser mayor que 1"));
-        return false;
-    }
-    reload(false);
-    return true;
 }
 
 // ---- Menus ----
