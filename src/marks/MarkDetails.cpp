@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
+#include "platform/text/MarkValue.h"
 #include "shell/Translation.h"
 
 #include <QSqlError>
@@ -47,7 +48,8 @@ MarkDetailsLookup markDetails(const Statement& statement, bool annual, const QVa
                               const QVariant& who)
 {
     MarkDetailsLookup lookup;
-    if (mark.isNull() || mark.toString().isEmpty() || statement.where.sql.isEmpty())
+    // Only a mark with a value is ranked: a code ("DNF"), zero or nothing has no details.
+    if (mark.isNull() || !platform::markValue(mark.toString()) || statement.where.sql.isEmpty())
         return lookup;
     const Family family = statement.family;
     const QString date = dateColumn(family);
@@ -56,7 +58,11 @@ MarkDetailsLookup markDetails(const Statement& statement, bool annual, const QVa
         QStringLiteral("SELECT %1, PTA.Club, PTA.asociacion, PTA.federacionpro, "
                        "PTA.federacionnac, T.Lugar, %2, %3, PTA.observacion, T.Automatico ")
             .arg(windColumn(family), roundColumn(family), shownDate) +
-        statement.where.sql +
+        // The list's joins run in a fixed order, from the event's name, which suits a list
+        // of all its marks; one athlete's entry is found fastest from the athlete's key,
+        // so here the database chooses the order.
+        QString(statement.where.sql)
+            .replace(QStringLiteral(" CROSS JOIN "), QStringLiteral(" JOIN ")) +
         // A relay team is its name: another team with the same mark is not this one.
         (family == Family::Relays ? QStringLiteral(" AND PTA.marca = ? AND PTA.Nombre = ?")
                                   : QStringLiteral(" AND PTA.marca = ? AND PTA.id_atl = ?")) +

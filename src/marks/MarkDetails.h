@@ -36,7 +36,7 @@ struct MarkDetailsLookup {
 // The entry of the mark `mark` within the selection of `statement` (a ranking's: its `where`
 // and family): the athlete's entry with that mark (`who` the athlete key), or for relays the
 // entry of the team named `who` with that mark; among several, the earliest. `annual`: the
-// date shows day and month only. A null or empty mark has no entry.
+// date shows day and month only. A mark without a value (empty, zero, a code) has none.
 MarkDetailsLookup markDetails(const Statement& statement, bool annual, const QVariant& mark,
                               const QVariant& who);
 

@@ -184,6 +184,7 @@ TEST_F(MarkDetailsTest, RankedMarkFindsItsOwnEntry)
           {{"Club", "C1"}, {"observacion", "Nota"}});
     // Beto's same mark later, for another club: the earlier one is his best.
     entry(kSprintEntries, "T2-U20-M-100-Electronico-Serie_1", "T2", "B", "10.05", {{"Club", "C9"}});
+    entry(kSprintEntries, "T2-U20-M-100-Electronico-Serie_1", "T2", "A", "DNF");
 
     platform::DataControl rows;
     Scope scope;
@@ -201,10 +202,16 @@ TEST_F(MarkDetailsTest, RankedMarkFindsItsOwnEntry)
                                          "10/03/2024", "Nota", "X"}));
     // In an annual list the date is day and month.
     EXPECT_EQ(markDetails(statement, true, "10.20", "A").row.date, "10/03");
-    // A mark that is not the athlete's, an empty or null mark: nothing.
-    for (const QVariant& mark : {QVariant("10.20"), QVariant(""), QVariant(), QVariant("0")})
-        EXPECT_EQ(markDetails(statement, false, mark, "B").status, MarkDetailsLookup::Status::None)
-            << mark.toString().toStdString();
+    // A mark that is not the athlete's, an empty or null mark, zero, a code (Alan's "DNF" is
+    // stored, but is no ranked mark): nothing.
+    for (const QVariant& mark : {QVariant("10.20"), QVariant(""), QVariant(), QVariant("0"),
+                                 QVariant("DNF"), QVariant("DQ")})
+        for (const char* who : {"A", "B"})
+            if (!(mark == QVariant("10.20") && QString(who) == "A")) {
+                EXPECT_EQ(markDetails(statement, false, mark, who).status,
+                          MarkDetailsLookup::Status::None)
+                    << mark.toString().toStdString() << who;
+            }
     // Past the last row: nothing.
     rows.recordset().MoveLast();
     rows.recordset().MoveNext();
