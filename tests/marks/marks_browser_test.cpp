@@ -6,6 +6,7 @@
 #include "marks/Register.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "reports/FormRep.h"
 #include "results/ResultsCommands.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -14,8 +15,8 @@
 #include "support/WindowLists.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -328,6 +329,29 @@ TEST_F(MarksBrowserTest, TranslatedResultsEventLocksItsTwins)
     EXPECT_FALSE(w.List_Pru_Trad->isEnabled());
     EXPECT_FALSE(w.List_Crono->isVisibleTo(&w));
     EXPECT_FALSE(w.Cronol->isVisibleTo(&w));
+}
+
+TEST_F(MarksBrowserTest, ReportsOpenOverTheBrowsersSelection)
+{
+    const auto w = open("RANKING");
+    QString caption;
+    int mode = -1;
+    seams.onNext<reports::FormRep>([&](reports::FormRep& r) {
+        caption = r.windowTitle();
+        mode = r.mode();
+        // The report window of another opener empties the mode; the browser sets it again.
+        shell::FormMen().AuxMarca.clear();
+        r.reject();
+        return r.result();
+    });
+    shell::FormMen().AuxMarca = "MARCAS";
+    w->cmdRep->trigger();
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(caption,
+              "Ranking SUDAMERICA / Anual 2026-Estadio Descubierto-Incluyendo Sub Categorias");
+    // Closed, it hands the lists back and the browser shows its ranking again.
+    EXPECT_EQ(shell::FormMen().AuxVisTxt, "VISTXT");
+    EXPECT_EQ(w->windowTitle(), "Ranking 1/20");
 }
 
 TEST_F(MarksBrowserTest, MenusOpenTheBrowserInTheirModes)
