@@ -3,6 +3,7 @@
 // records of the men's U20 100 m (200,000 marks of that event), of one year and of all
 // time, for South America and for one club.
 #include "MarksDatabase.h"
+#include "marks/MarkDetails.h"
 #include "marks/MarksLoad.h"
 #include "platform/db/DataControl.h"
 
@@ -37,6 +38,42 @@ void MarksOfTheU20Men100(benchmark::State& state)
 BENCHMARK(MarksOfTheU20Men100)
     ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
     ->ArgNames({"kind", "alltime", "club"})
+    ->Unit(benchmark::kMillisecond);
+
+// The details of each row of the men's U20 100 m ranking of South America (20 rows), one
+// row at a time, as moving down the browser's grid and the ranking report read them.
+// Argument: 0 the year 2024, 1 all time.
+void DetailsOfTheU20Men100Ranking(benchmark::State& state)
+{
+    marks::Selection s;
+    s.mode = marks::Mode::Ranking;
+    s.event = QStringLiteral("100");
+    s.category = QStringLiteral("U20");
+    s.annual = state.range(0) == 0;
+    s.year1 = s.year2 = QStringLiteral("2024");
+    s.scopeText = QStringLiteral("SUDAMERICA");
+    platform::DataControl rows;
+    marks::Scope scope;
+    const marks::Loaded loaded = marks::loadMarks(rows, s, scope, true);
+    if (loaded.status != marks::Loaded::Status::Loaded) {
+        state.SkipWithError(qPrintable(loaded.message));
+        return;
+    }
+    platform::Recordset& rs = rows.recordset();
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+            found += marks::rankingRowDetails(loaded.statement, s.annual, rs).status ==
+                     marks::MarkDetailsLookup::Status::Found;
+    }
+    state.counters["rows"] = rs.RecordCount();
+    state.counters["found"] = found;
+}
+BENCHMARK(DetailsOfTheU20Men100Ranking)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"alltime"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -63,4 +63,10 @@ QString dateColumn(Family family)
     return family == Family::Combined ? QStringLiteral("T.inicio") : QStringLiteral("P.fecha");
 }
 
+bool isCourse(Family family)
+{
+    return family == Family::Walks || family == Family::RoadRaces || family == Family::Marathons ||
+           family == Family::CrossCountry;
+}
+
 } // namespace marks

@@ -33,6 +33,10 @@ QString eventTypeOf(Family family, Mode mode = Mode::Marks, const QString& resul
 // Families whose event rows carry the timing `crono` the timing rule compares.
 bool isTimedFamily(Family family);
 
+// Walks, road races, marathons and cross-country: marks over a course, with a distance
+// and no heat.
+bool isCourse(Family family);
+
 // The date of a mark, as its column in the marks queries: the event row's `P.fecha`, the
 // tournament's start `T.inicio` for a combined event (which has no event row). Stored
 // "dd/mm/yyyy": its last four characters are the year.

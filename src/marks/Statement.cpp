@@ -68,12 +68,6 @@ SqlCondition whereOf(const Selection& selection, const Scope& scope, Family fami
     return where;
 }
 
-bool isCourse(Family family)
-{
-    return family == Family::Walks || family == Family::RoadRaces || family == Family::Marathons ||
-           family == Family::CrossCountry;
-}
-
 QString markColumns(const Selection& selection, Family family)
 {
     QStringList c{QStringLiteral("PTA.marca")};
