@@ -3,52 +3,94 @@
 #include "platform/Files.h"
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
+#include "shell/TranslationIndex.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QStringList>
+#include <optional>
+#include <sys/stat.h>
 
 namespace shell {
 namespace {
 
-// The file's lines, read again whenever the file changes on disk.
-const QList<QStringList>& translationLines()
-{
-    static QString cachedPath;
-    static QDateTime cachedTime;
-    static qint64 cachedSize = -1;
-    static QList<QStringList> lines;
+// What tells that the file on disk changed: its size and modification time, read with
+// one stat call (a look-up runs for every caption, list item and report line).
+struct FileStamp {
+    qint64 size = -1;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    quint64 inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
 
-    const QString path = dataFile(platform::files::kTranslations);
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        lines.clear();
-        cachedPath.clear();
-        return lines;
+std::optional<FileStamp> stampOf(const QByteArray& path)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return std::nullopt;
+    return FileStamp{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ino};
+}
+
+// The file indexed at its load, loaded again whenever the file changes on disk, so that an
+// edit takes effect at the next look-up.
+const TranslationIndex& translationFile()
+{
+    static QString cachedBase;
+    static QByteArray encodedPath;
+    static FileStamp cachedStamp;
+    static TranslationIndex loaded;
+
+    if (mod().Ruta_Base != cachedBase || encodedPath.isEmpty()) {
+        cachedBase = mod().Ruta_Base;
+        encodedPath = QFile::encodeName(dataFile(platform::files::kTranslations));
+        cachedStamp = {};
     }
-    if (path == cachedPath && info.lastModified() == cachedTime && info.size() == cachedSize)
-        return lines;
-    lines.clear();
-    cachedPath = path;
-    cachedTime = info.lastModified();
-    cachedSize = info.size();
-    if (const auto text = platform::readTextFile(path))
-        lines = translationEntries(*text);
-    return lines;
+    const std::optional<FileStamp> stamp = stampOf(encodedPath);
+    if (!stamp) {
+        loaded = {};
+        cachedStamp = {};
+        return loaded;
+    }
+    if (*stamp == cachedStamp)
+        return loaded;
+    loaded = {};
+    cachedStamp = *stamp;
+    if (const auto text = platform::readTextFile(QFile::decodeName(encodedPath)))
+        loaded = TranslationIndex(translationEntries(*text));
+    return loaded;
+}
+
+// The column of a language name: "INGLES" 1, "PORTUGUES" 3, "ESPAÑOL" 0, "ESPAÑOL2" 2 in
+// upper case; nothing for another name.
+std::optional<int> languageColumn(const QString& language)
+{
+    static const QString spanish = QString::fromUtf8("ESPAÑOL");
+    static const QString spanish2 = QString::fromUtf8("ESPAÑOL2");
+    const QString lang = language.toUpper();
+    if (lang == QLatin1String("INGLES"))
+        return 1;
+    if (lang == QLatin1String("PORTUGUES"))
+        return 3;
+    if (lang == spanish)
+        return 0;
+    if (lang == spanish2)
+        return 2;
+    return std::nullopt;
 }
 
 // Col_Idioma from the language, as each line is read; another name leaves it as it was.
 void setLanguageColumn()
 {
-    const QString lang = mod().Idioma_Actual.toUpper();
-    if (lang == QLatin1String("INGLES"))
-        mod().Col_Idioma = 1;
-    else if (lang == QLatin1String("PORTUGUES"))
-        mod().Col_Idioma = 3;
-    else if (lang == QString::fromUtf8("ESPAÑOL"))
-        mod().Col_Idioma = 0;
-    else if (lang == QString::fromUtf8("ESPAÑOL2"))
-        mod().Col_Idioma = 2;
+    static bool known = false;
+    static QString cachedLanguage;
+    static std::optional<int> cachedColumn;
+    if (!known || mod().Idioma_Actual != cachedLanguage) {
+        known = true;
+        cachedLanguage = mod().Idioma_Actual;
+        cachedColumn = languageColumn(cachedLanguage);
+    }
+    if (cachedColumn)
+        mod().Col_Idioma = *cachedColumn;
 }
 
 QString lookUp(const QString& text, bool toSpanish)
@@ -57,18 +99,18 @@ QString lookUp(const QString& text, bool toSpanish)
     const QString probe = text.trimmed().toUpper();
     if (probe.isEmpty())
         return text;
-    for (const QStringList& fields : translationLines()) {
-        setLanguageColumn();
-        const int col = mod().Col_Idioma;
-        if (fields.size() <= col)
-            continue;
-        const QString& compared = toSpanish ? fields[col] : fields[0];
-        if (compared.toUpper() == probe && !fields[col].isEmpty()) {
-            mod().Texto_Trad = toSpanish ? fields[0] : fields[col];
-            return mod().Texto_Trad;
-        }
-    }
-    return text;
+    const TranslationIndex& file = translationFile();
+    // The column follows the language at every line read: a file without lines leaves it.
+    if (file.isEmpty())
+        return text;
+    setLanguageColumn();
+    const int col = mod().Col_Idioma;
+    const std::optional<QString> found =
+        toSpanish ? file.toSpanish(probe, col) : file.toLanguage(probe, col);
+    if (!found)
+        return text;
+    mod().Texto_Trad = *found;
+    return mod().Texto_Trad;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "shell/FormMenState.h"
 #include "shell/ModuleState.h"
 #include "shell/Translation.h"
+#include "shell/TranslationIndex.h"
 #include "shell/TwinLists.h"
 
 #include "support/QtPrinters.h"
@@ -142,4 +143,56 @@ TEST_F(TranslationTest, TwinListsHoldTheTranslationsInTheSameOrder)
     EXPECT_EQ(eventsTwin.itemText(0), "Seniors");
     EXPECT_EQ(eventsTwin.itemText(2), "Otra");
     EXPECT_EQ(events.itemText(1), "Manual");
+}
+
+TEST(TranslationIndexTest, AnswersAsReadingTheLinesFromTheFirst)
+{
+    const QString file = QString::fromUtf8("Torneos, , ,\r\n"
+                                           "  torneos ,Tournaments, Torneios2 ,Torneios\r\n"
+                                           "Torneos,Second,,Segundo\r\n"
+                                           "Salir, Exit ,,Sair\r\n"
+                                           "Partir,Exit,,Partir\r\n"
+                                           "a,b\r\n"
+                                           "\r\n"
+                                           ",Empty key,,\r\n"
+                                           "Serie,Heat,,Série\r\n"
+                                           "Series,Heats,,Série\r\n"
+                                           "Atletas,Athletes,x,y,z\r\n"
+                                           "Año,Year,,Ano\r\n"
+                                           "ano,Anus,,\r\n");
+    const QList<QStringList> entries = translationEntries(file);
+    const TranslationIndex index(entries);
+    QStringList probes;
+    for (const QStringList& fields : entries)
+        for (const QString& f : fields)
+            probes << f.toUpper() << f;
+    probes << "SIN ENTRADA"
+           << "Z"
+           << ""
+           << "TORNEOS, SALIR";
+    for (int col = -1; col <= TranslationIndex::kColumns; ++col)
+        for (const QString& probe : probes) {
+            EXPECT_EQ(index.toLanguage(probe, col), scanTranslation(entries, probe, col, false))
+                << qPrintable(probe) << " col " << col;
+            EXPECT_EQ(index.toSpanish(probe, col), scanTranslation(entries, probe, col, true))
+                << qPrintable(probe) << " col " << col;
+        }
+    EXPECT_EQ(index.toLanguage("TORNEOS", 1), "Tournaments");
+    EXPECT_EQ(index.toLanguage("TORNEOS", 3), "Torneios");
+    EXPECT_EQ(index.toSpanish("EXIT", 1), "Salir") << "the first line holding the text";
+    EXPECT_EQ(index.toSpanish(QString::fromUtf8("SÉRIE"), 3), "Serie");
+    EXPECT_EQ(index.toLanguage("ANO", 1), "Anus") << "accents count";
+    EXPECT_FALSE(index.toLanguage("Z", 3)) << "fields after the fourth are no language";
+}
+
+TEST_F(TranslationTest, AnEditOfTheFileTakesEffectAtTheNextLookUp)
+{
+    mod().Idioma_Actual = "Ingles";
+    writeFile("Salir,Exit,,Sair\r\n");
+    EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Exit");
+    writeFile("Salir,Quit the program,,Sair\r\n");
+    EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Quit the program");
+    EXPECT_EQ(Rut_Traducir_Esp("quit the program"), "Salir");
+    QFile::remove(mod().Ruta_Base + "Idioma.txt");
+    EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Salir");
 }
