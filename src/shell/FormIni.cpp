@@ -20,12 +20,13 @@
 namespace shell {
 namespace {
 
-// The fallback picture of windows and sheets, "falla.jpg" of the base folder, comes with
-// the program; a picture the installation put there is kept.
-void installDefaultLogo()
+// A file of the base folder that comes with the program: copied from its resource when
+// missing, so that what the installation put there (its own pictures, its own edited
+// translations) is kept.
+void installShippedFile(const QString& resource, const QString& name)
 {
-    const QString target = dataFile(platform::files::kDefaultLogo);
-    if (!QFile::exists(target) && QFile::copy(QStringLiteral(":/shell/falla.jpg"), target))
+    const QString target = dataFile(name);
+    if (!QFile::exists(target) && QFile::copy(resource, target))
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                           QFile::ReadOther);
 }
@@ -79,7 +80,9 @@ bool FormIni::load()
                QDir::toNativeSeparators(file));
         return false;
     }
-    installDefaultLogo();
+    // The fallback picture of windows and sheets, and the translations of every text.
+    installShippedFile(QStringLiteral(":/shell/falla.jpg"), platform::files::kDefaultLogo);
+    installShippedFile(QStringLiteral(":/shell/Idioma.txt"), platform::files::kTranslations);
     if (const auto language = languageOfSettings())
         mod().Idioma_Actual = *language;
     useQtTranslations(mod().Idioma_Actual);

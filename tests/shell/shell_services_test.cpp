@@ -12,6 +12,7 @@
 #include "shell/ModuleState.h"
 #include "shell/SchemaUpgrade.h"
 #include "shell/StartUp.h"
+#include "shell/Translation.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempDatabase.h"
 
@@ -251,4 +252,36 @@ TEST(StartUp, SecondCopyIsRefusedWithANotice)
     EXPECT_FALSE(ini.Tiempo->isActive());
     other.unlock();
     platform::Database::close();
+}
+
+TEST(StartUp, TheShippedTranslationsAreInstalledOnlyWhenMissing)
+{
+    testing_support::ScriptedSeams seams;
+    QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
+    mod() = ModuleState();
+    Rut_Car_Base_Path();
+    const QString installed = mod().Ruta_Base + platform::files::kTranslations;
+    QFile::remove(installed);
+    QFile shipped(":/shell/Idioma.txt");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray shippedBytes = shipped.readAll();
+
+    const QByteArray edited = "Torneos,Meetings,,Torneios\r\n";
+    for (const bool editedBefore : {false, true}) {
+        if (editedBefore)
+            writeFile(installed, edited);
+        {
+            FormIni ini;
+            ASSERT_TRUE(ini.load());
+            releaseSecondCopyLock();
+            platform::Database::close();
+        }
+        QFile file(installed);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), editedBefore ? edited : shippedBytes)
+            << (editedBefore ? "an installation's own file is kept" : "a fresh base folder");
+    }
+    mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(Rut_Traducir_Texto("Torneos"), "Meetings");
+    QFile::remove(installed);
 }
