@@ -2,6 +2,7 @@
 
 #include "athletes/Register.h"
 #include "credentials/FormCapImg.h"
+#include "credentials/FormDetAtl.h"
 #include "credentials/PhotoButtons.h"
 #include "shell/Launchers.h"
 
@@ -15,6 +16,7 @@ void registerWindows()
                               [] { choosePhoto(athletes::formAtle()); });
     shell::registerMenuAction(QStringLiteral("FormAtle.CmdWeb"),
                               [] { takeWebcamPhoto(athletes::formAtle()); });
+    shell::registerMenuAction(QStringLiteral("FormAtle.CmdDet"), openMarksHistory);
 }
 
 } // namespace credentials

@@ -2,7 +2,8 @@
 
 namespace credentials {
 
-// Registers what the athletes window's photo buttons do: remove, choose and the webcam.
+// Registers what the athletes window's photo buttons do (remove, choose, the webcam) and
+// its marks history.
 void registerWindows();
 
 } // namespace credentials

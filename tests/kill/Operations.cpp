@@ -4,6 +4,7 @@
 #include "Programme.h"
 #include "athletes/AthleteReferences.h"
 #include "combined/CombinedTotals.h"
+#include "credentials/MarksHistory.h"
 #include "entries/BibNumbers.h"
 #include "entries/EntriesGrid.h"
 #include "entries/EntryCarry.h"
@@ -300,6 +301,31 @@ const std::vector<Operation>& operations()
                            clubRows(f, clubs, QStringLiteral("Id_Clu"), kBigClubNewCode)};
          },
          moved},
+
+        {"mark deletion from the history",
+         // The kept athlete's first sprint mark, as the marks history deletes it: the entry
+         // row alone, its event row and the log as they were.
+         [](QString* error) {
+             const QString eventKey =
+                 platform::scalar(QStringLiteral("SELECT id_pru FROM %1 WHERE id_atl = ? ORDER "
+                                                 "BY rowid LIMIT 1")
+                                      .arg(kSprints),
+                                  {kKeptAthlete})
+                     .value_or(QVariant())
+                     .toString();
+             return credentials::deleteHistoryMark(QStringLiteral("Velocidad-  Medio Fondo Fondo"),
+                                                   eventKey, kKeptAthlete,
+                                                   error) == credentials::MarkDeletion::Deleted;
+         },
+         [](const CheckedFile& f) {
+             return Counts{rowsWhere(f, {kSprints}, QStringLiteral("id_atl = ?"), {kKeptAthlete}),
+                           rowsWhere(f, {QStringLiteral("velocidad_medio_fondo_fondo")},
+                                     QStringLiteral("1"), {}),
+                           logRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{b[0] - 1, b[1], b[2]};
+         }},
 
         // The programme tournament's changes (Programme.h).
         {"entry",

@@ -199,7 +199,11 @@ std::vector<Table> entryTables()
         entryTable("marathon_tor_atl", {}),
         entryTable("Campo_a_Traves_tor_atl", {}),
         table("posta_tor_atl", posta,
-              {plainIndex("posta_tor_atl", {"id_pru"}), plainIndex("posta_tor_atl", {"id_tor"})}),
+              // An athlete's relays: each of the four members who ran is looked up alone.
+              {plainIndex("posta_tor_atl", {"id_pru"}), plainIndex("posta_tor_atl", {"id_tor"}),
+               plainIndex("posta_tor_atl", {"id_atl_1"}), plainIndex("posta_tor_atl", {"id_atl_2"}),
+               plainIndex("posta_tor_atl", {"id_atl_3"}),
+               plainIndex("posta_tor_atl", {"id_atl_4"})}),
         table("combinadas_tor_atl", combinadas,
               {uniqueIndex("combinadas_tor_atl", {"id_pru", "id_atl", "id_tor"}),
                plainIndex("combinadas_tor_atl", {"id_tor", "numero"}),
