@@ -1,0 +1,149 @@
+// The marks report over a small fixture: the shown list, the walk of every category, sex,
+// event, timing and weight with rows, the ranking's details and the place codes.
+#include "MarksFixture.h"
+#include "marks/HeightsWeights.h"
+#include "marks/MarksReport.h"
+
+using namespace marks;
+
+namespace {
+
+const QString kReportSprints = QStringLiteral("velocidad_medio_fondo_fondo");
+
+class MarksReportTest : public testing_support::MarksTest {
+protected:
+    void SetUp() override
+    {
+        MarksTest::SetUp();
+        tournament("T1", "10/03/2024");
+        athlete("A", "Alan", "M", "2006");
+        athlete("B", "Beto", "M", "2007");
+        athlete("W", "Wanda", "F", "2006");
+        eventRow(kReportSprints, "T1-U20-M-100-Electronico-Final_A", "100", "10/03/2024",
+                 {{"crono", "Electronico"}, {"viento", "+1.0"}, {"ser_semi_final", "Final_A"}});
+        entry(kReportSprints + "_tor_atl", "T1-U20-M-100-Electronico-Final_A", "T1", "A", "10.05");
+        entry(kReportSprints + "_tor_atl", "T1-U20-M-100-Electronico-Final_A", "T1", "B", "9.98",
+              {{"Club", QVariant()}});
+        eventRow(kReportSprints, "T1-U20-M-100-Manual-Final_A", "100", "10/03/2024",
+                 {{"crono", "Manual"}, {"viento", "+0.5"}, {"ser_semi_final", "Final_A"}});
+        entry(kReportSprints + "_tor_atl", "T1-U20-M-100-Manual-Final_A", "T1", "B", "9.9");
+        weight = heightsAndWeights("Bala", "M", "U20").items.value(0);
+        eventRow("lanzamiento", "T1-U20-M-Bala-Final_A", "Bala", "10/03/2024",
+                 {{"peso", weight}, {"ser_semi_final", "Final_A"}});
+        entry("lanzamiento_tor_atl", "T1-U20-M-Bala-Final_A", "T1", "A", "15.20");
+        eventRow("salto", "T1-U20-F-Largo-Final_A", "Largo", "10/03/2024",
+                 {{"ser_semi_final", "Final_A"}});
+        entry("salto_tor_atl", "T1-U20-F-Largo-Final_A", "T1", "W", "6.10", {{"viento", "+1.0"}});
+    }
+
+    static MarksReportRequest request(MarksReportRequest::Extent extent, Mode mode = Mode::Marks)
+    {
+        MarksReportRequest r;
+        r.extent = extent;
+        r.shown.mode = mode;
+        r.shown.category = "U20";
+        r.shown.sex = "M";
+        r.shown.event = "100";
+        r.shown.annual = false;
+        r.shown.subCategories = false;
+        r.shown.scopeText = "MUNDIALES";
+        r.categories = QStringList{"Mayores", "U23", "U20", "U18", "U16", "U14", "U12"};
+        r.sexes = QStringList{"M", "F"};
+        return r;
+    }
+
+    QString weight;
+};
+
+} // namespace
+
+const QString kSeparator = QString(" ") + QString(103, u'_') + "\r\n";
+
+// The shown list alone: no category title, the scope's kind ("MUNDIALES": national) choosing
+// the team columns; an empty list prints nothing.
+TEST_F(MarksReportTest, TheShownListIsOneBlockWithoutCategoryTitle)
+{
+    MarksReportRequest r = request(MarksReportRequest::Extent::Shown);
+    EXPECT_EQ(marksReport(r).text,
+              "     100 Electronico  : U20-M\r\n" + kSeparator +
+                  " 9.98        +1.0  Beto                                01/02/2007         BA "
+                  "     ARG   CBA            10/03/2024 \r\n"
+                  " 10.05       +1.0  Alan                                01/02/2006 C1      BA "
+                  "     ARG   CBA            10/03/2024 \r\n\r\n");
+    r.shown.category = "U12";
+    r.placeCodes = true; // and the table of places is empty
+    const MarksReport empty = marksReport(r);
+    EXPECT_EQ(empty.error, "");
+    EXPECT_EQ(empty.text, "");
+}
+
+// Every category and sex the browser lists: each with rows gets its title once, before its
+// first block; every timing and weight with rows its block; the rest nothing.
+TEST_F(MarksReportTest, TheWalkPrintsEveryListWithRowsUnderItsCategoryTitle)
+{
+    MarksReportRequest r = request(MarksReportRequest::Extent::Every);
+    r.categories = QStringList{"U20", "U12"};
+    QStringList progress;
+    const MarksReport report = marksReport(r, [&](const QString& text) { progress << text; });
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.text,
+              "  U20-M\r\n"
+              "     100 Electronico  : U20-M\r\n" +
+                  kSeparator +
+                  " 9.98        +1.0  Beto                                01/02/2007         BA "
+                  "     ARG   CBA            10/03/2024 \r\n"
+                  " 10.05       +1.0  Alan                                01/02/2006 C1      BA "
+                  "     ARG   CBA            10/03/2024 \r\n\r\n"
+                  "     100 Manual  : U20-M\r\n" +
+                  kSeparator +
+                  " 9.9         +0.5  Beto                                01/02/2007 C1      BA "
+                  "     ARG   CBA            10/03/2024 \r\n\r\n"
+                  "     Bala " +
+                  weight + " : U20-M\r\n" + kSeparator +
+                  " 15.20             Alan                                01/02/2006 C1      BA "
+                  "     ARG   CBA            10/03/2024 \r\n\r\n"
+                  "  U20-F\r\n"
+                  "     Largo  : U20-F\r\n" +
+                  kSeparator +
+                  " 6.10        +1.0  Wanda                               01/02/2006 C1      BA "
+                  "     ARG   CBA            10/03/2024 \r\n\r\n");
+    EXPECT_TRUE(progress.contains("U20 - M - Bala"));
+    EXPECT_TRUE(progress.last().startsWith("U12 - F - ")); // walked, printing nothing
+    EXPECT_EQ(weight, "6.000 Kgs");
+}
+
+// "Categoria actual" walks the shown category only; a ranking takes each row's details;
+// the place codes close the report, ascending, trimmed, those with a Null left out.
+TEST_F(MarksReportTest, TheCategoryShownAsRankingWithThePlaceCodes)
+{
+    exec("INSERT INTO lugar (nombre, Informacion) VALUES ('ROS', ' Rosario '), (' CBA', "
+         "'Cordoba'), ('MZA', NULL)");
+    MarksReportRequest r = request(MarksReportRequest::Extent::ShownCategory, Mode::Ranking);
+    r.shown.sex = "F";
+    r.sexes = QStringList{"F", "M"};
+    r.placeCodes = true;
+    const MarksReport report = marksReport(r);
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.text,
+              "  U20-F\r\n"
+              "     Largo  : U20-F\r\n" +
+                  kSeparator +
+                  " 6.10        +1.0  Wanda                               01/02/2006 C1      BA "
+                  "     ARG   CBA             10/03/2024 \r\n\r\n"
+                  "  U20-M\r\n"
+                  "     100 Electronico  : U20-M\r\n" +
+                  kSeparator +
+                  " 9.98        +1.0  Beto                                01/02/2007         BA "
+                  "     ARG   CBA             10/03/2024 \r\n"
+                  " 10.05       +1.0  Alan                                01/02/2006 C1      BA "
+                  "     ARG   CBA             10/03/2024 \r\n\r\n"
+                  "     100 Manual  : U20-M\r\n" +
+                  kSeparator +
+                  " 9.9         +0.5  Beto                                01/02/2007 C1      BA "
+                  "     ARG   CBA             10/03/2024 \r\n\r\n"
+                  "     Bala " +
+                  weight + " : U20-M\r\n" + kSeparator +
+                  " 15.20             Alan                                01/02/2006 C1      BA "
+                  "     ARG   CBA             10/03/2024 \r\n\r\n"
+                  "\r\n\r\n SIGLAS-LUGAR\r\n\r\n*CBA* Cordoba\r\n*ROS* Rosario\r\n");
+}
