@@ -2,7 +2,23 @@
 // event, timing and weight with rows, the ranking's details and the place codes.
 #include "MarksFixture.h"
 #include "marks/HeightsWeights.h"
+#include "marks/MarksBrowser.h"
 #include "marks/MarksReport.h"
+#include "marks/Register.h"
+#include "reports/FormRep.h"
+#include "reports/ReportActions.h"
+#include "reports/TextReportPreview.h"
+#include "results/ResultsCommands.h"
+#include "shell/FormMenState.h"
+#include "shell/Launchers.h"
+#include "shell/ModuleState.h"
+#include "support/WindowLists.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QRadioButton>
 
 using namespace marks;
 
@@ -146,4 +162,71 @@ TEST_F(MarksReportTest, TheCategoryShownAsRankingWithThePlaceCodes)
                   " 15.20             Alan                                01/02/2006 C1      BA "
                   "     ARG   CBA             10/03/2024 \r\n\r\n"
                   "\r\n\r\n SIGLAS-LUGAR\r\n\r\n*CBA* Cordoba\r\n*ROS* Rosario\r\n");
+}
+
+// "Crear informes" of the report window opened from the real browser: first the shown list
+// ("Registro actual", chosen at load), then the category shown with the place codes; the
+// browser keeps its selection and its category list; the report is saved.
+TEST_F(MarksReportTest, CrearInformesFromTheBrowser)
+{
+    marks::registerWindows();
+    QStringList previews;
+    reports::setTextReportViewer(
+        [&](const reports::TextReport& report, const auto&) { previews << report.text; });
+    exec("INSERT INTO lugar (nombre, Informacion) VALUES ('CBA', 'Cordoba')");
+    shell::FormMen().AuxMarca = "MARCAS";
+    FormDetMar w;
+    w.load();
+    testing_support::choose(w.list_Cat, "U20");
+    w.List_Tip->setCurrentIndex(1); // every year
+    testing_support::choose(w.List_pru, "100");
+    const Selection before = w.selection();
+    const QStringList categories = testing_support::items(w.list_Cat);
+
+    QString shown, category;
+    seams.onNext<reports::FormRep>([&](reports::FormRep& rep) {
+        EXPECT_TRUE(rep.RegAct->isChecked());
+        rep.CmdGen->trigger();
+        shown = rep.reportText();
+        rep.CatAct->setChecked(true);
+        rep.RefSigl->setChecked(true);
+        rep.CmdGen->trigger();
+        category = rep.reportText();
+        rep.reject();
+        return rep.result();
+    });
+    w.cmdRep->trigger();
+    const QString title =
+        "\r\n       Marcas SUDAMERICA / Permanente -Estadio Descubierto-Incluyendo "
+        "Sub Categorias \r\n        \r\n";
+    const QString sprint =
+        "     100 Electronico  : U20-M\r\n" + kSeparator +
+        " 9.98        +1.0  Beto                                01/02/2007       "
+        "  BA      ARG   CBA            10/03/2024 \r\n"
+        " 10.05       +1.0  Alan                                01/02/2006 C1    "
+        "  BA      ARG   CBA            10/03/2024 \r\n\r\n";
+    EXPECT_EQ(shown, title + sprint);
+    EXPECT_EQ(category,
+              title + "  U20-M\r\n" + sprint + "     100 Manual  : U20-M\r\n" + kSeparator +
+                  " 9.9         +0.5  Beto                                01/02/2007 C1      BA "
+                  "     ARG   CBA            10/03/2024 \r\n\r\n"
+                  "     Bala 6.000 Kgs : U20-M\r\n" +
+                  kSeparator +
+                  " 15.20             Alan                                01/02/2006 C1      BA "
+                  "     ARG   CBA            10/03/2024 \r\n\r\n"
+                  "  U20-F\r\n"
+                  "     Largo  : U20-F\r\n" +
+                  kSeparator +
+                  " 6.10        +1.0  Wanda                               01/02/2006 C1      BA "
+                  "     ARG   CBA            10/03/2024 \r\n\r\n"
+                  "\r\n\r\n SIGLAS-LUGAR\r\n\r\n*CBA* Cordoba\r\n");
+    EXPECT_EQ(w.selection(), before);
+    EXPECT_EQ(testing_support::items(w.list_Cat), categories);
+    EXPECT_EQ(previews, (QStringList{shown, category}));
+    EXPECT_TRUE(QFile::exists(shell::mod().Ruta_Base + "MejoresMarcas.RTF"));
+
+    reports::setTextReportViewer({});
+    reports::clearReportActions();
+    results::clearResultsCommands();
+    shell::clearLaunchers();
 }
