@@ -2,6 +2,16 @@
 // over every event of every type through the history service.
 #include "HistoryFixture.h"
 #include "credentials/AthleteMarksReport.h"
+#include "credentials/FormDetAtl.h"
+#include "reports/FormRep.h"
+#include "reports/ReportActions.h"
+#include "reports/TextReportPreview.h"
+#include "shell/ModuleState.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 
 using namespace credentials;
 using credentials_test::kAthlete;
@@ -101,4 +111,72 @@ TEST_F(AthleteMarksReportTest, TheWalkWritesEveryEventOfEveryTypeInTheHistorysOr
 
     // An athlete without entries: nothing at all.
     EXPECT_EQ(athleteMarksReport("ARG-999", "").text, "");
+}
+
+// "Crear informes" of the report window opened from the real history window: the athlete's
+// data, the year shown and every event; the history keeps what it showed; the report saved.
+TEST_F(AthleteMarksReportTest, CrearInformesFromTheHistoryWindow)
+{
+    QStringList previews;
+    reports::setTextReportViewer(
+        [&](const reports::TextReport& report, const auto&) { previews << report.text; });
+    athletes::FormAtle& atle = showAthlete();
+    QString text;
+    seams.onNext<FormDetAtl>([&](FormDetAtl& w) {
+        w.List_Pru_Det->setCurrentIndex(0);
+        const QString event = w.List_Pru_Det->currentText();
+        const QString type = w.List_pru->currentText();
+        seams.onNext<reports::FormRep>([&](reports::FormRep& rep) {
+            rep.CmdGen->trigger();
+            text = rep.reportText();
+            rep.reject();
+            return rep.result();
+        });
+        w.CmdRep->trigger();
+        EXPECT_EQ(w.List_Pru_Det->currentText(), event);
+        EXPECT_EQ(w.List_pru->currentText(), type);
+        EXPECT_EQ(w.TxtAnio->text(), "2026");
+        return int(QDialog::Rejected);
+    });
+    atle.CmdDet->trigger();
+    const QString sep = QString(" ") + QString(103, u'_') + "\r\n";
+    EXPECT_EQ(text, QString("\r\n"
+                            "  1  APELLIDO Y NOMBRE: ANA PEREZ M ARG-100\r\n"
+                            "                //1990 Nº: 100 - DNI\r\n"
+                            "                 CLU / ASO / FP / FN\r\n"
+                            "                 DIRECCION:  -   / \r\n"
+                            "                 /  CP:  / ARG\r\n"
+                            "\r\n"
+                            "        DETALLE POR PRUEBAS-2026\r\n"
+                            "        \r\n"
+                            "     100\r\n" +
+                            sep +
+                            " 1    Electronico 9.98        -0.5         C1      A1      BA      "
+                            "ARG   -            ROS            10/02/2026 Final_A \r\n"
+                            "      Electronico DNF              C1      A1      BA      ARG   -    "
+                            "        ROS            09/02/2026 Serie_1 \r\n"
+                            "\r\n"
+                            "     200\r\n" +
+                            sep +
+                            "      Manual      20.50            C1      A1      BA      ARG   -    "
+                            "        SFE            01/01/2026 N-1-200 Manual\r\n"
+                            "\r\n"
+                            "     400\r\n" +
+                            sep + "     110 C/V\r\n" + sep +
+                            "      Electronico 14.10       +0.3         C1      A1      BA      "
+                            "ARG   1.067        ROS            10/02/2026 Final_A \r\n"
+                            "\r\n"
+                            "     Largo\r\n" +
+                            sep +
+                            "      -           7.45        +1.9         C1      A1      BA      "
+                            "ARG   -            ROS            11/02/2026 Final_A \r\n"
+                            "\r\n"
+                            "     Bala\r\n" +
+                            sep + "     Decathlon\r\n" + sep + "     Posta 4x100\r\n" + sep +
+                            " 1    Electronico 39.80                    C1      A1      BA      "
+                            "ARG   -            ROS            12/02/2026 Final_A \r\n"
+                            "\r\n"));
+    EXPECT_EQ(previews, QStringList{text});
+    EXPECT_TRUE(QFile::exists(shell::mod().Ruta_Base + "MejoresMarcasxAtleta.RTF"));
+    reports::setTextReportViewer({});
 }
