@@ -1,0 +1,49 @@
+// The marks report's walk of every category, sex, event, timing and weight ("Todos los
+// Registros") over 100,000 marks of 1,000 tournaments: as marks lists and as rankings (each
+// ranked mark with its details), all time, South America.
+#include "MarksDatabase.h"
+#include "marks/MarksReport.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Argument: 0 marks lists, 1 rankings.
+void EveryMarksList(benchmark::State& state)
+{
+    marks::MarksReportRequest r;
+    r.extent = marks::MarksReportRequest::Extent::Every;
+    r.shown.mode = state.range(0) == 0 ? marks::Mode::Marks : marks::Mode::Ranking;
+    r.shown.annual = false;
+    r.shown.scopeText = QStringLiteral("SUDAMERICA");
+    r.categories = QStringList{"Mayores", "U23", "U20", "U18", "U16", "U14", "U12"};
+    r.sexes = QStringList{"M", "F"};
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const marks::MarksReport report = marks::marksReport(r);
+        if (!report.error.isEmpty())
+            state.SkipWithError(qPrintable(report.error));
+        size = report.text.size();
+    }
+    state.counters["chars"] = double(size);
+}
+BENCHMARK(EveryMarksList)->Arg(0)->Arg(1)->ArgName("ranking")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QString error;
+    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    bench_marks::fillMarks(1'000);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
