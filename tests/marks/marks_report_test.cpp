@@ -73,19 +73,40 @@ protected:
 
 } // namespace
 
-const QString kSeparator = QString(" ") + QString(103, u'_') + "\r\n";
+const QString kBlockSeparator = QString(" ") + QString(103, u'_') + "\r\n";
+
+// The fixture's blocks as a marks list prints them (the national columns of "MUNDIALES"
+// and "SUDAMERICA", the place in 14); a ranking prints the place in 15.
+const QString kSprintsBlock =
+    "     100 Electronico  : U20-M\r\n" + kBlockSeparator +
+    " 9.98        +1.0  Beto                                01/02/2007     "
+    "    BA      ARG   CBA            10/03/2024 \r\n"
+    " 10.05       +1.0  Alan                                01/02/2006 C1  "
+    "    BA      ARG   CBA            10/03/2024 \r\n\r\n";
+const QString kHandTimedBlock =
+    "     100 Manual  : U20-M\r\n" + kBlockSeparator +
+    " 9.9         +0.5  Beto                                01/02/2007 C1 "
+    "     BA      ARG   CBA            10/03/2024 \r\n\r\n";
+const QString kShotPutBlock =
+    "     Bala 6.000 Kgs : U20-M\r\n" + kBlockSeparator +
+    " 15.20             Alan                                01/02/2006 C1   "
+    "   BA      ARG   CBA            10/03/2024 \r\n\r\n";
+const QString kLongJumpBlock =
+    "     Largo  : U20-F\r\n" + kBlockSeparator +
+    " 6.10        +1.0  Wanda                               01/02/2006 C1  "
+    "    BA      ARG   CBA            10/03/2024 \r\n\r\n";
+
+QString asRankingBlock(QString block)
+{
+    return block.replace("CBA            ", "CBA             ");
+}
 
 // The shown list alone: no category title, the scope's kind ("MUNDIALES": national) choosing
 // the team columns; an empty list prints nothing.
 TEST_F(MarksReportTest, TheShownListIsOneBlockWithoutCategoryTitle)
 {
     MarksReportRequest r = request(MarksReportRequest::Extent::Shown);
-    EXPECT_EQ(marksReport(r).text,
-              "     100 Electronico  : U20-M\r\n" + kSeparator +
-                  " 9.98        +1.0  Beto                                01/02/2007         BA "
-                  "     ARG   CBA            10/03/2024 \r\n"
-                  " 10.05       +1.0  Alan                                01/02/2006 C1      BA "
-                  "     ARG   CBA            10/03/2024 \r\n\r\n");
+    EXPECT_EQ(marksReport(r).text, kSprintsBlock);
     r.shown.category = "U12";
     r.placeCodes = true; // and the table of places is empty
     const MarksReport empty = marksReport(r);
@@ -102,27 +123,8 @@ TEST_F(MarksReportTest, TheWalkPrintsEveryListWithRowsUnderItsCategoryTitle)
     QStringList progress;
     const MarksReport report = marksReport(r, [&](const QString& text) { progress << text; });
     EXPECT_EQ(report.error, "");
-    EXPECT_EQ(report.text,
-              "  U20-M\r\n"
-              "     100 Electronico  : U20-M\r\n" +
-                  kSeparator +
-                  " 9.98        +1.0  Beto                                01/02/2007         BA "
-                  "     ARG   CBA            10/03/2024 \r\n"
-                  " 10.05       +1.0  Alan                                01/02/2006 C1      BA "
-                  "     ARG   CBA            10/03/2024 \r\n\r\n"
-                  "     100 Manual  : U20-M\r\n" +
-                  kSeparator +
-                  " 9.9         +0.5  Beto                                01/02/2007 C1      BA "
-                  "     ARG   CBA            10/03/2024 \r\n\r\n"
-                  "     Bala " +
-                  weight + " : U20-M\r\n" + kSeparator +
-                  " 15.20             Alan                                01/02/2006 C1      BA "
-                  "     ARG   CBA            10/03/2024 \r\n\r\n"
-                  "  U20-F\r\n"
-                  "     Largo  : U20-F\r\n" +
-                  kSeparator +
-                  " 6.10        +1.0  Wanda                               01/02/2006 C1      BA "
-                  "     ARG   CBA            10/03/2024 \r\n\r\n");
+    EXPECT_EQ(report.text, "  U20-M\r\n" + kSprintsBlock + kHandTimedBlock + kShotPutBlock +
+                               "  U20-F\r\n" + kLongJumpBlock);
     EXPECT_TRUE(progress.contains("U20 - M - Bala"));
     EXPECT_TRUE(progress.last().startsWith("U12 - F - ")); // walked, printing nothing
     EXPECT_EQ(weight, "6.000 Kgs");
@@ -140,28 +142,26 @@ TEST_F(MarksReportTest, TheCategoryShownAsRankingWithThePlaceCodes)
     r.placeCodes = true;
     const MarksReport report = marksReport(r);
     EXPECT_EQ(report.error, "");
-    EXPECT_EQ(report.text,
-              "  U20-F\r\n"
-              "     Largo  : U20-F\r\n" +
-                  kSeparator +
-                  " 6.10        +1.0  Wanda                               01/02/2006 C1      BA "
-                  "     ARG   CBA             10/03/2024 \r\n\r\n"
-                  "  U20-M\r\n"
-                  "     100 Electronico  : U20-M\r\n" +
-                  kSeparator +
-                  " 9.98        +1.0  Beto                                01/02/2007         BA "
-                  "     ARG   CBA             10/03/2024 \r\n"
-                  " 10.05       +1.0  Alan                                01/02/2006 C1      BA "
-                  "     ARG   CBA             10/03/2024 \r\n\r\n"
-                  "     100 Manual  : U20-M\r\n" +
-                  kSeparator +
-                  " 9.9         +0.5  Beto                                01/02/2007 C1      BA "
-                  "     ARG   CBA             10/03/2024 \r\n\r\n"
-                  "     Bala " +
-                  weight + " : U20-M\r\n" + kSeparator +
-                  " 15.20             Alan                                01/02/2006 C1      BA "
-                  "     ARG   CBA             10/03/2024 \r\n\r\n"
-                  "\r\n\r\n SIGLAS-LUGAR\r\n\r\n*CBA* Cordoba\r\n*ROS* Rosario\r\n");
+    EXPECT_EQ(report.text, "  U20-F\r\n" + asRankingBlock(kLongJumpBlock) + "  U20-M\r\n" +
+                               asRankingBlock(kSprintsBlock + kHandTimedBlock + kShotPutBlock) +
+                               "\r\n\r\n SIGLAS-LUGAR\r\n\r\n*CBA* Cordoba\r\n*ROS* Rosario\r\n");
+}
+
+// In another language the titles show the category reported, the event and the timing
+// translated; the sex and the weight as stored; the lines themselves untouched.
+TEST_F(MarksReportTest, TranslatedTitlesShowTheCategoryReported)
+{
+    ASSERT_TRUE(testing_support::writeTranslations(
+        "Mayores,Seniors,,\r\nU20,Juniors,,\r\nElectronico,Electronic,,\r\nBala,Shot put,,\r\n"));
+    shell::mod().Idioma_Actual = "Ingles";
+    MarksReportRequest r = request(MarksReportRequest::Extent::Every);
+    r.categories = QStringList{"U20"};
+    r.sexes = QStringList{"M"};
+    const QString text = marksReport(r).text;
+    EXPECT_TRUE(text.startsWith("  JUNIORS-M\r\n     100 Electronic  : JUNIORS-M\r\n" +
+                                kBlockSeparator + " 9.98 "))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\n     Shot put 6.000 Kgs : JUNIORS-M\r\n")) << text.toStdString();
 }
 
 // "Crear informes" of the report window opened from the real browser: first the shown list
@@ -199,27 +199,10 @@ TEST_F(MarksReportTest, CrearInformesFromTheBrowser)
     const QString title =
         "\r\n       Marcas SUDAMERICA / Permanente -Estadio Descubierto-Incluyendo "
         "Sub Categorias \r\n        \r\n";
-    const QString sprint =
-        "     100 Electronico  : U20-M\r\n" + kSeparator +
-        " 9.98        +1.0  Beto                                01/02/2007       "
-        "  BA      ARG   CBA            10/03/2024 \r\n"
-        " 10.05       +1.0  Alan                                01/02/2006 C1    "
-        "  BA      ARG   CBA            10/03/2024 \r\n\r\n";
-    EXPECT_EQ(shown, title + sprint);
-    EXPECT_EQ(category,
-              title + "  U20-M\r\n" + sprint + "     100 Manual  : U20-M\r\n" + kSeparator +
-                  " 9.9         +0.5  Beto                                01/02/2007 C1      BA "
-                  "     ARG   CBA            10/03/2024 \r\n\r\n"
-                  "     Bala 6.000 Kgs : U20-M\r\n" +
-                  kSeparator +
-                  " 15.20             Alan                                01/02/2006 C1      BA "
-                  "     ARG   CBA            10/03/2024 \r\n\r\n"
-                  "  U20-F\r\n"
-                  "     Largo  : U20-F\r\n" +
-                  kSeparator +
-                  " 6.10        +1.0  Wanda                               01/02/2006 C1      BA "
-                  "     ARG   CBA            10/03/2024 \r\n\r\n"
-                  "\r\n\r\n SIGLAS-LUGAR\r\n\r\n*CBA* Cordoba\r\n");
+    EXPECT_EQ(shown, title + kSprintsBlock);
+    EXPECT_EQ(category, title + "  U20-M\r\n" + kSprintsBlock + kHandTimedBlock + kShotPutBlock +
+                            "  U20-F\r\n" + kLongJumpBlock +
+                            "\r\n\r\n SIGLAS-LUGAR\r\n\r\n*CBA* Cordoba\r\n");
     EXPECT_EQ(w.selection(), before);
     EXPECT_EQ(testing_support::items(w.list_Cat), categories);
     EXPECT_EQ(previews, (QStringList{shown, category}));
