@@ -7,9 +7,12 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace bench_marks {
@@ -209,6 +212,25 @@ inline void fillMarks(int tournaments)
     }
     tx.commit();
     platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// The main of a marks benchmark: a database of `tournaments` in a temporary folder, then
+// the benchmarks registered.
+inline int runMarksBenchmarks(int argc, char** argv, int tournaments)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QString error;
+    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    fillMarks(tournaments);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::Database::close();
+    return 0;
 }
 
 } // namespace bench_marks

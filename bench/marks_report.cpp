@@ -4,8 +4,6 @@
 #include "MarksDatabase.h"
 #include "marks/MarksReport.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -35,15 +33,5 @@ BENCHMARK(EveryMarksList)->Arg(0)->Arg(1)->ArgName("ranking")->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QString error;
-    if (!platform::Database::open(dir.path() + QStringLiteral("/base_competencia.db"), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    bench_marks::fillMarks(1'000);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench_marks::runMarksBenchmarks(argc, argv, 1'000);
 }
