@@ -65,6 +65,8 @@ public:
     const std::optional<Statement>& statement() const { return m_statement; }
     int ColBus() const { return m_colBus; }
     QString titleWord() const { return m_titu; }
+    // The lists hold the results window's event alone (mode "MARCASRESULTADOS").
+    bool lockedToResults() const { return m_fromResults; }
 
     QString AuxSub, AuxEst;
 
