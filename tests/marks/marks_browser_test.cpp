@@ -14,8 +14,8 @@
 #include "support/WindowLists.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -348,7 +348,7 @@ TEST_F(MarksBrowserTest, MenusOpenTheBrowserInTheirModes)
         ASSERT_TRUE(action) << item;
         action();
         EXPECT_EQ(caption, title) << item;
-        EXPECT_FALSE(actualizar);
+        EXPECT_TRUE(actualizar);
         EXPECT_EQ(shell::FormMen().AuxTabla, "VELOCIDAD");
     }
     EXPECT_TRUE(results::resultsCommand("CmdMar"));
