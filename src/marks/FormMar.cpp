@@ -275,12 +275,12 @@ void FormMar::wire()
                 target->setText(*chosen);
         });
 
-    connect(Tabla, &QTableView::clicked, this, [this] {
-        if (Datos->recordset().RecordCount() == 0)
+    // A row reached in the grid (click or keys) is the mark the boxes show.
+    connect(Tabla->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (m_state != State::Browsing || Datos->recordset().RecordCount() == 0)
             return;
         Movi_Reg();
         Rut_Ver_Dat();
-        Rut_Tam_Col();
     });
     Tabla->horizontalHeader()->setSectionsClickable(true);
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this,

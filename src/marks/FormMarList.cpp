@@ -140,9 +140,15 @@ void FormMar::Rut_Tam_Col()
         if (width == 0)
             continue;
         DatosModel->setHeader(i, shell::Rut_Traducir_Texto(rs.fieldName(i)));
-        if (width > 0)
-            Tabla->setColumnWidth(
-                i, std::max(platform::twips(width), Tabla->horizontalHeader()->sectionSizeHint(i)));
+        if (width <= 0)
+            continue;
+        // The design's width, or what the caption or the values need when that is wider.
+        int widest = Tabla->horizontalHeader()->sectionSizeHint(i);
+        for (int row = 0; row < rs.RecordCount(); ++row)
+            widest = std::max(
+                widest, Tabla->fontMetrics().horizontalAdvance(rs.valueAt(row, i).toString()) +
+                            platform::twips(180));
+        Tabla->setColumnWidth(i, std::max(platform::twips(width), widest));
     }
 }
 
