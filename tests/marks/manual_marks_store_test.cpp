@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace marks;
 using namespace marks::manual;
@@ -318,6 +319,34 @@ TEST_F(ManualMarksStoreTest, LogInTheInterfaceLanguage)
     shell::mod().Idioma_Actual = "Ingles";
     ASSERT_EQ(addMark(mark("VELOCIDAD", "100")).status, StoreResult::Status::Done);
     EXPECT_EQ(log(), QStringList{"Adds the athlete Pérez in Update Marks"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ManualMarksStoreTest, ClosingWithAPendingEditAsks)
+{
+    const auto b = browser();
+    const auto w = form(*b);
+    w->CmdMod->trigger();
+    w->TxtMar->setText("10.65");
+    // Escape, and "Cancelar" to the question: the edit is dropped, nothing written.
+    answers = {false};
+    w->show();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_EQ(said.last(), QString::fromUtf8("¿ Desea Guardar Los Datos De La Marca ?"));
+    EXPECT_EQ(w->state(), State::Browsing);
+    EXPECT_EQ(rows("SELECT marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = '3'"),
+              QStringList{"10.70"});
+    // "Aceptar" saves it before the window closes.
+    const auto again = form(*b);
+    again->CmdMod->trigger();
+    again->TxtMar->setText("10.65");
+    answers = {true, false};
+    again->reject();
+    EXPECT_EQ(rows("SELECT marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = '3'"),
+              QStringList{"10.65"});
 }
 
 } // namespace
