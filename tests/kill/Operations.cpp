@@ -23,6 +23,7 @@
 #include "maintenance/OrphanSweep.h"
 #include "maintenance/SheetSynchronisation.h"
 #include "maintenance/TitleCaseConversion.h"
+#include "marks/ManualMarksStore.h"
 #include "photofinish/ResultImport.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
@@ -229,6 +230,40 @@ QByteArray decathlonHundredFile()
 }
 
 } // namespace
+
+// A hand-entered mark as the register's boxes hold it.
+marks::manual::ManualMark handEntered(const QString& type, const QString& event)
+{
+    marks::manual::ManualMark m;
+    m.eventType = type;
+    m.event = event;
+    m.category = QStringLiteral("Mayores");
+    m.sex = QStringLiteral("M");
+    m.athleteKey = prog::athleteKey(1);
+    m.name = QStringLiteral("Mano");
+    m.place = QStringLiteral("ROS");
+    m.date = QStringLiteral("02/02/2025");
+    m.mark = QStringLiteral("10.44");
+    m.wind = QStringLiteral("+0.1");
+    m.distance = QStringLiteral("20000");
+    m.timing = QStringLiteral("Manual");
+    return m;
+}
+
+qint64 handRows(const CheckedFile& f, const QString& table, const QString& key,
+                const QString& also = QStringLiteral("1"), const QVariantList& params = {})
+{
+    const QString column =
+        table == QLatin1String("torneo") ? QStringLiteral("id_tor") : QStringLiteral("id_pru");
+    return rowsWhere(f, {table}, column + QStringLiteral(" = ? AND ") + also,
+                     QVariantList{key} + params);
+}
+
+bool stored(const marks::manual::StoreResult& r, QString* error)
+{
+    *error = r.error;
+    return r.status == marks::manual::StoreResult::Status::Done;
+}
 
 const std::vector<Operation>& operations()
 {
@@ -772,6 +807,55 @@ const std::vector<Operation>& operations()
              return Counts{counts[0], counts[2], counts[1], counts[3]};
          },
          moved},
+
+        {"hand-entered mark added",
+         // The register's "Guardar" of a new 100 m: pseudo-tournament, event, entry, log.
+         [](QString* error) {
+             return stored(marks::manual::addMark(handEntered("VELOCIDAD", "100")), error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = QStringLiteral("1200");
+             return Counts{handRows(f, "torneo", key, "Automatico = '-'"),
+                           handRows(f, "velocidad_medio_fondo_fondo", key),
+                           handRows(f, kSprints, key, "id_tor = ?", {key}), logRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{1, 1, 1, b[3] + 1};
+         }},
+
+        {"hand-entered mark modified",
+         // A hand-entered walk rewritten: its place, its event row's date, its mark.
+         [](QString* error) {
+             const QString key = QStringLiteral("1000");
+             return stored(marks::manual::modifyMark(handEntered("Marcha", "Marcha"),
+                                                     {QStringLiteral("URU-1000"), key, key}),
+                           error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = QStringLiteral("1000");
+             return Counts{handRows(f, "torneo", key, "lugar = 'ROS'"),
+                           handRows(f, "marcha", key, "fecha = '02/02/2025'"),
+                           handRows(f, "marcha_tor_atl", key, "marca = '10.44'"), logRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{1, 1, 1, b[3] + 1};
+         }},
+
+        {"hand-entered mark removed",
+         [](QString* error) {
+             const QString key = QStringLiteral("1001");
+             return stored(
+                 marks::manual::removeMark("Marcha", {QStringLiteral("URU-1001"), key, key}, "X"),
+                 error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = QStringLiteral("1001");
+             return Counts{handRows(f, "torneo", key), handRows(f, "marcha", key),
+                           handRows(f, "marcha_tor_atl", key), logRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{0, 0, 0, b[3] + 1};
+         }},
 
         {"orphan sweep",
          // "Reparar"'s sweep: the hand-entered marks of athletes no longer registered, with
