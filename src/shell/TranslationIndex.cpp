@@ -24,24 +24,28 @@ TranslationIndex::TranslationIndex(const QList<QStringList>& entries) : m_lines(
     }
 }
 
-std::optional<QString> TranslationIndex::toLanguage(const QString& probe, int col) const
+namespace {
+
+std::optional<QString> answer(const TranslationIndex::Columns& maps, const QString& probe, int col)
 {
-    if (col < 0 || col >= kColumns)
+    if (col < 0 || col >= TranslationIndex::kColumns)
         return std::nullopt;
-    const auto it = m_forward[col].constFind(probe);
-    if (it == m_forward[col].cend())
+    const auto it = maps[col].constFind(probe);
+    if (it == maps[col].cend())
         return std::nullopt;
     return *it;
 }
 
+} // namespace
+
+std::optional<QString> TranslationIndex::toLanguage(const QString& probe, int col) const
+{
+    return answer(m_forward, probe, col);
+}
+
 std::optional<QString> TranslationIndex::toSpanish(const QString& probe, int col) const
 {
-    if (col < 0 || col >= kColumns)
-        return std::nullopt;
-    const auto it = m_reverse[col].constFind(probe);
-    if (it == m_reverse[col].cend())
-        return std::nullopt;
-    return *it;
+    return answer(m_reverse, probe, col);
 }
 
 std::optional<QString> scanTranslation(const QList<QStringList>& entries, const QString& probe,

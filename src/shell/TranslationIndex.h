@@ -16,6 +16,8 @@ namespace shell {
 class TranslationIndex {
 public:
     static constexpr int kColumns = 4;
+    // Per column: compared text in upper case -> the answer of its first line.
+    using Columns = std::array<QHash<QString, QString>, kColumns>;
 
     TranslationIndex() = default;
     explicit TranslationIndex(const QList<QStringList>& entries);
@@ -29,9 +31,8 @@ public:
 
 private:
     qsizetype m_lines = 0;
-    // Per column: compared text in upper case -> the answer of its first line.
-    std::array<QHash<QString, QString>, kColumns> m_forward;
-    std::array<QHash<QString, QString>, kColumns> m_reverse;
+    Columns m_forward;
+    Columns m_reverse;
 };
 
 // The same answer found by reading the entries one by one from the first: the reference
