@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Sql.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
@@ -12,7 +13,9 @@
 #include "shell/SchemaUpgrade.h"
 #include "signin/SignedIn.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <sqlite3.h>
 
 namespace maintenance {
@@ -25,16 +28,21 @@ bool failed(QString* error, const QString& why)
     return false;
 }
 
-// The engine's backup from the inspected file into the program's connection: one write
-// transaction on the working file, so it holds either the old pages or all the new ones.
-bool copyInto(const ForeignFile& backup, QString* error)
+const QString kStagingConnection = QStringLiteral("restore_staging");
+
+void removeStaging(const QString& staging)
 {
-    sqlite3* live = platform::Database::handle();
-    if (!live)
-        return failed(error, QStringLiteral("the database is not open"));
-    sqlite3_backup* b = sqlite3_backup_init(live, "main", backup.handle(), "main");
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(staging + QLatin1String(suffix));
+}
+
+// The engine's backup of schema main of `from` into `to`: one write transaction on `to`,
+// which holds either its old pages or all the new ones.
+bool copyPages(sqlite3* to, sqlite3* from, QString* error)
+{
+    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
     if (!b)
-        return failed(error, QString::fromUtf8(sqlite3_errmsg(live)));
+        return failed(error, QString::fromUtf8(sqlite3_errmsg(to)));
     const int step = sqlite3_backup_step(b, -1);
     const int rc = sqlite3_backup_finish(b);
     if (step != SQLITE_DONE || rc != SQLITE_OK)
@@ -42,31 +50,69 @@ bool copyInto(const ForeignFile& backup, QString* error)
     return true;
 }
 
+// The backup made ready beside the working file, as the working file must be once
+// restored: the tables and columns an older backup lacks, the program's indexes and the
+// log row of the restore.
+bool prepareStaging(const QString& backupFile, const QString& staging, QString* error)
+{
+    {
+        const ForeignFile backup(backupFile, backupNeeds());
+        if (backup.refusal())
+            return failed(error, *backup.refusal());
+        sqlite3* target = nullptr;
+        const bool opened =
+            sqlite3_open(QFile::encodeName(staging).constData(), &target) == SQLITE_OK;
+        const bool copied = opened ? copyPages(target, backup.handle(), error)
+                                   : failed(error, QString::fromUtf8(sqlite3_errmsg(target)));
+        sqlite3_close(target);
+        if (!copied)
+            return false;
+    }
+    bool ok = false;
+    {
+        QSqlDatabase db =
+            platform::Database::openConnection(staging, kStagingConnection, true, error);
+        if (db.isOpen()) {
+            ok = platform::schema::ensure(db, error);
+            if (ok) {
+                shell::Rut_Act_Tab_Torneo(db);
+                shell::Rut_Act_Tab_Pruebas(db);
+                // The backup may have been indexed under another tool's collation.
+                ok = platform::Database::reindex(db, error);
+            }
+            if (ok)
+                shell::logEvent(db, QStringLiteral("Restaura la Copia de Seguridad"));
+            platform::execSql(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(kStagingConnection);
+    return ok;
+}
+
 } // namespace
 
 bool restoreFrom(const QString& path, QString* error)
 {
-    {
-        const ForeignFile backup(path, backupNeeds());
-        if (backup.refusal())
-            return failed(error, *backup.refusal());
+    sqlite3* live = platform::Database::handle();
+    if (!live)
+        return failed(error, QStringLiteral("the database is not open"));
+    const QString staging = platform::Database::filePath() + QStringLiteral(".restore");
+    removeStaging(staging);
+    bool ok = prepareStaging(path, staging, error);
+    if (ok) {
         // The windows that hold rows of the working file let go of them first.
         shell::unloadWindow(QStringLiteral("FormAtle"));
         shell::unloadWindow(QStringLiteral("FormTor"));
-        if (!copyInto(backup, error))
-            return false;
+        sqlite3* from = nullptr;
+        ok = sqlite3_open_v2(QFile::encodeName(staging).constData(), &from, SQLITE_OPEN_READONLY,
+                             nullptr) == SQLITE_OK
+                 ? copyPages(live, from, error)
+                 : failed(error, QString::fromUtf8(sqlite3_errmsg(from)));
+        sqlite3_close(from);
     }
-    QSqlDatabase db = platform::Database::connection();
-    QString why;
-    if (!platform::schema::ensure(db, &why))
-        return failed(error, why);
-    shell::Rut_Act_Tab_Torneo();
-    shell::Rut_Act_Tab_Pruebas();
-    // The backup may have been indexed by another tool's collation.
-    if (!platform::Database::reindex(&why))
-        return failed(error, why);
-    shell::logEvent(QStringLiteral("Restaura la Copia de Seguridad"));
-    return true;
+    removeStaging(staging);
+    return ok;
 }
 
 void generateBackup()

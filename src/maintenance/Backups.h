@@ -13,10 +13,11 @@ void generateBackup();
 // it went and restarts the main window. Administrators only.
 void restoreBackup();
 
-// Copies the backup at `path` over the working database with the engine's backup, after
-// the same inspection as a received file (without the columns the schema upgrade adds,
-// which it then adds); creates the tables an older backup lacks, re-indexes under the
-// program's collation and logs the restore into the restored file. On failure (with the
+// Restores the backup at `path` after the same inspection as a received file (without the
+// columns the schema upgrade adds). The backup is first copied beside the working file and
+// made ready there (the tables and upgrade columns an older backup lacks, the indexes
+// rebuilt under the program's collation, the log row of the restore); then the engine's
+// backup copies it into the open working database in one step. On failure (with the
 // reason) the working database stays as it was.
 bool restoreFrom(const QString& path, QString* error = nullptr);
 
