@@ -198,8 +198,10 @@ bool runSteps(QSqlDatabase db, MergeOutcome& outcome, const MergeProgress& progr
             progress(text, text + QStringLiteral("  %1/ %1").arg(read));
         outcome.counts.push_back(count);
     }
-    // Rows keyed under another installation's collation are filed again under ours.
-    return platform::Database::reindex(db, error);
+    // No re-index: every row came in through this connection, so the working file's
+    // indexes file it under the program's collation already (the received file's own
+    // indexes never enter), and rebuilding a meeting-sized file's indexes takes seconds.
+    return true;
 }
 
 // The received file attached only for reading, with an untrusted schema, for the life of
