@@ -20,7 +20,9 @@
 #include "heats/CarriedPlaces.h"
 #include "heats/Distribution.h"
 #include "heats/Lanes.h"
+#include "maintenance/Backups.h"
 #include "maintenance/OrphanSweep.h"
+#include "maintenance/ReceivedMerge.h"
 #include "maintenance/SheetSynchronisation.h"
 #include "maintenance/TitleCaseConversion.h"
 #include "marks/ManualMarksStore.h"
@@ -72,6 +74,54 @@ qint64 rowsWhere(const CheckedFile& f, const QStringList& tables, const QString&
                           .arg(platform::quoteIdentifier(t), where),
                       params);
     return n;
+}
+
+// A file beside the checked one, written by another program's connection.
+QString besideDatabase(const QString& name)
+{
+    return QFileInfo(platform::Database::filePath()).absolutePath() + u'/' + name;
+}
+
+bool runOnFile(const QString& file, const QByteArray& script, QString* error)
+{
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return ok;
+}
+
+const QString kReceivedTournament = QStringLiteral("ARG-SFE-20/03/2026-Recibido");
+constexpr int kReceivedAthletes = 3000;
+
+// An exchange file from another installation: one tournament, its athletes and their
+// entries in the hundred metres.
+QByteArray receivedFileScript()
+{
+    const QByteArray t = kReceivedTournament.toUtf8();
+    QByteArray script = "BEGIN;"
+                        "CREATE TABLE torneo (id_tor TEXT, Nombre TEXT, Inicio TEXT, Fin TEXT, "
+                        "Automatico TEXT, vivo TEXT);"
+                        "CREATE TABLE atleta (id_atl TEXT, Nombre TEXT, Club TEXT, asociacion "
+                        "TEXT, federacionpro TEXT, federacionnac TEXT);"
+                        "CREATE TABLE velocidad_medio_fondo_fondo (id_pru TEXT, nombre TEXT);"
+                        "CREATE TABLE velocidad_medio_fondo_fondo_tor_atl (id_pru TEXT, id_atl "
+                        "TEXT, id_tor TEXT, marca TEXT);"
+                        "INSERT INTO torneo VALUES ('" +
+                        t +
+                        "', 'Recibido', '20/03/2026', '20/03/2026', 'X', 'S');"
+                        "INSERT INTO velocidad_medio_fondo_fondo VALUES ('" +
+                        t + "-M-100-Final_A', '100');";
+    for (int i = 0; i < kReceivedAthletes; ++i) {
+        const QByteArray a = "REC-" + QByteArray::number(i);
+        script += "INSERT INTO atleta VALUES ('" + a + "', 'Recibido " + a +
+                  "', 'C', 'A', 'P', 'N');"
+                  "INSERT INTO velocidad_medio_fondo_fondo_tor_atl VALUES ('" +
+                  t + "-M-100-Final_A', '" + a + "', '" + t + "', '10.5');";
+    }
+    return script + "COMMIT;";
 }
 
 qint64 athleteRow(const CheckedFile& f, const QString& key)
@@ -936,6 +986,46 @@ const std::vector<Operation>& operations()
          },
          [](const Counts& b) {
              return Counts{0, b[0] + b[1] + kSyncedNewAthletes, kSyncedNewAthletes};
+         }},
+
+        {"received merge",
+         // "Recibir": the tournament, every athlete and every entry of the file, or nothing.
+         [](QString* error) {
+             const QString file = besideDatabase(QStringLiteral("recibido.db"));
+             QFile::remove(file);
+             if (!runOnFile(file, receivedFileScript(), error))
+                 return false;
+             const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
+             *error = out.error;
+             return out.status == maintenance::MergeOutcome::Merged;
+         },
+         [](const CheckedFile& f) {
+             return Counts{tournamentRow(f, kReceivedTournament),
+                           rowsWhere(f, {"atleta"}, "id_atl LIKE 'REC-%'", {}),
+                           entriesOf(f, kReceivedTournament)};
+         },
+         [](const Counts& b) {
+             return Counts{b[0] + 1, b[1] + kReceivedAthletes, b[2] + kReceivedAthletes};
+         }},
+
+        {"backup restore",
+         // "Restaurar Copia de seguridad": the working file becomes the backup whole (an
+         // athlete fewer, a tournament more), or stays.
+         [](QString* error) {
+             const QString file = besideDatabase(QStringLiteral("copia.db"));
+             if (!platform::Database::backupTo(file, error))
+                 return false;
+             const QByteArray script = "DELETE FROM atleta WHERE id_atl = '" +
+                                       kKeptAthlete.toUtf8() +
+                                       "'; INSERT INTO torneo (id_tor, nombre) VALUES "
+                                       "('RESTAURADO', 'Restaurado');";
+             return runOnFile(file, script, error) && maintenance::restoreFrom(file, error);
+         },
+         [](const CheckedFile& f) {
+             return Counts{athleteRow(f, kKeptAthlete), tournamentRow(f, "RESTAURADO")};
+         },
+         [](const Counts&) {
+             return Counts{0, 1};
          }},
 
         {"title case",
