@@ -2,6 +2,7 @@
 
 #include "app/Registrations.h"
 #include "platform/db/Database.h"
+#include "platform/report/PdfText.h"
 #include "platform/text/TextFile.h"
 #include "results/ResultsState.h"
 #include "shell/FormAten.h"
@@ -128,6 +129,28 @@ QStringList MeetingFixture::fileLines(const QString& path) const
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QStringList MeetingFixture::pdfLines(const QString& pdf)
+{
+    QStringList lines;
+    for (const QString& page : report_fixture::pdfPages(pdf))
+        for (const QString& line : page.split(u'\n'))
+            if (const QString simple = line.simplified(); !simple.isEmpty())
+                lines << simple;
+    return lines;
+}
+
+QStringList MeetingFixture::everyStoredRow()
+{
+    QStringList all;
+    for (const QString& table :
+         rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+              "AND name NOT IN ('Visor', 'Claves') ORDER BY name"))
+        for (const QString& row :
+             rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+            all << table + u'|' + row;
+    return all;
 }
 
 } // namespace meeting

@@ -69,6 +69,10 @@ protected:
     // The lines of a text file of the base folder (or an absolute path), each ended by CR LF,
     // read as UTF-8 or else Windows-1252.
     QStringList fileLines(const QString& path) const;
+    // The lines of a PDF's text, blanks run together.
+    static QStringList pdfLines(const QString& pdf);
+    // Every row stored, table by table; the event log and the scratch keys aside.
+    static QStringList everyStoredRow();
 
     testing_support::ScriptedSeams seams;
 

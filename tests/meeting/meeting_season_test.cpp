@@ -1,0 +1,512 @@
+// A season of two tournaments on one base folder: the entries of the second come from the
+// workbook the first wrote, the marks of the first are found in the marks browser, the
+// credentials are printed, a reduced copy is sent, the database is repaired and its names
+// put in title case, and every row stands as it was after the program starts anew. Each
+// step goes through the window and menu item the secretary uses.
+#include "MeetingFixture.h"
+
+#include "athletes/AthleteRecord.h"
+#include "athletes/FormAtle.h"
+#include "credentials/FormCre.h"
+#include "credentials/FormDetAtl.h"
+#include "credentials/FormGra.h"
+#include "credentials/RankingChart.h"
+#include "entries/FormIns.h"
+#include "exchange/FormEn.h"
+#include "marks/MarksBrowser.h"
+#include "platform/Files.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "platform/report/PdfText.h"
+#include "platform/workbook/Sheet.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "platform/workbook/WorkbookWriter.h"
+#include "results/FormRes.h"
+#include "shell/FormMenWindow.h"
+#include "support/GridEditing.h"
+#include "support/WindowLists.h"
+#include "tournaments/CurrentTournament.h"
+#include "tournaments/FormTor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+
+using testing_support::choose;
+
+// Named apart from the meeting day's helpers, which share this program's unity build.
+namespace season {
+namespace {
+
+const QString kPassword = QStringLiteral("Temporada2026");
+
+struct Runner {
+    const char* name;
+    const char* year;
+    const char* club;
+    const char* declared; // the 100 declared at entry
+    // The 100 of each tournament as typed in the results grid (a time under ten seconds
+    // with its point: the mask would read "998" as 99.8), as stored, and the place.
+    const char* typed[2];
+    const char* time[2];
+    const char* place[2];
+};
+// Four sprinters of two clubs; the fastest declared is not the fastest on the day, and one
+// of them runs 9.98, which orders before the 10s only by value.
+const Runner kRunners[] = {
+    {"Aguirre Tomás", "1998", "RIO", "10.45", {"1051", "1040"}, {"10.51", "10.40"}, {"03", "02"}},
+    {"Benítez Joaquín", "1999", "SUR", "10.30", {"1062", "1058"}, {"10.62", "10.58"}, {"04", "04"}},
+    {"Castro Iván", "2000", "RIO", "10.52", {"9.98", "1002"}, {"9.98", "10.02"}, {"01", "01"}},
+    {"Díaz Ñandú", "2001", "SUR", "10.60", {"1033", "1047"}, {"10.33", "10.47"}, {"02", "03"}},
+};
+constexpr int kRunnerCount = 4;
+
+QString name(int i)
+{
+    return QString::fromUtf8(kRunners[i].name);
+}
+QString club(int i)
+{
+    return QString::fromUtf8(kRunners[i].club);
+}
+QString document(int i)
+{
+    return QString::number(32000001 + i);
+}
+QString athleteKey(int i)
+{
+    return QStringLiteral("ARG-") + document(i);
+}
+
+struct TournamentData {
+    const char* name;
+    const char* place;
+    const char* start;
+    const char* end;
+    const char* key;
+};
+const TournamentData kOpening = {"Torneo Apertura", "ROS", "14/03/2026", "14/03/2026",
+                                 "ARG-ROS-14/03/2026-14/03/2026-Nacional-Club- 0- 1- 0- 0- 0- "
+                                 "0- 0- 0- 0"};
+const TournamentData kClosing = {"Torneo Clausura", "SFE", "16/05/2026", "16/05/2026",
+                                 "ARG-SFE-16/05/2026-16/05/2026-Nacional-Club- 0- 1- 0- 0- 0- "
+                                 "0- 0- 0- 0"};
+
+// What every start says while the photo-finish folders are not chosen.
+const QStringList kStartMessages = {
+    "Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- Parametros >> Ubicacion "
+    "De Archivo.",
+    "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- Parametros >> Ubicacion "
+    "De Archivo."};
+
+const QString kSprint = QStringLiteral("-Mayores-M-100-Electronico-Final_A");
+
+// Both tournaments' 100 times, best first: athlete and time.
+struct SeasonMark {
+    int athlete;
+    int tournament;
+};
+const SeasonMark kSeasonBest[] = {{2, 0}, {2, 1}, {3, 0}, {0, 1}, {3, 1}, {0, 0}, {1, 1}, {1, 0}};
+
+class MeetingSeason : public meeting::MeetingFixture {
+protected:
+    // Chooses an item of a list as a click does (the windows that run on the click).
+    static void clickItem(QComboBox* list, const QString& text)
+    {
+        choose(list, text);
+        emit list->activated(list->currentIndex());
+    }
+    // A tournament of the season, saved from the tournament window.
+    void createTournament(tournaments::FormTor& tor, const TournamentData& t)
+    {
+        tor.CmdAgr->trigger();
+        tor.text[1]->setText(QString::fromUtf8(t.name));
+        tor.text[2]->setText(t.place);
+        tor.text[3]->setText("ARG");
+        tor.text[4]->setText(t.start);
+        tor.text[5]->setText(t.end);
+        tor.text[6]->setText(QString::fromUtf8("Asociación Rosarina"));
+        tor.text[7]->setText(QString::fromUtf8("Federación"));
+        tor.List_Niv->setCurrentIndex(tor.List_Niv->findData("Nacional"));
+        tor.List_Equ->setCurrentIndex(tor.List_Equ->findData("Club"));
+        tor.List_Crono->setCurrentIndex(tor.List_Crono->findData("Electronico"));
+        tor.may->setChecked(true);
+        tor.CmdGua->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
+        EXPECT_EQ(tor.text[0]->text(), t.key);
+    }
+    // Makes `key` the tournament window's current tournament, as its list walks.
+    static void goToTournament(tournaments::FormTor& tor, const QString& key)
+    {
+        tor.cmdnacional->click();
+        for (int i = 0; i < 3 && tournaments::currentTournament().id_tor != key; ++i)
+            tor.CmdSiguiente->trigger();
+        ASSERT_EQ(tournaments::currentTournament().id_tor, key);
+    }
+
+    void createAthletes(athletes::FormAtle& w)
+    {
+        using namespace athletes;
+        for (int i = 0; i < kRunnerCount; ++i) {
+            w.CmdAgr->trigger();
+            w.setBoxText(BoxName, name(i));
+            w.setBoxText(kSexBox, "M");
+            w.setBoxText(BoxYear, kRunners[i].year);
+            w.setBoxText(BoxClub, club(i));
+            w.setBoxText(BoxAssociation, "ASR");
+            w.setBoxText(BoxProvincialFederation, "FSF");
+            w.setBoxText(BoxNationalFederation, "ARG");
+            w.setBoxText(BoxCountry, "ARG");
+            w.setBoxText(BoxDocument, document(i));
+            w.CmdGua->trigger();
+        }
+        EXPECT_EQ(takeMessages(), QStringList(kRunnerCount, shown("Se han guardado con éxito")));
+    }
+
+    // Step 1: the sprinters entered by hand in the first tournament's 100.
+    void enterSprint(entries::FormIns& w)
+    {
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, "100");
+        choose(w.List_Crono, "Electronico");
+        for (int i = 0; i < kRunnerCount; ++i) {
+            seams.onNext<athletes::FormAtle>([&](athletes::FormAtle& a) {
+                a.txtBus->setText(name(i));
+                a.CmdBus_Click();
+                EXPECT_EQ(a.boxText(athletes::BoxName), name(i));
+                a.CmdEle1->click();
+                return a.result();
+            });
+            w.cmd_atletas_boton->click();
+            w.TxTMej->setText(kRunners[i].declared);
+            w.cmd_inscribir_boton->click();
+        }
+        EXPECT_EQ(takeMessages(), QStringList{});
+    }
+    // The entries of a tournament's 100: athlete, declared mark, club and codes.
+    static QStringList sprintEntries(const TournamentData& t)
+    {
+        return rows("SELECT id_atl, mejor_marca, Club, asociacion, federacionpro, federacionnac "
+                    "FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY id_atl",
+                    {QString::fromLatin1(t.key) + kSprint});
+    }
+    static QStringList expectedEntries()
+    {
+        QStringList expected;
+        for (int i = 0; i < kRunnerCount; ++i)
+            expected << QStringLiteral("%1|%2|%3|ASR|FSF|ARG")
+                            .arg(athleteKey(i), kRunners[i].declared, club(i));
+        return expected;
+    }
+
+    // Step 1: "Crear .XLS de inscripciones" of the first tournament: its rows, athlete by
+    // athlete in the order of their clubs, the bib still "-".
+    void exportEntries(entries::FormIns& w)
+    {
+        platform::workbook::Sheet form;
+        form.name = "Inscriptos";
+        form.setText(1, 1, "Categoria");
+        QString error;
+        ASSERT_TRUE(platform::workbook::writeWorkbook(
+            baseFolder() + platform::files::kEntriesWorkbookTemplate + ".xlsx", form, &error))
+            << error.toStdString();
+        w.CmdCreXLS->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        const QString copy = baseFolder() + platform::files::kEntriesWorkbookCopy + ".xlsx";
+        EXPECT_EQ(seams.openedUrls, QList<QUrl>{QUrl::fromLocalFile(copy)});
+        const std::optional<platform::workbook::Sheet> sheet =
+            platform::workbook::readWorkbook(copy, &error, platform::workbook::SheetToRead::First);
+        ASSERT_TRUE(sheet) << error.toStdString();
+        exported = *sheet;
+        QStringList written;
+        for (qint32 r = 2; r <= exported.lastRow(); ++r) {
+            QStringList cells;
+            for (qint32 c = 1; c <= 15; ++c)
+                cells << exported.text(r, c);
+            written << cells.join(u'|');
+        }
+        QStringList expected;
+        for (int i : {0, 2, 1, 3})
+            expected << QStringLiteral("Mayores|M|100|%1|ARG|%2|-|-|%3|%4|-|%5|ASR|FSF|ARG")
+                            .arg(name(i), document(i), kRunners[i].year, kRunners[i].declared,
+                                 club(i));
+        EXPECT_EQ(written, expected);
+    }
+
+    // Step 1: the same rows received into the second tournament. The import reads from row
+    // 3, under two heading rows where the export writes one: the secretary inserts a title
+    // row above the data first.
+    void importEntries(entries::FormIns& w)
+    {
+        platform::workbook::Sheet received;
+        received.name = exported.name;
+        received.setText(1, 1, QString::fromUtf8("INSCRIPCIONES Torneo Clausura"));
+        for (qint32 r = 1; r <= exported.lastRow(); ++r)
+            for (qint32 c = 1; c <= 16; ++c)
+                if (const QString text = exported.text(r, c); !text.isEmpty())
+                    received.setText(r + 1, c, text);
+        const QString path = baseFolder() + "inscriptos_clausura.xlsx";
+        QString error;
+        ASSERT_TRUE(platform::workbook::writeWorkbook(path, received, &error))
+            << error.toStdString();
+        seams.fileAnswers.push_back(path);
+        w.CmdRecIns->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+    }
+
+    // Step 2: the 100 of a tournament typed into the results grid and placed.
+    void typeSprint(results::FormRes& w, int tournament)
+    {
+        const TournamentData& t = tournament == 0 ? kOpening : kClosing;
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, "100");
+        choose(w.List_Ser, "Final_A");
+        const platform::Recordset& rs = w.Datos->recordset();
+        const int mark = rs.fieldIndex(u"marca");
+        for (int i = 0; i < kRunnerCount; ++i) {
+            int row = -1;
+            for (int r = 0; r < rs.RecordCount(); ++r)
+                if (rs.valueAt(r, rs.fieldIndex(u"id_atl")).toString() == athleteKey(i))
+                    row = r;
+            ASSERT_GE(row, 0) << i;
+            testing_support::typeInto(w.Tabla, row, mark, kRunners[i].typed[tournament]);
+            testing_support::moveTo(w.Tabla, row, mark + 1);
+        }
+        w.CmdOrd->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        QStringList placed;
+        for (int i = 0; i < kRunnerCount; ++i)
+            placed << QStringLiteral("%1|%2|%3")
+                          .arg(kRunners[i].place[tournament], athleteKey(i),
+                               kRunners[i].time[tournament]);
+        placed.sort();
+        EXPECT_EQ(rows("SELECT puesto, id_atl, marca FROM velocidad_medio_fondo_fondo_tor_atl "
+                       "WHERE id_pru = ? ORDER BY puesto",
+                       {QString::fromLatin1(t.key) + kSprint}),
+                  placed);
+    }
+
+    // Step 3: "Marcas" of the main menu on the men's 100: the season's marks by value.
+    void browseMarks(shell::FormMenWindow& men)
+    {
+        seams.onNext<marks::FormDetMar>([&](marks::FormDetMar& w) {
+            choose(w.list_Cat, "Mayores");
+            choose(w.list_sex, "M");
+            choose(w.List_pru, "100");
+            const platform::Recordset& rs = w.Datos->recordset();
+            QStringList shown;
+            for (int r = 0; r < rs.RecordCount(); ++r)
+                shown << rs.valueAt(r, rs.fieldIndex(u"nombre")).toString() + u'|' +
+                             rs.valueAt(r, rs.fieldIndex(u"marca")).toString();
+            QStringList expected;
+            for (const auto& [i, t] : kSeasonBest)
+                expected << name(i) + u'|' + kRunners[i].time[t];
+            EXPECT_EQ(shown, expected);
+            return int(QDialog::Rejected);
+        });
+        men.Mar->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+    }
+
+    // Step 3: the credentials of the first tournament printed, each athlete once.
+    void printCredentials(tournaments::FormTor& tor)
+    {
+        const QString pdf = baseFolder() + "credenciales.pdf";
+        seams.onNext<credentials::FormCre>([&](credentials::FormCre& w) {
+            w.cmdsiguiente->trigger();
+            seams.printerAnswers = {true};
+            seams.printFile = pdf;
+            w.cmdimp->trigger();
+            return int(QDialog::Rejected);
+        });
+        tor.CmdCred->click();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        // Two cards a row, the left column first: the four in the order of their names.
+        QStringList cards;
+        for (const auto& [left, right] : {std::pair{0, 2}, std::pair{1, 3}}) {
+            cards
+                << name(left).toUpper() + u' ' + name(right).toUpper()
+                << QStringLiteral("Año: %1 Año: %2").arg(kRunners[left].year, kRunners[right].year)
+                << QStringLiteral("Clave: %1 Clave: %2").arg(athleteKey(left), athleteKey(right))
+                << QStringLiteral("Club: %1 Aso:ASR Club: %2 Aso:ASR").arg(club(left), club(right))
+                << "Fed.Prov: FSF Fed.Nac: Fed.Prov: FSF Fed.Nac:"
+                << "ARG ARG"
+                << "Pais: ARG Pais: ARG" << athleteKey(left) + u' ' + athleteKey(right)
+                << "Velmarok Velmarok";
+        }
+        EXPECT_EQ(pdfLines(pdf), cards);
+    }
+
+    // Step 3: from the athletes window, Castro's marks history and his rankings chart.
+    void historyAndChart(athletes::FormAtle& w)
+    {
+        w.txtBus->setText(name(2));
+        w.CmdBus_Click();
+        ASSERT_EQ(w.boxText(athletes::BoxName), name(2));
+        seams.onNext<credentials::FormDetAtl>([&](credentials::FormDetAtl& h) {
+            EXPECT_EQ(h.List_pru->currentText(), "Velocidad-  Medio Fondo Fondo");
+            EXPECT_EQ(h.List_Pru_Det->currentText(), "100");
+            const platform::Recordset& rs = h.Datos->recordset();
+            QStringList shown;
+            for (int r = 0; r < rs.RecordCount(); ++r) {
+                QStringList cells;
+                for (int f = 0; f < rs.fieldCount(); ++f)
+                    cells << rs.valueAt(r, f).toString();
+                shown << cells.join(u'|');
+            }
+            // Both tournaments' 100: place, time, wind (none typed), the codes at entry, the
+            // event, its timing, the place and date of the tournament, the remark (the
+            // imported entry's "-"), the real-tournament flag and the event key.
+            QStringList expected;
+            for (int t = 0; t < 2; ++t) {
+                const TournamentData& d = t == 0 ? kOpening : kClosing;
+                expected << QStringLiteral("%1|%2||RIO|ASR|FSF|ARG|100|-|Electronico|%3|%4|%5|X|%6")
+                                .arg(kRunners[2].place[t], kRunners[2].time[t], d.place, d.start,
+                                     t == 0 ? "" : "-", QString::fromLatin1(d.key) + kSprint);
+            }
+            EXPECT_EQ(shown, expected);
+            return int(QDialog::Rejected);
+        });
+        w.CmdDet->trigger();
+        const QString pdf = baseFolder() + "grafico.pdf";
+        seams.onNext<credentials::FormGra>([&](credentials::FormGra& g) {
+            g.show();
+            g.List_lug->setCurrentIndex(g.List_lug->count() - 2); // the world
+            clickItem(g.Tip_Pru, "Velocidad-  Medio Fondo Fondo");
+            QStringList points;
+            for (const credentials::ChartPoint& p : g.points())
+                points << p.label + u'|' + QString::number(p.value.value_or(-1));
+            // Each athlete's best of the year, the fastest first.
+            EXPECT_EQ(points, QStringList({name(2) + "|9.98", name(3) + "|10.33", name(0) + "|10.4",
+                                           name(1) + "|10.58"}));
+            seams.printerAnswers = {true};
+            seams.printFile = pdf;
+            g.CdImp->trigger();
+            return int(QDialog::Rejected);
+        });
+        w.CmdGraest->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(report_fixture::pdfPages(pdf).size(), 1) << "the chart printed";
+    }
+
+    // Step 4: "Enviar" the first tournament's reduced copy.
+    void sendCopy(shell::FormMenWindow& men)
+    {
+        const QString file = baseFolder() + "envio.db";
+        seams.onNext<exchange::FormEn>([&](exchange::FormEn& w) {
+            w.Des->setText("01/03/2026");
+            w.Has->setText("31/03/2026");
+            seams.fileAnswers = {file};
+            w.CmdAce->trigger();
+            return int(QDialog::Rejected);
+        });
+        men.envi->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{shown("La base de datos se ha creado con exito")});
+        QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "sent");
+        copy.setDatabaseName(file);
+        ASSERT_TRUE(copy.open());
+        QStringList sent;
+        for (const char* sql :
+             {"SELECT id_tor FROM torneo", "SELECT id_atl FROM atleta ORDER BY id_atl",
+              "SELECT id_atl, marca FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl"}) {
+            QSqlQuery q(copy);
+            EXPECT_TRUE(q.exec(sql)) << sql;
+            while (q.next()) {
+                QStringList cells;
+                for (int c = 0; c < q.record().count(); ++c)
+                    cells << q.value(c).toString();
+                sent << cells.join(u'|');
+            }
+        }
+        copy.close();
+        copy = {};
+        QSqlDatabase::removeDatabase("sent");
+        QStringList expected{kOpening.key};
+        for (int i = 0; i < kRunnerCount; ++i)
+            expected << athleteKey(i);
+        for (int i = 0; i < kRunnerCount; ++i)
+            expected << athleteKey(i) + u'|' + kRunners[i].time[0];
+        EXPECT_EQ(sent, expected);
+    }
+
+    // Step 4: "Reparar" and the title-case conversion: each asks, tells, and leaves every
+    // row as it stood (the names were stored in title case already).
+    void repairAndConvert(shell::FormMenWindow& men)
+    {
+        const QStringList before = everyStoredRow();
+        answers = {true, true};
+        men.repa->trigger();
+        EXPECT_EQ(takeMessages(),
+                  QStringList({shown("¿ Desea reparar la base de datos ?"),
+                               shown("la base de datos se ha reparado correctamente")}));
+        EXPECT_EQ(everyStoredRow(), before);
+        answers = {true, true};
+        men.MenbaseConv->trigger();
+        EXPECT_EQ(takeMessages(),
+                  QStringList({shown("¿ Desea Convertir El Formato De Los Datos De Las Tablas En "
+                                     "Formato De Titulo ?"),
+                               shown("Los Datos Se Han Convertido Con Exito")}));
+        EXPECT_EQ(everyStoredRow(), before);
+    }
+
+    platform::workbook::Sheet exported;
+};
+
+} // namespace
+
+TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
+{
+    QStringList stored;
+    runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
+        // The first password; the photo-finish folders stay unchosen this season.
+        EXPECT_EQ(takeMessages(), QStringList{shown("La contraseña se ha cambiado correctamente")} +
+                                      kStartMessages);
+        inWindow<tournaments::FormTor>(
+            men.tor, [&](tournaments::FormTor& tor) { createTournament(tor, kOpening); });
+        inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) { createAthletes(w); });
+        inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
+            goToTournament(tor, kOpening.key);
+            inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) {
+                enterSprint(w);
+                exportEntries(w);
+            });
+            EXPECT_EQ(sprintEntries(kOpening), expectedEntries());
+            createTournament(tor, kClosing);
+            inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) { importEntries(w); });
+            EXPECT_EQ(sprintEntries(kClosing), expectedEntries());
+            inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) { typeSprint(w, 1); });
+            goToTournament(tor, kOpening.key);
+            inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) { typeSprint(w, 0); });
+            printCredentials(tor);
+        });
+        browseMarks(men);
+        inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) { historyAndChart(w); });
+        sendCopy(men);
+        repairAndConvert(men);
+        stored = everyStoredRow();
+    });
+    EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
+
+    restart();
+    runProgram(kPassword, false, [&](shell::FormMenWindow& men) {
+        EXPECT_EQ(takeMessages(), kStartMessages);
+        EXPECT_EQ(everyStoredRow(), stored);
+        inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
+            goToTournament(tor, kClosing.key);
+            EXPECT_EQ(tor.text[1]->text(), "Torneo Clausura");
+        });
+        browseMarks(men);
+    });
+    takeMessages();
+}
+
+} // namespace season
