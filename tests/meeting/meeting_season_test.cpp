@@ -21,6 +21,7 @@
 #include "platform/workbook/Sheet.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/WorkbookWriter.h"
+#include "reports/TeamSheets.h"
 #include "results/FormRes.h"
 #include "shell/FormMenWindow.h"
 #include "support/GridEditing.h"
@@ -38,6 +39,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
+#include <tuple>
 
 using testing_support::choose;
 
@@ -59,12 +61,13 @@ struct Runner {
     const char* place[2];
 };
 // Four sprinters of two clubs; the fastest declared is not the fastest on the day, and one
-// of them runs 9.98, which orders before the 10s only by value.
+// of them runs 9.98, which orders before the 10s only by value; in the second tournament
+// two of them tie for second place.
 const Runner kRunners[] = {
     {"Aguirre Tomás", "1998", "RIO", "10.45", {"1051", "1040"}, {"10.51", "10.40"}, {"03", "02"}},
     {"Benítez Joaquín", "1999", "SUR", "10.30", {"1062", "1058"}, {"10.62", "10.58"}, {"04", "04"}},
     {"Castro Iván", "2000", "RIO", "10.52", {"9.98", "1002"}, {"9.98", "10.02"}, {"01", "01"}},
-    {"Díaz Ñandú", "2001", "SUR", "10.60", {"1033", "1047"}, {"10.33", "10.47"}, {"02", "03"}},
+    {"Díaz Ñandú", "2001", "SUR", "10.60", {"1033", "1040"}, {"10.33", "10.40"}, {"02", "02"}},
 };
 constexpr int kRunnerCount = 4;
 
@@ -114,6 +117,22 @@ struct SeasonMark {
     int tournament;
 };
 const SeasonMark kSeasonBest[] = {{2, 0}, {2, 1}, {3, 0}, {0, 1}, {3, 1}, {0, 0}, {1, 1}, {1, 0}};
+// The second tournament's team workbooks as read back, cell by cell. Points by the scale
+// 9, 7, 6, 5: the two tied second share 7 and 6, the fourth scores 5; the tie gives two
+// silvers and no bronze.
+// clang-format off
+const QStringList kClosingPoints = {
+    "Puntaje General", "A1=PUNTAJE DEL TORNEO CLAUSURA", "B1=M-100 Electronico Final_A",
+    "E1=TOTALES #c00000", "G1=MASCULINOS #c00000", "I1=FEMENINOS #c00000",
+    "A2=RIO", "B2=15.5", "E2=15.5", "G2=15.5", "I2=0",
+    "A3=SUR", "B3=11.5", "E3=11.5", "G3=11.5", "I3=0"};
+const QStringList kClosingMedals = {
+    "Medallero General", "A1=MEDALLERO DEL TORNEO CLAUSURA", "B1=M-100 Electronico Final_A",
+    "E1=TOTAL ORO #c00000", "G1=TOTAL PLATA #c00000", "I1=TOTAL BRONCE #c00000",
+    "K1=TOTAL GENERAL",
+    "A2=RIO", "B2=O P ", "E2=1", "G2=1", "I2=0", "K2=2", "BE2=1", "BF2=1",
+    "A3=SUR", "B3=P ", "E3=0", "G3=1", "I3=0", "K3=1", "BF3=1"};
+// clang-format on
 
 class MeetingSeason : public meeting::MeetingFixture {
 protected:
@@ -293,6 +312,26 @@ protected:
                        "WHERE id_pru = ? ORDER BY puesto",
                        {QString::fromLatin1(t.key) + kSprint}),
                   placed);
+    }
+
+    // Step 2: the team points and medal workbooks of the second tournament, written where
+    // the secretary chooses and read back.
+    void teamWorkbooks(results::FormRes& w)
+    {
+        for (const auto& [command, file, expected] :
+             {std::tuple{w.CmdPun, "puntaje clausura.xlsx", &kClosingPoints},
+              std::tuple{w.CmdMed, "medallero clausura.xlsx", &kClosingMedals}}) {
+            const QString path = baseFolder() + file;
+            seams.fileAnswers.push_back(path);
+            command->trigger();
+            EXPECT_EQ(takeMessages(), QStringList{});
+            QString error;
+            const std::optional<platform::workbook::Sheet> sheet = platform::workbook::readWorkbook(
+                path, &error, platform::workbook::SheetToRead::First);
+            ASSERT_TRUE(sheet) << error.toStdString();
+            EXPECT_EQ(QStringList{sheet->name} + testing_support::sheetCells(*sheet), *expected);
+        }
+        seams.openedUrls.clear();
     }
 
     // Step 3: "Marcas" of the main menu on the men's 100: the season's marks by value.
@@ -483,7 +522,10 @@ TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
             createTournament(tor, kClosing);
             inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) { importEntries(w); });
             EXPECT_EQ(sprintEntries(kClosing), expectedEntries());
-            inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) { typeSprint(w, 1); });
+            inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) {
+                typeSprint(w, 1);
+                teamWorkbooks(w);
+            });
             goToTournament(tor, kOpening.key);
             inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) { typeSprint(w, 0); });
             printCredentials(tor);
