@@ -18,6 +18,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/report/PdfText.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/workbook/Sheet.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/WorkbookWriter.h"
@@ -314,6 +315,37 @@ protected:
                   placed);
     }
 
+    // Step 2: the judges' blank sheet of the second tournament's 100, printed to PDF from
+    // the preview: one empty row a sprinter and two spare ones.
+    void blankSheet(results::FormRes& w)
+    {
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, "100");
+        choose(w.List_Ser, "Final_A");
+        const QString pdf = baseFolder() + "planilla en blanco.pdf";
+        seams.onNext<platform::report::PreviewWindow>([&](platform::report::PreviewWindow& p) {
+            seams.fileAnswers.push_back(pdf);
+            p.CmdPdf->trigger();
+            return int(QDialog::Rejected);
+        });
+        w.planiblanco->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(pdfLines(pdf),
+                  QStringList({"Pagina: 1 De 1", "Torneo Clausura",
+                               "Desde El 16/05/2026 Hasta El 16/05/2026 En ARG",
+                               "Hora: Fecha: 16/05/2026",
+                               "Mayores-M-100-Electronico-Final_A Total de Atletas: 4",
+                               QString::fromUtf8("Temperatura: °C Viento: mts./seg. Humedad: % "
+                                                 "Presión: h.p."),
+                               QString::fromUtf8("N° Apellido y Nombre Nacimiento Equipo And "
+                                                 "Marca Puesto")}) +
+                      QStringList(kRunnerCount + 2, "/ /") +
+                      QStringList{QString::fromUtf8("Juez Jefe de Llegada Juez Jefe De "
+                                                    "Cronometradores Arbitro Locución | Premio | "
+                                                    "Resultado")});
+    }
+
     // Step 2: the team points and medal workbooks of the second tournament, written where
     // the secretary chooses and read back.
     void teamWorkbooks(results::FormRes& w)
@@ -523,6 +555,7 @@ TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
             inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) { importEntries(w); });
             EXPECT_EQ(sprintEntries(kClosing), expectedEntries());
             inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) {
+                blankSheet(w);
                 typeSprint(w, 1);
                 teamWorkbooks(w);
             });
