@@ -26,12 +26,14 @@
 #include "results/FormRes.h"
 #include "shell/FormMenWindow.h"
 #include "support/GridEditing.h"
+#include "support/LibreOffice.h"
 #include "support/WindowLists.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +42,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <tuple>
 
 using testing_support::choose;
@@ -529,18 +532,11 @@ protected:
         EXPECT_EQ(everyStoredRow(), before);
     }
 
-    platform::workbook::Sheet exported;
-};
-
-} // namespace
-
-TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
-{
-    QStringList stored;
-    runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
-        // The first password; the photo-finish folders stay unchosen this season.
-        EXPECT_EQ(takeMessages(), QStringList{shown("La contraseña se ha cambiado correctamente")} +
-                                      kStartMessages);
+    // Step 1 and the second tournament's results: both tournaments, the athletes, the
+    // entries of the first typed, exported and received into the second, whose 100 is run,
+    // its sheet printed and its team workbooks written.
+    void startTheSeason(shell::FormMenWindow& men)
+    {
         inWindow<tournaments::FormTor>(
             men.tor, [&](tournaments::FormTor& tor) { createTournament(tor, kOpening); });
         inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) { createAthletes(w); });
@@ -559,6 +555,27 @@ TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
                 typeSprint(w, 1);
                 teamWorkbooks(w);
             });
+        });
+    }
+
+    platform::workbook::Sheet exported;
+};
+
+// The same season read by the spreadsheet program: LibreOffice opens the team workbooks
+// the second tournament wrote and works their totals out again.
+class HeavyMeetingSeason : public MeetingSeason {};
+
+} // namespace
+
+TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
+{
+    QStringList stored;
+    runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
+        // The first password; the photo-finish folders stay unchosen this season.
+        EXPECT_EQ(takeMessages(), QStringList{shown("La contraseña se ha cambiado correctamente")} +
+                                      kStartMessages);
+        startTheSeason(men);
+        inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
             goToTournament(tor, kOpening.key);
             inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) { typeSprint(w, 0); });
             printCredentials(tor);
@@ -582,6 +599,34 @@ TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
         browseMarks(men);
     });
     takeMessages();
+}
+
+TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheTeamWorkbooksOfTheSecondTournament)
+{
+    runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
+        takeMessages(); // as the season's start says
+        startTheSeason(men);
+    });
+    EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("csv");
+    ASSERT_TRUE(QDir().mkpath(csv));
+    const QString failure = testing_support::convertToCsv(
+        {baseFolder() + "puntaje clausura.xlsx", baseFolder() + "medallero clausura.xlsx"}, csv,
+        dir.filePath("profile"), true);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(testing_support::csvLines(csv + "/puntaje clausura.csv"),
+              QStringList({R"("PUNTAJE DEL TORNEO CLAUSURA","M-100 Electronico Final_A",,,)"
+                           R"("TOTALES",,"MASCULINOS",,"FEMENINOS")",
+                           R"("RIO",15.5,,,15.5,,15.5,,0)", R"("SUR",11.5,,,11.5,,11.5,,0)"}));
+    // The medal table counts each team's medals in two helper columns, BE and BF, out of
+    // sight at the end of the sheet's 58 columns.
+    EXPECT_EQ(testing_support::csvLines(csv + "/medallero clausura.csv"),
+              QStringList({R"("MEDALLERO DEL TORNEO CLAUSURA","M-100 Electronico Final_A",,,)"
+                           R"("TOTAL ORO",,"TOTAL PLATA",,"TOTAL BRONCE",,"TOTAL GENERAL")" +
+                               QString(47, u','),
+                           R"("RIO","O P ",,,1,,1,,0,,2)" + QString(46, u',') + "1,1",
+                           R"("SUR","P ",,,0,,1,,0,,1)" + QString(47, u',') + "1"}));
 }
 
 } // namespace season
