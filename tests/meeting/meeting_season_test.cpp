@@ -22,6 +22,7 @@
 #include "platform/workbook/Sheet.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/WorkbookWriter.h"
+#include "reports/FormRep.h"
 #include "reports/TeamSheets.h"
 #include "results/FormRes.h"
 #include "shell/FormMenWindow.h"
@@ -137,6 +138,27 @@ const QStringList kClosingMedals = {
     "A2=RIO", "B2=O P ", "E2=1", "G2=1", "I2=0", "K2=2", "BE2=1", "BF2=1",
     "A3=SUR", "B3=P ", "E3=0", "G3=1", "I3=0", "K3=1", "BF3=1"};
 // clang-format on
+// The second tournament's results workbook: the heading, then the 100 by place (no bibs
+// were given; day and month of birth unknown).
+QStringList closingResults()
+{
+    const QString event = QStringLiteral("Mayores-100--Electronico-Final_A");
+    QStringList cells{"C1=Resultados de  Torneo Clausura", "C3=" + event};
+    int row = 4;
+    for (int i : {2, 0, 3, 1}) {
+        const QString r = QString::number(row++);
+        cells << "A" + r + "=" + kRunners[i].place[1] << "C" + r + "=" + name(i)
+              << "D" + r + "=--" + kRunners[i].year << "E" + r + "=" + club(i) << "F" + r + "=ASR"
+              << "G" + r + "=FSF"
+              << "H" + r + "=ARG"
+              << "I" + r + "=" + kRunners[i].time[1] << "J" + r + "=" + event << "K" + r + "=M";
+    }
+    return cells;
+}
+const QStringList kClosingTimetable = {
+    "A1=Fecha",     "B1=Hora",      "C1=Prueba",   "D1=Serie",     "E1=Sexo",
+    "F1=Combinada", "G1=Categoria", "H1=Planilla", "I1=Resultado", "A2=16/05/2026",
+    "C2=100",       "D2=Final_A",   "E2=Varones",  "G2=Mayores"};
 
 class MeetingSeason : public meeting::MeetingFixture {
 protected:
@@ -369,6 +391,40 @@ protected:
         seams.openedUrls.clear();
     }
 
+    // Step 2: from the report window of the second tournament's results, its results and
+    // its timetable workbook, each written over a template of the base folder and opened.
+    void resultsAndTimetableWorkbooks(results::FormRes& w)
+    {
+        inWindow<reports::FormRep>(w.CmdResRes, [&](reports::FormRep& r) {
+            for (const auto& [button, files, expected] :
+                 {std::tuple{r.cmdResultadosExcel,
+                             std::pair{platform::files::kResultsWorkbookTemplate,
+                                       platform::files::kResultsWorkbookCopy},
+                             closingResults()},
+                  std::tuple{r.cmdProgramaHorario,
+                             std::pair{platform::files::kTimetableTemplate,
+                                       platform::files::kTimetableCopy},
+                             kClosingTimetable}}) {
+                platform::workbook::Sheet form;
+                form.name = "Hoja1";
+                QString error;
+                ASSERT_TRUE(platform::workbook::writeWorkbook(baseFolder() + files.first + ".xlsx",
+                                                              form, &error))
+                    << error.toStdString();
+                button->click();
+                EXPECT_EQ(takeMessages(), QStringList{});
+                const QString copy = baseFolder() + files.second + ".xlsx";
+                EXPECT_EQ(seams.openedUrls.value(0), QUrl::fromLocalFile(copy));
+                seams.openedUrls.clear();
+                const std::optional<platform::workbook::Sheet> sheet =
+                    platform::workbook::readWorkbook(copy, &error,
+                                                     platform::workbook::SheetToRead::First);
+                ASSERT_TRUE(sheet) << error.toStdString();
+                EXPECT_EQ(testing_support::sheetCells(*sheet), expected);
+            }
+        });
+    }
+
     // Step 3: "Marcas" of the main menu on the men's 100: the season's marks by value.
     void browseMarks(shell::FormMenWindow& men)
     {
@@ -554,6 +610,7 @@ protected:
                 blankSheet(w);
                 typeSprint(w, 1);
                 teamWorkbooks(w);
+                resultsAndTimetableWorkbooks(w);
             });
         });
     }
