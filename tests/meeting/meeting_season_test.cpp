@@ -26,6 +26,7 @@
 #include "reports/TeamSheets.h"
 #include "results/FormRes.h"
 #include "shell/FormMenWindow.h"
+#include "shell/ModuleState.h"
 #include "support/GridEditing.h"
 #include "support/LibreOffice.h"
 #include "support/WindowLists.h"
@@ -541,31 +542,58 @@ protected:
         });
         men.envi->trigger();
         EXPECT_EQ(takeMessages(), QStringList{shown("La base de datos se ha creado con exito")});
-        QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "sent");
-        copy.setDatabaseName(file);
-        ASSERT_TRUE(copy.open());
-        QStringList sent;
-        for (const char* sql :
-             {"SELECT id_tor FROM torneo", "SELECT id_atl FROM atleta ORDER BY id_atl",
-              "SELECT id_atl, marca FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl"}) {
-            QSqlQuery q(copy);
-            EXPECT_TRUE(q.exec(sql)) << sql;
-            while (q.next()) {
-                QStringList cells;
-                for (int c = 0; c < q.record().count(); ++c)
-                    cells << q.value(c).toString();
-                sent << cells.join(u'|');
-            }
-        }
-        copy.close();
-        copy = {};
-        QSqlDatabase::removeDatabase("sent");
+        const QStringList sent = copyRows(
+            file,
+            {"SELECT id_tor FROM torneo", "SELECT id_atl FROM atleta ORDER BY id_atl",
+             "SELECT id_atl, marca FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl"});
         QStringList expected{kOpening.key};
         for (int i = 0; i < kRunnerCount; ++i)
             expected << athleteKey(i);
         for (int i = 0; i < kRunnerCount; ++i)
             expected << athleteKey(i) + u'|' + kRunners[i].time[0];
         EXPECT_EQ(sent, expected);
+    }
+
+    // The rows of `queries` on a copy written by the program, columns "|"-joined.
+    static QStringList copyRows(const QString& file, const QStringList& queries)
+    {
+        QStringList all;
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", "copia");
+            copy.setDatabaseName(file);
+            EXPECT_TRUE(copy.open()) << file.toStdString();
+            for (const QString& sql : queries) {
+                QSqlQuery q(copy);
+                EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+                while (q.next()) {
+                    QStringList cells;
+                    for (int c = 0; c < q.record().count(); ++c)
+                        cells << q.value(c).toString();
+                    all << cells.join(u'|');
+                }
+            }
+            copy.close();
+        }
+        QSqlDatabase::removeDatabase("copia");
+        return all;
+    }
+
+    // Step 4: the marks database of the main window's button: the season's tournaments
+    // (those of 2025 and 2026) with their marks, without the athletes register.
+    void exportMarks(shell::FormMenWindow& men)
+    {
+        men.cmdxls->click();
+        EXPECT_EQ(takeMessages(), QStringList{});
+        QStringList expected{kOpening.key, kClosing.key};
+        for (int t = 0; t < 2; ++t)
+            for (int i = 0; i < kRunnerCount; ++i)
+                expected << QString::fromLatin1(t == 0 ? kOpening.key : kClosing.key) + u'|' +
+                                athleteKey(i) + u'|' + kRunners[i].time[t];
+        EXPECT_EQ(copyRows(shell::dataFile(platform::files::kMarksDatabase),
+                           {"SELECT id_tor FROM torneo ORDER BY id_tor",
+                            "SELECT id_tor, id_atl, marca FROM velocidad_medio_fondo_fondo_tor_atl "
+                            "ORDER BY id_tor, id_atl"}),
+                  expected);
     }
 
     // Step 4: "Reparar" and the title-case conversion: each asks, tells, and leaves every
@@ -640,6 +668,7 @@ TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
         browseMarks(men);
         inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) { historyAndChart(w); });
         sendCopy(men);
+        exportMarks(men);
         repairAndConvert(men);
         stored = everyStoredRow();
     });
