@@ -1,8 +1,8 @@
 #pragma once
 
-// A database of 100,000 athletes and 1,000,000 marks over 10,000 tournaments (2000 to 2025,
-// one in ten indoors), the men's U20 100 m the largest event (200,000 marks), for the
-// benchmarks of the marks queries and the rankings.
+// A marks database for the marks benchmarks: 100,000 athletes, `tournaments` tournaments
+// (2000 to 2025, one in ten indoors) of 100 marks each over twenty events of "Mayores",
+// the men's 100 m the largest.
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
@@ -15,13 +15,12 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-namespace marks_bench {
+namespace bench_marks {
 
-inline constexpr int kAthletes = 100'000;
-inline constexpr int kTournaments = 10'000;
-inline constexpr int kFirstBirthYear = 1960;
-inline constexpr int kBirthYears = 52;
-inline const char* const kCountries[] = {"ARG", "ARG", "ARG", "BRA", "CHI", "URU", "PER", "ESP"};
+constexpr int kAthletes = 100'000;
+constexpr int kFirstBirthYear = 1960;
+constexpr int kBirthYears = 52;
+const char* const kCountries[] = {"ARG", "ARG", "ARG", "BRA", "CHI", "URU", "PER", "ESP"};
 
 // Athlete `i`: men at odd numbers, born in kFirstBirthYear + (i / 2) % kBirthYears.
 inline QString athleteKey(int i)
@@ -45,7 +44,7 @@ struct EventPlan {
 };
 
 // 100 marks per tournament over twenty events, the men's 100 m the largest: 100,000 marks.
-inline const EventPlan kPlan[] = {
+const EventPlan kPlan[] = {
     {"100", "velocidad_medio_fondo_fondo", "velocidad_medio_fondo_fondo_tor_atl", 1, 10},
     {"100", "velocidad_medio_fondo_fondo", "velocidad_medio_fondo_fondo_tor_atl", 0, 8},
     {"200", "velocidad_medio_fondo_fondo", "velocidad_medio_fondo_fondo_tor_atl", 1, 6},
@@ -89,7 +88,7 @@ inline QString windOf(int n)
     return QString::fromLatin1(winds[n % 7]);
 }
 
-inline void fill()
+inline void fillMarks(int tournaments)
 {
     QSqlDatabase db = platform::Database::connection();
     platform::Transaction tx;
@@ -157,7 +156,7 @@ inline void fill()
         entries.insert(table, a);
     }
     int n = 0;
-    for (int t = 0; t < kTournaments; ++t) {
+    for (int t = 0; t < tournaments; ++t) {
         const int year = 2000 + t % 26;
         const QString key = QStringLiteral("ARG-T%1-%2").arg(t).arg(year);
         const QString date = QStringLiteral("%1/%2/%3")
@@ -215,8 +214,9 @@ inline void fill()
     platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
-// The main() of a benchmark program on this database.
-inline int runOnMarksDatabase(int argc, char** argv)
+// The main of a marks benchmark: a database of `tournaments` in a temporary folder, then
+// the benchmarks registered.
+inline int runMarksBenchmarks(int argc, char** argv, int tournaments)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
@@ -225,7 +225,7 @@ inline int runOnMarksDatabase(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    fill();
+    fillMarks(tournaments);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -233,4 +233,4 @@ inline int runOnMarksDatabase(int argc, char** argv)
     return 0;
 }
 
-} // namespace marks_bench
+} // namespace bench_marks

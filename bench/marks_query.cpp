@@ -11,6 +11,9 @@
 
 namespace {
 
+// 1,000,000 marks.
+constexpr int kTournaments = 10'000;
+
 // Argument 0: 0 marks list, 1 ranking, 2 records; argument 1: 0 the year 2024, 1 all time;
 // argument 2: 0 South America, 1 a club.
 void MarksOfTheU20Men100(benchmark::State& state)
@@ -80,5 +83,5 @@ BENCHMARK(DetailsOfTheU20Men100Ranking)
 
 int main(int argc, char** argv)
 {
-    return marks_bench::runOnMarksDatabase(argc, argv);
+    return bench_marks::runMarksBenchmarks(argc, argv, kTournaments);
 }

@@ -8,6 +8,9 @@
 
 namespace {
 
+// 1,000,000 marks.
+constexpr int kTournaments = 10'000;
+
 // Argument: 0 South America, 1 a club.
 void RankingOfMen100(benchmark::State& state)
 {
@@ -37,5 +40,5 @@ BENCHMARK(RankingOfMen100)->Arg(0)->Arg(1)->ArgName("club")->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    return marks_bench::runOnMarksDatabase(argc, argv);
+    return bench_marks::runMarksBenchmarks(argc, argv, kTournaments);
 }

@@ -3,11 +3,14 @@
 #include "athletes/AthleteRecord.h"
 #include "athletes/FormAtle.h"
 #include "athletes/Register.h"
+#include "credentials/AthleteMarksReportBody.h"
 #include "credentials/FormCapImg.h"
 #include "credentials/FormCre.h"
 #include "credentials/FormDetAtl.h"
 #include "credentials/FormGra.h"
 #include "credentials/PhotoButtons.h"
+#include "reports/ReportActions.h"
+#include "reports/ReportModes.h"
 #include "shell/Launchers.h"
 #include "tournaments/TournamentActions.h"
 
@@ -30,6 +33,7 @@ void registerWindows()
                               [] { openFromAthletesWindow(athletes::formAtle()); });
     tournaments::registerTournamentAction(QStringLiteral("CmdCred"), openFromTournament);
     shell::registerMenuAction(QStringLiteral("FormAtle.CmdDet"), openMarksHistory);
+    reports::registerReportBody(reports::AthleteMarks, athleteMarksReportBody);
 }
 
 } // namespace credentials

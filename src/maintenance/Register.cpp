@@ -1,9 +1,11 @@
 #include "maintenance/Register.h"
 
+#include "maintenance/Backups.h"
 #include "maintenance/DatabaseRepair.h"
 #include "maintenance/DownloadFiles.h"
 #include "maintenance/FormFTP.h"
 #include "maintenance/LicenceTeamCodes.h"
+#include "maintenance/ReceiveDatabase.h"
 #include "maintenance/SheetSynchronisation.h"
 #include "maintenance/TitleCaseConversion.h"
 #include "shell/Launchers.h"
@@ -23,6 +25,9 @@ void registerWindows()
     shell::registerMenuAction(QStringLiteral("cmdinfoatllic"), importTeamCodesOfFederation);
     tournaments::registerTournamentAction(QStringLiteral("cmd_update_datos_atletas"),
                                           importTeamCodesOfTournament);
+    shell::registerMenuAction(QStringLiteral("rec"), receiveDatabase);
+    shell::registerMenuAction(QStringLiteral("GenCopSeg"), generateBackup);
+    shell::registerMenuAction(QStringLiteral("ResCoSeg"), restoreBackup);
 }
 
 } // namespace maintenance

@@ -1,6 +1,8 @@
 // The marks browser: its controls, menus and handlers.
 #include "marks/MarksBrowser.h"
 
+#include "marks/FormMar.h"
+
 #include "catalogue/ScopeListCombo.h"
 #include "marks/MarksBrowserParts.h"
 #include "marks/MarksBrowserRules.h"
@@ -271,13 +273,7 @@ void FormDetMar::wire()
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { headerClicked(column); });
 
-    // The manual marks register is a window of its own, registered when it exists.
-    platform::onChosen(CmdAct, this, [] {
-        if (const shell::Action open = shell::menuAction(QStringLiteral("FormDetMar.CmdAct")))
-            open();
-    });
-    platform::setControlEnabled(CmdAct,
-                                bool(shell::menuAction(QStringLiteral("FormDetMar.CmdAct"))));
+    platform::onChosen(CmdAct, this, [this] { openManualMarks(*this); });
     platform::onChosen(cmdRep, this, [this] { openReports(); });
     platform::onChosen(Cmdayu, this, [] { shell::openHelp(QStringLiteral("Marcas")); });
 }
@@ -436,6 +432,7 @@ void openMarksFromResults(results::FormRes& window)
         choice.timing = window.List_Cron_Com->currentText();
     shell::FormMen().AuxMarca = auxMarcaOf(Mode::MarksFromResults);
     FormDetMar browser(&window);
+    browser.setResultsWindow(&window);
     browser.load(choice);
     platform::seams::execModal(browser);
 }

@@ -64,7 +64,12 @@ public:
     // The statement of the last load (its `where` for the details of a row).
     const std::optional<Statement>& statement() const { return m_statement; }
     int ColBus() const { return m_colBus; }
+    // The results window the browser was opened from ("Cargar otras marcas"), else null.
+    results::FormRes* resultsWindow() const { return m_resultsWindow; }
+    void setResultsWindow(results::FormRes* window) { m_resultsWindow = window; }
     QString titleWord() const { return m_titu; }
+    // The lists hold the results window's event alone (mode "MARCASRESULTADOS").
+    bool lockedToResults() const { return m_fromResults; }
 
     QString AuxSub, AuxEst;
 
@@ -118,6 +123,7 @@ private:
     QString m_auxMarca; // the mode as the opener set it
     Mode m_mode = Mode::Marks;
     QString m_resultsEvent; // the results window's event, in its marks list
+    results::FormRes* m_resultsWindow = nullptr;
     QString m_titu;
     int m_colBus = 1;
     bool m_ranking = false;

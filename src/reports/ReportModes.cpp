@@ -40,6 +40,10 @@ ReportModeSetup reportModeSetup(int mode, const QString& marksMode, const QStrin
                 s.fileName = QString::fromLatin1(kind.file);
                 s.currentRecordSelected = true;
             }
+        // The marks list of the results window's event is a marks list too: saved where
+        // the main menu's marks list is, not lost.
+        if (marksMode == QLatin1String("MARCASRESULTADOS"))
+            s.fileName = QStringLiteral("MejoresMarcas.RTF");
         s.shownControls = kFilterFrame + QStringList{"CatAct", "RefSigl"};
         break;
     case Results:

@@ -465,7 +465,10 @@ void Rut_Copia_Seguridad()
 {
     if (!question(QString::fromUtf8("¿ Desea Generar la copia de seguridad ?")))
         return;
-    platform::Database::backupTo(dataFile(platform::files::kExitBackup));
+    // The user asked for the copy: a failure is told before the exit goes on.
+    QString error;
+    if (!platform::Database::backupTo(dataFile(platform::files::kExitBackup), &error))
+        notice(QString::fromUtf8("No se pudo generar la copia de seguridad: ") + error);
 }
 
 } // namespace shell

@@ -83,7 +83,7 @@ private:
 void setStatusLine(const QString& text);
 
 // The backup offer of the exit: asks, and on "Aceptar" copies the database to the
-// exit backup file; a failing copy is ignored.
+// exit backup file; a failing copy is told, and the exit goes on.
 void Rut_Copia_Seguridad();
 
 } // namespace shell

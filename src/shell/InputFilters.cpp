@@ -1,6 +1,7 @@
 #include "shell/InputFilters.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QWidget>
 
@@ -83,6 +84,21 @@ int Entrada_Nombre(int key)
 void installKeyFilter(QWidget* box, KeyFilter filter)
 {
     box->installEventFilter(new KeyFilterObject(box, filter));
+}
+
+bool typeIntoDateBox(QLineEdit* box, const QKeyEvent& key)
+{
+    // Shortcuts (Ctrl+A, Ctrl+V...), Backspace and Delete work as in any box.
+    if (!typesCharacter(key))
+        return false;
+    const QChar c = key.text().at(0);
+    if (Entrada_Fecha(c.unicode()) == 0)
+        return true;
+    const auto length = box->text().size();
+    if (c.isDigit() && !box->hasSelectedText() && box->cursorPosition() == length &&
+        (length == 2 || length == 5))
+        box->insert(QStringLiteral("/"));
+    return false;
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace shell {
@@ -25,5 +26,10 @@ bool typesCharacter(const QKeyEvent& key);
 // Drops every typed character of `box` that `filter` refuses. Keys that type nothing
 // (arrows, Delete, shortcuts) are not filtered.
 void installKeyFilter(QWidget* box, KeyFilter filter);
+
+// A key pressed in a date box ("dd/mm/yyyy"): Entrada_Fecha's keys only, and a digit typed
+// at the end of a box holding 2 or 5 characters gets its "/" first, so that eight digits
+// give day/month/year. True when the key is to be dropped.
+bool typeIntoDateBox(QLineEdit* box, const QKeyEvent& key);
 
 } // namespace shell

@@ -7,9 +7,8 @@
 namespace shell {
 namespace {
 
-void addMissingColumns(const QString& table, const QStringList& columns)
+void addMissingColumns(QSqlDatabase db, const QString& table, const QStringList& columns)
 {
-    QSqlDatabase db = platform::Database::connection();
     const QStringList present = platform::schema::existingColumns(db, table);
     if (present.isEmpty())
         return; // no such table, or unreadable: leave it alone
@@ -29,16 +28,27 @@ void addMissingColumns(const QString& table, const QStringList& columns)
 
 void Rut_Act_Tab_Torneo()
 {
-    addMissingColumns(QStringLiteral("torneo"), {"web", "email", "controlpista", "horario", "vivo",
-                                                 "atletas_x_prueba", "wma"});
+    Rut_Act_Tab_Torneo(platform::Database::connection());
 }
 
 void Rut_Act_Tab_Pruebas()
 {
-    addMissingColumns(QStringLiteral("posta_tor_atl"),
+    Rut_Act_Tab_Pruebas(platform::Database::connection());
+}
+
+void Rut_Act_Tab_Torneo(QSqlDatabase db)
+{
+    addMissingColumns(
+        db, QStringLiteral("torneo"),
+        {"web", "email", "controlpista", "horario", "vivo", "atletas_x_prueba", "wma"});
+}
+
+void Rut_Act_Tab_Pruebas(QSqlDatabase db)
+{
+    addMissingColumns(db, QStringLiteral("posta_tor_atl"),
                       {"id_atl_5", "id_atl_6", "id_atl_7", "id_atl_8"});
-    addMissingColumns(QStringLiteral("marcha_tor_atl"), {"puntos"});
-    addMissingColumns(QStringLiteral("marcha"), {"combinada"});
+    addMissingColumns(db, QStringLiteral("marcha_tor_atl"), {"puntos"});
+    addMissingColumns(db, QStringLiteral("marcha"), {"combinada"});
 }
 
 } // namespace shell

@@ -162,7 +162,6 @@ private:
     std::optional<QString> repairShown();
     void focusField(QWidget* w);
     // The typing rule of the date boxes; true when the key is refused.
-    bool typeIntoDateBox(QLineEdit* box, const QKeyEvent& key);
     bool isLastRow() const;
     void runAction(const QString& name);
     void enableRegistered(QWidget* button, bool enabled);

@@ -431,7 +431,7 @@ bool FormTor::eventFilter(QObject* watched, QEvent* event)
             if (txtBus->text().size() > 4)
                 CmdBus->click();
         } else if (box == text[4] || box == text[5]) {
-            return typeIntoDateBox(box, *key);
+            return shell::typeIntoDateBox(box, *key);
         }
         break;
     }
@@ -439,23 +439,6 @@ bool FormTor::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-bool FormTor::typeIntoDateBox(QLineEdit* box, const QKeyEvent& key)
-{
-    // Shortcuts (Ctrl+A, Ctrl+V...), Backspace and Delete work as in any box.
-    if (!shell::typesCharacter(key))
-        return false;
-    const QChar c = key.text().at(0);
-    if (shell::Entrada_Fecha(c.unicode()) == 0)
-        return true;
-    // Eight digits typed one after the other give dd/mm/yyyy: the "/" comes by itself
-    // before the third and the fifth digit typed at the end of the box.
-    const auto length = box->text().size();
-    if (c.isDigit() && !box->hasSelectedText() && box->cursorPosition() == length &&
-        (length == 2 || length == 5))
-        box->insert(QStringLiteral("/"));
-    return false;
 }
 
 void FormTor::keyPressEvent(QKeyEvent* event)

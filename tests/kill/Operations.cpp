@@ -20,9 +20,12 @@
 #include "heats/CarriedPlaces.h"
 #include "heats/Distribution.h"
 #include "heats/Lanes.h"
+#include "maintenance/Backups.h"
 #include "maintenance/OrphanSweep.h"
+#include "maintenance/ReceivedMerge.h"
 #include "maintenance/SheetSynchronisation.h"
 #include "maintenance/TitleCaseConversion.h"
+#include "marks/ManualMarksStore.h"
 #include "photofinish/ResultImport.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
@@ -71,6 +74,54 @@ qint64 rowsWhere(const CheckedFile& f, const QStringList& tables, const QString&
                           .arg(platform::quoteIdentifier(t), where),
                       params);
     return n;
+}
+
+// A file beside the checked one, written by another program's connection.
+QString besideDatabase(const QString& name)
+{
+    return QFileInfo(platform::Database::filePath()).absolutePath() + u'/' + name;
+}
+
+bool runOnFile(const QString& file, const QByteArray& script, QString* error)
+{
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return ok;
+}
+
+const QString kReceivedTournament = QStringLiteral("ARG-SFE-20/03/2026-Recibido");
+constexpr int kReceivedAthletes = 3000;
+
+// An exchange file from another installation: one tournament, its athletes and their
+// entries in the hundred metres.
+QByteArray receivedFileScript()
+{
+    const QByteArray t = kReceivedTournament.toUtf8();
+    QByteArray script = "BEGIN;"
+                        "CREATE TABLE torneo (id_tor TEXT, Nombre TEXT, Inicio TEXT, Fin TEXT, "
+                        "Automatico TEXT, vivo TEXT);"
+                        "CREATE TABLE atleta (id_atl TEXT, Nombre TEXT, Club TEXT, asociacion "
+                        "TEXT, federacionpro TEXT, federacionnac TEXT);"
+                        "CREATE TABLE velocidad_medio_fondo_fondo (id_pru TEXT, nombre TEXT);"
+                        "CREATE TABLE velocidad_medio_fondo_fondo_tor_atl (id_pru TEXT, id_atl "
+                        "TEXT, id_tor TEXT, marca TEXT);"
+                        "INSERT INTO torneo VALUES ('" +
+                        t +
+                        "', 'Recibido', '20/03/2026', '20/03/2026', 'X', 'S');"
+                        "INSERT INTO velocidad_medio_fondo_fondo VALUES ('" +
+                        t + "-M-100-Final_A', '100');";
+    for (int i = 0; i < kReceivedAthletes; ++i) {
+        const QByteArray a = "REC-" + QByteArray::number(i);
+        script += "INSERT INTO atleta VALUES ('" + a + "', 'Recibido " + a +
+                  "', 'C', 'A', 'P', 'N');"
+                  "INSERT INTO velocidad_medio_fondo_fondo_tor_atl VALUES ('" +
+                  t + "-M-100-Final_A', '" + a + "', '" + t + "', '10.5');";
+    }
+    return script + "COMMIT;";
 }
 
 qint64 athleteRow(const CheckedFile& f, const QString& key)
@@ -229,6 +280,40 @@ QByteArray decathlonHundredFile()
 }
 
 } // namespace
+
+// A hand-entered mark as the register's boxes hold it.
+marks::manual::ManualMark handEntered(const QString& type, const QString& event)
+{
+    marks::manual::ManualMark m;
+    m.eventType = type;
+    m.event = event;
+    m.category = QStringLiteral("Mayores");
+    m.sex = QStringLiteral("M");
+    m.athleteKey = prog::athleteKey(1);
+    m.name = QStringLiteral("Mano");
+    m.place = QStringLiteral("ROS");
+    m.date = QStringLiteral("02/02/2025");
+    m.mark = QStringLiteral("10.44");
+    m.wind = QStringLiteral("+0.1");
+    m.distance = QStringLiteral("20000");
+    m.timing = QStringLiteral("Manual");
+    return m;
+}
+
+qint64 handRows(const CheckedFile& f, const QString& table, const QString& key,
+                const QString& also = QStringLiteral("1"), const QVariantList& params = {})
+{
+    const QString column =
+        table == QLatin1String("torneo") ? QStringLiteral("id_tor") : QStringLiteral("id_pru");
+    return rowsWhere(f, {table}, column + QStringLiteral(" = ? AND ") + also,
+                     QVariantList{key} + params);
+}
+
+bool stored(const marks::manual::StoreResult& r, QString* error)
+{
+    *error = r.error;
+    return r.status == marks::manual::StoreResult::Status::Done;
+}
 
 const std::vector<Operation>& operations()
 {
@@ -773,6 +858,55 @@ const std::vector<Operation>& operations()
          },
          moved},
 
+        {"hand-entered mark added",
+         // The register's "Guardar" of a new 100 m: pseudo-tournament, event, entry, log.
+         [](QString* error) {
+             return stored(marks::manual::addMark(handEntered("VELOCIDAD", "100")), error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = QStringLiteral("1200");
+             return Counts{handRows(f, "torneo", key, "Automatico = '-'"),
+                           handRows(f, "velocidad_medio_fondo_fondo", key),
+                           handRows(f, kSprints, key, "id_tor = ?", {key}), logRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{1, 1, 1, b[3] + 1};
+         }},
+
+        {"hand-entered mark modified",
+         // A hand-entered walk rewritten: its place, its event row's date, its mark.
+         [](QString* error) {
+             const QString key = QStringLiteral("1000");
+             return stored(marks::manual::modifyMark(handEntered("Marcha", "Marcha"),
+                                                     {QStringLiteral("URU-1000"), key, key}),
+                           error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = QStringLiteral("1000");
+             return Counts{handRows(f, "torneo", key, "lugar = 'ROS'"),
+                           handRows(f, "marcha", key, "fecha = '02/02/2025'"),
+                           handRows(f, "marcha_tor_atl", key, "marca = '10.44'"), logRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{1, 1, 1, b[3] + 1};
+         }},
+
+        {"hand-entered mark removed",
+         [](QString* error) {
+             const QString key = QStringLiteral("1001");
+             return stored(
+                 marks::manual::removeMark("Marcha", {QStringLiteral("URU-1001"), key, key}, "X"),
+                 error);
+         },
+         [](const CheckedFile& f) {
+             const QString key = QStringLiteral("1001");
+             return Counts{handRows(f, "torneo", key), handRows(f, "marcha", key),
+                           handRows(f, "marcha_tor_atl", key), logRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{0, 0, 0, b[3] + 1};
+         }},
+
         {"orphan sweep",
          // "Reparar"'s sweep: the hand-entered marks of athletes no longer registered, with
          // their pseudo-tournaments, the events without entries, the entries without event.
@@ -852,6 +986,46 @@ const std::vector<Operation>& operations()
          },
          [](const Counts& b) {
              return Counts{0, b[0] + b[1] + kSyncedNewAthletes, kSyncedNewAthletes};
+         }},
+
+        {"received merge",
+         // "Recibir": the tournament, every athlete and every entry of the file, or nothing.
+         [](QString* error) {
+             const QString file = besideDatabase(QStringLiteral("recibido.db"));
+             QFile::remove(file);
+             if (!runOnFile(file, receivedFileScript(), error))
+                 return false;
+             const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
+             *error = out.error;
+             return out.status == maintenance::MergeOutcome::Merged;
+         },
+         [](const CheckedFile& f) {
+             return Counts{tournamentRow(f, kReceivedTournament),
+                           rowsWhere(f, {"atleta"}, "id_atl LIKE 'REC-%'", {}),
+                           entriesOf(f, kReceivedTournament)};
+         },
+         [](const Counts& b) {
+             return Counts{b[0] + 1, b[1] + kReceivedAthletes, b[2] + kReceivedAthletes};
+         }},
+
+        {"backup restore",
+         // "Restaurar Copia de seguridad": the working file becomes the backup whole (an
+         // athlete fewer, a tournament more), or stays.
+         [](QString* error) {
+             const QString file = besideDatabase(QStringLiteral("copia.db"));
+             if (!platform::Database::backupTo(file, error))
+                 return false;
+             const QByteArray script = "DELETE FROM atleta WHERE id_atl = '" +
+                                       kKeptAthlete.toUtf8() +
+                                       "'; INSERT INTO torneo (id_tor, nombre) VALUES "
+                                       "('RESTAURADO', 'Restaurado');";
+             return runOnFile(file, script, error) && maintenance::restoreFrom(file, error);
+         },
+         [](const CheckedFile& f) {
+             return Counts{athleteRow(f, kKeptAthlete), tournamentRow(f, "RESTAURADO")};
+         },
+         [](const Counts&) {
+             return Counts{0, 1};
          }},
 
         {"title case",

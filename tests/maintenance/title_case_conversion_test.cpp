@@ -58,8 +58,9 @@ protected:
         if (accept)
             answerNext(true);
         men.MenbaseConv->trigger();
-        if (accept)
+        if (accept) {
             EXPECT_EQ(men.men2(), "");
+        }
     }
     static QStringList rows()
     {

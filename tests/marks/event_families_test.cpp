@@ -41,8 +41,9 @@ TEST(EventFamilies, TheTenTestsInTheirOrder)
     for (const auto& c : cases) {
         const QString event = QString::fromUtf8(c.event);
         EXPECT_EQ(familyOf(event), c.family) << c.event;
-        if (c.family)
+        if (c.family) {
             EXPECT_EQ(eventTypeOf(*c.family), QString::fromLatin1(c.type)) << c.event;
+        }
     }
 }
 

@@ -372,7 +372,7 @@ TEST_F(MarksBrowserTest, MenusOpenTheBrowserInTheirModes)
         ASSERT_TRUE(action) << item;
         action();
         EXPECT_EQ(caption, title) << item;
-        EXPECT_FALSE(actualizar);
+        EXPECT_TRUE(actualizar);
         EXPECT_EQ(shell::FormMen().AuxTabla, "VELOCIDAD");
     }
     EXPECT_TRUE(results::resultsCommand("CmdMar"));

@@ -69,6 +69,8 @@ TEST_F(ReportRulesTest, EachModeHasItsCaptionFileAndFilters)
          marksFilters},
         {0, "RANKING", "Ranking Cba / Todas 2024-E-S", "Ranking.RTF", true, false, marksFilters},
         {0, "RECORDS", "Records Cba / Todas 2024-E-S", "Records.RTF", true, false, marksFilters},
+        {0, "MARCASRESULTADOS", "Cba / Todas 2024-E-S", "MejoresMarcas.RTF", false, false,
+         marksFilters},
         {0, "records", "Cba / Todas 2024-E-S", "", false, false, marksFilters},
         {0, "", "Cba / Todas 2024-E-S", "", false, false, marksFilters},
         {1,

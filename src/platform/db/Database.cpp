@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <filesystem>
 #include <sqlite3.h>
 
 namespace platform {
@@ -85,6 +86,9 @@ QSqlDatabase Database::openConnection(const QString& filePath, const QString& co
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(filePath);
+    // Lets ATTACH take a "file:...?mode=ro" name, so that a file from outside is only read.
+    // A plain path (every path the program opens) means what it always meant.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!db.open()) {
         if (error)
             *error = refusalOf(db);
@@ -210,23 +214,35 @@ bool Database::backupTo(const QString& targetPath, QString* error)
         sqlite3_backup* b = sqlite3_backup_init(target, "main", source, "main");
         if (b) {
             sqlite3_backup_step(b, -1);
-            sqlite3_backup_finish(b);
+            // The copy's outcome is the one finish returns; the target's own error code
+            // is reset by then.
+            rc = sqlite3_backup_finish(b);
+        } else {
+            rc = sqlite3_errcode(target);
         }
-        rc = sqlite3_errcode(target);
         // A copy is a single self-contained file.
-        sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     }
-    if (rc != SQLITE_OK && error)
-        *error = QString::fromUtf8(sqlite3_errmsg(target));
+    if (rc != SQLITE_OK && error) {
+        const QString message = QString::fromUtf8(target ? sqlite3_errmsg(target) : "");
+        *error = message.isEmpty() || message == QLatin1String("not an error")
+                     ? QString::fromUtf8(sqlite3_errstr(rc))
+                     : message;
+    }
     sqlite3_close(target);
     if (rc != SQLITE_OK) {
         QFile::remove(partial);
         return false;
     }
-    QFile::remove(targetPath);
-    if (!QFile::rename(partial, targetPath)) {
+    // rename() replaces the target in one step: an earlier backup stays whole until then.
+    std::error_code renameError;
+    std::filesystem::rename(QFile::encodeName(partial).toStdString(),
+                            QFile::encodeName(targetPath).toStdString(), renameError);
+    if (renameError) {
         if (error)
-            *error = QStringLiteral("cannot write %1").arg(targetPath);
+            *error = QStringLiteral("cannot write %1: %2")
+                         .arg(targetPath, QString::fromStdString(renameError.message()));
         QFile::remove(partial);
         return false;
     }

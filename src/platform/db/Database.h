@@ -47,7 +47,8 @@ public:
     static bool reindex(const QSqlDatabase& db, QString* error = nullptr);
 
     // Copies the open database into `targetPath` as one consistent file (never a raw
-    // copy of a live file). Overwrites the target.
+    // copy of a live file). Overwrites the target in one step, so an earlier file there
+    // stays whole when the copy fails; false with the engine's reason then.
     static bool backupTo(const QString& targetPath, QString* error = nullptr);
 };
 

@@ -1,0 +1,74 @@
+// A received exchange file (or a backup to restore): any bytes at all. The inspection
+// refuses or accepts them without writing a byte into the file or beside it; an accepted
+// file gives its lists, and its merge either goes through whole or leaves the working
+// database as it was.
+#include "FuzzInput.h"
+#include "maintenance/ForeignFile.h"
+#include "maintenance/ReceiveDatabase.h"
+#include "maintenance/ReceivedMerge.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+
+#include <QFile>
+
+namespace {
+
+qint64 storedRows()
+{
+    qint64 n = 0;
+    for (const maintenance::MergeStep& step : maintenance::mergeSteps())
+        n += platform::scalar(QStringLiteral("SELECT count(*) FROM %1")
+                                  .arg(platform::quoteIdentifier(step.table)))
+                 .value_or(0)
+                 .toLongLong();
+    return n;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = fuzz::inputBytes(data, size);
+    const QString folder = fuzz::scratchFolder();
+    static const bool opened = platform::Database::open(folder + QStringLiteral("work.db"));
+    FUZZ_CHECK(opened);
+    const QString file = folder + QStringLiteral("envio.db");
+    fuzz::writeFile(file, bytes);
+
+    bool accepted = false;
+    for (const auto* needs : {&maintenance::receivedFileNeeds(), &maintenance::backupNeeds()}) {
+        const maintenance::ForeignFile inspected(file, *needs);
+        if (inspected.refusal()) {
+            FUZZ_CHECK(!inspected.refusal()->isEmpty());
+            continue;
+        }
+        std::vector<maintenance::Row> tournaments, athletes;
+        if (inspected.select("SELECT Nombre, Inicio, Fin, id_tor FROM torneo", tournaments) &&
+            inspected.select("SELECT Nombre, Club, asociacion, federacionpro, federacionnac "
+                             "FROM atleta",
+                             athletes)) {
+            FUZZ_CHECK(maintenance::tournamentList(tournaments).count(QStringLiteral("\r\n")) ==
+                       qsizetype(tournaments.size()));
+            FUZZ_CHECK(maintenance::athleteList(athletes).count(QStringLiteral("\r\n")) <=
+                       qsizetype(athletes.size()));
+        }
+        accepted = accepted || needs == &maintenance::receivedFileNeeds();
+    }
+    if (accepted) {
+        const qint64 before = storedRows();
+        const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
+        if (out.status != maintenance::MergeOutcome::Merged)
+            FUZZ_CHECK(storedRows() == before);
+        for (const maintenance::MergeStep& step : maintenance::mergeSteps())
+            platform::execSql(
+                QStringLiteral("DELETE FROM %1").arg(platform::quoteIdentifier(step.table)));
+    }
+
+    // Only read: the bytes stand, and nothing was left beside them.
+    QFile read(file);
+    FUZZ_CHECK(read.open(QIODevice::ReadOnly) && read.readAll() == bytes);
+    FUZZ_CHECK(!QFile::exists(file + QStringLiteral("-wal")));
+    FUZZ_CHECK(!QFile::exists(file + QStringLiteral("-shm")));
+    FUZZ_CHECK(!QFile::exists(file + QStringLiteral("-journal")));
+    return 0;
+}

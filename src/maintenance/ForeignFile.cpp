@@ -1,0 +1,162 @@
+#include "maintenance/ForeignFile.h"
+
+#include <QFile>
+#include <QUrl>
+#include <sqlite3.h>
+
+namespace maintenance {
+namespace {
+
+constexpr int kHeaderSize = 100;
+constexpr char kMagic[] = "SQLite format 3"; // followed by a zero byte
+
+QString engineError(sqlite3* db)
+{
+    return QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+}
+
+QVariant cell(sqlite3_stmt* s, int column)
+{
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(s, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, column));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, column)),
+                          sqlite3_column_bytes(s, column));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                                 sqlite3_column_bytes(s, column));
+    }
+}
+
+} // namespace
+
+const ForeignFileNeeds& receivedFileNeeds()
+{
+    static const ForeignFileNeeds needs{
+        {"Nombre", "Inicio", "Fin", "id_tor", "vivo"},
+        {"id_atl", "Nombre", "Club", "asociacion", "federacionpro", "federacionnac"}};
+    return needs;
+}
+
+const ForeignFileNeeds& backupNeeds()
+{
+    static const ForeignFileNeeds needs{{"Nombre", "Inicio", "Fin", "id_tor"}, {"id_atl"}};
+    return needs;
+}
+
+QString readOnlyUri(const QString& path)
+{
+    // Percent-encoded, so that "?", "#" or "%" in a folder name stay part of the path.
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+}
+
+ForeignFile::ForeignFile(const QString& path, const ForeignFileNeeds& needs)
+    : m_refusal(check(path, needs))
+{
+}
+
+ForeignFile::~ForeignFile()
+{
+    sqlite3_close(m_db);
+}
+
+std::optional<QString> ForeignFile::check(const QString& path, const ForeignFileNeeds& needs)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("No se pudo leer el archivo: ") + file.errorString();
+    const QByteArray header = file.read(kHeaderSize);
+    file.close();
+    if (header.size() < kHeaderSize || !header.startsWith(QByteArray(kMagic, sizeof kMagic)))
+        return QString::fromUtf8("El archivo no es una base de datos de este programa (una base "
+                                 "de Access u otro archivo no se puede usar).");
+    // Bytes 18 and 19 hold 2 in write-ahead mode: rows still in its "-wal" file would be
+    // missed by a reader that may not write beside it.
+    if (header.at(18) == 2 || header.at(19) == 2)
+        return QString::fromUtf8(
+            "La base de datos está en modo WAL: su archivo \"-wal\" puede guardar datos que "
+            "no se leerían. Pida al remitente una copia hecha por el programa.");
+
+    const QByteArray uri = readOnlyUri(path).toUtf8();
+    if (sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK)
+        return QStringLiteral("No se pudo abrir el archivo: ") + engineError(m_db);
+    // The file's schema is not ours: nothing in it may call a function with side effects.
+    sqlite3_exec(m_db, "PRAGMA trusted_schema=OFF", nullptr, nullptr, nullptr);
+
+    std::vector<Row> rows;
+    QString error;
+    if (!select("PRAGMA quick_check", rows, &error))
+        return QStringLiteral("No se pudo leer el archivo: ") + error;
+    if (rows.empty() || rows.front().empty() || rows.front().front().toString() != "ok")
+        return QString::fromUtf8("La base de datos del archivo está dañada: ") +
+               (rows.empty() || rows.front().empty() ? QString() : rows.front().front().toString());
+
+    for (const char* table : {"torneo", "atleta"}) {
+        const QString sql = QStringLiteral("SELECT type FROM sqlite_schema WHERE name = '%1' "
+                                           "COLLATE NOCASE")
+                                .arg(QLatin1String(table));
+        if (!select(sql.toUtf8().constData(), rows, &error))
+            return QStringLiteral("No se pudo leer el archivo: ") + error;
+        if (rows.empty() || rows.front().front().toString() != QLatin1String("table"))
+            return QStringLiteral("Al archivo le falta la tabla \"%1\".").arg(QLatin1String(table));
+    }
+    if (auto missing = missingColumn("torneo", needs.tournamentColumns))
+        return missing;
+    if (auto missing = missingColumn("atleta", needs.athleteColumns))
+        return missing;
+    return std::nullopt;
+}
+
+std::optional<QString> ForeignFile::missingColumn(const char* table,
+                                                  const QStringList& columns) const
+{
+    std::vector<Row> rows;
+    const QByteArray sql = QByteArray("PRAGMA table_info(") + table + ")";
+    QString error;
+    if (!select(sql.constData(), rows, &error))
+        return QStringLiteral("No se pudo leer el archivo: ") + error;
+    for (const QString& column : columns) {
+        const bool present = std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
+            return r.size() > 1 && r[1].toString().compare(column, Qt::CaseInsensitive) == 0;
+        });
+        if (!present)
+            return QString::fromUtf8("A la tabla \"%1\" del archivo le falta la columna \"%2\" "
+                                     "(quizá fue creado con una versión anterior).")
+                .arg(QLatin1String(table), column);
+    }
+    return std::nullopt;
+}
+
+bool ForeignFile::select(const char* sql, std::vector<Row>& rows, QString* error) const
+{
+    rows.clear();
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = engineError(m_db);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        Row row;
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            row.push_back(cell(s, c));
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) {
+        if (error)
+            *error = engineError(m_db);
+        rows.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace maintenance

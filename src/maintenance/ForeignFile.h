@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+namespace maintenance {
+
+// A database file from outside the program: a received exchange file or a backup to
+// restore. It is only read, on a plain read-only connection with an untrusted schema,
+// never through the program's connection setup (which would switch the file to a
+// write-ahead journal: a write into the sender's file). Before any use it must be an
+// SQLite file in rollback-journal mode that passes the engine's quick check and holds
+// `torneo` and `atleta` as tables with the columns its use reads.
+
+// What a use of the file reads, beyond the two tables.
+struct ForeignFileNeeds {
+    QStringList tournamentColumns;
+    QStringList athleteColumns;
+};
+// The received exchange file: the lists and the merge read these.
+const ForeignFileNeeds& receivedFileNeeds();
+// A backup: older backups may lack the columns the schema upgrade adds.
+const ForeignFileNeeds& backupNeeds();
+
+// The name under which the engine opens `path` only for reading ("file:...?mode=ro").
+QString readOnlyUri(const QString& path);
+
+using Row = std::vector<QVariant>;
+
+class ForeignFile {
+public:
+    ForeignFile(const QString& path, const ForeignFileNeeds& needs);
+    ~ForeignFile();
+    ForeignFile(const ForeignFile&) = delete;
+    ForeignFile& operator=(const ForeignFile&) = delete;
+
+    // Why the file cannot be used, in the words the user is shown; nothing when it can.
+    const std::optional<QString>& refusal() const { return m_refusal; }
+    sqlite3* handle() const { return m_db; }
+
+    // The rows of a statement (no parameters), Null kept as a null QVariant; false with
+    // the engine's reason.
+    bool select(const char* sql, std::vector<Row>& rows, QString* error = nullptr) const;
+
+private:
+    std::optional<QString> check(const QString& path, const ForeignFileNeeds& needs);
+    std::optional<QString> missingColumn(const char* table, const QStringList& columns) const;
+
+    sqlite3* m_db = nullptr;
+    std::optional<QString> m_refusal;
+};
+
+} // namespace maintenance

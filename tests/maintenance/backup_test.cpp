@@ -1,0 +1,165 @@
+// "Generar/Restaurar Copia de seguridad" and the exit backup: the copy, its refusal for a
+// "Limitado" user, the restore of a sound, a damaged and an older backup.
+#include "ReceivedFiles.h"
+#include "maintenance/Backups.h"
+#include "maintenance/Register.h"
+#include "platform/Files.h"
+#include "platform/db/Schema.h"
+#include "shell/FormMenWindow.h"
+#include "signin/SignedIn.h"
+#include "support/SqlRows.h"
+#include "tournaments/TournamentFixture.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace testing_support;
+
+class BackupTest : public TournamentTest {
+protected:
+    void SetUp() override
+    {
+        TournamentTest::SetUp();
+        maintenance::registerWindows();
+        signin::recordSignedIn("ADMINISTRADOR", "Administrador");
+        insertTournament("ARG-CBA-01/03/2026-Nacional", "Copa", "Nacional", "01/03/2026");
+        exec("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-1', 'Ana'), ('ARG-2', 'Ñandú')");
+        seams.answerApart = [this](QDialog& d) -> std::optional<int> {
+            auto* box = dynamic_cast<shell::FormAten*>(&d);
+            if (!box)
+                return std::nullopt;
+            messages << box->men();
+            box->CmdAceMen->trigger();
+            return box->result();
+        };
+    }
+    void TearDown() override
+    {
+        signin::resetSignedIn();
+        TournamentTest::TearDown();
+    }
+
+    static QString backup() { return shell::dataFile(platform::files::kBackup); }
+    static QStringList athletes()
+    {
+        return sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY 1");
+    }
+    static QStringList athletesOf(const QString& file)
+    {
+        QStringList rows;
+        AnotherTool tool(file);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(tool.db, "SELECT id_atl || '|' || nombre FROM atleta ORDER BY 1", -1, &s,
+                           nullptr);
+        while (s && sqlite3_step(s) == SQLITE_ROW)
+            rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(BackupTest, ABackupRestoredBringsBackItsRowsAndLogsBoth)
+{
+    shell::menuAction("GenCopSeg")();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1],
+              shown(QString::fromUtf8("La Copia De Seguridad Se Realizó Correctamente")));
+    EXPECT_EQ(athletesOf(backup()), (QStringList{"ARG-1|Ana", "ARG-2|Ñandú"}));
+    EXPECT_FALSE(QFile::exists(backup() + ".part"));
+    EXPECT_TRUE(runAsAnotherTool(backup(), "PRAGMA quick_check"));
+
+    exec("DELETE FROM atleta WHERE id_atl = 'ARG-1'");
+    exec("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-3', 'Nueva')");
+    const QByteArray backupBytes = fileBytes(backup());
+    messages.clear();
+    shell::menuAction("ResCoSeg")();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1],
+              shown(QString::fromUtf8("La Copia De Seguridad Se Resauró Correctamente")));
+    EXPECT_EQ(athletes(), (QStringList{"ARG-1|Ana", "ARG-2|Ñandú"}));
+    EXPECT_EQ(sqlRows("SELECT Nombre FROM Visor WHERE Nombre LIKE '%Copia de Seguridad%' "
+                      "ORDER BY rowid"),
+              (QStringList{"Genera la Copia de Seguridad", "Restaura la Copia de Seguridad"}));
+    EXPECT_EQ(fileBytes(backup()), backupBytes);
+    // The program's own collation answers for the restored keys.
+    EXPECT_EQ(count("atleta", "nombre = ?", {QString::fromUtf8("ÑANDÚ")}), 1);
+}
+
+TEST_F(BackupTest, ALimitedUserCannotBackUpOrRestore)
+{
+    signin::recordSignedIn("JUEZ", "Limitado");
+    shell::menuAction("GenCopSeg")();
+    shell::menuAction("ResCoSeg")();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(backup()));
+}
+
+TEST_F(BackupTest, ADamagedOrMissingBackupIsRefusedAndTheDatabaseStays)
+{
+    shell::menuAction("ResCoSeg")();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains("No Se Encontró", Qt::CaseInsensitive))
+        << messages[1].toStdString();
+
+    shell::menuAction("GenCopSeg")();
+    QFile f(backup());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(100);
+    f.write(QByteArray(3000, 'x')); // the schema page overwritten
+    f.close();
+    exec("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-3', 'Nueva')");
+    const QStringList before = athletes();
+    messages.clear();
+    shell::menuAction("ResCoSeg")();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains("No Se Pudo Restaurar", Qt::CaseInsensitive))
+        << messages[1].toStdString();
+    EXPECT_EQ(athletes(), before);
+}
+
+TEST_F(BackupTest, AnOlderBackupGainsTheMissingTablesTheUpgradeColumnsAndTheLogRow)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backup()).absolutePath()));
+    writeDatabaseFile(backup(),
+                      "CREATE TABLE torneo (id_tor TEXT COLLATE NOCASE, Nombre TEXT, Inicio TEXT, "
+                      "Fin TEXT, Automatico TEXT);"
+                      "CREATE TABLE atleta (id_atl TEXT COLLATE NOCASE, nombre TEXT);"
+                      "CREATE TABLE posta_tor_atl (id_pru TEXT, id_tor TEXT, id_atl_1 TEXT, "
+                      "id_atl_2 TEXT, id_atl_3 TEXT, id_atl_4 TEXT);"
+                      "INSERT INTO torneo VALUES ('VIEJO', 'Viejo', '01/01/2010', '01/01/2010', "
+                      "'X');"
+                      "INSERT INTO atleta VALUES ('ARG-7', 'Antiguo');");
+    QString error;
+    ASSERT_TRUE(maintenance::restoreFrom(backup(), &error)) << error.toStdString();
+    EXPECT_EQ(athletes(), QStringList{"ARG-7|Antiguo"});
+    const QStringList torneo =
+        platform::schema::existingColumns(platform::Database::connection(), "torneo");
+    EXPECT_TRUE(torneo.contains("vivo") && torneo.contains("wma"))
+        << torneo.join(',').toStdString();
+    EXPECT_TRUE(platform::schema::existingColumns(platform::Database::connection(), "posta_tor_atl")
+                    .contains("id_atl_8"));
+    EXPECT_FALSE(
+        platform::schema::existingColumns(platform::Database::connection(), "Visor").isEmpty());
+    EXPECT_EQ(count("Visor", "Nombre = 'Restaura la Copia de Seguridad'"), 1);
+}
+
+TEST_F(BackupTest, AFailingExitBackupIsToldBeforeTheExitGoesOn)
+{
+    // A folder where the copy should go: it cannot be replaced by a file.
+    ASSERT_TRUE(QDir().mkpath(shell::dataFile(platform::files::kExitBackup)));
+    shell::Rut_Copia_Seguridad();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains("No Se Pudo Generar", Qt::CaseInsensitive))
+        << messages[1].toStdString();
+    EXPECT_FALSE(QFile::exists(shell::dataFile(platform::files::kExitBackup) + ".part"));
+
+    QDir(shell::dataFile(platform::files::kExitBackup)).removeRecursively();
+    messages.clear();
+    shell::Rut_Copia_Seguridad();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(athletesOf(shell::dataFile(platform::files::kExitBackup)),
+              (QStringList{"ARG-1|Ana", "ARG-2|Ñandú"}));
+}

@@ -1,0 +1,353 @@
+// "Recibir": the inspection of the chosen file, the lists, the question and the merge of
+// the file's 21 tables into the working database.
+#include "ReceivedFiles.h"
+#include "maintenance/ForeignFile.h"
+#include "maintenance/ReceiveDatabase.h"
+#include "maintenance/ReceivedMerge.h"
+#include "maintenance/Register.h"
+#include "shell/FormAyu.h"
+#include "support/SqlRows.h"
+#include "tournaments/TournamentFixture.h"
+
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace {
+
+using namespace testing_support;
+
+const QString kSent = QStringLiteral("ARG-CBA-01/03/2026-Nacional");
+const QString kLocal =
+    QStringLiteral("ARG-MZA-05/03/2026-Local"); // a tournament of this installation
+
+// A received file: tournament kSent (vivo "S") with a jump and a walk, a relay, athletes.
+const QByteArray kMeeting =
+    QByteArray(kReceivedTables) + "INSERT INTO torneo VALUES ('" + kSent.toUtf8() +
+    "', 'Copa Recibida', '01/03/2026', '02/03/2026', 'X', 'S');"
+    "INSERT INTO atleta VALUES ('ARG-1', 'Zoe Paz', 'clu', 'aso', 'fp', "
+    "'fn'), ('ARG-2', 'Ana Ruiz', 'CLU', 'ASO', 'FP', 'FN'), "
+    "('ARG-3', 'Luz Sol', 'C', 'A', 'P', 'N');"
+    "INSERT INTO salto VALUES ('" +
+    kSent.toUtf8() +
+    "-F-Largo-Final_A', 'Largo');"
+    "INSERT INTO salto_tor_atl VALUES ('" +
+    kSent.toUtf8() + "-F-Largo-Final_A', 'ARG-1', '" + kSent.toUtf8() + "', '5.10'), ('" +
+    kSent.toUtf8() + "-F-Largo-Final_A', 'ARG-2', '" + kSent.toUtf8() +
+    "', 'DNF');"
+    "INSERT INTO marcha VALUES ('" +
+    kSent.toUtf8() +
+    "-F-20km-Final_A', '20km');"
+    "INSERT INTO marcha_tor_atl VALUES ('" +
+    kSent.toUtf8() + "-F-20km-Final_A', 'ARG-3', '" + kSent.toUtf8() + "', '1:35:00');";
+
+class ReceiveTest : public TournamentTest {
+protected:
+    void SetUp() override
+    {
+        TournamentTest::SetUp();
+        maintenance::registerWindows();
+        file = dir.filePath("envio.db");
+    }
+
+    void write(const QByteArray& script) { writeDatabaseFile(file, script); }
+
+    // Every list window and message window of a receive, answered; the lists' texts kept.
+    void answerReceive(bool accept)
+    {
+        seams.answerApart = [this, accept](QDialog& d) -> std::optional<int> {
+            if (auto* viewer = dynamic_cast<shell::FormAyu*>(&d)) {
+                lists << viewer->windowTitle() + u'\n' + viewer->Men->toPlainText();
+                return QDialog::Accepted;
+            }
+            if (auto* box = dynamic_cast<shell::FormAten*>(&d)) {
+                messages << box->men();
+                (accept ? box->CmdAceMen : box->cmdCerMen)->trigger();
+                return box->result();
+            }
+            return std::nullopt;
+        };
+    }
+    void receive(const QString& chosen)
+    {
+        seams.fileAnswers.push_back(chosen);
+        shell::menuAction(QStringLiteral("rec"))();
+    }
+
+    static QStringList merged()
+    {
+        return sqlRows("SELECT 'torneo', id_tor, Nombre, vivo FROM torneo UNION ALL "
+                       "SELECT 'atleta', id_atl, Nombre, Club FROM atleta UNION ALL "
+                       "SELECT 'salto', id_pru, id_atl, marca FROM salto_tor_atl UNION ALL "
+                       "SELECT 'marcha', id_pru, id_atl, marca FROM marcha_tor_atl UNION ALL "
+                       "SELECT 'posta', id_pru, id_atl_1, id_atl_5 FROM posta_tor_atl "
+                       "ORDER BY 1, 2, 3");
+    }
+
+    QTemporaryDir dir;
+    QString file;
+    QStringList lists;
+};
+
+} // namespace
+
+TEST_F(ReceiveTest, TheInspectionRefusesWhatIsNoSoundExchangeFileAndSaysWhy)
+{
+    struct Case {
+        const char* name;
+        QByteArray script; // run by another tool; empty: `bytes` written as they stand
+        QByteArray bytes;
+        const char* reason; // empty: accepted
+    };
+    const QByteArray good = kMeeting;
+    QByteArray access(512, '\0');
+    access.replace(4, 15, "Standard Jet DB");
+    const std::vector<Case> cases{
+        {"a text file", {}, "Nombre;Club\r\nAna;CLU\r\n", "no es una base de datos"},
+        {"an Access file", {}, access, "no es una base de datos"},
+        {"an empty file", {}, "", "no es una base de datos"},
+        {"no vivo",
+         "CREATE TABLE torneo (id_tor, Nombre, Inicio, Fin); CREATE TABLE atleta "
+         "(id_atl, Nombre, Club, asociacion, federacionpro, federacionnac);",
+         {},
+         "\"vivo\""},
+        {"torneo a view",
+         "CREATE TABLE t (id_tor, Nombre, Inicio, Fin, vivo); CREATE VIEW "
+         "torneo AS SELECT * FROM t; CREATE TABLE atleta (id_atl, Nombre, "
+         "Club, asociacion, federacionpro, federacionnac);",
+         {},
+         "la tabla \"torneo\""},
+        {"no atleta",
+         "CREATE TABLE torneo (id_tor, Nombre, Inicio, Fin, vivo);",
+         {},
+         "la tabla \"atleta\""},
+        {"a write-ahead file", "PRAGMA journal_mode=WAL;" + good, {}, "WAL"},
+        {"a sound file", good, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.script.isEmpty()) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.bytes);
+        } else {
+            write(c.script);
+        }
+        const QByteArray before = fileBytes(file);
+        const maintenance::ForeignFile inspected(file, maintenance::receivedFileNeeds());
+        if (*c.reason)
+            EXPECT_TRUE(inspected.refusal() &&
+                        inspected.refusal()->contains(QString::fromUtf8(c.reason)))
+                << inspected.refusal().value_or("accepted").toStdString();
+        else
+            EXPECT_FALSE(inspected.refusal()) << inspected.refusal()->toStdString();
+        EXPECT_EQ(fileBytes(file), before);
+        EXPECT_FALSE(QFile::exists(file + "-wal"));
+        EXPECT_FALSE(QFile::exists(file + "-shm"));
+    }
+}
+
+TEST_F(ReceiveTest, ATruncatedFileIsRefusedAsDamaged)
+{
+    QByteArray script = QByteArray("BEGIN;") + kReceivedTables;
+    for (int i = 0; i < 3000; ++i)
+        script += QStringLiteral("INSERT INTO atleta VALUES ('ARG-%1', 'Atleta %1', 'C', 'A', "
+                                 "'P', 'N');")
+                      .arg(i)
+                      .toUtf8();
+    write(script + "COMMIT;");
+    QFile f(file);
+    ASSERT_TRUE(f.resize(f.size() / 2));
+    const maintenance::ForeignFile inspected(file, maintenance::receivedFileNeeds());
+    ASSERT_TRUE(inspected.refusal());
+}
+
+TEST_F(ReceiveTest, TheListsShowTournamentsAndNumberedAthletesInCapitals)
+{
+    using maintenance::Row;
+    EXPECT_EQ(maintenance::tournamentList({Row{"Copa Ñandú", "01/03/2026", "02/03/2026"},
+                                           Row{QVariant(), QVariant(), "05/03/2026"}}),
+              QString::fromUtf8("COPA ÑANDÚ/01/03/2026/02/03/2026\r\n//05/03/2026\r\n"));
+    const std::vector<Row> athletes{Row{"Ana", "c", "a", "p", "n"},
+                                    Row{"Bea", "C", QVariant(), "P", "N"}, // no line
+                                    Row{"Zoe", "clu", "aso", "fp", "fn"}};
+    EXPECT_EQ(maintenance::athleteList(athletes),
+              QStringLiteral("  1-ANA CAPN\r\n  3-ZOE CLUASOFPFN\r\n"));
+}
+
+TEST_F(ReceiveTest, NothingIsReceivedFromAMissingFileACancelledDialogOrAStoredTournament)
+{
+    answerReceive(true);
+    receive(""); // cancelled: no earlier name is taken
+    EXPECT_TRUE(seams.shownWindows.isEmpty());
+
+    receive(dir.filePath("no_existe.db"));
+    EXPECT_EQ(messages, QStringList{shown("No se ha encontrado la base de datos a recibir")});
+
+    // The key stored in other letter case, and a local key that a LIKE pattern would match.
+    insertTournament(kSent.toLower(), "Copa Local", "Nacional", "01/03/2026");
+    insertTournament("ARG_CBA_01/03/2026_Nacional", "Parecida", "Nacional", "01/03/2026");
+    write(kMeeting);
+    const QStringList before = merged();
+    messages.clear();
+    receive(file);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], shown("Ya existe este torneo: Copa Recibida Eliminelo antes de "
+                                 "cargarlo nuevamente."));
+    EXPECT_TRUE(lists.isEmpty());
+    EXPECT_EQ(merged(), before);
+}
+
+TEST_F(ReceiveTest, AnAcceptedFileIsListedMergedLoggedAndLeftUntouched)
+{
+    insertTournament(kLocal, "Local", "Local", "05/03/2026");
+    exec("INSERT INTO atleta (id_atl, nombre, Club) VALUES ('ARG-2', 'Ana Local', 'LOC')");
+    write(kMeeting);
+    const QByteArray before = fileBytes(file);
+    answerReceive(true);
+    receive(file);
+
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(lists[0], "Torneos que se recibiran- cierra la ventana para continuar\n"
+                        "COPA RECIBIDA/01/03/2026/02/03/2026\n")
+        << lists[0].toStdString();
+    const QStringList athleteLines = lists[1].section(u'\n', 1).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(athleteLines.size(), 3) << lists[1].toStdString();
+    EXPECT_EQ(athleteLines[0], "  1-ANA RUIZ CLUASOFPFN");
+    EXPECT_TRUE(athleteLines[2].startsWith("  3-ZOE PAZ")) << athleteLines[2].toStdString();
+
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(QFileInfo(file).absoluteFilePath().toUpper() + "(1)",
+                                     Qt::CaseInsensitive))
+        << messages[0].toStdString();
+    EXPECT_EQ(messages[1].section(u'\n', 0, 0), shown("Los Datos se han recibido correctamente"));
+
+    const QString jump = kSent + "-F-Largo-Final_A", walk = kSent + "-F-20km-Final_A";
+    EXPECT_EQ(merged(), (QStringList{
+                            "atleta|ARG-1|Zoe Paz|clu",
+                            "atleta|ARG-2|Ana Local|LOC", // stored: left as it was
+                            "atleta|ARG-3|Luz Sol|C",
+                            "marcha|" + walk + "|ARG-3|1:35:00",
+                            "salto|" + jump + "|ARG-1|5.10",
+                            "salto|" + jump + "|ARG-2|DNF",
+                            "torneo|" + kSent + "|Copa Recibida|S",
+                            "torneo|" + kLocal + "|Local|<null>",
+                        }));
+    EXPECT_EQ(count("Visor", "Nombre LIKE 'Recibe Datos de la Base de Datos Externa%'"), 1);
+    EXPECT_EQ(fileBytes(file), before);
+    for (const char* companion : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(file + companion)) << companion;
+}
+
+TEST_F(ReceiveTest, AFileWithoutALiveTournamentIsRefusedByTheMerge)
+{
+    write(QByteArray(kMeeting).replace("'X', 'S')", "'X', 'N')"));
+    answerReceive(true);
+    receive(file);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], shown(QString::fromUtf8("El torneo fue creado con una versión "
+                                                   "anterior, no es posible importarlo.")));
+    EXPECT_EQ(count("torneo"), 0);
+    EXPECT_EQ(count("atleta"), 0);
+}
+
+TEST_F(ReceiveTest, TheMergeKeepsStoredRowsAndTakesOnlyWhatBelongsToItsTournaments)
+{
+    insertTournament(kLocal, "Local", "Local", "05/03/2026");
+    exec("INSERT INTO salto_tor_atl (id_pru, id_atl, id_tor, marca) VALUES (?, 'ARG-9', ?, "
+         "'6.00')",
+         {kLocal + "-F-Largo-Final_A", kLocal});
+    // An orphan relay row of kSent: the received team with the same first four members is present.
+    exec("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, id_atl_2, id_atl_3, id_atl_4, "
+         "id_atl_5) VALUES (?, ?, 'a1', 'A2', 'A3', NULL, 'LOCAL5')",
+         {kSent + "-F-4x100-Final_A", kSent});
+    const QByteArray t = kSent.toUtf8(), l = kLocal.toUtf8();
+    write(QByteArray(kMeeting) +
+          // a key in other case and a repeated key: present; an empty key: skipped
+          "INSERT INTO atleta VALUES ('arg-1', 'Otra', 'X', 'X', 'X', 'X'), ('ARG-1', 'Repetida', "
+          "'X', 'X', 'X', 'X'), ('', 'Sin Clave', 'X', 'X', 'X', 'X');"
+          // entries and an event aimed at a local tournament: left out
+          "INSERT INTO salto VALUES ('" +
+          l +
+          "-F-Alto-Final_A', 'Alto');"
+          "INSERT INTO salto_tor_atl VALUES ('" +
+          l + "-F-Largo-Final_A', 'ARG-1', '" + l + "', '9.99'), ('" + l +
+          "-F-Alto-Final_A', 'ARG-1', '" + l +
+          "', '2.50');"
+          // relays: members 5 to 8 are no part of the key; an empty fourth member is one
+          "INSERT INTO posta VALUES ('" +
+          t +
+          "-F-4x100-Final_A', '4x100');"
+          "INSERT INTO posta_tor_atl VALUES ('" +
+          t + "-F-4x100-Final_A', '" + t + "', 'A1', 'A2', 'A3', '', 'OTRO5', 'Posta'), ('" + t +
+          "-F-4x100-Final_A', '" + t + "', 'B1', 'B2', 'B3', 'B4', NULL, 'Posta B');");
+
+    const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
+    ASSERT_EQ(out.status, maintenance::MergeOutcome::Merged) << out.error.toStdString();
+
+    EXPECT_EQ(sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY id_atl"),
+              (QStringList{"ARG-1|Zoe Paz", "ARG-2|Ana Ruiz", "ARG-3|Luz Sol"}));
+    EXPECT_EQ(sqlRows("SELECT id_pru, id_atl, marca FROM salto_tor_atl WHERE id_tor = ?", {kLocal}),
+              QStringList{kLocal + "-F-Largo-Final_A|ARG-9|6.00"});
+    EXPECT_EQ(count("salto", "id_pru LIKE ?", {kLocal + "%"}), 0);
+    EXPECT_EQ(sqlRows("SELECT id_atl_1, id_atl_5 FROM posta_tor_atl ORDER BY id_atl_1"),
+              (QStringList{"a1|LOCAL5", "B1|<null>"}));
+
+    std::map<QString, maintenance::TableCount> by;
+    for (const auto& c : out.counts)
+        by[c.table] = c;
+    ASSERT_EQ(out.counts.size(), 21u);
+    EXPECT_EQ(std::tuple(by["atleta"].added, by["atleta"].present, by["atleta"].emptyKey),
+              std::tuple(3, 2, 1));
+    EXPECT_EQ(std::tuple(by["salto_tor_atl"].added, by["salto_tor_atl"].leftOut), std::tuple(2, 2));
+    EXPECT_EQ(by["salto"].leftOut, 1);
+    EXPECT_EQ(std::tuple(by["posta_tor_atl"].added, by["posta_tor_atl"].present), std::tuple(1, 1));
+    EXPECT_TRUE(by["lanzamiento"].missing);
+    const QString summary = maintenance::mergeSummary(out);
+    EXPECT_TRUE(summary.contains("atleta: 3 agregados, 2 ya existían, 1 sin clave"))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains("lanzamiento: no está en el archivo"));
+}
+
+TEST_F(ReceiveTest, ColumnsAreCopiedByNameWhateverTheirOrder)
+{
+    const QByteArray t = kSent.toUtf8();
+    write("CREATE TABLE torneo (vivo TEXT, Fin TEXT, Nombre TEXT, id_tor TEXT, Inicio TEXT, "
+          "Ajena TEXT);"
+          "CREATE TABLE atleta (Nombre TEXT, federacionnac TEXT, id_atl TEXT, Club TEXT, "
+          "asociacion TEXT, federacionpro TEXT);"
+          "CREATE TABLE salto_tor_atl (marca TEXT, id_tor TEXT, id_atl TEXT, id_pru TEXT);"
+          "INSERT INTO torneo VALUES ('S', '02/03/2026', 'Copa', '" +
+          t +
+          "', '01/03/2026', 'x');"
+          "INSERT INTO atleta VALUES ('Ana', 'FN', 'ARG-1', 'CLU', 'ASO', 'FP');"
+          "INSERT INTO salto_tor_atl VALUES ('5.10', '" +
+          t + "', 'ARG-1', '" + t + "-F-Largo-Final_A');");
+    ASSERT_EQ(maintenance::mergeReceivedFile(file).status, maintenance::MergeOutcome::Merged);
+    EXPECT_EQ(sqlRows("SELECT id_tor, Nombre, Inicio, Fin, vivo FROM torneo"),
+              QStringList{kSent + "|Copa|01/03/2026|02/03/2026|S"});
+    EXPECT_EQ(sqlRows("SELECT id_atl, Nombre, Club, asociacion, federacionpro, federacionnac "
+                      "FROM atleta"),
+              QStringList{"ARG-1|Ana|CLU|ASO|FP|FN"});
+    EXPECT_EQ(sqlRows("SELECT id_pru, id_atl, id_tor, marca FROM salto_tor_atl"),
+              QStringList{kSent + "-F-Largo-Final_A|ARG-1|" + kSent + "|5.10"});
+}
+
+TEST_F(ReceiveTest, AFailureInTheMiddleMergesNothing)
+{
+    insertTournament(kLocal, "Local", "Local", "05/03/2026");
+    // The walk entries come after the tournament, the athletes and the jumps.
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON marcha_tor_atl BEGIN SELECT RAISE(ABORT, "
+         "'disco lleno'); END");
+    write(kMeeting);
+    const QStringList before = merged();
+    answerReceive(true);
+    receive(file);
+    EXPECT_EQ(merged(), before);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains("disco lleno", Qt::CaseInsensitive))
+        << messages[1].toStdString();
+    EXPECT_FALSE(messages[1].contains("correctamente", Qt::CaseInsensitive));
+    // The received file is let go of: a second receive attaches it again.
+    exec("DROP TRIGGER refuse");
+    EXPECT_EQ(maintenance::mergeReceivedFile(file).status, maintenance::MergeOutcome::Merged);
+}

@@ -1,0 +1,233 @@
+// The manual marks register's rules without a window: weights, boxes, grid widths, what a
+// row puts into the boxes, the moves' look-ahead, the enabling of each state and the checks.
+#include "marks/ManualMarksRules.h"
+#include "marks/ManualMarksStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace marks::manual;
+
+namespace {
+
+TEST(ManualMarksRules, WeightsByImplementCategoryAndSex)
+{
+    struct Case {
+        const char *event, *category, *sex;
+        QStringList weights;
+    };
+    const Case cases[] = {
+        {"Martillo", "U20", "M", {"6.000 Kgs", "7.260 Kgs"}},
+        {"Martillo", "U14", "F", {"- Kgs"}},
+        {"Martillo", "Mayores", "F", {"4.000 Kgs"}},
+        {"Bala", "U14", "M", {"4.000 Kgs"}},
+        {"Disco", "U20", "M", {"1.750 Kgs", "2.000 Kgs"}},
+        {"Jabalina", "U18", "M", {"0.700 Kgs"}},
+        {"Jabalina", "U12", "M", {}},
+        {"Martillo Adaptado", "U20", "M", {}},
+        {"Bala", "U20", "X", {}},
+        {"100", "U20", "M", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(registerWeights(c.event, c.category, c.sex), c.weights)
+            << c.event << " " << c.category << " " << c.sex;
+}
+
+TEST(ManualMarksRules, BoxesByEvent)
+{
+    struct Case {
+        const char *type, *event;
+        Boxes boxes; // wind, timing, distance, weight, summary
+    };
+    const Case cases[] = {
+        {"VELOCIDAD", "150", {true, true, false, false, false}},
+        {"VELOCIDAD", "400", {false, true, false, false, false}},
+        {"VELOCIDAD", "75", {false, true, false, false, false}},
+        {"OBSTACULO", "100 C/V", {true, true, false, false, false}},
+        {"OBSTACULO", "400 C/V", {false, true, false, false, false}},
+        {"SALTO", "Largo", {true, false, false, false, false}},
+        {"SALTO VIENTO", "Triple", {true, false, false, false, false}},
+        {"SALTO", "Alto", {}},
+        {"LANZAMIENTO", "Bala", {false, false, false, true, false}},
+        {"Marcha", "Marcha", {false, true, true, false, false}},
+        {"Marcha", "Marcha 10 Km", {false, true, false, false, false}},
+        {"Prueba Calle", "Pruebas Calle", {false, true, true, false, false}},
+        {"Posta", "Posta 4x100", {false, true, false, false, false}},
+        {"Combinada", "Decathlon", {false, false, false, false, true}},
+        {"Marathon", "Marathon", {false, true, false, false, false}},
+        {"", "100", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(boxesFor(c.type, c.event), c.boxes) << c.type << " " << c.event;
+}
+
+TEST(ManualMarksRules, GridWidthsByType)
+{
+    const QList<int> base{1200, 4000, 700, 700, 700, 700, 1500, 1000};
+    struct Case {
+        const char *type, *event;
+        QList<int> widths;
+    };
+    const Case cases[] = {
+        {"VELOCIDAD", "100", base + QList<int>{600, 1500, 0, 0, 0, 0, 0, 0, 0}},
+        {"SALTO VIENTO", "Largo", base + QList<int>{600, 1500, 0, 0, 0, 0, 0, 0}},
+        {"LANZAMIENTO", "Bala", base + QList<int>{600, 1500, 0, 0, 0, 0, 0, 0}},
+        {"Combinada", "Decathlon", base + QList<int>{0, 1500, 0, 0, 0, 0, 0, 0}},
+        {"Marcha", "Marcha", base + QList<int>{0, 1500, 0, 0, 0, 0, 0, 0, 1500, 0}},
+        {"Prueba Calle", "Pruebas Calle 15 Km",
+         base + QList<int>{0, 1500, 0, 0, 0, 0, 0, 0, 1500, -1}},
+        {"Prueba Calle", "Pruebas Calle", base + QList<int>{0, 1500, 0, 0, 0, 0, 0, 0, 1500, 0}},
+        {"Campo a Traves", "Campo a Traves 8 Km",
+         base + QList<int>{0, 1500, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"Marathon", "Marathon", base + QList<int>{0, 1500, 0, 0, 0, 0, 0, 0, 0}},
+        {"Posta", "Posta 4x100", base + QList<int>{0, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"", "100", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(columnWidths(c.type, c.event), c.widths) << c.type << " " << c.event;
+        EXPECT_EQ(columnWidths(c.type, c.event), columnWidths(c.type, c.event));
+    }
+}
+
+TEST(ManualMarksRules, RowIntoBoxes)
+{
+    // A flat race: mark stored Null, remark Null, wind and timing shown.
+    QVariantList race{QVariant(), "Pérez", "C1", "A1", "BA", "ARG", "CBA", "01/02/2026", "+1.2",
+                      QVariant(), "5",     "5",  "K1", "K1", "5",   "5",   "Manual"};
+    ShownMark m = shownMark("VELOCIDAD", "100", race);
+    EXPECT_EQ(m.mark, "0");
+    EXPECT_EQ(m.remark, " ");
+    EXPECT_EQ(m.key, "K1");
+    EXPECT_EQ(m.wind, "+1.2");
+    EXPECT_EQ(m.timing, "Manual");
+    EXPECT_FALSE(m.weight);
+    EXPECT_FALSE(m.summary);
+
+    // A jump of the results window shows its stored wind as a jump does.
+    QVariantList jump{"7.10", "Gómez", "C1", "A1", "BA", "ARG", "CBA", "01/02/2026",
+                      "+0.4", "",      "6",  "6",  "K2", "K2",  "6",   "6"};
+    EXPECT_EQ(shownMark("SALTO VIENTO", "Largo", jump).wind, "+0.4");
+    EXPECT_FALSE(shownMark("SALTO VIENTO", "Largo", jump).timing);
+
+    // A relay: no athlete key; a combined event: the summary, the wind left alone.
+    QVariantList relay{"41.00",      "/A/B/C/D", "C1",       "A1", "BA",         "ARG", "CBA",
+                       "01/02/2026", "",         "",         "7",  "7-U20-F-",   "A",   "B",
+                       "C",          "D",        "7-U20-F-", "7",  "Electronico"};
+    m = shownMark("Posta", "Posta 4x100", relay);
+    EXPECT_EQ(m.key, "");
+    EXPECT_EQ(m.name, "/A/B/C/D");
+    EXPECT_EQ(m.timing, "Electronico");
+    QVariantList combined{"7001",     "Ruiz", "C1", "A1", "BA", "ARG", "CBA", "01/02/2026",
+                          "100:10.9", "",     "8",  "8",  "K3", "K3",  "8",   "8"};
+    m = shownMark("Combinada", "Decathlon", combined);
+    EXPECT_EQ(m.summary, "100:10.9");
+    EXPECT_FALSE(m.wind);
+    // A throw: the weight from position 8.
+    QVariantList thr{"18.20",     "Sosa", "C1", "A1", "BA", "ARG", "CBA", "01/02/2026",
+                     "7.260 Kgs", "",     "9",  "9",  "K4", "K4",  "9",   "9"};
+    EXPECT_EQ(shownMark("LANZAMIENTO", "Bala", thr).weight, "7.260 Kgs");
+
+    EXPECT_EQ(caption("Actualizar-100-M-U23", 3, 12), "Actualizar-100-M-U23 3/12");
+    EXPECT_EQ(caption("Actualizar-100-M-U23", 0, 0), "Actualizar-100-M-U23");
+}
+
+TEST(ManualMarksRules, MovesLookAhead)
+{
+    const Navigation all{true, true, true, true};
+    // One mark: next keeps it and disables next and last; first enables them again.
+    Moved m = move(Move::Load, 0, 1, {});
+    EXPECT_EQ(m.menus, all);
+    m = move(Move::Next, 0, 1, m.menus);
+    EXPECT_EQ(m.row, 0);
+    EXPECT_EQ(m.menus, (Navigation{true, true, false, false}));
+    m = move(Move::First, m.row, 1, m.menus);
+    EXPECT_EQ(m.menus, (Navigation{false, false, true, true}));
+    // Two marks: previous on the second shows the first and disables first and previous.
+    m = move(Move::Previous, 1, 2, all);
+    EXPECT_EQ(m.row, 0);
+    EXPECT_EQ(m.menus, (Navigation{false, false, true, true}));
+    // Previous on the first stays there.
+    m = move(Move::Previous, 0, 2, all);
+    EXPECT_EQ(m.row, 0);
+    EXPECT_EQ(m.menus, (Navigation{false, false, true, true}));
+    // Three marks: next from the first shows the second with all four; again: the third.
+    m = move(Move::Next, 0, 3, all);
+    EXPECT_EQ(m.row, 1);
+    EXPECT_EQ(m.menus, all);
+    m = move(Move::Next, 1, 3, m.menus);
+    EXPECT_EQ(m.row, 2);
+    EXPECT_EQ(m.menus, (Navigation{true, true, false, false}));
+    // Previous on the third shows the second and leaves all four enabled.
+    m = move(Move::Previous, 2, 3, m.menus);
+    EXPECT_EQ(m.row, 1);
+    EXPECT_EQ(m.menus, all);
+    EXPECT_EQ(move(Move::Last, 0, 3, {}).row, 2);
+    EXPECT_EQ(move(Move::Load, 0, 0, all).row, -1);
+    EXPECT_EQ(move(Move::Load, 0, 0, all).menus, Navigation{});
+}
+
+TEST(ManualMarksRules, EnablingOfEachState)
+{
+    Enabling browsingEmpty;
+    browsingEmpty.add = true;
+    Enabling browsing = browsingEmpty;
+    browsing.modify = browsing.navigation = browsing.search = true;
+    Enabling editing;
+    editing.boxes = editing.teamCodes = editing.save = editing.cancel = editing.pickAthlete = true;
+    Enabling relayModified = editing;
+    relayModified.pickAthlete = false;
+    EXPECT_EQ(enablingOf(State::Browsing, false, false), browsingEmpty);
+    EXPECT_EQ(enablingOf(State::Browsing, true, false), browsing);
+    EXPECT_EQ(enablingOf(State::Adding, true, false), editing);
+    EXPECT_EQ(enablingOf(State::Adding, false, true), editing);
+    EXPECT_EQ(enablingOf(State::Modifying, true, false), editing);
+    EXPECT_EQ(enablingOf(State::Modifying, true, true), relayModified);
+}
+
+TEST(ManualMarksRules, ChecksOfTheBoxes)
+{
+    for (const char* wind : {"0", "+1.5", "-0.3", "+", "-"})
+        EXPECT_FALSE(checkWind(wind)) << wind;
+    for (const char* wind : {"00", "1.5", ""})
+        EXPECT_EQ(checkWind(wind), "El viento debe tener el + o el - o 0 si no hubo viento")
+            << wind;
+    EXPECT_EQ(checkMark("10_5"), "Debe Ingresar una Marca");
+    EXPECT_FALSE(checkMark(""));
+    EXPECT_FALSE(checkMark("10.55"));
+    EXPECT_EQ(markPattern({QVariant(), "10.55", "9.80"}), "10.55");
+    EXPECT_EQ(markPattern({QVariant()}), "");
+
+    EXPECT_EQ(timingIndex("Electronico"), 0);
+    EXPECT_EQ(timingIndex("MANUAL"), 1);
+    EXPECT_EQ(timingIndex(""), -1);
+    EXPECT_EQ(resultsRowColumns("VELOCIDAD"), (std::array<int, 6>{4, 9, 14, 15, 16, 17}));
+    EXPECT_EQ(resultsRowColumns("Marcha"), (std::array<int, 6>{3, 7, 12, 13, 14, 15}));
+    EXPECT_FALSE(resultsRowColumns("Posta"));
+}
+
+TEST(ManualMarksRules, SaveChecksInOrder)
+{
+    ManualMark m;
+    m.name = "Pérez";
+    m.place = "CBA";
+    m.date = "01/02/2026";
+    m.mark = "10.55";
+    EXPECT_FALSE(firstFailedCheck(m, false));
+    auto failure = firstFailedCheck(m, true);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->notice, "Debe Completar el Viento");
+    EXPECT_EQ(failure->focus, CheckedBox::Wind);
+    m.mark = "10_55";
+    EXPECT_EQ(firstFailedCheck(m, true)->notice, "Debe Completar la Marca");
+    m.date.clear();
+    EXPECT_EQ(firstFailedCheck(m, true)->notice, "Debe Completar la Fecha");
+    m.place.clear();
+    EXPECT_EQ(firstFailedCheck(m, true)->notice, "Debe Completar el Lugar");
+    m.name = QString(29, ' ');
+    EXPECT_EQ(firstFailedCheck(m, true)->focus, CheckedBox::Athlete);
+    m.name = QString(30, ' ');
+    EXPECT_EQ(firstFailedCheck(m, true)->focus, CheckedBox::Place);
+    EXPECT_FALSE(isBlank("  a"));
+    EXPECT_TRUE(isBlank(" \t"));
+}
+
+} // namespace
