@@ -32,6 +32,7 @@ namespace meeting {
 void MeetingFixture::SetUp()
 {
     ASSERT_TRUE(m_root.isValid());
+    m_folder = m_root.path();
     qputenv("VELMAROK_ROOT", QFile::encodeName(baseFolder()));
     installMessageAnswers();
     app::registerEverything();
@@ -106,6 +107,13 @@ void MeetingFixture::restart()
     signin::resetSignedIn();
     tournaments::FormTorVars() = {};
     results::FormResVars() = {};
+}
+
+void MeetingFixture::useSecondBaseFolder()
+{
+    ASSERT_TRUE(m_second.isValid());
+    m_folder = m_second.path();
+    qputenv("VELMAROK_ROOT", QFile::encodeName(baseFolder()));
 }
 
 QStringList MeetingFixture::takeMessages()

@@ -25,7 +25,10 @@ protected:
     void TearDown() override;
 
     // The base folder, ending with "/".
-    QString baseFolder() const { return m_root.path() + QStringLiteral("/"); }
+    QString baseFolder() const { return m_folder + QStringLiteral("/"); }
+    // From now on the program runs on a second base folder, another installation's (call it
+    // after restart()).
+    void useSecondBaseFolder();
 
     // Starts the program from its splash on the base folder and signs in as
     // "ADMINISTRADOR" with `password`; on the first start the account chooses it first.
@@ -80,6 +83,8 @@ private:
     void installMessageAnswers();
 
     QTemporaryDir m_root;
+    QTemporaryDir m_second;
+    QString m_folder;
 };
 
 } // namespace meeting

@@ -13,6 +13,7 @@
 #include "credentials/RankingChart.h"
 #include "entries/FormIns.h"
 #include "exchange/FormEn.h"
+#include "marks/FormMar.h"
 #include "marks/MarksBrowser.h"
 #include "platform/Files.h"
 #include "platform/db/DataControl.h"
@@ -25,6 +26,7 @@
 #include "reports/FormRep.h"
 #include "reports/TeamSheets.h"
 #include "results/FormRes.h"
+#include "shell/FormAyu.h"
 #include "shell/FormMenWindow.h"
 #include "shell/ModuleState.h"
 #include "support/GridEditing.h"
@@ -45,6 +47,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <tuple>
 
 using testing_support::choose;
@@ -115,6 +118,10 @@ const QStringList kStartMessages = {
     "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- Parametros >> Ubicacion "
     "De Archivo."};
 
+const TournamentData kThird = {"Torneo Invierno", "CBA", "20/06/2026", "20/06/2026",
+                               "ARG-CBA-20/06/2026-20/06/2026-Nacional-Club- 0- 1- 0- 0- 0- "
+                               "0- 0- 0- 0"};
+
 const QString kSprint = QStringLiteral("-Mayores-M-100-Electronico-Final_A");
 
 // Both tournaments' 100 times, best first: athlete and time.
@@ -123,6 +130,13 @@ struct SeasonMark {
     int tournament;
 };
 const SeasonMark kSeasonBest[] = {{2, 0}, {2, 1}, {3, 0}, {0, 1}, {3, 1}, {0, 0}, {1, 1}, {1, 0}};
+// Castro's 100 typed by hand in the manual marks register (a meeting abroad).
+const char* const kHandMark = "10.08";
+QString seasonTime(const SeasonMark& m)
+{
+    return m.tournament == 2 ? QString::fromLatin1(kHandMark)
+                             : QString::fromLatin1(kRunners[m.athlete].time[m.tournament]);
+}
 // The second tournament's team workbooks as read back, cell by cell. Points by the scale
 // 9, 7, 6, 5: the two tied second share 7 and 6, the fourth scores 5; the tie gives two
 // silvers and no bronze.
@@ -426,26 +440,97 @@ protected:
         });
     }
 
-    // Step 3: "Marcas" of the main menu on the men's 100: the season's marks by value.
-    void browseMarks(shell::FormMenWindow& men)
+    // The marks browser's list: name and mark of each row.
+    static QStringList marksShown(marks::FormDetMar& w)
+    {
+        const platform::Recordset& rs = w.Datos->recordset();
+        QStringList shown;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            shown << rs.valueAt(r, rs.fieldIndex(u"nombre")).toString() + u'|' +
+                         rs.valueAt(r, rs.fieldIndex(u"marca")).toString();
+        return shown;
+    }
+    template <std::size_t N> static QStringList season(const SeasonMark (&marks)[N])
+    {
+        QStringList expected;
+        for (const SeasonMark& m : marks)
+            expected << name(m.athlete) + u'|' + seasonTime(m);
+        return expected;
+    }
+
+    // Step 3: "Marcas" of the main menu on the men's 100: the season's marks by value. With
+    // `handMark`, the mark typed by hand is added and mended through "Actualizar", and the
+    // marks report is made of the list.
+    void browseMarks(shell::FormMenWindow& men, bool handMark)
     {
         seams.onNext<marks::FormDetMar>([&](marks::FormDetMar& w) {
             choose(w.list_Cat, "Mayores");
             choose(w.list_sex, "M");
             choose(w.List_pru, "100");
-            const platform::Recordset& rs = w.Datos->recordset();
-            QStringList shown;
-            for (int r = 0; r < rs.RecordCount(); ++r)
-                shown << rs.valueAt(r, rs.fieldIndex(u"nombre")).toString() + u'|' +
-                             rs.valueAt(r, rs.fieldIndex(u"marca")).toString();
-            QStringList expected;
-            for (const auto& [i, t] : kSeasonBest)
-                expected << name(i) + u'|' + kRunners[i].time[t];
-            EXPECT_EQ(shown, expected);
+            if (!handMark) {
+                EXPECT_EQ(marksShown(w), season(kSeasonBest));
+                return int(QDialog::Rejected);
+            }
+            EXPECT_EQ(marksShown(w), season(kSeasonBest));
+            seams.onNext<marks::FormMar>([&](marks::FormMar& m) {
+                typeHandMark(m);
+                return int(QDialog::Rejected);
+            });
+            w.CmdAct->trigger();
+            marksReport(w);
             return int(QDialog::Rejected);
         });
         men.Mar->trigger();
         EXPECT_EQ(takeMessages(), QStringList{});
+    }
+    // Step 4: in the manual marks register, Castro's mark added and mended.
+    void typeHandMark(marks::FormMar& m)
+    {
+        EXPECT_EQ(m.Datos->recordset().RecordCount(), 0) << "no hand-entered mark yet";
+        m.CmdAgr->trigger();
+        m.TxtLug->setText("ROS");
+        m.TxtFec->setText("20/04/2026");
+        m.TxtClav->setText(athleteKey(2));
+        m.TxtNom->setText(name(2));
+        m.TxtMar->setText(kHandMark);
+        m.TxtVien->setText("+0.4");
+        m.TxtFedNac->setText("ARG");
+        m.CmdGua->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
+        EXPECT_EQ(rows("SELECT id_atl, marca, viento FROM velocidad_medio_fondo_fondo_tor_atl "
+                       "P JOIN velocidad_medio_fondo_fondo E ON E.id_pru = P.id_pru WHERE "
+                       "P.id_tor NOT IN (?, ?)",
+                       {kOpening.key, kClosing.key}),
+                  QStringList{athleteKey(2) + u'|' + kHandMark + "|+0.4"});
+    }
+    // Step 4: "Crear informes" of the browser: the marks report of the list shown.
+    void marksReport(marks::FormDetMar& w)
+    {
+        seams.onNext<reports::FormRep>([&](reports::FormRep& r) {
+            seams.onNext<platform::report::PreviewWindow>(
+                [](auto&) { return int(QDialog::Rejected); });
+            r.CmdGen->trigger();
+            // Mark, name, birth, club, federations, place and day of the tournament, remark.
+            QStringList lines{"",
+                              "       Marcas SUDAMERICA / Anual 2026-Estadio Descubierto-"
+                              "Incluyendo Sub Categorias ",
+                              "        ", "     100 Electronico  : Mayores-M",
+                              " " + QString(103, u'_')};
+            for (const SeasonMark& m : kSeasonBest) {
+                const TournamentData& t = m.tournament == 0 ? kOpening : kClosing;
+                lines << u' ' + seasonTime(m).leftJustified(18) +
+                             name(m.athlete).leftJustified(38) + "/  /" + kRunners[m.athlete].year +
+                             u' ' + club(m.athlete).leftJustified(8) + "FSF     ARG   " +
+                             QString::fromLatin1(t.place).leftJustified(15) +
+                             QString::fromLatin1(t.start).left(5) + u' ' +
+                             (m.tournament == 0 ? "" : "-");
+            }
+            lines << ""
+                  << "";
+            EXPECT_EQ(r.reportText().split("\r\n"), lines);
+            return int(QDialog::Rejected);
+        });
+        w.cmdRep->trigger();
     }
 
     // Step 3: the credentials of the first tournament printed, each athlete once.
@@ -504,6 +589,9 @@ protected:
                                 .arg(kRunners[2].place[t], kRunners[2].time[t], d.place, d.start,
                                      t == 0 ? "" : "-", QString::fromLatin1(d.key) + kSprint);
             }
+            // The hand-entered mark under its pseudo-tournament "2": no place, no team codes
+            // but the federation, no timing.
+            expected << QStringLiteral("|%1|+0.4||||ARG|100|-||ROS|20/04/2026||-|2").arg(kHandMark);
             EXPECT_EQ(shown, expected);
             return int(QDialog::Rejected);
         });
@@ -533,6 +621,7 @@ protected:
     void sendCopy(shell::FormMenWindow& men)
     {
         const QString file = baseFolder() + "envio.db";
+        sentFile = file;
         seams.onNext<exchange::FormEn>([&](exchange::FormEn& w) {
             w.Des->setText("01/03/2026");
             w.Has->setText("31/03/2026");
@@ -584,7 +673,9 @@ protected:
     {
         men.cmdxls->click();
         EXPECT_EQ(takeMessages(), QStringList{});
-        QStringList expected{kOpening.key, kClosing.key};
+        // The hand-entered mark is kept under the register's pseudo-tournament "2".
+        QStringList expected{"2", kOpening.key, kClosing.key,
+                             "2|" + athleteKey(2) + u'|' + kHandMark};
         for (int t = 0; t < 2; ++t)
             for (int i = 0; i < kRunnerCount; ++i)
                 expected << QString::fromLatin1(t == 0 ? kOpening.key : kClosing.key) + u'|' +
@@ -643,7 +734,88 @@ protected:
         });
     }
 
+    // Every row of a tournament: its own, its event's and its entries', and the athletes.
+    static QStringList tournamentRows(const QString& key)
+    {
+        return rows("SELECT * FROM torneo WHERE id_tor = ?", {key}) +
+               rows("SELECT * FROM velocidad_medio_fondo_fondo WHERE id_pru = ?", {key + kSprint}) +
+               rows("SELECT * FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = ? ORDER BY "
+                    "id_atl",
+                    {key}) +
+               rows("SELECT * FROM atleta ORDER BY id_atl");
+    }
+
+    // Step 5: on the second installation, "Recibir" the file the first one sent: the lists
+    // of what comes shown, the question answered, the tournament merged whole.
+    void receive(shell::FormMenWindow& men)
+    {
+        QStringList lists;
+        for (int i = 0; i < 2; ++i)
+            seams.onNext<shell::FormAyu>([&](shell::FormAyu& v) {
+                lists << v.windowTitle() + u'\n' + v.Men->toPlainText();
+                return int(QDialog::Accepted);
+            });
+        seams.fileAnswers.push_back(sentFile);
+        answers = {true};
+        men.rec->trigger();
+        QStringList athletes;
+        for (int i = 0; i < kRunnerCount; ++i)
+            athletes << QStringLiteral("  %1-%2 %3ASRFSFARG\n")
+                            .arg(i + 1)
+                            .arg(name(i).toUpper(), club(i));
+        EXPECT_EQ(lists,
+                  QStringList({"Torneos que se recibiran- cierra la ventana para continuar\n"
+                               "TORNEO APERTURA/14/03/2026/14/03/2026\n",
+                               "Atletas que se recibiran- cierra la ventana para continuar\n" +
+                                   athletes.join(QString())}));
+        const QStringList said = takeMessages();
+        ASSERT_EQ(said.size(), 2);
+        EXPECT_TRUE(
+            said[0].startsWith(QString::fromUtf8("¿ Desea Recibir Datos De La Base De Datos")))
+            << said[0].toStdString();
+        EXPECT_TRUE(said[0].endsWith("envio.db(1)")) << said[0].toStdString();
+        EXPECT_EQ(said[1], QString::fromUtf8("Los Datos Se Han Recibido Correctamente\n"
+                                             "torneo: 1 agregados, 0 ya existían\n"
+                                             "atleta: 4 agregados, 0 ya existían\n"
+                                             "velocidad_medio_fondo_fondo: 1 agregados, 0 ya "
+                                             "existían\n"
+                                             "velocidad_medio_fondo_fondo_tor_atl: 4 agregados, 0 "
+                                             "ya existían"));
+        // Received, the tournament is a live one ("vivo"), as the sent file carries it.
+        QStringList expected = sentRows;
+        QStringList tournament = expected.value(0).split(u'|');
+        const qsizetype vivo = rows("SELECT name FROM pragma_table_info('torneo')").indexOf("vivo");
+        ASSERT_GE(vivo, 0);
+        tournament[vivo] = "S";
+        expected[0] = tournament.join(u'|');
+        EXPECT_EQ(tournamentRows(kOpening.key), expected);
+        EXPECT_EQ(rows("SELECT id_tor FROM torneo"), QStringList{kOpening.key});
+    }
+
+    // Step 5: a backup written, a third tournament created, the backup restored: every row
+    // as it was at the backup, the third tournament gone.
+    void backupAndRestore(shell::FormMenWindow& men)
+    {
+        const QStringList before = everyStoredRow();
+        answers = {true};
+        men.GenCopSeg->trigger();
+        EXPECT_EQ(takeMessages(),
+                  QStringList({shown("¿ Desea generar la copia de seguridad ?"),
+                               shown("La Copia De Seguridad Se Realizó Correctamente")}));
+        inWindow<tournaments::FormTor>(
+            men.tor, [&](tournaments::FormTor& tor) { createTournament(tor, kThird); });
+        EXPECT_EQ(rows("SELECT count(*) FROM torneo"), QStringList{"2"});
+        answers = {true};
+        men.ResCoSeg->trigger();
+        EXPECT_EQ(takeMessages(),
+                  QStringList({shown("¿ Desea Restaurar La Copia De Seguridad ?"),
+                               shown("La Copia De Seguridad Se Resauró Correctamente")}));
+        EXPECT_EQ(everyStoredRow(), before);
+    }
+
     platform::workbook::Sheet exported;
+    QString sentFile;
+    QStringList sentRows;
 };
 
 // The same season read by the spreadsheet program: LibreOffice opens the team workbooks
@@ -665,9 +837,10 @@ TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
             inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) { typeSprint(w, 0); });
             printCredentials(tor);
         });
-        browseMarks(men);
+        browseMarks(men, true);
         inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) { historyAndChart(w); });
         sendCopy(men);
+        sentRows = tournamentRows(kOpening.key);
         exportMarks(men);
         repairAndConvert(men);
         stored = everyStoredRow();
@@ -682,9 +855,31 @@ TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
             goToTournament(tor, kClosing.key);
             EXPECT_EQ(tor.text[1]->text(), "Torneo Clausura");
         });
-        browseMarks(men);
+        browseMarks(men, false);
     });
-    takeMessages();
+    EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
+
+    // Step 5: another installation receives the first tournament, backs up and restores.
+    restart();
+    useSecondBaseFolder();
+    runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
+        EXPECT_EQ(takeMessages(), QStringList{shown("La contraseña se ha cambiado correctamente")} +
+                                      kStartMessages);
+        receive(men);
+        backupAndRestore(men);
+        stored = everyStoredRow();
+    });
+    EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
+    restart();
+    runProgram(kPassword, false, [&](shell::FormMenWindow& men) {
+        EXPECT_EQ(takeMessages(), kStartMessages);
+        EXPECT_EQ(everyStoredRow(), stored);
+        inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
+            goToTournament(tor, kOpening.key);
+            EXPECT_EQ(tor.text[1]->text(), "Torneo Apertura");
+        });
+    });
+    EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
 }
 
 TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheTeamWorkbooksOfTheSecondTournament)
