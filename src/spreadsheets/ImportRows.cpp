@@ -40,6 +40,10 @@ QString birthYear(const QString& cell)
 
 QString paddedBib(const QString& cell)
 {
+    // The entries workbook writes "-" for an athlete without a bib: read back, it is none,
+    // not the bib "00-" that every other such athlete would then be refused for.
+    if (cell == u'-')
+        return {};
     if (cell.isEmpty() || cell.size() >= 3)
         return cell;
     return QString(3 - cell.size(), u'0') + cell;

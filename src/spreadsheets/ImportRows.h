@@ -44,7 +44,7 @@ ImportRow readImportRow(const platform::workbook::Sheet& sheet, qint32 row, Impo
 // A two-character year is of the 1900s ("85" gives "1985"); any other stays as read.
 QString birthYear(const QString& cell);
 // A bib of one or two characters gets zeros in front up to three ("7" gives "007"); the
-// empty text and longer bibs stay as read.
+// empty text and longer bibs stay as read; "-", the entries workbook's "no bib", is none.
 QString paddedBib(const QString& cell);
 // An empty team code or remark reads "-".
 QString dashWhenEmpty(const QString& cell);

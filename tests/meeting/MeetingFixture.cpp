@@ -2,6 +2,7 @@
 
 #include "app/Registrations.h"
 #include "platform/db/Database.h"
+#include "platform/report/PdfText.h"
 #include "platform/text/TextFile.h"
 #include "results/ResultsState.h"
 #include "shell/FormAten.h"
@@ -31,6 +32,7 @@ namespace meeting {
 void MeetingFixture::SetUp()
 {
     ASSERT_TRUE(m_root.isValid());
+    m_folder = m_root.path();
     qputenv("VELMAROK_ROOT", QFile::encodeName(baseFolder()));
     installMessageAnswers();
     app::registerEverything();
@@ -107,6 +109,13 @@ void MeetingFixture::restart()
     results::FormResVars() = {};
 }
 
+void MeetingFixture::useSecondBaseFolder()
+{
+    ASSERT_TRUE(m_second.isValid());
+    m_folder = m_second.path();
+    qputenv("VELMAROK_ROOT", QFile::encodeName(baseFolder()));
+}
+
 QStringList MeetingFixture::takeMessages()
 {
     QStringList taken;
@@ -128,6 +137,28 @@ QStringList MeetingFixture::fileLines(const QString& path) const
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QStringList MeetingFixture::pdfLines(const QString& pdf)
+{
+    QStringList lines;
+    for (const QString& page : report_fixture::pdfPages(pdf))
+        for (const QString& line : page.split(u'\n'))
+            if (const QString simple = line.simplified(); !simple.isEmpty())
+                lines << simple;
+    return lines;
+}
+
+QStringList MeetingFixture::everyStoredRow()
+{
+    QStringList all;
+    for (const QString& table :
+         rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+              "AND name NOT IN ('Visor', 'Claves') ORDER BY name"))
+        for (const QString& row :
+             rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+            all << table + u'|' + row;
+    return all;
 }
 
 } // namespace meeting

@@ -25,7 +25,10 @@ protected:
     void TearDown() override;
 
     // The base folder, ending with "/".
-    QString baseFolder() const { return m_root.path() + QStringLiteral("/"); }
+    QString baseFolder() const { return m_folder + QStringLiteral("/"); }
+    // From now on the program runs on a second base folder, another installation's (call it
+    // after restart()).
+    void useSecondBaseFolder();
 
     // Starts the program from its splash on the base folder and signs in as
     // "ADMINISTRADOR" with `password`; on the first start the account chooses it first.
@@ -69,6 +72,10 @@ protected:
     // The lines of a text file of the base folder (or an absolute path), each ended by CR LF,
     // read as UTF-8 or else Windows-1252.
     QStringList fileLines(const QString& path) const;
+    // The lines of a PDF's text, blanks run together.
+    static QStringList pdfLines(const QString& pdf);
+    // Every row stored, table by table; the event log and the scratch keys aside.
+    static QStringList everyStoredRow();
 
     testing_support::ScriptedSeams seams;
 
@@ -76,6 +83,8 @@ private:
     void installMessageAnswers();
 
     QTemporaryDir m_root;
+    QTemporaryDir m_second;
+    QString m_folder;
 };
 
 } // namespace meeting

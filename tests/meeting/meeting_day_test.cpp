@@ -426,17 +426,6 @@ protected:
             entries("velocidad_medio_fondo_fondo", "Mayores-M-100-Electronico-Final_A").size(), 16)
             << "the heats are copies: the entries stay in the final";
     }
-    // The lines of a PDF's text, blanks run together.
-    static QStringList pdfLines(const QString& pdf)
-    {
-        QStringList lines;
-        for (const QString& page : report_fixture::pdfPages(pdf))
-            for (const QString& line : page.split(u'\n'))
-                if (const QString simple = line.simplified(); !simple.isEmpty())
-                    lines << simple;
-        return lines;
-    }
-
     // The folders of the exchange with the photo-finish program, chosen in their window.
     void choosePhotoFinishFolders(shell::FormMenWindow& men)
     {
@@ -930,18 +919,6 @@ protected:
             });
         });
         EXPECT_EQ(takeMessages(), QStringList{});
-    }
-    // Every row the day stored, table by table; the event log and the scratch keys aside.
-    static QStringList everyStoredRow()
-    {
-        QStringList all;
-        for (const QString& table :
-             rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                  "AND name NOT IN ('Visor', 'Claves') ORDER BY name"))
-            for (const QString& row :
-                 rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
-                all << table + u'|' + row;
-        return all;
     }
     static QStringList column(const platform::Recordset& rs, QStringView field)
     {
