@@ -441,6 +441,10 @@ void FormMar::agregar()
     m_auxMod = 0;
     Rut_Lim_Txt();
     Rut_Bot_Agr_Mod(State::Adding);
+    // With no mark shown, nothing is chosen in the timing list; a mark saved without its
+    // timing would be missed by every list of its event, this one included.
+    if (List_Crono->currentIndex() < 0)
+        List_Crono->setCurrentIndex(manual::timingIndex(m_browser.List_Crono->currentText()));
     MarksState& state = marksState();
     if (shell::FormMen().AuxMarca == QLatin1String("MARCASRESULTADOS"))
         copyResultsRow();

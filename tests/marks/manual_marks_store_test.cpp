@@ -268,6 +268,34 @@ TEST_F(ManualMarksStoreTest, AFailureInTheMiddleLeavesNothing)
     EXPECT_EQ(log(), QStringList{});
 }
 
+TEST_F(ManualMarksStoreTest, TheFirstMarkOfAnEventTakesTheBrowsersTimingAndCanBeMended)
+{
+    const auto b = browser("200");
+    const auto w = form(*b);
+    ASSERT_EQ(names(*w), QStringList{});
+    athlete("N1", "Nuevo", "M", "2004");
+    w->CmdAgr->trigger();
+    w->TxtLug->setText("ROS");
+    w->TxtFec->setText("12/03/2026");
+    w->TxtClav->setText("N1");
+    w->TxtNom->setText("Nuevo");
+    w->TxtMar->setText("20.50");
+    w->TxtVien->setText("+0.2");
+    w->TxtFedNac->setText("ARG");
+    w->CmdGua->trigger();
+    EXPECT_EQ(said.last().toLower(), QString::fromUtf8("se han guardado con éxito"));
+    EXPECT_EQ(rows("SELECT nombre, crono FROM velocidad_medio_fondo_fondo WHERE nombre = '200'"),
+              QStringList{"200|Electronico"});
+    // Found by its timing, it is in the register's list and can be mended.
+    ASSERT_EQ(names(*w), QStringList{"Nuevo"});
+    w->CmdMod->trigger();
+    w->TxtMar->setText("20.40");
+    w->CmdGua->trigger();
+    EXPECT_EQ(said.last().toLower(), QString::fromUtf8("se han guardado con éxito"));
+    EXPECT_EQ(rows("SELECT marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = 'N1'"),
+              QStringList{"20.40"});
+}
+
 TEST_F(ManualMarksStoreTest, SavedThroughTheWindowTheBrowserRanksIt)
 {
     const auto b = browser("100", "RANKING");

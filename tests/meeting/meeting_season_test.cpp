@@ -130,6 +130,9 @@ struct SeasonMark {
     int tournament;
 };
 const SeasonMark kSeasonBest[] = {{2, 0}, {2, 1}, {3, 0}, {0, 1}, {3, 1}, {0, 0}, {1, 1}, {1, 0}};
+// The same with Castro's hand-entered mark ("tournament" 2), once it is stored.
+const SeasonMark kSeasonWithHandMark[] = {{2, 0}, {2, 1}, {2, 2}, {3, 0}, {0, 1},
+                                          {3, 1}, {0, 0}, {1, 1}, {1, 0}};
 // Castro's 100 typed by hand in the manual marks register (a meeting abroad).
 const char* const kHandMark = "10.08";
 QString seasonTime(const SeasonMark& m)
@@ -158,7 +161,7 @@ const QStringList kClosingMedals = {
 QStringList closingResults()
 {
     const QString event = QStringLiteral("Mayores-100--Electronico-Final_A");
-    QStringList cells{"C1=Resultados de  Torneo Clausura", "C3=" + event};
+    QStringList cells{"C1=Resultados de Torneo Clausura", "C3=" + event};
     int row = 4;
     for (int i : {2, 0, 3, 1}) {
         const QString r = QString::number(row++);
@@ -468,7 +471,7 @@ protected:
             choose(w.list_sex, "M");
             choose(w.List_pru, "100");
             if (!handMark) {
-                EXPECT_EQ(marksShown(w), season(kSeasonBest));
+                EXPECT_EQ(marksShown(w), season(kSeasonWithHandMark));
                 return int(QDialog::Rejected);
             }
             EXPECT_EQ(marksShown(w), season(kSeasonBest));
@@ -516,7 +519,16 @@ protected:
                               "Incluyendo Sub Categorias ",
                               "        ", "     100 Electronico  : Mayores-M",
                               " " + QString(103, u'_')};
-            for (const SeasonMark& m : kSeasonBest) {
+            for (const SeasonMark& m : kSeasonWithHandMark) {
+                if (m.tournament == 2) {
+                    // Typed by hand abroad: its wind, no club, the place and day typed.
+                    lines << u' ' + seasonTime(m).leftJustified(12) +
+                                 QStringLiteral("+0.4").leftJustified(6) +
+                                 name(m.athlete).leftJustified(38) + "/  /" +
+                                 kRunners[m.athlete].year + QString(17, u' ') + "ARG   " +
+                                 QStringLiteral("ROS").leftJustified(15) + "20/04 ";
+                    continue;
+                }
                 const TournamentData& t = m.tournament == 0 ? kOpening : kClosing;
                 lines << u' ' + seasonTime(m).leftJustified(18) +
                              name(m.athlete).leftJustified(38) + "/  /" + kRunners[m.athlete].year +
@@ -556,7 +568,7 @@ protected:
                 << QStringLiteral("Club: %1 Aso:ASR Club: %2 Aso:ASR").arg(club(left), club(right))
                 << "Fed.Prov: FSF Fed.Nac: Fed.Prov: FSF Fed.Nac:"
                 << "ARG ARG"
-                << "Pais: ARG Pais: ARG" << athleteKey(left) + u' ' + athleteKey(right)
+                << "PAIS: ARG PAIS: ARG" << athleteKey(left) + u' ' + athleteKey(right)
                 << "Velmarok Velmarok";
         }
         EXPECT_EQ(pdfLines(pdf), cards);
@@ -590,8 +602,9 @@ protected:
                                      t == 0 ? "" : "-", QString::fromLatin1(d.key) + kSprint);
             }
             // The hand-entered mark under its pseudo-tournament "2": no place, no team codes
-            // but the federation, no timing.
-            expected << QStringLiteral("|%1|+0.4||||ARG|100|-||ROS|20/04/2026||-|2").arg(kHandMark);
+            // but the federation, the browser's timing.
+            expected << QStringLiteral("|%1|+0.4||||ARG|100|-|Electronico|ROS|20/04/2026||-|2")
+                            .arg(kHandMark);
             EXPECT_EQ(shown, expected);
             return int(QDialog::Rejected);
         });
