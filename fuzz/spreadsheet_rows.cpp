@@ -19,6 +19,11 @@ void checkPadded(const QString& cell, const QString& bib, ImportKind kind)
         FUZZ_CHECK(bib == cell);
         return;
     }
+    // The entries workbook's "-" is an athlete without a bib.
+    if (cell == u'-') {
+        FUZZ_CHECK(bib.isEmpty());
+        return;
+    }
     FUZZ_CHECK(bib.size() == 3 && bib.endsWith(cell));
     FUZZ_CHECK(bib.left(3 - cell.size()) == QString(3 - cell.size(), u'0'));
 }
