@@ -1,7 +1,7 @@
 """The combined-events sheet: one tall band per athlete, a scoring form with the athlete's
 row and ten numbered lines for the sub-events, their marks and their points."""
 
-from .pieces import (ARIAL_11, ARIAL_9, COURIER_9, GREY, bar, closing_team_list, field, headings,
+from .layout_items import (ARIAL_11, ARIAL_9, COURIER_9, GREY, bar, closing_team_list, field, headings,
                      label, layout, line, page_header, picture, row_rule, section, slashes,
                      team_list, ARIAL_12_ITALIC)
 

@@ -3,7 +3,7 @@ marathon, road race and cross-country. One ruled row per entrant with bib, name,
 birth and the four team codes side by side, and empty cells for the mark and the place;
 they differ in names, heights, captions and a few places."""
 
-from .pieces import (COURIER_9, bar, chief_officials_footer, closing_team_list, column_rules,
+from .layout_items import (COURIER_9, bar, chief_officials_footer, closing_team_list, column_rules,
                      field, headings, layout, page_header, row_rule, section, slashes,
                      tournament_heading)
 

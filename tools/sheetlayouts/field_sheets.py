@@ -2,7 +2,7 @@
 vertical jumps (13 bar heights of three attempts) and horizontal jumps (six attempts with
 a wind reading under each)."""
 
-from .pieces import (COURIER_9, ARIAL_9, bar, chief_officials_footer, closing_team_list,
+from .layout_items import (COURIER_9, ARIAL_9, bar, chief_officials_footer, closing_team_list,
                      column_rules, field,
                      field_judges_footer, headings, label, layout, line, page_header, row_rule,
                      section, slashes, tournament_heading)

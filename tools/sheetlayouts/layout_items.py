@@ -1,4 +1,4 @@
-"""The pieces every event-sheet layout is made of: items, the page numbering, the
+"""The items every event-sheet layout is made of: items, the page numbering, the
 tournament heading, ruled rows and the signature footer. Lengths are twips."""
 
 BAR = "#0A246A"  # the ruled lines: bars in the active title bar's colour
