@@ -839,6 +839,18 @@ protected:
                                   kDecathletes[i].total);
         }
         EXPECT_EQ(block(report, "Decathlon    : Mayores-M"), decathlon);
+        // Under each decathlete the detail line of his sub-events scored so far: name, mark,
+        // wind and points of each.
+        QStringList details;
+        for (const int i : {1, 0}) {
+            const Decathlete& d = kDecathletes[i];
+            details << QStringLiteral("/100/ %1 +0.6 %2/Largo/ %3 %4")
+                           .arg(d.time100, d.points100,
+                                QString::fromLatin1(d.best).replace(u'|', u' '), d.pointsJump);
+        }
+        EXPECT_EQ(block(report, "Decathlon    : Mayores-M", Lines::UnderAthletes), details);
+        EXPECT_EQ(rows("SELECT resumen FROM combinadas_tor_atl ORDER BY id_atl DESC"), details)
+            << "kept where the marks browser shows it";
         EXPECT_EQ(report.mid(report.indexOf("     TOTAL DE PARTICIPANTES: ")),
                   QStringList({"     TOTAL DE PARTICIPANTES: ", "", QString(35, u' ') + "M:  27",
                                "", QString(35, u' ') + "F:  8", "", ""}))
@@ -848,7 +860,11 @@ protected:
     // The result lines of the block whose heading line is `heading`, from the rule below
     // it: what the line begins with (place, bib, lane, name), the club at column 66, the
     // mark at column 99 (a wind after it).
-    static QStringList block(const QStringList& report, const QString& heading)
+    // With UnderAthletes, the lines under the athletes' lines instead (a jumper's series, a
+    // combined athlete's detail line), trimmed.
+    enum class Lines { OfAthletes, UnderAthletes };
+    static QStringList block(const QStringList& report, const QString& heading,
+                             Lines which = Lines::OfAthletes)
     {
         QStringList lines;
         qsizetype at = 0;
@@ -862,10 +878,12 @@ protected:
              i < report.size() && !report[i].trimmed().isEmpty() && !report[i].startsWith(" ___");
              ++i) {
             const QString& line = report[i];
-            if (line.left(3).trimmed().isEmpty())
-                continue; // a series under its athlete
-            lines << line.left(50).simplified() + u'|' + line.mid(65, 3) + u'|' +
-                         line.mid(98).simplified();
+            const bool under = line.left(3).trimmed().isEmpty();
+            if (under != (which == Lines::UnderAthletes))
+                continue;
+            lines << (under ? line.trimmed()
+                            : line.left(50).simplified() + u'|' + line.mid(65, 3) + u'|' +
+                                  line.mid(98).simplified());
         }
         return lines;
     }
