@@ -831,9 +831,28 @@ protected:
     QStringList sentRows;
 };
 
-// The same season read by the spreadsheet program: LibreOffice opens the team workbooks
-// the second tournament wrote and works their totals out again.
-class HeavyMeetingSeason : public MeetingSeason {};
+// The same season read by the spreadsheet program: LibreOffice opens the workbooks the
+// second tournament wrote and works the team totals out again.
+class HeavyMeetingSeason : public MeetingSeason {
+protected:
+    // Cells "B4=text" of columns A.. as the spreadsheet program saves them in CSV: every
+    // text quoted, `columns` cells a row, rows from the first to the last one written.
+    static QStringList textCellsAsCsv(const QStringList& cells, int columns)
+    {
+        QList<QStringList> grid;
+        for (const QString& cell : cells) {
+            const qsizetype row = cell.section(u'=', 0, 0).mid(1).toInt();
+            const int column = cell.at(0).unicode() - u'A';
+            while (grid.size() < row)
+                grid << QStringList(columns);
+            grid[row - 1][column] = u'"' + cell.section(u'=', 1) + u'"';
+        }
+        QStringList lines;
+        for (const QStringList& row : grid)
+            lines << row.join(u',');
+        return lines;
+    }
+};
 
 } // namespace
 
@@ -895,7 +914,7 @@ TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
     EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
 }
 
-TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheTeamWorkbooksOfTheSecondTournament)
+TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheWorkbooksOfTheSecondTournament)
 {
     runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
         takeMessages(); // as the season's start says
@@ -905,9 +924,12 @@ TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheTeamWorkbooksOfTheSecond
     QTemporaryDir dir;
     const QString csv = dir.filePath("csv");
     ASSERT_TRUE(QDir().mkpath(csv));
+    const QString results = platform::files::kResultsWorkbookCopy;
+    const QString timetable = platform::files::kTimetableCopy;
     const QString failure = testing_support::convertToCsv(
-        {baseFolder() + "puntaje clausura.xlsx", baseFolder() + "medallero clausura.xlsx"}, csv,
-        dir.filePath("profile"), true);
+        {baseFolder() + "puntaje clausura.xlsx", baseFolder() + "medallero clausura.xlsx",
+         baseFolder() + results + ".xlsx", baseFolder() + timetable + ".xlsx"},
+        csv, dir.filePath("profile"), true);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(testing_support::csvLines(csv + "/puntaje clausura.csv"),
               QStringList({R"("PUNTAJE DEL TORNEO CLAUSURA","M-100 Electronico Final_A",,,)"
@@ -921,6 +943,11 @@ TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheTeamWorkbooksOfTheSecond
                                QString(47, u','),
                            R"("RIO","O P ",,,1,,1,,0,,2)" + QString(46, u',') + "1,1",
                            R"("SUR","P ",,,0,,1,,0,,1)" + QString(47, u',') + "1"}));
+    // The results and the timetable as the program's own reader read them: every cell text.
+    EXPECT_EQ(testing_support::csvLines(csv + u'/' + results + ".csv"),
+              textCellsAsCsv(closingResults(), 11));
+    EXPECT_EQ(testing_support::csvLines(csv + u'/' + timetable + ".csv"),
+              textCellsAsCsv(kClosingTimetable, 9));
 }
 
 } // namespace season
