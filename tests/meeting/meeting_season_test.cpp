@@ -1,5 +1,6 @@
-// A season of two tournaments on one base folder: the entries of the second come from the
-// workbook the first wrote, the marks of the first are found in the marks browser, the
+// A season of three tournaments on one base folder: the entries of the second come from the
+// workbook the first wrote, the third is a relays meeting whose team tables double a
+// relay's points, the marks of the first are found in the marks browser, the
 // credentials are printed, a reduced copy is sent, the database is repaired and its names
 // put in title case, and every row stands as it was after the program starts anew. Each
 // step goes through the window and menu item the secretary uses.
@@ -103,6 +104,7 @@ struct TournamentData {
     const char* start;
     const char* end;
     const char* key;
+    const char* team = "Club"; // whose points the team tables add up
 };
 const TournamentData kOpening = {"Torneo Apertura", "ROS", "14/03/2026", "14/03/2026",
                                  "ARG-ROS-14/03/2026-14/03/2026-Nacional-Club- 0- 1- 0- 0- 0- "
@@ -118,6 +120,15 @@ const QStringList kStartMessages = {
     "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- Parametros >> Ubicacion "
     "De Archivo."};
 
+// A relays meeting whose team tables score provincial federations: there a relay's points
+// count twice.
+const TournamentData kRelays = {"Torneo de Postas",
+                                "CBA",
+                                "13/06/2026",
+                                "13/06/2026",
+                                "ARG-CBA-13/06/2026-13/06/2026-Nacional-Federación Provincial- 0- "
+                                "1- 0- 0- 0- 0- 0- 0- 0",
+                                "Federación Provincial"};
 const TournamentData kThird = {"Torneo Invierno", "CBA", "20/06/2026", "20/06/2026",
                                "ARG-CBA-20/06/2026-20/06/2026-Nacional-Club- 0- 1- 0- 0- 0- "
                                "0- 0- 0- 0"};
@@ -155,6 +166,11 @@ const QStringList kClosingMedals = {
     "K1=TOTAL GENERAL",
     "A2=RIO", "B2=O P ", "E2=1", "G2=1", "I2=0", "K2=2", "BE2=1", "BF2=1",
     "A3=SUR", "B3=P ", "E3=0", "G3=1", "I3=0", "K3=1", "BF3=1"};
+// The relays meeting's points: its win, 13 points, doubled.
+const QStringList kRelayPoints = {
+    "Puntaje General", "A1=PUNTAJE DEL TORNEO DE POSTAS", "B1=M-Posta 4x100 Electronico Final_A",
+    "E1=TOTALES #c00000", "G1=MASCULINOS #c00000", "I1=FEMENINOS #c00000",
+    "A2=FSF", "B2=26", "E2=26", "G2=26", "I2=0"};
 // clang-format on
 // The second tournament's results workbook: the heading, then the 100 by place (no bibs
 // were given; day and month of birth unknown).
@@ -198,7 +214,7 @@ protected:
         tor.text[6]->setText(QString::fromUtf8("Asociación Rosarina"));
         tor.text[7]->setText(QString::fromUtf8("Federación"));
         tor.List_Niv->setCurrentIndex(tor.List_Niv->findData("Nacional"));
-        tor.List_Equ->setCurrentIndex(tor.List_Equ->findData("Club"));
+        tor.List_Equ->setCurrentIndex(tor.List_Equ->findData(QString::fromUtf8(t.team)));
         tor.List_Crono->setCurrentIndex(tor.List_Crono->findData("Electronico"));
         tor.may->setChecked(true);
         tor.CmdGua->trigger();
@@ -687,7 +703,7 @@ protected:
         men.cmdxls->click();
         EXPECT_EQ(takeMessages(), QStringList{});
         // The hand-entered mark is kept under the register's pseudo-tournament "2".
-        QStringList expected{"2", kOpening.key, kClosing.key,
+        QStringList expected{"2", QString::fromUtf8(kRelays.key), kOpening.key, kClosing.key,
                              "2|" + athleteKey(2) + u'|' + kHandMark};
         for (int t = 0; t < 2; ++t)
             for (int i = 0; i < kRunnerCount; ++i)
@@ -701,7 +717,7 @@ protected:
     }
 
     // Step 4: "Reparar" and the title-case conversion: each asks, tells, and leaves every
-    // row as it stood (the names were stored in title case already).
+    // row as it stood, but for the one name not stored in title case.
     void repairAndConvert(shell::FormMenWindow& men)
     {
         const QStringList before = everyStoredRow();
@@ -717,7 +733,10 @@ protected:
                   QStringList({shown("¿ Desea Convertir El Formato De Los Datos De Las Tablas En "
                                      "Formato De Titulo ?"),
                                shown("Los Datos Se Han Convertido Con Exito")}));
-        EXPECT_EQ(everyStoredRow(), before);
+        QStringList converted = before;
+        converted.replaceInStrings("|Torneo de Postas|", "|Torneo De Postas|");
+        EXPECT_NE(converted, before);
+        EXPECT_EQ(everyStoredRow(), converted);
     }
 
     // Step 1 and the second tournament's results: both tournaments, the athletes, the
@@ -744,7 +763,57 @@ protected:
                 teamWorkbooks(w);
                 resultsAndTimetableWorkbooks(w);
             });
+            relayMeeting(tor);
         });
+    }
+
+    // The relays meeting: the four sprinters run one relay, whose win scores their
+    // federation twice the 13 points of a first place.
+    void relayMeeting(tournaments::FormTor& tor)
+    {
+        createTournament(tor, kRelays);
+        inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) {
+            choose(w.list_Cat, "Mayores");
+            choose(w.list_sex, "M");
+            choose(w.List_pru, "Posta 4x100");
+            choose(w.List_Crono, "Electronico");
+            seams.onNext<athletes::FormAtle>([&](athletes::FormAtle& a) {
+                for (int i = 0; i < kRunnerCount; ++i) {
+                    a.txtBus->setText(name(i));
+                    a.CmdBus_Click();
+                    a.CmdEle1->click();
+                }
+                return a.result();
+            });
+            w.cmd_atletas_boton->click();
+            w.TxTMej->setText("40.90");
+            w.cmd_inscribir_boton->click();
+        });
+        inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) {
+            choose(w.list_Cat, "Mayores");
+            choose(w.list_sex, "M");
+            choose(w.List_pru, "Posta 4x100");
+            choose(w.List_Ser, "Final_A");
+            const int mark = w.Datos->recordset().fieldIndex(u"marca");
+            testing_support::typeInto(w.Tabla, 0, mark, "4087");
+            testing_support::moveTo(w.Tabla, 0, mark + 1);
+            w.CmdOrd->trigger();
+            const QString path = baseFolder() + "puntaje postas.xlsx";
+            seams.fileAnswers.push_back(path);
+            w.CmdPun->trigger();
+            seams.openedUrls.clear();
+            QString error;
+            const std::optional<platform::workbook::Sheet> sheet = platform::workbook::readWorkbook(
+                path, &error, platform::workbook::SheetToRead::First);
+            ASSERT_TRUE(sheet) << error.toStdString();
+            EXPECT_EQ(QStringList{sheet->name} + testing_support::sheetCells(*sheet), kRelayPoints);
+        });
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(rows("SELECT puesto, marca FROM posta_tor_atl WHERE id_tor = ?",
+                       {QString::fromUtf8(kRelays.key)}),
+                  QStringList{"01|40.87"});
+        EXPECT_EQ(rows("SELECT fecha FROM posta"), QStringList{"13/06/2026"})
+            << "the relays' own day, not that of the event the results window showed before";
     }
 
     // Every row of a tournament: its own, its event's and its entries', and the athletes.
@@ -856,7 +925,7 @@ protected:
 
 } // namespace
 
-TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
+TEST_F(MeetingSeason, ThroughEveryWindowAndAgainAfterARestart)
 {
     QStringList stored;
     runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
@@ -914,7 +983,7 @@ TEST_F(MeetingSeason, TwoTournamentsThroughEveryWindowAndAgainAfterARestart)
     EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
 }
 
-TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheWorkbooksOfTheSecondTournament)
+TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheSeasonsWorkbooks)
 {
     runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
         takeMessages(); // as the season's start says
@@ -928,7 +997,8 @@ TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheWorkbooksOfTheSecondTour
     const QString timetable = platform::files::kTimetableCopy;
     const QString failure = testing_support::convertToCsv(
         {baseFolder() + "puntaje clausura.xlsx", baseFolder() + "medallero clausura.xlsx",
-         baseFolder() + results + ".xlsx", baseFolder() + timetable + ".xlsx"},
+         baseFolder() + "puntaje postas.xlsx", baseFolder() + results + ".xlsx",
+         baseFolder() + timetable + ".xlsx"},
         csv, dir.filePath("profile"), true);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(testing_support::csvLines(csv + "/puntaje clausura.csv"),
@@ -943,6 +1013,12 @@ TEST_F(HeavyMeetingSeason, TheSpreadsheetProgramReadsTheWorkbooksOfTheSecondTour
                                QString(47, u','),
                            R"("RIO","O P ",,,1,,1,,0,,2)" + QString(46, u',') + "1,1",
                            R"("SUR","P ",,,0,,1,,0,,1)" + QString(47, u',') + "1"}));
+    // The relay's win counted twice.
+    EXPECT_EQ(
+        testing_support::csvLines(csv + "/puntaje postas.csv"),
+        QStringList({R"("PUNTAJE DEL TORNEO DE POSTAS","M-Posta 4x100 Electronico Final_A",,,)"
+                     R"("TOTALES",,"MASCULINOS",,"FEMENINOS")",
+                     R"("FSF",26,,,26,,26,,0)"}));
     // The results and the timetable as the program's own reader read them: every cell text.
     EXPECT_EQ(testing_support::csvLines(csv + u'/' + results + ".csv"),
               textCellsAsCsv(closingResults(), 11));
