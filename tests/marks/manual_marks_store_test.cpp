@@ -143,11 +143,12 @@ TEST_F(ManualMarksStoreTest, AddingWritesTheRowsOfEachType)
                   QStringList{QStringLiteral("7|CBA|-|%1|01/02/2026").arg(m.indoor ? "X" : "-")})
             << c.type;
         const QString table = c.eventTable;
-        if (!table.isEmpty())
+        if (!table.isEmpty()) {
             EXPECT_EQ(rows(ev.arg(eventColumns.value(table), table),
                            {QString(c.eventRow).section('|', 0, 0)}),
                       QStringList{c.eventRow})
                 << c.type;
+        }
         const QString entryTable = c.entryTable;
         EXPECT_EQ(rows(entryColumns.value(entryTable, plainEntry).arg(entryTable)),
                   QStringList{c.entryRow})

@@ -64,12 +64,13 @@ TEST_F(ResultsWorkbookTest, HeadingsByTheListsTheEventShows)
         {"", "", "U20-100"},                                        // neither
     };
     for (const auto& c : cases) {
-        const photofinish::HeatOfEvent heat{"U20", "M", "100", c.timing, c.round};
+        const photofinish::HeatOfEvent heat{"U20", "M", "100", c.timing, c.round, {}, {}, {}};
         EXPECT_EQ(spreadsheets::resultsBlockHeading(heat), c.heading) << c.heading.toStdString();
     }
-    EXPECT_EQ(spreadsheets::resultsListsText({"U20", "M", "100", "Electronico", "Final_A"}),
-              "U20-100--Electronico-Final_A");
-    EXPECT_EQ(spreadsheets::resultsListsText({"Mayores", "M", "Decathlon", "", ""}),
+    EXPECT_EQ(
+        spreadsheets::resultsListsText({"U20", "M", "100", "Electronico", "Final_A", {}, {}, {}}),
+        "U20-100--Electronico-Final_A");
+    EXPECT_EQ(spreadsheets::resultsListsText({"Mayores", "M", "Decathlon", "", "", {}, {}, {}}),
               "Mayores-Decathlon---");
 }
 
