@@ -26,12 +26,6 @@ const RankingType kRankingTypes[] = {
 const char* const kSouthAmerica[] = {"ARG", "BOL", "BRA", "CHI", "COL", "ECU", "GUY",
                                      "PAN", "PAR", "PER", "SUR", "URU", "VEN"};
 
-void andAlso(platform::SqlCondition& to, const QString& sql, const QVariantList& params = {})
-{
-    to.sql += QStringLiteral(" AND ") + sql;
-    to.params += params;
-}
-
 void addPlace(platform::SqlCondition& to, const PlaceFilter& place)
 {
     switch (place.kind) {
@@ -44,14 +38,13 @@ void addPlace(platform::SqlCondition& to, const PlaceFilter& place)
             marks << QStringLiteral("?");
             codes << QString::fromLatin1(code);
         }
-        andAlso(to, QStringLiteral("PTA.federacionnac IN (%1)").arg(marks.join(u',')), codes);
+        andAlso(to, {QStringLiteral("PTA.federacionnac IN (%1)").arg(marks.join(u',')), codes});
         return;
     }
     case PlaceFilter::Kind::Team:
-        andAlso(to,
-                QStringLiteral("? IN (PTA.Club, PTA.asociacion, PTA.federacionpro, "
-                               "PTA.federacionnac)"),
-                {place.code});
+        andAlso(to, {QStringLiteral("? IN (PTA.Club, PTA.asociacion, PTA.federacionpro, "
+                                    "PTA.federacionnac)"),
+                     {place.code}});
         return;
     }
 }
@@ -157,19 +150,18 @@ platform::SqlCondition rankingStatement(const RankingRequest& request)
         s.params << request.event;
     }
     if (type.timed)
-        andAlso(s, QStringLiteral("P.crono = ? COLLATE NOCASE"), {request.timing});
+        andAlso(s, {QStringLiteral("P.crono = ? COLLATE NOCASE"), {request.timing}});
     if (type.type != platform::tipo::kCombinada)
-        andAlso(s, QStringLiteral("Year(P.fecha) >= ?"), {request.firstYear});
+        andAlso(s, {QStringLiteral("Year(P.fecha) >= ?"), {request.firstYear}});
     addPlace(s, request.place);
     if (type.type == platform::tipo::kPosta) {
         // A team counts when one of its first four runners is of the chosen sex.
-        andAlso(s,
-                QStringLiteral("EXISTS (SELECT 1 FROM atleta A WHERE A.sexo = ? AND A.id_atl IN "
-                               "(PTA.id_atl_1, PTA.id_atl_2, PTA.id_atl_3, PTA.id_atl_4))"),
-                {request.sex});
+        andAlso(s, {QStringLiteral("EXISTS (SELECT 1 FROM atleta A WHERE A.sexo = ? AND A.id_atl "
+                                   "IN (PTA.id_atl_1, PTA.id_atl_2, PTA.id_atl_3, PTA.id_atl_4))"),
+                    {request.sex}});
         s.sql += QStringLiteral(" GROUP BY Year(P.fecha), PTA.Nombre, PTA.federacionnac");
     } else {
-        andAlso(s, QStringLiteral("A.sexo = ?"), {request.sex});
+        andAlso(s, {QStringLiteral("A.sexo = ?"), {request.sex}});
         s.sql += type.type == platform::tipo::kCombinada
                      ? QStringLiteral(" GROUP BY A.nombre, PTA.federacionnac")
                      : QStringLiteral(" GROUP BY Year(P.fecha), A.nombre, PTA.federacionnac");

@@ -9,14 +9,6 @@ namespace {
 
 using platform::SqlCondition;
 
-void andAlso(SqlCondition& to, const SqlCondition& piece)
-{
-    if (piece.sql.isEmpty())
-        return;
-    to.sql += QStringLiteral(" AND ") + piece.sql;
-    to.params += piece.params;
-}
-
 // Relay entries have no athlete: their category and sex are pieces of the event key, right
 // after the tournament's key ("<id_tor>-U20-F-Posta 4x100-...").
 SqlCondition relayCategoryAndSex(const Selection& selection)

@@ -60,9 +60,8 @@ protected:
     static QStringList events(const QString& file)
     {
         QStringList all;
-        for (const QString& t :
-             {"Campo_a_Traves", "lanzamiento", "marathon", "marcha", "obstaculo", "posta",
-              "prueba_de_calle", "salto", "velocidad_medio_fondo_fondo"})
+        for (const QString t : {"Campo_a_Traves", "lanzamiento", "marathon", "marcha", "obstaculo",
+                                "posta", "prueba_de_calle", "salto", "velocidad_medio_fondo_fondo"})
             for (const QString& key : keysOf(file, t, "id_pru, 1"))
                 all << t + '|' + key.section('|', 0, 0);
         return all;
@@ -71,7 +70,7 @@ protected:
     static QStringList entries(const QString& file)
     {
         QStringList all;
-        for (const QString& t :
+        for (const QString t :
              {"Campo_a_Traves_tor_atl", "combinadas_tor_atl", "lanzamiento_tor_atl",
               "marathon_tor_atl", "marcha_tor_atl", "obstaculo_tor_atl", "prueba_de_calle_tor_atl",
               "salto_tor_atl", "velocidad_medio_fondo_fondo_tor_atl"})

@@ -11,6 +11,15 @@ struct SqlCondition {
     QVariantList params;
 };
 
+// Adds `piece` to the conditions of `to` with " AND "; an empty piece adds nothing.
+inline void andAlso(SqlCondition& to, const SqlCondition& piece)
+{
+    if (piece.sql.isEmpty())
+        return;
+    to.sql += QStringLiteral(" AND ") + piece.sql;
+    to.params += piece.params;
+}
+
 // Rows whose `column` begins with `prefix`, letter case ignored, every character of
 // the prefix literal ("Serie_1" matches neither "Serie_10" nor "SerieX1"). Written as a
 // range so that an index on the column serves it. `column` must come from a fixed list.
