@@ -27,7 +27,6 @@ struct EntryRequest {
     // The current tournament.
     QString tournamentName;
     QString tournamentStart;  // date of new event rows when `date` is empty
-    QString tournamentEnd;    // its last day
     QString eventsPerAthlete; // limit of events per athlete as its box holds it
     bool marathonTournament = false;
     QString profile; // profile of the signed-in user
@@ -52,7 +51,7 @@ struct EntryRequest {
     // Event row values.
     QString distance;    // distance box of walks and road events
     QString trackOrRoad; // "P" or "C" of the walk named "Marcha"
-    QString date;        // FechaR: the day of the event the results window showed last
+    QString date;        // FechaR
     QString hour;        // HoraR
 
     // Place copied from the results grid when a heat window drives the entry.

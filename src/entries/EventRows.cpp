@@ -5,7 +5,6 @@
 #include "entries/EventRowNames.h"
 #include "entries/EventTypes.h"
 #include "platform/db/Sql.h"
-#include "platform/text/Jet.h"
 
 namespace entries {
 namespace {
@@ -41,11 +40,10 @@ std::optional<QString> courseDistance(const QString& eventType, const EntryReque
 std::vector<ColumnValue> newRowValues(const QString& eventType, const EntryRequest& r,
                                       const QString& key)
 {
-    const EventRowTime time = eventRowTime(r);
     std::vector<ColumnValue> values{{"id_pru", key},
                                     {"categoria", r.event.category},
-                                    {"fecha", time.date},
-                                    {"hora", time.hour}};
+                                    {"fecha", eventRowDate(r)},
+                                    {"hora", r.hour}};
     if (hasRound(eventType))
         values.push_back({"ser_semi_final", entryRound(r)});
     if (isTimedType(eventType))
@@ -91,16 +89,9 @@ QString entryRound(const EntryRequest& request)
     return request.context == kContextResults ? request.round : kFinalA;
 }
 
-EventRowTime eventRowTime(const EntryRequest& request)
+QString eventRowDate(const EntryRequest& request)
 {
-    if (request.date.isEmpty())
-        return {request.tournamentStart, request.hour};
-    const std::optional<QDate> day = platform::parseStoredDate(request.date);
-    const std::optional<QDate> first = platform::parseStoredDate(request.tournamentStart);
-    const std::optional<QDate> last = platform::parseStoredDate(request.tournamentEnd);
-    if (day && ((first && *day < *first) || (last && *day > *last)))
-        return {request.tournamentStart, {}};
-    return {request.date, request.hour};
+    return request.date.isEmpty() ? request.tournamentStart : request.date;
 }
 
 bool ensureEventRow(const QString& eventType, const EntryRequest& request, const QString& key,

@@ -10,14 +10,8 @@ namespace entries {
 // the results context.
 QString entryRound(const EntryRequest& request);
 
-// The date and hour of a new event row: the request's, those of the event the results
-// window showed last, unless that day lies outside the tournament's days (the results
-// window showed another tournament's event): then, as without a date, the tournament's
-// first day, and no hour.
-struct EventRowTime {
-    QString date, hour;
-};
-EventRowTime eventRowTime(const EntryRequest& request);
+// The date of a new event row: the request's, else the tournament's first day.
+QString eventRowDate(const EntryRequest& request);
 
 // Makes sure the event row of `key` exists in the table of `eventType`, creating it on
 // the first entry with the columns of its type. An existing row is left alone, except

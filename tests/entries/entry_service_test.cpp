@@ -3,7 +3,6 @@
 #include "EntriesFixture.h"
 #include "entries/CombinedEntryHook.h"
 #include "entries/EntryService.h"
-#include "entries/EventRows.h"
 #include "tournaments/FormTor.h"
 
 #include <QAction>
@@ -573,32 +572,5 @@ TEST_F(EntryServiceTest, AFailureInTheMiddleLeavesTheDatabaseAsItWas)
         EXPECT_FALSE(out.programme);
         EXPECT_EQ(state(), before) << c.table;
         unlockChanges(c.table, c.operation);
-    }
-}
-
-// The results window leaves the day and hour of the event it showed last for the next event
-// row an entry creates; a day of another tournament (the window showed another one's event)
-// gives way to the tournament's first day.
-TEST(EventRowTime, TheLastShownDayOnlyWhenItIsOneOfTheTournamentsDays)
-{
-    const struct {
-        const char* date;
-        const char* stored; // date|hour
-    } cases[] = {
-        {"", "01/03/2026|10.30"},           // no event shown yet
-        {"01/03/2026", "01/03/2026|10.30"}, // first day
-        {"03/03/2026", "03/03/2026|10.30"}, // last day
-        {"28/02/2026", "01/03/2026|"},      // before it
-        {"16/05/2025", "01/03/2026|"},      // another tournament's event
-        {"04/03/2026", "01/03/2026|"},      // after it
-    };
-    for (const auto& c : cases) {
-        EntryRequest r;
-        r.tournamentStart = "01/03/2026";
-        r.tournamentEnd = "03/03/2026";
-        r.date = c.date;
-        r.hour = "10.30";
-        const EventRowTime time = eventRowTime(r);
-        EXPECT_EQ(time.date + u'|' + time.hour, c.stored) << c.date;
     }
 }
