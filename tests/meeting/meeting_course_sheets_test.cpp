@@ -19,17 +19,20 @@
 #include "support/GridEditing.h"
 #include "support/WindowLists.h"
 #include "tournaments/FormCat.h"
+#include "tournaments/FormDat.h"
 #include "tournaments/FormTor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 
 using testing_support::choose;
 
@@ -58,6 +61,9 @@ const Athlete kAthletes[] = {
     {"Funes Ágata", "F", "02", "12", "1999", "OES"},
 };
 constexpr int kAthleteCount = 6;
+// Their clubs as typed in the clubs' table ("Clubes"), which stores names in capitals.
+const char* const kClubs[][2] = {
+    {"RIO", "Club Río"}, {"SUR", "Sur Atlético"}, {"ÑAN", "Ñandú"}, {"OES", "Oeste"}};
 
 QString name(int i)
 {
@@ -66,6 +72,14 @@ QString name(int i)
 QString club(int i)
 {
     return QString::fromUtf8(kAthletes[i].club);
+}
+// The name of an athlete's club as its table stores it.
+QString storedClubName(int i)
+{
+    for (const auto& [code, clubName] : kClubs)
+        if (club(i) == QString::fromUtf8(code))
+            return QString::fromUtf8(clubName).toUpper();
+    return {};
 }
 QString document(int i)
 {
@@ -202,6 +216,32 @@ protected:
         EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
         EXPECT_EQ(fileLines(QStringLiteral("PAR.txt")),
                   QStringList({"F-18-34", "F-35>", "M-18-34", "M-35>"}));
+    }
+
+    // Types into a grid cell key by key; accented letters as a keyboard sends them, with
+    // their text and no key code of their own.
+    static void typeText(QTableView* grid, int row, int column, const QString& text)
+    {
+        QLineEdit* editor = testing_support::typeInto(grid, row, column, QString());
+        ASSERT_TRUE(editor);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(editor, &press);
+        }
+    }
+    // The clubs typed row by row into the reference table's grid, each a new row.
+    void createClubs(tournaments::FormDat& d)
+    {
+        for (const auto& [code, clubName] : kClubs) {
+            d.CmdAgr->trigger();
+            const int row = d.Datos->recordset().currentRow();
+            typeText(d.Tabla, row, 0, QString::fromUtf8(code));
+            typeText(d.Tabla, row, 1, QString::fromUtf8(clubName));
+            testing_support::moveTo(d.Tabla, 0, 0);
+        }
+        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(rows("SELECT Id_Clu, nombre FROM Club ORDER BY rowid"),
+                  QStringList({"RIO|CLUB RÍO", "SUR|SUR ATLÉTICO", "ÑAN|ÑANDÚ", "OES|OESTE"}));
     }
 
     void createAthletes(athletes::FormAtle& w)
@@ -382,8 +422,24 @@ protected:
         lines << "/ /"
               << "/ /"
               << QString::fromUtf8("Juez Jefe de Llegada Juez Jefe De Cronometradores Arbitro "
-                                   "Locución | Premio | Resultado");
+                                   "Locución | Premio | Resultado")
+              << teamLine(e);
         return lines;
+    }
+    // The line of teams at the foot: each club once, code and name, in the order of the
+    // results grid, which "Orden y puesto" left by place.
+    static QString teamLine(const Event& e)
+    {
+        std::vector<Entrant> byPlace = e.entrants;
+        std::sort(byPlace.begin(), byPlace.end(), [](const Entrant& a, const Entrant& b) {
+            return QString(a.place) < QString(b.place);
+        });
+        QStringList teams;
+        for (const Entrant& entrant : byPlace)
+            if (const QString team = club(entrant.athlete) + u'-' + storedClubName(entrant.athlete);
+                !teams.contains(team))
+                teams << team;
+        return "| " + teams.join(" | ");
     }
     // The tournament's name and days.
     static QStringList tournamentHeading(const Event& e, bool blank)
@@ -420,12 +476,12 @@ protected:
             lines << "Pagina: 1 De 1" << heading;
             for (int i : e.printed)
                 lines << band(i);
-            return lines;
+            return lines << teamLine(e);
         }
         const auto pages = e.printed.size();
         for (std::size_t p = 0; p < pages; ++p)
             lines << QStringLiteral("Pagina: %1 De %2").arg(p + 1).arg(pages) << heading
-                  << band(e.printed[p]);
+                  << band(e.printed[p]) << teamLine(e);
         return lines;
     }
     // An entrant's row: bib, name, date of birth and the four team codes.
@@ -446,7 +502,13 @@ protected:
 TEST_F(CourseSheets, EverySheetOfTheRoadRaceAndTheTrackMeetingPrintedBlankAndWithItsEntrants)
 {
     runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
-        takeMessages(); // the first password and the photo-finish folders not chosen
+        EXPECT_EQ(takeMessages(),
+                  QStringList({shown("La contraseña se ha cambiado correctamente"),
+                               "Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
+                               "Parametros >> Ubicacion De Archivo.",
+                               "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
+                               "Parametros >> Ubicacion De Archivo."}));
+        inWindow<tournaments::FormDat>(men.Club, [&](tournaments::FormDat& d) { createClubs(d); });
         inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) { createAthletes(w); });
         inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
             createTournament(tor, kRoad);
