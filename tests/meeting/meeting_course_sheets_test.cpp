@@ -309,7 +309,7 @@ protected:
     }
 
     // The results window on an event.
-    static void show(results::FormRes& w, const Event& e)
+    static void chooseEvent(results::FormRes& w, const Event& e)
     {
         choose(w.list_Cat, e.category);
         choose(w.list_sex, e.sex);
@@ -352,7 +352,7 @@ protected:
     // The marks of an event typed and placed: place, athlete and mark as stored.
     void typeAndPlace(results::FormRes& w, const Event& e)
     {
-        show(w, e);
+        chooseEvent(w, e);
         EXPECT_EQ(shell::FormMen().AuxTabla, e.type);
         EXPECT_EQ(results::FormResVars().ClavePru, keyOf(e));
         EXPECT_EQ(w.TitRes->text(), u' ' + QString::fromUtf8(e.title));
