@@ -27,6 +27,7 @@ struct EntryRequest {
     // The current tournament.
     QString tournamentName;
     QString tournamentStart;  // date of new event rows when `date` is empty
+    QString tournamentEnd;    // with the start, the days `date` may name
     QString eventsPerAthlete; // limit of events per athlete as its box holds it
     bool marathonTournament = false;
     QString profile; // profile of the signed-in user

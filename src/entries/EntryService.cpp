@@ -122,6 +122,7 @@ void fillFromTournament(EntryRequest& request, const tournaments::Tournament& t)
     request.event.tournament = t.id_tor;
     request.tournamentName = t.nombre;
     request.tournamentStart = t.inicio;
+    request.tournamentEnd = t.fin;
     request.eventsPerAthlete = t.atletas_x_prueba;
     request.marathonTournament = t.otr;
     request.tournamentCountry = t.pais;

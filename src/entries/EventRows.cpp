@@ -5,6 +5,7 @@
 #include "entries/EventRowNames.h"
 #include "entries/EventTypes.h"
 #include "platform/db/Sql.h"
+#include "platform/text/Jet.h"
 
 namespace entries {
 namespace {
@@ -43,7 +44,7 @@ std::vector<ColumnValue> newRowValues(const QString& eventType, const EntryReque
     std::vector<ColumnValue> values{{"id_pru", key},
                                     {"categoria", r.event.category},
                                     {"fecha", eventRowDate(r)},
-                                    {"hora", r.hour}};
+                                    {"hora", eventRowHour(r)}};
     if (hasRound(eventType))
         values.push_back({"ser_semi_final", entryRound(r)});
     if (isTimedType(eventType))
@@ -89,9 +90,31 @@ QString entryRound(const EntryRequest& request)
     return request.context == kContextResults ? request.round : kFinalA;
 }
 
+namespace {
+
+// Whether the request's date is a day of its tournament; without readable tournament
+// dates it is taken as it stands.
+bool dayOfTournament(const EntryRequest& request)
+{
+    const auto start = platform::parseStoredDate(request.tournamentStart);
+    const auto end = platform::parseStoredDate(request.tournamentEnd);
+    if (!start || !end)
+        return true;
+    const auto day = platform::parseStoredDate(request.date);
+    return day && *start <= *day && *day <= *end;
+}
+
+} // namespace
+
 QString eventRowDate(const EntryRequest& request)
 {
-    return request.date.isEmpty() ? request.tournamentStart : request.date;
+    return request.date.isEmpty() || !dayOfTournament(request) ? request.tournamentStart
+                                                               : request.date;
+}
+
+QString eventRowHour(const EntryRequest& request)
+{
+    return request.date.isEmpty() || dayOfTournament(request) ? request.hour : QString();
 }
 
 bool ensureEventRow(const QString& eventType, const EntryRequest& request, const QString& key,

@@ -10,8 +10,11 @@ namespace entries {
 // the results context.
 QString entryRound(const EntryRequest& request);
 
-// The date of a new event row: the request's, else the tournament's first day.
+// The date of a new event row: the request's, else the tournament's first day. The
+// request's date is the one the results window showed last, which may be a day of
+// another tournament: such a date, and the hour that came with it, are not taken.
 QString eventRowDate(const EntryRequest& request);
+QString eventRowHour(const EntryRequest& request);
 
 // Makes sure the event row of `key` exists in the table of `eventType`, creating it on
 // the first entry with the columns of its type. An existing row is left alone, except

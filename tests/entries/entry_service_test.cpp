@@ -200,6 +200,42 @@ TEST_F(EntryServiceTest, WarnsWhenTheAthleteReachesTheLimitOfEvents)
     }
 }
 
+TEST_F(EntryServiceTest, ANewEventRowTakesTheResultsDateOnlyWhenItIsADayOfItsTournament)
+{
+    // The results window leaves the date and hour of the event it showed last, which may
+    // be another tournament's; the tournament runs from the 1st to the 3rd of March.
+    const struct {
+        const char* date;
+        const char* hour;
+        const char* stored; // fecha|hora of the new row
+    } cases[] = {
+        {"02/03/2026", "10.30", "02/03/2026|10.30"},
+        {"03/03/2026", "", "03/03/2026|"},
+        {"", "", "01/03/2026|"},
+        {"19/04/2026", "09.15", "01/03/2026|"},
+        {"28/02/2026", "09.15", "01/03/2026|"},
+    };
+    for (const auto& c : cases) {
+        exec("DELETE FROM velocidad_medio_fondo_fondo");
+        EntryRequest r = request("100", "Electronico");
+        r.tournamentEnd = "03/03/2026";
+        r.date = c.date;
+        r.hour = c.hour;
+        EXPECT_TRUE(Rut_CmdAgr(r).written()) << c.date;
+        EXPECT_EQ(rows("SELECT fecha, hora FROM velocidad_medio_fondo_fondo"),
+                  QStringList{c.stored})
+            << c.date;
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
+    }
+    // A tournament read from its window brings its last day.
+    tournaments::Tournament t;
+    t.inicio = "01/03/2026";
+    t.fin = "03/03/2026";
+    EntryRequest filled;
+    fillFromTournament(filled, t);
+    EXPECT_EQ(filled.tournamentEnd, "03/03/2026");
+}
+
 TEST_F(EntryServiceTest, EachWriterFamilyWritesItsEventRowAndEntryRow)
 {
     const QString M = T + "-Mayores-F-";
