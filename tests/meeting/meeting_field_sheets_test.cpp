@@ -5,6 +5,7 @@
 // on the round shown). The blank sheet and the last one are exported to PDF from the
 // preview and read back whole.
 #include "MeetingFixture.h"
+#include "MeetingSteps.h"
 
 #include "athletes/AthleteRecord.h"
 #include "athletes/FormAtle.h"
@@ -266,24 +267,6 @@ QStringList expectedSheet(const Event& e, bool data, const QString& teams)
 
 class FieldSheets : public meeting::MeetingFixture {
 protected:
-    void createTournament(tournaments::FormTor& tor)
-    {
-        tor.CmdAgr->trigger();
-        tor.text[1]->setText("Torneo Primavera");
-        tor.text[2]->setText("ROS");
-        tor.text[3]->setText("ARG");
-        tor.text[4]->setText("19/09/2026");
-        tor.text[5]->setText("20/09/2026");
-        tor.text[6]->setText(QString::fromUtf8("Asociación Rosarina"));
-        tor.text[7]->setText(QString::fromUtf8("Federación"));
-        tor.List_Niv->setCurrentIndex(tor.List_Niv->findData("Nacional"));
-        tor.List_Equ->setCurrentIndex(tor.List_Equ->findData("Club"));
-        tor.List_Crono->setCurrentIndex(tor.List_Crono->findData("Electronico"));
-        tor.may->setChecked(true);
-        tor.CmdGua->trigger();
-        EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
-    }
-
     // Types into a grid cell key by key, accented letters too, as a keyboard does.
     static void typeCell(QTableView* grid, int row, int column, const QString& keys)
     {
@@ -313,38 +296,10 @@ protected:
 
     void createAthletes(athletes::FormAtle& w)
     {
-        using namespace athletes;
-        for (int i = 0; i < kAthleteCount; ++i) {
-            w.CmdAgr->trigger();
-            w.setBoxText(BoxName, name(i));
-            w.setBoxText(kSexBox, "M");
-            w.setBoxText(BoxDay, QString::number(10 + i));
-            w.setBoxText(BoxMonth, QString::number(1 + i));
-            w.setBoxText(BoxYear, QString::number(1995 + i));
-            w.setBoxText(BoxClub, club(i));
-            w.setBoxText(BoxAssociation, "ASR");
-            w.setBoxText(BoxProvincialFederation, "FSF");
-            w.setBoxText(BoxNationalFederation, "ARG");
-            w.setBoxText(BoxCountry, "ARG");
-            w.setBoxText(BoxDocument, document(i));
-            w.CmdGua->trigger();
-        }
+        for (int i = 0; i < kAthleteCount; ++i)
+            meeting::addAthlete(w, {name(i), "M", QString::number(1995 + i), club(i), document(i),
+                                    QString::number(10 + i), QString::number(1 + i)});
         EXPECT_EQ(takeMessages(), QStringList(kAthleteCount, shown("Se han guardado con éxito")));
-    }
-
-    // "Atletas": the picker shown, each athlete found by name and picked.
-    void pick(entries::FormIns& w, const QList<int>& picked)
-    {
-        seams.onNext<athletes::FormAtle>([&](athletes::FormAtle& a) {
-            for (int i : picked) {
-                a.txtBus->setText(name(i));
-                a.CmdBus_Click();
-                EXPECT_EQ(a.boxText(athletes::BoxName), name(i));
-                a.CmdEle1->click();
-            }
-            return a.result();
-        });
-        w.cmd_atletas_boton->click();
     }
 
     // Every event's entries, then bibs from 101 for all of them.
@@ -357,11 +312,13 @@ protected:
             if (*e.timing)
                 choose(w.List_Crono, e.timing);
             for (const Entrant& n : e.entrants) {
-                const QList<int> members =
-                    e.layout == Layout::Relay
-                        ? QList<int>(std::begin(kTeams[n.who]), std::end(kTeams[n.who]))
-                        : QList<int>{n.who};
-                pick(w, members);
+                QStringList names;
+                if (e.layout == Layout::Relay)
+                    for (int i : kTeams[n.who])
+                        names << name(i);
+                else
+                    names << name(n.who);
+                meeting::pickAthletes(seams, w, names);
                 w.TxTMej->setText(n.declared);
                 w.cmd_inscribir_boton->click();
             }
@@ -546,8 +503,10 @@ TEST_F(FieldSheets, EveryTrackAndFieldSheetBlankAndWithItsEntrants)
     runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
         takeMessages(); // the first password and the photo-finish folders, as every start
         inWindow<tournaments::FormDat>(men.Club, [&](tournaments::FormDat& d) { createClubs(d); });
-        inWindow<tournaments::FormTor>(men.tor,
-                                       [&](tournaments::FormTor& tor) { createTournament(tor); });
+        inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
+            meeting::saveTournament(tor, "Torneo Primavera", "ROS", "19/09/2026", "20/09/2026");
+            EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
+        });
         inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) { createAthletes(w); });
         inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
             tor.cmdnacional->click();
