@@ -74,6 +74,12 @@ QString birth(int i)
     return QStringLiteral("%1 / %2 / %3").arg(10 + i).arg(1 + i).arg(1995 + i);
 }
 
+// The clubs as the clubs' table names them (its grid types capitals).
+QString clubName(const QString& code)
+{
+    return code == "RIO" ? QString::fromUtf8("CLUB RÍO") : QStringLiteral("CLUB SUR");
+}
+
 // The two relay teams, one a club, each stored under its members' names.
 const int kTeams[2][4] = {{0, 2, 4, 6}, {1, 3, 5, 7}};
 QString teamName(int team)
@@ -112,6 +118,9 @@ struct Event {
     Layout layout;
     std::vector<Entrant> entrants;
     std::vector<int> printed; // entrants by index
+    // The line of teams of the blank sheet and of the sheet with data: each club once,
+    // where the grid first shows it (by lane or the best declared mark; then by place).
+    const char* teams[2];
     const char* hour = "";    // typed, with the comment, before the start list
     const char* comment = ""; // what the sheet's comment says once written back
     const char* told = "";    // what "Orden y puesto" tells
@@ -127,6 +136,7 @@ const Event kEvents[] = {
                   {1, "10.60", "DNF", "", "99", "3"}, // did not finish: a code, no time
                   {2, "10.70", "1065", "10.65", "01", "4"}},
      .printed = {2, 0, 1},
+     .teams = {"SUR RIO", "RIO SUR"},
      .hour = "15.30",
      .comment = "Final directa"},
     {.name = "110 C/V",
@@ -136,7 +146,8 @@ const Event kEvents[] = {
      .entrants = {{3, "14.50", "1432", "14.32", "02", "5"},
                   {4, "14.20", "1410", "14.10", "01", "4"},
                   {5, "14.90", "1455", "14.55", "03", "3"}},
-     .printed = {1, 0, 2}},
+     .printed = {1, 0, 2},
+     .teams = {"SUR RIO", "RIO SUR"}},
     {.name = "Alto",
      .table = "salto",
      .layout = Layout::VerticalJump,
@@ -144,6 +155,7 @@ const Event kEvents[] = {
                   {7, "2.10", "207", "2.07", "01", ""},
                   {0, "1.95", "000", "0.00", "99", ""}}, // a height of zero is none
      .printed = {2, 0, 1},
+     .teams = {"SUR RIO", "SUR RIO"},
      .told = "Marcas Que No Se Pudieron Leer, Sin Puesto: Acosta Bruno (0.00)"},
     {.name = "Largo",
      .table = "salto",
@@ -151,7 +163,8 @@ const Event kEvents[] = {
      .entrants = {{1, "7.20", "705", "7.05", "02", ""},
                   {2, "7.05", "712", "7.12", "01", ""},
                   {3, "6.90", "688", "6.88", "03", ""}},
-     .printed = {2, 1, 0}},
+     .printed = {2, 1, 0},
+     .teams = {"SUR RIO", "RIO SUR"}},
     {.name = "Bala",
      .table = "lanzamiento",
      .layout = Layout::Throw,
@@ -159,6 +172,7 @@ const Event kEvents[] = {
                   {5, "14.60", "", "", "99", ""}, // no valid throw
                   {6, "16.00", "1533", "15.33", "01", ""}},
      .printed = {1, 0, 2},
+     .teams = {"RIO SUR", "RIO SUR"},
      .comment = "7.260 Kgs"}, // a throw without comment names its implement
     {.name = "Posta 4x100",
      .timing = "Electronico",
@@ -166,8 +180,17 @@ const Event kEvents[] = {
      .layout = Layout::Relay,
      .entrants = {{0, "41.90", "4187", "41.87", "02", "5"},
                   {1, "41.20", "4132", "41.32", "01", "4"}},
-     .printed = {1, 0}},
+     .printed = {1, 0},
+     .teams = {"RIO SUR", "SUR RIO"}},
 };
+
+// The status code an entrant gets from its button ("DNF"), stored as his remark; none
+// where a mark is typed or nothing is given.
+QString statusCode(const Entrant& n)
+{
+    const QString typed = QString::fromLatin1(n.typed);
+    return !typed.isEmpty() && typed[0].isLetter() ? typed : QString();
+}
 
 bool laned(const Event& e)
 {
@@ -184,7 +207,7 @@ QString eventTitle(const Event& e)
 // The lines of a sheet as pdftotext reads them. `data`: the sheet with the entrants, its
 // captions translated into the interface's Spanish; otherwise the blank sheet, captions as
 // designed and each entrant an empty ruled row.
-QStringList expectedSheet(const Event& e, bool data, const QString& teams)
+QStringList expectedSheet(const Event& e, bool data)
 {
     const Layout layout = e.layout;
     const int count = static_cast<int>(e.entrants.size());
@@ -260,9 +283,10 @@ QStringList expectedSheet(const Event& e, bool data, const QString& teams)
     lines << (chiefs ? QString::fromUtf8("Juez Jefe de Llegada Juez Jefe De Cronometradores "
                                          "Arbitro Locución | Premio | Resultado")
                      : QString::fromUtf8("Juez Juez Juez Arbitro Locución | Premio | Resultado"));
-    if (!teams.isEmpty())
-        lines << teams;
-    return lines;
+    QString teams;
+    for (const QString& code : QString::fromLatin1(e.teams[data]).split(u' '))
+        teams += QStringLiteral(" | ") + code + u'-' + clubName(code);
+    return lines << teams.trimmed();
 }
 
 class FieldSheets : public meeting::MeetingFixture {
@@ -291,7 +315,7 @@ protected:
         d.CmdRec->trigger();
         EXPECT_EQ(takeMessages(), QStringList{});
         EXPECT_EQ(rows("SELECT Id_Clu, nombre FROM Club ORDER BY Id_Clu"),
-                  QStringList({QString::fromUtf8("RIO|CLUB RÍO"), "SUR|CLUB SUR"}));
+                  QStringList({"RIO|" + clubName("RIO"), "SUR|" + clubName("SUR")}));
     }
 
     void createAthletes(athletes::FormAtle& w)
@@ -409,7 +433,7 @@ protected:
         return typed;
     }
 
-    // The entrants of the event as stored: who, mark, place and lane.
+    // The entrants of the event as stored: who, mark, place, lane and remark.
     QStringList stored(const Event& e) const
     {
         const bool relay = e.layout == Layout::Relay;
@@ -418,23 +442,6 @@ protected:
                                    "ORDER BY puesto")
                         .arg(relay ? "Nombre" : "id_atl", laned(e) ? "Andanivel" : "''", e.table),
                     {tournament + u'-' + eventTitle(e)});
-    }
-
-    // The line of teams "Planillas" builds from the grid as it stands: each club once, by
-    // its first entrant, named as the clubs' table names it.
-    static QString teamsOf(results::FormRes& w)
-    {
-        QStringList teams;
-        const platform::Recordset& rs = w.Datos->recordset();
-        for (int r = 0; r < rs.RecordCount(); ++r) {
-            const QString code = rs.valueAt(r, rs.fieldIndex(u"club")).toString();
-            const QString team =
-                "| " + code +
-                (code == "RIO" ? QString::fromUtf8("-CLUB RÍO") : QStringLiteral("-CLUB SUR"));
-            if (!teams.contains(team))
-                teams << team;
-        }
-        return teams.join(u' ');
     }
 
     // One event through its sheets.
@@ -455,28 +462,25 @@ protected:
         EXPECT_EQ(takeMessages(), QStringList{});
 
         const QString blank = baseFolder() + "en blanco " + file + ".pdf";
-        const QString startTeams = teamsOf(w);
         exportNextSheet(blank);
         w.planiblanco->trigger();
         EXPECT_EQ(takeMessages(), QStringList{});
-        EXPECT_EQ(pdfLines(blank), expectedSheet(e, false, startTeams));
+        EXPECT_EQ(pdfLines(blank), expectedSheet(e, false));
 
         QStringList marked;
         for (const Entrant& n : e.entrants) {
-            const QString typed = QString::fromLatin1(n.typed);
-            if (typed.isEmpty() || typed[0].isLetter()) {
-                // No mark, or a status code from its button.
+            const QString code = statusCode(n);
+            if (!code.isEmpty() || !*n.typed) {
                 testing_support::moveTo(w.Tabla, rowOf(w, e, n), 0);
                 for (QPushButton* b : w.cmd_ob)
-                    if (b && !typed.isEmpty() && b->text() == typed)
+                    if (b && !code.isEmpty() && b->text() == code)
                         b->click();
             } else {
-                EXPECT_EQ(typeMark(w, rowOf(w, e, n), typed), n.mark);
+                EXPECT_EQ(typeMark(w, rowOf(w, e, n), n.typed), n.mark);
             }
             marked << QStringLiteral("%1|%2|%3|%4|%5")
                           .arg(e.layout == Layout::Relay ? teamName(n.who) : athleteKey(n.who),
-                               n.mark, n.place, n.lane,
-                               typed.isEmpty() || !typed[0].isLetter() ? QString() : typed);
+                               n.mark, n.place, n.lane, code);
         }
         w.CmdOrd->trigger();
         EXPECT_EQ(takeMessages(), *e.told ? QStringList{e.told} : QStringList{});
@@ -486,10 +490,9 @@ protected:
         EXPECT_EQ(stored(e), marked);
 
         const QString data = baseFolder() + "planilla " + file + ".pdf";
-        const QString teams = teamsOf(w);
         printHeatSheet(w, data, false);
         EXPECT_EQ(takeMessages(), QStringList{});
-        EXPECT_EQ(pdfLines(data), expectedSheet(e, true, teams));
+        EXPECT_EQ(pdfLines(data), expectedSheet(e, true));
     }
 
     QString tournament = QStringLiteral("ARG-ROS-19/09/2026-20/09/2026-Nacional-Club- 0- 1- 0- "
