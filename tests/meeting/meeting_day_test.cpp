@@ -5,6 +5,7 @@
 // all of it again after the program starts anew. Each step checks what the secretary
 // would: rows in the database, the files written and the report's lines.
 #include "MeetingFixture.h"
+#include "MeetingSteps.h"
 
 #include "athletes/AthleteRecord.h"
 #include "athletes/FormAtle.h"
@@ -183,19 +184,8 @@ protected:
     // Step 1: the tournament, saved from the tournament window.
     void createTournament(tournaments::FormTor& tor)
     {
-        tor.CmdAgr->trigger();
-        tor.text[1]->setText(QString::fromUtf8("Torneo Apertura Río"));
-        tor.text[2]->setText("ROS");
-        tor.text[3]->setText("ARG");
-        tor.text[4]->setText("14/03/2026");
-        tor.text[5]->setText("15/03/2026");
-        tor.text[6]->setText(QString::fromUtf8("Asociación Rosarina"));
-        tor.text[7]->setText(QString::fromUtf8("Federación"));
-        tor.List_Niv->setCurrentIndex(tor.List_Niv->findData("Nacional"));
-        tor.List_Equ->setCurrentIndex(tor.List_Equ->findData("Club"));
-        tor.List_Crono->setCurrentIndex(tor.List_Crono->findData("Electronico"));
-        tor.may->setChecked(true);
-        tor.CmdGua->trigger();
+        meeting::saveTournament(tor, QString::fromUtf8("Torneo Apertura Río"), "ROS", "14/03/2026",
+                                "15/03/2026");
         EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
         tournament = tor.text[0]->text();
         EXPECT_EQ(tournament, "ARG-ROS-14/03/2026-15/03/2026-Nacional-Club- 0- 1- 0- 0- 0- 0- 0- "
@@ -215,20 +205,9 @@ protected:
     // Step 2: the athletes, added one by one in the athletes window.
     void createAthletes(athletes::FormAtle& w)
     {
-        using namespace athletes;
-        for (int i = 0; i < kAthleteCount; ++i) {
-            w.CmdAgr->trigger();
-            w.setBoxText(BoxName, name(i));
-            w.setBoxText(kSexBox, kAthletes[i].sex);
-            w.setBoxText(BoxYear, kAthletes[i].year);
-            w.setBoxText(BoxClub, QString::fromUtf8(kAthletes[i].club));
-            w.setBoxText(BoxAssociation, "ASR");
-            w.setBoxText(BoxProvincialFederation, "FSF");
-            w.setBoxText(BoxNationalFederation, "ARG");
-            w.setBoxText(BoxCountry, "ARG");
-            w.setBoxText(BoxDocument, document(i));
-            w.CmdGua->trigger();
-        }
+        for (int i = 0; i < kAthleteCount; ++i)
+            meeting::addAthlete(w, {name(i), kAthletes[i].sex, kAthletes[i].year,
+                                    QString::fromUtf8(kAthletes[i].club), document(i)});
         EXPECT_EQ(takeMessages(), QStringList(kAthleteCount, shown("Se han guardado con éxito")));
         QStringList expected;
         for (int i = 0; i < kAthleteCount; ++i)
@@ -247,16 +226,10 @@ protected:
     // "Atletas": the picker shown, each athlete found by name and picked.
     void pick(entries::FormIns& w, const QList<int>& picked)
     {
-        seams.onNext<athletes::FormAtle>([&](athletes::FormAtle& a) {
-            for (int i : picked) {
-                a.txtBus->setText(name(i));
-                a.CmdBus_Click();
-                EXPECT_EQ(a.boxText(athletes::BoxName), name(i));
-                a.CmdEle1->click();
-            }
-            return a.result();
-        });
-        w.cmd_atletas_boton->click();
+        QStringList names;
+        for (int i : picked)
+            names << name(i);
+        meeting::pickAthletes(seams, w, names);
     }
     // Picks the athlete, types the declared mark and enters him.
     void enter(entries::FormIns& w, int athlete, const QString& declared = {})

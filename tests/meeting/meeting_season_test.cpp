@@ -5,6 +5,7 @@
 // put in title case, and every row stands as it was after the program starts anew. Each
 // step goes through the window and menu item the secretary uses.
 #include "MeetingFixture.h"
+#include "MeetingSteps.h"
 
 #include "athletes/AthleteRecord.h"
 #include "athletes/FormAtle.h"
@@ -205,19 +206,8 @@ protected:
     // A tournament of the season, saved from the tournament window.
     void createTournament(tournaments::FormTor& tor, const TournamentData& t)
     {
-        tor.CmdAgr->trigger();
-        tor.text[1]->setText(QString::fromUtf8(t.name));
-        tor.text[2]->setText(t.place);
-        tor.text[3]->setText("ARG");
-        tor.text[4]->setText(t.start);
-        tor.text[5]->setText(t.end);
-        tor.text[6]->setText(QString::fromUtf8("Asociación Rosarina"));
-        tor.text[7]->setText(QString::fromUtf8("Federación"));
-        tor.List_Niv->setCurrentIndex(tor.List_Niv->findData("Nacional"));
-        tor.List_Equ->setCurrentIndex(tor.List_Equ->findData(QString::fromUtf8(t.team)));
-        tor.List_Crono->setCurrentIndex(tor.List_Crono->findData("Electronico"));
-        tor.may->setChecked(true);
-        tor.CmdGua->trigger();
+        meeting::saveTournament(tor, QString::fromUtf8(t.name), t.place, t.start, t.end,
+                                QString::fromUtf8(t.team));
         EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
         EXPECT_EQ(tor.text[0]->text(), t.key);
     }
@@ -232,20 +222,8 @@ protected:
 
     void createAthletes(athletes::FormAtle& w)
     {
-        using namespace athletes;
-        for (int i = 0; i < kRunnerCount; ++i) {
-            w.CmdAgr->trigger();
-            w.setBoxText(BoxName, name(i));
-            w.setBoxText(kSexBox, "M");
-            w.setBoxText(BoxYear, kRunners[i].year);
-            w.setBoxText(BoxClub, club(i));
-            w.setBoxText(BoxAssociation, "ASR");
-            w.setBoxText(BoxProvincialFederation, "FSF");
-            w.setBoxText(BoxNationalFederation, "ARG");
-            w.setBoxText(BoxCountry, "ARG");
-            w.setBoxText(BoxDocument, document(i));
-            w.CmdGua->trigger();
-        }
+        for (int i = 0; i < kRunnerCount; ++i)
+            meeting::addAthlete(w, {name(i), "M", kRunners[i].year, club(i), document(i)});
         EXPECT_EQ(takeMessages(), QStringList(kRunnerCount, shown("Se han guardado con éxito")));
     }
 
@@ -257,14 +235,7 @@ protected:
         choose(w.List_pru, "100");
         choose(w.List_Crono, "Electronico");
         for (int i = 0; i < kRunnerCount; ++i) {
-            seams.onNext<athletes::FormAtle>([&](athletes::FormAtle& a) {
-                a.txtBus->setText(name(i));
-                a.CmdBus_Click();
-                EXPECT_EQ(a.boxText(athletes::BoxName), name(i));
-                a.CmdEle1->click();
-                return a.result();
-            });
-            w.cmd_atletas_boton->click();
+            meeting::pickAthletes(seams, w, {name(i)});
             w.TxTMej->setText(kRunners[i].declared);
             w.cmd_inscribir_boton->click();
         }
@@ -777,15 +748,10 @@ protected:
             choose(w.list_sex, "M");
             choose(w.List_pru, "Posta 4x100");
             choose(w.List_Crono, "Electronico");
-            seams.onNext<athletes::FormAtle>([&](athletes::FormAtle& a) {
-                for (int i = 0; i < kRunnerCount; ++i) {
-                    a.txtBus->setText(name(i));
-                    a.CmdBus_Click();
-                    a.CmdEle1->click();
-                }
-                return a.result();
-            });
-            w.cmd_atletas_boton->click();
+            QStringList team;
+            for (int i = 0; i < kRunnerCount; ++i)
+                team << name(i);
+            meeting::pickAthletes(seams, w, team);
             w.TxTMej->setText("40.90");
             w.cmd_inscribir_boton->click();
         });
