@@ -137,8 +137,17 @@ Selected selectFor(const ReportCommand& c)
     add("T", "nombre", c.tournamentName);
     for (const QString& column : kTournamentColumns)
         add("T", column, column);
-    for (const QString& column : c.eventColumns)
+    for (const QString& column : c.eventColumns) {
+        if (c.eventTable.isEmpty() && column == u"marca_planilla") {
+            // A combined event has no event row: the results window keeps its sheet comment
+            // in its first entry row alone, so every entrant prints under that one heading.
+            columns << QStringLiteral("(SELECT F.marca_planilla FROM %1 AS F WHERE F.id_pru = "
+                                      "E.id_pru ORDER BY F.rowid LIMIT 1) AS marca_planilla")
+                           .arg(platform::quoteIdentifier(c.entryTable));
+            continue;
+        }
         add(event, column, column);
+    }
     add("E", "id_pru", "id_pru");
     add("E", "numero", "numero");
     for (const QString& column : kTeamColumns)

@@ -450,10 +450,9 @@ protected:
                 days.arg(QString::fromLatin1(e.tournament->date))};
     }
     // The combined events' scoring form: under the heading, a band for each athlete with
-    // ten empty lines for the sub-events. "Planillas" first writes the sheet's comment back,
-    // and a combined event, which has no event row, keeps it in its first entry row only:
-    // the other athletes, whose comment is still empty, make a heading of their own, which
-    // here takes a second page.
+    // ten empty lines for the sub-events. "Planillas" first writes the sheet's comment back
+    // into the event's first entry row alone (a combined event has no event row); every
+    // athlete still prints under that one heading.
     static QStringList combinedSheet(const Event& e, bool blank)
     {
         const QStringList heading =
@@ -471,18 +470,11 @@ protected:
                                "4- 9-",
                                "5- 10-"};
         };
-        QStringList lines;
-        if (blank) {
-            lines << "Pagina: 1 De 1" << heading;
-            for (int i : e.printed)
-                lines << band(i);
-            return lines << teamLine(e);
-        }
-        const auto pages = e.printed.size();
-        for (std::size_t p = 0; p < pages; ++p)
-            lines << QStringLiteral("Pagina: %1 De %2").arg(p + 1).arg(pages) << heading
-                  << band(e.printed[p]) << teamLine(e);
-        return lines;
+        QStringList lines{"Pagina: 1 De 1"};
+        lines << heading;
+        for (int i : e.printed)
+            lines << band(i);
+        return lines << teamLine(e);
     }
     // An entrant's row: bib, name, date of birth and the four team codes.
     static QString athleteRow(const Event& e, int i)

@@ -145,18 +145,19 @@ TEST_F(ReportDataTest, TheRelaySheetListsTheTeamsByTheirName)
     EXPECT_FALSE(event.children()[0].hasColumn(u"Año"));
 }
 
-TEST_F(ReportDataTest, CombinedEntrantsFallIntoOneGroupPerSheetComment)
+// The results window keeps a combined event's sheet comment in its first entry row alone
+// (the others keep an older one or none): the whole event prints under that one comment.
+TEST_F(ReportDataTest, CombinedEntrantsPrintUnderTheCommentOfTheEventsFirstEntryRow)
 {
     const DataRow root = read("Dat_Com_x_Tor_Pru", kCombined);
-    ASSERT_EQ(root.children().size(), 2u);
+    ASSERT_EQ(root.children().size(), 1u);
     EXPECT_EQ(root.children()[0].columns()->names(),
               (QStringList{"nombre", "NomTor", "lugar", "pais", "inicio", "fin", "organiza",
                            "fiscaliza", "id_pru", "marca_planilla"}));
     EXPECT_EQ(root.children()[0].value(u"marca_planilla"), "Grupo A");
-    EXPECT_EQ(root.children()[1].value(u"marca_planilla"), "Grupo B");
-    EXPECT_EQ(entrants(root.children()[0], {"NomAtl", "mejor_marca"}),
-              (QList<QStringList>{{"Carla Gil", "4900"}, {"Ana Paz", "5200"}}));
-    EXPECT_EQ(entrants(root.children()[1], {"NomAtl"}), (QList<QStringList>{{"Bea Ruiz"}}));
+    EXPECT_EQ(
+        entrants(root.children()[0], {"NomAtl", "mejor_marca"}),
+        (QList<QStringList>{{"Carla Gil", "4900"}, {"Bea Ruiz", "5100"}, {"Ana Paz", "5200"}}));
 }
 
 TEST_F(ReportDataTest, AnEventWithoutEntrantsGivesNoRowsAndEveryCommandRuns)

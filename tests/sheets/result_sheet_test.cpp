@@ -219,11 +219,18 @@ TEST_F(ResultSheetTest, TheCombinedSheetGivesEachAthleteAScoringBandOfTenLines)
     }
 }
 
-TEST_F(ResultSheetTest, EachStoredCommentOfTheCombinedEntriesPrintsItsOwnHeading)
+TEST_F(ResultSheetTest, ACombinedEventPrintsUnderOneHeadingRepeatedOnEachOfItsPages)
 {
-    // kCombined: two athletes of "Grupo A" and one of "Grupo B".
+    // kCombined: three athletes, the first entry row's comment "Grupo A", another row's
+    // "Grupo B"; their bands of ten lines take two pages.
     const PageRecord record = laidOut(true, "Combinada", valuesFor(kCombined, 3));
-    EXPECT_EQ(bandsOf(record, "Dat_Com_x_Tor_Pru_Header"), 2);
+    ASSERT_EQ(record.pages.size(), 2u);
+    for (const auto& page : record.pages) {
+        int headings = 0;
+        for (const auto& band : page.bands)
+            headings += band.section == u"Dat_Com_x_Tor_Pru_Header";
+        EXPECT_EQ(headings, 1);
+    }
     EXPECT_EQ(bandsOf(record, "Dat_Com_Detail"), 3);
     QStringList titles;
     for (const auto& page : record.pages)
