@@ -49,6 +49,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <tuple>
 
@@ -145,6 +146,9 @@ const SeasonMark kSeasonBest[] = {{2, 0}, {2, 1}, {3, 0}, {0, 1}, {3, 1}, {0, 0}
 // The same with Castro's hand-entered mark ("tournament" 2), once it is stored.
 const SeasonMark kSeasonWithHandMark[] = {{2, 0}, {2, 1}, {2, 2}, {3, 0}, {0, 1},
                                           {3, 1}, {0, 0}, {1, 1}, {1, 0}};
+// The wind of the first tournament's 100; the second's was not read, so its marks count
+// for no ranking or record.
+const QString kOpeningWind = QStringLiteral("+1.2");
 // Castro's 100 typed by hand in the manual marks register (a meeting abroad).
 const char* const kHandMark = "10.08";
 QString seasonTime(const SeasonMark& m)
@@ -320,6 +324,11 @@ protected:
         choose(w.list_sex, "M");
         choose(w.List_pru, "100");
         choose(w.List_Ser, "Final_A");
+        if (tournament == 0) {
+            w.Txt[3]->setFocus();
+            QTest::keyClicks(w.Txt[3], "+12");
+            EXPECT_EQ(w.Txt[3]->text(), kOpeningWind);
+        }
         const platform::Recordset& rs = w.Datos->recordset();
         const int mark = rs.fieldIndex(u"marca");
         for (int i = 0; i < kRunnerCount; ++i) {
@@ -434,10 +443,14 @@ protected:
     static QStringList marksShown(marks::FormDetMar& w)
     {
         const platform::Recordset& rs = w.Datos->recordset();
+        // A ranking shows each athlete's best as "MarcaMin".
+        int mark = rs.fieldIndex(u"marca");
+        if (mark < 0)
+            mark = rs.fieldIndex(u"MarcaMin");
         QStringList shown;
         for (int r = 0; r < rs.RecordCount(); ++r)
             shown << rs.valueAt(r, rs.fieldIndex(u"nombre")).toString() + u'|' +
-                         rs.valueAt(r, rs.fieldIndex(u"marca")).toString();
+                         rs.valueAt(r, mark).toString();
         return shown;
     }
     template <std::size_t N> static QStringList season(const SeasonMark (&marks)[N])
@@ -471,6 +484,30 @@ protected:
             return int(QDialog::Rejected);
         });
         men.Mar->trigger();
+        EXPECT_EQ(takeMessages(), QStringList{});
+    }
+    // Step 4: "Ranking" and "Records" of the main menu on the men's 100 over the season,
+    // marks with a legal wind only: each athlete's best, the fastest first, and the best of
+    // all.
+    void rankingAndRecords(shell::FormMenWindow& men)
+    {
+        QStringList kRanking;
+        for (int i : {2, 3, 0, 1})
+            kRanking << name(i) + u'|' + kRunners[i].time[0];
+        const QStringList kRecord{name(2) + u'|' + kRunners[2].time[0]};
+        for (QAction* opener : {men.Ran, men.reco}) {
+            QStringList shownRows;
+            seams.onNext<marks::FormDetMar>([&](marks::FormDetMar& w) {
+                choose(w.list_Cat, "Mayores");
+                choose(w.list_sex, "M");
+                choose(w.List_pru, "100");
+                shownRows = marksShown(w);
+                return int(QDialog::Rejected);
+            });
+            opener->trigger();
+            EXPECT_EQ(shownRows, opener == men.Ran ? kRanking : kRecord)
+                << opener->objectName().toStdString();
+        }
         EXPECT_EQ(takeMessages(), QStringList{});
     }
     // Step 4: in the manual marks register, Castro's mark added and mended.
@@ -517,7 +554,8 @@ protected:
                     continue;
                 }
                 const TournamentData& t = m.tournament == 0 ? kOpening : kClosing;
-                lines << u' ' + seasonTime(m).leftJustified(18) +
+                const QString wind = m.tournament == 0 ? kOpeningWind : QString();
+                lines << u' ' + seasonTime(m).leftJustified(12) + wind.leftJustified(6) +
                              name(m.athlete).leftJustified(38) + "/  /" + kRunners[m.athlete].year +
                              u' ' + club(m.athlete).leftJustified(8) + "FSF     ARG   " +
                              QString::fromLatin1(t.place).leftJustified(15) +
@@ -578,14 +616,16 @@ protected:
                     cells << rs.valueAt(r, f).toString();
                 shown << cells.join(u'|');
             }
-            // Both tournaments' 100: place, time, wind (none typed), the codes at entry, the
-            // event, its timing, the place and date of the tournament, the remark (the
-            // imported entry's "-"), the real-tournament flag and the event key.
+            // Both tournaments' 100: place, time, wind (the second's not read), the codes at entry,
+            // the event, its timing, the place and date of the tournament, the remark (the imported
+            // entry's "-"), the real-tournament flag and the event key.
             QStringList expected;
             for (int t = 0; t < 2; ++t) {
                 const TournamentData& d = t == 0 ? kOpening : kClosing;
-                expected << QStringLiteral("%1|%2||RIO|ASR|FSF|ARG|100|-|Electronico|%3|%4|%5|X|%6")
-                                .arg(kRunners[2].place[t], kRunners[2].time[t], d.place, d.start,
+                expected << QStringLiteral(
+                                "%1|%2|%3|RIO|ASR|FSF|ARG|100|-|Electronico|%4|%5|%6|X|%7")
+                                .arg(kRunners[2].place[t], kRunners[2].time[t],
+                                     t == 0 ? kOpeningWind : QString(), d.place, d.start,
                                      t == 0 ? "" : "-", QString::fromLatin1(d.key) + kSprint);
             }
             // The hand-entered mark under its pseudo-tournament "2": no place, no team codes
@@ -923,6 +963,7 @@ TEST_F(MeetingSeason, ThroughEveryWindowAndAgainAfterARestart)
             EXPECT_EQ(tor.text[1]->text(), "Torneo Clausura");
         });
         browseMarks(men, false);
+        rankingAndRecords(men);
     });
     EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
 
