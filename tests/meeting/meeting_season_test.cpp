@@ -570,7 +570,7 @@ protected:
         w.cmdRep->trigger();
     }
 
-    // Step 3: the credentials of the first tournament printed, each athlete once.
+    // Step 3: the credentials of the tournament shown printed, each athlete once.
     void printCredentials(tournaments::FormTor& tor)
     {
         const QString pdf = baseFolder() + "credenciales.pdf";
@@ -820,6 +820,8 @@ protected:
                   QStringList{"01|40.87"});
         EXPECT_EQ(rows("SELECT fecha FROM posta"), QStringList{"13/06/2026"})
             << "the relays' own day, not that of the event the results window showed before";
+        // The relay's runners have no event of their own there: each still gets his card.
+        printCredentials(tor);
     }
 
     // Every row of a tournament: its own, its event's and its entries', and the athletes.
