@@ -2,6 +2,7 @@
 
 #include "platform/db/DataControl.h"
 #include "results/FormRes.h"
+#include "results/HeatRows.h"
 #include "results/ResultsState.h"
 #include "sheets/HeatSheet.h"
 #include "sheets/TeamLevel.h"
@@ -45,6 +46,20 @@ sheets::SheetValues shownSheetValues(results::FormRes& results)
     values.teams = results::FormResVars().ListaEquipo;
     values.logoFile = shell::FormMen().LogSis;
     values.teamLevel = sheets::tournamentLevels(results.tournament().id_tor).team;
+    // A road-race category shows part of its race's entries, which are stored under the
+    // race's keys, not the category's: the sheet prints the entries the grid shows.
+    if (results::showsRoadRaceClass(results.loadedHeat()) && rows.isOpen()) {
+        sheets::ShownEntries shown;
+        const int key = rows.fieldIndex(u"id_pru");
+        const int athlete = rows.fieldIndex(u"id_atl");
+        for (int r = 0; r < rows.RecordCount(); ++r) {
+            const QString entryKey = rows.valueAt(r, key).toString();
+            if (!shown.keys.contains(entryKey))
+                shown.keys << entryKey;
+            shown.entries.insert(entryKey + u'|' + rows.valueAt(r, athlete).toString());
+        }
+        values.shownEntries = std::move(shown);
+    }
     return values;
 }
 

@@ -145,12 +145,18 @@ bool hasPlace(const QVariant& place)
 
 } // namespace
 
+bool showsRoadRaceClass(const HeatSelection& heat)
+{
+    return heat.eventType == tipo::kMarathon && heat.roadRaceTournament &&
+           entries::isRoadRaceCategory(heat.category);
+}
+
 QList<platform::FieldCriterion> heatRowFilter(const HeatSelection& heat)
 {
     if (heat.eventType != tipo::kMarathon)
         return {};
     // A road-race category shows its class and ages (the entries grid's filter).
-    if (heat.roadRaceTournament && entries::isRoadRaceCategory(heat.category))
+    if (showsRoadRaceClass(heat))
         return entries::roadRaceRowFilter(heat.category, heat.sex, heat.eventName, heat.timing);
     return {{QStringLiteral("id_pru"), platform::FieldCriterion::Equal, heat.key}};
 }

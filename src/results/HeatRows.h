@@ -48,6 +48,9 @@ bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
 // the key, or of a road-race category's class and ages in a road-race tournament;
 // nothing for the other types, whose query reads the heat alone.
 QList<platform::FieldCriterion> heatRowFilter(const HeatSelection& heat);
+// Whether the heat's rows are a road-race category's share of its race's entries (its class
+// and ages), stored under other keys than the heat's.
+bool showsRoadRaceClass(const HeatSelection& heat);
 
 // Points `eventRow` at the event row of the heat, found by its exact key: date, hour,
 // sheet comment, temperature, wind ('' where the table keeps none), humidity,

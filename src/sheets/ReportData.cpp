@@ -122,7 +122,8 @@ std::vector<ReportCommand> makeCommands()
 
 struct Selected {
     QString sql;
-    int returned = 0; // the columns the command returns come first; sort keys follow
+    int returned = 0; // the columns the command returns come first; three sort keys and
+                      // the entrant's key (a team's rowid) follow
 };
 
 Selected selectFor(const ReportCommand& c)
@@ -171,6 +172,10 @@ Selected selectFor(const ReportCommand& c)
         add(entrant, "nombre", "_2");
     }
     add("E", "mejor_marca", "_3");
+    if (c.relay)
+        columns << QStringLiteral("E.rowid AS _4");
+    else
+        add("E", "id_atl", "_4");
 
     QString from = QStringLiteral("%1 AS E").arg(platform::quoteIdentifier(c.entryTable));
     if (!c.eventTable.isEmpty())
@@ -267,33 +272,41 @@ const ReportCommand* reportCommand(QStringView name)
 }
 
 std::optional<DataRow> readCommand(const ReportCommand& command, const QString& eventKey,
-                                   QString* error)
+                                   QString* error, const ShownEntries* shown)
 {
     const Selected select = selectFor(command);
     QSqlQuery query(platform::Database::connection());
     query.setForwardOnly(true);
     QString why;
-    if (!platform::prepare(query, select.sql, {eventKey}, &why))
+    if (!platform::prepare(query, select.sql, {}, &why))
         return failed(error, why);
-    if (!query.exec())
-        return failed(error, query.lastError().text());
 
     QStringList names;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < select.returned; ++i)
-        names << record.fieldName(i);
     std::vector<Entrant> entrants;
-    while (query.next()) {
-        Entrant e;
-        e.values.reserve(select.returned);
-        for (int i = 0; i < select.returned; ++i)
-            e.values << query.value(i);
-        for (int k = 0; k < 3; ++k)
-            e.keys[k] = query.value(select.returned + k);
-        entrants.push_back(std::move(e));
+    for (const QString& key : shown ? shown->keys : QStringList{eventKey}) {
+        query.bindValue(0, key);
+        if (!query.exec())
+            return failed(error, query.lastError().text());
+        if (names.isEmpty()) {
+            const QSqlRecord record = query.record();
+            for (int i = 0; i < select.returned; ++i)
+                names << record.fieldName(i);
+        }
+        while (query.next()) {
+            if (shown &&
+                !shown->entries.contains(key + u'|' + query.value(select.returned + 3).toString()))
+                continue;
+            Entrant e;
+            e.values.reserve(select.returned);
+            for (int i = 0; i < select.returned; ++i)
+                e.values << query.value(i);
+            for (int k = 0; k < 3; ++k)
+                e.keys[k] = query.value(select.returned + k);
+            entrants.push_back(std::move(e));
+        }
+        if (query.lastError().isValid())
+            return failed(error, query.lastError().text());
     }
-    if (query.lastError().isValid())
-        return failed(error, query.lastError().text());
     std::stable_sort(entrants.begin(), entrants.end(), [&](const Entrant& a, const Entrant& b) {
         return before(a, b, command.order);
     });

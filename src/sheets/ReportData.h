@@ -2,6 +2,7 @@
 
 #include "platform/report/DataRow.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -45,12 +46,22 @@ const std::vector<ReportCommand>& reportCommands();
 // By name, letter case ignored; nullptr when there is none.
 const ReportCommand* reportCommand(QStringView name);
 
+// The entries a sheet prints when the results grid shows entries stored under other keys
+// than its event's: a road-race category drawn from its race's entries by class and age.
+struct ShownEntries {
+    QStringList keys;      // the keys the entries are stored under, in the grid's order
+    QSet<QString> entries; // "id_pru|id_atl" of each entry shown
+};
+
 // The rows of a sheet command for one event key (compared whole, letter case ignored as
 // the database does): the root holds the group rows, each group row its entrants. An
-// event without entrants gives a root without rows. Nothing, with the database's
-// reason, when the rows cannot be read.
-std::optional<platform::report::DataRow>
-readCommand(const ReportCommand& command, const QString& eventKey, QString* error = nullptr);
+// event without entrants gives a root without rows. With `shown`, the rows of its keys
+// instead, those of its entries alone. Nothing, with the database's reason, when the rows
+// cannot be read.
+std::optional<platform::report::DataRow> readCommand(const ReportCommand& command,
+                                                     const QString& eventKey,
+                                                     QString* error = nullptr,
+                                                     const ShownEntries* shown = nullptr);
 
 // Sin_Datos: one athlete row (none when there is no athlete), for layouts whose text is
 // filled in by their set-up.

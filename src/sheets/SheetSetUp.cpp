@@ -66,13 +66,13 @@ LayoutItem* SheetSetUp::control(int position, const QString& name)
     return control(section->name, name);
 }
 
-SheetSetUp& SheetSetUp::bindAndOpen(const QString& eventKey)
+SheetSetUp& SheetSetUp::bindAndOpen(const QString& eventKey, const ShownEntries* shown)
 {
     if (!ok())
         return *this;
     QString why;
     std::optional<platform::report::DataRow> rows =
-        readCommand(m_sheet.dataCommand(), eventKey, &why);
+        readCommand(m_sheet.dataCommand(), eventKey, &why, shown);
     if (!rows)
         stop(QStringLiteral("No se pudieron leer los datos de la planilla %1: %2")
                  .arg(m_sheet.report, why));
@@ -219,7 +219,7 @@ SheetSetUp& SheetSetUp::eventValues(const SheetValues& values, SheetForm form)
         .title(values.eventTitle, values.athletes, form)
         .teams(values.teams)
         .comment(values.comment)
-        .bindAndOpen(values.eventKey)
+        .bindAndOpen(values.eventKey, values.shownEntries ? &*values.shownEntries : nullptr)
         .windowCaption(values.eventTitle)
         .printer();
 }

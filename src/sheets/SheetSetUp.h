@@ -2,6 +2,7 @@
 
 #include "platform/report/Report.h"
 #include "sheets/EventSheets.h"
+#include "sheets/ReportData.h"
 #include "sheets/TeamLevel.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ struct SheetValues {
     QString teams;      // the line of teams (teamList)
     QString logoFile;   // the logo picture (FormMen().LogSis)
     TeamLevel teamLevel = TeamLevel::Other;
+    // When the grid shows entries stored under other keys (a road-race category): those.
+    std::optional<ShownEntries> shownEntries;
 };
 
 // A sub-event of a combined event: its name matches "*thlon-*" or "*thlon Lan.-*"
@@ -43,17 +46,18 @@ class SheetSetUp {
 public:
     SheetSetUp(const EventSheet& sheet, platform::report::Report& report);
 
-    SheetSetUp& bindAndOpen(const QString& eventKey);                           // 1
-    SheetSetUp& windowCaption(const QString& eventTitle);                       // 2
-    SheetSetUp& translate(const QString& section, const QStringList& labels);   // 3
-    SheetSetUp& pointsHeading(const QString& eventName);                        // 4
-    SheetSetUp& logo(const QString& file);                                      // 5
-    SheetSetUp& title(const QString& eventTitle, int athletes, SheetForm form); // 6
-    SheetSetUp& teams(const QString& list);                                     // 7
-    SheetSetUp& comment(const QString& text);                                   // 8
-    SheetSetUp& teamColumns(TeamLevel level);                                   // 9
-    SheetSetUp& blankRows(const QStringList& boxes);                            // 10
-    SheetSetUp& printer();                                                      // 11
+    // The rows of the event key, or with `shown` those of its keys and entries.
+    SheetSetUp& bindAndOpen(const QString& eventKey, const ShownEntries* shown = nullptr); // 1
+    SheetSetUp& windowCaption(const QString& eventTitle);                                  // 2
+    SheetSetUp& translate(const QString& section, const QStringList& labels);              // 3
+    SheetSetUp& pointsHeading(const QString& eventName);                                   // 4
+    SheetSetUp& logo(const QString& file);                                                 // 5
+    SheetSetUp& title(const QString& eventTitle, int athletes, SheetForm form);            // 6
+    SheetSetUp& teams(const QString& list);                                                // 7
+    SheetSetUp& comment(const QString& text);                                              // 8
+    SheetSetUp& teamColumns(TeamLevel level);                                              // 9
+    SheetSetUp& blankRows(const QStringList& boxes);                                       // 10
+    SheetSetUp& printer();                                                                 // 11
     // Step 7 writes the line of teams into the page footer; a list too long for it prints
     // once in the closing rows of a sheet that keeps a place there (EquipoFinal), so that
     // nothing is cut.

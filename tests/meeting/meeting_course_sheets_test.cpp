@@ -1,9 +1,9 @@
 // The sheets "Planillas" prints by itself, each printed blank and with its entrants: a
 // road-race tournament ("[Marathon]", its categories in the place's file) runs a 10 km in
-// its men's general class, a 15 km road race and a women's cross-country; a track meeting
-// of the same season runs a 10000 m walk and a heptathlon. Every event's marks are typed
-// into the results grid and placed, and every sheet is exported to PDF from its preview
-// and compared whole.
+// its men's general class, whose age class over 35 has its own sheets, a 15 km road race
+// and a women's cross-country; a track meeting of the same season runs a 10000 m walk and
+// a heptathlon. Every event's marks are typed into the results grid and placed, and every
+// sheet is exported to PDF from its preview and compared whole.
 #include "MeetingFixture.h"
 
 #include "athletes/AthleteRecord.h"
@@ -135,6 +135,14 @@ const Event kMarathon = {&kRoad, "M-General", "M", "10 kms Marathon", "Electroni
      {1, "36.45", "3540", "35.40", "003"},
      {2, "33.20", "3258", "32.58", "001"}},
     {2, 0, 1}};
+// The same race's age class of the men over 35, which shows two of its runners: the
+// results grid and both sheets take them from the race's general entries.
+const Event kMarathonOver35 = {&kRoad, "M-35>", "M", "10 kms Marathon", "Electronico", "",
+    "Marathon", "marathon_tor_atl", "M-General-M-10 kms Marathon-Electronico-Final_A",
+    "M-35>-M-10 kms Marathon-Electronico-Final_A",
+    {{0, "34.10", "3312", "33.12", "002"},
+     {1, "36.45", "3540", "35.40", "003"}},
+    {0, 1}};
 const Event kRoadRace = {&kRoad, "Mayores", "M", "Pruebas Calle", "Electronico", "15000",
     "Prueba Calle", "prueba_de_calle_tor_atl", "Mayores-M-Pruebas Calle-Electronico-Final_A",
     "Mayores-M-Pruebas Calle-15000 MTS Final_A",
@@ -516,6 +524,9 @@ TEST_F(CourseSheets, EverySheetOfTheRoadRaceAndTheTrackMeetingPrintedBlankAndWit
                     typeAndPlace(w, *e);
                     printBoth(w, *e, kRoad.date);
                 }
+                chooseEvent(w, kMarathonOver35);
+                EXPECT_EQ(w.Datos->recordset().RecordCount(), 2);
+                printBoth(w, kMarathonOver35, kRoad.date);
             });
             createTournament(tor, kTrack);
             trackKey = tor.text[0]->text();

@@ -160,6 +160,26 @@ TEST_F(ReportDataTest, CombinedEntrantsPrintUnderTheCommentOfTheEventsFirstEntry
         (QList<QStringList>{{"Carla Gil", "4900"}, {"Bea Ruiz", "5100"}, {"Ana Paz", "5200"}}));
 }
 
+// A road-race category's sheet prints the entries its grid shows, stored under its race's
+// keys: only those, each key a group of its own; a key without any of them gives none.
+TEST_F(ReportDataTest, ShownEntriesOfOtherKeysPrintThoseEntriesAlone)
+{
+    ShownEntries shown;
+    shown.keys = {kHeat2, kHeat1, kFinal};
+    shown.entries = {kHeat2 + "|ARG-5", kHeat1 + "|ARG-2", kHeat1 + "|ARG-3"};
+    QString error;
+    const std::optional<DataRow> root =
+        readCommand(*reportCommand(u"Dat_Vel_x_Tor_Pru"), "no-existe", &error, &shown);
+    ASSERT_TRUE(root) << error.toStdString();
+    // In the sheet's order, by lane: Eva Lima's 2, Carla Gil's 9, Bea Ruiz's 10.
+    ASSERT_EQ(root->children().size(), 2u);
+    EXPECT_EQ(root->children()[0].value(u"id_pru"), kHeat2);
+    EXPECT_EQ(entrants(root->children()[0], {"NomAtl"}), (QList<QStringList>{{"Eva Lima"}}));
+    EXPECT_EQ(root->children()[1].value(u"id_pru"), kHeat1);
+    EXPECT_EQ(entrants(root->children()[1], {"NomAtl"}),
+              (QList<QStringList>{{"Carla Gil"}, {"Bea Ruiz"}}));
+}
+
 TEST_F(ReportDataTest, AnEventWithoutEntrantsGivesNoRowsAndEveryCommandRuns)
 {
     for (const ReportCommand& c : reportCommands()) {
