@@ -6,6 +6,8 @@
 #include "athletes/AthleteRecord.h"
 #include "athletes/FormAtle.h"
 #include "entries/FormIns.h"
+#include "platform/db/DataControl.h"
+#include "results/FormRes.h"
 #include "support/ScriptedSeams.h"
 #include "tournaments/FormTor.h"
 
@@ -21,10 +23,11 @@ namespace meeting {
 
 // "Agregar", the tournament's name, place and days typed, a national meeting of seniors
 // with electronic timing whose team tables score `team` (clubs unless told), organised by
-// the association and the federation, and "Guardar".
+// the association and the federation, the "[Marathon]" box ticked for a road race, and
+// "Guardar".
 inline void saveTournament(tournaments::FormTor& tor, const QString& name, const QString& place,
                            const QString& start, const QString& end,
-                           const QString& team = QStringLiteral("Club"))
+                           const QString& team = QStringLiteral("Club"), bool roadRace = false)
 {
     tor.CmdAgr->trigger();
     tor.text[1]->setText(name);
@@ -38,6 +41,7 @@ inline void saveTournament(tournaments::FormTor& tor, const QString& name, const
     tor.List_Equ->setCurrentIndex(tor.List_Equ->findData(team));
     tor.List_Crono->setCurrentIndex(tor.List_Crono->findData("Electronico"));
     tor.may->setChecked(true);
+    tor.Otr->setChecked(roadRace);
     tor.CmdGua->trigger();
 }
 
@@ -88,6 +92,17 @@ inline void pickAthletes(testing_support::ScriptedSeams& seams, entries::FormIns
         return a.result();
     });
     w.cmd_atletas_boton->click();
+}
+
+// The results grid's row of an athlete; a failure, and row 0, when he has none.
+inline int gridRowOf(results::FormRes& w, const QString& athleteKey)
+{
+    const platform::Recordset& rs = w.Datos->recordset();
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (rs.valueAt(r, rs.fieldIndex(u"id_atl")).toString() == athleteKey)
+            return r;
+    ADD_FAILURE() << "no row of " << athleteKey.toStdString();
+    return 0;
 }
 
 } // namespace meeting

@@ -5,6 +5,7 @@
 // a heptathlon. Every event's marks are typed into the results grid and placed, and every
 // sheet is exported to PDF from its preview and compared whole.
 #include "MeetingFixture.h"
+#include "MeetingSteps.h"
 
 #include "athletes/AthleteRecord.h"
 #include "athletes/FormAtle.h"
@@ -189,20 +190,8 @@ protected:
     // categories typed in "Cargar Categorias" while it is being added.
     void createTournament(tournaments::FormTor& tor, const TournamentData& t)
     {
-        tor.CmdAgr->trigger();
-        tor.text[1]->setText(QString::fromUtf8(t.name));
-        tor.text[2]->setText(t.place);
-        tor.text[3]->setText("ARG");
-        tor.text[4]->setText(t.date);
-        tor.text[5]->setText(t.date);
-        tor.text[6]->setText(QString::fromUtf8("Asociación Rosarina"));
-        tor.text[7]->setText(QString::fromUtf8("Federación"));
-        tor.List_Niv->setCurrentIndex(tor.List_Niv->findData("Nacional"));
-        tor.List_Equ->setCurrentIndex(tor.List_Equ->findData("Club"));
-        tor.List_Crono->setCurrentIndex(tor.List_Crono->findData("Electronico"));
-        tor.may->setChecked(true);
-        tor.Otr->setChecked(t.roadRace);
-        tor.CmdGua->trigger();
+        meeting::saveTournament(tor, QString::fromUtf8(t.name), t.place, t.date, t.date,
+                                QStringLiteral("Club"), t.roadRace);
         EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
         EXPECT_EQ(
             rows("SELECT nombre, lugar, otr FROM torneo WHERE id_tor = ?", {tor.text[0]->text()}),
@@ -327,20 +316,11 @@ protected:
         if (w.List_Ser->isVisibleTo(&w))
             choose(w.List_Ser, "Final_A");
     }
-    static int rowOf(results::FormRes& w, const QString& key)
-    {
-        const platform::Recordset& rs = w.Datos->recordset();
-        for (int r = 0; r < rs.RecordCount(); ++r)
-            if (rs.valueAt(r, rs.fieldIndex(u"id_atl")).toString() == key)
-                return r;
-        ADD_FAILURE() << "no row of " << key.toStdString();
-        return 0;
-    }
     // Types the keys into the athlete's mark cell (or presses the remark's button) and
     // leaves the row by a click beside the mark, as the secretary goes down the grid.
     static void typeMark(results::FormRes& w, const Entrant& entrant)
     {
-        const int row = rowOf(w, athleteKey(entrant.athlete));
+        const int row = meeting::gridRowOf(w, athleteKey(entrant.athlete));
         const int mark = w.Datos->recordset().fieldIndex(u"marca");
         if (QString(entrant.typed) == "DQ") {
             testing_support::moveTo(w.Tabla, row, mark);

@@ -546,20 +546,10 @@ protected:
                  {tournament + "-Mayores-F-Largo-Final_A", athleteKey(16)}),
             QStringList{"5.82|+1.2|X|<null>|6.01|+0.4|6.01|+0.4|5.95|-0.3|X|<null>|6.05|+1.9"});
     }
-    // The results grid's row of an athlete.
-    static int rowOf(results::FormRes& w, const QString& key)
-    {
-        const platform::Recordset& rs = w.Datos->recordset();
-        for (int r = 0; r < rs.RecordCount(); ++r)
-            if (rs.valueAt(r, rs.fieldIndex(u"id_atl")).toString() == key)
-                return r;
-        ADD_FAILURE() << "no row of " << key.toStdString();
-        return 0;
-    }
     // Makes the athlete's row the results grid's current one.
     static void goToAthlete(results::FormRes& w, const QString& key)
     {
-        w.Tabla->setCurrentIndex(w.DatosModel->index(rowOf(w, key), 0));
+        w.Tabla->setCurrentIndex(w.DatosModel->index(meeting::gridRowOf(w, key), 0));
     }
 
     // Step 4: the relay's time typed into the results grid, as the hand-held watches gave it.
@@ -599,7 +589,8 @@ protected:
         QTest::keyClicks(w.Txt[3], "+06");
         EXPECT_EQ(w.Txt[3]->text(), "+0.6");
         for (const Decathlete& d : kDecathletes)
-            EXPECT_EQ(typeMark(w, rowOf(w, athleteKey(d.athlete)), d.typed100), d.time100);
+            EXPECT_EQ(typeMark(w, meeting::gridRowOf(w, athleteKey(d.athlete)), d.typed100),
+                      d.time100);
         showRound(w, "M", "Decathlon-Largo", "Final_A");
         if (!w.Sec->isChecked())
             w.Sec->click();
@@ -615,7 +606,7 @@ protected:
                 return s.result();
             });
             w.CmdSec->trigger();
-            clickRow(w, rowOf(w, athleteKey(d.athlete))); // back in the grid: scored
+            clickRow(w, meeting::gridRowOf(w, athleteKey(d.athlete))); // back in the grid: scored
         }
         EXPECT_EQ(takeMessages(), QStringList{});
         QStringList sprint, jump;

@@ -332,11 +332,7 @@ protected:
         const platform::Recordset& rs = w.Datos->recordset();
         const int mark = rs.fieldIndex(u"marca");
         for (int i = 0; i < kRunnerCount; ++i) {
-            int row = -1;
-            for (int r = 0; r < rs.RecordCount(); ++r)
-                if (rs.valueAt(r, rs.fieldIndex(u"id_atl")).toString() == athleteKey(i))
-                    row = r;
-            ASSERT_GE(row, 0) << i;
+            const int row = meeting::gridRowOf(w, athleteKey(i));
             testing_support::typeInto(w.Tabla, row, mark, kRunners[i].typed[tournament]);
             testing_support::moveTo(w.Tabla, row, mark + 1);
         }
