@@ -62,7 +62,12 @@ FormAten::FormAten(QWidget* parent) : QDialog(parent)
 
 void FormAten::setMen(const QString& text, const QString& detail)
 {
-    const QString shown = text.isEmpty() ? text : titleCase(Rut_Traducir_Texto(titleCase(text)));
+    setMenFilled(text, {}, detail);
+}
+
+void FormAten::setMenFilled(const QString& key, const QStringList& values, const QString& detail)
+{
+    const QString shown = messageText(key, values);
     Men->setText(detail.isEmpty() ? shown : shown + u'\n' + detail);
 }
 
@@ -96,8 +101,13 @@ void FormAten::reject()
 
 void notice(const QString& text, const QString& detail)
 {
+    noticeFilled(text, {}, detail);
+}
+
+void noticeFilled(const QString& key, const QStringList& values, const QString& detail)
+{
     FormAten box;
-    box.setMen(text, detail);
+    box.setMenFilled(key, values, detail);
     box.CmdAceMen->setVisible(false);
     // A plain notice answers "no" as soon as it shows.
     if (FormMen().loaded)
@@ -107,8 +117,13 @@ void notice(const QString& text, const QString& detail)
 
 bool question(const QString& text)
 {
+    return questionFilled(text, {});
+}
+
+bool questionFilled(const QString& key, const QStringList& values)
+{
     FormAten box;
-    box.setMen(text);
+    box.setMenFilled(key, values);
     return platform::seams::execModal(box) == QDialog::Accepted;
 }
 

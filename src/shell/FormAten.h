@@ -19,6 +19,8 @@ public:
     // Assigning the text: title-cased, translated, title-cased again. A `detail` (a file's
     // path) follows on a line of its own as it stands: its letter case may matter.
     void setMen(const QString& text, const QString& detail = {});
+    // A text with values (messageText): the key is translated, the values put in after.
+    void setMenFilled(const QString& key, const QStringList& values, const QString& detail = {});
     QString men() const;
 
     QLabel* Men = nullptr;
@@ -39,5 +41,8 @@ private:
 void notice(const QString& text, const QString& detail = {});
 // A question; true when the user chose "Aceptar".
 bool question(const QString& text);
+// The same for a text with values: `key` holds %1, %2 ... (messageText).
+void noticeFilled(const QString& key, const QStringList& values, const QString& detail = {});
+bool questionFilled(const QString& key, const QStringList& values);
 
 } // namespace shell

@@ -146,6 +146,42 @@ void Rut_Col_Idioma(const QString& text)
         mod().Col_Idioma = 2;
 }
 
+QString filled(const QString& text, const QStringList& values)
+{
+    if (values.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size() + 32);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'%' && i + 1 < text.size() && text.at(i + 1).isDigit()) {
+            qsizetype end = i + 1;
+            int number = 0;
+            while (end < text.size() && end < i + 3 && text.at(end).isDigit())
+                number = number * 10 + text.at(end++).digitValue();
+            if (number >= 1 && number <= values.size()) {
+                out += values.at(number - 1);
+                i = end - 1;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString Rut_Traducir_Con(const QString& key, const QStringList& values)
+{
+    return filled(Rut_Traducir_Texto(key), values);
+}
+
+QString messageText(const QString& key, const QStringList& values)
+{
+    if (key.isEmpty())
+        return key;
+    return filled(titleCase(Rut_Traducir_Texto(titleCase(key))), values);
+}
+
 bool isSpanishInterface()
 {
     return mod().Idioma_Actual.trimmed().toUpper() == QString::fromUtf8("ESPAÑOL");

@@ -22,6 +22,17 @@ QString Rut_Traducir_Esp(const QString& shown);
 // The column of the second Spanish variant for the next look-ups when `text` is not blank.
 void Rut_Col_Idioma(const QString& text);
 
+// A text that carries values (a path, a name, a row number, a count): `key` holds %1, %2 ...
+// where they go. The key alone is looked up, so one line of the file serves every value; the
+// values are put in afterwards, never translated nor re-cased, so paths and names keep their
+// letters. Every message built with values goes through these.
+QString Rut_Traducir_Con(const QString& key, const QStringList& values);
+// The same as a message shows it: title-cased, translated, title-cased again, then filled.
+QString messageText(const QString& key, const QStringList& values = {});
+// `text` with %1 .. %99 replaced by `values` in one pass: a value holding "%2" stays as it is.
+// A marker without its value is left as it stands.
+QString filled(const QString& text, const QStringList& values);
+
 // True when the interface language is Spanish ("Español" in any case and spacing).
 bool isSpanishInterface();
 

@@ -196,3 +196,26 @@ TEST_F(TranslationTest, AnEditOfTheFileTakesEffectAtTheNextLookUp)
     QFile::remove(mod().Ruta_Base + "Idioma.txt");
     EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Salir");
 }
+
+TEST_F(TranslationTest, AMessageWithValuesIsLookedUpByItsKeyAndKeepsTheValuesAsTheyAre)
+{
+    writeFile("No Se Pudo Leer El Libro %1 (Fila %2),Could Not Read Workbook %1 (Row %2),,"
+              "Nao Foi Possivel Ler O Livro %1 (Linha %2)\r\n");
+    const QStringList values{"/home/Ana/Inscripciones %2.XLS", "4"};
+    mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(messageText("no se pudo leer el libro %1 (fila %2)", values),
+              "Could Not Read Workbook /home/Ana/Inscripciones %2.XLS (row 4)")
+        << "the values go in after the look-up and the casing, in one pass";
+    EXPECT_EQ(Rut_Traducir_Con("No Se Pudo Leer El Libro %1 (Fila %2)", values),
+              "Could Not Read Workbook /home/Ana/Inscripciones %2.XLS (Row 4)");
+    mod().Idioma_Actual = "Portugues";
+    EXPECT_EQ(messageText("No se pudo leer el libro %1 (fila %2)", values),
+              "Nao Foi Possivel Ler O Livro /home/Ana/Inscripciones %2.XLS (linha 4)");
+    mod().Idioma_Actual = QString::fromUtf8("Español");
+    EXPECT_EQ(messageText("No se pudo leer el libro %1 (fila %2)", values),
+              "No Se Pudo Leer El Libro /home/Ana/Inscripciones %2.XLS (fila 4)");
+
+    EXPECT_EQ(filled("%1 de %2, %3 y 100%", {"1", "2"}), "1 de 2, %3 y 100%")
+        << "a marker without its value and a bare percent stay";
+    EXPECT_EQ(filled("%10-%1", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}), "j-a");
+}
