@@ -38,9 +38,9 @@ Column number(const char* name)
 void limit(std::vector<Column>& columns, std::initializer_list<std::pair<const char*, int>> limits)
 {
     for (const auto& [name, length] : limits) {
-        const auto it = std::find_if(columns.begin(), columns.end(), [name](const Column& c) {
-            return c.name == QString::fromUtf8(name);
-        });
+        const QString wanted = QString::fromUtf8(name);
+        const auto it = std::find_if(columns.begin(), columns.end(),
+                                     [&wanted](const Column& c) { return c.name == wanted; });
         Q_ASSERT(it != columns.end());
         if (it != columns.end())
             it->maxLength = length;
@@ -190,10 +190,12 @@ void eventLimits(std::vector<Column>& cols)
         {"hora", 5},    {"marca_planilla", 49}, {"temperatura", 3}, {"viento", 4},
         {"humedad", 3}, {"presion", 5},         {"distancia", 12},  {"parciales", kMemo},
     };
-    for (const auto& [name, length] : boxes)
+    for (const auto& [name, length] : boxes) {
+        const QString wanted = QString::fromUtf8(name);
         if (std::any_of(cols.cbegin(), cols.cend(),
-                        [name](const Column& c) { return c.name == QString::fromUtf8(name); }))
+                        [&wanted](const Column& c) { return c.name == wanted; }))
             limit(cols, {{name, length}});
+    }
     for (Column& c : cols)
         if (c.name.startsWith(QLatin1String("Alt_")))
             c.maxLength = 4;
