@@ -255,7 +255,7 @@ open(sys.argv[2], "wb").write(out)
 PY
 
 # .xlsx seeds: a small workbook of stored parts (shared strings, a date style, a red
-# font), a zip bomb (a sheet of 1 MiB of blanks), and the parts of a workbook
+# font), a zip bomb (a sheet of 1 MiB of blanks), and the parts of workbooks
 # NUL-separated (sheet, shared strings, styles, workbook) as the fuzz target packs them.
 python3 - "$corpus/workbook_xlsx" <<'PY'
 import sys, zipfile
@@ -297,4 +297,13 @@ open(f"{out}/parts-inline", "wb").write(
     (f'<worksheet {main}><sheetData><row><c t="inlineStr"><is><t>Mu\u00f1oz</t></is></c><c><v>7</v></c></row>'
      '<row r="5"><c r="B5" t="inlineStr"><is><r><t>a</t></r><rPh><t>b</t></rPh></is></c></row>'
      '</sheetData></worksheet>').encode())
+# Number formats that show decimals, a day, and formulas stored without their values.
+formats_sheet = (f'<worksheet {main}><sheetData><row r="1"><c r="A1" s="1"><v>10.5</v></c><c r="B1" s="2"><v>10.525</v></c>'
+                 '<c r="C1" s="3"><v>33075</v></c><c r="D1" s="4"><v>0.105</v></c></row>'
+                 '<row r="2"><c r="A2"><f>SUM(A1:B1)</f><v/></c><c r="B2"><f>A1</f></c><c r="C2" t="str"><f>""</f><v></v></c></row>'
+                 '</sheetData></worksheet>')
+formats_styles = (f'<styleSheet {main}><numFmts><numFmt numFmtId="164" formatCode="0.0#"/><numFmt numFmtId="165" formatCode="dd"/>'
+                  '<numFmt numFmtId="166" formatCode="#,##0.00\\ &quot;s&quot;;[Red]-0.00"/></numFmts><cellXfs><xf numFmtId="0"/>'
+                  '<xf numFmtId="2"/><xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/></cellXfs></styleSheet>')
+open(f"{out}/parts-formats", "wb").write("\0".join([formats_sheet, "", formats_styles]).encode())
 PY
