@@ -129,7 +129,10 @@ void receiveDatabase()
         shell::FormMenWindow::loadedInstance(),
         shell::Rut_Traducir_Texto(QStringLiteral("ELIJA LA BASE DE DATOS A RECIBIR")),
         QDir::homePath(),
-        shell::Rut_Traducir_Texto(QStringLiteral("Todos los archivos DB (*.db)")));
+        // Also every file: a copy sent under another name is still a database.
+        shell::Rut_Traducir_Texto(QStringLiteral("Todos los archivos DB (*.db)")) +
+            QStringLiteral(";;") +
+            shell::Rut_Traducir_Texto(QStringLiteral("Todos los archivos (*)")));
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {

@@ -346,6 +346,12 @@ TEST_F(FormInsTest, CellsTakeWhatTheirTypingRulesAllow)
     w.show();
     ASSERT_EQ(w.TxTMej->text(), "99.99");
 
+    // The boxes take what the entry tables' columns take.
+    EXPECT_EQ(
+        (QList<int>{w.TxtNum->maxLength(), w.TxtClub->maxLength(), w.TxtAso->maxLength(),
+                    w.TxtFedPro->maxLength(), w.TxtFedNac->maxLength(), w.TxtObser->maxLength()}),
+        (QList<int>{4, 7, 7, 7, 7, 7}));
+
     QLineEdit* bib = typeInto(w, 0, 4, "7a2345");
     ASSERT_TRUE(bib);
     EXPECT_EQ(bib->text(), "7234");

@@ -205,6 +205,7 @@ TEST_F(ReceiveTest, AnAcceptedFileIsListedMergedLoggedAndLeftUntouched)
     const QByteArray before = fileBytes(file);
     answerReceive(true);
     receive(file);
+    EXPECT_TRUE(seams.fileFilters.back().endsWith("(*)")) << "every file offered too";
 
     ASSERT_EQ(lists.size(), 2);
     EXPECT_EQ(lists[0], "Torneos que se recibiran- cierra la ventana para continuar\n"
