@@ -65,7 +65,8 @@ bool makeStagingSafe(sqlite3* staging, int livePageSize, QString* error)
         return failed(error, QString::fromUtf8(sqlite3_errmsg(staging)));
     while (sqlite3_step(s) == SQLITE_ROW)
         drops << QStringLiteral("DROP %1 IF EXISTS %2")
-                     .arg(QLatin1String(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
+                     .arg(QString::fromLatin1(
+                              reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
                               .toUpper(),
                           platform::quoteIdentifier(QString::fromUtf8(
                               reinterpret_cast<const char*>(sqlite3_column_text(s, 1)))));

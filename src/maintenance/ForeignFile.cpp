@@ -54,7 +54,7 @@ const ForeignFileNeeds& receivedFileNeeds()
 
 const ForeignFileNeeds& backupNeeds()
 {
-    static const ForeignFileNeeds needs{{"Nombre", "Inicio", "Fin", "id_tor"}, {"id_atl"}};
+    static const ForeignFileNeeds needs{{"Nombre", "Inicio", "Fin", "id_tor"}, {"id_atl"}, {}};
     return needs;
 }
 

@@ -53,7 +53,7 @@ std::vector<LocalColumn> localColumns(QSqlDatabase db, const QString& table)
         return columns;
     while (q.next()) {
         const QString type = q.value(2).toString().toUpper();
-        LocalColumn c{q.value(1).toString()};
+        LocalColumn c{q.value(1).toString(), false, {}};
         if (type.contains(QLatin1String("INT")))
             c.castTo = QStringLiteral("INTEGER");
         else if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
