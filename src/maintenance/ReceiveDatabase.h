@@ -8,10 +8,12 @@
 
 namespace maintenance {
 
-// The largest received file taken: a season's exchange file of every tournament ("Por
-// Fecha") from a meeting-sized base fits with room to spare. A larger file is refused
+// The largest received file taken, 512 MiB. The largest file the program sends, "Por
+// Fecha" over every tournament of a meeting-sized base (100,000 athletes, 1,000,000
+// entries; bench_reduced_copies, ExchangeFileOfTheWholeBase), measures about 151 MiB: the
+// limit leaves room for entries with every column filled. A larger file is refused
 // before any question.
-inline constexpr qint64 kReceivedFileLimit = qint64(1024) << 20;
+inline constexpr qint64 kReceivedFileLimit = qint64(512) << 20;
 // The longest line of the received lists: a longer one is cut, its last character "…".
 inline constexpr int kListLineLength = 200;
 
