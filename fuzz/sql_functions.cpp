@@ -4,6 +4,7 @@
 #include "FuzzInput.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/text/MarkValue.h"
+#include "platform/text/Utf8.h"
 
 #include <QDate>
 #include <cmath>
@@ -74,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (sqlite3_column_type(s, column) != SQLITE_NULL)
             FUZZ_CHECK(std::isfinite(sqlite3_column_double(s, column)));
     if (pick % 3 == Text) {
-        const auto value = platform::markValue(QString::fromUtf8(first));
+        // Read as the functions read stored text (a leading byte-order mark kept).
+        const auto value =
+            platform::markValue(platform::textFromUtf8(first.constData(), first.size()));
         FUZZ_CHECK(value.has_value() == (sqlite3_column_type(s, 2) != SQLITE_NULL));
         if (value)
             FUZZ_CHECK(*value == sqlite3_column_double(s, 2));
