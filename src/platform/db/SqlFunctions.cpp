@@ -183,7 +183,7 @@ void fnMarkValue(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const QString mark = argText(argv[0]);
     const QString format = text(1);
     const std::optional<double> value =
-        argc == 3 ? eventMarkValue(mark, text(2), format).value : markValue(mark, format);
+        argc == 3 ? MarkReader(text(2), format).value(mark) : markValue(mark, format);
     if (value)
         sqlite3_result_double(ctx, *value);
     else

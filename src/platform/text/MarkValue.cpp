@@ -126,7 +126,16 @@ qsizetype groupsOfFormat(QStringView format)
 
 Layout layoutOf(const QString& eventName)
 {
-    return wholeSecondTimes(eventName) ? Layout::WholeSeconds : Layout::Fraction;
+    // SQL reads every row of a ranking with the same event: its name is matched once.
+    thread_local QString lastName;
+    thread_local Layout lastLayout = Layout::Fraction;
+    if (eventName.isEmpty())
+        return Layout::Fraction;
+    if (eventName != lastName) {
+        lastLayout = wholeSecondTimes(eventName) ? Layout::WholeSeconds : Layout::Fraction;
+        lastName = eventName;
+    }
+    return lastLayout;
 }
 
 bool isHourRace(const QString& eventName)
@@ -165,6 +174,18 @@ EventMark eventMarkValue(const QString& mark, const QString& eventName, QStringV
 {
     return {read(mark, layoutOf(eventName), groupsOfFormat(format)).value,
             markDirection(eventName) == MarkDirection::LowerIsBetter};
+}
+
+MarkReader::MarkReader(const QString& eventName, const QString& format)
+    : m_wholeSeconds(layoutOf(eventName) == Layout::WholeSeconds),
+      m_formatGroups(groupsOfFormat(format))
+{
+}
+
+std::optional<double> MarkReader::value(const QString& mark) const
+{
+    return read(mark, m_wholeSeconds ? Layout::WholeSeconds : Layout::Fraction, m_formatGroups)
+        .value;
 }
 
 bool sixtiesFit(const QString& mark, const QString& eventName, QStringView format)

@@ -58,15 +58,17 @@ struct EventMark {
 // Without a format the groups of such an event are not known: it reads as markValue.
 EventMark eventMarkValue(const QString& mark, const QString& eventName, QStringView format);
 
-// The marks of one event, each read by eventMarkValue. Without a name and a format it
-// reads as markValue does.
-struct MarkReader {
-    QString eventName;
-    QString format;
-    std::optional<double> value(const QString& mark) const
-    {
-        return eventMarkValue(mark, eventName, format).value;
-    }
+// The marks of one event, each read as eventMarkValue reads it, the event's groups worked
+// out once. Without a name and a format it reads as markValue does.
+class MarkReader {
+public:
+    MarkReader() = default;
+    MarkReader(const QString& eventName, const QString& format);
+    std::optional<double> value(const QString& mark) const;
+
+private:
+    bool m_wholeSeconds = false;
+    qsizetype m_formatGroups = 0;
 };
 
 // Whether typing may keep `mark`: no group of it counted in sixties, as eventMarkValue
