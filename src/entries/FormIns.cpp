@@ -290,7 +290,8 @@ void FormIns::buildGrid()
     Tabla->setMinimumHeight(platform::twips(4500));
     Tabla->setModel(DatosModel);
     m_cells = new GridCellDelegate([] { return gridRoles(shell::FormMen().AuxTabla); },
-                                   [this] { return markTemplate(); }, this);
+                                   [this] { return markTemplate(); },
+                                   [this] { return List_pru->currentText(); }, this);
     Tabla->setItemDelegate(m_cells);
 
     Label2 = namedLabel(this, "Label2", "Datos a Buscar");

@@ -1,5 +1,6 @@
 #include "entries/GridCellInput.h"
 
+#include "platform/text/MarkValue.h"
 #include "shell/InputFilters.h"
 
 namespace entries {
@@ -84,14 +85,16 @@ bool acceptsBib(const QString& text)
     return true;
 }
 
-bool acceptsMark(const QString& text, const QString& markTemplate)
+bool acceptsMark(const QString& text, const QString& markTemplate, const QString& eventName)
 {
-    return typedMark(text, markTemplate) == text;
+    return typedMark(text, markTemplate) == text &&
+           platform::sixtiesFit(text, eventName, markTemplate);
 }
 
-std::optional<QString> markRefusal(const QString& text, const QString& markTemplate)
+std::optional<QString> markRefusal(const QString& text, const QString& markTemplate,
+                                   const QString& eventName)
 {
-    if (acceptsMark(text, markTemplate))
+    if (acceptsMark(text, markTemplate, eventName))
         return std::nullopt;
     return QStringLiteral("La marca %1 no corresponde al formato %2").arg(text, markTemplate);
 }

@@ -245,6 +245,7 @@ private:
     void rowRefused(const QString& reason);
     void cellEdited(const QModelIndex& index);
     void scoreSubEventRow();
+    void scoreCurrentRow();
     void showCurrentCell(int column);
     void registerEntriesLink();
     void selectTiming(const QString& timing);

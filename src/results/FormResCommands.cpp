@@ -85,7 +85,10 @@ void FormRes::setStatusCode(int button)
         return;
     rs.setValue(u"observacion",
                 QString::fromLatin1(statusCodes()[static_cast<size_t>(button - 1)].code));
-    Rut_Gua_Fil();
+    // A combined sub-event's row withdrawn by the code loses its points at once, and one
+    // no longer withdrawn ("R" after "DQ") is scored again.
+    if (Rut_Gua_Fil())
+        scoreCurrentRow();
 }
 
 void FormRes::Rut_CmdOrd()

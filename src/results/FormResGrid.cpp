@@ -9,6 +9,7 @@
 #include "entries/MarkValue.h"
 #include "platform/db/DataControl.h"
 #include "results/ColumnOrder.h"
+#include "results/EntryFormat.h"
 #include "results/EventTypeRule.h"
 #include "results/GridLayout.h"
 #include "results/GridTyping.h"
@@ -72,7 +73,9 @@ void FormRes::wireGrid()
 
 std::optional<entries::CellRule> FormRes::cellRule(int column) const
 {
-    return typingRule(cellTyping(FormMen().AuxTabla, column), [this] { return Entrada->text(); });
+    return typingRule(
+        cellTyping(FormMen().AuxTabla, column), [this] { return Entrada->text(); },
+        [this] { return m_loadedName; });
 }
 
 // A bib is checked as the entry road checks it; a lane has to be one of the heat's.
@@ -228,11 +231,18 @@ void FormRes::cellClicked(const QModelIndex& index)
 // once, while they are unset.
 void FormRes::scoreSubEventRow()
 {
+    if (const int mark = markColumn(); mark >= 0 && Tabla->currentIndex().column() == mark)
+        scoreCurrentRow();
+}
+
+// The points of the current row of a combined sub-event, by the scorer's rules (" " while
+// a status code withdraws the row).
+void FormRes::scoreCurrentRow()
+{
     platform::Recordset& rs = Datos->recordset();
     const int row = rs.currentRow();
     const int mark = markColumn();
-    if (row < 0 || mark < 0 || Tabla->currentIndex().column() != mark ||
-        !isCombinedSubEvent(m_loadedName))
+    if (row < 0 || mark < 0 || !isCombinedSubEvent(m_loadedName))
         return;
     const combined::SubEventContext context{
         m_loadedName,     m_loadedSelection.sex, m_loadedSelection.category,
@@ -270,7 +280,8 @@ void FormRes::headerClicked(int column)
     if (rs.isOpen() && rs.RecordCount() > 0 && !field.isEmpty()) {
         const entries::MarkDirection direction =
             entries::markDirection(m_loadedName, FormMen().AuxTabla);
-        if (!rs.setSort(field + QStringLiteral(" ASC"), columnOrders(direction)))
+        if (!rs.setSort(field + QStringLiteral(" ASC"),
+                        columnOrders(direction, eventMarkReader(m_loadedName))))
             shell::notice(QStringLiteral("No se pudo ordenar la tabla: ") + rs.lastError());
         showCurrentCell(Tabla->currentIndex().column());
         Movi_Reg();

@@ -269,8 +269,10 @@ QByteArray decathlonHundredFile()
     QByteArray file = "1,1,1,DECATHLON-100 Ele Final_A May M,+0.8\r\n";
     for (int n = 0; n < prog::kDecathletes.count; ++n) {
         const int i = prog::kDecathletes.first + n;
+        // The last was disqualified: his code goes to the remark and he scores nothing.
+        const bool last = n == prog::kDecathletes.count - 1;
         file += QStringLiteral("%1,%2,%3,%4,CLU,%5\r\n")
-                    .arg(n + 1)
+                    .arg(last ? QStringLiteral("DQ") : QString::number(n + 1))
                     .arg(prog::bibOf(i))
                     .arg(n % 8 + 1)
                     .arg(prog::athleteName(i).remove(u','), QStringLiteral("10.%1").arg(50 + n))
@@ -742,7 +744,8 @@ const std::vector<Operation>& operations()
          reachesAll},
 
         {"photo-finish import",
-         // The decathlon's 100 m read in: places, marks, lanes and points of all 20.
+         // The decathlon's 100 m read in: places, marks, lanes and points of all 20, the
+         // last disqualified.
          [](QString* error) {
              const photofinish::ParsedResultFile parsed = photofinish::parseResultFile(
                  decathlonHundredFile(), photofinish::ResultLayout::Track);
@@ -768,10 +771,12 @@ const std::vector<Operation>& operations()
          },
          [](const CheckedFile& f) {
              return Counts{keyRows(f, kSprints, prog::kDecathlon100, "puesto IS NOT NULL"),
-                           keyRows(f, kSprints, prog::kDecathlon100, "Andanivel IS NOT NULL")};
+                           keyRows(f, kSprints, prog::kDecathlon100, "Andanivel IS NOT NULL"),
+                           keyRows(f, kSprints, prog::kDecathlon100,
+                                   "observacion = 'DQ' AND puesto = '99' AND puntos = ' '")};
          },
          [](const Counts&) {
-             return Counts{prog::kDecathletes.count, prog::kDecathletes.count};
+             return Counts{prog::kDecathletes.count, prog::kDecathletes.count, 1};
          }},
 
         {"tournament repair",

@@ -78,13 +78,16 @@ constexpr int kAthleteCount = 24;
 const int kHeats[2][8] = {{15, 8, 0, 3, 4, 7, 11, 12}, {14, 9, 1, 2, 5, 6, 10, 13}};
 
 // The heats and the final as the photo-finish program timed them, by place: athlete,
-// lane, time in thousandths and the time stored (a started hundredth counts whole).
+// lane, time in thousandths and the time stored (a started hundredth counts whole). The
+// last of the first heat crossed the line first but was disqualified: the program gives
+// "DQ" for his place; his code goes to the remark and he is out of the placing.
 struct Finish {
     int athlete;
     int lane;
     const char* time;
     const char* stored;
 };
+constexpr int kDisqualified = 12;
 const Finish kResults[3][8] = {{{0, 3, "10.113", "10.12"},
                                 {3, 4, "10.180", "10.18"},
                                 {8, 2, "10.251", "10.26"},
@@ -92,7 +95,7 @@ const Finish kResults[3][8] = {{{0, 3, "10.113", "10.12"},
                                 {15, 1, "10.362", "10.37"},
                                 {7, 6, "10.440", "10.44"},
                                 {11, 7, "10.525", "10.53"},
-                                {12, 8, "10.601", "10.61"}},
+                                {kDisqualified, 8, "10.050", "10.05"}},
                                {{1, 3, "10.204", "10.21"},
                                 {2, 4, "10.270", "10.27"},
                                 {9, 2, "10.333", "10.34"},
@@ -178,6 +181,28 @@ QString athleteKey(int i)
 {
     return QStringLiteral("ARG-") + document(i);
 }
+
+// A road race's day: the men's 10 km of a "[Marathon]" tournament (minutes and seconds,
+// "99.99"), timed by the photo-finish program with fractions for most, whole seconds for
+// some, past the hour for two, and a runner who did not finish; one time typed by hand.
+struct RoadRunner {
+    int athlete;
+    const char* declared;
+    const char* place;  // the file's place field; none: typed by hand
+    const char* time;   // the file's time, or the keys typed
+    const char* stored; // as the grid stores it
+    const char* placed; // by "Orden y puesto"
+};
+const RoadRunner kRoadRace[] = {
+    {0, "30.00", "1", "29:58.41", "29.58.41", "001"},
+    {1, "30.20", "3", "30:12", "30.12", "003"},
+    {2, "30.10", "2", "30:11.968", "30.11.97", "002"},
+    {3, "31.00", nullptr, "3015", "30.15", "004"},
+    {4, "55.00", "4", "1:02:10.456", "62.10.46", "005"},
+    {5, "58.00", "5", "1:02:11", "62.11", "006"},
+    {6, "40.00", "DNF", "", "", "DNF"},
+};
+const char* const kRoadEvent = "10 kms Marathon";
 
 class MeetingDay : public meeting::MeetingFixture {
 protected:
@@ -492,7 +517,8 @@ protected:
             const auto& [athlete, lane, time, stored] = kResults[r][place - 1];
             const QStringList parts = name(athlete).split(u' ');
             lines << QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
-                         .arg(place)
+                         .arg(athlete == kDisqualified ? QStringLiteral("DQ")
+                                                       : QString::number(place))
                          .arg(bib(athlete))
                          .arg(lane)
                          .arg(parts[0], parts.mid(1).join(u' '),
@@ -747,8 +773,9 @@ protected:
                   (QStringList{"01|" + athleteKey(15), "02|" + athleteKey(14)}));
     }
 
-    // Step 6: the results report of the whole tournament, created, saved and previewed.
-    void writeReport(results::FormRes& w)
+    // "Informe de resultados": the report of the whole tournament, created, saved and
+    // previewed; its lines into `report`.
+    void generateReport(results::FormRes& w)
     {
         inWindow<reports::FormRep>(w.CmdResRes, [&](reports::FormRep& r) {
             seams.onNext<platform::report::PreviewWindow>(
@@ -757,6 +784,11 @@ protected:
             report = r.reportText().split("\r\n");
         });
         EXPECT_EQ(takeMessages(), QStringList{});
+    }
+    // Step 6: the results report of the whole tournament.
+    void writeReport(results::FormRes& w)
+    {
+        generateReport(w);
         EXPECT_TRUE(QFile::exists(baseFolder() + "resultado.RTF"));
         // The final: place, bib, lane and name, the club at column 66, the time at column 99.
         QStringList final;
@@ -770,6 +802,19 @@ protected:
                               f.stored);
         }
         EXPECT_EQ(block(report, "Final_A   FECHA: 14/03/2026   VIENTO: +1.1 MTS./SEG"), final);
+        // The first heat: the disqualified runner after the others, his code beside his time.
+        QStringList first;
+        for (int place = 1; place <= 8; ++place) {
+            const Finish& f = kResults[0][place - 1];
+            const bool out = f.athlete == kDisqualified;
+            first << QStringLiteral("%1 %2 %3 %4|%5|%6")
+                         .arg(out ? QStringLiteral("99") : QStringLiteral("0%1").arg(place))
+                         .arg(bib(f.athlete))
+                         .arg(f.lane)
+                         .arg(name(f.athlete), QString::fromUtf8(kAthletes[f.athlete].club),
+                              out ? QStringLiteral("%1 DQ").arg(f.stored) : f.stored);
+        }
+        EXPECT_EQ(block(report, "Serie_1   FECHA: 14/03/2026   VIENTO: +0.8 MTS./SEG"), first);
         // The long jump by place, the mark and its wind from column 99.
         QStringList jump;
         for (const Series& series : kLongJump)
@@ -910,24 +955,25 @@ protected:
         return values;
     }
 
-    // Place, bib, lane and time of each athlete of round `r` of the 100, as stored.
+    // Place, bib, lane, time and remark of each athlete of round `r` of the 100, as stored.
     QStringList placed(int r) const
     {
-        return rows("SELECT puesto, numero, Andanivel, marca FROM "
+        return rows("SELECT puesto, numero, Andanivel, marca, observacion FROM "
                     "velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY puesto",
                     {tournament + "-Mayores-M-100-Electronico-" + kRounds[r]});
     }
-    // The same as the photo-finish program placed them.
+    // The same as the photo-finish program placed them; the disqualified runner after all.
     static QStringList placesOf(int r)
     {
         QStringList all;
         for (int place = 1; place <= 8; ++place) {
             const auto& [athlete, lane, time, stored] = kResults[r][place - 1];
-            all << QStringLiteral("0%1|%2|%3|%4")
-                       .arg(place)
+            const bool out = athlete == kDisqualified;
+            all << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(out ? QStringLiteral("99") : QStringLiteral("0%1").arg(place))
                        .arg(bib(athlete))
                        .arg(lane)
-                       .arg(stored);
+                       .arg(stored, out ? QStringLiteral("DQ") : QString());
         }
         return all;
     }
@@ -969,6 +1015,56 @@ protected:
                     .arg(table),
                 {tournament.size() + 2});
         return all;
+    }
+
+    // The road race's day, step by step: its runners, its tournament and their entries.
+    void enterRoadRace(shell::FormMenWindow& men,
+                       const std::function<void(tournaments::FormTor&)>& results)
+    {
+        inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) {
+            for (const RoadRunner& r : kRoadRace)
+                meeting::addAthlete(w, {name(r.athlete), "M", kAthletes[r.athlete].year,
+                                        QString::fromUtf8(kAthletes[r.athlete].club),
+                                        document(r.athlete)});
+        });
+        EXPECT_EQ(takeMessages(),
+                  QStringList(std::size(kRoadRace), shown("Se han guardado con éxito")));
+        inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
+            meeting::saveTournament(tor, QString::fromUtf8("Maratón Del Paraná"), "PAR",
+                                    "22/03/2026", "22/03/2026", "Club", true);
+            EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
+            tournament = tor.text[0]->text();
+            inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) {
+                choose(w.list_Cat, "M-General");
+                choose(w.list_sex, "M");
+                choose(w.List_pru, kRoadEvent);
+                choose(w.List_Crono, "Electronico");
+                for (const RoadRunner& r : kRoadRace)
+                    enter(w, r.athlete, r.declared);
+                seams.onNext<entries::FormCarNumeros>([&](entries::FormCarNumeros& loader) {
+                    loader.num->setText("1");
+                    loader.cmdCargar->click();
+                    return QDialog::Rejected;
+                });
+                w.asig_num_atl->trigger();
+            });
+            EXPECT_EQ(takeMessages(),
+                      QStringList{shown(QStringLiteral("Se asignaron %1 números, del 1 al %1.")
+                                            .arg(std::size(kRoadRace)))});
+            results(tor);
+        });
+    }
+    // A runner's bib, as the loader gave it.
+    QString roadBib(int athlete) const
+    {
+        return rows("SELECT numero FROM marathon_tor_atl WHERE id_atl = ?", {athleteKey(athlete)})
+            .value(0);
+    }
+    // The road race's rows as stored: place, bib, time and the runner's class, by place.
+    QStringList roadRows() const
+    {
+        return rows("SELECT puesto, numero, marca, observacion FROM marathon_tor_atl "
+                    "ORDER BY puesto");
     }
 
     QString tournament;
@@ -1026,4 +1122,74 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
             men.tor, [&](tournaments::FormTor& tor) { findEverythingAgain(tor); });
     });
     EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
+}
+
+// The road race's file read in by "Automatico": every time in the 10 km's minutes and
+// seconds, the fraction one group more, past the hour in minutes; the hand-typed time and
+// the file's times placed on one scale; the runner who did not finish keeps his code in
+// the place, where "Orden y puesto" leaves it, and the report prints every line.
+TEST_F(MeetingDay, ARoadRaceReadsItsFinishTimesWithFractionsAndPlacesThemOnOneScale)
+{
+    runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
+        takeMessages();
+        choosePhotoFinishFolders(men);
+        enterRoadRace(men, [&](tournaments::FormTor& tor) {
+            inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) {
+                choose(w.list_Cat, "M-General");
+                choose(w.list_sex, "M");
+                choose(w.List_pru, kRoadEvent);
+                choose(w.List_Crono, "Electronico");
+                ASSERT_EQ(w.Entrada->text(), "99.99");
+                w.CmdPPLEVTSCH->trigger();
+                EXPECT_EQ(takeMessages(),
+                          QStringList{shown("Los archivos de eventos se han creado con exito")});
+                const QStringList events =
+                    fileLines(lynxOut() + "Lynx.Evt").filter(QRegularExpression("^\\d"));
+                ASSERT_EQ(events.size(), 1);
+                const QString header = "1,1,1," + events[0].section(u',', 3, 3) + ",";
+                QStringList lines{header};
+                for (const RoadRunner& r : kRoadRace)
+                    if (r.place) {
+                        const QStringList parts = name(r.athlete).split(u' ');
+                        lines << QStringLiteral("%1,%2,,%3,%4,%5,%6")
+                                     .arg(r.place, roadBib(r.athlete), parts[0],
+                                          parts.mid(1).join(u' '),
+                                          QString::fromUtf8(kAthletes[r.athlete].club), r.time);
+                    }
+                writeLynxFile("ruta.lif", lines);
+                answers = {true};
+                w.CmdRecAut->trigger();
+                EXPECT_EQ(
+                    takeMessages(),
+                    QStringList{QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") + header});
+                for (const RoadRunner& r : kRoadRace)
+                    if (!r.place)
+                        EXPECT_EQ(typeMark(w, meeting::gridRowOf(w, athleteKey(r.athlete)), r.time),
+                                  r.stored);
+                w.CmdOrd->trigger();
+                EXPECT_EQ(takeMessages(), QStringList{});
+                QStringList placed;
+                for (const RoadRunner& r : kRoadRace)
+                    placed << QStringLiteral("%1|%2|%3|General")
+                                  .arg(r.placed, roadBib(r.athlete), r.stored);
+                placed.sort();
+                EXPECT_EQ(roadRows(), placed);
+
+                generateReport(w);
+                // By place, each time as stored; the runner who did not finish shows his code
+                // where a place would stand, in the general class and in an age class.
+                QStringList printed;
+                for (const RoadRunner& r : kRoadRace)
+                    printed << QStringLiteral("%1 %2 %3|%4|%5")
+                                   .arg(r.placed, roadBib(r.athlete), name(r.athlete),
+                                        QString::fromUtf8(kAthletes[r.athlete].club), r.stored);
+                printed.sort();
+                EXPECT_EQ(block(report, "10 kms Marathon Electronico   : M-General-M"), printed);
+                EXPECT_EQ(block(report, "10 kms Marathon Electronico   : M-20-34-M")
+                              .last()
+                              .section(u'|', 0, 0),
+                          "DNF G:DNF " + roadBib(6) + u' ' + name(6));
+            });
+        });
+    });
 }

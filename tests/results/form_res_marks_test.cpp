@@ -72,6 +72,19 @@ protected:
     {
         exec(QString("DROP TRIGGER lock_%1").arg(table));
     }
+    // Ana in the decathlon's 100 (10.50, 975 points, electronic), entered in the decathlon,
+    // the window on her sub-event.
+    void openOnDecathlon100(FormRes& w)
+    {
+        decathlon100("Electronico", "10.50", "975");
+        exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+             "('T-Mayores-M-Decathlon', 'A1', 'T')");
+        tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
+        t.juveniles = false;
+        ASSERT_TRUE(w.load(t));
+        choose(w.List_pru, "Decathlon-100");
+        ASSERT_EQ(w.List_Cron_Com->currentText(), "Electronico");
+    }
     // Ana 10.52 and Bea 10.31 in the seniors' hand-timed 100, and Carla without a mark.
     void openOn100(FormRes& w)
     {
@@ -354,16 +367,8 @@ TEST_F(FormResMarksTest, AClickSavesLooksUpTheTeamAndGoesToTheMarkColumn)
 
 TEST_F(FormResMarksTest, ANewMarkOfASubEventIsScoredAgain)
 {
-    decathlon100("Electronico", "10.50", "975");
-    exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
-         "('T-Mayores-M-Decathlon', 'A1', 'T')");
-    tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
-    t.juveniles = false;
     FormRes w;
-    ASSERT_TRUE(w.load(t));
-    choose(w.List_pru, "Decathlon-100");
-    ASSERT_EQ(w.List_Cron_Com->currentText(), "Electronico");
-
+    openOnDecathlon100(w);
     EXPECT_EQ(typeInto(w, 0, 6, "1100"), "11.00");
     moveTo(w, 0, 8); // leaves the mark: the new mark is unscored
     EXPECT_EQ(column(w, "puntos"), QStringList{" "});
@@ -371,6 +376,49 @@ TEST_F(FormResMarksTest, ANewMarkOfASubEventIsScoredAgain)
     click(w, 0, 8); // written, back in the mark column and scored
     EXPECT_EQ(stored("puntos", "A1"), "861");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A status code pressed on a sub-event row takes its points at once, and the total drops
+// them; a retirement in its place brings them back.
+TEST_F(FormResMarksTest, AStatusCodeOnASubEventRowTakesItsPointsAtOnce)
+{
+    FormRes w;
+    openOnDecathlon100(w);
+    const auto press = [&](int button) {
+        choose(w.List_pru, "Decathlon-100");
+        moveTo(w, 0, 8);
+        w.cmd_ob[button]->click();
+        choose(w.List_pru, "Decathlon"); // the whole event sums its sub-events
+        return QStringList{stored("observacion", "A1"), stored("puntos", "A1"),
+                           stored("marca", "A1", "combinadas_tor_atl")};
+    };
+    EXPECT_EQ(press(2), (QStringList{"DQ", " ", "<null>"}));
+    EXPECT_EQ(press(5), (QStringList{"R", "975", "0975"}));
+    EXPECT_EQ(press(4), (QStringList{"DNF", " ", "<null>"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A road race's last group is its seconds: a time whose seconds reach 60 is refused with
+// the format notice when the cell is left by keyboard, the cell keeping its time; one of
+// 59 seconds is written.
+TEST_F(FormResMarksTest, ARoadRaceTimeWhoseSecondsReachSixtyIsRefused)
+{
+    roadRaceWomen("40.00", "39.10");
+    FormRes w;
+    ASSERT_TRUE(w.load(roadRaceCopa()));
+    ASSERT_EQ(w.Entrada->text(), "99.99");
+    const int mark = w.Datos->recordset().fieldIndex(u"marca");
+    answerNext();
+    EXPECT_EQ(typeInto(w, 0, mark, "3975"), "39.75");
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{shell::titleCase("La marca 39.75 no corresponde al formato "
+                                                     "99.99")});
+    EXPECT_EQ(stored("marca", "W2", "marathon_tor_atl"), "39.10");
+    EXPECT_EQ(typeInto(w, 0, mark, "3959"), "39.59");
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
+    moveTo(w, 1, mark);
+    EXPECT_EQ(stored("marca", "W2", "marathon_tor_atl"), "39.59");
+    EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(FormResMarksTest, RoadRaceGridsKeepTheClassInTheRemark)

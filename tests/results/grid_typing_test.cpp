@@ -132,6 +132,15 @@ TEST(GridTyping, TextsHandedOverWholeFollowTheSameRules)
     const auto marks = typingRule({Kind::Mark, 0}, [] { return QString("99.99"); });
     ASSERT_TRUE(marks);
     EXPECT_EQ(marks->refusal("1052"), "La marca 1052 no corresponde al formato 99.99");
+    // A group counted in sixties of 60 or more, as the event shown reads its marks.
+    EXPECT_FALSE(typingAccepts({Kind::Mark, 0}, "1.75.00", "9.99.99", "800"));
+    EXPECT_TRUE(typingAccepts({Kind::Mark, 0}, "10.75", "99.99", "100"));
+    const auto road = typingRule(
+        {Kind::Mark, 0}, [] { return QString("99.99"); }, [] { return QString("5 kms Marathon"); });
+    ASSERT_TRUE(road);
+    EXPECT_EQ(road->refusal("15.75"), "La marca 15.75 no corresponde al formato 99.99");
+    EXPECT_EQ(road->refusal("15.35"), "");
+    EXPECT_EQ(marks->refusal("15.75"), "") << "a sprint's hundredths";
     const auto winds = typingRule({Kind::Wind, 5}, [] { return QString(); });
     ASSERT_TRUE(winds);
     EXPECT_EQ(winds->refusal("+1.5"), "");

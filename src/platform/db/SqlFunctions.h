@@ -14,8 +14,9 @@ namespace platform {
 // - the old engine's Val, Year, Mid, UCase, LCase, IIf, Int and Len;
 // - DateKey(text): a stored "dd/mm/yyyy" date as "yyyy-mm-dd", so that
 //   ORDER BY DateKey(inicio) orders by date. Null for any other text.
-// - mark_value(mark [, format]): the value of a stored mark as MarkValue.h reads it, Null
-//   for a mark without one (empty, zero, a code, more groups than the format has).
+// - mark_value(mark [, format [, event]]): the value of a stored mark as MarkValue.h reads
+//   it (with the event's name as eventMarkValue reads it), Null for a mark without one
+//   (empty, zero, a code, more groups than the format has).
 //   Ordered with NULLS LAST in the event's direction (markDirection), SQL and the program
 //   agree on every order and best mark.
 // Left()/Right() cannot be function names in this engine: use substr(x, 1, n) and substr(x, -n).
