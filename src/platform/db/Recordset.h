@@ -19,7 +19,7 @@ namespace platform {
 // A condition on one field, for Filter and Find. Like compares as SQL LIKE does
 // ("%", "_", letter case ignored); Contains holds when the field's text holds the value
 // as a search box finds names (SearchFold.h: "%", "_" and quotes literal, letter case and
-// accents ignored, "ñ" its own letter), as containsText does in SQL; the others compare
+// accents and the tilde of "ñ" ignored), as containsText does in SQL; the others compare
 // as the database orders.
 struct FieldCriterion {
     enum Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like, Contains };
