@@ -268,17 +268,25 @@ const PointsTables& installedPointsTables()
     return tables;
 }
 
-ScoringCall Rut_Cal_Pun_Com(platform::Recordset& datos, const SubEventContext& context,
-                            const QString& cell, const PointsTables& tables)
+void scoreCurrentRow(platform::Recordset& datos, const SubEventContext& context,
+                     const QString& cell, const PointsTables& tables)
 {
-    if (datos.isBOF() || datos.isEOF())
-        return ScoringCall::NoRow;
+    if (datos.currentRow() < 0 || datos.fieldIndex(u"puntos") < 0)
+        return;
     const QVariant marca = datos.value(u"marca");
     if (needsScoring(marca, datos.value(u"puntos"))) {
         if (const std::optional<QString> points =
                 scoreSubEvent(context, marca.toString(), cell, tables))
             datos.setValue(u"puntos", *points);
     }
+}
+
+ScoringCall Rut_Cal_Pun_Com(platform::Recordset& datos, const SubEventContext& context,
+                            const QString& cell, const PointsTables& tables)
+{
+    if (datos.isBOF() || datos.isEOF())
+        return ScoringCall::NoRow;
+    scoreCurrentRow(datos, context, cell, tables);
     return datos.Update() ? ScoringCall::Saved : ScoringCall::SaveFailed;
 }
 

@@ -5,6 +5,7 @@
 
 #include "combined/SubEventScoring.h"
 #include "entries/AthleteEntries.h"
+#include "entries/EntryCarry.h"
 #include "entries/GridCellDelegate.h"
 #include "entries/MarkValue.h"
 #include "platform/db/DataControl.h"
@@ -62,6 +63,14 @@ void FormRes::wireGrid()
     });
     connect(static_cast<ResultsGridModel*>(DatosModel), &ResultsGridModel::cellEdited, this,
             &FormRes::cellEdited);
+    // Every row the grid writes, however it is left (Enter, Tab, arrows, a click, leaving
+    // the grid, closing): a new mark of a combined sub-event is scored in the same write,
+    // so that no total leaves it out, and a typed bib goes to all the athlete's entries.
+    Datos->recordset().setWriteStep([this](platform::Recordset& rows, QString* error) {
+        if (isCombinedSubEvent(m_loadedName))
+            combined::scoreCurrentRow(rows, subEventContext(), rows.value(u"marca").toString());
+        return entries::carryTypedBib(rows, m_tournament.id_tor, m_tournament.nombre, error);
+    });
     // Leaving the grid for another control of the window writes the row. A row that
     // cannot be written keeps its edit; the reason is told when something would drop it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -224,6 +233,12 @@ void FormRes::cellClicked(const QModelIndex& index)
     scoreSubEventRow();
 }
 
+combined::SubEventContext FormRes::subEventContext() const
+{
+    return {m_loadedName,     m_loadedSelection.sex, m_loadedSelection.category,
+            m_subEventTiming, m_tournament.nombre,   m_tournament.pistaCubierta};
+}
+
 // The points of a combined sub-event's row, when its mark column is current: scored
 // once, while they are unset.
 void FormRes::scoreSubEventRow()
@@ -234,11 +249,8 @@ void FormRes::scoreSubEventRow()
     if (row < 0 || mark < 0 || Tabla->currentIndex().column() != mark ||
         !isCombinedSubEvent(m_loadedName))
         return;
-    const combined::SubEventContext context{
-        m_loadedName,     m_loadedSelection.sex, m_loadedSelection.category,
-        m_subEventTiming, m_tournament.nombre,   m_tournament.pistaCubierta};
     const QString cell = rs.valueAt(row, mark).toString();
-    if (combined::Rut_Cal_Pun_Com(rs, context, cell) == combined::ScoringCall::SaveFailed)
+    if (combined::Rut_Cal_Pun_Com(rs, subEventContext(), cell) == combined::ScoringCall::SaveFailed)
         shell::notice(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
                       rs.lastError());
 }

@@ -189,6 +189,17 @@ qint64 programmeHas(const CheckedFile& f, const QString& line)
                     {line, prog::kKey});
 }
 
+// The entries of the athlete who runs every individual event of the first tournament that
+// hold `value` (a carried code or bib), and all his entries there.
+Counts carriedRows(const CheckedFile& f, const QString& value)
+{
+    const QVariantList who{kMovedAthlete, kTournaments[0]};
+    return Counts{rowsWhere(f, entries::athleteEntryTables(),
+                            QStringLiteral("id_atl = ? AND id_tor = ? AND ") + value, who),
+                  rowsWhere(f, entries::athleteEntryTables(),
+                            QStringLiteral("id_atl = ? AND id_tor = ?"), who)};
+}
+
 // A change that reaches every row of those counted second.
 Counts reachesAll(const Counts& before)
 {
@@ -559,14 +570,31 @@ const std::vector<Operation>& operations()
              *error = out.notices.join(QStringLiteral(" / "));
              return out.result == entries::CarryOutcome::Result::Carried;
          },
-         [](const CheckedFile& f) {
-             const QVariantList who{kMovedAthlete, kTournaments[0]};
-             return Counts{
-                 rowsWhere(f, entries::athleteEntryTables(),
-                           "id_atl = ? AND id_tor = ? AND Club = 'CLU7'", who),
-                 rowsWhere(f, entries::athleteEntryTables(), "id_atl = ? AND id_tor = ?", who)};
+         [](const CheckedFile& f) { return carriedRows(f, "Club = 'CLU7'"); }, reachesAll},
+
+        {"grid bib",
+         // A bib typed into the grid row of the athlete who runs every individual event of a
+         // tournament: written with the row, and with it into all his entries.
+         [](QString* error) {
+             platform::DataControl grid;
+             if (!grid.query(QStringLiteral("SELECT * FROM velocidad_medio_fondo_fondo_tor_atl "
+                                            "WHERE id_atl = ? AND id_tor = ?"),
+                             {kMovedAthlete, kTournaments[0]})) {
+                 *error = grid.lastError();
+                 return false;
+             }
+             platform::Recordset& row = grid.recordset();
+             row.setWriteStep([](platform::Recordset& rows, QString* why) {
+                 return entries::carryTypedBib(rows, kTournaments[0], QStringLiteral("Torneo 0"),
+                                               why);
+             });
+             if (!row.setValue(u"numero", QStringLiteral("7777")) || !row.Update()) {
+                 *error = row.lastError();
+                 return false;
+             }
+             return true;
          },
-         reachesAll},
+         [](const CheckedFile& f) { return carriedRows(f, "numero = '7777'"); }, reachesAll},
 
         {"relay names",
          [](QString* error) {
