@@ -2,18 +2,22 @@
 // timing conversion, the search box, the list search buttons and the entries window.
 #include "results/FormRes.h"
 
+#include "combined/SubEventScoring.h"
 #include "entries/EntryTables.h"
 #include "entries/Register.h"
 #include "entries/ResultsLink.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "results/EntryFormat.h"
+#include "results/EventTypeRule.h"
 #include "results/KeyAndTitle.h"
 #include "results/OrderAndPlace.h"
 #include "results/ResultsCommands.h"
 #include "results/ResultsState.h"
 #include "results/RoundTiming.h"
 #include "results/StatusCodes.h"
+#include "results/SubEventPoints.h"
 #include "shell/FormAten.h"
 #include "shell/FormBusCom.h"
 #include "shell/FormMenState.h"
@@ -102,8 +106,19 @@ void FormRes::Rut_CmdOrd()
         shell::notice(kNoAthletes);
         return;
     }
-    const PlacingOutcome outcome =
-        placeRows(Datos->recordset(), m_loadedName, m_loadedType, m_tournament.otr);
+    // A sub-event's marks are scored before they are placed, all of it one change.
+    PlacingOutcome outcome;
+    {
+        platform::Transaction orderAndPlace;
+        QString error;
+        if (isCombinedSubEvent(m_loadedName) &&
+            !scoreSubEventRows(Datos->recordset(), subEventContext(), &error))
+            outcome = {PlacingOutcome::Result::Failed, error, {}};
+        else
+            outcome = placeRows(Datos->recordset(), m_loadedName, m_loadedType, m_tournament.otr);
+        if (outcome.result != PlacingOutcome::Result::Failed && !orderAndPlace.commit(&error))
+            outcome = {PlacingOutcome::Result::Failed, error, {}};
+    }
     // The places as stored (read afresh, also a road race's), in place order.
     if (!Rut_CmdReLo())
         shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);

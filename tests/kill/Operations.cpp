@@ -38,6 +38,7 @@
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
 #include "results/RoundTiming.h"
+#include "results/SubEventPoints.h"
 #include "spreadsheets/FestivalMarks.h"
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
@@ -841,6 +842,30 @@ const std::vector<Operation>& operations()
          [](const Counts& b) {
              return Counts{0, b[1], b[1], b[0] - b[1]};
          }},
+
+        {"sub-event points",
+         // "Orden y puesto" of the decathlon's long jump scores the marks its rows hold.
+         [](QString* error) {
+             results::HeatSelection heat;
+             heat.eventType = QStringLiteral("SALTO VIENTO");
+             heat.eventName = QStringLiteral("Decathlon-Largo");
+             heat.key = prog::kDecathlonLongJump;
+             heat.tournament = prog::kKey;
+             heat.startDate = prog::kStart;
+             platform::DataControl rows;
+             return results::readHeatRows(rows, heat, false, error) &&
+                    results::scoreSubEventRows(rows.recordset(),
+                                               {QStringLiteral("Decathlon-Largo"),
+                                                QStringLiteral("M"), QStringLiteral("Mayores"),
+                                                QString(), prog::kName, false},
+                                               error);
+         },
+         [](const CheckedFile& f) {
+             const QString jumps = QStringLiteral("salto_tor_atl");
+             return Counts{keyRows(f, jumps, prog::kDecathlonLongJump, "puntos = ' '"),
+                           keyRows(f, jumps, prog::kDecathlonLongJump, "puntos <> ' '")};
+         },
+         moved},
 
         {"timing conversion",
          // The 400 m's final from electronic to hand timing: its event row and its 40 entries.

@@ -3,6 +3,7 @@
 // the header and cell clicks, a combined sub-event's points and the launchers.
 #include "FormResFixture.h"
 #include "support/GridEditing.h"
+#include "support/SqlRows.h"
 
 #include "entries/FormIns.h"
 #include "entries/ResultsLink.h"
@@ -371,6 +372,69 @@ TEST_F(FormResMarksTest, ANewMarkOfASubEventIsScoredAgain)
     click(w, 0, 8); // written, back in the mark column and scored
     EXPECT_EQ(stored("puntos", "A1"), "861");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(FormResMarksTest, OrderAndPlaceOfASubEventScoresEveryMarkOfARowNotWithdrawn)
+{
+    // The heptathlon's 800 as a file or another window may leave it: a mark without
+    // points, a mark whose points are stale, a disqualified runner, one without a mark.
+    const QString key = "T-Mayores-F-Heptathlon-800-Final_A";
+    event("velocidad_medio_fondo_fondo", key, "800");
+    exec("UPDATE velocidad_medio_fondo_fondo SET crono = 'Electronico'");
+    const struct {
+        const char* id;
+        const char* mark;
+        const char* remark;
+        QVariant points;
+    } rows[] = {{"F1", "2.08.51", "", QVariant()},
+                {"F2", "2.10.00", "", "999"},
+                {"F3", "2.20.00", "DQ", "950"},
+                {"F4", "", "", QVariant()}};
+    for (const auto& r : rows) {
+        athlete(r.id, r.id, "1995", "F");
+        entry("velocidad_medio_fondo_fondo_tor_atl", key, r.id, r.mark);
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET observacion = ?, puntos = ? "
+             "WHERE id_atl = ?",
+             {QString(r.remark), r.points, QString(r.id)});
+        exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+             "('T-Mayores-F-Heptathlon', ?, 'T')",
+             {QString(r.id)});
+    }
+    tournaments::Tournament t = copa("MAYORES-F-HEPTATHLON-\r\n");
+    t.juveniles = false;
+    FormRes w;
+    ASSERT_TRUE(w.load(t));
+    choose(w.list_sex, "F");
+    choose(w.List_pru, "Heptathlon-800");
+    w.CmdOrd->trigger();
+    EXPECT_EQ(stored("puntos", "F1"), "987");
+    EXPECT_EQ(stored("puntos", "F2"), "965") << "scored again from its mark";
+    EXPECT_NE(stored("puntos", "F3"), "824") << "a withdrawn row's mark is not scored";
+    EXPECT_EQ(stored("puntos", "F4"), "<null>");
+    EXPECT_EQ(column(w, "puntos").mid(0, 2), (QStringList{"987", "965"})) << "shown";
+
+    // The heptathlon's total counts them at once.
+    choose(w.List_pru, "Heptathlon");
+    w.CmdOrd->trigger();
+    EXPECT_EQ(testing_support::sqlRows("SELECT id_atl, marca FROM combinadas_tor_atl WHERE "
+                                       "id_atl IN ('F1', 'F2') ORDER BY id_atl"),
+              (QStringList{"F1|0987", "F2|0965"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // Places that cannot be written: the points scored first are not kept either.
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = NULL, puesto = NULL "
+         "WHERE id_atl = 'F1'");
+    choose(w.List_pru, "Heptathlon-800");
+    exec("CREATE TEMP TRIGGER lock_places BEFORE UPDATE OF puesto ON "
+         "velocidad_medio_fondo_fondo_tor_atl BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END");
+    const QStringList before = testing_support::sqlRows(
+        "SELECT * FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid");
+    answerNext();
+    w.CmdOrd->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(testing_support::sqlRows(
+                  "SELECT * FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid"),
+              before);
 }
 
 TEST_F(FormResMarksTest, RoadRaceGridsKeepTheClassInTheRemark)
