@@ -113,13 +113,16 @@ int FormRes::markColumn() const
     return mark < DatosModel->columnCount() ? mark : -1;
 }
 
-// Enter after a mark goes down to the next row's mark, the way a judge's sheet is read;
-// anywhere else it moves on as Tab does.
+// Enter after a mark, or after a jump's wind, goes down to the next row's mark, the way a
+// judge's sheet is read (the next thing typed is a mark, never a bib); anywhere else it
+// moves on as Tab does.
 bool FormRes::enterInGrid(QWidget* focus)
 {
     const QModelIndex current = Tabla->currentIndex();
     const int mark = markColumn();
-    if (!within(Tabla, focus) || mark < 0 || !current.isValid() || current.column() != mark)
+    const int wind = resultsColumns(FormMen().AuxTabla).wind;
+    if (!within(Tabla, focus) || mark < 0 || !current.isValid() ||
+        (current.column() != mark && (wind < 0 || current.column() != wind)))
         return false;
     commitOpenEditor();
     Tabla->setFocus();
@@ -225,9 +228,11 @@ void FormRes::cellClicked(const QModelIndex& index)
                                          "No se encontro la descripcion de la sigla ")));
         }
     }
-    // The cursor goes to the mark, whatever column was clicked: the time typed next is
-    // the row's mark, never its bib.
-    if (const int mark = markColumn(); mark >= 0 && rs.currentRow() >= 0)
+    // The cursor goes to the mark, whatever column was clicked, the time typed next being
+    // the row's mark, never its bib; but a click on a jump's wind edits the wind.
+    const int mark = markColumn();
+    const bool wind = index.column() == resultsColumns(FormMen().AuxTabla).wind;
+    if (mark >= 0 && rs.currentRow() >= 0 && !wind)
         Tabla->selectionModel()->setCurrentIndex(DatosModel->index(rs.currentRow(), mark),
                                                  QItemSelectionModel::ClearAndSelect);
     scoreSubEventRow();

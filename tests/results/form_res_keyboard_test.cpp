@@ -424,6 +424,88 @@ TEST_F(CombinedKeyboardTest, MarksTypedDownTheColumnAreScoredHoweverTheRowIsLeft
     EXPECT_EQ(messages.size(), 3);
 }
 
+TEST_F(FormResKeyboardTest, AClickOnAJumpsWindEditsTheWindAndEnterThereGoesToTheNextMark)
+{
+    // The long jump of the men, and the heptathlon's of the women, whose points stand.
+    const struct {
+        const char* sex;
+        const char* event;
+        QString key;
+        const char* programme;
+    } jumps[] = {
+        {"M", "Largo", "T-Mayores-M-Largo-Final_A", "MAYORES-M-LARGO-\r\n"},
+        {"F", "Heptathlon-Largo", "T-Mayores-F-Heptathlon-Largo-Final_A",
+         "MAYORES-F-HEPTATHLON-\r\n"},
+    };
+    for (const char* id : {"J1", "J2", "J3"}) {
+        athlete(QString(id), QString("M") + id, "1990", "M");
+        athlete(QString("F") + id, QString("F") + id, "1990", "F");
+    }
+    for (const auto& jump : jumps) {
+        SCOPED_TRACE(jump.event);
+        const QString prefix = jump.sex == QString("F") ? "F" : "";
+        event("salto", jump.key, jump.event);
+        for (const char* id : {"J1", "J2", "J3"})
+            entry("salto_tor_atl", jump.key, prefix + id);
+        exec("UPDATE salto_tor_atl SET marca = '6.10', numero = '110', puntos = '900' "
+             "WHERE id_atl = ?",
+             {prefix + "J1"});
+        tournaments::Tournament t = copa(jump.programme);
+        t.juveniles = false;
+        FormRes w;
+        ASSERT_TRUE(w.load(t));
+        choose(w.list_sex, jump.sex);
+        choose(w.List_pru, jump.event);
+        ASSERT_EQ(shell::FormMen().AuxTabla, "SALTO VIENTO");
+        ASSERT_EQ(cell(w, 0, "id_atl"), prefix + "J1");
+        const QString second = cell(w, 1, "id_atl"), third = cell(w, 2, "id_atl");
+        focusCell(w, 0, 0);
+        const auto click = [&w](int row, int column) {
+            QTest::mouseClick(w.Tabla->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              w.Tabla->visualRect(at(w, row, column)).center());
+        };
+
+        // A click on the wind edits the wind; Enter there goes to the next row's mark.
+        click(0, 7);
+        EXPECT_EQ(w.Tabla->currentIndex(), at(w, 0, 7));
+        keys("+05");
+        EXPECT_EQ(testing_support::openEditor(w.Tabla)->text(), "+0.5");
+        key(Qt::Key_Return);
+        EXPECT_EQ(w.Tabla->currentIndex(), at(w, 1, 6));
+        EXPECT_EQ(testing_support::sqlRows("SELECT marca, viento, numero, puntos FROM "
+                                           "salto_tor_atl WHERE id_atl = ?",
+                                           {prefix + "J1"}),
+                  QStringList{"6.10|+0.5|110|900"})
+            << "the mark, the bib and the points stay";
+
+        // The mark takes no sign; Tab to the wind, Enter down to the next mark, never the
+        // bib.
+        keys("+605");
+        EXPECT_EQ(testing_support::openEditor(w.Tabla)->text(), "6.05");
+        key(Qt::Key_Tab);
+        keys("-03");
+        key(Qt::Key_Return);
+        EXPECT_EQ(w.Tabla->currentIndex(), at(w, 2, 6));
+        keys("588");
+        key(Qt::Key_Tab);
+        keys("+1");
+        key(Qt::Key_Enter);
+        EXPECT_EQ(w.Tabla->currentIndex(), at(w, 2, 7)) << "the last row stays";
+        // Any other click goes to the mark, the bib's included.
+        click(1, 8);
+        EXPECT_EQ(w.Tabla->currentIndex(), at(w, 1, 6));
+        EXPECT_EQ(
+            testing_support::sqlRows("SELECT id_atl, marca, viento, numero, puntos FROM "
+                                     "salto_tor_atl WHERE id_pru = ? ORDER BY marca DESC",
+                                     {jump.key}),
+            (QStringList{prefix + "J1|6.10|+0.5|110|900",
+                         second + "|6.05|-0.3|<null>|" + (prefix.isEmpty() ? "<null>" : "865"),
+                         third + "|5.88|+1|<null>|" + (prefix.isEmpty() ? "<null>" : "813")}))
+            << "a heptathlete's new marks scored, the wind leaving the points alone";
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+}
+
 TEST_F(FormResKeyboardTest, ABibTypedInTheGridGoesToEveryEntryOfItsAthleteOrToNone)
 {
     // Ana runs the 100 (a heat and the final), jumps, throws in the decathlon and runs a
