@@ -506,6 +506,57 @@ TEST_F(FormResKeyboardTest, AClickOnAJumpsWindEditsTheWindAndEnterThereGoesToThe
     }
 }
 
+TEST_F(FormResKeyboardTest, CtrlTabLeavesTheGridWithItsRowWrittenForTheStatusButtons)
+{
+    FormRes w;
+    openOn100(w);
+    const auto focus = [] { return QApplication::focusWidget(); };
+    focusCell(w, 0, 6);
+    keys("105");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focus(), w.cmd_ob[1]) << "DNS, the first status button";
+    EXPECT_EQ(stored("marca", "A1"), "10.5") << "leaving writes the row";
+    // Tab to "DQ", Space presses it: the code goes to the row left.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), w.cmd_ob[2]);
+    key(Qt::Key_Space);
+    EXPECT_EQ(stored("observacion", "A1"), "DQ");
+    // Back into the grid, on the row it left.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), w.Tabla);
+    EXPECT_EQ(w.Tabla->currentIndex().row(), 0);
+
+    // From a cell being typed, Ctrl+Shift+Tab goes back to the control before the grid.
+    focusCell(w, 1, 6);
+    keys("112");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(focus(), nullptr);
+    EXPECT_FALSE(focus() == w.Tabla || w.Tabla->isAncestorOf(focus()));
+    EXPECT_EQ(stored("marca", "A2"), "11.2");
+
+    // So does a click on another control.
+    focusCell(w, 1, 6);
+    keys("113");
+    QTest::mouseClick(w.Txt[2], Qt::LeftButton);
+    EXPECT_EQ(stored("marca", "A2"), "11.3");
+
+    // A row that cannot be written keeps the focus in the grid, its edit told and kept.
+    focusCell(w, 2, 6);
+    exec("CREATE TEMP TRIGGER lock_marks BEFORE UPDATE ON velocidad_medio_fondo_fondo_tor_atl "
+         "BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END");
+    keys("119");
+    answerNext();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(shell::titleCase("tabla bloqueada")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(focus() == w.Tabla || w.Tabla->isAncestorOf(focus()));
+    EXPECT_EQ(cell(w, 2, "marca"), "11.9");
+    EXPECT_EQ(stored("marca", "A3"), "<null>");
+}
+
 TEST_F(FormResKeyboardTest, ABibTypedInTheGridGoesToEveryEntryOfItsAthleteOrToNone)
 {
     // Ana runs the 100 (a heat and the final), jumps, throws in the decathlon and runs a
