@@ -256,20 +256,46 @@ TEST_F(FormResMarksTest, ConversionMovesTheRoundToTheOtherTimingOrRefusesATakenK
     EXPECT_EQ(w.Entrada->text(), "99.99");
     EXPECT_EQ(column(w, "marca"), (QStringList{"10.31", "10.52", ""})) << "marks keep their text";
 
-    // A temperature typed on the emptied manual heat made its event row: converting back
-    // is not refused for it, the round's own row replaces it.
+    // An hour and a temperature typed on the emptied manual heat made its event row:
+    // converting back is not refused for it; the round's own row takes its place, and the
+    // typed hour with it, as the round has none. Its own temperature replaces the typed
+    // one: that is said first, and "Cancelar" converts nothing.
+    exec("UPDATE velocidad_medio_fondo_fondo SET temperatura = '20' WHERE id_pru = ?",
+         {electronic});
     choose(w.List_Crono, "Manual");
     ASSERT_EQ(FormResVars().ClavePru, K100);
     ASSERT_EQ(column(w, "nombre"), QStringList{});
+    QTest::keyClicks(w.Txt[0], "1030");
     QTest::keyClicks(w.Txt[2], "18");
     ASSERT_TRUE(w.Rut_Act_Inf_Pru());
-    ASSERT_TRUE(
-        platform::scalar("SELECT 1 FROM velocidad_medio_fondo_fondo WHERE id_pru = ?", {K100}));
+    const auto heatRows = [] {
+        return testing_support::sqlRows(
+            "SELECT id_pru, crono, hora, temperatura FROM velocidad_medio_fondo_fondo "
+            "ORDER BY id_pru");
+    };
+    ASSERT_EQ(heatRows(),
+              (QStringList{electronic + "|Electronico|<null>|20", K100 + "|Manual|10.30|18"}));
     choose(w.List_Crono, "Electronico");
+    messages.clear();
+    answerNext(true);
+    answerNext(false);
+    w.CmdConv->trigger();
+    EXPECT_EQ(
+        messages,
+        (QStringList{
+            shell::titleCase(QString::fromUtf8("¿ Desea convertir el cronometro a manual ?")),
+            shell::titleCase(
+                QString::fromUtf8("En la serie con cronometraje %1 se reemplazará lo escrito: %2. "
+                                  "¿ Desea convertir el cronometro ?"))
+                .arg("Manual", "Temperatura: 18 por 20")}));
+    EXPECT_EQ(stored("id_pru", "A1"), electronic) << "not converted";
+    EXPECT_EQ(heatRows(),
+              (QStringList{electronic + "|Electronico|<null>|20", K100 + "|Manual|10.30|18"}));
+    answerNext(true);
     answerNext(true);
     w.CmdConv->trigger();
     EXPECT_EQ(stored("id_pru", "A1"), K100);
-    EXPECT_EQ(platform::scalar("SELECT count(*) FROM velocidad_medio_fondo_fondo")->toInt(), 1);
+    EXPECT_EQ(heatRows(), QStringList{K100 + "|Manual|10.30|20"});
     answerNext(true);
     w.CmdConv->trigger();
     ASSERT_EQ(stored("id_pru", "A1"), electronic);
