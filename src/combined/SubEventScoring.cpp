@@ -269,11 +269,11 @@ const PointsTables& installedPointsTables()
     return tables;
 }
 
-ScoringCall Rut_Cal_Pun_Com(platform::Recordset& datos, const SubEventContext& context,
-                            const QString& cell, const PointsTables& tables)
+void scoreCurrentRow(platform::Recordset& datos, const SubEventContext& context,
+                     const QString& cell, const PointsTables& tables)
 {
-    if (datos.isBOF() || datos.isEOF())
-        return ScoringCall::NoRow;
+    if (datos.currentRow() < 0 || datos.fieldIndex(u"puntos") < 0)
+        return;
     const QVariant marca = datos.value(u"marca");
     const auto text = [&datos](const char16_t* field) {
         return datos.fieldIndex(field) < 0 ? QString() : datos.value(field).toString();
@@ -287,6 +287,14 @@ ScoringCall Rut_Cal_Pun_Com(platform::Recordset& datos, const SubEventContext& c
                 scoreSubEvent(context, marca.toString(), cell, tables))
             datos.setValue(u"puntos", *points);
     }
+}
+
+ScoringCall Rut_Cal_Pun_Com(platform::Recordset& datos, const SubEventContext& context,
+                            const QString& cell, const PointsTables& tables)
+{
+    if (datos.isBOF() || datos.isEOF())
+        return ScoringCall::NoRow;
+    scoreCurrentRow(datos, context, cell, tables);
     return datos.Update() ? ScoringCall::Saved : ScoringCall::SaveFailed;
 }
 

@@ -31,7 +31,9 @@ CellKey markKey(const QString& text, int cursor, QChar key, const QString& markT
 {
     if (alwaysPasses(key))
         return CellKey::Accepted;
-    if (shell::Entrada_Marca(key.unicode()) == 0)
+    // The filter of the wind boxes lets the signs through; a mark has none ("+05" typed
+    // into the mark cell of a jump meant its wind, and would store "+.05").
+    if (shell::Entrada_Marca(key.unicode()) == 0 || key == u'+' || key == u'-')
         return CellKey::Refused;
     // Before any event has given the mark box a mask there is no template to follow.
     if (markTemplate.isEmpty())

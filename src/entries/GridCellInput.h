@@ -8,7 +8,7 @@
 namespace entries {
 
 // What the entries grid lets the user type into its editable cells. The bib cell takes
-// digits, at most four. A mark cell takes digits, "+", "-" and ".", at most as many
+// digits, at most four. A mark cell takes digits and "." (no sign), at most as many
 // characters as the mark box's text, which serves as the cell's template ("99.99",
 // "9.99.99": one character per place of the mark mask, its points included): at the end
 // of the text, a digit typed where the template holds a point first gets the point,

@@ -17,7 +17,8 @@ TEST(GridCellInput, MarksTypedKeyByKey)
         {"99.99", "9.98", "9.98"},       // a point already typed: no second one
         {"99.99", "105234", "10.52"},    // nothing beyond the template's length
         {"99.99", "1a0b", "10"},         // letters are refused
-        {"99.99", "-1", "-1"},           // signs pass, and bring no point
+        {"99.99", "-1", "1"},            // a mark has no sign
+        {"9.99", "+05", "0.5"},          // a wind typed into the mark cell is no mark
         {"9.99.99", "10532", "1.05.32"}, // every point of the template
         {"9.99.99.9", "1053212", "1.05.32.1"},
         {"0.00", "150", "1.50"},
@@ -31,8 +32,10 @@ TEST(GridCellInput, MarksTypedKeyByKey)
     EXPECT_EQ(markKey("10", 2, u'5', "99.99"), CellKey::PointThenAccepted);
     EXPECT_EQ(markKey("10", 1, u'5', "99.99"), CellKey::Accepted) << "not at the end: no point";
     EXPECT_EQ(markKey("10.52", 5, QChar(8), "99.99"), CellKey::Accepted) << "backspace";
+    EXPECT_EQ(markKey("6.1", 3, u'+', "9.99"), CellKey::Refused);
+    EXPECT_EQ(markKey("", 0, u'-', "9.99"), CellKey::Refused);
     // Whole texts that typing could not have produced are refused.
-    for (const char* text : {"1052", "10,52", "1x", "10.523"})
+    for (const char* text : {"1052", "10,52", "1x", "10.523", "+.05", "-1"})
         EXPECT_FALSE(acceptsMark(text, "99.99")) << text;
 }
 

@@ -38,6 +38,7 @@
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
 #include "results/RoundTiming.h"
+#include "results/SubEventPoints.h"
 #include "spreadsheets/FestivalMarks.h"
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
@@ -187,6 +188,17 @@ qint64 programmeHas(const CheckedFile& f, const QString& line)
     return f.number(QStringLiteral("SELECT instr(Prueba_del_Torneo, ?) > 0 FROM torneo "
                                    "WHERE id_tor = ?"),
                     {line, prog::kKey});
+}
+
+// The entries of the athlete who runs every individual event of the first tournament that
+// hold `value` (a carried code or bib), and all his entries there.
+Counts carriedRows(const CheckedFile& f, const QString& value)
+{
+    const QVariantList who{kMovedAthlete, kTournaments[0]};
+    return Counts{rowsWhere(f, entries::athleteEntryTables(),
+                            QStringLiteral("id_atl = ? AND id_tor = ? AND ") + value, who),
+                  rowsWhere(f, entries::athleteEntryTables(),
+                            QStringLiteral("id_atl = ? AND id_tor = ?"), who)};
 }
 
 // A change that reaches every row of those counted second.
@@ -561,14 +573,31 @@ const std::vector<Operation>& operations()
              *error = out.notices.join(QStringLiteral(" / "));
              return out.result == entries::CarryOutcome::Result::Carried;
          },
-         [](const CheckedFile& f) {
-             const QVariantList who{kMovedAthlete, kTournaments[0]};
-             return Counts{
-                 rowsWhere(f, entries::athleteEntryTables(),
-                           "id_atl = ? AND id_tor = ? AND Club = 'CLU7'", who),
-                 rowsWhere(f, entries::athleteEntryTables(), "id_atl = ? AND id_tor = ?", who)};
+         [](const CheckedFile& f) { return carriedRows(f, "Club = 'CLU7'"); }, reachesAll},
+
+        {"grid bib",
+         // A bib typed into the grid row of the athlete who runs every individual event of a
+         // tournament: written with the row, and with it into all his entries.
+         [](QString* error) {
+             platform::DataControl grid;
+             if (!grid.query(QStringLiteral("SELECT * FROM velocidad_medio_fondo_fondo_tor_atl "
+                                            "WHERE id_atl = ? AND id_tor = ?"),
+                             {kMovedAthlete, kTournaments[0]})) {
+                 *error = grid.lastError();
+                 return false;
+             }
+             platform::Recordset& row = grid.recordset();
+             row.setWriteStep([](platform::Recordset& rows, QString* why) {
+                 return entries::carryTypedBib(rows, kTournaments[0], QStringLiteral("Torneo 0"),
+                                               why);
+             });
+             if (!row.setValue(u"numero", QStringLiteral("7777")) || !row.Update()) {
+                 *error = row.lastError();
+                 return false;
+             }
+             return true;
          },
-         reachesAll},
+         [](const CheckedFile& f) { return carriedRows(f, "numero = '7777'"); }, reachesAll},
 
         {"relay names",
          [](QString* error) {
@@ -818,6 +847,30 @@ const std::vector<Operation>& operations()
          [](const Counts& b) {
              return Counts{0, b[1], b[1], b[0] - b[1]};
          }},
+
+        {"sub-event points",
+         // "Orden y puesto" of the decathlon's long jump scores the marks its rows hold.
+         [](QString* error) {
+             results::HeatSelection heat;
+             heat.eventType = QStringLiteral("SALTO VIENTO");
+             heat.eventName = QStringLiteral("Decathlon-Largo");
+             heat.key = prog::kDecathlonLongJump;
+             heat.tournament = prog::kKey;
+             heat.startDate = prog::kStart;
+             platform::DataControl rows;
+             return results::readHeatRows(rows, heat, false, error) &&
+                    results::scoreSubEventRows(rows.recordset(),
+                                               {QStringLiteral("Decathlon-Largo"),
+                                                QStringLiteral("M"), QStringLiteral("Mayores"),
+                                                QString(), prog::kName, false},
+                                               error);
+         },
+         [](const CheckedFile& f) {
+             const QString jumps = QStringLiteral("salto_tor_atl");
+             return Counts{keyRows(f, jumps, prog::kDecathlonLongJump, "puntos = ' '"),
+                           keyRows(f, jumps, prog::kDecathlonLongJump, "puntos <> ' '")};
+         },
+         moved},
 
         {"timing conversion",
          // The 400 m's final from electronic to hand timing: its event row and its 40 entries.

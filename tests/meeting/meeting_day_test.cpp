@@ -145,22 +145,21 @@ const Series kLongJump[] = {
     {23, "5.44/+1.4 X 5.47/+0.9 5.52/+1.8 5.49/+0.6 5.55/+2.0", "5.55|+2.0", "05"},
 };
 
-// The two decathletes' first sub-events as typed by hand: the 100 (electronic, into the
-// grid) and the long jump (three attempts in the attempts window), with the points of the
-// scoring tables (100: 25.4347 (18 - t)^1.81; long jump: 0.14354 (cm - 220)^1.40).
+// The two decathletes' first sub-events as typed by hand into the grid: the 100
+// (electronic) and the long jump's best mark and its wind, with the points of the scoring
+// tables (100: 25.4347 (18 - t)^1.81; long jump: 0.14354 (cm - 220)^1.40).
 struct Decathlete {
     int athlete;
     const char* typed100;
     const char* time100;
     const char* points100;
-    const char* jumps;
     const char* best;
     const char* pointsJump;
     const char* total;
 };
 const Decathlete kDecathletes[] = {
-    {14, "1105", "11.05", "850", "6.85/+1.1 X 7.02/+0.4", "7.02|+0.4", "818", "1668"},
-    {15, "1098", "10.98", "865", "6.91/+0.8 6.97/+1.5 X", "6.97|+1.5", "807", "1672"},
+    {14, "1105", "11.05", "850", "7.02|+0.4", "818", "1668"},
+    {15, "1098", "10.98", "865", "6.97|+1.5", "807", "1672"},
 };
 
 QString name(int i)
@@ -536,8 +535,40 @@ protected:
                   QStringList{kWinds[r]});
     }
 
+    // Keys typed on the keyboard: each to the widget that has the focus as it comes (with
+    // several windows open, not through the platform's window).
+    static void keys(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+    // A window shown and active, so that the keyboard reaches it.
+    static void showActive(QWidget& w)
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // The results grid's mark cell of `row` current, with the focus.
+    static void focusMark(results::FormRes& w, int row)
+    {
+        showActive(w);
+        goToCell(w, row, w.Datos->recordset().fieldIndex(u"marca"));
+        w.Tabla->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Tabla->hasFocus(); }));
+    }
+    static void goToCell(results::FormRes& w, int row, int column)
+    {
+        w.Tabla->setCurrentIndex(w.DatosModel->index(row, column));
+    }
+
     // Step 4: the women's long jump typed attempt by attempt in the attempts window of
-    // each athlete ("Mostrar Secuencia" ticked first).
+    // each athlete ("Mostrar Secuencia" ticked first): each mark, Enter, its wind, Enter,
+    // a foul "x" without wind; Escape closes the window, which stores the series.
     void typeLongJump(results::FormRes& w)
     {
         showRound(w, "F", "Largo", "Final_A");
@@ -547,13 +578,16 @@ protected:
         for (const Series& series : kLongJump) {
             goToAthlete(w, athleteKey(series.athlete));
             seams.onNext<results::FormSec2>([&](results::FormSec2& s) {
+                showActive(s);
                 const QStringList attempts = QString::fromLatin1(series.attempts).split(u' ');
                 for (int n = 0; n < 6; ++n) {
-                    const int box = n < 3 ? n : n + 1; // box 3 shows the best of three
-                    s.Sal_Lan[box]->setEditText(attempts[n].section(u'/', 0, 0));
-                    s.Sal_Lan_Vie[box]->setText(attempts[n].section(u'/', 1));
+                    keys(attempts[n].section(u'/', 0, 0).remove(u'.').toLower());
+                    key(Qt::Key_Return);
+                    keys(attempts[n].section(u'/', 1).remove(u'.'));
+                    if (n < 5)
+                        key(Qt::Key_Return);
                 }
-                s.reject();
+                key(Qt::Key_Escape);
                 return s.result();
             });
             w.CmdSec->trigger();
@@ -605,35 +639,42 @@ protected:
         emit w.Tabla->clicked(w.DatosModel->index(row, beside));
     }
 
-    // Step 4: the decathletes' 100 typed into the grid with the wind of the race, their long
-    // jump attempt by attempt; each sub-event mark scored as the grid comes back to it.
+    // Step 4: the decathletes' 100 typed into the grid with the wind of the race, down the
+    // mark column with Enter, and their long jump's best mark and its wind, Tab from the
+    // mark to the wind and Enter down to the next mark: by keyboard alone, each mark
+    // scored as it is stored, the last row written as Ctrl+Tab leaves the grid.
     void typeDecathlon(results::FormRes& w)
     {
         showRound(w, "M", "Decathlon-100", "Final_A");
         EXPECT_EQ(w.List_Cron_Com->currentText(), "Electronico");
+        showActive(w);
         w.Txt[3]->setFocus();
-        QTest::keyClicks(w.Txt[3], "+06");
+        keys("+06");
         EXPECT_EQ(w.Txt[3]->text(), "+0.6");
-        for (const Decathlete& d : kDecathletes)
-            EXPECT_EQ(typeMark(w, meeting::gridRowOf(w, athleteKey(d.athlete)), d.typed100),
-                      d.time100);
+        const Decathlete* inGridOrder[2] = {&kDecathletes[0], &kDecathletes[1]};
+        if (meeting::gridRowOf(w, athleteKey(kDecathletes[0].athlete)) != 0)
+            std::swap(inGridOrder[0], inGridOrder[1]);
+        focusMark(w, 0);
+        keys(inGridOrder[0]->typed100);
+        key(Qt::Key_Return);
+        keys(inGridOrder[1]->typed100);
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_FALSE(w.Tabla->hasFocus()) << "Ctrl+Tab leaves the grid";
+
         showRound(w, "M", "Decathlon-Largo", "Final_A");
-        if (!w.Sec->isChecked())
-            w.Sec->click();
-        for (const Decathlete& d : kDecathletes) {
-            goToAthlete(w, athleteKey(d.athlete));
-            seams.onNext<results::FormSec2>([&](results::FormSec2& s) {
-                const QStringList attempts = QString::fromLatin1(d.jumps).split(u' ');
-                for (int n = 0; n < 3; ++n) {
-                    s.Sal_Lan[n]->setEditText(attempts[n].section(u'/', 0, 0));
-                    s.Sal_Lan_Vie[n]->setText(attempts[n].section(u'/', 1));
-                }
-                s.reject();
-                return s.result();
-            });
-            w.CmdSec->trigger();
-            clickRow(w, meeting::gridRowOf(w, athleteKey(d.athlete))); // back in the grid: scored
+        if (w.Sec->isChecked())
+            w.Sec->click(); // only the best jump is typed: no series
+        if (meeting::gridRowOf(w, athleteKey(inGridOrder[0]->athlete)) != 0)
+            std::swap(inGridOrder[0], inGridOrder[1]);
+        focusMark(w, 0);
+        for (const Decathlete* d : inGridOrder) {
+            const QString best = QString::fromLatin1(d->best);
+            keys(best.section(u'|', 0, 0).remove(u'.'));
+            key(Qt::Key_Tab);
+            keys(best.section(u'|', 1).remove(u'.'));
+            key(Qt::Key_Return);
         }
+        key(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(takeMessages(), QStringList{});
         QStringList sprint, jump;
         for (const Decathlete& d : kDecathletes) {
@@ -680,14 +721,30 @@ protected:
                        {tournament + "-Mayores-F-Largo-Final_A"}),
                   jump);
         EXPECT_EQ(rows("SELECT puesto, marca FROM posta_tor_atl"), QStringList{"01|41.87"});
-        // The faster decathlete jumped the shorter.
-        EXPECT_EQ(rows("SELECT puesto, id_atl FROM velocidad_medio_fondo_fondo_tor_atl "
-                       "WHERE id_pru = ? ORDER BY puesto",
+        // The faster decathlete jumped the shorter; "Orden y puesto" scored the same points.
+        enum class Sub { Sprint, Jump };
+        const auto placed = [&](int first, int second, Sub sub) {
+            QStringList all;
+            int place = 0;
+            for (const int i : {first, second}) {
+                const Decathlete& d = kDecathletes[i];
+                all << QStringLiteral("0%1|%2|%3|%4")
+                           .arg(++place)
+                           .arg(athleteKey(d.athlete),
+                                sub == Sub::Sprint ? QString::fromLatin1(d.time100)
+                                                   : QString::fromLatin1(d.best),
+                                sub == Sub::Sprint ? d.points100 : d.pointsJump);
+            }
+            return all;
+        };
+        EXPECT_EQ(rows("SELECT puesto, id_atl, marca, puntos FROM "
+                       "velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY puesto",
                        {tournament + "-Mayores-M-Decathlon-100-Final_A"}),
-                  (QStringList{"01|" + athleteKey(15), "02|" + athleteKey(14)}));
-        EXPECT_EQ(rows("SELECT puesto, id_atl FROM salto_tor_atl WHERE id_pru = ? ORDER BY puesto",
+                  placed(1, 0, Sub::Sprint));
+        EXPECT_EQ(rows("SELECT puesto, id_atl, marca, viento, puntos FROM salto_tor_atl WHERE "
+                       "id_pru = ? ORDER BY puesto",
                        {tournament + "-Mayores-M-Decathlon-Largo-Final_A"}),
-                  (QStringList{"01|" + athleteKey(14), "02|" + athleteKey(15)}));
+                  placed(0, 1, Sub::Jump));
     }
 
     // Step 5: from the first heat, "Generar" takes the first three of each heat (Q) and the

@@ -94,6 +94,8 @@ TEST(GridTyping, KeysByRule)
         {mark, "9.9", u'8', "99.99", CellKey::Accepted}, // "9.98" stays as typed
         {mark, "1.23", u'4', "9.99.99", CellKey::PointThenAccepted},
         {mark, "12", u'a', "99.99", CellKey::Refused},
+        {mark, "", u'+', "9.99", CellKey::Refused}, // a sign is a wind's, never a mark's
+        {mark, "6.1", u'-', "9.99", CellKey::Refused},
         // A point beyond the format's points ("9.9." read as 549 s).
         {mark, "9.9", u'.', "99.99", CellKey::Refused},
         {mark, "0.7", u'.', "0.00", CellKey::Refused},

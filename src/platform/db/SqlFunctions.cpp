@@ -52,15 +52,16 @@ int collateDisplay(void*, int lenA, const void* a, int lenB, const void* b)
     return displayCompareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
 }
 
-// search_contains(text, wanted), search_begins(text, wanted): the search match of
-// SearchFold.h. `wanted` is one bound value for the whole statement: it is folded once.
-template <bool (*match)(QStringView, QStringView)>
+// search_contains(text, wanted), search_begins(text, wanted), letter_begins(text, letter):
+// the matches of SearchFold.h. `wanted` is one bound value for the whole statement: it is
+// folded once.
+template <QString (*foldWanted)(QStringView), bool (*match)(QStringView, QStringView)>
 void fnSearch(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
     const auto* cached = static_cast<const QString*>(sqlite3_get_auxdata(ctx, 1));
-    const QString wanted = cached ? *cached : searchFolded(argText(argv[1]));
+    const QString wanted = cached ? *cached : foldWanted(argText(argv[1]));
     if (!cached)
         sqlite3_set_auxdata(ctx, 1, new QString(wanted),
                             [](void* p) { delete static_cast<QString*>(p); });
@@ -231,8 +232,9 @@ bool registerSqlFunctions(sqlite3* db)
         {"mark_value", 1, fnMarkValue},
         {"mark_value", 2, fnMarkValue},
         {"mark_value", 3, fnMarkValue},
-        {"search_contains", 2, fnSearch<foldedContains>},
-        {"search_begins", 2, fnSearch<foldedBegins>},
+        {"search_contains", 2, fnSearch<searchFolded, foldedContains>},
+        {"search_begins", 2, fnSearch<searchFolded, foldedBegins>},
+        {"letter_begins", 2, fnSearch<letterFolded, foldedLetterBegins>},
     };
     for (const Fn& f : functions) {
         ok =
