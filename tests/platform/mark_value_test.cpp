@@ -68,7 +68,7 @@ const struct {
     {"75.30", "", 75.30},
     {"130.30.46", "99.99.99", 7830.46},
     {"1.05.75", "9.99.99", 65.75},
-    {"0.62.45", "9.99.99", std::nullopt},
+    {"0.62.45", "9.99.99", 62.45}, // no minute before it: a count of seconds
 };
 
 // Every shape of the events read by their own groups and the events beside them: the
@@ -134,6 +134,8 @@ const struct {
     {"100", "99.99", "15.10.12", std::nullopt},
     {"800", "9.99.99", "1.58.32", 118.32},
     {"800", "9.99.99", "1.75.00", std::nullopt},
+    {"400", "9.99.99", "0.62.45", 62.45}, // how earlier imports stored a 400 m past the minute
+    {"400", "9.99.99", "1.62.45", std::nullopt},
     {"Largo", "0.00", "7.45", 7.45},
     {"Decathlon", "0000", "7234", 7234},
     {"1Hs en Pista", "99.999", "16.345", 16.345},
@@ -259,6 +261,7 @@ TEST(MarkValue, SixtiesFitAsTheEventReadsItsGroups)
     } cases[] = {
         {"800", "9.99.99", "1.75.00", false},
         {"800", "9.99.99", "1.59.99", true},
+        {"400", "9.99.99", "0.62.45", true},
         {"800", "9.99.99", "1.75", true},
         {"100", "99.99", "10.75", true},
         {"5 kms Marathon", "99.99", "15.75", false},

@@ -90,7 +90,9 @@ Reading read(const QString& mark, Layout layout, qsizetype formatGroups)
         const std::optional<double> part = groupValue(groups.at(i), false);
         if (!part)
             return reading;
-        if (i > 0 && *part >= 60) {
+        // Only a group under a count that is not zero is bounded: earlier imports stored a
+        // 400 m of 62.45 seconds as "0.62.45", which names no minute and stays readable.
+        if (i > 0 && value > 0 && *part >= 60) {
             reading.sixtiesOverflow = true;
             return reading;
         }
