@@ -339,6 +339,71 @@ TEST_F(FormInsTest, TypedCharactersNeverChangeAListAndTheSearchBoxDrivesIt)
     w.close();
 }
 
+TEST_F(FormInsTest, AfterTheEventChangesTheFocusGoesToTheAthleteSearchBox)
+{
+    FormIns w;
+    w.load(copa());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Where the keyboard sends a key: an open list, else the focus.
+    const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(k), m);
+    };
+    const auto type = [](const QString& text) {
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
+    };
+    const auto onEventList = [&w] {
+        w.List_pru->setFocus();
+        w.TxtNomBus->clear();
+    };
+
+    // Chosen from the opened list: the next digits go into the search box.
+    onEventList();
+    QString event = w.List_pru->currentText();
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.List_pru->view()->isVisible(); }));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_NE(w.List_pru->currentText(), event);
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    QCoreApplication::processEvents(); // what the list posted as it closed, as between two keys
+    type("12");
+    EXPECT_EQ(w.TxtNomBus->text(), "12");
+
+    // The arrows step through the closed list; the first other key leaves it: a
+    // character goes on into the search box, Enter goes there.
+    onEventList();
+    event = w.List_pru->currentText();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_NE(w.List_pru->currentText(), event);
+    EXPECT_TRUE(w.List_pru->hasFocus());
+    type("3");
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    EXPECT_EQ(w.TxtNomBus->text(), "3");
+    onEventList();
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    // Without a new event Enter moves on as everywhere in the window.
+    onEventList();
+    key(Qt::Key_Return);
+    EXPECT_FALSE(w.List_pru->hasFocus());
+    EXPECT_FALSE(w.TxtNomBus->hasFocus());
+
+    // Chosen through the list search box.
+    seams.onNext<shell::FormBusCom>([](shell::FormBusCom& box) {
+        box.Buscar->setText("lar");
+        return int(QDialog::Accepted);
+    });
+    w.CmdBusPru->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_EQ(w.List_pru->currentText(), "Largo");
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    w.close();
+}
+
 TEST_F(FormInsTest, CellsTakeWhatTheirTypingRulesAllow)
 {
     FormIns w;
