@@ -13,6 +13,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "shell/FormBusCom.h"
 #include "support/GridEditing.h"
+#include "support/Keys.h"
 #include "support/WindowLists.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
@@ -343,16 +344,9 @@ TEST_F(FormInsTest, AfterTheEventChangesTheFocusGoesToTheAthleteSearchBox)
 {
     FormIns w;
     w.load(copa());
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    // Where the keyboard sends a key: an open list, else the focus.
-    const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(k), m);
-    };
-    const auto type = [](const QString& text) {
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
-    };
+    testing_support::showActive(w);
+    using testing_support::key;
+    const auto type = testing_support::typeKeys;
     const auto onEventList = [&w] {
         w.List_pru->setFocus();
         w.TxtNomBus->clear();

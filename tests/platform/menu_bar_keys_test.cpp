@@ -3,6 +3,7 @@
 #include "platform/text/Mnemonics.h"
 #include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/NamedAction.h"
+#include "support/Keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,16 +82,10 @@ struct TwoBars {
     }
     void show()
     {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        testing_support::showActive(window);
         box->setFocus();
     }
-    // Where the keyboard sends a key: an open menu, else the focus.
-    static void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(k), m);
-    }
+    static void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { testing_support::key(k, m); }
     static void altAlone()
     {
         // As the keyboard sends it: Alt goes down while no modifier is held yet.

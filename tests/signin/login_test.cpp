@@ -11,6 +11,7 @@
 #include "signin/FormUsu.h"
 #include "signin/LeaveChecks.h"
 #include "signin/Register.h"
+#include "support/Keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,18 +190,9 @@ TEST_F(LoginTest, LeavingAnEmptyBoxIsRefusedWithoutCountingButTheMenuCounts)
 
 TEST_F(LoginTest, TheKeyboardAloneSignsInAndChoosesTheFirstPassword)
 {
-    // Where the keyboard sends a key: the box or bar that has the focus.
-    const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(k), m);
-    };
-    const auto type = [](const QString& text) {
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
-    };
-    const auto showActive = [](QDialog& w) {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    };
+    using testing_support::key;
+    using testing_support::showActive;
+    const auto type = testing_support::typeKeys;
 
     // The name, Enter, the password, Enter: signed in from the password box.
     MainWindowSeen seen;

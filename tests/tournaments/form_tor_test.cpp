@@ -7,6 +7,7 @@
 #include "platform/ui/MenuBarKeys.h"
 #include "shell/FormMenWindow.h"
 #include "shell/MailLink.h"
+#include "support/Keys.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormCat.h"
 #include "tournaments/FormDat.h"
@@ -785,12 +786,9 @@ TEST_F(FormTorTest, EveryCommandAndBoxIsReachedFromTheKeyboardAndNoStrayKeyPubli
     twoTournaments();
     FormTor w;
     w.load();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(k), m);
-    };
+    testing_support::showActive(w);
+    using testing_support::key;
+    using testing_support::pressLetterOf;
     const auto lit = [&w] {
         return w.menuBar->activeAction() ? platform::captionOf(w.menuBar->activeAction())
                                          : QString();
@@ -811,9 +809,7 @@ TEST_F(FormTorTest, EveryCommandAndBoxIsReachedFromTheKeyboardAndNoStrayKeyPubli
         key(Qt::Key_Return);
     }
     EXPECT_EQ(published, 0);
-    const QChar letter = platform::mnemonicLetter(w.baseRes->text());
-    ASSERT_FALSE(letter.isNull());
-    key(Qt::Key_A + (letter.unicode() - u'A'), Qt::AltModifier);
+    pressLetterOf(w.baseRes);
     EXPECT_TRUE(QTest::qWaitFor([&published] { return published == 1; }));
 
     // "Modificar" by F10, the arrows and Enter.
@@ -828,9 +824,7 @@ TEST_F(FormTorTest, EveryCommandAndBoxIsReachedFromTheKeyboardAndNoStrayKeyPubli
     // While modifying, no key loads another tournament or opens what is disabled.
     for (QAction* item : {w.CmdPrimero, w.CmdSiguiente, w.CmdDet->menuAction()}) {
         ASSERT_FALSE(item->isEnabled());
-        const QChar its = platform::mnemonicLetter(item->text());
-        ASSERT_FALSE(its.isNull()) << item->text().toStdString();
-        key(Qt::Key_A + (its.unicode() - u'A'), Qt::AltModifier);
+        pressLetterOf(item);
     }
     EXPECT_FALSE(w.CmdDet->isVisible());
     EXPECT_EQ(w.text[1]->text(), "Trofeo");
@@ -865,8 +859,7 @@ TEST_F(FormTorTest, EveryCommandAndBoxIsReachedFromTheKeyboardAndNoStrayKeyPubli
 
     // "Guardar" by Alt and its letter.
     answerNext();
-    const QChar save = platform::mnemonicLetter(w.CmdGua->text());
-    key(Qt::Key_A + (save.unicode() - u'A'), Qt::AltModifier);
+    pressLetterOf(w.CmdGua);
     EXPECT_FALSE(w.CmdGua->isEnabled());
     EXPECT_EQ(value("SELECT tipo_nivel FROM torneo WHERE nombre = 'Trofeo'").toString(), "Local");
     EXPECT_EQ(messages, QStringList{shown("Se han guardado con éxito")});
