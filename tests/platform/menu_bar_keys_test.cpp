@@ -161,19 +161,22 @@ TEST(MenuBarKeys, F10AltArrowsEnterAndLettersRunTheItemsOfEveryRow)
     w.key(Qt::Key_D, Qt::AltModifier);
     EXPECT_FALSE(w.details->isVisible());
     EXPECT_TRUE(w.box->hasFocus());
+    w.first->setEnabled(false);
     w.key(Qt::Key_F10);
-    w.key(Qt::Key_Right);
+    EXPECT_EQ(w.lit(w.top), "Agregar") << "the first item that acts is lit";
     w.key(Qt::Key_Right);
     EXPECT_EQ(w.lit(w.bottom), "Informes") << "Guardar is passed by";
     w.key(Qt::Key_Right);
-    EXPECT_EQ(w.lit(w.top), "<< Primero |") << "and so is Detalles..";
+    EXPECT_EQ(w.lit(w.top), "Agregar") << "and so are Detalles.. and << Primero |";
     w.key(Qt::Key_Escape);
     EXPECT_TRUE(w.ran.isEmpty());
     EXPECT_EQ(w.save->text(), "&Guardar") << "an item keeps its letter while disabled";
 
-    // A caption changed while the window shows gets its letter anew.
+    // A caption set while the window shows gets its letter anew, the same caption too.
     w.add->setText("Add");
     EXPECT_EQ(w.add->text(), "&Add");
+    w.save->setText("Guardar");
+    EXPECT_EQ(w.save->text(), "&Guardar");
     w.window.close();
 }
 

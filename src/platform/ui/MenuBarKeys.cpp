@@ -10,12 +10,37 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 namespace platform {
 namespace {
 
 const char* const kWindowKeysName = "velmarokMenuBarKeys";
+const char* const kLitItemsProperty = "velmarokLitItems";
+
+// The program's style, but an item lit from the keyboard (F10, Alt, the arrows) is drawn
+// lit: the style itself lights a bar's item only while its menu is open, so a command of
+// its own would be chosen unseen.
+class LitItemStyle : public QProxyStyle {
+public:
+    LitItemStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() &&
+            item->state & State_Selected) {
+            QStyleOptionMenuItem lit(*item);
+            lit.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &lit, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 // The menu bars of one window, in the order they were made (the top row first), and the
 // letters of their items.
@@ -71,8 +96,10 @@ public:
             return;
         }
         const QList<QMenuBar*> bars = shownBars();
-        if (!bars.isEmpty())
-            enter(bars.first());
+        if (bars.isEmpty())
+            return;
+        enter(bars.first());
+        lightFirstThatActs(bars.first());
     }
 
     // An arrow key on `bar`: true when it goes on to another bar of the window.
@@ -181,35 +208,29 @@ private:
         return all;
     }
 
-    // Letters for the captions as they show now. Only a change of a caption or of which
-    // items show chooses them anew, so an item that is enabled or disabled keeps its letter.
+    // Letters for the captions as they show now, chosen from the captions and which items
+    // show only: an item enabled or disabled keeps its letter, and a caption set again
+    // (translated, or the same text anew) gets its letter back.
     void assignLetters()
     {
         if (m_assigning)
             return;
-        const QList<Item> all = items();
-        QStringList seen;
+        m_assigning = true;
         QList<Item> shown;
         QStringList captions;
-        for (const Item& item : all) {
+        for (const Item& item : items()) {
             const QString caption = withoutMnemonic(item.text());
-            seen << (item.shows() ? QStringLiteral("+") : QStringLiteral("-")) + caption;
             if (item.shows()) {
                 shown << item;
                 captions << caption;
+            } else {
+                item.setText(caption);
             }
         }
-        if (seen == m_seen)
-            return;
-        m_assigning = true;
-        for (const Item& item : all)
-            if (!item.shows())
-                item.setText(withoutMnemonic(item.text()));
         const QStringList marked = withMnemonics(captions);
         for (qsizetype i = 0; i < shown.size(); ++i)
             shown[i].setText(marked[i]);
         m_assigning = false;
-        m_seen = seen;
     }
 
     static bool hasLetter(QMenuBar* bar, QChar letter)
@@ -255,20 +276,31 @@ private:
     {
         leave(from);
         enter(to);
-        if (lastItem) {
-            // From the first item, Left goes round to the last one that can be chosen: the
-            // bar's own answer, not a walk to yet another bar.
-            m_moving = true;
-            QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-            QCoreApplication::sendEvent(to, &left);
-            m_moving = false;
-        }
+        if (lastItem)
+            step(to, Qt::Key_Left); // from the first item round to the last that acts
+        else
+            lightFirstThatActs(to);
+    }
+
+    // The bar lights its first item, disabled or not: on to the first one that acts.
+    void lightFirstThatActs(QMenuBar* bar)
+    {
+        if (QAction* lit = bar->activeAction(); lit && !lit->isEnabled())
+            step(bar, Qt::Key_Right);
+    }
+
+    // The bar's own answer to an arrow, not a walk to another bar.
+    void step(QMenuBar* bar, int arrow)
+    {
+        m_moving = true;
+        QKeyEvent key(QEvent::KeyPress, arrow, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &key);
+        m_moving = false;
     }
 
     QWidget* m_window;
     QList<QPointer<QMenuBar>> m_bars;
     QList<QPointer<QAbstractButton>> m_buttons;
-    QStringList m_seen;
     bool m_shown = false;
     bool m_assigning = false;
     bool m_moving = false;
@@ -398,8 +430,17 @@ WindowKeys* keysMadeFor(QWidget* control)
 
 void reachByKeyboard(QMenuBar* bar)
 {
-    if (WindowKeys* keys = keysMadeFor(bar))
-        keys->add(bar);
+    WindowKeys* keys = keysMadeFor(bar);
+    if (!keys)
+        return;
+    // Once per bar: a window's style sheet wraps the style set here, which it then draws with.
+    if (!bar->property(kLitItemsProperty).toBool()) {
+        bar->setProperty(kLitItemsProperty, true);
+        auto* style = new LitItemStyle;
+        style->setParent(bar);
+        bar->setStyle(style);
+    }
+    keys->add(bar);
 }
 
 void pressByLetterOnly(QAbstractButton* button)
