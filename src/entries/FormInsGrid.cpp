@@ -459,7 +459,7 @@ void FormIns::search()
 
 bool FormIns::eventFilter(QObject* watched, QEvent* event)
 {
-    if (athleteRowEvent(watched, event))
+    if (athleteRowEvent(watched, event) || eventListKey(watched, event))
         return true;
     if (watched == list_Cat && event->type() == QEvent::FocusIn) {
         categoryFocused();

@@ -13,6 +13,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "shell/FormBusCom.h"
 #include "support/GridEditing.h"
+#include "support/Keys.h"
 #include "support/WindowLists.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
@@ -336,6 +337,64 @@ TEST_F(FormInsTest, TypedCharactersNeverChangeAListAndTheSearchBoxDrivesIt)
         return int(QDialog::Accepted);
     });
     w.CmdBusCat->click();
+    w.close();
+}
+
+TEST_F(FormInsTest, AfterTheEventChangesTheFocusGoesToTheAthleteSearchBox)
+{
+    FormIns w;
+    w.load(copa());
+    testing_support::showActive(w);
+    using testing_support::key;
+    const auto type = testing_support::typeKeys;
+    const auto onEventList = [&w] {
+        w.List_pru->setFocus();
+        w.TxtNomBus->clear();
+    };
+
+    // Chosen from the opened list: the next digits go into the search box.
+    onEventList();
+    QString event = w.List_pru->currentText();
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.List_pru->view()->isVisible(); }));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_NE(w.List_pru->currentText(), event);
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    QCoreApplication::processEvents(); // what the list posted as it closed, as between two keys
+    type("12");
+    EXPECT_EQ(w.TxtNomBus->text(), "12");
+
+    // The arrows step through the closed list; the first other key leaves it: a
+    // character goes on into the search box, Enter goes there.
+    onEventList();
+    event = w.List_pru->currentText();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_NE(w.List_pru->currentText(), event);
+    EXPECT_TRUE(w.List_pru->hasFocus());
+    type("3");
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    EXPECT_EQ(w.TxtNomBus->text(), "3");
+    onEventList();
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    // Without a new event Enter moves on as everywhere in the window.
+    onEventList();
+    key(Qt::Key_Return);
+    EXPECT_FALSE(w.List_pru->hasFocus());
+    EXPECT_FALSE(w.TxtNomBus->hasFocus());
+
+    // Chosen through the list search box.
+    seams.onNext<shell::FormBusCom>([](shell::FormBusCom& box) {
+        box.Buscar->setText("lar");
+        return int(QDialog::Accepted);
+    });
+    w.CmdBusPru->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_EQ(w.List_pru->currentText(), "Largo");
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
     w.close();
 }
 

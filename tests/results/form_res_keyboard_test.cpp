@@ -4,12 +4,15 @@
 // the condition boxes and the width of the mark column.
 #include "FormResFixture.h"
 #include "support/GridEditing.h"
+#include "support/Keys.h"
+#include "support/MenuBars.h"
 #include "support/SqlRows.h"
 
 #include "entries/EntryTables.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "results/FormRes.h"
+#include "results/ResultsCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +21,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 
@@ -120,6 +125,52 @@ TEST_F(FormResKeyboardTest, EnterAfterAMarkGoesToTheNextRowsMarkAndALaneIsOneOfT
     w.CmdOrd->trigger();
     EXPECT_EQ(stored("puesto", "A1") + stored("puesto", "A2") + stored("puesto", "A3"), "010203");
     EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(FormResKeyboardTest, EveryMenuCommandAnswersF10TheArrowsEnterAndItsLetter)
+{
+    using testing_support::pressLetterOf;
+    QStringList ran;
+    for (const char* name : {"CmdRep", "CmdResRes", "FormSec1", "FormSec2"})
+        registerResultsCommand(name, [&ran, name](FormRes&) { ran << name; });
+    athlete("A1", "Ana", "1990");
+    event("velocidad_medio_fondo_fondo", kManual100, "100");
+    entry("velocidad_medio_fondo_fondo_tor_atl", kManual100, "A1");
+    event("salto", "T-Mayores-M-Largo-Final_A", "Largo");
+    entry("salto_tor_atl", "T-Mayores-M-Largo-Final_A", "A1");
+    FormRes w;
+    ASSERT_TRUE(w.load(copa("MAYORES-M-100-MANUAL-\r\nMAYORES-M-LARGO-\r\n")));
+    focusCell(w, 0, 6);
+    keys("105");
+    key(Qt::Key_Return);
+    EXPECT_EQ(testing_support::menuLetterFaults(w), QStringList());
+
+    // "Orden y puesto" by its letter, "Planillas" by F10, the arrows and Enter, "Informes"
+    // of the second row by its letter.
+    pressLetterOf(w.CmdOrd);
+    EXPECT_EQ(stored("puesto", "A1"), "01");
+    key(Qt::Key_F10);
+    const auto lit = [] {
+        const auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+        return bar ? bar->activeAction() : nullptr;
+    };
+    ASSERT_TRUE(lit());
+    for (int i = 0; i < 16 && lit() != w.CmdRep; ++i)
+        key(Qt::Key_Right);
+    key(Qt::Key_Return);
+    pressLetterOf(w.CmdResRes);
+    EXPECT_EQ(ran, (QStringList{"CmdRep", "CmdResRes"}));
+
+    // "Secuencias..": its letter opens it, Enter runs its first command.
+    choose(w.List_pru, "Largo");
+    w.Sec->setFocus();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(w.CmdSec->isEnabled());
+    pressLetterOf(w.dasdrff->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.dasdrff->isVisible(); }));
+    key(Qt::Key_Return);
+    EXPECT_EQ(ran.last(), "FormSec2");
+    w.close();
 }
 
 TEST_F(FormResKeyboardTest, EscapeDropsOnlyTheCellBeingTypedAndNeverClosesTheWindow)
