@@ -142,6 +142,22 @@ TEST_F(Collation, DatabaseAndRecordSetAgreeOnEveryPair)
     EXPECT_EQ(visibleRows(rs), sqlOrder);
 }
 
+// The in-place ASCII run must order every pair as folding both texts whole does, with the
+// non-ASCII letter anywhere: first, after a common run, or against an ASCII letter.
+TEST(FoldCompare, OrdersAsFoldingBothTextsWhole)
+{
+    QStringList texts;
+    for (const QByteArray& t : kTricky)
+        texts << QString::fromUtf8(t) << QStringLiteral("ab") + QString::fromUtf8(t)
+              << QString::fromUtf8(t) + QStringLiteral("z");
+    texts << QString() << QStringLiteral("a") << QStringLiteral("ab") << QStringLiteral("AB");
+    for (const QString& a : texts)
+        for (const QString& b : texts)
+            EXPECT_EQ(sign(foldCompare(a, b)),
+                      sign(QString::compare(folded(a), folded(b), Qt::CaseSensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+}
+
 TEST_F(Collation, TextsThatDifferOnlyByAFormatCharacterAreDifferentKeys)
 {
     ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-123', 'Ana')"));

@@ -24,7 +24,23 @@ QString folded(QStringView text)
 
 int foldCompare(QStringView a, QStringView b)
 {
-    return sign(QString::compare(folded(a), folded(b), Qt::CaseSensitive));
+    // As foldCompareUtf8: the ASCII run is compared in place, so that matching a cell
+    // against a list of items allocates nothing; only the rest after the first
+    // non-ASCII letter is folded through QString.
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i < common; ++i) {
+        const char16_t ca = a[i].unicode(), cb = b[i].unicode();
+        if ((ca | cb) >= 0x80)
+            break;
+        const auto fa = asciiFold(static_cast<unsigned char>(ca));
+        const auto fb = asciiFold(static_cast<unsigned char>(cb));
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+    }
+    if (i == common)
+        return sign(a.size() - b.size());
+    return sign(QString::compare(folded(a.mid(i)), folded(b.mid(i)), Qt::CaseSensitive));
 }
 
 int foldCompareUtf8(const char* a, int lenA, const char* b, int lenB)
