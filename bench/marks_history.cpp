@@ -2,7 +2,7 @@
 // ten per athlete): his event list and his marks of one event, of every year and of one,
 // and his relays among 200,000 relay teams.
 #include "MeetingDatabase.h"
-#include "credentials/MarksHistory.h"
+#include "history/MarksHistory.h"
 #include "platform/db/DataControl.h"
 
 namespace {
@@ -61,7 +61,7 @@ void prepareHistory()
 // Argument 0: 0 every year, 1 one year; argument 1: 0 flat races, 1 relays.
 void HistoryOfOneAthlete(benchmark::State& state)
 {
-    credentials::HistoryRequest request;
+    history::HistoryRequest request;
     request.typeKey = state.range(1) == 0 ? QStringLiteral("Velocidad-  Medio Fondo Fondo")
                                           : QStringLiteral("Posta");
     request.year = state.range(0) == 0 ? QString() : QStringLiteral("2010");
@@ -70,8 +70,8 @@ void HistoryOfOneAthlete(benchmark::State& state)
     for (auto _ : state) {
         // A different athlete each time: nothing read for the last one helps.
         request.athlete = bench::athleteKey((n++ * 7919) % bench::kAthletes);
-        const credentials::HistoryLoad load = credentials::loadHistory(rows, request);
-        if (load.status != credentials::HistoryLoad::Status::Loaded)
+        const history::HistoryLoad load = history::loadHistory(rows, request);
+        if (load.status != history::HistoryLoad::Status::Loaded)
             state.SkipWithError(qPrintable(load.message));
         count += rows.recordset().RecordCount();
         events += int(load.events.size());

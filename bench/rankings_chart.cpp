@@ -1,7 +1,7 @@
 // The rankings chart's ranking of best annual marks on the marks benchmarks' database
 // (1,000,000 marks): the men's 100 m from 2000, for South America and for one club.
 #include "MarksDatabase.h"
-#include "credentials/AnnualRanking.h"
+#include "history/AnnualRanking.h"
 #include "platform/db/DataControl.h"
 
 #include <benchmark/benchmark.h>
@@ -14,17 +14,17 @@ constexpr int kTournaments = 10'000;
 // Argument: 0 South America, 1 a club.
 void RankingOfMen100(benchmark::State& state)
 {
-    credentials::RankingRequest r;
-    r.typeIndex = *credentials::rankingTypeIndex(QStringLiteral("Velocidad-  Medio Fondo Fondo"));
+    history::RankingRequest r;
+    r.typeIndex = *history::rankingTypeIndex(QStringLiteral("Velocidad-  Medio Fondo Fondo"));
     r.event = QStringLiteral("100");
     r.sex = QStringLiteral("M");
     r.timing = QStringLiteral("ELECTRONICO");
     r.rows = 20;
     r.firstYear = 2000;
     r.place = state.range(0) == 0
-                  ? credentials::PlaceFilter{credentials::PlaceFilter::Kind::SouthAmerica, {}}
-                  : credentials::PlaceFilter{credentials::PlaceFilter::Kind::Team, "C17"};
-    const platform::SqlCondition statement = credentials::rankingStatement(r);
+                  ? history::PlaceFilter{history::PlaceFilter::Kind::SouthAmerica, {}}
+                  : history::PlaceFilter{history::PlaceFilter::Kind::Team, "C17"};
+    const platform::SqlCondition statement = history::rankingStatement(r);
     platform::DataControl rows;
     int count = 0;
     for (auto _ : state) {

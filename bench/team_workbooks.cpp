@@ -5,7 +5,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/workbook/WorkbookWriter.h"
-#include "reports/TeamWorkbooks.h"
+#include "teamscores/TeamWorkbooks.h"
 #include "shell/ModuleState.h"
 
 #include <QTemporaryDir>
@@ -93,7 +93,7 @@ int prepareTournament(tournaments::Tournament& t)
 tournaments::Tournament g_tournament = tournament();
 int g_finals = 0;
 
-void writeTeamWorkbook(benchmark::State& state, reports::TeamWorkbookKind kind)
+void writeTeamWorkbook(benchmark::State& state, teamscores::TeamWorkbookKind kind)
 {
     QTemporaryDir out;
     shell::mod().Ruta_Base = out.path() + u'/'; // no template there: a blank sheet
@@ -102,8 +102,8 @@ void writeTeamWorkbook(benchmark::State& state, reports::TeamWorkbookKind kind)
     qint32 columns = 0;
     for (auto _ : state) {
         QString error;
-        const std::optional<reports::TeamWorkbook> workbook =
-            reports::teamWorkbook(kind, g_tournament, levels, &error);
+        const std::optional<teamscores::TeamWorkbook> workbook =
+            teamscores::teamWorkbook(kind, g_tournament, levels, &error);
         if (!workbook || !platform::workbook::writeWorkbook(out.filePath("equipos.xlsx"),
                                                             workbook->sheet, &error)) {
             state.SkipWithError(error.toUtf8().constData());
@@ -120,13 +120,13 @@ void writeTeamWorkbook(benchmark::State& state, reports::TeamWorkbookKind kind)
 
 void TeamPointsWorkbook(benchmark::State& state)
 {
-    writeTeamWorkbook(state, reports::TeamWorkbookKind::Points);
+    writeTeamWorkbook(state, teamscores::TeamWorkbookKind::Points);
 }
 BENCHMARK(TeamPointsWorkbook)->Unit(benchmark::kMillisecond);
 
 void MedalTableWorkbook(benchmark::State& state)
 {
-    writeTeamWorkbook(state, reports::TeamWorkbookKind::Medals);
+    writeTeamWorkbook(state, teamscores::TeamWorkbookKind::Medals);
 }
 BENCHMARK(MedalTableWorkbook)->Unit(benchmark::kMillisecond);
 

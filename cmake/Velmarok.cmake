@@ -5,8 +5,8 @@
 # Library folders of src/ in build order: a folder uses platform and folders listed before it.
 set(VELMAROK_FOLDERS
   platform shell signin tournaments athletes catalogue entries combined
-  sheets results heats photofinish reports spreadsheets marks credentials maintenance
-  exchange)
+  sheets results heats photofinish reports teamscores spreadsheets marks history
+  credentials maintenance exchange)
 
 set(VELMAROK_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 

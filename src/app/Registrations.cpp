@@ -6,6 +6,7 @@
 #include "entries/Register.h"
 #include "exchange/Register.h"
 #include "heats/Register.h"
+#include "history/Register.h"
 #include "maintenance/Register.h"
 #include "marks/Register.h"
 #include "photofinish/Register.h"
@@ -14,6 +15,7 @@
 #include "shell/Register.h"
 #include "signin/Register.h"
 #include "spreadsheets/Register.h"
+#include "teamscores/Register.h"
 #include "tournaments/Register.h"
 
 namespace app {
@@ -28,10 +30,12 @@ void registerEverything()
     results::registerWindows();
     combined::registerServices();
     reports::registerWindows();
+    teamscores::registerWindows();
     spreadsheets::registerWindows();
     heats::registerWindows();
     photofinish::registerWindows();
     marks::registerWindows();
+    history::registerWindows();
     credentials::registerWindows();
     maintenance::registerWindows();
     exchange::registerWindows();

@@ -1,8 +1,8 @@
 #include "credentials/FormCre.h"
 
 #include "athletes/FormAtle.h"
-#include "credentials/PlaceList.h"
-#include "credentials/WindowParts.h"
+#include "history/PlaceList.h"
+#include "history/WindowParts.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/report/Painter.h"
@@ -35,6 +35,11 @@
 #include <QtMath>
 
 namespace credentials {
+
+using history::named;
+using history::placeList;
+using history::refuseEveryKey;
+
 namespace {
 
 using shell::Rut_Traducir_Texto;

@@ -8,7 +8,6 @@
 #include "reports/ReportActions.h"
 #include "reports/ReportModes.h"
 #include "reports/ReportSource.h"
-#include "reports/TeamWorkbooks.h"
 #include "reports/WindowSources.h"
 #include "results/FormRes.h"
 #include "results/ResultsCommands.h"
@@ -57,12 +56,6 @@ void registerWindows()
     results::registerResultsCommand(QStringLiteral("CmdResRes"), [](results::FormRes& window) {
         ResultsWindowSource source(window);
         openReportWindow(Results, &source);
-    });
-    results::registerResultsCommand(QStringLiteral("CmdPun"), [](results::FormRes& window) {
-        createTeamWorkbook(TeamWorkbookKind::Points, window.tournament(), &window);
-    });
-    results::registerResultsCommand(QStringLiteral("CmdMed"), [](results::FormRes& window) {
-        createTeamWorkbook(TeamWorkbookKind::Medals, window.tournament(), &window);
     });
     entries::registerEntriesCommand(QStringLiteral("CmdResIns"), [](entries::FormIns& window) {
         EntriesWindowSource source(window);

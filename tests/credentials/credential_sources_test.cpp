@@ -2,7 +2,7 @@
 // and the tournament (athletes entered through the entry road, gathered by the roster).
 #include "CredentialsFixture.h"
 #include "credentials/CardAthletes.h"
-#include "credentials/PlaceList.h"
+#include "history/PlaceList.h"
 #include "shell/FormBusCom.h"
 
 #include <QLineEdit>
@@ -39,7 +39,8 @@ TEST_F(CredentialSources, PlaceListIsTheTeamsTableByTableThenTheTwoFixedEntries)
     onlyTeams();
     exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('Z', 'ZETA'), ('A', 'ALFA')");
     exec("INSERT INTO Asociacion (Id_Aso, nombre) VALUES ('B', 'BETA')");
-    EXPECT_EQ(placeList(), QStringList({"ALFA", "ZETA", "BETA", "MUNDIALES", "SUDAMERICA"}));
+    EXPECT_EQ(history::placeList(),
+              QStringList({"ALFA", "ZETA", "BETA", "MUNDIALES", "SUDAMERICA"}));
 
     whenShown([this](FormCre& w) {
         EXPECT_EQ(testing_support::items(w.List_lug),
@@ -67,7 +68,8 @@ TEST_F(CredentialSources, PlaceListIsTheTeamsTableByTableThenTheTwoFixedEntries)
     shell::mod().Idioma_Actual = "Ingles";
     ASSERT_TRUE(
         testing_support::writeTranslations("MUNDIALES,WORLDWIDE\r\nSUDAMERICA,SOUTH AMERICA\r\n"));
-    EXPECT_EQ(placeList(), QStringList({"ALFA", "ZETA", "BETA", "WORLDWIDE", "SOUTH AMERICA"}));
+    EXPECT_EQ(history::placeList(),
+              QStringList({"ALFA", "ZETA", "BETA", "WORLDWIDE", "SOUTH AMERICA"}));
 }
 
 TEST_F(CredentialSources, NameSearchFindsTheTextAnywhereInAnyCaseInNameOrder)

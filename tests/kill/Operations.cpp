@@ -5,7 +5,7 @@
 #include "Programme.h"
 #include "athletes/AthleteReferences.h"
 #include "combined/CombinedTotals.h"
-#include "credentials/MarksHistory.h"
+#include "history/MarksHistory.h"
 #include "entries/BibNumbers.h"
 #include "entries/EntriesGrid.h"
 #include "entries/EntryCarry.h"
@@ -430,9 +430,9 @@ const std::vector<Operation>& operations()
                                   {kKeptAthlete})
                      .value_or(QVariant())
                      .toString();
-             return credentials::deleteHistoryMark(QStringLiteral("Velocidad-  Medio Fondo Fondo"),
+             return history::deleteHistoryMark(QStringLiteral("Velocidad-  Medio Fondo Fondo"),
                                                    eventKey, kKeptAthlete,
-                                                   error) == credentials::MarkDeletion::Deleted;
+                                                   error) == history::MarkDeletion::Deleted;
          },
          [](const CheckedFile& f) {
              return Counts{rowsWhere(f, {kSprints}, QStringLiteral("id_atl = ?"), {kKeptAthlete}),

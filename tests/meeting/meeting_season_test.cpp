@@ -10,9 +10,9 @@
 #include "athletes/AthleteRecord.h"
 #include "athletes/FormAtle.h"
 #include "credentials/FormCre.h"
-#include "credentials/FormDetAtl.h"
-#include "credentials/FormGra.h"
-#include "credentials/RankingChart.h"
+#include "history/FormDetAtl.h"
+#include "history/FormGra.h"
+#include "history/RankingChart.h"
 #include "entries/FormIns.h"
 #include "exchange/FormEn.h"
 #include "marks/FormMar.h"
@@ -26,7 +26,7 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/WorkbookWriter.h"
 #include "reports/FormRep.h"
-#include "reports/TeamSheets.h"
+#include "teamscores/TeamSheets.h"
 #include "results/FormRes.h"
 #include "shell/FormAyu.h"
 #include "shell/FormMenWindow.h"
@@ -633,7 +633,7 @@ protected:
         w.txtBus->setText(name(2));
         w.CmdBus_Click();
         ASSERT_EQ(w.boxText(athletes::BoxName), name(2));
-        seams.onNext<credentials::FormDetAtl>([&](credentials::FormDetAtl& h) {
+        seams.onNext<history::FormDetAtl>([&](history::FormDetAtl& h) {
             EXPECT_EQ(h.List_pru->currentText(), "Velocidad-  Medio Fondo Fondo");
             EXPECT_EQ(h.List_Pru_Det->currentText(), "100");
             const platform::Recordset& rs = h.Datos->recordset();
@@ -665,12 +665,12 @@ protected:
         });
         w.CmdDet->trigger();
         const QString pdf = baseFolder() + "grafico.pdf";
-        seams.onNext<credentials::FormGra>([&](credentials::FormGra& g) {
+        seams.onNext<history::FormGra>([&](history::FormGra& g) {
             g.show();
             g.List_lug->setCurrentIndex(g.List_lug->count() - 2); // the world
             clickItem(g.Tip_Pru, "Velocidad-  Medio Fondo Fondo");
             QStringList points;
-            for (const credentials::ChartPoint& p : g.points())
+            for (const history::ChartPoint& p : g.points())
                 points << p.label + u'|' + QString::number(p.value.value_or(-1));
             // Each athlete's best of the year, the fastest first.
             EXPECT_EQ(points, QStringList({name(2) + "|9.98", name(3) + "|10.33", name(0) + "|10.4",

@@ -1,0 +1,175 @@
+#include "history/AnnualRanking.h"
+
+#include "entries/EntryTables.h"
+#include "platform/text/EventTypeNames.h"
+#include "platform/text/MarkValue.h"
+#include "reports/TeamNames.h"
+
+namespace history {
+namespace {
+
+namespace tipo = platform::tipo;
+
+const RankingType kRankingTypes[] = {
+    {"Velocidad-  Medio Fondo Fondo", tipo::kVelocidad, true},
+    {"Marathon", tipo::kMarathon, true},
+    {"Marcha", tipo::kMarcha, true},
+    {"Obstaculo", tipo::kObstaculo, true},
+    {"Salto", tipo::kSalto, false},
+    {"Lanzamiento", tipo::kLanzamiento, false},
+    {"Combinada", tipo::kCombinada, false},
+    {"Campo a Traves", tipo::kCampoATraves, true},
+    {"Posta", tipo::kPosta, true},
+    {"Prueba de Calle", tipo::kPruebaCalle, true},
+};
+
+const char* const kSouthAmerica[] = {"ARG", "BOL", "BRA", "CHI", "COL", "ECU", "GUY",
+                                     "PAN", "PAR", "PER", "SUR", "URU", "VEN"};
+
+void addPlace(platform::SqlCondition& to, const PlaceFilter& place)
+{
+    switch (place.kind) {
+    case PlaceFilter::Kind::Everybody:
+        return;
+    case PlaceFilter::Kind::SouthAmerica: {
+        QStringList marks;
+        QVariantList codes;
+        for (const char* code : kSouthAmerica) {
+            marks << QStringLiteral("?");
+            codes << QString::fromLatin1(code);
+        }
+        andAlso(to, {QStringLiteral("PTA.federacionnac IN (%1)").arg(marks.join(u',')), codes});
+        return;
+    }
+    case PlaceFilter::Kind::Team:
+        andAlso(to, {QStringLiteral("? IN (PTA.Club, PTA.asociacion, PTA.federacionpro, "
+                                    "PTA.federacionnac)"),
+                     {place.code}});
+        return;
+    }
+}
+
+} // namespace
+
+std::span<const RankingType> rankingTypes()
+{
+    return kRankingTypes;
+}
+
+std::optional<int> rankingTypeIndex(const QString& spanishName)
+{
+    for (int i = 0; i < int(std::size(kRankingTypes)); ++i)
+        if (spanishName.compare(QString::fromUtf8(kRankingTypes[i].name), Qt::CaseInsensitive) == 0)
+            return i;
+    return std::nullopt;
+}
+
+platform::SqlCondition eventNamesStatement(int typeIndex)
+{
+    const entries::TypeTables tables = entries::tablesOfType(kRankingTypes[typeIndex].type);
+    // Combined events have no event rows: their names are those of the entries.
+    const QString table = tables.events.isEmpty() ? tables.entries : tables.events;
+    return {QStringLiteral("SELECT DISTINCT nombre FROM %1 WHERE nombre <> '' ORDER BY nombre "
+                           "DESC")
+                .arg(table),
+            {}};
+}
+
+std::optional<PlaceFilter> resolvePlaceFilter(const QString& placeText, FixedPlace fixed,
+                                              const PlaceFilter& kept, QString* error)
+{
+    QString why;
+    const std::optional<reports::NamedTeam> team = reports::teamOfName(placeText, &why);
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    }
+    if (team)
+        return PlaceFilter{PlaceFilter::Kind::Team, team->code};
+    switch (fixed) {
+    case FixedPlace::SouthAmerica:
+        return PlaceFilter{PlaceFilter::Kind::SouthAmerica, {}};
+    case FixedPlace::World:
+        return PlaceFilter{};
+    case FixedPlace::None:
+        break;
+    }
+    return kept;
+}
+
+platform::SqlCondition rankingStatement(const RankingRequest& request)
+{
+    const RankingType& type = kRankingTypes[request.typeIndex];
+    const entries::TypeTables tables = entries::tablesOfType(type.type);
+    const bool higherIsBetter = platform::markDirection(request.event, type.type) ==
+                                platform::MarkDirection::HigherIsBetter;
+    // SQLite takes the bare columns of a group from the row that gave its min() or max(),
+    // so the mark shown is the stored text of the best mark.
+    const QString best = higherIsBetter ? QStringLiteral("max(mark_value(PTA.marca))")
+                                        : QStringLiteral("min(mark_value(PTA.marca))");
+    const QString order = higherIsBetter ? QStringLiteral("DESC") : QStringLiteral("ASC");
+    const QString counted = QStringLiteral("PTA.marca <> '' AND PTA.marca <> '-'");
+
+    platform::SqlCondition s;
+    if (type.type == platform::tipo::kMarathon) {
+        s.sql = QStringLiteral("SELECT Year(P.fecha) AS año, PTA.marca AS MejorMarcaAnual, %1 AS "
+                               "ExprValor FROM %2 P CROSS JOIN %3 PTA CROSS JOIN torneo T WHERE "
+                               "PTA.id_atl = ? AND PTA.id_pru = P.id_pru AND T.id_tor = "
+                               "PTA.id_tor AND %4 AND Year(P.fecha) IS NOT NULL GROUP BY "
+                               "Year(P.fecha) HAVING ExprValor IS NOT NULL ORDER BY año LIMIT 50")
+                    .arg(best, tables.events, tables.entries, counted);
+        s.params << request.athleteKey;
+        return s;
+    }
+
+    if (type.type == platform::tipo::kCombinada) {
+        s.sql = QStringLiteral("SELECT '' AS Expr1000, A.nombre AS Nombre, PTA.federacionnac AS "
+                               "federacionnac, PTA.marca AS MejorMarcaAnual, %1 AS ExprValor "
+                               "FROM %2 PTA CROSS JOIN atleta A CROSS JOIN torneo T WHERE "
+                               "PTA.nombre = ? AND A.id_atl = PTA.id_atl AND T.id_tor = "
+                               "PTA.id_tor AND %3")
+                    .arg(best, tables.entries, counted);
+        s.params << request.event;
+    } else if (type.type == platform::tipo::kPosta) {
+        s.sql = QStringLiteral("SELECT Year(P.fecha) AS año, PTA.Nombre AS Nombre, "
+                               "PTA.federacionnac AS federacionnac, PTA.marca AS "
+                               "MejorMarcaAnual, %1 AS ExprValor FROM %2 P CROSS JOIN %3 PTA "
+                               "CROSS JOIN torneo T WHERE P.nombre = ? AND PTA.id_pru = P.id_pru "
+                               "AND T.id_tor = PTA.id_tor AND %4")
+                    .arg(best, tables.events, tables.entries, counted);
+        s.params << request.event;
+    } else {
+        s.sql = QStringLiteral("SELECT Year(P.fecha) AS año, A.nombre AS Nombre, "
+                               "PTA.federacionnac AS federacionnac, PTA.marca AS "
+                               "MejorMarcaAnual, %1 AS ExprValor FROM %2 P CROSS JOIN %3 PTA "
+                               "CROSS JOIN atleta A CROSS JOIN torneo T WHERE P.nombre = ? AND "
+                               "PTA.id_pru = P.id_pru AND A.id_atl = PTA.id_atl AND T.id_tor = "
+                               "PTA.id_tor AND %4")
+                    .arg(best, tables.events, tables.entries, counted);
+        s.params << request.event;
+    }
+    if (type.timed)
+        andAlso(s, {QStringLiteral("P.crono = ? COLLATE NOCASE"), {request.timing}});
+    if (type.type != platform::tipo::kCombinada)
+        andAlso(s, {QStringLiteral("Year(P.fecha) >= ?"), {request.firstYear}});
+    addPlace(s, request.place);
+    if (type.type == platform::tipo::kPosta) {
+        // A team counts when one of its first four runners is of the chosen sex.
+        andAlso(s, {QStringLiteral("EXISTS (SELECT 1 FROM atleta A WHERE A.sexo = ? AND A.id_atl "
+                                   "IN (PTA.id_atl_1, PTA.id_atl_2, PTA.id_atl_3, PTA.id_atl_4))"),
+                    {request.sex}});
+        s.sql += QStringLiteral(" GROUP BY Year(P.fecha), PTA.Nombre, PTA.federacionnac");
+    } else {
+        andAlso(s, {QStringLiteral("A.sexo = ?"), {request.sex}});
+        s.sql += type.type == platform::tipo::kCombinada
+                     ? QStringLiteral(" GROUP BY A.nombre, PTA.federacionnac")
+                     : QStringLiteral(" GROUP BY Year(P.fecha), A.nombre, PTA.federacionnac");
+    }
+    s.sql += QStringLiteral(" HAVING ExprValor IS NOT NULL ORDER BY ExprValor %1, Nombre LIMIT ?")
+                 .arg(order);
+    s.params << request.rows;
+    return s;
+}
+
+} // namespace history

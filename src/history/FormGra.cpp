@@ -1,0 +1,359 @@
+#include "history/FormGra.h"
+
+#include "history/PlaceList.h"
+#include "history/RankingChartView.h"
+#include "history/WindowParts.h"
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/db/RecordsetModel.h"
+#include "platform/db/Sql.h"
+#include "platform/seams/Seams.h"
+#include "platform/text/MarkValue.h"
+#include "platform/ui/MenuBarFit.h"
+#include "platform/ui/NamedAction.h"
+#include "platform/ui/Twips.h"
+#include "shell/EnterAsTab.h"
+#include "shell/FormAten.h"
+#include "shell/FormBusCom.h"
+#include "shell/Help.h"
+#include "shell/InputFilters.h"
+#include "shell/Translation.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace history {
+namespace {
+
+using shell::Rut_Traducir_Esp;
+using shell::Rut_Traducir_Texto;
+
+const char* const kElectronico = "Electronico";
+const char* const kManual = "Manual";
+
+QString spanishUpper(const QComboBox* list)
+{
+    return Rut_Traducir_Esp(list->currentText()).toUpper();
+}
+
+} // namespace
+
+FormGra::FormGra(QString athleteKey, QWidget* parent)
+    : QDialog(parent), m_athleteKey(std::move(athleteKey))
+{
+    setObjectName(QStringLiteral("FormGra"));
+    setWindowTitle(QStringLiteral("Gráficos Estadisticos"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
+    setStyleSheet(QStringLiteral("QDialog#FormGra { background: #E0E0E0; }"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    Tip_Pru = named("Tip_Pru", new QComboBox(this));
+    list_sex = named("list_sex", new QComboBox(this));
+    List_pru = named("List_pru", new QComboBox(this));
+    List_Crono = named("List_Crono", new QComboBox(this));
+    TxtMar = named("TxtMar", new QLineEdit(QStringLiteral("20"), this));
+    Inicio = named("Inicio", new QLineEdit(QStringLiteral("2000"), this));
+    List_lug = named("List_lug", new QComboBox(this));
+    CmdBusLug = named("CmdBusLug", new QPushButton(this));
+    Graficos = named("Graficos", new QChartView(this));
+    Tabla = named("Tabla", new QTableView(this));
+    Datos = new platform::DataControl(this);
+    m_model = new platform::RecordsetModel(&Datos->recordset(), this);
+    m_model->setAllReadOnly(true);
+    platform::bindGrid(Tabla, m_model);
+
+    TxtMar->setMaxLength(2);
+    Inicio->setMaxLength(4);
+    for (QLineEdit* box : {TxtMar, Inicio})
+        box->setFixedWidth(platform::twips(800));
+    list_sex->addItems({QStringLiteral("M"), QStringLiteral("F")});
+    CmdBusLug->setToolTip(QStringLiteral("Buscar en Lista"));
+    CmdBusLug->setFixedHeight(platform::twips(135));
+    CmdBusLug->setFlat(true);
+    CmdBusLug->setAutoDefault(false);
+    CmdBusLug->setCursor(Qt::PointingHandCursor);
+    List_lug->setFixedWidth(platform::twips(3300));
+    Tip_Pru->setMinimumWidth(platform::twips(2700));
+    List_pru->setMinimumWidth(platform::twips(2200));
+    Graficos->setRenderHint(QPainter::Antialiasing);
+    Graficos->hide();
+    Tabla->hide();
+    Tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabla->horizontalHeader()->setSectionsClickable(true);
+    Tabla->verticalHeader()->hide();
+
+    auto label = [this](const char* name, const char* caption) {
+        auto* l = named(name, new QLabel(QString::fromUtf8(caption), this));
+        m_labels << l;
+        return l;
+    };
+    auto* grid = new QGridLayout;
+    const QList<QWidget*> boxes{Tip_Pru, list_sex, List_pru, List_Crono, TxtMar, Inicio};
+    const QList<QLabel*> captions{label("Label1_0", "Tipos de pruebas"),
+                                  label("Label1_5", "Sexo"),
+                                  label("Label1_6", "Prueba"),
+                                  Cronol = label("Cronol", "Cronometro"),
+                                  named("Mar", new QLabel(QStringLiteral("Nº"), this)),
+                                  label("laad", "Desde el año")};
+    for (int i = 0; i < boxes.size(); ++i) {
+        grid->addWidget(boxes[i], 0, i);
+        grid->addWidget(captions[i], 1, i);
+    }
+    grid->addWidget(CmdBusLug, 2, 0);
+    grid->addWidget(List_lug, 3, 0);
+    grid->addWidget(label("Label_0", "Filtrar por"), 4, 0);
+    grid->setColumnStretch(6, 1);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(Graficos, 4);
+    lower->addWidget(Tabla, 3);
+
+    auto* bar = new QMenuBar(this);
+    CmdGen = platform::addNamedAction(bar, "CmdGen", QStringLiteral("Generar"));
+    auto* Tip_gra = named("Tip_gra", bar->addMenu(QStringLiteral("Tipo de Gráfico..")));
+    auto* dosd = named("dosd", Tip_gra->addMenu(QStringLiteral("2 D..")));
+    auto* tresd = named("tresd", Tip_gra->addMenu(QStringLiteral("3 D..")));
+    for (const ChartKind& kind : chartKinds()) {
+        QAction* a = platform::addNamedAction(kind.threeD ? tresd : dosd, kind.menuName,
+                                              QString::fromUtf8(kind.caption));
+        const int value = kind.value;
+        connect(a, &QAction::triggered, this, [this, value] { setChartType(value); });
+    }
+    CdImp = platform::addNamedAction(bar, "CdImp", QStringLiteral("Imprimir"));
+    CmdAyu = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(bar);
+    layout->addLayout(grid);
+    layout->addLayout(lower, 1);
+    platform::keepMenuBarWhole(bar);
+
+    // Opening: the lists in the interface's language, the place list, the captions.
+    if (!shell::isSpanishInterface()) {
+        List_Crono->addItems({Rut_Traducir_Texto(QString::fromLatin1(kManual)).toUpper(),
+                              Rut_Traducir_Texto(QString::fromLatin1(kElectronico)).toUpper()});
+        List_Crono->setCurrentIndex(1);
+    } else {
+        List_Crono->addItems({QString::fromLatin1(kElectronico), QString::fromLatin1(kManual)});
+    }
+    for (const RankingType& type : rankingTypes())
+        Tip_Pru->addItem(Rut_Traducir_Texto(QString::fromUtf8(type.name)));
+    QString error;
+    List_lug->addItems(placeList(&error));
+    List_lug->setCurrentIndex(List_lug->count() - 1);
+    if (!error.isEmpty())
+        shell::notice(QStringLiteral("No se pudo leer la lista de equipos: ") + error);
+    Rut_Traducir();
+
+    connect(CmdGen, &QAction::triggered, this, &FormGra::Rut_Gen_Gra);
+    connect(CdImp, &QAction::triggered, this, &FormGra::CdImp_Click);
+    connect(CmdAyu, &QAction::triggered, this, [] { shell::openHelp(QStringLiteral("Grafica")); });
+    connect(Tip_Pru, &QComboBox::activated, this, &FormGra::Tip_Pru_Click);
+    for (QComboBox* list : {list_sex, List_pru, List_Crono})
+        connect(list, &QComboBox::activated, this, &FormGra::Rut_Gen_Gra);
+    // The place search moves the list without a click of its own: any change counts.
+    connect(List_lug, &QComboBox::currentIndexChanged, this, &FormGra::Rut_Gen_Gra);
+    connect(TxtMar, &QLineEdit::textChanged, this, &FormGra::Rut_Gen_Gra);
+    connect(Inicio, &QLineEdit::editingFinished, this, &FormGra::Rut_Gen_Gra);
+    connect(CmdBusLug, &QPushButton::clicked, this,
+            [this] { shell::searchList(List_lug, nullptr, this); });
+    connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormGra::sortByColumn);
+    shell::installKeyFilter(TxtMar, shell::Entrada_Numerica);
+    shell::installKeyFilter(Inicio, shell::Entrada_Numerica);
+    for (QComboBox* list : {Tip_Pru, List_pru, List_Crono, List_lug})
+        shell::installKeyFilter(list, refuseEveryKey);
+    shell::installEnterAsTab(this);
+
+    setFixedSize(platform::twipsSize(11910, 7920));
+}
+
+void FormGra::Rut_Traducir()
+{
+    for (QAction* a : findChildren<QAction*>()) {
+        const QString name = a->objectName();
+        if (!name.isEmpty())
+            a->setText(Rut_Traducir_Texto(a->text()));
+    }
+    if (auto* tip = findChild<QMenu*>(QStringLiteral("Tip_gra")))
+        tip->setTitle(Rut_Traducir_Texto(tip->title()));
+    CmdBusLug->setToolTip(Rut_Traducir_Texto(CmdBusLug->toolTip()));
+    setWindowTitle(Rut_Traducir_Texto(windowTitle()));
+    for (QLabel* l : m_labels)
+        l->setText(Rut_Traducir_Texto(l->text()));
+}
+
+void FormGra::Tip_Pru_Click()
+{
+    const std::optional<int> index = rankingTypeIndex(spanishUpper(Tip_Pru));
+    if (!index)
+        return;
+    m_typeIndex = *index;
+    const bool timed = rankingTypes()[*index].timed;
+    List_Crono->setVisible(timed);
+    Cronol->setVisible(timed);
+
+    const platform::SqlCondition statement = eventNamesStatement(*index);
+    QSqlQuery query(platform::Database::connection());
+    QString error;
+    if (!platform::prepare(query, statement.sql, statement.params, &error) || !query.exec()) {
+        shell::notice(QStringLiteral("No se pudo leer la lista de pruebas: ") +
+                      (error.isEmpty() ? query.lastError().text() : error));
+        return;
+    }
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    // A type without events keeps the former list, as it always has.
+    if (!names.isEmpty()) {
+        List_pru->clear();
+        List_pru->addItems(names);
+        List_pru->setCurrentIndex(0);
+    }
+    Rut_Gen_Gra();
+}
+
+void FormGra::Rut_Gen_Gra()
+{
+    // An empty box asks for nothing yet: the user is typing another number.
+    if (TxtMar->text().isEmpty() || Inicio->text().isEmpty())
+        return;
+
+    const int index = List_lug->currentIndex();
+    const int count = List_lug->count();
+    // The two fixed items close the place list, whatever language shows them.
+    const FixedPlace fixed = index >= 0 && index == count - 1   ? FixedPlace::SouthAmerica
+                             : index >= 0 && index == count - 2 ? FixedPlace::World
+                                                                : FixedPlace::None;
+    QString error;
+    const std::optional<PlaceFilter> place =
+        resolvePlaceFilter(List_lug->currentText(), fixed, m_place, &error);
+    if (!place) {
+        shell::notice(QStringLiteral("No se pudo leer la lista de equipos: ") + error);
+        return;
+    }
+    m_place = *place;
+
+    const std::optional<int> type = rankingTypeIndex(spanishUpper(Tip_Pru));
+    if (type) {
+        RankingRequest request;
+        request.typeIndex = *type;
+        request.event = List_pru->currentText();
+        request.sex = list_sex->currentText();
+        request.timing = spanishUpper(List_Crono);
+        request.rows = TxtMar->text().toInt();
+        request.firstYear = Inicio->text().toInt();
+        request.athleteKey = m_athleteKey;
+        request.place = m_place;
+        const platform::SqlCondition statement = rankingStatement(request);
+        Datos->setRecordSource(statement.sql, statement.params);
+    }
+    if (Datos->RecordSource().isEmpty())
+        return;
+    if (!Datos->Refresh()) {
+        shell::notice(QStringLiteral("No se pudo leer el ranking: ") + Datos->lastError());
+        return;
+    }
+    fillChart();
+}
+
+void FormGra::fillChart()
+{
+    const platform::Recordset& rs = Datos->recordset();
+    const bool marathon = rs.fieldIndex(u"Nombre") < 0;
+    const int markField = rs.fieldIndex(u"MejorMarcaAnual");
+    std::vector<RankingRow> rows;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        rows.push_back(
+            {rs.valueAt(r, 0), marathon ? QVariant() : rs.valueAt(r, 1), rs.valueAt(r, markField)});
+    if (rows.empty()) {
+        Graficos->hide();
+        Tabla->hide();
+    } else {
+        m_points = chartPoints(rows, marathon);
+        drawChart();
+        Graficos->show();
+        Tabla->show();
+    }
+    for (int c = 0; c < rs.fieldCount(); ++c) {
+        const QString name = rs.fieldName(c);
+        // Constant and helper columns are the statement's, not the secretary's.
+        const bool helper = name.startsWith(QStringLiteral("Expr"));
+        Tabla->setColumnHidden(c, helper);
+        if (!helper)
+            m_model->setHeader(c, Rut_Traducir_Texto(name));
+    }
+    Tabla->resizeColumnsToContents();
+}
+
+void FormGra::drawChart()
+{
+    QChart* old = Graficos->chart();
+    Graficos->setChart(rankingChart(m_points, chartKindOfValue(m_chartType)));
+    delete old;
+}
+
+void FormGra::setChartType(int value)
+{
+    m_chartType = value;
+    if (!m_points.empty())
+        drawChart();
+}
+
+void FormGra::sortByColumn(int column)
+{
+    platform::Recordset& rs = Datos->recordset();
+    if (rs.RecordCount() == 0 || column < 0 || column >= rs.fieldCount())
+        return;
+    const QString name = rs.fieldName(column);
+    QHash<QString, platform::Recordset::ValueOrder> orders;
+    // Marks go up by value, as a stopwatch or a tape reads them, not by their text.
+    orders.insert(QStringLiteral("MejorMarcaAnual"), [](const QVariant& a, const QVariant& b) {
+        return platform::compareMarks(a.toString(), b.toString(),
+                                      platform::MarkDirection::LowerIsBetter);
+    });
+    rs.setSort(name + QStringLiteral(" ASC"), orders);
+}
+
+void FormGra::CdImp_Click()
+{
+    if (!Graficos->isVisible()) {
+        shell::notice(QStringLiteral("No hay ningún gráfico para imprimir."));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!platform::seams::printerDialog().choosePrinter(printer, this))
+        return;
+    // A chart is wider than high, whatever sheet was chosen.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        shell::notice(QStringLiteral("No se pudo imprimir el gráfico."));
+        return;
+    }
+    Graficos->render(&painter, painter.viewport());
+    painter.end();
+}
+
+void openRankingsChart(const QString& athleteKey, QWidget* parent)
+{
+    FormGra window(athleteKey, parent);
+    platform::seams::execModal(window);
+}
+
+} // namespace history

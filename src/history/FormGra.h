@@ -1,0 +1,71 @@
+#pragma once
+
+#include "history/AnnualRanking.h"
+#include "history/RankingChart.h"
+
+#include <QDialog>
+
+class QAction;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace platform {
+class DataControl;
+class RecordsetModel;
+} // namespace platform
+
+namespace history {
+
+// "Gráficos Estadisticos": the best annual marks of one event, from a chosen year on, as a
+// grid and as a chart. Every choice in a list, every edit of the rows box and leaving the
+// first-year box builds the ranking again.
+class FormGra : public QDialog {
+    Q_OBJECT
+public:
+    // `athleteKey`: the athletes window's athlete, whom the marathon ranks.
+    explicit FormGra(QString athleteKey, QWidget* parent = nullptr);
+
+    QComboBox *Tip_Pru = nullptr, *list_sex = nullptr, *List_pru = nullptr, *List_Crono = nullptr,
+              *List_lug = nullptr;
+    QLabel* Cronol = nullptr;
+    QLineEdit *TxtMar = nullptr, *Inicio = nullptr;
+    QPushButton* CmdBusLug = nullptr;
+    QChartView* Graficos = nullptr;
+    QTableView* Tabla = nullptr;
+    platform::DataControl* Datos = nullptr;
+    QAction *CmdGen = nullptr, *CdImp = nullptr, *CmdAyu = nullptr;
+
+    // The value of the chart's kind (the menus' values; bars at first).
+    int chartType() const { return m_chartType; }
+    const std::vector<ChartPoint>& points() const { return m_points; }
+    PlaceFilter placeFilter() const { return m_place; }
+
+    void Rut_Gen_Gra();            // builds and runs the ranking
+    void Tip_Pru_Click();          // a type chosen: its events, then the ranking
+    void setChartType(int value);  // a menu of "Tipo de Gráfico.."
+    void sortByColumn(int column); // a header click
+    void CdImp_Click();            // "Imprimir"
+
+private:
+    void buildMenus();
+    void Rut_Traducir();
+    void fillChart();
+    void drawChart();
+
+    QString m_athleteKey;
+    int m_chartType = 1;
+    int m_typeIndex = 0;
+    PlaceFilter m_place;
+    std::vector<ChartPoint> m_points;
+    platform::RecordsetModel* m_model = nullptr;
+    QList<QLabel*> m_labels;
+};
+
+// Opened from the athletes window: its athlete is the marathon's.
+void openRankingsChart(const QString& athleteKey, QWidget* parent);
+
+} // namespace history

@@ -1,0 +1,81 @@
+#include "teamscores/TeamFinals.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/workbook/ColumnLetters.h"
+#include "teamscores/TeamScoring.h"
+
+namespace teamscores {
+
+std::vector<FinalRow> finalRows(platform::Recordset& rows, const QString& codeColumn)
+{
+    std::vector<FinalRow> out;
+    out.reserve(rows.RecordCount());
+    for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext())
+        out.push_back(
+            {rows.value(u"puesto").toString(), rows.value(codeColumn).toString().trimmed()});
+    rows.MoveFirst();
+    return out;
+}
+
+bool finalCounts(const std::vector<FinalRow>& rows)
+{
+    return !rows.empty() && !rows.front().place.isEmpty();
+}
+
+QHash<QString, int> tieCounts(const std::vector<FinalRow>& rows)
+{
+    QHash<QString, int> counts;
+    for (const FinalRow& row : rows)
+        ++counts[row.place];
+    return counts;
+}
+
+int TeamFinals::addFinal(const photofinish::HeatOfEvent& final)
+{
+    m_finals.push_back({finalHeading(final), final.sex});
+    return static_cast<int>(m_finals.size()) - 1;
+}
+
+int TeamFinals::team(const FinalRow& row, bool credits)
+{
+    const QString& code = row.team;
+    if (code.isEmpty()) {
+        m_uncredited += credits ? 1 : 0;
+        return -1;
+    }
+    const auto found = m_teamIndex.constFind(code);
+    if (found != m_teamIndex.constEnd())
+        return *found;
+    const int index = static_cast<int>(m_teams.size());
+    m_teams << code;
+    m_teamIndex.insert(code, index);
+    return index;
+}
+
+void TeamFinals::writeFrame(platform::workbook::Sheet& sheet, const QString& sheetName,
+                            const QString& title, const std::vector<int>& rowOrder) const
+{
+    sheet.name = sheetName;
+    sheet.setText(1, 1, title);
+    for (int i = 0; i < static_cast<int>(m_finals.size()); ++i)
+        sheet.setText(1, finalColumn(i), m_finals[i].heading);
+    qint32 row = 2;
+    for (const int team : rowOrder)
+        sheet.setText(row++, 1, m_teams[team]);
+}
+
+void writeTotalHeading(platform::workbook::Sheet& sheet, qint32 column, const QString& heading,
+                       bool red)
+{
+    sheet.setText(1, column, heading);
+    if (red)
+        sheet.setFontColour(1, column, kTotalHeadingColour);
+}
+
+QString columnLetters(qint32 column)
+{
+    QString letters;
+    return platform::workbook::Rut_Let_Col(column, letters);
+}
+
+} // namespace teamscores

@@ -1,0 +1,113 @@
+#include "teamscores/TeamWorkbooks.h"
+
+#include "platform/Files.h"
+#include "platform/seams/Seams.h"
+#include "platform/workbook/Templates.h"
+#include "platform/workbook/WorkbookDialogs.h"
+#include "platform/workbook/WorkbookWriter.h"
+#include "reports/FinalsWalk.h"
+#include "shell/FormAten.h"
+#include "shell/ModuleState.h"
+#include "teamscores/MedalTable.h"
+#include "teamscores/TeamPointsTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace teamscores {
+namespace {
+
+const QString kNoTeamLevel =
+    QString::fromUtf8("El torneo no tiene tipo de equipo: elija Club, Asociación, "
+                      "Federación Provincial o Federación Nacional.");
+
+// Walks the finals into `table` and lays out its sheet over the template's cells.
+template <typename Table>
+std::optional<TeamWorkbook> scoredWorkbook(Table table, const tournaments::Tournament& t,
+                                           const QString& codeColumn, const QString& templateName,
+                                           QString* error)
+{
+    const bool walked = reports::walkFinals(
+        t,
+        [&](const photofinish::ProgrammeHeat& p, platform::Recordset& rows) {
+            table.addFinal(p.heat, finalRows(rows, codeColumn));
+        },
+        error);
+    if (!walked)
+        return std::nullopt;
+    std::optional<platform::workbook::Sheet> start =
+        platform::workbook::startFromTemplate(shell::mod().Ruta_Base, templateName, {}, error);
+    if (!start)
+        return std::nullopt;
+    return TeamWorkbook{table.sheet(t.nombre, std::move(*start)), table.uncredited()};
+}
+
+// The path the user chose, ending in ".xlsx"; "" when cancelled or not confirmed.
+QString chooseTarget(QWidget* parent)
+{
+    const QString chosen = platform::seams::fileDialogs().saveFile(
+        parent, QStringLiteral("ELIGA EL ARCHIVO DONDE DESEA GUARDAR LOS DATOS."), QDir::homePath(),
+        platform::workbook::kWriteFilter);
+    if (chosen.isEmpty())
+        return chosen;
+    const QString path = platform::workbook::withWorkbookExtension(chosen);
+    // The dialog asked about the name chosen; a name that gained ".xlsx" is asked about here.
+    if (path != chosen && QFileInfo::exists(path) &&
+        !shell::question(QString::fromUtf8("El archivo ya existe. ¿Desea reemplazarlo?")))
+        return QString();
+    return path;
+}
+
+} // namespace
+
+std::optional<TeamWorkbook> teamWorkbook(TeamWorkbookKind kind, const tournaments::Tournament& t,
+                                         const sheets::TournamentLevels& levels, QString* error)
+{
+    const std::optional<sheets::TeamTable> teams = sheets::teamTable(levels.team);
+    if (!teams) {
+        if (error)
+            *error = kNoTeamLevel;
+        return std::nullopt;
+    }
+    if (kind == TeamWorkbookKind::Medals)
+        return scoredWorkbook(MedalTable(), t, teams->codeColumn,
+                              platform::files::kMedalTableTemplate, error);
+    const PointsScale scale = pointsScale({levels.team, levels.level, t.nombre, t.pais});
+    return scoredWorkbook(TeamPointsTable(scale, levels.team), t, teams->codeColumn,
+                          platform::files::kTeamPointsTemplate, error);
+}
+
+void createTeamWorkbook(TeamWorkbookKind kind, const tournaments::Tournament& t, QWidget* parent)
+{
+    const sheets::TournamentLevels levels = sheets::tournamentLevels(t.id_tor);
+    if (levels.team == sheets::TeamLevel::Other) {
+        shell::notice(kNoTeamLevel);
+        return;
+    }
+    const QString path = chooseTarget(parent);
+    if (path.isEmpty()) {
+        shell::notice(QStringLiteral("No Ha Seleccionado un Archivo"));
+        return;
+    }
+    QString error;
+    const std::optional<TeamWorkbook> workbook = teamWorkbook(kind, t, levels, &error);
+    if (!workbook || !platform::workbook::writeWorkbook(path, workbook->sheet, &error)) {
+        shell::notice(QStringLiteral("Fallo:"), error);
+        return;
+    }
+    if (workbook->uncredited > 0)
+        shell::notice(
+            kind == TeamWorkbookKind::Points
+                ? QStringLiteral("%1 resultados con puntos no tienen código de equipo: no se "
+                                 "acreditaron a ningún equipo.")
+                      .arg(workbook->uncredited)
+                : QStringLiteral("%1 medallas no tienen código de equipo: no se acreditaron a "
+                                 "ningún equipo.")
+                      .arg(workbook->uncredited));
+    if (!platform::seams::urlOpener().open(QUrl::fromLocalFile(path)))
+        shell::notice(QStringLiteral("El libro se guardó, pero no se pudo abrir:"),
+                      QDir::toNativeSeparators(path));
+}
+
+} // namespace teamscores

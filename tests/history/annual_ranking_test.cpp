@@ -1,0 +1,244 @@
+// The ranking of best annual marks on a small fixture: flat races over three years, a triple
+// jump, a relay, a decathlon and a marathon, each read back whole.
+#include "RankingFixture.h"
+#include "history/AnnualRanking.h"
+#include "history/RankingChart.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace history;
+
+namespace {
+
+const QString kVel = QStringLiteral("velocidad_medio_fondo_fondo");
+
+// Every row of a statement, its visible columns "|"-joined (helper columns left out).
+QStringList rowsOf(const platform::SqlCondition& statement)
+{
+    QSqlQuery q(platform::Database::connection());
+    QString error;
+    EXPECT_TRUE(platform::prepare(q, statement.sql, statement.params, &error))
+        << error.toStdString();
+    EXPECT_TRUE(q.exec()) << statement.sql.toStdString();
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int c = 0; c < q.record().count(); ++c)
+            if (!q.record().fieldName(c).startsWith(QStringLiteral("ExprValor")))
+                cells << q.value(c).toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+int typeOf(const char* name)
+{
+    return *rankingTypeIndex(QString::fromUtf8(name));
+}
+
+class AnnualRankingTest : public testing_support::RankingFixture {
+protected:
+    static history::RankingRequest hundred(PlaceFilter place = {PlaceFilter::Kind::SouthAmerica,
+                                                                {}})
+    {
+        RankingRequest r;
+        r.typeIndex = typeOf("Velocidad-  Medio Fondo Fondo");
+        r.event = "100";
+        r.sex = "M";
+        r.timing = "ELECTRONICO";
+        r.rows = 20;
+        r.firstYear = 2000;
+        r.place = place;
+        return r;
+    }
+};
+
+TEST_F(AnnualRankingTest, FlatRacesRankTheBestMarkOfEachNameFederationAndYearByValue)
+{
+    // 9.98 before 10.05; the two Alans of 2023 are one row with the better mark; Ciro has a
+    // row per federation in 2024; the DNF, the empty mark, 1999 and Spain stay out.
+    EXPECT_EQ(rowsOf(rankingStatement(hundred())),
+              (QStringList{"2022|Beto|ARG|9.98", "2024|Alan|ARG|10.00", "2022|Alan|ARG|10.05",
+                           "2023|Alan|ARG|10.10", "2024|Ciro|PER|10.30", "2024|Ciro|ARG|10.40",
+                           "2023|Ciro|BRA|10.50"}));
+
+    RankingRequest everybody = hundred(PlaceFilter{});
+    everybody.rows = 3;
+    EXPECT_EQ(rowsOf(rankingStatement(everybody)),
+              (QStringList{"2022|Beto|ARG|9.98", "2023|Eloy|ESP|9.99", "2024|Alan|ARG|10.00"}));
+
+    RankingRequest manual = hundred();
+    manual.timing = "MANUAL";
+    EXPECT_EQ(rowsOf(rankingStatement(manual)), QStringList{"2024|Beto|ARG|9.9"});
+
+    RankingRequest women = hundred();
+    women.sex = "F";
+    women.firstYear = 2023;
+    EXPECT_TRUE(rowsOf(rankingStatement(women)).isEmpty());
+
+    RankingRequest none = hundred();
+    none.rows = 0;
+    EXPECT_TRUE(rowsOf(rankingStatement(none)).isEmpty());
+}
+
+TEST_F(AnnualRankingTest, ATeamCodeIsComparedWithAllFourTeamColumns)
+{
+    EXPECT_EQ(rowsOf(rankingStatement(hundred({PlaceFilter::Kind::Team, "C3"}))),
+              QStringList{"2024|Ciro|PER|10.30"});
+    EXPECT_EQ(rowsOf(rankingStatement(hundred({PlaceFilter::Kind::Team, "BRA"}))),
+              QStringList{"2023|Ciro|BRA|10.50"});
+}
+
+TEST_F(AnnualRankingTest, PlaceNamesLookUpTheTeamTablesBeforeTheFixedItems)
+{
+    const PlaceFilter kept{PlaceFilter::Kind::Team, "KEPT"};
+    struct Case {
+        const char* text;
+        FixedPlace fixed;
+        PlaceFilter expected;
+    } cases[] = {
+        // A club and an association of one name: the club's code.
+        {"O'Higgins", FixedPlace::None, {PlaceFilter::Kind::Team, "C3"}},
+        {"Brasil", FixedPlace::None, {PlaceFilter::Kind::Team, "BRA"}},
+        {"SUDAMÉRICA", FixedPlace::SouthAmerica, {PlaceFilter::Kind::SouthAmerica, {}}},
+        {"MUNDIAIS", FixedPlace::World, {}},
+        {"america", FixedPlace::None, kept},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        const std::optional<PlaceFilter> got =
+            resolvePlaceFilter(QString::fromUtf8(c.text), c.fixed, kept, &error);
+        ASSERT_TRUE(got) << error.toStdString();
+        EXPECT_EQ(*got, c.expected) << c.text;
+    }
+}
+
+TEST_F(AnnualRankingTest, JumpsRankTheLongestByValueAndCodesNeverWin)
+{
+    eventRow("salto", "T24-U20-M-Triple-Final_A", "Triple", "10/03/2024");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "A", "14.20");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "B", "9.80");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "C", "NM");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "E", "-");
+    RankingRequest r = hundred();
+    r.typeIndex = typeOf("Salto");
+    r.event = "Triple";
+    r.timing = "no timing for jumps";
+    EXPECT_EQ(rowsOf(rankingStatement(r)),
+              (QStringList{"2024|Alan|ARG|14.20", "2024|Beto|ARG|9.80"}));
+}
+
+TEST_F(AnnualRankingTest, ARelayCountsThroughItsFirstFourRunnersOfTheChosenSex)
+{
+    eventRow("posta", "T24-U20-M-4x100-Electronico-Final_A", "4x100", "10/03/2024",
+             {{"crono", "Electronico"}});
+    eventRow("posta", "T24-U20-M-4x100-Electronico-Serie_1", "4x100", "10/03/2024",
+             {{"crono", "Electronico"}});
+    const auto team = [](const char* key, const char* name, QStringList members, const char* mark) {
+        while (members.size() < 5)
+            members << "";
+        insert("posta_tor_atl",
+               {"id_pru", "id_tor", "id_atl_1", "id_atl_2", "id_atl_3", "id_atl_4", "id_atl_5",
+                "Nombre", "Club", "asociacion", "federacionpro", "federacionnac", "marca"},
+               {key, "T24", members[0], members[1], members[2], members[3], members[4], name, "C1",
+                "A1", "BA", "ARG", mark});
+    };
+    team("T24-U20-M-4x100-Electronico-Final_A", "/Alan/Beto/Ciro/Eloy", {"A", "B", "C", "E"},
+         "40.10");
+    team("T24-U20-M-4x100-Electronico-Serie_1", "/Alan/Beto/Ciro/Eloy", {"A", "B", "C", "E"},
+         "39.90");
+    // A man only as the fifth runner does not make a men's team.
+    team("T24-U20-M-4x100-Electronico-Final_A", "/Wanda", {"W", "W", "W", "W", "A"}, "38.00");
+    RankingRequest r = hundred();
+    r.typeIndex = typeOf("Posta");
+    r.event = "4x100";
+    EXPECT_EQ(rowsOf(rankingStatement(r)), QStringList{"2024|/Alan/Beto/Ciro/Eloy|ARG|39.90"});
+    r.sex = "F";
+    EXPECT_EQ(rowsOf(rankingStatement(r)), QStringList{"2024|/Wanda|ARG|38.00"});
+}
+
+TEST_F(AnnualRankingTest, CombinedEventsRankEachAthleteOnceOverAllYears)
+{
+    const auto decathlon = [](const char* tor, const char* who, const char* points) {
+        insert("combinadas_tor_atl",
+               {"id_pru", "id_tor", "id_atl", "nombre", "marca", "Club", "asociacion",
+                "federacionpro", "federacionnac"},
+               {QString("%1-U20-M-Decathlon").arg(tor), tor, who, "Decathlon", points, "C1", "A1",
+                "BA", "ARG"});
+    };
+    decathlon("T99", "A", "7500");
+    decathlon("T22", "A", "7200");
+    decathlon("T24", "B", "6900");
+    decathlon("T24", "C", "0950");
+    decathlon("T24", "E", "");
+    RankingRequest r = hundred();
+    r.typeIndex = typeOf("Combinada");
+    r.event = "Decathlon";
+    EXPECT_EQ(rowsOf(rankingStatement(r)),
+              (QStringList{"|Alan|ARG|7500", "|Beto|ARG|6900", "|Ciro|ARG|0950"}));
+}
+
+TEST_F(AnnualRankingTest, TheMarathonRanksTheOneAthleteYearByYear)
+{
+    const auto marathon = [](const char* tor, const char* date, const char* who, const char* mark,
+                             const char* round = "Final_A") {
+        const QString key = QString("%1-U20-M-Marathon-Electronico-%2").arg(tor, round);
+        eventRow("marathon", key, "Marathon", date, {{"crono", "Electronico"}});
+        entry("marathon_tor_atl", key, tor, who, mark);
+    };
+    marathon("T22", "10/03/2022", "A", "2.15.30");
+    marathon("T23", "10/03/2023", "A", "2.14.00");
+    marathon("T23", "12/10/2023", "A", "2.12.10", "Final_B");
+    marathon("T24", "10/03/2024", "B", "2.10.00");
+    RankingRequest r = hundred();
+    r.typeIndex = typeOf("Marathon");
+    r.athleteKey = "A";
+    EXPECT_EQ(rowsOf(rankingStatement(r)), (QStringList{"2022|2.15.30", "2023|2.12.10"}));
+}
+
+TEST_F(AnnualRankingTest, EventListsGreatestNameFirstInTextOrder)
+{
+    for (const char* name : {"100", "1500", "200", "800", ""})
+        eventRow(kVel, QString("T99-U18-F-%1-Electronico-Final_A").arg(name), name, "10/03/1999");
+    EXPECT_EQ(rowsOf(eventNamesStatement(typeOf("VELOCIDAD-  MEDIO FONDO FONDO"))),
+              (QStringList{"800", "200", "1500", "100"}));
+    EXPECT_FALSE(rankingTypeIndex("Velocidad- Medio Fondo Fondo")); // one blank: no type
+}
+
+TEST(RankingChartPoints, NamesValuesAndTheMarathonsYears)
+{
+    const std::vector<RankingRow> rows{{2024, "Alan", "9.98"},
+                                       {2023, QVariant(), "1.02.30"},
+                                       {2023, "Alan", QVariant()},
+                                       {2022, "Beto", "DNF"}};
+    EXPECT_EQ(chartPoints(rows, false),
+              (std::vector<ChartPoint>{{"Alan", 9.98}, {"-", 62.3}, {"Alan", {}}, {"Beto", {}}}));
+    EXPECT_EQ(chartPoints({{2022, QVariant(), "2.15.30"}}, true),
+              (std::vector<ChartPoint>{{"2022", 135.3}}));
+}
+
+TEST(RankingChartKinds, MenuValuesAndWhatDrawsThem)
+{
+    struct Case {
+        const char* menu;
+        int value;
+        SeriesKind series;
+    } cases[] = {{"dosd_bar", 1, SeriesKind::Bars},         {"dosd_cir", 14, SeriesKind::Pie},
+                 {"dosd_xy", 16, SeriesKind::Scatter},      {"tresd_bar", 0, SeriesKind::Bars},
+                 {"tresd_com", 8, SeriesKind::Combination}, {"dosd_pas", 7, SeriesKind::Steps}};
+    for (const Case& c : cases) {
+        const auto kinds = chartKinds();
+        const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const ChartKind& k) {
+            return QString::fromLatin1(k.menuName) == QString::fromLatin1(c.menu);
+        });
+        ASSERT_NE(it, kinds.end()) << c.menu;
+        EXPECT_EQ(it->value, c.value) << c.menu;
+        EXPECT_EQ(chartKindOfValue(c.value).series, c.series) << c.menu;
+    }
+    EXPECT_EQ(chartKinds().size(), 12u);
+}
+
+} // namespace
