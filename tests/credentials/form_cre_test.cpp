@@ -47,6 +47,9 @@ TEST_F(FormCreTest, TheMainMenuOpensAnEmptyListToSearchByNameOrPlace)
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.focusWidget(), w.TxtNom);
+        // The place search: a thin dark-red bar over the place list.
+        const QImage bar = w.CmdBusLug->grab().toImage();
+        EXPECT_EQ(bar.pixelColor(bar.rect().center()), QColor(128, 0, 0));
         QTest::keyClicks(w.TxtNom, "ez");
         QTest::keyClick(w.TxtNom, Qt::Key_Return);
         EXPECT_TRUE(w.CmdBus->hasFocus());
