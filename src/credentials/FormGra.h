@@ -4,6 +4,7 @@
 #include "credentials/RankingChart.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QAction;
 class QChartView;
@@ -48,7 +49,11 @@ public:
     void Tip_Pru_Click();          // a type chosen: its events, then the ranking
     void setChartType(int value);  // a menu of "Tipo de Gráfico.."
     void sortByColumn(int column); // a header click
-    void CdImp_Click();            // "Imprimir"
+    void CdImp_Click();            // "Imprimir": the heading below, then the chart
+    // What the printed page says it shows, in the window's words: the window's caption, then
+    // each filter's label and value (type, event, sex, timing when shown, first year, place,
+    // rows).
+    QStringList printedHeading() const;
 
 private:
     void buildMenus();
