@@ -207,6 +207,8 @@ void FormCre::CmdBus_Click()
         m_source = [place](QString* error) { return athletesOfPlace(place, error); };
     else
         m_source = [name](QString* error) { return athletesNamed(name, error); };
+    // Another list: the photos of the last one are let go.
+    m_photos.clear();
     m_paging.showList(readList());
     showPage();
 }
@@ -223,9 +225,9 @@ void FormCre::Rut_Ant()
     showPage();
 }
 
-CardLook FormCre::look() const
+CardLook FormCre::look()
 {
-    return {m_systemTitle, m_logo, Neg->isChecked()};
+    return {m_systemTitle, m_logo, Neg->isChecked(), &m_photos};
 }
 
 void FormCre::showPage()
