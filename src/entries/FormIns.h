@@ -88,7 +88,8 @@ public:
     void Rut_Conv_Marca();
     // A spreadsheet import enters its rows here too: a results sheet's rows by the results
     // road, each naming its sheet row in the road's refusals.
-    void Rut_CmdAgr(EntryMode mode = EntryMode::Entry, const QString& importedRow = {});
+    // True when the entry was written.
+    bool Rut_CmdAgr(EntryMode mode = EntryMode::Entry, const QString& importedRow = {});
     // The highest bib of the tournament into label_ultimo_numero.
     void Rut_Ult_Num();
     // "Asignar Numeros": the bib loader over this window's tournament.

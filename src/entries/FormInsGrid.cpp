@@ -5,6 +5,7 @@
 #include "entries/AthleteEntries.h"
 #include "entries/EntriesGrid.h"
 #include "entries/EntriesGridLayout.h"
+#include "entries/EntryCarry.h"
 #include "entries/EventTypes.h"
 #include "entries/GridCellDelegate.h"
 #include "entries/MarkMask.h"
@@ -323,6 +324,10 @@ void FormIns::wireGrid()
             return QString();
         return gridBibRefusal(Datos->recordset(), index.row(), text, m_tournament.id_tor,
                               m_tournament.nombre);
+    });
+    // A bib written with its row goes to all the athlete's entries in the tournament.
+    Datos->recordset().setWriteStep([this](platform::Recordset& rows, QString* error) {
+        return carryTypedBib(rows, m_tournament.id_tor, m_tournament.nombre, error);
     });
     connect(Tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FormIns::currentCellMoved);

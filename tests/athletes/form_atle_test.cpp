@@ -412,8 +412,9 @@ TEST_F(AthletesWindow, AccentedNamesAreFoundAndListedAsASpanishReaderExpects)
     const QStringList searches[][2] = {
         {{"alvarez"}, {"Álvarez Bea", "alvarez Ciro"}},
         {{"GOMEZ"}, {"Gómez Dora", "Gomez Fede"}},
-        {{"nunez"}, {"Nunez Juan"}},
+        {{"nunez"}, {"Nunez Juan", "Núñez Gil"}},
         {{"ÑAÑ"}, {"Ñáñez Iris"}},
+        {{"nan"}, {"Ñáñez Iris"}},
         {{"lia"}, {"Ortiz Lía"}},
     };
     for (const auto& [text, expected] : searches) {

@@ -346,6 +346,12 @@ TEST_F(FormInsTest, CellsTakeWhatTheirTypingRulesAllow)
     w.show();
     ASSERT_EQ(w.TxTMej->text(), "99.99");
 
+    // The boxes take what the entry tables' columns take.
+    EXPECT_EQ(
+        (QList<int>{w.TxtNum->maxLength(), w.TxtClub->maxLength(), w.TxtAso->maxLength(),
+                    w.TxtFedPro->maxLength(), w.TxtFedNac->maxLength(), w.TxtObser->maxLength()}),
+        (QList<int>{4, 7, 7, 7, 7, 7}));
+
     QLineEdit* bib = typeInto(w, 0, 4, "7a2345");
     ASSERT_TRUE(bib);
     EXPECT_EQ(bib->text(), "7234");
@@ -729,4 +735,43 @@ TEST_F(FormInsTest, EscapeDropsOnlyTheCellBeingTypedAndABibIsCheckedAsOnEntry)
     EXPECT_EQ(stored("marca", "P2"), "");
     EXPECT_EQ(stored("numero", "P2"), "10");
     w.close();
+}
+
+TEST_F(FormInsTest, ABibTypedInTheGridGoesToAllTheAthletesEntriesOfTheTournament)
+{
+    seniors100();
+    entry("salto_tor_atl", T + "-Mayores-M-Largo-Final_A", "P2", "7.10", "10");
+    exec("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, Nombre, numero) VALUES (?, ?, "
+         "'P2', '/Bruno', '500')",
+         {K100.chopped(1).replace("-100-", "-Posta 4x100-") + "-Final_A", T});
+    const auto bibs = [] {
+        return testing_support::sqlRows(
+            "SELECT id_atl, numero FROM velocidad_medio_fondo_fondo_tor_atl UNION ALL "
+            "SELECT id_atl, numero FROM salto_tor_atl UNION ALL "
+            "SELECT 'team', numero FROM posta_tor_atl");
+    };
+    for (const char* name : {"Copa", "Copa Dudaz"}) {
+        SCOPED_TRACE(name);
+        FormIns w;
+        tournaments::Tournament t = copa();
+        t.nombre = QString::fromLatin1(name);
+        w.load(t);
+        choose(w.list_Cat, "Mayores");
+        ASSERT_EQ(column(w, 6), (QStringList{"Bruno Sosa", "Pablo Diaz"}));
+        // Bruno's new bib: his heat and his jump, not his relay team.
+        typeInto(w, 0, 4, "44");
+        moveTo(w, 1, 15);
+        EXPECT_EQ(bibs(), (QStringList{"P1|9", "P2|44", "P2|44", "team|500"}));
+        // Pablo's bib for Bruno: refused, unless the tournament lets athletes share bibs.
+        const bool shared = t.nombre.contains("Dudaz");
+        if (!shared)
+            answerNext();
+        typeInto(w, 0, 4, "9");
+        moveTo(w, 1, 15);
+        EXPECT_EQ(bibs(), (QStringList{"P1|9", shared ? "P2|9" : "P2|44", shared ? "P2|9" : "P2|44",
+                                       "team|500"}));
+        EXPECT_EQ(messages.size(), 1);
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET numero = '10' WHERE id_atl = 'P2'");
+        exec("UPDATE salto_tor_atl SET numero = '10'");
+    }
 }
