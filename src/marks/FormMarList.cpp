@@ -292,7 +292,8 @@ bool FormMar::boxLeft(QLineEdit* box)
     }
     // A mark that does not fit the event is refused here already, not only at "Guardar".
     const QString format = markFormat();
-    if (box == TxtMar && !box->text().isEmpty() && !manual::fitsFormat(box->text(), format)) {
+    if (box == TxtMar && !box->text().isEmpty() &&
+        !manual::fitsFormat(box->text(), eventName(), format)) {
         shell::noticeFilled(QStringLiteral("La marca %1 no corresponde al formato %2"),
                             {box->text(), format});
         return false;

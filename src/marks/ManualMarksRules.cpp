@@ -361,9 +361,9 @@ std::optional<QString> checkMark(const QString& text)
     return std::nullopt;
 }
 
-bool fitsFormat(const QString& mark, const QString& format)
+bool fitsFormat(const QString& mark, const QString& eventName, const QString& format)
 {
-    return platform::markValue(mark, format).has_value();
+    return platform::eventMarkValue(mark, eventName, format).value.has_value();
 }
 
 } // namespace marks::manual

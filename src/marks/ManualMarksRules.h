@@ -139,9 +139,10 @@ std::optional<std::array<int, 6>> resultsRowColumns(const QString& eventType);
 
 std::optional<QString> checkWind(const QString& text);
 std::optional<QString> checkMark(const QString& text);
-// Whether a mark has a value under its event's entry format `format` ("99.99", "9.99.99";
-// empty: no bound), so that rankings can place it: "1.0.55" in a 100 m, "10.5.", "0" or
-// "DNF" have none.
-bool fitsFormat(const QString& mark, const QString& format);
+// Whether a mark has a value as its event (`eventName`, the Spanish catalogue name) reads
+// its marks under its entry format `format` ("99.99", "9.99.99"; empty: no bound), so that
+// rankings can place it: "1.0.55" in a 100 m, "1.75.00" in an 800 m, "15.75" in a 5 km road
+// race, "10.5.", "0" or "DNF" have none.
+bool fitsFormat(const QString& mark, const QString& eventName, const QString& format);
 
 } // namespace marks::manual

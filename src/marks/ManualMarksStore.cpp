@@ -279,7 +279,7 @@ std::optional<CheckFailure> firstFailedCheck(const ManualMark& m, bool windShown
         return CheckFailure{QStringLiteral("Debe Completar la Fecha"), CheckedBox::Date};
     if (m.mark.contains(u'_') || isBlank(m.mark))
         return CheckFailure{QStringLiteral("Debe Completar la Marca"), CheckedBox::Mark};
-    if (!fitsFormat(m.mark, markFormat))
+    if (!fitsFormat(m.mark, m.event, markFormat))
         return CheckFailure{QStringLiteral("La marca %1 no corresponde al formato %2"),
                             CheckedBox::Mark,
                             {m.mark, markFormat}};

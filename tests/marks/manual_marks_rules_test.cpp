@@ -170,26 +170,46 @@ TEST(ManualMarksRules, MovesLookAhead)
     EXPECT_EQ(menusAt(0, 1), Navigation{});
 }
 
-// A mark is saved only with a value under its event's own entry format: every shape the
-// formats store, and what no event stores.
+// A mark is saved only with a value as its event reads it under its own entry format: every
+// shape the formats store, the road races' whole seconds, and what no event stores.
 TEST(ManualMarksRules, AMarkFitsItsEventsFormat)
 {
     struct Case {
         const char* mark;
+        const char* event;
         const char* format;
         bool fits;
     };
     const Case cases[] = {
-        {"10.55", "99.99", true},   {"9.98", "99.99", true},      {"10.5", "99.99", true},
-        {"1.0.55", "99.99", false}, {"10.5.", "99.99", false},    {"10..5", "99.99", false},
-        {"10.55", "99.9", true},    {"2.15.30", "9.99.99", true}, {"2.15.30.1", "9.99.99", false},
-        {"48.43", "9.99.99", true}, {"7.45", "0.00", true},       {"5800", "0000", true},
-        {"58.00", "0000", false},   {"10.55", "", true},          {"", "99.99", false},
-        {"0", "99.99", false},      {"0.00", "99.99", false},     {"DNF", "99.99", false},
-        {"DQ", "", false},          {"+1.5", "99.99", false},
+        {"10.55", "100", "99.99", true},
+        {"9.98", "100", "99.99", true},
+        {"10.5", "100", "99.99", true},
+        {"1.0.55", "100", "99.99", false},
+        {"10.5.", "100", "99.99", false},
+        {"10..5", "100", "99.99", false},
+        {"10.55", "100", "99.9", true},
+        {"1.52.30", "800", "9.99.99", true},
+        {"1.75.00", "800", "9.99.99", false},
+        {"48.43", "400", "9.99.99", true},
+        {"2.15.30", "Marathon", "9.99.99", true},
+        {"2.15.30.1", "Marathon", "9.99.99", true}, // the photo-finish fraction
+        {"2.15.30.1.5", "Marathon", "9.99.99", false},
+        {"15.35", "5 kms Marathon", "99.99", true},
+        {"15.75", "5 kms Marathon", "99.99", false},
+        {"7.45", "Largo", "0.00", true},
+        {"5800", "Decathlon", "0000", true},
+        {"58.00", "Decathlon", "0000", false},
+        {"10.55", "100", "", true},
+        {"", "100", "99.99", false},
+        {"0", "100", "99.99", false},
+        {"0.00", "100", "99.99", false},
+        {"DNF", "100", "99.99", false},
+        {"DQ", "Largo", "", false},
+        {"+1.5", "100", "99.99", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fitsFormat(c.mark, c.format), c.fits) << c.mark << " " << c.format;
+        EXPECT_EQ(fitsFormat(c.mark, c.event, c.format), c.fits)
+            << c.mark << " " << c.event << " " << c.format;
 }
 
 TEST(ManualMarksRules, EnablingOfEachState)
@@ -232,6 +252,7 @@ TEST(ManualMarksRules, ChecksOfTheBoxes)
 TEST(ManualMarksRules, SaveChecksInOrder)
 {
     ManualMark m;
+    m.event = "100";
     m.name = "Pérez";
     m.place = "CBA";
     m.date = "01/02/2026";
