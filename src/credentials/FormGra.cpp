@@ -257,6 +257,8 @@ void FormGra::Rut_Gen_Gra()
         request.firstYear = Inicio->text().toInt();
         request.athleteKey = m_athleteKey;
         request.place = m_place;
+        m_eventType = rankingTypes()[*type].type;
+        m_event = request.event;
         const platform::SqlCondition statement = rankingStatement(request);
         Datos->setRecordSource(statement.sql, statement.params);
     }
@@ -274,15 +276,18 @@ void FormGra::fillChart()
     const platform::Recordset& rs = Datos->recordset();
     const bool marathon = rs.fieldIndex(u"Nombre") < 0;
     const int markField = rs.fieldIndex(u"MejorMarcaAnual");
+    const int eventField = rs.fieldIndex(u"ExprPrueba");
     std::vector<RankingRow> rows;
     for (int r = 0; r < rs.RecordCount(); ++r)
-        rows.push_back(
-            {rs.valueAt(r, 0), marathon ? QVariant() : rs.valueAt(r, 1), rs.valueAt(r, markField)});
+        rows.push_back({rs.valueAt(r, 0), marathon ? QVariant() : rs.valueAt(r, 1),
+                        rs.valueAt(r, markField),
+                        eventField < 0 ? QVariant() : rs.valueAt(r, eventField)});
     if (rows.empty()) {
         Graficos->hide();
         Tabla->hide();
     } else {
-        m_points = chartPoints(rows, marathon);
+        m_points = chartPoints(rows, marathon, m_event);
+        m_unit = chartUnit(m_eventType, m_event, m_points);
         drawChart();
         Graficos->show();
         Tabla->show();
@@ -301,7 +306,7 @@ void FormGra::fillChart()
 void FormGra::drawChart()
 {
     QChart* old = Graficos->chart();
-    Graficos->setChart(rankingChart(m_points, chartKindOfValue(m_chartType)));
+    Graficos->setChart(rankingChart(m_points, chartKindOfValue(m_chartType), m_unit));
     delete old;
 }
 
@@ -381,7 +386,7 @@ void FormGra::CdImp_Click()
     rest.setTop(used.bottom() + 12);
 
     QGraphicsScene scene;
-    QChart* chart = rankingChart(m_points, chartKindOfValue(m_chartType));
+    QChart* chart = rankingChart(m_points, chartKindOfValue(m_chartType), m_unit);
     scene.addItem(chart);
     chart->setGeometry(QRectF(QPointF(0, 0), rest.size()));
     // The chart lays out its axes and legend when its events are handled.

@@ -43,6 +43,7 @@ public:
     // The value of the chart's kind (the menus' values; bars at first).
     int chartType() const { return m_chartType; }
     const std::vector<ChartPoint>& points() const { return m_points; }
+    ChartUnit unit() const { return m_unit; }
     PlaceFilter placeFilter() const { return m_place; }
 
     void Rut_Gen_Gra();            // builds and runs the ranking
@@ -66,6 +67,8 @@ private:
     int m_typeIndex = 0;
     PlaceFilter m_place;
     std::vector<ChartPoint> m_points;
+    ChartUnit m_unit = ChartUnit::Seconds;
+    QString m_event, m_eventType; // of the ranking the points show
     platform::RecordsetModel* m_model = nullptr;
     QList<QLabel*> m_labels;
 };

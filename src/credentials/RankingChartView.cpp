@@ -5,6 +5,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBrush>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
@@ -178,7 +179,32 @@ private:
     qreal m_bottom = 0;
 };
 
-void attachAxes(NumberedChart& chart, const std::vector<ChartPoint>& points)
+// Steps of a clock a time axis is marked in, the smallest that leaves at most kMostMarks.
+constexpr double kClockSteps[] = {1,   2,   5,   10,   15,   30,   60,    120,
+                                  300, 600, 900, 1800, 3600, 7200, 10800, 21600};
+constexpr int kMostMarks = 8;
+
+// Marks a time axis, its range already fitted to the points, at whole steps of a clock
+// that take in every point.
+void markClock(QCategoryAxis& axis, ChartUnit unit)
+{
+    const double span = axis.max() - axis.min();
+    double step = kClockSteps[std::size(kClockSteps) - 1];
+    for (double s : kClockSteps)
+        if (span / s <= kMostMarks) {
+            step = s;
+            break;
+        }
+    const double low = std::floor(axis.min() / step) * step;
+    const double high = std::max(std::ceil(axis.max() / step) * step, low + step);
+    axis.setRange(low, high);
+    axis.setStartValue(low);
+    axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (double at = low; at <= high + step / 2; at += step)
+        axis.append(clockText(at, unit), at);
+}
+
+void attachAxes(NumberedChart& chart, const std::vector<ChartPoint>& points, ChartUnit unit)
 {
     auto* x = new QBarCategoryAxis;
     QStringList numbers;
@@ -187,21 +213,26 @@ void attachAxes(NumberedChart& chart, const std::vector<ChartPoint>& points)
     x->append(numbers);
     // The chart writes its own numbers: the axis cuts short what it cannot fit.
     x->setLabelsVisible(false);
-    auto* y = new QValueAxis;
+    const bool clock = unit == ChartUnit::MinutesSeconds || unit == ChartUnit::HoursMinutesSeconds;
+    QValueAxis* y = clock ? new QCategoryAxis : new QValueAxis;
+    y->setTitleText(unitTitle(unit));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : chart.series()) {
         s->attachAxis(x);
         s->attachAxis(y);
     }
-    y->applyNiceNumbers();
+    if (clock)
+        markClock(static_cast<QCategoryAxis&>(*y), unit);
+    else
+        y->applyNiceNumbers();
     if (!chart.series().isEmpty())
         chart.numberCategories(chart.series().front(), y->min());
 }
 
 } // namespace
 
-QChart* rankingChart(const std::vector<ChartPoint>& points, const ChartKind& kind)
+QChart* rankingChart(const std::vector<ChartPoint>& points, const ChartKind& kind, ChartUnit unit)
 {
     auto* chart = new NumberedChart(points);
     if (kind.series == SeriesKind::Pie) {
@@ -260,7 +291,7 @@ QChart* rankingChart(const std::vector<ChartPoint>& points, const ChartKind& kin
     default:
         break;
     }
-    attachAxes(*chart, points);
+    attachAxes(*chart, points, unit);
     return chart;
 }
 

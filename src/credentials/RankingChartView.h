@@ -14,7 +14,8 @@ namespace credentials {
 // names each number in full ("1  GOMEZ Juan"; a pie's with the slice's colour), its letters
 // as large as the chart's height lets them be, in further columns when even the smallest
 // do not fit. Points without a number are left out of lines and pies and stand at zero in
-// bars.
-QChart* rankingChart(const std::vector<ChartPoint>& points, const ChartKind& kind);
+// bars. The value axis is titled in `unit`; a time axis of minutes or hours is marked in
+// whole steps of a clock ("2:10:00", "2:15:00"), not in decimal seconds.
+QChart* rankingChart(const std::vector<ChartPoint>& points, const ChartKind& kind, ChartUnit unit);
 
 } // namespace credentials

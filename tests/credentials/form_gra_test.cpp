@@ -8,14 +8,17 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBarSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
@@ -283,6 +286,74 @@ TEST_F(FormGraTest, ThePlaceSearchIsADarkRedBar)
     EXPECT_EQ(bar.pixelColor(bar.rect().center()), QColor(128, 0, 0));
     EXPECT_LE(w.CmdBusLug->height(), 12);
     EXPECT_EQ(w.CmdBusLug->toolTip(), "Buscar en Lista");
+}
+
+// The chart plots each best mark as the time, distance or points it stands for and titles
+// its value axis in the event's units; a marathon's axis is marked as a clock: a sprint, a
+// marathon and a jump.
+TEST_F(FormGraTest, TheValueAxisReadsInTheEventsUnits)
+{
+    eventRow("marathon", "T22-U20-M-Marathon-Electronico-Final_A", "Marathon", "10/03/2022",
+             {{"crono", "Electronico"}});
+    entry("marathon_tor_atl", "T22-U20-M-Marathon-Electronico-Final_A", "T22", "A", "2.15.30");
+    eventRow("marathon", "T23-U20-M-Marathon-Electronico-Final_A", "Marathon", "10/03/2023",
+             {{"crono", "Electronico"}});
+    entry("marathon_tor_atl", "T23-U20-M-Marathon-Electronico-Final_A", "T23", "A", "2.12.10");
+    eventRow("salto", "T24-U20-M-Triple-Final_A", "Triple", "10/03/2024");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "A", "14.20");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "B", "9.80");
+
+    FormGra w("A");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    menu(w, "dosd_lin")->trigger();
+    struct Case {
+        const char* type;
+        QList<qreal> values;
+        const char* title;
+        QStringList clockMarks; // a time axis's marks; none for a plain axis
+    } cases[] = {
+        {"Velocidad-  Medio Fondo Fondo",
+         {9.98, 10.00, 10.05, 10.10, 10.30, 10.40, 10.50},
+         "Segundos",
+         {}},
+        {"Marathon",
+         {8130, 7930},
+         "Tiempo (h:mm:ss)",
+         {"2:12:00", "2:12:30", "2:13:00", "2:13:30", "2:14:00", "2:14:30", "2:15:00", "2:15:30"}},
+        {"Salto", {14.20, 9.80}, "Metros", {}},
+    };
+    for (const Case& c : cases) {
+        choose(w.Tip_Pru, c.type);
+        QApplication::processEvents();
+        const QImage shot = w.grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        QChart* chart = w.Graficos->chart();
+        auto* line = qobject_cast<QLineSeries*>(chart->series().front());
+        ASSERT_NE(line, nullptr) << c.type;
+        QList<qreal> plotted;
+        for (const QPointF& p : line->points())
+            plotted << p.y();
+        ASSERT_EQ(plotted.size(), c.values.size()) << c.type;
+        for (int i = 0; i < plotted.size(); ++i)
+            EXPECT_NEAR(plotted[i], c.values[i], 1e-9) << c.type;
+        const QList<QAbstractAxis*> axes = chart->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1);
+        EXPECT_EQ(axes.front()->titleText(), QString::fromUtf8(c.title)) << c.type;
+        auto* clock = qobject_cast<QCategoryAxis*>(axes.front());
+        EXPECT_EQ(clock ? clock->categoriesLabels() : QStringList(), c.clockMarks) << c.type;
+        // The title and the marks stand in the window as its text.
+        const QRectF visible =
+            w.Graficos->mapToScene(w.Graficos->viewport()->rect()).boundingRect();
+        QStringList shown;
+        for (QGraphicsItem* item : w.Graficos->scene()->items())
+            if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                text && text->isVisible() && visible.contains(text->sceneBoundingRect()))
+                shown << text->toPlainText();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.title))) << c.type;
+        for (const QString& mark : c.clockMarks)
+            EXPECT_TRUE(shown.contains(mark)) << c.type << " " << mark.toStdString();
+    }
 }
 
 TEST_F(FormGraTest, TheMarathonChartsTheAthletesYears)
