@@ -153,7 +153,8 @@ void marksStatement(Statement& s, const Selection& selection, const SqlCondition
 // The best mark of each athlete (each team name for relays): the group's best row, among
 // equal marks the one of the earlier date, then the earlier entry (best_entry gives its
 // rowid); its columns are read back by that rowid. Then the athletes in the order of their
-// best rows, the same way.
+// best rows, the same way. Each mark is read once: best_entry passes over marks without a
+// value, and an athlete with none has no best row to join.
 void rankingStatement(Statement& s, const SqlCondition& order, int rows)
 {
     const Family family = s.family;
@@ -189,12 +190,12 @@ void rankingStatement(Statement& s, const SqlCondition& order, int rows)
                            "DateKey(%5) AS ExprFecha, PTA.rowid AS ExprFila FROM (SELECT "
                            "best_entry(%4, %5, PTA.rowid) AS ExprMejor ")
                 .arg(shown, best, who, order.sql, date) +
-            s.where.sql + QStringLiteral(" AND ") + order.sql +
-            QStringLiteral(" IS NOT NULL GROUP BY %1) B%2 WHERE PTA.rowid = B.ExprMejor%3) "
+            s.where.sql +
+            QStringLiteral(" GROUP BY %1) B%2 WHERE PTA.rowid = B.ExprMejor%3) "
                            "ORDER BY ExprOrden, ExprFecha NULLS LAST, ExprFila LIMIT ?")
                 .arg(relays ? QStringLiteral("PTA.Nombre") : QStringLiteral("PTA.id_atl"), from,
                      joined);
-    s.params = order.params + order.params + s.where.params + order.params;
+    s.params = order.params + order.params + s.where.params;
     s.params << rows;
 }
 
