@@ -1,11 +1,14 @@
 // The credentials' athletes on a meeting-sized file (100,000 athletes and 1,000,000 entries):
 // the roster of a tournament of 2,000 entries and 1,000 relay places, in team order and by
-// name, and one page of six cards laid out by the report engine.
+// name, one page of six cards laid out by the report engine, and six large photos read for
+// their cards the first time and again.
+#include "athletes/AthletePhotos.h"
 #include "credentials/CardAthletes.h"
 #include "credentials/CardPage.h"
 #include "spreadsheets/TournamentRoster.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "MeetingDatabase.h"
@@ -74,9 +77,73 @@ void PageOfSixCards(benchmark::State& state)
 }
 BENCHMARK(PageOfSixCards)->Unit(benchmark::kMicrosecond);
 
+// The folder of the large photos, made by main().
+QString photoFolder;
+
+// Six camera photos of 24 megapixels (6000 x 4000, fine detail, JPEG at quality 95), made
+// once.
+const QStringList& largePhotos()
+{
+    static QStringList files;
+    if (files.isEmpty()) {
+        QImage photo(6000, 4000, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xFF000000u | (seed >> 8);
+            }
+        }
+        for (int i = 0; i < 6; ++i) {
+            files << QStringLiteral("%1/foto%2.jpg").arg(photoFolder).arg(i);
+            photo.save(files.last(), "JPEG", 95);
+        }
+    }
+    return files;
+}
+
+// A page of six cards shown for the first time: each photo read at card size.
+void SixLargePhotosFirstShown(benchmark::State& state)
+{
+    const QStringList& files = largePhotos();
+    for (auto _ : state) {
+        credentials::CardPhotos photos;
+        for (const QString& file : files)
+            benchmark::DoNotOptimize(photos.photo(file));
+    }
+}
+BENCHMARK(SixLargePhotosFirstShown)->Unit(benchmark::kMillisecond);
+
+// The same page again (a page turn back, a colour change, printing): nothing is read.
+void SixLargePhotosShownAgain(benchmark::State& state)
+{
+    const QStringList& files = largePhotos();
+    credentials::CardPhotos photos;
+    for (const QString& file : files)
+        photos.photo(file);
+    for (auto _ : state)
+        for (const QString& file : files)
+            benchmark::DoNotOptimize(photos.photo(file));
+}
+BENCHMARK(SixLargePhotosShownAgain)->Unit(benchmark::kMicrosecond);
+
+// What every showing of a page cost when each photo was read whole and then made smaller.
+void SixLargePhotosReadWhole(benchmark::State& state)
+{
+    const QStringList& files = largePhotos();
+    for (auto _ : state)
+        for (const QString& file : files)
+            benchmark::DoNotOptimize(athletes::readPhoto(file).scaled(
+                credentials::kPhotoPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+BENCHMARK(SixLargePhotosReadWhole)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const QTemporaryDir photos;
+    photoFolder = photos.path();
     return bench::runOnMeetingDatabase<QApplication>(argc, argv, addTournament);
 }

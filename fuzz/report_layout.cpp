@@ -45,6 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FUZZ_CHECK(!item.field.isEmpty());
             FUZZ_CHECK(sound(item.font));
             FUZZ_CHECK(item.picture.isNull()); // pictures are only named here
+            // A fitted text shrinks to a size between 1 point and its own, on 1 to 4 lines.
+            if (item.fit) {
+                FUZZ_CHECK(item.kind == ItemKind::Label || item.kind == ItemKind::Field);
+                FUZZ_CHECK(!item.canGrow);
+                FUZZ_CHECK(item.fit->smallest >= 1 && item.fit->smallest <= item.font.points);
+                FUZZ_CHECK(item.fit->lines >= 1 && item.fit->lines <= 4);
+            }
         }
     }
     return 0;

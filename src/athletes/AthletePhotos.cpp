@@ -129,14 +129,37 @@ std::optional<QString> chosenPhotoName(const QString& chosenPath)
     return photoFolderName(chosen.mid(folder.size() + 1));
 }
 
-QImage readPhoto(const QString& file, int* error)
+namespace {
+
+QImage readPicture(const QString& file, std::optional<QSize> bound, int* error)
 {
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
+    const QSize size = bound ? reader.size() : QSize();
+    const bool larger =
+        size.isValid() && (size.width() > bound->width() || size.height() > bound->height());
+    if (larger)
+        reader.setScaledSize(size.scaled(*bound, Qt::KeepAspectRatio));
+    QImage picture = reader.read();
     if (error)
         *error = picture.isNull() ? static_cast<int>(reader.error()) : 0;
+    // A reader that could not tell the size beforehand gave the picture whole.
+    if (bound && !picture.isNull() &&
+        (picture.width() > bound->width() || picture.height() > bound->height()))
+        picture = picture.scaled(*bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return picture;
+}
+
+} // namespace
+
+QImage readPhoto(const QString& file, int* error)
+{
+    return readPicture(file, std::nullopt, error);
+}
+
+QImage readPhotoWithin(const QString& file, QSize bound, int* error)
+{
+    return readPicture(file, bound, error);
 }
 
 } // namespace athletes

@@ -66,5 +66,9 @@ std::optional<QString> chosenPhotoName(const QString& chosenPath);
 // A photo read by its content, whatever its extension says; a null image when it cannot
 // be read, with the reader's error number in `error`.
 QImage readPhoto(const QString& file, int* error = nullptr);
+// The same at most `bound` in size, its proportions kept: a picture whose reader can scale
+// while it decodes (JPEG) is never held whole, so a photo of tens of megabytes is read in
+// a fraction of the time and memory.
+QImage readPhotoWithin(const QString& file, QSize bound, int* error = nullptr);
 
 } // namespace athletes

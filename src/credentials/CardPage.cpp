@@ -16,18 +16,6 @@ using platform::report::PlacedBand;
 const QColor kGrey(0x80, 0x80, 0x80);
 const QColor kDarkRed(0x80, 0x00, 0x00);
 const QString kLineEnd = QStringLiteral("\r\n");
-// A photo is kept at most at the size its box prints at 600 dots to the inch.
-constexpr QSize kPhotoPixels(656, 475);
-
-QImage cardPhoto(const QString& file)
-{
-    if (file.isEmpty())
-        return {};
-    const QImage photo = athletes::readPhoto(file);
-    if (photo.width() <= kPhotoPixels.width() && photo.height() <= kPhotoPixels.height())
-        return photo;
-    return photo.scaled(kPhotoPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
 
 QString label(const char* spanish)
 {
@@ -55,7 +43,10 @@ PlacedBand layOutCard(Layout layout, const std::optional<CardAthlete>& athlete,
         card.item(u"img")->picture = look.logo;
         card.item(u"img")->visible = !look.logo.isNull();
         platform::report::LayoutItem& photo = *card.item(u"Imagen");
-        photo.picture = cardPhoto(content.photoFile);
+        if (!content.photoFile.isEmpty())
+            photo.picture = look.photos
+                                ? look.photos->photo(content.photoFile)
+                                : athletes::readPhotoWithin(content.photoFile, kPhotoPixels);
         photo.visible = !photo.picture.isNull();
     }
     platform::report::DataRow root;
@@ -65,6 +56,35 @@ PlacedBand layOutCard(Layout layout, const std::optional<CardAthlete>& athlete,
 }
 
 } // namespace
+
+QImage CardPhotos::photo(const QString& file)
+{
+    const auto found = m_kept.find(file);
+    if (found != m_kept.end()) {
+        found->used = ++m_clock;
+        return found->picture;
+    }
+    const QImage picture = athletes::readPhotoWithin(file, kPhotoPixels);
+    ++m_reads;
+    m_kept.insert(file, {picture, ++m_clock});
+    m_bytes += picture.sizeInBytes();
+    // Over the budget, the photos shown longest ago go first; the one just read stays.
+    while (m_bytes > m_budget && m_kept.size() > 1) {
+        auto oldest = m_kept.begin();
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+            if (it->used < oldest->used)
+                oldest = it;
+        m_bytes -= oldest->picture.sizeInBytes();
+        m_kept.erase(oldest);
+    }
+    return picture;
+}
+
+void CardPhotos::clear()
+{
+    m_kept.clear();
+    m_bytes = 0;
+}
 
 CardContent cardContent(const CardAthlete& a)
 {

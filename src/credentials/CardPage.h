@@ -3,6 +3,7 @@
 #include "credentials/CardAthletes.h"
 #include "platform/report/PageRecord.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -36,11 +37,44 @@ struct CardContent {
 };
 CardContent cardContent(const CardAthlete& athlete);
 
+// The photos of the cards of one list, each read at the size its box prints at the first
+// time its card is laid out and kept while the list is open: turning pages, changing the
+// colours and printing read no photo again, and the cards never shown cost nothing. A
+// list of thousands paged through to its end keeps the photos shown last, up to its budget
+// (kBudgetBytes); a photo that cannot be read is not tried again either.
+class CardPhotos {
+public:
+    static constexpr qint64 kBudgetBytes = 256LL * 1024 * 1024;
+    explicit CardPhotos(qint64 budgetBytes = kBudgetBytes) : m_budget(budgetBytes) {}
+
+    // The photo of `file` (the photo folder's full path), at most kPhotoPixels.
+    QImage photo(const QString& file);
+    // How many photo files were read since the store was made.
+    int reads() const { return m_reads; }
+    // A new list: nothing is kept.
+    void clear();
+
+private:
+    struct Kept {
+        QImage picture;
+        quint64 used = 0;
+    };
+    QHash<QString, Kept> m_kept;
+    qint64 m_budget;
+    qint64 m_bytes = 0;
+    quint64 m_clock = 0;
+    int m_reads = 0;
+};
+
+// A photo is kept at most at the size its box prints at 600 dots to the inch.
+inline constexpr QSize kPhotoPixels(656, 475);
+
 // What every card shares.
 struct CardLook {
-    QString systemTitle;        // translated
-    QImage logo;                // a null picture: no logo
-    bool blackAndWhite = false; // "Blanco y negro": name, key and title black, not grey
+    QString systemTitle;          // translated
+    QImage logo;                  // a null picture: no logo
+    bool blackAndWhite = false;   // "Blanco y negro": name, key and title black, not grey
+    CardPhotos* photos = nullptr; // the list's photos; none: read for this page alone
 };
 
 // The page of up to six athletes, card 0 first; the cards without an athlete are hidden

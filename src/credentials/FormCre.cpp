@@ -38,6 +38,7 @@ namespace credentials {
 
 using history::named;
 using history::placeList;
+using history::placeSearchBar;
 using history::refuseEveryKey;
 
 namespace {
@@ -85,8 +86,7 @@ FormCre::FormCre(AthleteSource source, bool athletesWindow, QWidget* parent)
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMaximizeButtonHint);
     setStyleSheet(QStringLiteral("#FormCre { background-color: white; }"
-                                 "#Botones { background-color: rgb(224, 224, 224); }"
-                                 "#CmdBusLug { background-color: rgb(128, 0, 0); border: none; }"));
+                                 "#Botones { background-color: rgb(224, 224, 224); }"));
 
     auto* bar = new QMenuBar(this);
     cmdanterior = platform::addNamedAction(bar, "cmdanterior", QStringLiteral("<< Primero |"));
@@ -99,11 +99,7 @@ FormCre::FormCre(AthleteSource source, bool athletesWindow, QWidget* parent)
     Botones = named("Botones", new QGroupBox(this));
     Label0 = named("Label0", new QLabel(QStringLiteral("Filtrar Por"), Botones));
     LabelNom = named("LabelNom", new QLabel(QStringLiteral("[Apellido Y/O Nombre "), Botones));
-    CmdBusLug = named("CmdBusLug", new QPushButton(Botones));
-    CmdBusLug->setToolTip(QStringLiteral("Buscar en Lista"));
-    CmdBusLug->setFixedSize(platform::twipsSize(3045, 135));
-    CmdBusLug->setFlat(true);
-    CmdBusLug->setCursor(Qt::PointingHandCursor);
+    CmdBusLug = placeSearchBar(Botones);
     List_lug = named("List_lug", new QComboBox(Botones));
     List_lug->setFixedWidth(platform::twips(3300));
     TxtNom = named("TxtNom", new QLineEdit(Botones));
@@ -111,8 +107,7 @@ FormCre::FormCre(AthleteSource source, bool athletesWindow, QWidget* parent)
     CmdBus = named("CmdBus", new QPushButton(QStringLiteral("Buscar"), Botones));
     CmdBus->setToolTip(QStringLiteral("Buscar"));
     Neg = named("Neg", new QCheckBox(QStringLiteral("Blanco y negro"), Botones));
-    for (QPushButton* b : {CmdBusLug, CmdBus})
-        b->setAutoDefault(false);
+    CmdBus->setAutoDefault(false);
 
     auto* row = new QGridLayout(Botones);
     row->addWidget(Label0, 0, 0);
@@ -218,6 +213,8 @@ void FormCre::CmdBus_Click()
         m_source = [place](QString* error) { return athletesOfPlace(place, error); };
     else
         m_source = [name](QString* error) { return athletesNamed(name, error); };
+    // Another list: the photos of the last one are let go.
+    m_photos.clear();
     m_paging.showList(readList());
     showPage();
 }
@@ -234,9 +231,9 @@ void FormCre::Rut_Ant()
     showPage();
 }
 
-CardLook FormCre::look() const
+CardLook FormCre::look()
 {
-    return {m_systemTitle, m_logo, Neg->isChecked()};
+    return {m_systemTitle, m_logo, Neg->isChecked(), &m_photos};
 }
 
 void FormCre::showPage()

@@ -61,6 +61,8 @@ public:
     QCheckBox* Neg = nullptr;
 
     const CredentialPaging& paging() const { return m_paging; }
+    // The photos of the list's cards shown so far.
+    const CardPhotos& photos() const { return m_photos; }
 
     void CmdBus_Click(); // the search
     void Rut_Sig();      // "| Siguiente >"
@@ -72,10 +74,11 @@ private:
     void Rut_Traducir();
     CardAthletes readList();
     void showPage();
-    CardLook look() const;
+    CardLook look();
 
     AthleteSource m_source;
     CredentialPaging m_paging;
+    CardPhotos m_photos;
     QString m_systemTitle;
     QImage m_logo;
 };

@@ -4,6 +4,7 @@
 #include "platform/text/EventTypeNames.h"
 #include "platform/text/MarkValue.h"
 #include "reports/TeamNames.h"
+#include "results/EntryFormat.h"
 
 namespace history {
 namespace {
@@ -106,22 +107,32 @@ platform::SqlCondition rankingStatement(const RankingRequest& request)
                                 platform::MarkDirection::HigherIsBetter;
     // SQLite takes the bare columns of a group from the row that gave its min() or max(),
     // so the mark shown is the stored text of the best mark.
-    const QString best = higherIsBetter ? QStringLiteral("max(mark_value(PTA.marca))")
-                                        : QStringLiteral("min(mark_value(PTA.marca))");
+    const auto bestOf = [higherIsBetter](const QString& value) {
+        return (higherIsBetter ? QStringLiteral("max(%1)") : QStringLiteral("min(%1)")).arg(value);
+    };
     const QString order = higherIsBetter ? QStringLiteral("DESC") : QStringLiteral("ASC");
     const QString counted = QStringLiteral("PTA.marca <> '' AND PTA.marca <> '-'");
 
     platform::SqlCondition s;
     if (type.type == platform::tipo::kMarathon) {
+        // The athlete's years gather his marks of every distance, each read by its own
+        // event when charted (ExprPrueba); a year's best is picked as it always was.
         s.sql = QStringLiteral("SELECT Year(P.fecha) AS año, PTA.marca AS MejorMarcaAnual, %1 AS "
-                               "ExprValor FROM %2 P CROSS JOIN %3 PTA CROSS JOIN torneo T WHERE "
-                               "PTA.id_atl = ? AND PTA.id_pru = P.id_pru AND T.id_tor = "
-                               "PTA.id_tor AND %4 AND Year(P.fecha) IS NOT NULL GROUP BY "
-                               "Year(P.fecha) HAVING ExprValor IS NOT NULL ORDER BY año LIMIT 50")
-                    .arg(best, tables.events, tables.entries, counted);
+                               "ExprValor, P.nombre AS ExprPrueba FROM %2 P CROSS JOIN %3 PTA "
+                               "CROSS JOIN torneo T WHERE PTA.id_atl = ? AND PTA.id_pru = "
+                               "P.id_pru AND T.id_tor = PTA.id_tor AND %4 AND Year(P.fecha) IS "
+                               "NOT NULL GROUP BY Year(P.fecha) HAVING ExprValor IS NOT NULL "
+                               "ORDER BY año LIMIT 50")
+                    .arg(bestOf(QStringLiteral("mark_value(PTA.marca)")), tables.events,
+                         tables.entries, counted);
         s.params << request.athleteKey;
         return s;
     }
+    // Marks are read as the event reads its groups, as in the marks browser's rankings: a
+    // road race's whole-second and photo-finish times on one scale, a mark with more groups
+    // than its event's format without a value.
+    const QString best = bestOf(QStringLiteral("mark_value(PTA.marca, ?, ?)"));
+    s.params << results::entryFormat(request.event, {}).value_or(QString()) << request.event;
 
     if (type.type == platform::tipo::kCombinada) {
         s.sql = QStringLiteral("SELECT '' AS Expr1000, A.nombre AS Nombre, PTA.federacionnac AS "

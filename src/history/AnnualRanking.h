@@ -56,10 +56,12 @@ struct RankingRequest {
 
 // The ranking of best annual marks: per year, athlete name (relay team name) and national
 // federation, the best mark by value in the event's direction, best first, the first
-// `rows` groups. Columns: año (an empty text for combined events, which rank over all
-// years), Nombre, federacionnac, MejorMarcaAnual (the mark as stored), then hidden
-// helpers. The marathon ranks the one athlete of `athleteKey`: año and MejorMarcaAnual,
-// one row per year, at most fifty. Marks without a value (empty, "-", codes) never count.
+// `rows` groups. Marks are read as the event reads its groups (eventMarkValue). Columns:
+// año (an empty text for combined events, which rank over all years), Nombre,
+// federacionnac, MejorMarcaAnual (the mark as stored), then hidden helpers. The marathon
+// ranks the one athlete of `athleteKey`: año and MejorMarcaAnual, one row per year, at
+// most fifty, with the event of each mark (ExprPrueba). Marks without a value (empty, "-",
+// codes) never count.
 platform::SqlCondition rankingStatement(const RankingRequest& request);
 
 } // namespace history

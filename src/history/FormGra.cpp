@@ -22,6 +22,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,7 +71,7 @@ FormGra::FormGra(QString athleteKey, QWidget* parent)
     TxtMar = named("TxtMar", new QLineEdit(QStringLiteral("20"), this));
     Inicio = named("Inicio", new QLineEdit(QStringLiteral("2000"), this));
     List_lug = named("List_lug", new QComboBox(this));
-    CmdBusLug = named("CmdBusLug", new QPushButton(this));
+    CmdBusLug = placeSearchBar(this);
     Graficos = named("Graficos", new QChartView(this));
     Tabla = named("Tabla", new QTableView(this));
     Datos = new platform::DataControl(this);
@@ -82,11 +84,6 @@ FormGra::FormGra(QString athleteKey, QWidget* parent)
     for (QLineEdit* box : {TxtMar, Inicio})
         box->setFixedWidth(platform::twips(800));
     list_sex->addItems({QStringLiteral("M"), QStringLiteral("F")});
-    CmdBusLug->setToolTip(QStringLiteral("Buscar en Lista"));
-    CmdBusLug->setFixedHeight(platform::twips(135));
-    CmdBusLug->setFlat(true);
-    CmdBusLug->setAutoDefault(false);
-    CmdBusLug->setCursor(Qt::PointingHandCursor);
     List_lug->setFixedWidth(platform::twips(3300));
     Tip_Pru->setMinimumWidth(platform::twips(2700));
     List_pru->setMinimumWidth(platform::twips(2200));
@@ -114,14 +111,15 @@ FormGra::FormGra(QString athleteKey, QWidget* parent)
         grid->addWidget(boxes[i], 0, i);
         grid->addWidget(captions[i], 1, i);
     }
-    grid->addWidget(CmdBusLug, 2, 0);
+    grid->addWidget(CmdBusLug, 2, 0, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(List_lug, 3, 0);
     grid->addWidget(label("Label_0", "Filtrar por"), 4, 0);
     grid->setColumnStretch(6, 1);
 
     auto* lower = new QHBoxLayout;
-    lower->addWidget(Graficos, 4);
-    lower->addWidget(Tabla, 3);
+    // The chart takes two thirds: its legend names every athlete beside the points.
+    lower->addWidget(Graficos, 2);
+    lower->addWidget(Tabla, 1);
 
     auto* bar = new QMenuBar(this);
     CmdGen = platform::addNamedAction(bar, "CmdGen", QStringLiteral("Generar"));
@@ -259,6 +257,8 @@ void FormGra::Rut_Gen_Gra()
         request.firstYear = Inicio->text().toInt();
         request.athleteKey = m_athleteKey;
         request.place = m_place;
+        m_eventType = rankingTypes()[*type].type;
+        m_event = request.event;
         const platform::SqlCondition statement = rankingStatement(request);
         Datos->setRecordSource(statement.sql, statement.params);
     }
@@ -276,15 +276,18 @@ void FormGra::fillChart()
     const platform::Recordset& rs = Datos->recordset();
     const bool marathon = rs.fieldIndex(u"Nombre") < 0;
     const int markField = rs.fieldIndex(u"MejorMarcaAnual");
+    const int eventField = rs.fieldIndex(u"ExprPrueba");
     std::vector<RankingRow> rows;
     for (int r = 0; r < rs.RecordCount(); ++r)
-        rows.push_back(
-            {rs.valueAt(r, 0), marathon ? QVariant() : rs.valueAt(r, 1), rs.valueAt(r, markField)});
+        rows.push_back({rs.valueAt(r, 0), marathon ? QVariant() : rs.valueAt(r, 1),
+                        rs.valueAt(r, markField),
+                        eventField < 0 ? QVariant() : rs.valueAt(r, eventField)});
     if (rows.empty()) {
         Graficos->hide();
         Tabla->hide();
     } else {
-        m_points = chartPoints(rows, marathon);
+        m_points = chartPoints(rows, marathon, m_event);
+        m_unit = chartUnit(m_eventType, m_event, m_points);
         drawChart();
         Graficos->show();
         Tabla->show();
@@ -303,7 +306,7 @@ void FormGra::fillChart()
 void FormGra::drawChart()
 {
     QChart* old = Graficos->chart();
-    Graficos->setChart(rankingChart(m_points, chartKindOfValue(m_chartType)));
+    Graficos->setChart(rankingChart(m_points, chartKindOfValue(m_chartType), m_unit));
     delete old;
 }
 
@@ -329,13 +332,33 @@ void FormGra::sortByColumn(int column)
     rs.setSort(name + QStringLiteral(" ASC"), orders);
 }
 
+QStringList FormGra::printedHeading() const
+{
+    // Each filter as its label names it and as its box shows it.
+    const auto caption = [this](const char* label) {
+        const auto* l = findChild<QLabel*>(QString::fromLatin1(label));
+        return l ? l->text() : QString();
+    };
+    QStringList filters{caption("Label1_0") + QStringLiteral(": ") + Tip_Pru->currentText(),
+                        caption("Label1_6") + QStringLiteral(": ") + List_pru->currentText(),
+                        caption("Label1_5") + QStringLiteral(": ") + list_sex->currentText()};
+    if (!List_Crono->isHidden())
+        filters << Cronol->text() + QStringLiteral(": ") + List_Crono->currentText();
+    filters << caption("laad") + QStringLiteral(": ") + Inicio->text()
+            << caption("Label_0") + QStringLiteral(": ") + List_lug->currentText()
+            << caption("Mar") + QStringLiteral(": ") + TxtMar->text();
+    return {windowTitle(), filters.join(QStringLiteral("    "))};
+}
+
 void FormGra::CdImp_Click()
 {
     if (!Graficos->isVisible()) {
         shell::notice(QStringLiteral("No hay ningún gráfico para imprimir."));
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
+    // At the screen's resolution the chart is laid out for the sheet as for a window, its
+    // letters at their sizes in points; what it draws stays lines and text.
+    QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!platform::seams::printerDialog().choosePrinter(printer, this))
         return;
@@ -346,7 +369,29 @@ void FormGra::CdImp_Click()
         shell::notice(QStringLiteral("No se pudo imprimir el gráfico."));
         return;
     }
-    Graficos->render(&painter, painter.viewport());
+    const QRectF page(QPointF(0, 0), QSizeF(painter.viewport().size()));
+    // What the page shows, in the window's own words, above the chart drawn for the sheet.
+    const QStringList heading = printedHeading();
+    QFont title = font();
+    title.setPointSizeF(14);
+    title.setBold(true);
+    QFont filters = font();
+    filters.setPointSizeF(10);
+    painter.setFont(title);
+    QRectF used;
+    painter.drawText(page, Qt::AlignLeft | Qt::TextWordWrap, heading.value(0), &used);
+    QRectF rest = page.adjusted(0, used.height() + 4, 0, 0);
+    painter.setFont(filters);
+    painter.drawText(rest, Qt::AlignLeft | Qt::TextWordWrap, heading.value(1), &used);
+    rest.setTop(used.bottom() + 12);
+
+    QGraphicsScene scene;
+    QChart* chart = rankingChart(m_points, chartKindOfValue(m_chartType), m_unit);
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), rest.size()));
+    // The chart lays out its axes and legend when its events are handled.
+    QCoreApplication::sendPostedEvents();
+    scene.render(&painter, rest, QRectF(QPointF(0, 0), rest.size()));
     painter.end();
 }
 

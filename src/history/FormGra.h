@@ -4,6 +4,7 @@
 #include "history/RankingChart.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QAction;
 class QChartView;
@@ -42,13 +43,18 @@ public:
     // The value of the chart's kind (the menus' values; bars at first).
     int chartType() const { return m_chartType; }
     const std::vector<ChartPoint>& points() const { return m_points; }
+    ChartUnit unit() const { return m_unit; }
     PlaceFilter placeFilter() const { return m_place; }
 
     void Rut_Gen_Gra();            // builds and runs the ranking
     void Tip_Pru_Click();          // a type chosen: its events, then the ranking
     void setChartType(int value);  // a menu of "Tipo de Gráfico.."
     void sortByColumn(int column); // a header click
-    void CdImp_Click();            // "Imprimir"
+    void CdImp_Click();            // "Imprimir": the heading below, then the chart
+    // What the printed page says it shows, in the window's words: the window's caption, then
+    // each filter's label and value (type, event, sex, timing when shown, first year, place,
+    // rows).
+    QStringList printedHeading() const;
 
 private:
     void buildMenus();
@@ -61,6 +67,8 @@ private:
     int m_typeIndex = 0;
     PlaceFilter m_place;
     std::vector<ChartPoint> m_points;
+    ChartUnit m_unit = ChartUnit::Seconds;
+    QString m_event, m_eventType; // of the ranking the points show
     platform::RecordsetModel* m_model = nullptr;
     QList<QLabel*> m_labels;
 };

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+class QPushButton;
+class QWidget;
+
 namespace history {
 
 // The place filter list of the credentials window and of the rankings chart (Rut_Car_Lug):
@@ -11,5 +14,9 @@ namespace history {
 // `error` receives the reason when a team table cannot be read (the two fixed items still
 // close the list).
 QStringList placeList(QString* error = nullptr);
+
+// The place search over the place list of the credentials and rankings-chart windows: a
+// thin dark-red bar ("Buscar en Lista"), "CmdBusLug".
+QPushButton* placeSearchBar(QWidget* parent);
 
 } // namespace history

@@ -9,7 +9,8 @@
 namespace history {
 
 // One point of the rankings chart: the athlete's (relay team's) name and the best mark as
-// a number (times in seconds, distances and heights in metres, points).
+// the number it stands for (times in seconds, distances and heights in metres, an hour
+// race's distance in kilometres, points).
 struct ChartPoint {
     QString label;
     std::optional<double> value; // none for a mark that reads as no number
@@ -17,12 +18,28 @@ struct ChartPoint {
 };
 
 // The points of a ranking, in its order, best first: the name, "-" when it is Null, and
-// the mark of each row. `marathon`: the marathon's ranking has no name; its points are
-// labelled with the year.
+// the mark of each row, read as its event reads its marks (a marathon's "2.15.30" is
+// 2 h 15 min 30 s, 8130 s). `event`: the row's own event (the marathon's years come from
+// several), Null for `eventName`, the event of the ranking. `marathon`: the marathon's
+// ranking has no name; its points are labelled with the year.
 struct RankingRow {
-    QVariant year, name, mark;
+    QVariant year, name, mark, event;
 };
-std::vector<ChartPoint> chartPoints(const std::vector<RankingRow>& rows, bool marathon);
+std::vector<ChartPoint> chartPoints(const std::vector<RankingRow>& rows, bool marathon,
+                                    const QString& eventName);
+
+// The unit the chart's value axis reads in: points for combined events, metres for jumps
+// and throws, kilometres for the hour races; times in seconds, written as a stopwatch
+// shows them from a minute on (m:ss) and from an hour on (h:mm:ss), by the longest time
+// plotted. `eventType` as EventTypeNames.h names it, `eventName` the Spanish catalogue name.
+enum class ChartUnit { Seconds, MinutesSeconds, HoursMinutesSeconds, Metres, Kilometres, Points };
+ChartUnit chartUnit(const QString& eventType, const QString& eventName,
+                    const std::vector<ChartPoint>& points);
+// The axis title of a unit in the interface's language ("Segundos", "Tiempo (h:mm:ss)").
+QString unitTitle(ChartUnit unit);
+// A whole number of seconds as a time axis writes it: "1:52" in minutes and seconds,
+// "2:15:30" in hours, minutes and seconds; other units write the number.
+QString clockText(double seconds, ChartUnit unit);
 
 // The twelve kinds of the "Tipo de Gráfico.." menu. The value is the one the menus have
 // always given each kind; the three-dimensional kinds are drawn flat.

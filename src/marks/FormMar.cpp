@@ -2,6 +2,7 @@
 #include "marks/FormMar.h"
 
 #include "athletes/Register.h"
+#include "entries/CellKeys.h"
 #include "entries/EventTypes.h"
 #include "marks/MarksBrowser.h"
 #include "marks/MarksState.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypingLimit.h"
 #include "platform/ui/WindowTeardown.h"
+#include "results/EntryFormat.h"
 #include "results/FormRes.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
@@ -288,7 +290,10 @@ void FormMar::wire()
             [this](int column) { headerClicked(column); });
 
     // Key rules of the boxes; the lists are chosen from, never typed into.
-    shell::installKeyFilter(TxtMar, shell::Entrada_Marca);
+    // The mark follows its event's own format, as the results grid's mark cells do.
+    entries::installCellKeys(TxtMar, [this](const QString& text, int cursor, QChar key) {
+        return entries::markKey(text, cursor, key, markFormat());
+    });
     shell::installKeyFilter(TxtVien, shell::Entrada_Marca);
     shell::installKeyFilter(TxtDis, shell::Entrada_Numerica);
     for (QComboBox* list : {List_Crono, List_Aux}) {
@@ -362,6 +367,11 @@ QString FormMar::timingKey() const
 {
     const int i = List_Crono->currentIndex();
     return i >= 0 && i < manual::timingKeys().size() ? manual::timingKeys()[i] : QString();
+}
+
+QString FormMar::markFormat() const
+{
+    return results::entryFormat(eventName(), timingKey()).value_or(QString());
 }
 
 // ---- States ----

@@ -60,6 +60,8 @@ public:
     const std::array<QString, 4>& members() const { return m_members; }
     // The Spanish timing key the timing list shows ("Electronico", "Manual"), or empty.
     QString timingKey() const;
+    // The entry format of the event under that timing, which the mark box follows.
+    QString markFormat() const;
 
     QTabWidget* Ficha = nullptr;
     QLineEdit *TxtClav = nullptr, *TxtNom = nullptr, *TxtClub = nullptr, *TxtAso = nullptr,
@@ -94,6 +96,7 @@ private:
     void setNavigation(const manual::Navigation& menus);
     void showBoxes(const manual::Boxes& boxes);
     void copyResultsRow();
+    void showMarkOf(const QString& tournamentKey);
     bool boxLeft(QLineEdit* box);
     void headerClicked(int column);
     QList<QVariant> currentRow() const;

@@ -2,7 +2,6 @@
 // the grid's columns, the moves, the search and the rules of the boxes.
 #include "marks/FormMar.h"
 
-#include "entries/GridCellInput.h"
 #include "marks/MarksBrowser.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
@@ -152,6 +151,22 @@ void FormMar::Rut_Tam_Col()
     }
 }
 
+void FormMar::showMarkOf(const QString& tournamentKey)
+{
+    // Column 10 is the entry's tournament, the hand-entered mark's own number.
+    platform::Recordset& rs = Datos->recordset();
+    const int count = rs.isOpen() ? rs.RecordCount() : 0;
+    for (int row = 0; row < count; ++row) {
+        if (rs.valueAt(row, 10).toString() != tournamentKey)
+            continue;
+        rs.setAbsolutePosition(row + 1);
+        setNavigation(manual::menusAt(row, count));
+        Movi_Reg();
+        Rut_Ver_Dat();
+        return;
+    }
+}
+
 // ---- Moves, search, header ----
 
 void FormMar::navigate(manual::Move how)
@@ -230,16 +245,6 @@ bool FormMar::eventFilter(QObject* watched, QEvent* event)
                 buscar();
         } else if (box == TxtFec) {
             return shell::typeIntoDateBox(box, *key);
-        } else if (box == TxtMar && shell::typesCharacter(*key) && key->text().at(0).isDigit() &&
-                   !box->hasSelectedText() && box->cursorPosition() == box->text().size()) {
-            // The point comes by itself where the browser's first mark has one.
-            const platform::Recordset& shown = m_browser.Datos->recordset();
-            QList<QVariant> firstColumn;
-            for (int row = 0; shown.isOpen() && row < shown.RecordCount(); ++row)
-                firstColumn << shown.valueAt(row, 0);
-            const QString pattern = manual::markPattern(firstColumn);
-            if (!pattern.isEmpty() && entries::pointDue(box->text(), pattern))
-                box->insert(QStringLiteral("."));
         }
         break;
     }
@@ -281,10 +286,19 @@ bool FormMar::boxLeft(QLineEdit* box)
         failure = manual::checkMark(box->text());
     else if (box == TxtVien)
         failure = manual::checkWind(box->text());
-    if (!failure)
-        return true;
-    shell::notice(*failure);
-    return false;
+    if (failure) {
+        shell::notice(*failure);
+        return false;
+    }
+    // A mark that does not fit the event is refused here already, not only at "Guardar".
+    const QString format = markFormat();
+    if (box == TxtMar && !box->text().isEmpty() &&
+        !manual::fitsFormat(box->text(), eventName(), format)) {
+        shell::noticeFilled(QStringLiteral("La marca %1 no corresponde al formato %2"),
+                            {box->text(), format});
+        return false;
+    }
+    return true;
 }
 
 } // namespace marks

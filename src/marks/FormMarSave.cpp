@@ -69,8 +69,8 @@ void FormMar::guardar()
     mark.height = m_browser.List_Aux->currentText();
     mark.members = m_members;
 
-    if (const auto failure = manual::firstFailedCheck(mark, !TxtVien->isHidden())) {
-        shell::notice(failure->notice);
+    if (const auto failure = manual::firstFailedCheck(mark, !TxtVien->isHidden(), markFormat())) {
+        shell::noticeFilled(failure->notice, failure->values);
         QWidget* const focus[] = {CmdAtl, CmdLug, TxtFec, TxtMar, TxtVien};
         Ficha->setCurrentIndex(0);
         // The box left for it is not checked on the way: the save has said what is missing.
@@ -79,9 +79,9 @@ void FormMar::guardar()
         m_checkingBox = false;
         return;
     }
+    const manual::StoredKeys stored = manual::storedKeys(mark.eventType, currentRow());
     const manual::StoreResult result =
-        m_auxMod == 0 ? manual::addMark(mark)
-                      : manual::modifyMark(mark, manual::storedKeys(mark.eventType, currentRow()));
+        m_auxMod == 0 ? manual::addMark(mark) : manual::modifyMark(mark, stored);
     if (result.status != manual::StoreResult::Status::Done) {
         reportFailure(result, QStringLiteral("No se pudo guardar la marca"));
         return;
@@ -89,6 +89,8 @@ void FormMar::guardar()
     Rut_Bot_Agr_Mod(State::Browsing);
     Rut_Car_Mar();
     Rut_Tam_Col();
+    // The boxes go on showing what was saved, read back from the list.
+    showMarkOf(m_auxMod == 0 ? result.tournamentKey : stored.tournamentKey);
     recargar();
     shell::notice(QString::fromUtf8("Se han guardado con éxito"));
 }

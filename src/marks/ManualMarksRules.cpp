@@ -255,6 +255,13 @@ Moved move(Move how, int row, int count, Navigation menus)
     return {row, menus};
 }
 
+Navigation menusAt(int row, int count)
+{
+    const bool before = row > 0 && row < count;
+    const bool after = row >= 0 && row + 1 < count;
+    return {before, before, after, after};
+}
+
 Enabling enablingOf(State state, bool listHasMarks, bool relay)
 {
     Enabling e;
@@ -354,12 +361,9 @@ std::optional<QString> checkMark(const QString& text)
     return std::nullopt;
 }
 
-QString markPattern(const QList<QVariant>& browserFirstColumn)
+bool fitsFormat(const QString& mark, const QString& eventName, const QString& format)
 {
-    for (const QVariant& v : browserFirstColumn)
-        if (!v.isNull())
-            return v.toString();
-    return {};
+    return platform::eventMarkValue(mark, eventName, format).value.has_value();
 }
 
 } // namespace marks::manual

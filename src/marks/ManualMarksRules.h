@@ -97,6 +97,9 @@ struct Moved {
 // Where a move from `row` in a list of `count` rows lands, and the menus its look-ahead
 // leaves enabled (`menus` as they were before the move).
 Moved move(Move how, int row, int count, Navigation menus);
+// The menus of a row shown without a move (the mark just saved): a move towards either
+// end is offered when there is a row that way.
+Navigation menusAt(int row, int count);
 
 // ---- States ----
 
@@ -136,7 +139,10 @@ std::optional<std::array<int, 6>> resultsRowColumns(const QString& eventType);
 
 std::optional<QString> checkWind(const QString& text);
 std::optional<QString> checkMark(const QString& text);
-// The typing pattern of the mark box: the first non-empty mark of the browser's list.
-QString markPattern(const QList<QVariant>& browserFirstColumn);
+// Whether a mark has a value as its event (`eventName`, the Spanish catalogue name) reads
+// its marks under its entry format `format` ("99.99", "9.99.99"; empty: no bound), so that
+// rankings can place it: "1.0.55" in a 100 m, "1.75.00" in an 800 m, "15.75" in a 5 km road
+// race, "10.5.", "0" or "DNF" have none.
+bool fitsFormat(const QString& mark, const QString& eventName, const QString& format);
 
 } // namespace marks::manual

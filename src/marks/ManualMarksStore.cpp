@@ -268,7 +268,8 @@ bool isBlank(const QString& text)
     return text < QString(30, u' ');
 }
 
-std::optional<CheckFailure> firstFailedCheck(const ManualMark& m, bool windShown)
+std::optional<CheckFailure> firstFailedCheck(const ManualMark& m, bool windShown,
+                                             const QString& markFormat)
 {
     if (isBlank(m.name))
         return CheckFailure{QStringLiteral("Debe Completar el Atleta"), CheckedBox::Athlete};
@@ -278,6 +279,10 @@ std::optional<CheckFailure> firstFailedCheck(const ManualMark& m, bool windShown
         return CheckFailure{QStringLiteral("Debe Completar la Fecha"), CheckedBox::Date};
     if (m.mark.contains(u'_') || isBlank(m.mark))
         return CheckFailure{QStringLiteral("Debe Completar la Marca"), CheckedBox::Mark};
+    if (!fitsFormat(m.mark, m.event, markFormat))
+        return CheckFailure{QStringLiteral("La marca %1 no corresponde al formato %2"),
+                            CheckedBox::Mark,
+                            {m.mark, markFormat}};
     if (windShown && isBlank(m.wind))
         return CheckFailure{QStringLiteral("Debe Completar el Viento"), CheckedBox::Wind};
     return std::nullopt;

@@ -5,6 +5,7 @@
 // row, all under that number. Adding, modifying and removing each run in one transaction.
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <array>
 #include <optional>
@@ -31,12 +32,16 @@ struct StoredKeys {
 StoredKeys storedKeys(const QString& eventType, const QVariantList& row);
 
 // The checks of "Guardar", in order; the first failure with the box that gets the focus.
+// `markFormat` is the event's entry format under the timing chosen (EntryFormat.h): a mark
+// that does not fit it would be stored without a value and never ranked.
 enum class CheckedBox { Athlete, Place, Date, Mark, Wind };
 struct CheckFailure {
-    QString notice; // Spanish
+    QString notice; // Spanish key, %1, %2 ... for `values`
     CheckedBox focus;
+    QStringList values; // put into the translated notice
 };
-std::optional<CheckFailure> firstFailedCheck(const ManualMark& mark, bool windShown);
+std::optional<CheckFailure> firstFailedCheck(const ManualMark& mark, bool windShown,
+                                             const QString& markFormat);
 // A box counts as blank when its text sorts before 30 spaces.
 bool isBlank(const QString& text);
 

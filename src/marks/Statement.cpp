@@ -150,12 +150,15 @@ void marksStatement(Statement& s, const Selection& selection, const SqlCondition
     s.params << rows;
 }
 
-// The best mark of each athlete (each team name for relays): the row of the lowest order,
-// whose other columns come with it (one min() in the grouping); then the athletes in the
-// order of their best rows, the earlier date first among equal marks.
+// The best mark of each athlete (each team name for relays): the group's best row, among
+// equal marks the one of the earlier date, then the earlier entry (best_entry gives its
+// rowid); its columns are read back by that rowid. Then the athletes in the order of their
+// best rows, the same way. Each mark is read once: best_entry passes over marks without a
+// value, and an athlete with none has no best row to join.
 void rankingStatement(Statement& s, const SqlCondition& order, int rows)
 {
     const Family family = s.family;
+    const entries::TypeTables tables = entries::tablesOfType(s.eventType);
     const QString best = s.direction == platform::MarkDirection::HigherIsBetter
                              ? QStringLiteral("MarcaMax")
                              : QStringLiteral("MarcaMin");
@@ -166,14 +169,33 @@ void rankingStatement(Statement& s, const SqlCondition& order, int rows)
     const QString shown = relays
                               ? QStringLiteral("%1, Nombre").arg(best)
                               : QStringLiteral("%1, Nombre, Dia, Mes, \"Año\", id_Atl").arg(best);
-    s.sql = QStringLiteral("SELECT %1 FROM (SELECT PTA.marca AS %2, %3, min(%4) AS ExprOrden, "
-                           "DateKey(%5) AS ExprFecha, PTA.rowid AS ExprFila ")
-                .arg(shown, best, who, order.sql, dateColumn(family)) +
-            s.where.sql + QStringLiteral(" AND ") + order.sql +
-            QStringLiteral(" IS NOT NULL GROUP BY %1) ORDER BY ExprOrden, ExprFecha NULLS LAST, "
-                           "ExprFila LIMIT ?")
-                .arg(relays ? QStringLiteral("PTA.Nombre") : QStringLiteral("PTA.id_atl"));
-    s.params = order.params + s.where.params + order.params;
+    // The rows the best rows are read back from: the entry, its athlete, and where its
+    // date lies (the event's row, the tournament's start for a combined event).
+    QString from = QStringLiteral(" CROSS JOIN %1 PTA").arg(tables.entries);
+    QString joined;
+    if (family != Family::Combined) {
+        from += QStringLiteral(" CROSS JOIN %1 P").arg(tables.events);
+        joined += QStringLiteral(" AND P.id_pru = PTA.id_pru");
+    }
+    if (!relays) {
+        from += QStringLiteral(" CROSS JOIN atleta A");
+        joined += QStringLiteral(" AND A.id_atl = PTA.id_atl");
+    }
+    if (family == Family::Combined) {
+        from += QStringLiteral(" CROSS JOIN torneo T");
+        joined += QStringLiteral(" AND T.id_tor = PTA.id_tor");
+    }
+    const QString date = dateColumn(family);
+    s.sql = QStringLiteral("SELECT %1 FROM (SELECT PTA.marca AS %2, %3, %4 AS ExprOrden, "
+                           "DateKey(%5) AS ExprFecha, PTA.rowid AS ExprFila FROM (SELECT "
+                           "best_entry(%4, %5, PTA.rowid) AS ExprMejor ")
+                .arg(shown, best, who, order.sql, date) +
+            s.where.sql +
+            QStringLiteral(" GROUP BY %1) B%2 WHERE PTA.rowid = B.ExprMejor%3) "
+                           "ORDER BY ExprOrden, ExprFecha NULLS LAST, ExprFila LIMIT ?")
+                .arg(relays ? QStringLiteral("PTA.Nombre") : QStringLiteral("PTA.id_atl"), from,
+                     joined);
+    s.params = order.params + order.params + s.where.params;
     s.params << rows;
 }
 

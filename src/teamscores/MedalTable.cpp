@@ -53,17 +53,23 @@ Sheet MedalTable::sheet(const QString& tournamentName, Sheet start) const
     });
 
     Sheet sheet = std::move(start);
-    m_finals.writeFrame(sheet, QStringLiteral("Medallero General"),
-                        QStringLiteral("MEDALLERO DEL ") + tournamentName.toUpper(), order);
     const qint32 after = m_finals.afterFinals();
     const std::array<qint32, 3> totalColumns{after + 2, after + 4, after + 6};
     const qint32 generalColumn = after + 8;
+    const CountColumns counts = countColumns(after);
+    std::vector<qint32> own{totalColumns.begin(), totalColumns.end()};
+    own.push_back(generalColumn);
+    for (qint32 kind = 0; kind < 3; ++kind) {
+        own.push_back(counts.men + kind);
+        own.push_back(counts.women + kind);
+    }
+    m_finals.writeFrame(sheet, QStringLiteral("Medallero General"),
+                        QStringLiteral("MEDALLERO DEL ") + tournamentName.toUpper(), order, own);
     writeTotalHeading(sheet, totalColumns[0], QStringLiteral("TOTAL ORO"));
     writeTotalHeading(sheet, totalColumns[1], QStringLiteral("TOTAL PLATA"));
     writeTotalHeading(sheet, totalColumns[2], QStringLiteral("TOTAL BRONCE"));
     writeTotalHeading(sheet, generalColumn, QStringLiteral("TOTAL GENERAL"), false);
 
-    const CountColumns counts = countColumns(after);
     qint32 row = 2;
     for (const int t : order) {
         const TeamMedals& medals = m_medals[t];

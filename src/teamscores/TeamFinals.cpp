@@ -32,7 +32,7 @@ QHash<QString, int> tieCounts(const std::vector<FinalRow>& rows)
 
 int TeamFinals::addFinal(const photofinish::HeatOfEvent& final)
 {
-    m_finals.push_back({finalHeading(final), final.sex});
+    m_finals.push_back({finalHeading(final), final.sex, final.category});
     return static_cast<int>(m_finals.size()) - 1;
 }
 
@@ -53,12 +53,27 @@ int TeamFinals::team(const FinalRow& row, bool credits)
 }
 
 void TeamFinals::writeFrame(platform::workbook::Sheet& sheet, const QString& sheetName,
-                            const QString& title, const std::vector<int>& rowOrder) const
+                            const QString& title, const std::vector<int>& rowOrder,
+                            const std::vector<qint32>& ownColumns) const
 {
     sheet.name = sheetName;
     sheet.setText(1, 1, title);
-    for (int i = 0; i < static_cast<int>(m_finals.size()); ++i)
-        sheet.setText(1, finalColumn(i), m_finals[i].heading);
+    QHash<QString, int> sameHeading;
+    for (const Column& final : m_finals)
+        ++sameHeading[final.heading];
+    for (int i = 0; i < static_cast<int>(m_finals.size()); ++i) {
+        const Column& final = m_finals[i];
+        sheet.setText(1, finalColumn(i),
+                      sameHeading.value(final.heading) > 1 ? final.category + u'-' + final.heading
+                                                           : final.heading);
+    }
+    const qint32 lastRow = 1 + static_cast<qint32>(rowOrder.size());
+    for (qint32 row = 2; row <= lastRow; ++row) {
+        for (int i = 0; i < static_cast<int>(m_finals.size()); ++i)
+            sheet.clear(row, finalColumn(i));
+        for (const qint32 column : ownColumns)
+            sheet.clear(row, column);
+    }
     qint32 row = 2;
     for (const int team : rowOrder)
         sheet.setText(row++, 1, m_teams[team]);

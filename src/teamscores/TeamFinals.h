@@ -39,6 +39,7 @@ public:
     struct Column {
         QString heading;
         QString sex;
+        QString category;
     };
 
     // Adds a final; its index, 0 for column B. Its heading is finalHeading(final).
@@ -58,8 +59,14 @@ public:
 
     // Writes the sheet's name, the title in A1, the finals' headings in row 1 and the team
     // codes in column A in the order `rowOrder` gives (team indexes, the first in row 2).
+    // Two finals whose headings are equal (one event in two categories) both name their
+    // category before it ("U18-M-100 Electronico Final_A"); the others keep finalHeading.
+    // The team rows are emptied first under the finals' columns and `ownColumns` (totals,
+    // counts): what a template holds there would stand beside the program's values, and
+    // a total's formula would count it.
     void writeFrame(platform::workbook::Sheet& sheet, const QString& sheetName,
-                    const QString& title, const std::vector<int>& rowOrder) const;
+                    const QString& title, const std::vector<int>& rowOrder,
+                    const std::vector<qint32>& ownColumns) const;
 
 private:
     std::vector<Column> m_finals;

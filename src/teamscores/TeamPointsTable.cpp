@@ -87,10 +87,11 @@ Sheet TeamPointsTable::sheet(const QString& tournamentName, Sheet start) const
     });
 
     Sheet sheet = std::move(start);
-    m_finals.writeFrame(sheet, QStringLiteral("Puntaje General"),
-                        QStringLiteral("PUNTAJE DEL ") + tournamentName.toUpper(), order);
     const qint32 after = m_finals.afterFinals();
     const qint32 totalColumn = after + 2, menColumn = after + 4, womenColumn = after + 6;
+    m_finals.writeFrame(sheet, QStringLiteral("Puntaje General"),
+                        QStringLiteral("PUNTAJE DEL ") + tournamentName.toUpper(), order,
+                        {totalColumn, menColumn, womenColumn});
     writeTotalHeading(sheet, totalColumn, QStringLiteral("TOTALES"));
     writeTotalHeading(sheet, menColumn, QStringLiteral("MASCULINOS"));
     writeTotalHeading(sheet, womenColumn, QStringLiteral("FEMENINOS"));

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
 
 namespace teamscores {
 namespace {
@@ -59,6 +60,33 @@ QString chooseTarget(QWidget* parent)
     return path;
 }
 
+PointsScale scaleOf(const tournaments::Tournament& t, const sheets::TournamentLevels& levels)
+{
+    return pointsScale({levels.team, levels.level, t.nombre, t.pais});
+}
+
+// Why a workbook of `kind` will credit nothing, whatever the results: a road-race
+// tournament places its runners "001", "002" ..., which neither score nor win medals; a
+// tournament no rule of the points scale applies to scores nothing. Empty when it may.
+QString whyNothingCounts(TeamWorkbookKind kind, const tournaments::Tournament& t,
+                         const sheets::TournamentLevels& levels)
+{
+    const bool points = kind == TeamWorkbookKind::Points;
+    if (t.otr)
+        return points ? QStringLiteral("En un torneo de calle los puestos se escriben con tres "
+                                       "cifras (001 y siguientes) y no dan puntos a los "
+                                       "equipos: el libro saldrá sin puntos.")
+                      : QStringLiteral("En un torneo de calle los puestos se escriben con tres "
+                                       "cifras (001 y siguientes) y no dan medallas a los "
+                                       "equipos: el libro saldrá sin medallas.");
+    const PointsScale scale = scaleOf(t, levels);
+    if (points && std::all_of(scale.begin(), scale.end(), [](int p) { return p == 0; }))
+        return QStringLiteral("Ninguna escala de puntos corresponde a este torneo por su tipo "
+                              "de equipo y su nivel ni por su nombre o su país: el libro saldrá "
+                              "sin puntos.");
+    return {};
+}
+
 } // namespace
 
 std::optional<TeamWorkbook> teamWorkbook(TeamWorkbookKind kind, const tournaments::Tournament& t,
@@ -73,8 +101,7 @@ std::optional<TeamWorkbook> teamWorkbook(TeamWorkbookKind kind, const tournament
     if (kind == TeamWorkbookKind::Medals)
         return scoredWorkbook(MedalTable(), t, teams->codeColumn,
                               platform::files::kMedalTableTemplate, error);
-    const PointsScale scale = pointsScale({levels.team, levels.level, t.nombre, t.pais});
-    return scoredWorkbook(TeamPointsTable(scale, levels.team), t, teams->codeColumn,
+    return scoredWorkbook(TeamPointsTable(scaleOf(t, levels), levels.team), t, teams->codeColumn,
                           platform::files::kTeamPointsTemplate, error);
 }
 
@@ -85,6 +112,9 @@ void createTeamWorkbook(TeamWorkbookKind kind, const tournaments::Tournament& t,
         shell::notice(kNoTeamLevel);
         return;
     }
+    // Said before the file is chosen: the secretary may still want the teams' frame.
+    if (const QString why = whyNothingCounts(kind, t, levels); !why.isEmpty())
+        shell::notice(why);
     const QString path = chooseTarget(parent);
     if (path.isEmpty()) {
         shell::notice(QStringLiteral("No Ha Seleccionado un Archivo"));

@@ -30,10 +30,11 @@ struct TeamWorkbook {
 std::optional<TeamWorkbook> teamWorkbook(TeamWorkbookKind kind, const tournaments::Tournament& t,
                                          const sheets::TournamentLevels& levels, QString* error);
 
-// The command: asks where to save the workbook (.xlsx; cancelling gives "No Ha Seleccionado
-// un Archivo"), computes it, writes it there and opens it in the desktop's spreadsheet
-// program. A failure shows "Fallo:" and its reason and leaves no file; results credited to
-// no team are counted in one notice.
+// The command: says first when nothing can score (a road-race tournament, whose places have
+// three digits; a points workbook of a tournament no rule of the scale applies to), asks
+// where to save the workbook (.xlsx; cancelling gives "No Ha Seleccionado un Archivo"), computes
+// it, writes it there and opens it in the desktop's spreadsheet program. A failure shows "Fallo:"
+// and its reason and leaves no file; results credited to no team are counted in one notice.
 void createTeamWorkbook(TeamWorkbookKind kind, const tournaments::Tournament& t,
                         QWidget* parent = nullptr);
 

@@ -126,6 +126,25 @@ TEST_F(PhotoStore, PicturesAreReadByTheirContent)
     text.close();
     EXPECT_TRUE(readPhoto(text.fileName(), &error).isNull());
     EXPECT_NE(error, 0);
+    EXPECT_TRUE(readPhotoWithin(text.fileName(), QSize(10, 10), &error).isNull());
+    EXPECT_NE(error, 0);
+}
+
+// Read within a size: a larger photo comes down to it, proportions kept, whatever its
+// format; a smaller one stays as it is.
+TEST_F(PhotoStore, APhotoIsReadWithinASize)
+{
+    QImage photo(800, 400, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    for (const char* format : {"JPEG", "PNG", "BMP"})
+        ASSERT_TRUE(photo.save(photoPath(QStringLiteral("grande.%1").arg(format)), format));
+    for (const char* format : {"JPEG", "PNG", "BMP"})
+        EXPECT_EQ(
+            readPhotoWithin(photoPath(QStringLiteral("grande.%1").arg(format)), QSize(200, 200))
+                .size(),
+            QSize(200, 100))
+            << format;
+    EXPECT_EQ(readPhotoWithin(photoPath("grande.PNG"), QSize(1000, 1000)).size(), QSize(800, 400));
 }
 
 } // namespace

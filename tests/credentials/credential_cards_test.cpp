@@ -1,5 +1,10 @@
 // What a credential card prints, and the page of six cards as the engine lays it out.
+#include "../platform/report/PdfText.h"
 #include "CredentialsFixture.h"
+#include "platform/report/Fonts.h"
+#include "platform/report/Painter.h"
+
+#include <QTemporaryDir>
 
 using namespace credentials;
 using namespace credentials_test;
@@ -106,11 +111,13 @@ TEST_F(CredentialCards, APageSetsSixCardsInTwoColumnsAndHidesTheEmptyOnes)
     EXPECT_EQ(shownTexts(page, "Sis"), QStringList(4, "Sistema"));
     for (const char* item : {"Nom", "Imagen", "Text", "img", "Tit", "Sis"})
         EXPECT_TRUE(cardItems(page, item)[4]->hidden && cardItems(page, item)[5]->hidden) << item;
-    // Every data line is on the card, broken where the box is too narrow, as a label does.
+    // Every data line is on the card, each on a line of its own.
     const DrawItem* text = cardItems(page, "Text")[0];
-    EXPECT_EQ(text->text.split(u'\n').join(u' ').simplified(),
-              QString::fromUtf8("Año: 1990 Clave: arg-1 Club: CLU Aso:ASO Fed.Prov: FPB Fed.Nac: "
-                                "ARG Pais: ARG"));
+    EXPECT_EQ(
+        text->text.split(u'\n'),
+        QString::fromUtf8("Año: 1990\nClave: arg-1\nClub: CLU Aso:ASO\nFed.Prov: FPB Fed.Nac: "
+                          "ARG\nPais: ARG")
+            .split(u'\n'));
     EXPECT_TRUE(QRectF(frames[0]->rect).contains(text->rect));
     EXPECT_EQ(cardItems(page, "img")[0]->picture, logo);
     EXPECT_EQ(cardItems(page, "Separador").size(), 1u);
@@ -132,4 +139,46 @@ TEST_F(CredentialCards, BlackAndWhiteTurnsNameKeyAndTitleBlack)
         for (const DrawItem* d : cardItems(page, "Text"))
             EXPECT_EQ(d->color, QColor(Qt::black));
     }
+}
+
+// A long name, long team codes and a long system title: each text stands whole inside its
+// box and the card's frame, in smaller letters or on a second line, on the page record and
+// on paper; a short name keeps its size.
+TEST_F(CredentialCards, LongTextsFitTheirBoxesOnTheCard)
+{
+    CardAthletes two = numbered(2);
+    two[0].nombre = "Martinez Valentina Herminia de las Mercedes";
+    two[0].federacionpro = "FEDSANTAFE";
+    two[0].federacionnac = "ARGENTINA";
+    const QString title = QString::fromUtf8(
+        "Secretaría de Competencias de la Federación Atlética del Litoral Argentino");
+    const auto record = cardPage(two, {title, QImage(), false});
+    const Page page = onlyPage(record);
+    const auto whole = [](const DrawItem* d) { return d->text.split(u'\n').join(u' '); };
+    EXPECT_EQ(whole(cardItems(page, "Nom")[0]), "MARTINEZ VALENTINA HERMINIA DE LAS MERCEDES");
+    EXPECT_LT(cardItems(page, "Nom")[0]->font.points, 9.75);
+    EXPECT_EQ(cardItems(page, "Nom")[1]->font.points, 9.75);
+    EXPECT_EQ(cardItems(page, "Nom")[1]->text, "ATLETA 2");
+    EXPECT_EQ(whole(cardItems(page, "Sis")[0]), title);
+    const QStringList lines = cardItems(page, "Text")[0]->text.split(u'\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[3], "Fed.Prov: FEDSANTAFE Fed.Nac: ARGENTINA");
+    const QRectF inside = cardItems(page, "Fondo")[0]->rect;
+    for (const char* name : {"Nom", "Text", "Tit", "Sis"}) {
+        const DrawItem* d = cardItems(page, name)[0];
+        EXPECT_TRUE(inside.contains(d->rect)) << name;
+        const QFontMetricsF& metrics = platform::report::printMetrics(d->font);
+        for (const QString& line : d->text.split(u'\n'))
+            EXPECT_LE(metrics.horizontalAdvance(line), d->rect.width() + 0.01) << name;
+    }
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tarjetas.pdf");
+    QString error;
+    ASSERT_TRUE(platform::report::writePdf(*record, pdf, &error)) << error.toStdString();
+    const QString printed = report_fixture::pdfPages(pdf).join(u' ').simplified();
+    for (const QString& text : {QString("MARTINEZ VALENTINA HERMINIA"), QString("DE LAS MERCEDES"),
+                                QString("Fed.Nac: ARGENTINA"), QString("Litoral Argentino")})
+        EXPECT_TRUE(printed.contains(text))
+            << text.toStdString() << " in " << printed.toStdString();
 }

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +49,9 @@ TEST_F(FormCreTest, TheMainMenuOpensAnEmptyListToSearchByNameOrPlace)
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.focusWidget(), w.TxtNom);
+        // The place search: a thin dark-red bar over the place list.
+        const QImage bar = w.CmdBusLug->grab().toImage();
+        EXPECT_EQ(bar.pixelColor(bar.rect().center()), QColor(128, 0, 0));
         QTest::keyClicks(w.TxtNom, "ez");
         QTest::keyClick(w.TxtNom, Qt::Key_Return);
         EXPECT_TRUE(w.CmdBus->hasFocus());
@@ -222,4 +227,79 @@ TEST_F(FormCreTest, ImprimirPrintsThePageInLandscapeAndCancelPrintsNothing)
     shell::menuAction("Creden")();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(shown("No se pudo imprimir"))) << messages[0].toStdString();
+}
+
+// Each photo is read once for the list, at the size its box prints at, when its card is
+// first shown: colours, page turns back to the first and printing read none again; a new
+// list starts afresh. Fourteen athletes: the six of the first page are all that is read at
+// first.
+TEST_F(FormCreTest, EachPhotoIsReadOnceForItsListAtCardSize)
+{
+    const QString folder = athletes::photoFolder() + "/";
+    QDir().mkpath(folder);
+    for (int i = 1; i <= 14; ++i) {
+        QImage photo(2 * kPhotoPixels.width(), 2 * kPhotoPixels.height(), QImage::Format_RGB32);
+        photo.fill(QColor(i * 10, 0, 0));
+        ASSERT_TRUE(photo.save(folder + QStringLiteral("foto%1.jpg").arg(i), "JPEG"));
+        athlete(QStringLiteral("ARG-%1").arg(i, 2, 10, QChar(u'0')),
+                QStringLiteral("Atleta %1").arg(i, 2, 10, QChar(u'0')),
+                QStringLiteral("foto%1.jpg").arg(i));
+    }
+    QTemporaryDir dir;
+    whenShown([&](FormCre& w) {
+        w.TxtNom->setText("Atleta");
+        w.CmdBus->click();
+        EXPECT_EQ(w.photos().reads(), 6);
+        const auto photos = cardItems(w.Tarjetas->page().pages.front(), "Imagen");
+        EXPECT_EQ(photos[0]->picture.size(), kPhotoPixels);
+        w.Neg->click();
+        w.Neg->click();
+        EXPECT_EQ(w.photos().reads(), 6);
+        w.cmdsiguiente->trigger();
+        EXPECT_EQ(w.photos().reads(), 12);
+        w.cmdsiguiente->trigger();
+        EXPECT_EQ(w.photos().reads(), 14);
+        w.cmdanterior->trigger();
+        seams.printerAnswers = {true};
+        seams.printFile = dir.filePath("credenciales.pdf");
+        w.cmdimp->trigger();
+        EXPECT_EQ(w.photos().reads(), 14);
+        EXPECT_EQ(cardItems(w.Tarjetas->page().pages.front(), "Imagen")[5]
+                      ->picture.pixelColor(0, 0)
+                      .red(),
+                  60);
+        // Another search is another list.
+        w.CmdBus->click();
+        EXPECT_EQ(w.photos().reads(), 20);
+    });
+    shell::menuAction("Creden")();
+}
+
+// Over its budget the store lets go of the photos shown longest ago, and reads one of them
+// again when its card comes back.
+TEST_F(FormCreTest, ThePhotoStoreKeepsTheLastShownWithinItsBudget)
+{
+    const QString folder = athletes::photoFolder() + "/";
+    QDir().mkpath(folder);
+    QStringList files;
+    for (int i = 1; i <= 3; ++i) {
+        QImage photo(kPhotoPixels, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        files << folder + QStringLiteral("f%1.png").arg(i);
+        ASSERT_TRUE(photo.save(files.last(), "PNG"));
+    }
+    const qint64 one = QImage(kPhotoPixels, QImage::Format_RGB32).sizeInBytes();
+    CardPhotos photos(2 * one);
+    for (const QString& file : files)
+        EXPECT_EQ(photos.photo(file).size(), kPhotoPixels);
+    EXPECT_EQ(photos.reads(), 3);
+    photos.photo(files[2]);
+    photos.photo(files[1]);
+    EXPECT_EQ(photos.reads(), 3);
+    photos.photo(files[0]); // let go for the third
+    EXPECT_EQ(photos.reads(), 4);
+    // A file that is no photo is not read again either.
+    EXPECT_TRUE(photos.photo(folder + "no_esta.jpg").isNull());
+    EXPECT_TRUE(photos.photo(folder + "no_esta.jpg").isNull());
+    EXPECT_EQ(photos.reads(), 5);
 }

@@ -5,6 +5,7 @@
 #include "history/RankingChart.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/text/EventTypeNames.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,7 +28,8 @@ QStringList rowsOf(const platform::SqlCondition& statement)
     while (q.next()) {
         QStringList cells;
         for (int c = 0; c < q.record().count(); ++c)
-            if (!q.record().fieldName(c).startsWith(QStringLiteral("ExprValor")))
+            if (!q.record().fieldName(c).startsWith(QStringLiteral("ExprValor")) &&
+                q.record().fieldName(c) != QStringLiteral("ExprPrueba"))
                 cells << q.value(c).toString();
         out << cells.join(u'|');
     }
@@ -208,16 +210,111 @@ TEST_F(AnnualRankingTest, EventListsGreatestNameFirstInTextOrder)
     EXPECT_FALSE(rankingTypeIndex("Velocidad- Medio Fondo Fondo")); // one blank: no type
 }
 
-TEST(RankingChartPoints, NamesValuesAndTheMarathonsYears)
+// A road race's typed whole seconds and its photo-finish fractions rank on one scale: the
+// fraction of 45 min 10.12 s goes before the typed 45 min 30 s, which a plain reading
+// took for 45.3 s.
+TEST_F(AnnualRankingTest, ARoadRaceRanksTypedAndPhotoFinishTimesOnOneScale)
 {
-    const std::vector<RankingRow> rows{{2024, "Alan", "9.98"},
-                                       {2023, QVariant(), "1.02.30"},
-                                       {2023, "Alan", QVariant()},
-                                       {2022, "Beto", "DNF"}};
-    EXPECT_EQ(chartPoints(rows, false),
-              (std::vector<ChartPoint>{{"Alan", 9.98}, {"-", 62.3}, {"Alan", {}}, {"Beto", {}}}));
-    EXPECT_EQ(chartPoints({{2022, QVariant(), "2.15.30"}}, true),
-              (std::vector<ChartPoint>{{"2022", 135.3}}));
+    const QString key = "T24-U20-M-Pruebas Calle 15 Km-Electronico-Final_A";
+    eventRow("prueba_de_calle", key, "Pruebas Calle 15 Km", "10/03/2024",
+             {{"crono", "Electronico"}});
+    entry("prueba_de_calle_tor_atl", key, "T24", "A", "45.30");
+    entry("prueba_de_calle_tor_atl", key, "T24", "B", "0.45.10.12");
+    entry("prueba_de_calle_tor_atl", key, "T24", "C", "46.05");
+    RankingRequest r = hundred();
+    r.typeIndex = typeOf("Prueba de Calle");
+    r.event = "Pruebas Calle 15 Km";
+    EXPECT_EQ(
+        rowsOf(rankingStatement(r)),
+        (QStringList{"2024|Beto|ARG|0.45.10.12", "2024|Alan|ARG|45.30", "2024|Ciro|ARG|46.05"}));
+}
+
+// Each point is the time, distance or score its mark stands for in its own event; the
+// marathon's years read each mark by the event it was run in.
+TEST(RankingChartPoints, NamesAndTheValueOfEachMarkInItsEvent)
+{
+    struct Case {
+        const char* event;
+        const char* mark;
+        std::optional<double> value;
+    } cases[] = {
+        {"100", "9.98", 9.98},
+        {"100", "1.02.30", {}}, // more groups than a 100 m has
+        {"100", "DNF", {}},
+        {"100", "", {}},
+        {"100", "0", {}},
+        {"800", "1.52.30", 112.3},
+        {"Marathon", "2.15.30", 8130},
+        {"Marathon", "2.15.30.4", 8130.4},
+        {"5 kms Marathon", "15.35", 935},
+        {"5 kms Marathon", "15.10.12", 910.12},
+        {"Pruebas Calle 15 Km", "45.30", 2730},
+        {"Largo", "7.45", 7.45},
+        {"Decathlon", "7234", 7234},
+        {"Marcha 1 Hora", "14.320", 14.32},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ChartPoint> points =
+            chartPoints({{2024, "Alan", c.mark}}, false, QString::fromUtf8(c.event));
+        ASSERT_EQ(points.size(), 1u);
+        EXPECT_EQ(points[0].label, "Alan");
+        ASSERT_EQ(points[0].value.has_value(), c.value.has_value()) << c.event << " " << c.mark;
+        if (c.value)
+            EXPECT_NEAR(*points[0].value, *c.value, 1e-9) << c.event << " " << c.mark;
+    }
+    EXPECT_EQ(chartPoints({{2024, QVariant(), "9.98"}, {2023, "Beto", QVariant()}}, false, "100"),
+              (std::vector<ChartPoint>{{"-", 9.98}, {"Beto", {}}}));
+    // The marathon's years: the chosen event does not read a mark of another distance.
+    EXPECT_EQ(chartPoints({{2022, QVariant(), "2.15.30", "Marathon"},
+                           {2023, QVariant(), "15.35", "5 kms Marathon"}},
+                          true, "Media Marathon"),
+              (std::vector<ChartPoint>{{"2022", 8130}, {"2023", 935}}));
+}
+
+// The value axis reads in the event's units: times by the longest plotted, as a stopwatch
+// writes them.
+TEST(RankingChartPoints, UnitsOfTheValueAxisAndTheirClockMarks)
+{
+    namespace tipo = platform::tipo;
+    const auto at = [](std::initializer_list<double> values) {
+        std::vector<ChartPoint> points;
+        for (double v : values)
+            points.push_back({"x", v});
+        points.push_back({"y", {}});
+        return points;
+    };
+    struct Case {
+        const QString& type;
+        const char* event;
+        std::vector<ChartPoint> points;
+        ChartUnit unit;
+        const char* title;
+    } cases[] = {
+        {tipo::kVelocidad, "100", at({9.98, 10.4}), ChartUnit::Seconds, "Segundos"},
+        {tipo::kVelocidad, "400", at({45.1, 59.99}), ChartUnit::Seconds, "Segundos"},
+        {tipo::kVelocidad, "800", at({105.2, 112.3}), ChartUnit::MinutesSeconds, "Tiempo (m:ss)"},
+        {tipo::kMarathon, "Marathon", at({8130, 7800}), ChartUnit::HoursMinutesSeconds,
+         "Tiempo (h:mm:ss)"},
+        {tipo::kPruebaCalle, "Pruebas Calle 15 Km", at({2730, 3600}),
+         ChartUnit::HoursMinutesSeconds, "Tiempo (h:mm:ss)"},
+        {tipo::kPosta, "Posta 4x100", at({39.9}), ChartUnit::Seconds, "Segundos"},
+        {tipo::kSalto, "Largo", at({7.45}), ChartUnit::Metres, "Metros"},
+        {tipo::kLanzamiento, "Martillo", at({70.2}), ChartUnit::Metres, "Metros"},
+        {tipo::kCombinada, "Decathlon", at({7234}), ChartUnit::Points, "Puntos"},
+        {tipo::kMarcha, "Marcha 1 Hora", at({14.32}), ChartUnit::Kilometres, "Kilómetros"},
+        {tipo::kVelocidad, "100", {}, ChartUnit::Seconds, "Segundos"},
+    };
+    for (const Case& c : cases) {
+        const ChartUnit unit = chartUnit(c.type, QString::fromUtf8(c.event), c.points);
+        EXPECT_EQ(unit, c.unit) << c.event;
+        EXPECT_EQ(unitTitle(unit), QString::fromUtf8(c.title)) << c.event;
+    }
+    EXPECT_EQ(clockText(8130, ChartUnit::HoursMinutesSeconds), "2:15:30");
+    EXPECT_EQ(clockText(3605, ChartUnit::HoursMinutesSeconds), "1:00:05");
+    EXPECT_EQ(clockText(0, ChartUnit::HoursMinutesSeconds), "0:00:00");
+    EXPECT_EQ(clockText(112, ChartUnit::MinutesSeconds), "1:52");
+    EXPECT_EQ(clockText(60, ChartUnit::MinutesSeconds), "1:00");
+    EXPECT_EQ(clockText(7.5, ChartUnit::Metres), "7.5");
 }
 
 TEST(RankingChartKinds, MenuValuesAndWhatDrawsThem)

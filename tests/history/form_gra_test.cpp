@@ -2,19 +2,25 @@
 #include "RankingFixture.h"
 #include "history/FormGra.h"
 #include "platform/db/DataControl.h"
+#include "platform/report/PdfText.h"
 #include "shell/FormBusCom.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBarSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -179,6 +185,175 @@ TEST_F(FormGraTest, PrintsTheChartOnTheChosenPrinterAndNothingWhenCancelled)
     seams.printerAnswers = {true};
     w.CdImp->trigger();
     EXPECT_GT(QFileInfo(seams.printFile).size(), 1000);
+}
+
+// Twenty athletes, long names among them, at the default twenty rows: on screen every name
+// stands whole in the chart's legend beside its number, inside the chart and clear of the
+// plot, in every kind of chart; the numbers run under the points (the pie numbers its
+// slices). The printed page names them too, under a heading that says what it shows.
+TEST_F(FormGraTest, TwentyNamesStandWholeOnScreenAndOnPaper)
+{
+    const char* const names[] = {"MARTINEZ VALENTINA HERMINIA DE LAS MERCEDES", "GOMEZ JUAN CARLOS",
+                                 "FERNANDEZ DE LA TORRE ANA MARIA", "PEREZ LUIS",
+                                 "RODRIGUEZ ALVAREZ JOSE IGNACIO"};
+    QStringList ranked;
+    QList<std::pair<QString, QString>> marks;
+    for (int i = 0; i < 20; ++i) {
+        const QString key = QStringLiteral("L%1").arg(i);
+        const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(names[i % 5])).arg(i);
+        athlete(key, name, "M", "2000");
+        ranked << name;
+        marks << std::pair{key, QStringLiteral("11.%1").arg(10 + i)};
+    }
+    const QString key = "T24-U20-M-100-Electronico-Final_B";
+    eventRow(QStringLiteral("velocidad_medio_fondo_fondo"), key, "100", "10/03/2024",
+             {{"crono", "Electronico"}});
+    for (const auto& [who, mark] : marks)
+        entry(QStringLiteral("velocidad_medio_fondo_fondo_tor_atl"), key, "T24", who, mark);
+
+    FormGra w("A");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    choose(w.Tip_Pru, "Velocidad-  Medio Fondo Fondo");
+    ASSERT_EQ(w.points().size(), 20u);
+    // The chart and the grid share the window.
+    EXPECT_TRUE(w.rect().contains(w.Tabla->geometry()));
+    EXPECT_LE(w.Graficos->geometry().right(), w.Tabla->geometry().left());
+    // The fixture's athletes rank first; thirteen of the twenty come after them.
+    const QStringList shownNames = labels(w);
+    ASSERT_TRUE(shownNames.contains(ranked.first())) << shownNames.join(", ").toStdString();
+    for (const ChartKind& kind : chartKinds()) {
+        menu(w, kind.menuName)->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(w.grab().isNull());
+        QChart* chart = w.Graficos->chart();
+        const QRectF visible =
+            w.Graficos->mapToScene(w.Graficos->viewport()->rect()).boundingRect();
+        QStringList legend, numbers;
+        for (QGraphicsItem* item : w.Graficos->scene()->items()) {
+            const auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+            if (!text || !text->isVisible())
+                continue;
+            const QRectF at = text->sceneBoundingRect();
+            EXPECT_TRUE(visible.contains(at)) << kind.menuName << " " << text->text().toStdString();
+            if (text->text().contains(u' ')) {
+                legend << text->text();
+                EXPECT_GE(at.left(), chart->mapToScene(chart->plotArea()).boundingRect().right())
+                    << kind.menuName;
+            } else {
+                numbers << text->text();
+            }
+        }
+        for (int i = 0; i < 20; ++i)
+            EXPECT_TRUE(legend.contains(QStringLiteral("%1  %2").arg(i + 1).arg(shownNames[i])))
+                << kind.menuName << " " << shownNames[i].toStdString();
+        if (kind.series != SeriesKind::Pie) {
+            EXPECT_TRUE(numbers.contains("1") && numbers.contains("19")) << kind.menuName;
+        } else {
+            auto* pie = qobject_cast<QPieSeries*>(chart->series().front());
+            ASSERT_NE(pie, nullptr);
+            EXPECT_EQ(pie->slices().front()->label(), "1");
+            EXPECT_TRUE(pie->slices().front()->isLabelVisible());
+        }
+    }
+
+    seams.printFile = db.baseFolder() + "/chart.pdf";
+    seams.printerAnswers = {true};
+    menu(w, "dosd_bar")->trigger();
+    w.CdImp->trigger();
+    // pdftotext gives a ligature for "fi".
+    const QString printed = report_fixture::pdfPages(seams.printFile)
+                                .join(u'\f')
+                                .replace(QChar(0xFB01), QStringLiteral("fi"))
+                                .simplified();
+    EXPECT_TRUE(printed.startsWith(
+        QString::fromUtf8("Gráficos Estadisticos Tipos de pruebas: Velocidad- Medio Fondo Fondo "
+                          "Prueba: 100 Sexo: M Cronometro: Electronico Desde el año: 2000 Filtrar "
+                          "por: SUDAMERICA Nº: 20")))
+        << printed.toStdString();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(printed.contains(QStringLiteral("%1 %2").arg(i + 1).arg(shownNames[i])))
+            << shownNames[i].toStdString();
+}
+
+// The place search is the thin dark-red bar over the place list, as on the credentials.
+TEST_F(FormGraTest, ThePlaceSearchIsADarkRedBar)
+{
+    FormGra w("A");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage bar = w.CmdBusLug->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(bar.rect().center()), QColor(128, 0, 0));
+    EXPECT_LE(w.CmdBusLug->height(), 12);
+    EXPECT_EQ(w.CmdBusLug->toolTip(), "Buscar en Lista");
+}
+
+// The chart plots each best mark as the time, distance or points it stands for and titles
+// its value axis in the event's units; a marathon's axis is marked as a clock: a sprint, a
+// marathon and a jump.
+TEST_F(FormGraTest, TheValueAxisReadsInTheEventsUnits)
+{
+    eventRow("marathon", "T22-U20-M-Marathon-Electronico-Final_A", "Marathon", "10/03/2022",
+             {{"crono", "Electronico"}});
+    entry("marathon_tor_atl", "T22-U20-M-Marathon-Electronico-Final_A", "T22", "A", "2.15.30");
+    eventRow("marathon", "T23-U20-M-Marathon-Electronico-Final_A", "Marathon", "10/03/2023",
+             {{"crono", "Electronico"}});
+    entry("marathon_tor_atl", "T23-U20-M-Marathon-Electronico-Final_A", "T23", "A", "2.12.10");
+    eventRow("salto", "T24-U20-M-Triple-Final_A", "Triple", "10/03/2024");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "A", "14.20");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "B", "9.80");
+
+    FormGra w("A");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    menu(w, "dosd_lin")->trigger();
+    struct Case {
+        const char* type;
+        QList<qreal> values;
+        const char* title;
+        QStringList clockMarks; // a time axis's marks; none for a plain axis
+    } cases[] = {
+        {"Velocidad-  Medio Fondo Fondo",
+         {9.98, 10.00, 10.05, 10.10, 10.30, 10.40, 10.50},
+         "Segundos",
+         {}},
+        {"Marathon",
+         {8130, 7930},
+         "Tiempo (h:mm:ss)",
+         {"2:12:00", "2:12:30", "2:13:00", "2:13:30", "2:14:00", "2:14:30", "2:15:00", "2:15:30"}},
+        {"Salto", {14.20, 9.80}, "Metros", {}},
+    };
+    for (const Case& c : cases) {
+        choose(w.Tip_Pru, c.type);
+        QApplication::processEvents();
+        const QImage shot = w.grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        QChart* chart = w.Graficos->chart();
+        auto* line = qobject_cast<QLineSeries*>(chart->series().front());
+        ASSERT_NE(line, nullptr) << c.type;
+        QList<qreal> plotted;
+        for (const QPointF& p : line->points())
+            plotted << p.y();
+        ASSERT_EQ(plotted.size(), c.values.size()) << c.type;
+        for (int i = 0; i < plotted.size(); ++i)
+            EXPECT_NEAR(plotted[i], c.values[i], 1e-9) << c.type;
+        const QList<QAbstractAxis*> axes = chart->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1);
+        EXPECT_EQ(axes.front()->titleText(), QString::fromUtf8(c.title)) << c.type;
+        auto* clock = qobject_cast<QCategoryAxis*>(axes.front());
+        EXPECT_EQ(clock ? clock->categoriesLabels() : QStringList(), c.clockMarks) << c.type;
+        // The title and the marks stand in the window as its text.
+        const QRectF visible =
+            w.Graficos->mapToScene(w.Graficos->viewport()->rect()).boundingRect();
+        QStringList shown;
+        for (QGraphicsItem* item : w.Graficos->scene()->items())
+            if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                text && text->isVisible() && visible.contains(text->sceneBoundingRect()))
+                shown << text->toPlainText();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.title))) << c.type;
+        for (const QString& mark : c.clockMarks)
+            EXPECT_TRUE(shown.contains(mark)) << c.type << " " << mark.toStdString();
+    }
 }
 
 TEST_F(FormGraTest, TheMarathonChartsTheAthletesYears)

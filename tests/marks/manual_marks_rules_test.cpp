@@ -163,6 +163,53 @@ TEST(ManualMarksRules, MovesLookAhead)
     EXPECT_EQ(move(Move::Last, 0, 3, {}).row, 2);
     EXPECT_EQ(move(Move::Load, 0, 0, all).row, -1);
     EXPECT_EQ(move(Move::Load, 0, 0, all).menus, Navigation{});
+    // A row shown without a move offers the moves that have a row to go to.
+    EXPECT_EQ(menusAt(0, 3), (Navigation{false, false, true, true}));
+    EXPECT_EQ(menusAt(1, 3), all);
+    EXPECT_EQ(menusAt(2, 3), (Navigation{true, true, false, false}));
+    EXPECT_EQ(menusAt(0, 1), Navigation{});
+}
+
+// A mark is saved only with a value as its event reads it under its own entry format: every
+// shape the formats store, the road races' whole seconds, and what no event stores.
+TEST(ManualMarksRules, AMarkFitsItsEventsFormat)
+{
+    struct Case {
+        const char* mark;
+        const char* event;
+        const char* format;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"10.55", "100", "99.99", true},
+        {"9.98", "100", "99.99", true},
+        {"10.5", "100", "99.99", true},
+        {"1.0.55", "100", "99.99", false},
+        {"10.5.", "100", "99.99", false},
+        {"10..5", "100", "99.99", false},
+        {"10.55", "100", "99.9", true},
+        {"1.52.30", "800", "9.99.99", true},
+        {"1.75.00", "800", "9.99.99", false},
+        {"48.43", "400", "9.99.99", true},
+        {"2.15.30", "Marathon", "9.99.99", true},
+        {"2.15.30.1", "Marathon", "9.99.99", true}, // the photo-finish fraction
+        {"2.15.30.1.5", "Marathon", "9.99.99", false},
+        {"15.35", "5 kms Marathon", "99.99", true},
+        {"15.75", "5 kms Marathon", "99.99", false},
+        {"7.45", "Largo", "0.00", true},
+        {"5800", "Decathlon", "0000", true},
+        {"58.00", "Decathlon", "0000", false},
+        {"10.55", "100", "", true},
+        {"", "100", "99.99", false},
+        {"0", "100", "99.99", false},
+        {"0.00", "100", "99.99", false},
+        {"DNF", "100", "99.99", false},
+        {"DQ", "Largo", "", false},
+        {"+1.5", "100", "99.99", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitsFormat(c.mark, c.event, c.format), c.fits)
+            << c.mark << " " << c.event << " " << c.format;
 }
 
 TEST(ManualMarksRules, EnablingOfEachState)
@@ -193,8 +240,6 @@ TEST(ManualMarksRules, ChecksOfTheBoxes)
     EXPECT_EQ(checkMark("10_5"), "Debe Ingresar una Marca");
     EXPECT_FALSE(checkMark(""));
     EXPECT_FALSE(checkMark("10.55"));
-    EXPECT_EQ(markPattern({QVariant(), "10.55", "9.80"}), "10.55");
-    EXPECT_EQ(markPattern({QVariant()}), "");
 
     EXPECT_EQ(timingIndex("Electronico"), 0);
     EXPECT_EQ(timingIndex("MANUAL"), 1);
@@ -207,25 +252,34 @@ TEST(ManualMarksRules, ChecksOfTheBoxes)
 TEST(ManualMarksRules, SaveChecksInOrder)
 {
     ManualMark m;
+    m.event = "100";
     m.name = "Pérez";
     m.place = "CBA";
     m.date = "01/02/2026";
     m.mark = "10.55";
-    EXPECT_FALSE(firstFailedCheck(m, false));
-    auto failure = firstFailedCheck(m, true);
+    EXPECT_FALSE(firstFailedCheck(m, false, "99.99"));
+    // The first box complete, a mark its event's format does not give: named with it.
+    m.mark = "1.0.55";
+    auto failure = firstFailedCheck(m, false, "99.99");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->notice, "La marca %1 no corresponde al formato %2");
+    EXPECT_EQ(failure->values, (QStringList{"1.0.55", "99.99"}));
+    EXPECT_EQ(failure->focus, CheckedBox::Mark);
+    m.mark = "10.55";
+    failure = firstFailedCheck(m, true, "99.99");
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->notice, "Debe Completar el Viento");
     EXPECT_EQ(failure->focus, CheckedBox::Wind);
     m.mark = "10_55";
-    EXPECT_EQ(firstFailedCheck(m, true)->notice, "Debe Completar la Marca");
+    EXPECT_EQ(firstFailedCheck(m, true, "99.99")->notice, "Debe Completar la Marca");
     m.date.clear();
-    EXPECT_EQ(firstFailedCheck(m, true)->notice, "Debe Completar la Fecha");
+    EXPECT_EQ(firstFailedCheck(m, true, "99.99")->notice, "Debe Completar la Fecha");
     m.place.clear();
-    EXPECT_EQ(firstFailedCheck(m, true)->notice, "Debe Completar el Lugar");
+    EXPECT_EQ(firstFailedCheck(m, true, "99.99")->notice, "Debe Completar el Lugar");
     m.name = QString(29, ' ');
-    EXPECT_EQ(firstFailedCheck(m, true)->focus, CheckedBox::Athlete);
+    EXPECT_EQ(firstFailedCheck(m, true, "99.99")->focus, CheckedBox::Athlete);
     m.name = QString(30, ' ');
-    EXPECT_EQ(firstFailedCheck(m, true)->focus, CheckedBox::Place);
+    EXPECT_EQ(firstFailedCheck(m, true, "99.99")->focus, CheckedBox::Place);
     EXPECT_FALSE(isBlank("  a"));
     EXPECT_TRUE(isBlank(" \t"));
 }

@@ -9,6 +9,7 @@
 
 #include <QTableView>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +46,16 @@ protected:
         m.height = "0.840 Mts";
         m.members = {"P1", "P2", "P3", "P4"};
         return m;
+    }
+    // The boxes of a new mark of athlete N1, "Nuevo", all but the mark.
+    static void fillNewMark(FormMar& w)
+    {
+        w.TxtLug->setText("ROS");
+        w.TxtFec->setText("12/03/2026");
+        w.TxtClav->setText("N1");
+        w.TxtNom->setText("Nuevo");
+        w.TxtVien->setText("+0.2");
+        w.TxtFedNac->setText("ARG");
     }
     static QStringList log() { return rows("SELECT Nombre FROM Visor ORDER BY rowid"); }
     // Every row of the hand-entered mark `number` in the tables of `type`.
@@ -276,13 +287,8 @@ TEST_F(ManualMarksStoreTest, TheFirstMarkOfAnEventTakesTheBrowsersTimingAndCanBe
     ASSERT_EQ(names(*w), QStringList{});
     athlete("N1", "Nuevo", "M", "2004");
     w->CmdAgr->trigger();
-    w->TxtLug->setText("ROS");
-    w->TxtFec->setText("12/03/2026");
-    w->TxtClav->setText("N1");
-    w->TxtNom->setText("Nuevo");
+    fillNewMark(*w);
     w->TxtMar->setText("20.50");
-    w->TxtVien->setText("+0.2");
-    w->TxtFedNac->setText("ARG");
     w->CmdGua->trigger();
     EXPECT_EQ(said.last().toLower(), QString::fromUtf8("se han guardado con éxito"));
     EXPECT_EQ(rows("SELECT nombre, crono FROM velocidad_medio_fondo_fondo WHERE nombre = '200'"),
@@ -339,6 +345,70 @@ TEST_F(ManualMarksStoreTest, SavedThroughTheWindowTheBrowserRanksIt)
     EXPECT_EQ(names(*w), (QStringList{"Alfa", "Medio", "Zeta"}));
     EXPECT_EQ(b->Datos->recordset().valueAt(0, 0).toString(), "10.55");
     EXPECT_EQ(log().last(), "Elimina al atleta Nuevo de Actualizar Marcas");
+}
+
+// Typed into the register, saved, ranked: a mark without a value under the 100's format is
+// refused and nothing is written; a saved mark stays in the boxes, added or modified.
+TEST_F(ManualMarksStoreTest, TypedMarksAreSavedByTheEventsFormatAndStayShown)
+{
+    athlete("R2", "Real Dos", "M", "2004");
+    entry(testing_support::kRaceEntries, "T1-U23-M-100-Electronico-Final_A", "T1", "R2", "9.98");
+    athlete("N1", "Nuevo", "M", "2004");
+    const auto b = browser("100", "RANKING");
+    const auto w = form(*b);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->CmdAgr->trigger();
+    fillNewMark(*w);
+    QTest::keyClicks(w->TxtMar, "1055");
+    ASSERT_EQ(w->TxtMar->text(), "10.55");
+    w->CmdGua->trigger();
+    EXPECT_EQ(said.last().toLower(), QString::fromUtf8("se han guardado con éxito"));
+    // Nuevo is the list's third mark by name: the boxes show him, not the first.
+    EXPECT_EQ(names(*w), (QStringList{"Alfa", "Medio", "Nuevo", "Zeta"}));
+    EXPECT_EQ(w->TxtNom->text(), "Nuevo");
+    EXPECT_EQ(w->TxtMar->text(), "10.55");
+    EXPECT_EQ(w->windowTitle(), "Actualizar-100-M-U23 3/4");
+    EXPECT_EQ(w->Tabla->currentIndex().row(), 2);
+    EXPECT_TRUE(w->CmdPrimero->isEnabled());
+    EXPECT_TRUE(w->CmdSiguiente->isEnabled());
+    // The browser ranks him after the real 9.98 and after the real 10.55 of two days before.
+    const platform::Recordset& ranking = b->Datos->recordset();
+    ASSERT_GE(ranking.RecordCount(), 3);
+    EXPECT_EQ(ranking.valueAt(1, 1).toString(), "Real Uno");
+    EXPECT_EQ(ranking.valueAt(2, 0).toString(), "10.55");
+    EXPECT_EQ(ranking.valueAt(2, 1).toString(), "Nuevo");
+
+    // Marks pasted whole that no 100 has: refused, the edit kept, nothing written.
+    const QStringList before = rows("SELECT id_tor, marca FROM "
+                                    "velocidad_medio_fondo_fondo_tor_atl ORDER BY id_tor");
+    w->CmdMod->trigger();
+    for (const char* pasted : {"1.0.55", "10.5.", "0", "DNF"}) {
+        w->TxtMar->setText(pasted);
+        w->CmdGua->trigger();
+        EXPECT_EQ(said.last().toLower(),
+                  QStringLiteral("la marca %1 no corresponde al formato 99.99")
+                      .arg(QString::fromLatin1(pasted).toLower()));
+        EXPECT_EQ(w->state(), State::Modifying) << pasted;
+        EXPECT_EQ(QApplication::focusWidget(), w->TxtMar) << pasted;
+    }
+    EXPECT_EQ(rows("SELECT id_tor, marca FROM velocidad_medio_fondo_fondo_tor_atl "
+                   "ORDER BY id_tor"),
+              before);
+    w->CmdCan->trigger();
+
+    // Zeta, the last, modified: the boxes stay on him.
+    w->CmdUltimo->trigger();
+    w->CmdMod->trigger();
+    w->TxtMar->setText("10.75");
+    w->CmdGua->trigger();
+    EXPECT_EQ(said.last().toLower(), QString::fromUtf8("se han guardado con éxito"));
+    EXPECT_EQ(w->TxtNom->text(), "Zeta");
+    EXPECT_EQ(w->TxtMar->text(), "10.75");
+    EXPECT_EQ(w->windowTitle(), "Actualizar-100-M-U23 4/4");
+    EXPECT_FALSE(w->CmdSiguiente->isEnabled());
+    EXPECT_TRUE(w->CmdAnterior->isEnabled());
 }
 
 TEST_F(ManualMarksStoreTest, LogInTheInterfaceLanguage)

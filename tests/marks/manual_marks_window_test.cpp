@@ -165,6 +165,9 @@ TEST_F(ManualMarksWindowTest, AgregarProposesTheLastPlaceAndDate)
 
 TEST_F(ManualMarksWindowTest, TypingRulesOfTheBoxes)
 {
+    // A 9.98 is the browser's first mark: the mark box follows the 100's format, not it.
+    athlete("R2", "Real Dos", "M", "2004");
+    entry(testing_support::kRaceEntries, "T1-U23-M-100-Electronico-Final_A", "T1", "R2", "9.98");
     const auto b = browser();
     const auto w = form(*b);
     showActive(*w);
@@ -193,13 +196,22 @@ TEST_F(ManualMarksWindowTest, TypingRulesOfTheBoxes)
                 QTest::keyClicks(w->TxtFec, QString(k));
         EXPECT_EQ(w->TxtFec->text(), c.result) << c.start << "+" << c.keys.toStdString();
     }
-    // The mark's point comes where the browser's first mark (10.55) has one.
-    w->TxtMar->clear();
-    QTest::keyClicks(w->TxtMar, "1055");
-    EXPECT_EQ(w->TxtMar->text(), "10.55");
-    w->TxtMar->clear();
-    QTest::keyClicks(w->TxtMar, "1a0");
-    EXPECT_EQ(w->TxtMar->text(), "10");
+    // The mark's point comes where the event's format has one: under electronic timing
+    // "99.99", under manual timing "99.9"; a second point, a letter or a key past the
+    // format's length is dropped.
+    ASSERT_EQ(b->Datos->recordset().valueAt(0, 0).toString(), "9.98");
+    const Case marks[] = {
+        {"Electronico", "1055", "10.55"},   {"Electronico", "9.98", "9.98"},
+        {"Electronico", "10.5.5", "10.55"}, {"Electronico", "105555", "10.55"},
+        {"Electronico", "1a0", "10"},       {"Manual", "1055", "10.5"},
+    };
+    for (const Case& c : marks) {
+        w->List_Crono->setCurrentIndex(manual::timingIndex(c.start));
+        w->TxtMar->clear();
+        QTest::keyClicks(w->TxtMar, c.keys);
+        EXPECT_EQ(w->TxtMar->text(), c.result) << c.start << "+" << c.keys.toStdString();
+    }
+    EXPECT_EQ(w->markFormat(), "99.9");
     w->TxtDis->show();
     QTest::keyClicks(w->TxtDis, "12x3");
     EXPECT_EQ(w->TxtDis->text(), "123");
@@ -228,6 +240,8 @@ TEST_F(ManualMarksWindowTest, ChecksOnLeavingKeepTheFocus)
         {w->TxtFec, "", "El formato de la fecha no es válida"},
         {w->TxtMar, "10_5", "Debe Ingresar una Marca"},
         {w->TxtMar, "", ""},
+        {w->TxtMar, "1.0.55", "La marca 1.0.55 no corresponde al formato 99.99"},
+        {w->TxtMar, "DNF", "La marca DNF no corresponde al formato 99.99"},
         {w->TxtVien, "+1.5", ""},
         {w->TxtVien, "0", ""},
         {w->TxtVien, "00", "El viento debe tener el + o el - o 0 si no hubo viento"},

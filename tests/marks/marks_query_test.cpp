@@ -182,6 +182,73 @@ TEST_F(MarksQueryTest, EqualRecordsGoToTheEarlierDateThenToTheFirstStored)
     EXPECT_TRUE(record[0].startsWith("10.050|+0.3|Beto|")) << record[0].toStdString();
 }
 
+// Alan holds his best twice, first stored in June, then in February; Beto holds the same
+// mark once, in March. Alan's best is his February mark, so he ranks first, in every
+// family's own date column; among equal marks of one day the earlier entry counts.
+TEST_F(MarksQueryTest, EqualBestMarksRankByTheEarlierDateThenTheEarlierEntry)
+{
+    tournament("JUN", "20/06/2023");
+    tournament("FEB", "01/02/2023");
+    tournament("MAR", "15/03/2023");
+    athlete("A", "Alan", "M", "1990");
+    athlete("B", "Beto", "M", "1991");
+    athlete("C", "Ciro", "M", "1992");
+    for (const char* tor : {"JUN", "FEB", "MAR"}) {
+        const QString date = tor == QString("JUN")   ? "20/06/2023"
+                             : tor == QString("FEB") ? "01/02/2023"
+                                                     : "15/03/2023";
+        eventRow(kVel, QStringLiteral("%1-Mayores-M-100-Electronico-Final_A").arg(tor), "100", date,
+                 {{"crono", "Electronico"}, {"viento", "+0.3"}});
+        eventRow("salto", QStringLiteral("%1-Mayores-M-Alto-Final_A").arg(tor), "Alto", date);
+        eventRow("posta", QStringLiteral("%1-Mayores-M-Posta 4x100-Electronico-Final_A").arg(tor),
+                 "Posta 4x100", date, {{"crono", "Electronico"}, {"ser_semi_final", "Final_A"}});
+    }
+    const auto race = [](const char* tor, const char* who, const char* mark) {
+        entry(kVelEntries, QStringLiteral("%1-Mayores-M-100-Electronico-Final_A").arg(tor), tor,
+              who, mark);
+    };
+    const auto jump = [](const char* tor, const char* who, const char* mark) {
+        entry("salto_tor_atl", QStringLiteral("%1-Mayores-M-Alto-Final_A").arg(tor), tor, who,
+              mark);
+    };
+    const auto relay = [](const char* tor, const char* team, const char* mark) {
+        insert("posta_tor_atl", {"id_pru", "id_tor", "Nombre", "marca", "id_atl_1"},
+               {QStringLiteral("%1-Mayores-M-Posta 4x100-Electronico-Final_A").arg(tor), tor, team,
+                mark, "M1"});
+    };
+    const auto combined = [](const char* tor, const char* who, const char* mark) {
+        insert("combinadas_tor_atl", {"id_pru", "id_atl", "id_tor", "marca", "nombre", "categoria"},
+               {QStringLiteral("%1-Mayores-M-Decathlon").arg(tor), who, tor, mark, "Decathlon",
+                "Mayores"});
+    };
+    race("JUN", "A", "10.50");
+    race("FEB", "A", "10.50");
+    race("MAR", "B", "10.50");
+    // Ciro in a heat and the final of one day: his first entry ("10.5") is his best.
+    eventRow(kVel, "MAR-Mayores-M-100-Electronico-Serie_1", "100", "15/03/2023",
+             {{"crono", "Electronico"}, {"viento", "+0.3"}});
+    race("MAR", "C", "10.5");
+    entry(kVelEntries, "MAR-Mayores-M-100-Electronico-Serie_1", "MAR", "C", "10.500");
+    jump("JUN", "A", "2.10");
+    jump("FEB", "A", "2.10");
+    jump("MAR", "B", "2.10");
+    relay("JUN", "/Equipo A", "40.10");
+    relay("FEB", "/Equipo A", "40.10");
+    relay("MAR", "/Equipo B", "40.10");
+    combined("JUN", "A", "7000");
+    combined("FEB", "A", "7000");
+    combined("MAR", "B", "7000");
+    EXPECT_EQ(load(select(Mode::Ranking, "100", "Mayores")),
+              (QStringList{"10.50|Alan|01|02|1990|A", "10.50|Beto|01|02|1991|B",
+                           "10.5|Ciro|01|02|1992|C"}));
+    EXPECT_EQ(load(select(Mode::Ranking, "Alto", "Mayores")),
+              (QStringList{"2.10|Alan|01|02|1990|A", "2.10|Beto|01|02|1991|B"}));
+    EXPECT_EQ(load(select(Mode::Ranking, "Posta 4x100", "Mayores")),
+              (QStringList{"40.10|/Equipo A", "40.10|/Equipo B"}));
+    EXPECT_EQ(load(select(Mode::Ranking, "Decathlon", "Mayores")),
+              (QStringList{"7000|Alan|01|02|1990|A", "7000|Beto|01|02|1991|B"}));
+}
+
 TEST_F(MarksQueryTest, JumpsThrowsAndHourRacesBestIsTheHighest)
 {
     tournament("T1", "10/03/2024");

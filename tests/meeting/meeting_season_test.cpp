@@ -619,8 +619,8 @@ protected:
                 << QStringLiteral("Año: %1 Año: %2").arg(kRunners[left].year, kRunners[right].year)
                 << QStringLiteral("Clave: %1 Clave: %2").arg(athleteKey(left), athleteKey(right))
                 << QStringLiteral("Club: %1 Aso:ASR Club: %2 Aso:ASR").arg(club(left), club(right))
-                << "Fed.Prov: FSF Fed.Nac: Fed.Prov: FSF Fed.Nac:"
-                << "ARG ARG"
+                // The federations' line whole, not broken after "Fed.Nac:".
+                << "Fed.Prov: FSF Fed.Nac: ARG Fed.Prov: FSF Fed.Nac: ARG"
                 << "PAIS: ARG PAIS: ARG" << athleteKey(left) + u' ' + athleteKey(right)
                 << "Velmarok Velmarok";
         }

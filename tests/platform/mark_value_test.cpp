@@ -1,6 +1,7 @@
 // Marks compared by value in the event's direction.
 #include "platform/db/Sql.h"
 #include "platform/text/MarkValue.h"
+#include "support/SqlRows.h"
 #include "support/TempDatabase.h"
 
 #include <QRandomGenerator>
@@ -276,6 +277,28 @@ TEST(MarkValue, SixtiesFitAsTheEventReadsItsGroups)
         EXPECT_EQ(sixtiesFit(c.mark, QString::fromUtf8(c.event), QString::fromUtf8(c.format)),
                   c.fits)
             << c.event << " " << c.mark;
+}
+
+// A ranking's best row of each athlete: the lowest order (marks where higher is better come
+// negated), then the earliest date as DateKey reads it, an unreadable one last, then the
+// lowest rowid; a group of Null orders has none.
+TEST(MarkValue, BestEntryTakesTheEarlierDateThenTheEarlierRowAmongEqualOrders)
+{
+    testing_support::TempDatabase db;
+    const QString padded = QStringLiteral("01/01/2024") + QString(40, u' ');
+    const QStringList groups = testing_support::sqlRows(
+        "WITH t(g, o, d, r) AS (VALUES "
+        "('a', 10.5, '20/06/2023', 1), ('a', 10.5, '01/02/2023', 2), ('a', 10.6, '01/01/2020', 3), "
+        "('b', 10.5, '15/03/2023', 5), ('b', 10.5, '15/03/2023', 4), "
+        "('c', NULL, '01/01/2020', 6), ('c', 11.0, 'sin fecha', 7), ('c', 11.0, NULL, 8), "
+        "('c', 11.0, '2023-01-05', 9), "
+        "('d', NULL, '01/01/2020', 10), "
+        "('e', 9.0, ?, 12), ('e', 9.0, '02/01/2024', 11), "
+        "('f', 8.0, '05/05/2024', 13), ('f', 8.0, ?, 14), "
+        "('g', -7.45, '01/01/2020', 15), ('g', -7.5, '01/01/2024', 16)) "
+        "SELECT g || '=' || ifnull(best_entry(o, d, r), 'null') FROM t GROUP BY g ORDER BY g",
+        {padded, padded});
+    EXPECT_EQ(groups, (QStringList{"a=2", "b=4", "c=9", "d=null", "e=12", "f=14", "g=16"}));
 }
 
 TEST(MarkValue, DirectionFollowsTheEventName)

@@ -10,13 +10,14 @@
 
 namespace testing_support {
 
-// A final of the seniors as the walk of the finals gives it.
+// A final (of the seniors unless told) as the walk of the finals gives it.
 inline photofinish::HeatOfEvent finalOf(const QString& sex, const QString& event,
                                         const QString& round = "Final_A",
-                                        const QString& timing = "")
+                                        const QString& timing = "",
+                                        const QString& category = "Mayores")
 {
     photofinish::HeatOfEvent f;
-    f.category = "Mayores";
+    f.category = category;
     f.sex = sex;
     f.event = event;
     f.timing = timing;

@@ -159,6 +159,73 @@ TEST(TeamPointsSheet, TemplateCellsStayUnderWhatIsWritten)
     EXPECT_EQ(sheet.text(30, 1), "Pie de la plantilla");
 }
 
+// A template's values in the team rows under the finals and the totals would stand beside
+// the program's and be counted by the totals' formulas: the copy has them emptied, filled or
+// not. Its cells elsewhere stay: the title row's, column A's, a gap column's, those below
+// the teams.
+TEST(TeamPointsSheet, TemplateValuesInTheTeamRowsAreEmptiedUnderFinalsAndTotals)
+{
+    Sheet start;
+    start.setText(1, 3, "Encabezado");
+    start.setNumber(2, 2, 50);  // under a final, where the program writes
+    start.setNumber(3, 3, 7);   // under a final, where the program writes nothing
+    start.setNumber(2, 6, 130); // TOTALES
+    start.setText(4, 8, "x");   // FEMENINOS, a row of no team
+    start.setText(2, 5, "gap"); // the empty column before TOTALES
+    start.setNumber(4, 2, 3);   // below the two teams
+    TeamPointsTable table(kClubScale, TeamLevel::Club);
+    table.addFinal(finalOf("M", "100"), {{"01", "A"}, {"02", "B"}});
+    table.addFinal(finalOf("F", "100"), {{"01", "A"}});
+    EXPECT_EQ(sheetCells(table.sheet("Copa", start)), QStringList({
+                                                          "A1=PUNTAJE DEL COPA",
+                                                          "B1=M-100  Final_A",
+                                                          "C1=F-100  Final_A",
+                                                          "F1=TOTALES #c00000",
+                                                          "H1=MASCULINOS #c00000",
+                                                          "J1=FEMENINOS #c00000",
+                                                          "A2=A",
+                                                          "B2=9",
+                                                          "C2=9",
+                                                          "E2=gap",
+                                                          "F2=SUM(B2:C2)->18",
+                                                          "H2=SUM(B2:B2)->9",
+                                                          "J2=SUM(C2:C2)->9",
+                                                          "A3=B",
+                                                          "B3=7",
+                                                          "F3=SUM(B3:C3)->7",
+                                                          "H3=SUM(B3:B3)->7",
+                                                          "J3=SUM(C3:C3)->0",
+                                                          "B4=3",
+                                                          "H4=x",
+                                                      }));
+}
+
+// One event of two categories: both columns name their category; the other headings stay.
+TEST(TeamPointsSheet, EqualHeadingsOfTwoCategoriesNameTheirCategory)
+{
+    TeamPointsTable points(kClubScale, TeamLevel::Club);
+    MedalTable medals;
+    const auto add = [&](const photofinish::HeatOfEvent& final) {
+        points.addFinal(final, {{"01", "A"}});
+        medals.addFinal(final, {{"01", "A"}});
+    };
+    add(finalOf("M", "100", "Final_A", "Electronico", "U18"));
+    add(finalOf("M", "100", "Final_A", "Electronico", "Mayores"));
+    add(finalOf("M", "100", "Final_B", "Electronico", "Mayores"));
+    add(finalOf("M", "Decathlon", "", "", "U20"));
+    add(finalOf("M", "Decathlon", "", "", "Mayores"));
+    add(finalOf("F", "100", "Final_A", "Electronico", "U18"));
+    const QStringList headings{"U18-M-100 Electronico Final_A", "Mayores-M-100 Electronico Final_A",
+                               "M-100 Electronico Final_B",     "U20-M-Decathlon  ",
+                               "Mayores-M-Decathlon  ",         "F-100 Electronico Final_A"};
+    for (const Sheet& sheet : {points.sheet("Copa"), medals.sheet("Copa")}) {
+        QStringList shown;
+        for (qint32 column = 2; column <= 7; ++column)
+            shown << sheet.cell(1, column)->text;
+        EXPECT_EQ(shown, headings) << sheet.name.toStdString();
+    }
+}
+
 TEST(MedalSheet, LettersCountsAndTotals)
 {
     MedalTable table;
@@ -198,6 +265,36 @@ TEST(MedalSheet, LettersCountsAndTotals)
                                                    "BF4=1",
                                                    "BK4=1",
                                                }));
+}
+
+TEST(MedalSheet, TemplateValuesInTheTeamRowsAreEmptiedUnderFinalsTotalsAndCounts)
+{
+    Sheet start;
+    start.setText(2, 3, "O O ");   // under a final A won nothing in
+    start.setNumber(2, 8, 40);     // TOTAL PLATA
+    start.setNumber(2, 12, 99);    // TOTAL GENERAL
+    start.setNumber(2, 59, 5);     // a count the totals read (BG: men's bronzes)
+    start.setText(3, 57, "abajo"); // below the one team
+    MedalTable table;
+    table.addFinal(finalOf("M", "100"), {{"01", "A"}});
+    table.addFinal(finalOf("M", "200"), {{"04", "A"}});
+    EXPECT_EQ(sheetCells(table.sheet("Copa", start)), QStringList({
+                                                          "A1=MEDALLERO DEL COPA",
+                                                          "B1=M-100  Final_A",
+                                                          "C1=M-200  Final_A",
+                                                          "F1=TOTAL ORO #c00000",
+                                                          "H1=TOTAL PLATA #c00000",
+                                                          "J1=TOTAL BRONCE #c00000",
+                                                          "L1=TOTAL GENERAL",
+                                                          "A2=A",
+                                                          "B2=O ",
+                                                          "F2=SUM(BE2+BI2)->1",
+                                                          "H2=SUM(BF2+BJ2)->0",
+                                                          "J2=SUM(BG2+BK2)->0",
+                                                          "L2=SUM(F2+H2+J2)->1",
+                                                          "BE2=1",
+                                                          "BE3=abajo",
+                                                      }));
 }
 
 TEST(MedalSheet, OrderedByGoldThenSilverThenBronze)

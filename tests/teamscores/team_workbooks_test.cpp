@@ -347,3 +347,95 @@ TEST_F(TeamWorkbooksTest, ATeamLevelOfNoneOfTheFourStopsBeforeTheDialog)
                     .value(0)
                     .startsWith("error: El torneo no tiene tipo de equipo"));
 }
+
+// Nothing can score in a road-race tournament (its places are "001", "002" ...), whichever
+// workbook, nor in a points workbook of a tournament no rule of the scale applies to: said
+// before the file is chosen. A tournament whose finals can score says nothing.
+TEST_F(TeamWorkbooksTest, WhyNothingScoresIsSaidBeforeTheFileIsChosen)
+{
+    fillRoadRace();
+    fillLitoral();
+    reports::registerWindows();
+    teamscores::registerWindows();
+    std::vector<size_t> dialogsBefore;
+    const auto answer = [&] {
+        seams.onNext<shell::FormAten>([&](shell::FormAten& box) {
+            messages << box.men();
+            dialogsBefore.push_back(seams.fileCaptions.size());
+            box.cmdCerMen->trigger();
+            return box.result();
+        });
+    };
+    const auto cancelled = [&](QAction* command, bool notice) {
+        if (notice)
+            answer();
+        seams.fileAnswers.push_back("");
+        answer();
+        command->trigger();
+    };
+    {
+        results::FormRes window;
+        ASSERT_TRUE(window.load(roadRace()));
+        cancelled(window.CmdPun, true);
+        cancelled(window.CmdMed, true);
+    }
+    // The Litoral as a local tournament of Argentina: no rule of the scale holds.
+    platform::execSql("UPDATE torneo SET tipo_nivel = 'Local', pais = 'ARG' WHERE id_tor = 'TL'");
+    tournaments::Tournament local = litoral();
+    local.tipo_nivel = "Local";
+    local.pais = "ARG";
+    {
+        results::FormRes window;
+        ASSERT_TRUE(window.load(local));
+        cancelled(window.CmdPun, true);
+        cancelled(window.CmdMed, false);
+    }
+    const QString none = "No Ha Seleccionado Un Archivo";
+    EXPECT_EQ(messages, QStringList({
+                            QString::fromUtf8("En Un Torneo De Calle Los Puestos Se Escriben Con "
+                                              "Tres Cifras (001 Y Siguientes) Y No Dan Puntos A "
+                                              "Los Equipos: El Libro Saldrá Sin Puntos."),
+                            none,
+                            QString::fromUtf8("En Un Torneo De Calle Los Puestos Se Escriben Con "
+                                              "Tres Cifras (001 Y Siguientes) Y No Dan Medallas "
+                                              "A Los Equipos: El Libro Saldrá Sin Medallas."),
+                            none,
+                            QString::fromUtf8("Ninguna Escala De Puntos Corresponde A Este "
+                                              "Torneo Por Su Tipo De Equipo Y Su Nivel Ni Por Su "
+                                              "Nombre O Su País: El Libro Saldrá Sin Puntos."),
+                            none,
+                            none,
+                        }));
+    EXPECT_EQ(dialogsBefore, (std::vector<size_t>{0, 1, 1, 2, 2, 3, 4}));
+}
+
+// The scoring area of the base folder's template is emptied in the written copy only.
+TEST_F(TeamWorkbooksTest, TheTemplateKeepsWhatItsCopyHasEmptied)
+{
+    fillLitoral();
+    placeSprintFinal();
+    platform::workbook::Sheet templateSheet;
+    templateSheet.setNumber(3, 3, 7);    // ASB's cell of the 100's Final_B: ASD's alone
+    templateSheet.setNumber(2, 10, 130); // TOTALES
+    QString error;
+    const QString templatePath = db.baseFolder() + "puntaje.xlsx";
+    ASSERT_TRUE(platform::workbook::writeWorkbook(templatePath, templateSheet, &error))
+        << error.toStdString();
+    QFile before(templatePath);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray templateBytes = before.readAll();
+
+    reports::registerWindows();
+    teamscores::registerWindows();
+    results::FormRes window;
+    ASSERT_TRUE(window.load(litoral()));
+    QTemporaryDir out;
+    const QString written = out.filePath("puntaje.xlsx");
+    seams.fileAnswers.push_back(written);
+    answerNext();
+    window.CmdPun->trigger();
+    EXPECT_EQ(readBack(written), QStringList{"Puntaje General"} + shown(kLitoralPoints));
+    QFile after(templatePath);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), templateBytes);
+}

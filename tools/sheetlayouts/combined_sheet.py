@@ -2,8 +2,8 @@
 row and ten numbered lines for the sub-events, their marks and their points."""
 
 from .layout_items import (ARIAL_11, ARIAL_9, COURIER_9, GREY, bar, closing_team_list, field, headings,
-                     label, layout, line, page_header, picture, row_rule, section, slashes,
-                     team_list, ARIAL_12_ITALIC)
+                     label, layout, line, name_field, page_header, picture, row_rule, section,
+                     slashes, team_list, ARIAL_12_ITALIC)
 
 LINE_TOPS = tuple(1316 + 452 * i for i in range(5))
 
@@ -34,7 +34,8 @@ def combined():
     ])
     band += [
         field("num", (227, 409, 800, 300), "numero"),
-        field("nombre", (1244, 409, 5094, 300), "NomAtl", "left"),
+        # Between the rule under the headings and the one over the sub-events.
+        name_field(1244, 6443 - 13, 409, 792, 360),
         field("dia", (6555, 429, 235, 200), "Dia"),
         *slashes(["Etiqueta9"], (6827,), 429),
         field("mes", (7007, 429, 348, 200), "Mes"),

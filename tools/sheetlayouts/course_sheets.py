@@ -4,8 +4,8 @@ birth and the four team codes side by side, and empty cells for the mark and the
 they differ in names, heights, captions and a few places."""
 
 from .layout_items import (COURIER_9, bar, chief_officials_footer, closing_team_list, column_rules,
-                     field, headings, layout, page_header, row_rule, section, slashes,
-                     tournament_heading)
+                     field, headings, layout, name_field, page_header, row_rule, section,
+                     slashes, tournament_heading)
 
 COLUMNS = (1132, 5443, 7028, 10768, 14127)
 SLASHES = (5810, 6375)
@@ -30,7 +30,7 @@ def course_sheet(s):
     code, date = s.get("tops", (90, 90))
     detail = [
         field("num", (227, code, 800, 200), "numero"),
-        field("nombre", (1244, code, 4077, 200), "NomAtl", "left"),
+        name_field(1244, COLUMNS[1] - 13, code, 338),
         field("dia", (5538, date, 235, 200), "Dia"),
         slashes(s["slashes"][:1], SLASHES[:1], date)[0],
         field("mes", (5990, date, 348, 200), "Mes"),

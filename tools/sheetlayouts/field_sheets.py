@@ -4,8 +4,8 @@ a wind reading under each)."""
 
 from .layout_items import (COURIER_9, ARIAL_9, bar, chief_officials_footer, closing_team_list,
                      column_rules, field,
-                     field_judges_footer, headings, label, layout, line, page_header, row_rule,
-                     section, slashes, tournament_heading)
+                     field_judges_footer, headings, label, layout, line, name_field, page_header,
+                     row_rule, section, slashes, tournament_heading)
 
 WEATHER = (10, 2, 10, 2, 10, 3, 14)
 
@@ -98,7 +98,7 @@ def throws():
 
     detail = [
         field("num", (227, 183, 800, 200), "numero"),
-        field("nombre", (1244, 70, 2608, 426), "NomAtl", "left"),
+        name_field(1244, ATTEMPT_COLUMNS[1] - 12, 70, 566),
         field("dia", (4069, 90, 235, 200), "Dia"),
         *slashes(["Etiqueta16"], (4341,), 90),
         field("mes", (4521, 90, 348, 200), "Mes"),
@@ -160,7 +160,7 @@ def vertical_jumps():
 
     detail = [
         field("num", (200, 183, 574, 200), "numero"),
-        field("nombre", (905, 70, 2043, 426), "NomAtl", "left"),
+        name_field(905, VERTICAL_COLUMNS[1] - 12, 70, 566),
         field("dia", (3165, 90, 235, 200), "Dia"),
         *slashes(["Etiqueta20"], (3437,), 90),
         field("mes", (3617, 90, 348, 200), "Mes"),
@@ -231,7 +231,7 @@ def horizontal_jumps():
 
     detail = [
         field("num", (227, 296, 800, 200), "numero"),
-        field("nombre", (1244, 183, 2608, 539), "NomAtl", "left"),
+        name_field(1244, ATTEMPT_COLUMNS[1] - 12, 183, 792),
         field("dia", (4069, 203, 235, 200), "Dia"),
         *slashes(["Etiqueta37"], (4341,), 203),
         field("mes", (4521, 203, 348, 200), "Mes"),

@@ -14,6 +14,13 @@ ARIAL_12_ITALIC = {"family": "Arial", "size": 12, "bold": True, "italic": True}
 COURIER_9 = {"family": "Courier New", "size": 9, "bold": True}
 COURIER_9_75 = {"family": "Courier New", "size": 9.75}
 
+# A line of Courier New 9, the entrants' rows' letters, is this tall.
+LINE_9 = 204
+
+# The entrants' names keep inside their boxes: their letters shrink down to 6 points, then
+# a long name takes a second line.
+NAME_FIT = {"smallest": 6, "lines": 2}
+
 SIGNATURE_LINE = 2490
 REFEREE_LINE = 2505
 
@@ -32,6 +39,16 @@ def field(name, rect, column, align="center", font=None, **extra):
     if font:
         item["font"] = font
     return item
+
+
+def name_field(left, right, line_top, floor, ceiling=2):
+    """The entrant's name from `left` to `right` (the column rule after it), its one line where
+    a line starting at `line_top` stands: the box is centred on that line, as tall as the row
+    lets it be between `ceiling` and `floor`, so that two smaller lines fit in it too."""
+    centre = line_top + LINE_9 // 2
+    half = min(centre - ceiling, floor - centre)
+    return field("nombre", (left, centre - half, right - left, 2 * half), "NomAtl", "left",
+                 fit=NAME_FIT)
 
 
 def bar(name, rect, fill=BAR):

@@ -8,7 +8,11 @@
 #include "platform/text/SearchFold.h"
 #include "platform/text/Utf8.h"
 
+#include <QDate>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <sqlite3.h>
 
 namespace platform {
@@ -191,6 +195,89 @@ void fnMarkValue(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
 }
 
+// best_entry(order, date, rowid), an aggregate: the rowid of the group's best row, the one
+// of the lowest order, then of the earliest date as DateKey reads it (a date it cannot
+// read after every date), then of the lowest rowid. Rows of a Null order are left out.
+// A bare column beside min() would come from whichever equal row the scan met first.
+// Dates are read only when two orders are equal: reading one costs more than the rest
+// of a row.
+struct BestEntry {
+    static constexpr int kDateBytes = 40;
+    bool found;
+    bool dateRead; // `day` holds the date of `dateText`
+    double order;
+    sqlite3_int64 rowid;
+    sqlite3_int64 day; // Julian day, or INT64_MAX for a date that cannot be read
+    int dateLength;    // -1: a date too long to keep as text, already read into `day`
+    char dateText[kDateBytes];
+};
+
+sqlite3_int64 dayOf(sqlite3_value* date)
+{
+    if (sqlite3_value_type(date) == SQLITE_NULL)
+        return INT64_MAX;
+    const std::optional<QDate> d = parseStoredDate(argText(date));
+    return d ? d->toJulianDay() : INT64_MAX;
+}
+
+sqlite3_int64 bestDay(BestEntry& best)
+{
+    if (!best.dateRead) {
+        const QString text = textFromUtf8(best.dateText, best.dateLength);
+        const std::optional<QDate> d =
+            best.dateLength < 0 ? std::nullopt : parseStoredDate(QStringView(text));
+        best.day = d ? d->toJulianDay() : INT64_MAX;
+        best.dateRead = true;
+    }
+    return best.day;
+}
+
+void keepBest(BestEntry& best, double order, sqlite3_value* date, sqlite3_int64 rowid,
+              std::optional<sqlite3_int64> day)
+{
+    best.found = true;
+    best.order = order;
+    best.rowid = rowid;
+    const int bytes = sqlite3_value_type(date) == SQLITE_NULL ? -1 : sqlite3_value_bytes(date);
+    if (!day && bytes >= 0 && bytes <= BestEntry::kDateBytes) {
+        std::memcpy(best.dateText, sqlite3_value_text(date), static_cast<size_t>(bytes));
+        best.dateLength = bytes;
+        best.dateRead = false;
+    } else {
+        best.day = day ? *day : dayOf(date);
+        best.dateLength = -1;
+        best.dateRead = true;
+    }
+}
+
+void bestEntryStep(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    auto* best = static_cast<BestEntry*>(sqlite3_aggregate_context(ctx, sizeof(BestEntry)));
+    if (!best)
+        return sqlite3_result_error_nomem(ctx);
+    const double order = sqlite3_value_double(argv[0]);
+    const sqlite3_int64 rowid = sqlite3_value_int64(argv[2]);
+    if (!best->found || order < best->order)
+        return keepBest(*best, order, argv[1], rowid, std::nullopt);
+    if (order > best->order)
+        return;
+    const sqlite3_int64 day = dayOf(argv[1]);
+    const sqlite3_int64 kept = bestDay(*best);
+    if (day < kept || (day == kept && rowid < best->rowid))
+        keepBest(*best, order, argv[1], rowid, day);
+}
+
+void bestEntryFinal(sqlite3_context* ctx)
+{
+    const auto* best = static_cast<BestEntry*>(sqlite3_aggregate_context(ctx, 0));
+    if (best && best->found)
+        sqlite3_result_int64(ctx, best->rowid);
+    else
+        sqlite3_result_null(ctx);
+}
+
 // IIf(condition, whenTrue, whenFalse): a Null or zero condition is false.
 void fnIIf(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
@@ -241,7 +328,9 @@ bool registerSqlFunctions(sqlite3* db)
             ok && sqlite3_create_function_v2(db, f.name, f.argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                              nullptr, f.fn, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    return ok;
+    return ok && sqlite3_create_function_v2(db, "best_entry", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                            nullptr, nullptr, bestEntryStep, bestEntryFinal,
+                                            nullptr) == SQLITE_OK;
 }
 
 } // namespace platform

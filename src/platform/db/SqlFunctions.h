@@ -20,6 +20,9 @@ namespace platform {
 //   (empty, zero, a code, more groups than the format has).
 //   Ordered with NULLS LAST in the event's direction (markDirection), SQL and the program
 //   agree on every order and best mark.
+// - best_entry(order, date, rowid), an aggregate: the rowid of the group's row of the
+//   lowest order, among equal orders the earliest date (DateKey's reading, an unreadable
+//   date last), then the lowest rowid; Null when every order is Null.
 // Left()/Right() cannot be function names in this engine: use substr(x, 1, n) and substr(x, -n).
 bool registerSqlFunctions(sqlite3* db);
 

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace platform::report {
@@ -35,6 +36,16 @@ enum class ItemKind {
     Box,     // rectangle, filled and/or bordered
 };
 
+// Text that keeps inside its box, on screen and on paper: its letters are set smaller, down
+// to `smallest` points, and, where `lines` allows more than one, each of its own lines may
+// break between words into up to that many (Processor.h says in which order).
+struct TextFit {
+    double smallest = 0;
+    int lines = 1;
+
+    bool operator==(const TextFit&) const = default;
+};
+
 struct LayoutItem {
     QString name;
     ItemKind kind = ItemKind::Label;
@@ -43,12 +54,13 @@ struct LayoutItem {
     QString field;
     Qt::Alignment align = Qt::AlignLeft;
     FontStyle font;
-    QColor color = Qt::black; // text or line
-    QColor fill;              // invalid: transparent
-    QColor border;            // invalid: no border
-    bool canGrow = false;     // text that needs more lines makes the item and its band taller
-    bool visible = true;      // a hidden item prints nothing and its space stays empty
-    QString pictureFile;      // the stored picture, as the layout file names it
+    QColor color = Qt::black;   // text or line
+    QColor fill;                // invalid: transparent
+    QColor border;              // invalid: no border
+    bool canGrow = false;       // text that needs more lines makes the item and its band taller
+    std::optional<TextFit> fit; // text kept inside the box (never together with canGrow)
+    bool visible = true;        // a hidden item prints nothing and its space stays empty
+    QString pictureFile;        // the stored picture, as the layout file names it
     QImage picture;
 };
 

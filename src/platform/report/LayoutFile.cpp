@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -122,6 +123,33 @@ QRect rect(const QJsonObject& o, ItemKind kind, const QString& where)
     return QRect(n[0], n[1], n[2], n[3]);
 }
 
+std::optional<TextFit> textFit(const QJsonObject& o, const LayoutItem& item, const QString& where)
+{
+    const QJsonValue v = o.value(QLatin1String("fit"));
+    if (v.isUndefined())
+        return std::nullopt;
+    if (!v.isObject())
+        bad(where, QStringLiteral("\"fit\" debe ser un objeto"));
+    if (item.kind != ItemKind::Label && item.kind != ItemKind::Field)
+        bad(where, QStringLiteral("\"fit\" es solo de los textos"));
+    if (item.canGrow)
+        bad(where, QStringLiteral("\"fit\" y \"grow\" no van juntos"));
+    const QJsonObject f = v.toObject();
+    TextFit fit;
+    fit.smallest =
+        number(f.value(QLatin1String("smallest")), QStringLiteral("\"smallest\""), where);
+    if (fit.smallest < 1 || fit.smallest > item.font.points)
+        bad(where, QStringLiteral("\"smallest\" debe ir de 1 al tamaño de la letra"));
+    const QJsonValue lines = f.value(QLatin1String("lines"));
+    if (!lines.isUndefined()) {
+        const double n = number(lines, QStringLiteral("\"lines\""), where);
+        if (n != std::floor(n) || n < 1 || n > 4)
+            bad(where, QStringLiteral("\"lines\" debe ir de 1 a 4"));
+        fit.lines = int(n);
+    }
+    return fit;
+}
+
 // A named entry of a list (a section, an item): its object, name and kind, and where it
 // stands, for the messages.
 template <typename Kind> struct Entry {
@@ -169,6 +197,7 @@ LayoutItem item(const QJsonValue& v, const FontStyle& sectionFont, const QString
     item.fill = colour(o, "fill", QColor(), at);
     item.border = colour(o, "border", QColor(), at);
     item.canGrow = flag(o, "grow", false, at);
+    item.fit = textFit(o, item, at);
     item.visible = flag(o, "visible", true, at);
     item.pictureFile = text(o, "picture", at);
     return item;

@@ -18,7 +18,9 @@ namespace platform::report {
 //   { "name": "Texto1", "kind": "label|field|picture|line|box", "rect": [l, t, w, h],
 //     "caption": "...", "field": "NonTor", "align": "left|center|right", "font": {...},
 //     "color": "#rrggbb", "fill": "#rrggbb", "border": "#rrggbb", "grow": true,
-//     "visible": true, "picture": "emblem.png" }
+//     "fit": {"smallest": 6.5, "lines": 2}, "visible": true, "picture": "emblem.png" }
+// "fit" (TextFit) takes a text item whose letters may shrink to "smallest" points (no
+// larger than the item's own) and "lines" from 1 to 4 (1 when not given); not with "grow".
 // Lengths in twips. An item without a font takes its section's, a section without one
 // the layout's.
 

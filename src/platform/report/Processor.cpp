@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace platform::report {
 namespace {
@@ -50,6 +51,25 @@ QString withoutTrailingBlanks(QStringView line)
     return line.toString();
 }
 
+// The lines one paragraph breaks into within `width` as `mode` lets it break.
+QStringList paragraphLines(const QString& paragraph, const QFont& font, double width,
+                           QTextOption::WrapMode mode)
+{
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(mode);
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << withoutTrailingBlanks(
+            QStringView(paragraph).mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
 // The lines of a growing text: its own line breaks, then breaks between words (inside a
 // word that is wider than the box).
 QStringList wrapLines(const QString& text, const QFont& font, double width)
@@ -57,24 +77,112 @@ QStringList wrapLines(const QString& text, const QFont& font, double width)
     QStringList lines;
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : plain.split(u'\n')) {
-        if (paragraph.isEmpty()) {
+        if (paragraph.isEmpty())
             lines << QString();
-            continue;
-        }
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << withoutTrailingBlanks(
-                QStringView(paragraph).mid(line.textStart(), line.textLength()));
-        }
-        layout.endLayout();
+        else
+            lines << paragraphLines(paragraph, font, width,
+                                    QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
     return lines;
+}
+
+// The text's own lines; a break at its end starts no line.
+QStringList paragraphs(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    while (plain.endsWith(u'\n'))
+        plain.chop(1);
+    return plain.split(u'\n');
+}
+
+// The lines of one paragraph broken between words only, and the width of the widest: a word
+// wider than `width` stands on a line of its own, wider than the box.
+QStringList wordLines(const QString& paragraph, const QFont& font, double width, double* widest)
+{
+    const QStringList lines = paragraphLines(paragraph, font, width, QTextOption::WordWrap);
+    const QFontMetricsF metrics(font);
+    for (const QString& l : lines)
+        *widest = std::max(*widest, metrics.horizontalAdvance(l));
+    return lines;
+}
+
+struct Fitted {
+    QStringList lines;
+    double points = 0;
+};
+
+// A fitted text (TextFit): its own lines each on one line, at the item's size or the
+// largest smaller one, in quarter points, that fits the box's width (and its height, when
+// there are several lines); else each line broken between words into at most `fit.lines`,
+// again at the largest size that fits width and height; else the smallest size, broken so,
+// each line cut at the box's width and the lines below the box left out.
+Fitted fitText(const QString& text, const FontStyle& style, const TextFit& fit, QSizeF box)
+{
+    const QStringList own = paragraphs(text);
+    const auto at = [&style](double points) {
+        FontStyle s = style;
+        s.points = points;
+        return s;
+    };
+    const auto sizes = [&](auto&& fits) -> std::optional<double> {
+        for (double points = style.points; points >= fit.smallest - kEpsilon; points -= 0.25)
+            if (fits(at(points)))
+                return points;
+        return std::nullopt;
+    };
+    const auto oneLineEach = [&](const FontStyle& s) {
+        const QFontMetricsF& metrics = printMetrics(s);
+        if (own.size() > 1 && own.size() * metrics.lineSpacing() > box.height() + kEpsilon)
+            return false;
+        for (const QString& line : own)
+            if (metrics.horizontalAdvance(line) > box.width() + kEpsilon)
+                return false;
+        return true;
+    };
+    if (const std::optional<double> points = sizes(oneLineEach))
+        return {own, *points};
+    const auto broken = [&](const FontStyle& s, bool* fits) {
+        QStringList lines;
+        double widest = 0;
+        bool tooMany = false;
+        for (const QString& line : own) {
+            const QStringList parts = wordLines(line, printFont(s), box.width(), &widest);
+            tooMany = tooMany || parts.size() > fit.lines;
+            lines << parts;
+        }
+        *fits = !tooMany && widest <= box.width() + kEpsilon &&
+                (lines.size() == 1 ||
+                 lines.size() * printMetrics(s).lineSpacing() <= box.height() + kEpsilon);
+        return lines;
+    };
+    if (fit.lines > 1) {
+        const std::optional<double> points = sizes([&](const FontStyle& s) {
+            bool fits = false;
+            broken(s, &fits);
+            return fits;
+        });
+        if (points) {
+            bool fits = false;
+            return {broken(at(*points), &fits), *points};
+        }
+    }
+    const FontStyle smallest = at(fit.smallest);
+    const QFontMetricsF& metrics = printMetrics(smallest);
+    QStringList lines;
+    if (fit.lines > 1) {
+        bool fits = false;
+        lines = broken(smallest, &fits);
+    } else {
+        lines = own;
+    }
+    const int room =
+        std::max(1, int(std::floor((box.height() + kEpsilon) / metrics.lineSpacing())));
+    lines = lines.mid(0, room);
+    for (QString& line : lines)
+        line = fitLine(line, metrics, box.width());
+    return {lines, fit.smallest};
 }
 
 QString fieldText(const QVariant& value)
@@ -195,7 +303,18 @@ Band layOutBand(const Planned& plan, const DataRow* row, const DataRow* fallback
             }
             const QFontMetricsF& metrics = printMetrics(item.font);
             d.lineSpacing = metrics.lineSpacing();
-            if (item.canGrow && !numbered) {
+            if (item.fit && !numbered) {
+                // Inside its own box, not the free space beside it; the lines stand in the
+                // middle of the box's height.
+                const Fitted fitted = fitText(text, item.font, *item.fit, d.rect.size());
+                d.font.points = fitted.points;
+                d.lineSpacing = printMetrics(d.font).lineSpacing();
+                d.text = fitted.lines.join(u'\n');
+                const double height = fitted.lines.size() * d.lineSpacing;
+                if (height < d.rect.height())
+                    d.rect = QRectF(d.rect.left(), d.rect.top() + (d.rect.height() - height) / 2,
+                                    d.rect.width(), height);
+            } else if (item.canGrow && !numbered) {
                 const QStringList lines = wrapLines(text, printFont(item.font), item.rect.width());
                 d.text = lines.join(u'\n');
                 const double needed = lines.size() * d.lineSpacing;

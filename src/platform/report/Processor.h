@@ -19,6 +19,11 @@ namespace platform::report {
 // - a one-line text is cut where it would leave its box; a left-aligned one may first run
 //   on into the free space on its right (up to the next item beside it or the report's
 //   right edge);
+// - a fitted text (LayoutItem::fit) stays inside its box: each of its lines on one line, its
+//   letters made smaller as far as the fit allows; then, where the fit allows more lines,
+//   its lines broken between words, again as large as they fit; only when even that does
+//   not fit, the smallest letters with what is left over cut at the box's edges. Its lines
+//   stand in the middle of the box's height;
 // - a growing label or box that needs more lines grows, and pushes down what lies below
 //   it in its band; a band taller than what is left of the page goes on the next page,
 //   and one taller than a whole page runs on over as many pages as it needs; the page

@@ -60,6 +60,11 @@ void Sheet::setFontColour(qint32 row, qint32 column, quint32 rgb)
     at(row, column).fontRgb = rgb & 0xFFFFFF;
 }
 
+void Sheet::clear(qint32 row, qint32 column)
+{
+    m_cells.erase({row, column});
+}
+
 const Cell* Sheet::cell(qint32 row, qint32 column) const
 {
     const auto it = m_cells.find({row, column});

@@ -54,6 +54,8 @@ public:
     void setFormulaWithoutValue(qint32 row, qint32 column, const QString& formula);
     // Keeps what the cell holds (an empty cell stays empty).
     void setFontColour(qint32 row, qint32 column, quint32 rgb);
+    // Empties the cell: it holds nothing, as if never set.
+    void clear(qint32 row, qint32 column);
 
     // The cell, or nothing when it was never set (or the position is off the sheet).
     const Cell* cell(qint32 row, qint32 column) const;

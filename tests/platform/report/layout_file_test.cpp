@@ -79,6 +79,27 @@ TEST(LayoutFile, RefusesWhatIsNoLayoutWithItsReason)
         {R"({"name": "X", "sections": [{"name": "S", "kind": "detail", "items": [
             {"name": "A", "kind": "label", "rect": [0, 0, 10, 5], "font": {"family": "Arial", "size": 0}}]}]})",
          "letra"},
+        {R"({"name": "X", "sections": [{"name": "S", "kind": "detail", "items": [
+            {"name": "A", "kind": "picture", "rect": [0, 0, 10, 5], "fit": {"smallest": 6}}]}]})",
+         "solo de los textos"},
+        {R"({"name": "X", "sections": [{"name": "S", "kind": "detail", "items": [
+            {"name": "A", "kind": "label", "rect": [0, 0, 10, 5], "grow": true, "fit": {"smallest": 6}}]}]})",
+         "no van juntos"},
+        {R"({"name": "X", "sections": [{"name": "S", "kind": "detail", "items": [
+            {"name": "A", "kind": "label", "rect": [0, 0, 10, 5], "fit": 6}]}]})",
+         "objeto"},
+        {R"({"name": "X", "sections": [{"name": "S", "kind": "detail", "items": [
+            {"name": "A", "kind": "label", "rect": [0, 0, 10, 5], "fit": {"lines": 2}}]}]})",
+         "smallest"},
+        {R"({"name": "X", "font": {"family": "Arial", "size": 9}, "sections": [{"name": "S", "kind": "detail", "items": [
+            {"name": "A", "kind": "label", "rect": [0, 0, 10, 5], "fit": {"smallest": 10}}]}]})",
+         "tamaño de la letra"},
+        {R"({"name": "X", "sections": [{"name": "S", "kind": "detail", "items": [
+            {"name": "A", "kind": "label", "rect": [0, 0, 10, 5], "fit": {"smallest": 6, "lines": 5}}]}]})",
+         "de 1 a 4"},
+        {R"({"name": "X", "sections": [{"name": "S", "kind": "detail", "items": [
+            {"name": "A", "kind": "label", "rect": [0, 0, 10, 5], "fit": {"smallest": 6, "lines": 1.5}}]}]})",
+         "de 1 a 4"},
         {R"({"name": "X", "page": {"margins": [6000, 0, 6000, 0]}, "sections": []})", "márgenes"},
         {R"({"name": "X", "page": {"orientation": "diagonal"}, "sections": []})", "diagonal"},
     };

@@ -256,6 +256,64 @@ TEST(ReportProcessor, TextIsCutAtTheNextItemBesideIt)
     EXPECT_GT(metrics.horizontalAdvance(name->text + u'M'), 4000);
 }
 
+// A fitted name (6 points at the least, two lines at most, in a box 4000 wide and 300 high)
+// keeps inside its box whatever its length: whole at its own size, whole in smaller letters
+// on one line, whole on two lines, or, beyond that, cut at the box's edges. Its lines stand
+// in the middle of the box; it never runs on into the free space beside it.
+TEST(ReportProcessor, AFittedTextShrinksThenTakesASecondLineAndStaysInItsBox)
+{
+    QString error;
+    const auto read = parseLayout(
+        R"({"name": "X", "font": {"family": "Courier New", "size": 9}, "sections": [{"name": "S",
+            "kind": "detail", "items": [{"name": "A", "kind": "label", "rect": [0, 0, 10, 5],
+            "fit": {"smallest": 6.5}}, {"name": "B", "kind": "label", "rect": [0, 0, 10, 5],
+            "fit": {"smallest": 6, "lines": 2}}]}]})",
+        &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->sections[0].items[0].fit, (TextFit{6.5, 1}));
+    EXPECT_EQ(read->sections[0].items[1].fit, (TextFit{6, 2}));
+
+    const QString nine(9, u'M');
+    const QString words = QStringList(6, nine).join(u' '); // 59 letters, 4248 wide at 6 points
+    const struct {
+        QString name;
+        int lines; // the fit's
+        QStringList shown;
+        double points;
+    } cases[] = {
+        {"Ana Paz", 2, {"Ana Paz"}, 9},
+        {QString(50, u'M'), 2, {QString(50, u'M')}, 6.5},         // 3900 wide at 6.5, 4050 at 6.75
+        {words, 2, {QStringList(5, nine).join(u' '), nine}, 6.5}, // two lines of 147.3
+        {words, 1, {words.left(55)}, 6},                          // cut at 55 letters of 72
+        {QString(200, u'M'), 2, {QString(55, u'M')}, 6},          // one word: cut
+        {QStringList(20, nine).join(u' '), 2, {}, 6},             // checked below: two lines cut
+    };
+    for (const auto& c : cases) {
+        Layout l = layout();
+        LayoutItem& name = *l.section(u"Fila")->item(u"nombre");
+        name.rect.setHeight(300);
+        name.fit = TextFit{6, c.lines};
+        platform::report::DataRow data = rows({group("Torneo A", "Ana", 1)});
+        data.children()[0].children()[0] =
+            DataRow(data.children()[0].children()[0].columns(), {c.name, "9.99", "N1"});
+        const PageRecord record = layOut(l, data);
+        const DrawItem& d = *record.pages[0].items(u"nombre")[0];
+        const QStringList lines = d.text.split(u'\n');
+        if (!c.shown.isEmpty())
+            EXPECT_EQ(lines, c.shown) << c.name.toStdString();
+        else
+            EXPECT_EQ(lines.size(), 2);
+        EXPECT_DOUBLE_EQ(d.font.points, c.points) << c.name.toStdString();
+        const QFontMetricsF& metrics = printMetrics(d.font);
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), 4000.01) << line.toStdString();
+        // In the middle of the box's 300 (the first entrant's row), which it never leaves.
+        EXPECT_NEAR(d.rect.height(), lines.size() * d.lineSpacing, 0.01);
+        EXPECT_LE(d.rect.height(), 300.01);
+        EXPECT_NEAR(d.rect.center().y(), kBodyTop + 600 + 150, 0.01);
+    }
+}
+
 TEST(ReportProcessor, NoRowsGiveOnePageWithItsPageBands)
 {
     const PageRecord record = layOut(layout(), DataRow());
