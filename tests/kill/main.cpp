@@ -254,7 +254,8 @@ ChildRun runInChild(const Operation& op, const QString& file, const KillMoment* 
 // The moment of kill `k` (from 1) of a change whose uninterrupted run was `whole`: every
 // third one anywhere in the run (the first of all among them), drawn from `random` alone
 // so that a seed repeats the choices; the others just before and just after a commit,
-// the commits taken in turn.
+// the commits taken in turn from the last (the one that makes the change whole, when the
+// change first writes other files), so that a few kills already reach it.
 KillMoment killMoment(int k, const ChildRun& whole, std::mt19937& random)
 {
     const int third = (k - 1) % 3;
@@ -262,7 +263,8 @@ KillMoment killMoment(int k, const ChildRun& whole, std::mt19937& random)
         std::uniform_int_distribution<qint64> moment(0, whole.microseconds);
         return {KillMoment::Anywhere, moment(random), 0};
     }
-    const int commit = ((k - 1) / 3) % int(whole.commits.size());
+    const int commits = int(whole.commits.size());
+    const int commit = commits - 1 - ((k - 1) / 3) % commits;
     return {third == 1 ? KillMoment::BeforeCommit : KillMoment::AfterCommit, 0, commit};
 }
 
