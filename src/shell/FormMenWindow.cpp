@@ -461,6 +461,12 @@ void setStatusLine(const QString& text)
         men->setMen2(text);
 }
 
+QString statusLine()
+{
+    const auto* men = FormMenWindow::loadedInstance();
+    return men ? men->men2() : QString();
+}
+
 void Rut_Copia_Seguridad()
 {
     if (!question(QString::fromUtf8("¿ Desea Generar la copia de seguridad ?")))

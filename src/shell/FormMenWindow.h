@@ -81,6 +81,8 @@ private:
 
 // Writes to the status line of the loaded main window (nothing when there is none).
 void setStatusLine(const QString& text);
+// The status line as shown (empty when no main window is loaded).
+QString statusLine();
 
 // The backup offer of the exit: asks, and on "Aceptar" copies the database to the
 // exit backup file; a failing copy is told, and the exit goes on.

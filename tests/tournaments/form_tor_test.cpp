@@ -582,13 +582,19 @@ TEST_F(FormTorTest, RepairOfOneAndOfAllListedTournaments)
     EXPECT_EQ(seams.pausedMilliseconds, 1000);
     EXPECT_EQ(w.text[1]->text(), "Copa") << "the current row stays";
 
-    // The database repair: every real tournament, newest first, once each.
+    // The database repair: every real tournament, newest first, once each, the status line
+    // telling which of how many; one pause after the last, not one after each.
     exec("DELETE FROM Visor");
     seams.pausedMilliseconds = 0;
-    EXPECT_TRUE(repairAllTournaments().empty());
+    QStringList progress;
+    EXPECT_TRUE(repairAllTournaments([&](int done, int total) {
+                    progress << QStringLiteral("%1/%2 ").arg(done).arg(total) + men.men2();
+                }).empty());
+    EXPECT_EQ(progress, (QStringList{"1/3 Reparando Trofeo (1 De 3)", "2/3 Reparando Copa (2 De 3)",
+                                     "3/3 Reparando Abierto (3 De 3)"}));
     EXPECT_EQ(visorText(),
               "Repara el Torneo Trofeo|Repara el Torneo Copa|Repara el Torneo Abierto");
-    EXPECT_EQ(seams.pausedMilliseconds, 3000);
+    EXPECT_EQ(seams.pausedMilliseconds, 1000);
     EXPECT_EQ(men.men2(), "");
     unloadFormTor();
 }
