@@ -57,6 +57,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,7 @@ private:
     {
         QElapsedTimer clock;
         const int paused = m_seams.pausedMilliseconds;
+        m_messages.clear();
         m_seams.onNext<Window>([&](Window& w) {
             record(QStringLiteral("abrir ventana"), name, clock, paused);
             work(w);
@@ -203,6 +205,8 @@ private:
     void buildProgramme(tournaments::FormTor& tor);
     void runRaces(results::FormRes& w);
     void runFieldEvents(results::FormRes& w);
+    void typeDownGrid(results::FormRes& w, const QString& label,
+                      const std::function<QString(int)>& mark);
     void runCombined(results::FormRes& w);
     void runRelays(results::FormRes& w);
     void reportsAndWorkbooks(results::FormRes& w);
@@ -219,10 +223,12 @@ private:
     void generate(results::FormRes& w, const QString& event, const QString& round, int option,
                   int byPlace = 0, int byTime = 0);
     void exportPhotoFinish(results::FormRes& w, const QString& label);
+    // Every round of the event whose name begins with `prefix` in the event file.
     void importAndPlace(results::FormRes& w, const QString& category, const QString& sex,
-                        const QString& event, const QStringList& rounds);
-    QStringList roundsOf(results::FormRes& w, const QString& category, const QString& sex,
-                         const QString& event, const QString& prefix);
+                        const QString& event, const QString& prefix);
+    // The rounds of a race whose name begins with `prefix`, as stored.
+    QStringList roundsOf(const QString& category, const QString& sex, const QString& event,
+                         const QString& prefix);
 
     QString lynxIn() const { return m_folder + QStringLiteral("lynx/resultados/"); }
     QString lynxOut() const { return m_folder + QStringLiteral("lynx/eventos/"); }
@@ -238,7 +244,7 @@ private:
     QString m_tournament;
     QString m_sentFile;
     int m_failures = 0;
-    int m_nextAthlete[2] = {0, 0}; // per sex, the next athlete of the file to enter
+    std::map<QString, int> m_nextAthlete; // by category and sex, the next athlete to try
 };
 
 // ---- the championship's events ----
@@ -266,6 +272,12 @@ int birthYear(int i)
 QString sexOf(int i)
 {
     return i % 2 ? QStringLiteral("M") : QStringLiteral("F");
+}
+// The name the file gives athlete i.
+QString nameOf(int i)
+{
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(bench::kSurnames[i % 15]),
+                                       QString::number(i));
 }
 // Whether athlete i may run in `category` of a tournament of 2025.
 bool fits(int i, const QString& category)
@@ -389,7 +401,7 @@ void Championship::createTournament(tournaments::FormTor& tor)
 void Championship::enterEveryone(entries::FormIns& w)
 {
     const auto nextAthlete = [this](const QString& category, const QString& sex) {
-        int& n = m_nextAthlete[sex == u"M"];
+        int& n = m_nextAthlete[category + u'-' + sex];
         int i = n;
         while (i < m_scale.athletes && (sexOf(i) != sex || !fits(i, category)))
             ++i;
@@ -400,8 +412,7 @@ void Championship::enterEveryone(entries::FormIns& w)
                               bool throughPicker) {
         const QString key = bench::athleteKey(athlete);
         if (throughPicker) {
-            const QString name = QStringLiteral("%1 %2").arg(
-                QString::fromUtf8(bench::kSurnames[athlete % 15]), QString::number(athlete));
+            const QString name = nameOf(athlete);
             inWindow<athletes::FormAtle>(
                 QStringLiteral("Atletas (elegir)"), [&] { w.cmd_atletas_boton->click(); },
                 [&](athletes::FormAtle& a) {
@@ -489,21 +500,22 @@ void Championship::enterEveryone(entries::FormIns& w)
             // The relay: teams of four of the 100's runners.
             chooseEvent(QString::fromLatin1(kRelay), true);
             for (int t = 0; t < m_scale.relayTeams && 4 * t + 3 < sprinters.size(); ++t) {
-                athletes::PickedTeam team;
-                team.size = 4;
-                for (int m = 0; m < 4; ++m) {
-                    const auto stored =
-                        entries::storedAthlete(bench::athleteKey(sprinters[4 * t + m]));
-                    if (!stored)
-                        continue;
-                    team.members[m] = stored->key;
-                    team.names += u'/' + stored->name;
-                    team.last = *stored;
-                }
-                w.entryPickerCaller().teamComposed(team);
+                const QString label = category + u'-' + sex + u'-' + kRelay;
+                inWindow<athletes::FormAtle>(
+                    QStringLiteral("Atletas (equipo)"), [&] { w.cmd_atletas_boton->click(); },
+                    [&](athletes::FormAtle& a) {
+                        for (int m = 0; m < 4; ++m) {
+                            const int athlete = sprinters[4 * t + m];
+                            time(QStringLiteral("atletas: buscar"), label, [&] {
+                                a.txtBus->setText(nameOf(athlete));
+                                a.CmdBus_Click();
+                            });
+                            time(QStringLiteral("atletas: elegir"), label,
+                                 [&] { a.CmdEle1->click(); });
+                        }
+                    });
                 w.TxTMej->setText(QStringLiteral("4%1.%2").arg(t % 10).arg(10 + t));
-                time(QStringLiteral("inscribir"), category + u'-' + sex + u'-' + kRelay,
-                     [&] { w.cmd_inscribir_boton->click(); });
+                time(QStringLiteral("inscribir"), label, [&] { w.cmd_inscribir_boton->click(); });
             }
         }
 }
@@ -548,15 +560,19 @@ bool Championship::showRound(results::FormRes& w, const QString& category, const
     return shown;
 }
 
-QStringList Championship::roundsOf(results::FormRes& w, const QString& category, const QString& sex,
+QStringList Championship::roundsOf(const QString& category, const QString& sex,
                                    const QString& event, const QString& prefix)
 {
     QStringList rounds;
-    if (!showRound(w, category, sex, event, QString()))
-        return rounds;
-    for (int i = 0; i < w.List_Ser->count(); ++i)
-        if (w.List_Ser->itemText(i).startsWith(prefix))
-            rounds << w.List_Ser->itemText(i);
+    QSqlQuery q(platform::Database::connection());
+    q.prepare(QStringLiteral("SELECT DISTINCT id_pru FROM velocidad_medio_fondo_fondo_tor_atl "
+                             "WHERE id_tor = ? AND id_pru LIKE ? ORDER BY length(id_pru), id_pru"));
+    q.addBindValue(m_tournament);
+    q.addBindValue(m_tournament + u'-' + category + u'-' + sex + u'-' + event +
+                   QStringLiteral("-Electronico-") + prefix + u'%');
+    if (q.exec())
+        while (q.next())
+            rounds << q.value(0).toString().section(u'-', -1);
     return rounds;
 }
 
@@ -588,7 +604,7 @@ void Championship::exportPhotoFinish(results::FormRes& w, const QString& label)
 // lines of that round (bib and lane of each runner, the order of the file their places),
 // then "Automatico" and "Orden y puesto" on it.
 void Championship::importAndPlace(results::FormRes& w, const QString& category, const QString& sex,
-                                  const QString& event, const QStringList& rounds)
+                                  const QString& event, const QString& prefix)
 {
     QFile evt(lynxOut() + QStringLiteral("Lynx.Evt"));
     if (!evt.open(QIODevice::ReadOnly)) {
@@ -596,26 +612,26 @@ void Championship::importAndPlace(results::FormRes& w, const QString& category, 
         return;
     }
     const QStringList lines = QString::fromLatin1(evt.readAll()).split(QStringLiteral("\r\n"));
-    for (const QString& round : rounds) {
-        // The round's heading: "003,1,26,100 Ele Serie_1  May M".
-        const QString cat = category.left(3);
-        qsizetype at = -1;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString description = lines[i].section(u',', 3, 3);
-            if (!lines[i].isEmpty() && lines[i][0].isDigit() &&
-                description.startsWith(event + u' ') && description.contains(u' ' + round + u' ') &&
-                description.simplified().endsWith(cat + u' ' + sex)) {
-                at = i;
-                break;
-            }
-        }
-        if (at < 0) {
-            fail(QStringLiteral("no event line of %1 %2 %3 %4").arg(category, sex, event, round));
+    // Each round's heading: "003,1,26,100 Ele Serie_1  May M".
+    const QString tail = category.left(3) + u' ' + sex;
+    int heat = 0;
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QString description = lines[at].section(u',', 3, 3).simplified();
+        if (lines[at].isEmpty() || !lines[at][0].isDigit() ||
+            !description.startsWith(event + u' ') || !description.endsWith(tail))
             continue;
-        }
+        QString round;
+        for (const QString& word : description.split(u' '))
+            if (word.startsWith(prefix))
+                round = word;
+        if (round.isEmpty())
+            continue;
+        ++heat;
         const QString header =
             QStringLiteral("1,1,1,") + lines[at].section(u',', 3, 3) + QStringLiteral(",+0.5");
         QStringList file{header};
+        // The times of one place differ from heat to heat: no tie where the fastest losers
+        // are drawn.
         int place = 0;
         for (qsizetype i = at + 1; i < lines.size() && lines[i].startsWith(u','); ++i) {
             const QStringList f = lines[i].split(u',');
@@ -625,7 +641,8 @@ void Championship::importAndPlace(results::FormRes& w, const QString& category, 
                         .arg(place)
                         .arg(f.value(1), f.value(2), name.value(0), name.mid(1).join(u' '),
                              f.value(5).section(u' ', 0, 0))
-                        .arg(QString::number(event.toInt() * 0.1 + 0.013 * place, 'f', 3));
+                        .arg(QString::number(event.toInt() * 0.1 + 0.1 * place + 0.01 * heat, 'f',
+                                             3));
         }
         for (const QString& old : QDir(lynxIn()).entryList({QStringLiteral("*.lif")}))
             QFile::remove(lynxIn() + old);
@@ -663,8 +680,7 @@ void Championship::runRaces(results::FormRes& w)
             for (const char* const* races : {kSprints, kLonger})
                 for (int r = 0; r < (races == kSprints ? 3 : 2); ++r) {
                     const QString event = QString::fromLatin1(races[r]);
-                    importAndPlace(w, c, s, event,
-                                   roundsOf(w, c, s, event, QStringLiteral("Serie_")));
+                    importAndPlace(w, c, s, event, QStringLiteral("Serie_"));
                 }
     // Day 2: the sprints' semi-finals; day 3 every final.
     for (const int stage : {1, 2}) {
@@ -676,7 +692,7 @@ void Championship::runRaces(results::FormRes& w)
                     for (int r = 0; r < (races == kSprints ? 3 : 2); ++r) {
                         const QString event = QString::fromLatin1(races[r]);
                         const QStringList from =
-                            roundsOf(w, c, s, event,
+                            roundsOf(c, s, event,
                                      stage == 2 && races == kSprints ? QStringLiteral("Semi")
                                                                      : QStringLiteral("Serie_"));
                         if (from.isEmpty() || !showRound(w, c, s, event, from.first()))
@@ -704,8 +720,8 @@ void Championship::runRaces(results::FormRes& w)
                     for (int r = 0; r < (races == kSprints ? 3 : 2); ++r) {
                         const QString event = QString::fromLatin1(races[r]);
                         importAndPlace(w, c, s, event,
-                                       stage == 1 ? roundsOf(w, c, s, event, QStringLiteral("Semi"))
-                                                  : QStringList{QStringLiteral("Final_A")});
+                                       stage == 1 ? QStringLiteral("Semi")
+                                                  : QStringLiteral("Final_A"));
                     }
                 }
     }
@@ -729,6 +745,23 @@ void showActive(QWidget& w)
         std::fprintf(stderr, "%s did not become active\n", w.metaObject()->className());
 }
 
+// Each row's mark typed into the grid's mark column, Enter down to the next row; Ctrl+Tab
+// leaves the grid, which writes the last row.
+void Championship::typeDownGrid(results::FormRes& w, const QString& label,
+                                const std::function<QString(int)>& mark)
+{
+    showActive(w);
+    const int rows = w.Datos->recordset().RecordCount();
+    w.Tabla->setCurrentIndex(w.DatosModel->index(0, w.Datos->recordset().fieldIndex(u"marca")));
+    w.Tabla->setFocus();
+    for (int row = 0; row < rows; ++row)
+        time(QStringLiteral("marca tecleada en la grilla"), label, [&] {
+            keys(mark(row));
+            key(Qt::Key_Return);
+        });
+    key(Qt::Key_Tab, Qt::ControlModifier);
+}
+
 void Championship::runFieldEvents(results::FormRes& w)
 {
     // Each jumper's and thrower's six attempts typed in the attempts window, then the
@@ -741,6 +774,17 @@ void Championship::runFieldEvents(results::FormRes& w)
                     const QString label = QString::fromLatin1(c) + u'-' + s + u'-' + event;
                     if (!showRound(w, c, s, event, QStringLiteral("Final_A")))
                         continue;
+                    if (event == u"Alto") {
+                        // The high jump's heights go to a window of their own: its best
+                        // height is typed down the grid instead.
+                        if (w.Sec->isChecked())
+                            w.Sec->click();
+                        typeDownGrid(w, label, [](int row) {
+                            return QStringLiteral("1%1").arg(50 + row % 40);
+                        });
+                        time(QStringLiteral("orden y puesto"), label, [&] { w.CmdOrd->trigger(); });
+                        continue;
+                    }
                     if (!w.Sec->isChecked())
                         w.Sec->click();
                     const bool wind = event == u"Largo";
@@ -792,17 +836,9 @@ void Championship::runCombined(results::FormRes& w)
                     first = w.List_pru->itemText(i);
             if (first.isEmpty() || !showRound(w, c, s, first, QStringLiteral("Final_A")))
                 continue;
-            showActive(w);
-            const int rows = w.Datos->recordset().RecordCount();
-            w.Tabla->setCurrentIndex(
-                w.DatosModel->index(0, w.Datos->recordset().fieldIndex(u"marca")));
-            w.Tabla->setFocus();
-            for (int row = 0; row < rows; ++row)
-                time(QStringLiteral("marca tecleada en la grilla"), label + u'-' + first, [&] {
-                    keys(QStringLiteral("1%1%2").arg(1 + row % 3).arg(row % 10));
-                    key(Qt::Key_Return);
-                });
-            key(Qt::Key_Tab, Qt::ControlModifier);
+            typeDownGrid(w, label + u'-' + first, [](int row) {
+                return QStringLiteral("1%1%2").arg(1 + row % 3).arg(row % 10);
+            });
             time(QStringLiteral("orden y puesto"), label + u'-' + first,
                  [&] { w.CmdOrd->trigger(); });
             if (showRound(w, c, s, combined, QString()))
@@ -818,17 +854,9 @@ void Championship::runRelays(results::FormRes& w)
             const QString label = QString::fromLatin1(c) + u'-' + s + u'-' + kRelay;
             if (!showRound(w, c, s, QString::fromLatin1(kRelay), QStringLiteral("Final_A")))
                 continue;
-            showActive(w);
-            const int rows = w.Datos->recordset().RecordCount();
-            w.Tabla->setCurrentIndex(
-                w.DatosModel->index(0, w.Datos->recordset().fieldIndex(u"marca")));
-            w.Tabla->setFocus();
-            for (int row = 0; row < rows; ++row)
-                time(QStringLiteral("marca tecleada en la grilla"), label, [&] {
-                    keys(QStringLiteral("4%1%2").arg(row % 10).arg(10 + row));
-                    key(Qt::Key_Return);
-                });
-            key(Qt::Key_Tab, Qt::ControlModifier);
+            typeDownGrid(w, label, [](int row) {
+                return QStringLiteral("4%1%2").arg(row % 10).arg(10 + row);
+            });
             time(QStringLiteral("orden y puesto"), label, [&] { w.CmdOrd->trigger(); });
         }
 }
