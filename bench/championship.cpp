@@ -10,14 +10,18 @@
 #include "MeetingDatabase.h"
 
 #include "app/Registrations.h"
+#include "athletes/AthleteRecord.h"
+#include "athletes/AthleteSearch.h"
 #include "athletes/FormAtle.h"
 #include "athletes/PickerCaller.h"
 #include "credentials/FormCre.h"
 #include "entries/EntryAthlete.h"
+#include "entries/EntryTables.h"
 #include "entries/FormCarNumeros.h"
 #include "entries/FormIns.h"
 #include "exchange/FormEn.h"
 #include "heats/FormOpcSer.h"
+#include "maintenance/ReceiveDatabase.h"
 #include "marks/MarksBrowser.h"
 #include "photofinish/FormArcFin.h"
 #include "photofinish/LynxText.h"
@@ -58,6 +62,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,6 +220,7 @@ private:
     void sendExchange(shell::FormMenWindow& men);
     void backup(shell::FormMenWindow& men);
     void receiveExchange(shell::FormMenWindow& men);
+    void floors();
 
     bool showRound(results::FormRes& w, const QString& category, const QString& sex,
                    const QString& event, const QString& round);
@@ -244,6 +250,7 @@ private:
     QString m_tournament;
     QString m_sentFile;
     int m_failures = 0;
+    QStringList m_searched;               // the names searched in the athletes window
     std::map<QString, int> m_nextAthlete; // by category and sex, the next athlete to try
 };
 
@@ -413,6 +420,7 @@ void Championship::enterEveryone(entries::FormIns& w)
         const QString key = bench::athleteKey(athlete);
         if (throughPicker) {
             const QString name = nameOf(athlete);
+            m_searched << name;
             inWindow<athletes::FormAtle>(
                 QStringLiteral("Atletas (elegir)"), [&] { w.cmd_atletas_boton->click(); },
                 [&](athletes::FormAtle& a) {
@@ -921,7 +929,12 @@ void Championship::sendExchange(shell::FormMenWindow& men)
         return int(QDialog::Rejected);
     });
     men.envi->trigger();
-    std::printf("sent file: %.1f MB\n", QFileInfo(m_sentFile).size() / 1e6);
+    const qint64 size = QFileInfo(m_sentFile).size();
+    std::printf("sent file: %.1f MB, %s the received files' limit of %lld MiB\n", size / 1e6,
+                size <= maintenance::kReceivedFileLimit ? "within" : "OVER",
+                maintenance::kReceivedFileLimit >> 20);
+    if (size > maintenance::kReceivedFileLimit)
+        fail(QStringLiteral("the sent file is over the received files' limit"));
 }
 
 void Championship::backup(shell::FormMenWindow& men)
@@ -968,6 +981,7 @@ int Championship::run()
         rankings(men);
         sendExchange(men);
         backup(men);
+        floors();
     });
     restart();
     runProgram(m_second.path() + u'/', true,
@@ -987,6 +1001,122 @@ double percentile(std::vector<double> sorted, double p)
     const std::size_t at =
         std::min(sorted.size() - 1, std::size_t(p * double(sorted.size() - 1) + 0.5));
     return sorted[at];
+}
+
+// The slow actions' floors, measured side by side with them on the same file: the
+// athletes search's statement run alone (and each half of its condition), and the plain
+// copy of the database file the backup writes.
+void Championship::floors()
+{
+    std::printf("\n== floors ==\n");
+    const auto timeRows = [](const QString& sql, const QVariantList& params) {
+        QElapsedTimer clock;
+        clock.start();
+        QSqlQuery q(platform::Database::connection());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (const QVariant& p : params)
+            q.addBindValue(p);
+        if (q.exec())
+            while (q.next())
+                for (int c = 0; c < q.record().count(); ++c)
+                    (void)q.value(c);
+        return double(clock.nsecsElapsed()) / 1e6;
+    };
+    std::vector<double> whole, contains, like;
+    for (const QString& name : m_searched) {
+        const athletes::ListQuery query =
+            athletes::columnSearchQuery(athletes::kColumnNombre, name);
+        whole.push_back(timeRows(query.sql, query.params));
+        contains.push_back(
+            timeRows(QStringLiteral("SELECT count(*) FROM atleta WHERE search_contains(nombre, ?)"),
+                     {name}));
+        like.push_back(
+            timeRows(QStringLiteral("SELECT count(*) FROM atleta WHERE id_atl LIKE ? ESCAPE '\\'"),
+                     {QStringLiteral("%-") + name}));
+    }
+    for (auto* v : {&whole, &contains, &like})
+        std::sort(v->begin(), v->end());
+    std::printf("atletas: buscar, its statement alone      p50 %7.1f ms  p95 %7.1f ms\n",
+                percentile(whole, 0.5), percentile(whole, 0.95));
+    std::printf("  of which search_contains(nombre) alone  p50 %7.1f ms\n",
+                percentile(contains, 0.5));
+    std::printf("  of which id_atl LIKE alone              p50 %7.1f ms\n", percentile(like, 0.5));
+
+    // The bibs: for each athlete of the tournament the statements the load runs (his bib
+    // looked for in every table, the bib's other holders, the bib written to each table),
+    // each prepared once and bound again, in one transaction.
+    {
+        const QStringList& tables = entries::athleteEntryTables();
+        QStringList held, holders;
+        for (const QString& table : tables) {
+            held << QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? AND "
+                                   "numero <> ''")
+                        .arg(platform::quoteIdentifier(table));
+            holders << QStringLiteral("SELECT 1 FROM %1 WHERE numero = ? AND id_tor = ? AND "
+                                      "id_atl <> ?")
+                           .arg(platform::quoteIdentifier(table));
+        }
+        QSqlDatabase db = platform::Database::connection();
+        QElapsedTimer clock;
+        clock.start();
+        platform::Transaction tx;
+        QSqlQuery own(db), others(db);
+        own.prepare(held.join(QLatin1String(" UNION ALL ")) + QStringLiteral(" LIMIT 1"));
+        others.prepare(QStringLiteral("SELECT EXISTS (") +
+                       holders.join(QLatin1String(" UNION ALL ")) + u')');
+        std::vector<QSqlQuery> writes;
+        for (const QString& table : tables) {
+            writes.emplace_back(db);
+            writes.back().prepare(
+                QStringLiteral("UPDATE %1 SET numero = ? WHERE id_atl = ? AND id_tor = ?")
+                    .arg(platform::quoteIdentifier(table)));
+        }
+        int count = 0;
+        for (const QString& table : tables) {
+            QSqlQuery each(db);
+            each.prepare(QStringLiteral("SELECT DISTINCT id_atl, numero FROM %1 WHERE id_tor = ? "
+                                        "AND numero <> ''")
+                             .arg(platform::quoteIdentifier(table)));
+            each.addBindValue(m_tournament);
+            if (!each.exec())
+                continue;
+            while (each.next()) {
+                const QString athlete = each.value(0).toString(), bib = each.value(1).toString();
+                ++count;
+                for (int t = 0; t < tables.size(); ++t) {
+                    own.bindValue(2 * t, athlete);
+                    own.bindValue(2 * t + 1, m_tournament);
+                    others.bindValue(3 * t, bib);
+                    others.bindValue(3 * t + 1, m_tournament);
+                    others.bindValue(3 * t + 2, athlete);
+                }
+                own.exec();
+                own.next();
+                others.exec();
+                others.next();
+                for (QSqlQuery& w : writes) {
+                    w.bindValue(0, bib);
+                    w.bindValue(1, athlete);
+                    w.bindValue(2, m_tournament);
+                    w.exec();
+                }
+            }
+        }
+        tx.commit();
+        std::printf("asignar números: its statements for %d entries, prepared once, %.1f ms\n",
+                    count, double(clock.nsecsElapsed()) / 1e6);
+    }
+
+    platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString copy = m_folder + QStringLiteral("floor-copy.db");
+    QElapsedTimer clock;
+    clock.start();
+    const bool copied = QFile::copy(platform::Database::filePath(), copy);
+    std::printf("copia de seguridad: plain copy of the %.0f MB file %s in %.1f ms\n",
+                QFileInfo(platform::Database::filePath()).size() / 1e6,
+                copied ? "made" : "NOT made", double(clock.nsecsElapsed()) / 1e6);
+    QFile::remove(copy);
 }
 
 void Championship::summary() const
