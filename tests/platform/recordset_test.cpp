@@ -473,10 +473,19 @@ TEST_F(RecordsetTest, InsideAPreparedScopeAStatementServesAgainWithItsNewValues)
     {
         const PreparedScope once(handle);
         const PreparedScope nested(handle);
+        const auto statements = [handle] {
+            int n = 0;
+            for (sqlite3_stmt* st = sqlite3_next_stmt(handle, nullptr); st;
+                 st = sqlite3_next_stmt(handle, st))
+                ++n;
+            return n;
+        };
+        const int before = statements();
         auto& rs = dc.recordset();
         ASSERT_TRUE(dc.query(sql, {"ARG"}));
         EXPECT_EQ(rs.RecordCount(), 2);
         ASSERT_TRUE(dc.query(sql, {"URU"}));
+        EXPECT_EQ(statements(), before + 1) << "one statement kept and served again";
         ASSERT_EQ(rs.RecordCount(), 1);
         EXPECT_EQ(rs.valueAt(0, 1).toString(), QString::fromUtf8("eva Ríos"));
         ASSERT_TRUE(dc.query(sql, {QVariant()}));
