@@ -32,8 +32,12 @@ std::optional<FileStamp> stampOf(const QByteArray& path)
     return FileStamp{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ino};
 }
 
+// Open translation scopes, and whether the file was checked since the outermost opened.
+int openScopes = 0;
+bool checkedInScope = false;
+
 // The file indexed at its load, loaded again whenever the file changes on disk, so that an
-// edit takes effect at the next look-up.
+// edit takes effect at the next look-up; inside a translation scope, at the next scope.
 const TranslationIndex& translationFile()
 {
     static QString cachedBase;
@@ -45,6 +49,12 @@ const TranslationIndex& translationFile()
         cachedBase = mod().Ruta_Base;
         encodedPath = QFile::encodeName(dataFile(platform::files::kTranslations));
         cachedStamp = {};
+        checkedInScope = false;
+    }
+    if (openScopes > 0) {
+        if (checkedInScope)
+            return loaded;
+        checkedInScope = true;
     }
     const std::optional<FileStamp> stamp = stampOf(encodedPath);
     if (!stamp) {
@@ -116,6 +126,17 @@ QString lookUp(const QString& text, bool toSpanish)
 }
 
 } // namespace
+
+TranslationScope::TranslationScope()
+{
+    if (openScopes++ == 0)
+        checkedInScope = false;
+}
+
+TranslationScope::~TranslationScope()
+{
+    --openScopes;
+}
 
 QList<QStringList> translationEntries(const QString& text)
 {

@@ -12,6 +12,18 @@ namespace shell {
 // Fields are trimmed; keys compare without regard to case; the first line with a
 // non-empty field for the language wins. A missing file or entry leaves the text as is.
 
+// While one lives, the file is checked for changes once, at the first look-up, and not at
+// every look-up after it: a run that looks up thousands of texts (a report's lines) opens
+// one, and an edit of the file takes effect at the next run. Scopes nest; the outermost
+// one counts.
+class TranslationScope {
+public:
+    TranslationScope();
+    ~TranslationScope();
+    TranslationScope(const TranslationScope&) = delete;
+    TranslationScope& operator=(const TranslationScope&) = delete;
+};
+
 // The entries of the file's text: per line, its fields trimmed.
 QList<QStringList> translationEntries(const QString& text);
 

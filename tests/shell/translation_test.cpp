@@ -197,6 +197,38 @@ TEST_F(TranslationTest, AnEditOfTheFileTakesEffectAtTheNextLookUp)
     EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Salir");
 }
 
+TEST_F(TranslationTest, InsideAScopeTheFileIsCheckedOnceAndAnEditCountsFromTheNextScope)
+{
+    mod().Idioma_Actual = "Ingles";
+    writeFile("Salir,Exit,,Sair\r\n");
+    {
+        const TranslationScope run;
+        writeFile("Salir,Quit now,,Sair\r\n");
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Quit now") << "the first look-up checks the file";
+        writeFile("Salir,Leave the program,,Sair\r\n");
+        {
+            const TranslationScope nested;
+            EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Quit now") << "an inner scope checks nothing";
+        }
+        EXPECT_EQ(Rut_Traducir_Esp("quit now"), "Salir");
+    }
+    EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Leave the program");
+    {
+        const TranslationScope run;
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Leave the program");
+        QFile::remove(mod().Ruta_Base + "Idioma.txt");
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Leave the program");
+        // Another base folder is another file: it is read at once.
+        QTemporaryDir other;
+        mod().Ruta_Base = other.path() + "/";
+        writeFile("Salir,Go,,Sair\r\n");
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Go");
+        mod().Ruta_Base = dir.path() + "/";
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Salir") << "the removed file";
+    }
+    EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Salir");
+}
+
 TEST_F(TranslationTest, AMessageWithValuesIsLookedUpByItsKeyAndKeepsTheValuesAsTheyAre)
 {
     writeFile("No Se Pudo Leer El Libro %1 (Fila %2),Could Not Read Workbook %1 (Row %2),,"
