@@ -132,7 +132,12 @@ FormIns::FormIns(QWidget* parent) : QDialog(parent)
                               CmdBus};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    shell::installEnterAsTab(this);
+    shell::installEnterAsTab(this, [this](QWidget* focus) {
+        if ((focus != List_pru && focus != List_Pru_Trad) || !m_eventBrowsed)
+            return false;
+        eventChosenByUser();
+        return true;
+    });
     wire();
 }
 
@@ -290,7 +295,8 @@ void FormIns::buildGrid()
     Tabla->setMinimumHeight(platform::twips(4500));
     Tabla->setModel(DatosModel);
     m_cells = new GridCellDelegate([] { return gridRoles(shell::FormMen().AuxTabla); },
-                                   [this] { return markTemplate(); }, this);
+                                   [this] { return markTemplate(); },
+                                   [this] { return List_pru->currentText(); }, this);
     Tabla->setItemDelegate(m_cells);
 
     Label2 = namedLabel(this, "Label2", "Datos a Buscar");
@@ -357,8 +363,12 @@ void FormIns::wire()
             [] { shell::openHelp(QStringLiteral("Inscripciones")); });
     connect(CmdBusCat, &QPushButton::clicked, this,
             [this] { shell::searchList(list_Cat, List_Cat_Trad, this); });
-    connect(CmdBusPru, &QPushButton::clicked, this,
-            [this] { shell::searchList(List_pru, List_Pru_Trad, this); });
+    connect(CmdBusPru, &QPushButton::clicked, this, [this] {
+        const int shown = List_pru->currentIndex();
+        shell::searchList(List_pru, List_Pru_Trad, this);
+        if (List_pru->currentIndex() != shown)
+            eventChosenByUser();
+    });
 
     using Index = void (QComboBox::*)(int);
     const Index changed = &QComboBox::currentIndexChanged;
@@ -374,6 +384,16 @@ void FormIns::wire()
             if (index >= 0 && index < list->count())
                 list->setCurrentIndex(index);
         });
+    for (QComboBox* list : {List_pru, List_Pru_Trad}) {
+        connect(list, &QComboBox::activated, this, [this] {
+            if (!m_eventByArrow)
+                eventChosenByUser();
+            else
+                m_eventBrowsed = true;
+            m_eventByArrow = false;
+        });
+        list->installEventFilter(this);
+    }
     list_Cat->installEventFilter(this);
     wireGrid();
     wireAthleteRow();

@@ -192,6 +192,12 @@ private:
     void fillEventList();
     void followCategorySex();
     void listChosen(QComboBox* list, Chosen what);
+    // After the user chooses another event the focus goes to the athlete search box, where
+    // the next typed value belongs. While the arrows step through a closed event list the
+    // focus stays in it, up to the next other key: Enter, or a character, which goes on
+    // into the search box.
+    void eventChosenByUser();
+    bool eventListKey(QObject* watched, QEvent* event);
     void rememberShownItems();
     void closingSteps();
     void eliminarAtleta();
@@ -240,7 +246,9 @@ private:
     QList<int> m_shownItems; // the lists' positions after the last choice handled
     QTimer* m_namePause = nullptr;
     athletes::LicenceGate* m_licenceGate = nullptr;
-    bool m_checkingBox = false; // a box's check shows its notice
+    bool m_checkingBox = false;  // a box's check shows its notice
+    bool m_eventByArrow = false; // an arrow key is being answered by an event list
+    bool m_eventBrowsed = false; // the arrows changed the event; the focus waits for a key
 };
 
 } // namespace entries

@@ -241,7 +241,7 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
     if (!savePendingEdit())
         return false;
     // A pasted seed mark obeys the rules of a typed one.
-    if (const auto refusal = markRefusal(TxTMej->text(), markTemplate())) {
+    if (const auto refusal = markRefusal(TxTMej->text(), markTemplate(), List_pru->currentText())) {
         shell::notice(*refusal);
         TxTMej->setFocus();
         return false;

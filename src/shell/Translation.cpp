@@ -1,6 +1,7 @@
 #include "shell/Translation.h"
 
 #include "platform/Files.h"
+#include "platform/text/Mnemonics.h"
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
 #include "shell/TranslationIndex.h"
@@ -96,7 +97,8 @@ void setLanguageColumn()
 QString lookUp(const QString& text, bool toSpanish)
 {
     mod().Texto_Trad = text;
-    const QString probe = text.trimmed().toUpper();
+    // A menu caption read back as shown carries the marker of its Alt letter.
+    const QString probe = platform::withoutMnemonic(text).trimmed().toUpper();
     if (probe.isEmpty())
         return text;
     const TranslationIndex& file = translationFile();
