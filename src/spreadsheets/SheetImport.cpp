@@ -429,7 +429,8 @@ void receiveSheet(FormIns& window, ImportKind kind)
     QString error;
     const std::optional<Sheet> sheet = platform::workbook::readWorkbook(path, &error);
     if (!sheet) {
-        shell::notice(error);
+        // The reader's message names the file, whose letter case matters: it goes as it is.
+        shell::notice(QString::fromUtf8("No se pudo leer el libro; no se escribió nada."), error);
         return;
     }
     importSheet(window, *sheet, kind);

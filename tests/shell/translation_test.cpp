@@ -1,6 +1,9 @@
 // The translation file, the title casing of shown texts and the translated twin lists.
+#include "platform/workbook/ReadMessages.h"
+#include "platform/workbook/WorkbookReader.h"
 #include "shell/FormMenState.h"
 #include "shell/ModuleState.h"
+#include "shell/Register.h"
 #include "shell/Translation.h"
 #include "shell/TranslationIndex.h"
 #include "shell/TwinLists.h"
@@ -8,6 +11,7 @@
 #include "support/QtPrinters.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -250,6 +254,22 @@ TEST_F(TranslationTest, AMessageWithValuesIsLookedUpByItsKeyAndKeepsTheValuesAsT
     EXPECT_EQ(filled("%1 de %2, %3 y 100%", {"1", "2"}), "1 de 2, %3 y 100%")
         << "a marker without its value and a bare percent stay";
     EXPECT_EQ(filled("%10-%1", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}), "j-a");
+}
+
+TEST_F(TranslationTest, AWorkbookRefusalIsShownAsEveryMessageWithThePathAsSpelt)
+{
+    writeFile("No se ha encontrado el archivo %1.,File %1 was not found.,,"
+              "O arquivo %1 n\xc3\xa3o foi encontrado.\r\n");
+    registerWindows();
+    const QString path = dir.path() + "/Inscripciones de Ana.XLSX";
+    QString error;
+    mod().Idioma_Actual = "Ingles";
+    EXPECT_FALSE(platform::workbook::readWorkbook(path, &error));
+    EXPECT_EQ(error, "File " + QDir::toNativeSeparators(path) + " Was Not Found.");
+    mod().Idioma_Actual = QString::fromUtf8("Español");
+    EXPECT_FALSE(platform::workbook::readWorkbook(path, &error));
+    EXPECT_EQ(error, "No Se Ha Encontrado El Archivo " + QDir::toNativeSeparators(path) + ".");
+    platform::workbook::messages::setMessageText(nullptr);
 }
 
 TEST_F(TranslationTest, AMenuCaptionReadBackWithItsAltLetterIsLookedUpWithoutIt)

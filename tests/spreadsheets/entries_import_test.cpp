@@ -253,7 +253,7 @@ TEST_F(EntriesImport, ACancelledDialogOrAFileThatIsNoWorkbookChangesNothing)
     const QString cancelled;
     receive(w.CmdRecIns, cancelled);
     receive(w.CmdRecInsU14, db.baseFolder() + "no-existe.xlsx");
-    const QString notAWorkbook = db.baseFolder() + "texto.xls";
+    const QString notAWorkbook = db.baseFolder() + "Texto De Ana.xls";
     {
         QFile f(notAWorkbook);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -263,7 +263,10 @@ TEST_F(EntriesImport, ACancelledDialogOrAFileThatIsNoWorkbookChangesNothing)
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages[0], shown("No se ha Encontrado el Archivo"));
     EXPECT_EQ(messages[1], shown("No se ha Encontrado el Archivo"));
-    EXPECT_TRUE(messages[2].contains("texto.xls")) << messages[2].toStdString();
+    EXPECT_TRUE(messages[2].startsWith(shown(QString::fromUtf8("No se pudo leer el libro"))))
+        << messages[2].toStdString();
+    EXPECT_TRUE(messages[2].contains(QDir::toNativeSeparators(notAWorkbook)))
+        << "the file named as it is spelt: " << messages[2].toStdString();
     EXPECT_EQ(state(), before);
     EXPECT_EQ(w.List_pru->currentText(), "200");
     EXPECT_EQ(w.AuxXLS, 0);
