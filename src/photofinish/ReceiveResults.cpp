@@ -85,14 +85,20 @@ void receive(results::FormRes& w, const QString& path, Choice choice)
     }
     const QByteArray bytes = file.read(kMaxResultFileBytes + 1);
     if (bytes.size() > kMaxResultFileBytes) {
-        noticeWith(
-            QStringLiteral("No se recibieron los datos: el archivo pasa de un megabyte. Archivo:"),
-            path);
+        shell::noticeFilled(
+            QStringLiteral("No se recibieron los datos: el archivo %1 pasa de %2."),
+            {path, QStringLiteral("%1 MB").arg(kMaxResultFileBytes / (1024 * 1024))});
         return;
     }
     const ImportHeat heat = importHeatOf(w);
     const ParsedResultFile parsed =
         parseResultFile(bytes, resultLayout(heat.selection.eventName, heat.selection.eventType));
+    if (parsed.tooManyLines) {
+        shell::noticeFilled(
+            QString::fromUtf8("No se recibieron los datos: el archivo %1 tiene más de %2 atletas."),
+            {path, QString::number(kMaxResultLines)});
+        return;
+    }
     if (!parsed.file) {
         noticeWith(QStringLiteral("No se recibieron los datos. Linea %1: %2. Archivo:")
                        .arg(parsed.malformed.number)

@@ -28,7 +28,8 @@ std::vector<Checked> headerChecks(ResultLayout layout)
 
 std::vector<Checked> athleteChecks(ResultLayout layout)
 {
-    std::vector<Checked> checks{{1, 3}, {2, 4}, {3, 2}, {7, 15}};
+    // A place takes five characters, the largest road race's; the others are their columns'.
+    std::vector<Checked> checks{{1, 5}, {2, 4}, {3, 2}, {7, 15}};
     switch (layout) {
     case ResultLayout::Track:
         break;
@@ -71,6 +72,36 @@ std::optional<QString> fault(const QStringList& fields, const std::vector<Checke
     return std::nullopt;
 }
 
+// The lines of a text one after another (CR LF, LF and CR alone each end one), without a
+// list of them all: a file of blank lines keeps nothing.
+class LineWalk {
+public:
+    explicit LineWalk(QStringView text) : m_text(text) {}
+
+    // The next line without its break; nothing after the last one.
+    std::optional<QStringView> next()
+    {
+        if (m_at > m_text.size())
+            return std::nullopt;
+        const qsizetype start = m_at;
+        qsizetype end = start;
+        while (end < m_text.size() && m_text[end] != u'\r' && m_text[end] != u'\n')
+            ++end;
+        m_at = end + 1;
+        if (end + 1 < m_text.size() && m_text[end] == u'\r' && m_text[end + 1] == u'\n')
+            ++m_at;
+        ++m_number;
+        return m_text.sliced(start, end - start);
+    }
+    // The number of the line `next` gave last, from 1.
+    int number() const { return m_number; }
+
+private:
+    QStringView m_text;
+    qsizetype m_at = 0;
+    int m_number = 0;
+};
+
 } // namespace
 
 ResultLayout resultLayout(const QString& eventName, const QString& eventType)
@@ -84,12 +115,6 @@ ResultLayout resultLayout(const QString& eventName, const QString& eventType)
     return ResultLayout::Track;
 }
 
-QStringList textLines(const QString& text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
-}
-
 bool isWindReading(const QString& field)
 {
     static const QRegularExpression reading(
@@ -97,9 +122,19 @@ bool isWindReading(const QString& field)
     return reading.match(field.trimmed()).hasMatch();
 }
 
-QStringList lineFields(const QString& line)
+QStringList lineFields(QStringView line)
 {
-    return line.split(u',');
+    QStringList fields;
+    qsizetype from = 0;
+    while (fields.size() < kLastResultField) {
+        const qsizetype comma = line.indexOf(u',', from);
+        if (comma < 0)
+            break;
+        fields << line.sliced(from, comma - from).toString();
+        from = comma + 1;
+    }
+    fields << line.sliced(from).toString();
+    return fields;
 }
 
 QString fieldAt(const QStringList& fields, int n)
@@ -114,9 +149,10 @@ QString trimmedField(const QStringList& fields, int n)
 
 ParsedResultFile parseResultFile(const QByteArray& bytes, ResultLayout layout)
 {
-    const QStringList lines = textLines(platform::decodeText(bytes));
+    const QString text = platform::decodeText(bytes);
+    LineWalk lines(text);
     ResultFile file;
-    file.header = lines.first();
+    file.header = lines.next()->toString();
     file.headerFields = lineFields(file.header);
     const QString wind = trimmedField(file.headerFields, 5);
     if (file.header.trimmed().isEmpty() || !(wind.isEmpty() || isWindReading(wind)))
@@ -125,10 +161,15 @@ ParsedResultFile parseResultFile(const QByteArray& bytes, ResultLayout layout)
         return {std::nullopt, {1, *why}};
     const std::vector<Checked> checks = athleteChecks(layout);
     QHash<QString, int> lineOfBib;
-    for (int i = 1; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
+    while (const std::optional<QStringView> read = lines.next()) {
+        if (read->trimmed().isEmpty())
             continue;
-        ResultLine line{i + 1, lineFields(lines[i])};
+        if (file.athletes.size() == static_cast<size_t>(kMaxResultLines))
+            return {std::nullopt,
+                    {lines.number(),
+                     QStringLiteral("el archivo tiene mas de %1 atletas").arg(kMaxResultLines)},
+                    true};
+        ResultLine line{lines.number(), lineFields(*read)};
         if (const auto why = fault(line.fields, checks))
             return {std::nullopt, {line.number, *why}};
         const QString bib = trimmedField(line.fields, 2);

@@ -2,6 +2,7 @@
 // heat's description in the input folder, the question, a malformed file, the wind box,
 // and the cases that read nothing.
 #include "PhotoFinishFixture.h"
+#include "RoadRaceFile.h"
 
 #include "photofinish/Register.h"
 #include "photofinish/ResultFile.h"
@@ -281,8 +282,7 @@ TEST_F(ReceiveTest, ResultFilesAreReadWithABound)
 
     QFile::remove(in.path() + "/a_justo.lif");
     const QString big = in.path() + "/b_grande.lif";
-    const QString refused =
-        "No Se Recibieron Los Datos: El Archivo Pasa De Un Megabyte. Archivo: " + big;
+    const QString refused = "No Se Recibieron Los Datos: El Archivo " + big + " Pasa De 16 MB.";
     seams.fileAnswers.push_back(big);
     messages.clear();
     answerNext();
@@ -291,4 +291,27 @@ TEST_F(ReceiveTest, ResultFilesAreReadWithABound)
     window->CmdRecRTF->trigger();
     EXPECT_EQ(messages, QStringList({refused, refused}));
     EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|~|~", "105|01|10.10"}));
+}
+
+TEST_F(ReceiveTest, TheLargestRoadRaceIsReadAndOneRunnerMoreIsRefusedByName)
+{
+    // The heat's runners among the largest field a file may hold...
+    const QByteArray ours = QByteArray(kHeader) + "1,105,4,,,,10.10\r\n2,102,3,,,,10.20\r\n";
+    write("largest.lif", ours + photofinish_fixture::roadRaceFile(kMaxResultLines - 2, {}));
+    // ...and among one runner more: nothing of it is written.
+    write("past.lif", ours + "3,101,5,,,,10.30\r\n" +
+                          photofinish_fixture::roadRaceFile(kMaxResultLines - 2, {}));
+    const QString past = in.path() + "/past.lif";
+    seams.fileAnswers.push_back(past);
+    answerNext();
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages, QStringList{"No Se Recibieron Los Datos: El Archivo " + past +
+                                    QString::fromUtf8(" Tiene Más De 50000 Atletas.")});
+    EXPECT_EQ(heatRows(), kUntouched);
+
+    seams.fileAnswers.push_back(in.path() + "/largest.lif");
+    answerQuestion(true);
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|02|10.20", "105|01|10.10"}));
 }
