@@ -63,7 +63,7 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
         &why);
     if (!ok) {
         out.result = CarryOutcome::Result::Failed;
-        out.notices << QStringLiteral("Error: ") + why;
+        out.notices << shell::FilledText(QStringLiteral("Error: %1"), {why});
         return out;
     }
     out.result = CarryOutcome::Result::Carried;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +27,7 @@ struct CarryRequest {
 struct CarryOutcome {
     enum class Result { Carried, Refused, Failed, NothingToDo };
     Result result = Result::NothingToDo;
-    QStringList notices;
+    shell::FilledTexts notices;
 };
 
 // A competitor number another athlete carries in the tournament is refused (always with

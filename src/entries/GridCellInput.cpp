@@ -89,11 +89,12 @@ bool acceptsMark(const QString& text, const QString& markTemplate)
     return typedMark(text, markTemplate) == text;
 }
 
-std::optional<QString> markRefusal(const QString& text, const QString& markTemplate)
+std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate)
 {
     if (acceptsMark(text, markTemplate))
         return std::nullopt;
-    return QStringLiteral("La marca %1 no corresponde al formato %2").arg(text, markTemplate);
+    return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2"),
+                             {text, markTemplate});
 }
 
 } // namespace entries

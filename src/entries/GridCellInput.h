@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -49,6 +51,6 @@ bool acceptsMark(const QString& text, const QString& markTemplate);
 
 // The notice that refuses such a mark (a grid cell's, the seed-mark box's at "Inscribir"),
 // nothing for one the typing rules accept.
-std::optional<QString> markRefusal(const QString& text, const QString& markTemplate);
+std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate);
 
 } // namespace entries

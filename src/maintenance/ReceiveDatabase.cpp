@@ -71,12 +71,12 @@ void merge(const QString& path)
     switch (outcome.status) {
     case MergeOutcome::NoLiveTournament:
         shell::notice(QString::fromUtf8(
-            "El torneo fue creado con una versión anterior, no es posible importarlo."));
+            "El torneo fue creado con una versión anterior: no es posible importarlo."));
         return;
     case MergeOutcome::Failed:
-        shell::notice(QString::fromUtf8("No se recibieron los datos; la base de datos quedó "
-                                        "como estaba: ") +
-                      outcome.error);
+        shell::noticeFilled(
+            QString::fromUtf8("No se recibieron los datos; la base de datos quedó como estaba: %1"),
+            {outcome.error});
         return;
     case MergeOutcome::Merged:
         shell::notice(QStringLiteral("Los Datos se han recibido correctamente"),
@@ -138,12 +138,13 @@ void receiveDatabase()
     }
     ReceivedLists lists;
     if (const auto refusal = readLists(path, lists)) {
-        shell::notice(QStringLiteral("No se puede recibir este archivo: ") + *refusal);
+        shell::noticeFilled(QStringLiteral("No se puede recibir este archivo: %1"), {*refusal});
         return;
     }
     if (const auto stored = firstStoredTournament(lists.tournaments)) {
-        shell::notice(QStringLiteral("Ya existe este torneo: ") + *stored +
-                      QStringLiteral(" Eliminelo antes de cargarlo nuevamente."));
+        shell::noticeFilled(
+            QStringLiteral("Ya existe este torneo: %1 Eliminelo antes de cargarlo nuevamente."),
+            {*stored});
         return;
     }
     if (!lists.tournaments.empty())
@@ -152,9 +153,9 @@ void receiveDatabase()
     if (!lists.athletes.empty())
         showList("Atletas que se recibiran- cierra la ventana para continuar",
                  athleteList(lists.athletes));
-    if (!shell::question(QString::fromUtf8("¿ Desea recibir datos de la base de datos(1) ? ") +
-                         u' ' + QFileInfo(path).absoluteFilePath().toUpper() +
-                         QStringLiteral("(1)")))
+    if (!shell::questionFilled(
+            QString::fromUtf8("¿ Desea recibir datos de la base de datos(1) ?  %1(1)"),
+            {QFileInfo(path).absoluteFilePath().toUpper()}))
         return;
     merge(path);
 }

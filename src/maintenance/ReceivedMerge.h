@@ -51,8 +51,11 @@ using MergeProgress = std::function<void(const QString& step, const QString& sta
 // in one transaction: on failure nothing is merged.
 MergeOutcome mergeReceivedFile(const QString& path, const MergeProgress& progress = {});
 
-// What a merge that went through did, one line a table: rows added and already present,
+// What a merge that went through did, one line a table, named for what it holds
+// ("Inscripciones en saltos") in the interface language: rows added and already present,
 // and the rows left out and why.
 QString mergeSummary(const MergeOutcome& outcome);
+// The name of a merged table in the interface language.
+QString mergedTableName(const QString& table);
 
 } // namespace maintenance

@@ -37,8 +37,9 @@ QString checkIndexesAtStart(const std::function<void(const QString&)>& progress)
         progress(QString::fromUtf8("Reconstruyendo los índices de la base de datos"));
     QString error;
     if (!Database::reindex(&error)) {
-        notice(QString::fromUtf8("No se pudieron reconstruir los índices de la base de datos: ") +
-               error);
+        noticeFilled(
+            QString::fromUtf8("No se pudieron reconstruir los índices de la base de datos: %1"),
+            {error});
         return QString::fromUtf8("Índices de la base de datos sin reconstruir");
     }
     g_indexesChecked = true;

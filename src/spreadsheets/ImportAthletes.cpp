@@ -83,8 +83,8 @@ AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QStr
     if (const auto holder =
             platform::scalar(QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ?"), {key}))
         return {{},
-                QStringLiteral("La Clave del Nuevo Atleta ya Existe- pertenece a: ") +
-                    holder->toString()};
+                {QStringLiteral("La Clave del Nuevo Atleta ya Existe- pertenece a: %1"),
+                 {holder->toString()}}};
 
     // Column names from the athletes' own box list; "Año" is no Latin-1 text for the
     // entry writers' row helper.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "athletes/EntriesLink.h"
+#include "shell/Translation.h"
 
 #include <QDate>
 #include <QHash>
@@ -43,7 +44,7 @@ private:
 // then unchanged).
 struct AddedAthlete {
     QString key;
-    QString problem;
+    shell::FilledText problem; // why not, as its notice tells it
     bool added() const { return problem.isEmpty(); }
 };
 AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QString& sex,

@@ -38,12 +38,11 @@ constexpr int kModeEntry = 1; // the athletes window as the entries window's pic
 void listNotice(int column, qint32 row)
 {
     static const QString keys[] = {
-        QStringLiteral("Error al Cargar la Categoria Fila(1) Columna(2)"),
-        QStringLiteral("Error al Cargar el Sexo Fila(1) Columna(2)"),
-        QStringLiteral("Error al Cargar la Prueba Fila(1) Columna(2)")};
+        QStringLiteral("Error al Cargar la Categoria Fila(1) Columna(2) %1(1)  %2(2)"),
+        QStringLiteral("Error al Cargar el Sexo Fila(1) Columna(2) %1(1)  %2(2)"),
+        QStringLiteral("Error al Cargar la Prueba Fila(1) Columna(2) %1(1)  %2(2)")};
     shell::FormAten box;
-    box.setMen(keys[column - 1]);
-    box.setMen(box.men() + QStringLiteral(" %1(1)  %2(2)").arg(row).arg(column));
+    box.setMenFilled(keys[column - 1], {QString::number(row), QString::number(column)});
     box.CmdAceMen->setVisible(false);
     platform::seams::execModal(box);
 }
@@ -118,7 +117,8 @@ void SheetImport::run()
         return;
     QString error;
     if (!m_documents.load(&error)) {
-        shell::notice(QStringLiteral("No se pudo leer el registro de atletas, Error: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo leer el registro de atletas. Error: %1"),
+                            {error});
         return;
     }
     emptyAthleteBoxes();
@@ -133,9 +133,9 @@ void SheetImport::run()
     w.AuxXLS = 0;
     if (m_festival)
         if (!m_festival->removeUnnamedSubEvents(&error))
-            shell::notice(QStringLiteral("No se pudieron quitar las pruebas del festival que la "
-                                         "planilla no nombra, Error: ") +
-                          error);
+            shell::noticeFilled(QStringLiteral("No se pudieron quitar las pruebas del festival que "
+                                               "la planilla no nombra. Error: %1"),
+                                {error});
     emptyAthleteBoxes();
     w.holdGridLoads(false);
     w.Rut_Tabla();
@@ -213,9 +213,8 @@ bool SheetImport::athleteStep(const ImportRow& row)
             const AddedAthlete added =
                 addImportedAthlete(a, w.list_sex->currentText(), platform::seams::now().date());
             if (!added.added()) {
-                shell::notice(QStringLiteral("No se pudo agregar el atleta ") + a.VarNom +
-                              QStringLiteral(" (fila ") + rowText(row.row) + QStringLiteral("): ") +
-                              added.problem);
+                shell::noticeFilled(QStringLiteral("No se pudo agregar el atleta %1 (fila %2): %3"),
+                                    {a.VarNom, rowText(row.row), added.problem.shown()});
                 return false;
             }
             m_documents.add(added.key, a.VarDocu, a.VarPais);
@@ -266,7 +265,8 @@ void SheetImport::choose(const ImportRow& row, const QStringList& candidates)
     if (now.load(&error))
         m_documents = std::move(now);
     else
-        shell::notice(QStringLiteral("No se pudo leer el registro de atletas, Error: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo leer el registro de atletas. Error: %1"),
+                            {error});
 }
 
 void SheetImport::markStep(const ImportRow& row)
@@ -310,9 +310,9 @@ void SheetImport::writeFestivalMark(const ImportRow& row)
     QString error;
     if (!m_festival->writeMark(athlete, combined::subEventKey(*festivalKey, row.event), row.mark,
                                &error))
-        shell::notice(QStringLiteral("No se pudo guardar la marca de la prueba ") + row.event +
-                      QStringLiteral(" (fila ") + rowText(row.row) + QStringLiteral("), Error: ") +
-                      error);
+        shell::noticeFilled(
+            QStringLiteral("No se pudo guardar la marca de la prueba %1 (fila %2). Error: %3"),
+            {row.event, rowText(row.row), error});
 }
 
 } // namespace
@@ -336,7 +336,8 @@ void receiveSheet(FormIns& window, ImportKind kind)
     QString error;
     const std::optional<Sheet> sheet = platform::workbook::readWorkbook(path, &error);
     if (!sheet) {
-        shell::notice(error);
+        // The reader's message is made already, its path as the file system spells it.
+        shell::noticeMade(error);
         return;
     }
     importSheet(window, *sheet, kind);

@@ -22,17 +22,6 @@
 #include <QMenu>
 
 namespace tournaments {
-namespace {
-
-// The status line's text as it now stands, followed by a blank and `more`.
-void extendStatusLine(const QString& more)
-{
-    const auto* men = shell::FormMenWindow::loadedInstance();
-    shell::setStatusLine((men ? men->men2() : QStringLiteral("REPARANDO ")) + u' ' + more);
-}
-
-} // namespace
-
 void FormTor::eliminar()
 {
     const QString key = text[0]->text();
@@ -43,7 +32,7 @@ void FormTor::eliminar()
                    "¿ Esta seguro de eliminar el torneo actual y todos sus registros ?"))) {
         QString error;
         if (!deleteTournament(key, &error)) {
-            shell::notice(QStringLiteral("Error: ") + error);
+            shell::noticeFilled(QStringLiteral("Error: %1"), {error});
         } else {
             auto& rs = Torneo->recordset();
             Torneo->Refresh();
@@ -82,8 +71,7 @@ std::optional<QString> FormTor::repairShown()
         return error;
     }
     shell::logEvent(QStringLiteral("Repara el Torneo"), name);
-    shell::setStatusLine(QStringLiteral("REPARANDO "));
-    extendStatusLine(name);
+    shell::setStatusLineFilled(QStringLiteral("REPARANDO  %1"), {name});
     if (!repairTournamentRows(key, &error)) {
         shell::setStatusLine(QString());
         return error;
@@ -98,8 +86,8 @@ bool FormTor::Rut_CmdRep()
 {
     const auto failure = repairShown();
     if (failure)
-        shell::notice(
-            QStringLiteral("No se pudo reparar el torneo %1: %2").arg(text[1]->text(), *failure));
+        shell::noticeFilled(QStringLiteral("No se pudo reparar el torneo %1: %2"),
+                            {text[1]->text(), *failure});
     return !failure;
 }
 
@@ -115,7 +103,7 @@ std::vector<RepairFailure> FormTor::Rep_Tor_Tod()
             if (isLastRow())
                 break;
             Rut_CmdSiguiente();
-            shell::setStatusLine(QStringLiteral("REPARANDO  ") + text[1]->text());
+            shell::setStatusLineFilled(QStringLiteral("REPARANDO  %1"), {text[1]->text()});
         }
     }
     shell::setStatusLine(QString());

@@ -318,7 +318,7 @@ protected:
             return QDialog::Rejected;
         });
         w.asig_num_atl->trigger();
-        EXPECT_EQ(takeMessages(), QStringList{shown("Se asignaron 24 números, del 1 al 24. Equipos "
+        EXPECT_EQ(takeMessages(), QStringList{shown("Se asignaron 24 números: del 1 al 24. Equipos "
                                                     "de postas sin número (no se numeran): 1.")});
         // The decathletes keep their bib in every event; the relay team gets none.
         QStringList sprint, jump;

@@ -184,7 +184,7 @@ TEST_F(FormResKeyboardTest, AClickGoesToTheMarkOfEveryLayoutAndABibIsCheckedAsOn
     answerNext();
     testing_support::moveTo(w.Tabla, 0, 5);
     EXPECT_EQ(messages, QStringList{shell::titleCase(
-                            "El Numero de Competidor Pertenece a Otro Atleta, numero: 115")});
+                            "El Numero de Competidor Pertenece a Otro Atleta. Numero: 115")});
     EXPECT_EQ(cell(w, 0, "numero"), "");
     testing_support::typeInto(w.Tabla, 0, 6, "116");
     testing_support::moveTo(w.Tabla, 1, 5);

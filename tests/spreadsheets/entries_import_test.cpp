@@ -151,13 +151,13 @@ TEST_F(EntriesImport, EachRowFindsItsOwnAthleteOrTellsWhyNot)
                            "Mayores-M-200-Electronico-Final_A|ARG-124|21.94"}));
     EXPECT_EQ(rows("SELECT id_atl FROM atleta WHERE nombre LIKE 'Nuevo%' ORDER BY rowid"),
               (QStringList{"ARG-123", "ARG-124"}));
-    EXPECT_EQ(
-        messages,
-        (QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba"),
-                     shown(QString::fromUtf8("No se pudo agregar el atleta Sin Documento (fila 6): "
-                                             "Debe Completar el Nº de Documento")),
-                     shown(QString::fromUtf8("No se pudo agregar el atleta Sin Documento (fila 7): "
-                                             "Debe Completar el Nº de Documento"))}));
+    EXPECT_EQ(messages,
+              (QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba"),
+                           QString::fromUtf8("No Se Pudo Agregar El Atleta Sin Documento (fila 6): "
+                                             "Debe Completar El Nº De Documento"),
+                           QString::fromUtf8("No Se Pudo Agregar El Atleta Sin Documento (fila 7): "
+                                             "Debe Completar El Nº De Documento")}))
+        << "the name as typed, the reason as its own notice tells it";
 }
 
 TEST_F(EntriesImport, ADocumentCorrectedWhileChoosingFindsItsAthleteOnTheLaterRows)
@@ -218,8 +218,8 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
                    {T}),
               (QStringList{"ARG-1|10.52", "ARG-2|10.74", "ARG-41234567|10.40", "ARG-3|99.99",
                            "ARG-4|0"}));
-    EXPECT_EQ(messages, (QStringList{shown("La marca DNF no corresponde al formato 99.99"),
-                                     shown("La marca 10.523 no corresponde al formato 99.99")}))
+    EXPECT_EQ(messages, (QStringList{"La Marca DNF No Corresponde Al Formato 99.99",
+                                     "La Marca 10.523 No Corresponde Al Formato 99.99"}))
         << "marks the box does not take are refused as a typed one is";
 }
 
@@ -265,7 +265,7 @@ TEST_F(EntriesImport, AGridEditThatCannotBeWrittenKeepsTheImportFromStarting)
     ASSERT_TRUE(w.DatosModel->setData(w.DatosModel->index(0, 4), "77"));
     receive(w.CmdRecIns, second);
     ASSERT_EQ(messages.size(), 1) << "told once, not once a row";
-    EXPECT_TRUE(messages[0].contains("Tabla Bloqueada")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("tabla bloqueada")) << messages[0].toStdString();
     EXPECT_EQ(w.Datos->recordset().valueAt(0, 4).toString(), "77") << "the edit kept";
     EXPECT_EQ(w.List_pru->currentText(), "100");
     EXPECT_EQ(w.AuxXLS, 0);

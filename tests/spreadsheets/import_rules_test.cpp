@@ -211,7 +211,7 @@ TEST_F(ImportAthletesTest, ANewAthleteIsStoredWithTheSavesRulesOrNotAtAll)
     athletes::ImportedAthlete row{"perez JUAN", "30111222", "5", "7",  "1985",
                                   "clu",        "-",        "-", "FN", ""};
     const AddedAthlete added = addImportedAthlete(row, "M", today);
-    ASSERT_TRUE(added.added()) << added.problem.toStdString();
+    ASSERT_TRUE(added.added()) << added.problem.spanish().toStdString();
     EXPECT_EQ(added.key, "ARG-30111222");
     EXPECT_EQ(rows("SELECT id_atl, nombre, sexo, Num_dni, Tipo_dni, Dia, Mes, \"Año\", Club, "
                    "asociacion, federacionpro, federacionnac, pais FROM atleta WHERE id_atl = ?",
@@ -247,8 +247,8 @@ TEST_F(ImportAthletesTest, ANewAthleteIsStoredWithTheSavesRulesOrNotAtAll)
     for (const auto& c : refused) {
         const AddedAthlete out = addImportedAthlete(c.row, c.sex, today);
         EXPECT_FALSE(out.added()) << c.row.VarNom.toStdString();
-        EXPECT_TRUE(out.problem.contains(c.problem))
-            << c.row.VarNom.toStdString() << ": " << out.problem.toStdString();
+        EXPECT_TRUE(out.problem.spanish().contains(c.problem))
+            << c.row.VarNom.toStdString() << ": " << out.problem.spanish().toStdString();
     }
     EXPECT_EQ(state(), before);
 }

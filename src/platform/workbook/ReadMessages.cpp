@@ -1,5 +1,7 @@
 #include "platform/workbook/ReadMessages.h"
 
+#include "platform/text/Messages.h"
+
 #include <QDir>
 #include <QLocale>
 
@@ -25,41 +27,46 @@ QString sizeText(qint64 bytes)
 
 QString notFound(const QString& path)
 {
-    return QStringLiteral("No se ha encontrado el archivo %1.").arg(shown(path));
+    return messageFilled(QStringLiteral("No se ha encontrado el archivo %1."), {shown(path)});
 }
 
 QString tooLarge(const QString& path, qint64 limitBytes)
 {
-    return QStringLiteral("El archivo %1 no se lee: pasa de %2.")
-        .arg(shown(path), sizeText(limitBytes));
+    return messageFilled(QStringLiteral("El archivo %1 no se lee: pasa de %2."),
+                         {shown(path), sizeText(limitBytes)});
 }
 
 QString notAWorkbook(const QString& path)
 {
-    return QStringLiteral("El archivo %1 no es un libro de Excel (.xlsx o .xls).").arg(shown(path));
+    return messageFilled(QStringLiteral("El archivo %1 no es un libro de Excel (.xlsx o .xls)."),
+                         {shown(path)});
 }
 
 QString damaged(const QString& path)
 {
-    return QStringLiteral("El libro %1 está dañado: no se puede leer.").arg(shown(path));
+    return messageFilled(QStringLiteral("El libro %1 está dañado: no se puede leer."),
+                         {shown(path)});
 }
 
 QString passwordProtected(const QString& path)
 {
-    return QStringLiteral("El libro %1 está protegido con contraseña: no se puede leer.")
-        .arg(shown(path));
+    return messageFilled(
+        QStringLiteral("El libro %1 está protegido con contraseña: no se puede leer."),
+        {shown(path)});
 }
 
 QString partTooLarge(const QString& path, qint64 limitBytes)
 {
-    return QStringLiteral("El libro %1 no se lee: una de sus partes pasa de %2 al descomprimirla.")
-        .arg(shown(path), sizeText(limitBytes));
+    return messageFilled(
+        QStringLiteral("El libro %1 no se lee: una de sus partes pasa de %2 al descomprimirla."),
+        {shown(path), sizeText(limitBytes)});
 }
 
 QString tooManyRows(const QString& path, qint32 limitRows)
 {
-    return QStringLiteral("El libro %1 no se lee: su hoja pasa de %2 filas.")
-        .arg(shown(path), QLocale(QLocale::Spanish, QLocale::Spain).toString(limitRows));
+    return messageFilled(
+        QStringLiteral("El libro %1 no se lee: su hoja pasa de %2 filas."),
+        {shown(path), QLocale(QLocale::Spanish, QLocale::Spain).toString(limitRows)});
 }
 
 } // namespace platform::workbook::messages
