@@ -6,11 +6,13 @@
 #include "platform/db/Transaction.h"
 
 #include <QSqlQuery>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
 #include <sqlite3.h>
+#include <thread>
 
 #include "MeetingDatabase.h"
 
@@ -156,6 +158,34 @@ void FreshOpenMemory(benchmark::State& state)
     state.counters["held_per_text"] = state.counters["held_MB"] / state.counters["text_MB"];
 }
 BENCHMARK(FreshOpenMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The start-up's re-index of the whole file (another tool changed it), table by table in
+// one transaction: its time, and the peak of memory it adds (anonymous memory: the page
+// cache of 64 MiB counts, pages of the mapped file do not).
+void IndexRebuildAtStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = statusBytes("RssAnon");
+        std::atomic<bool> running{true};
+        std::atomic<double> peakAnon{before};
+        std::thread sampler([&] {
+            while (running) {
+                peakAnon = std::max(peakAnon.load(), statusBytes("RssAnon"));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        QString error;
+        const bool ok = platform::Database::reindex(
+            platform::Database::connection(), [](int, int) {}, &error);
+        running = false;
+        sampler.join();
+        if (!ok)
+            state.SkipWithError(qPrintable(error));
+        state.counters["anon_peak_MB"] = (peakAnon - before) / 1e6;
+    }
+}
+BENCHMARK(IndexRebuildAtStart)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void NamePrefixSearch(benchmark::State& state)
 {

@@ -64,6 +64,22 @@ void ExchangeFileOfOneTournament(benchmark::State& state)
 }
 BENCHMARK(ExchangeFileOfOneTournament)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The largest file the program sends from this base: "Por Fecha" over every tournament of
+// it, 100,000 athletes and 1,000,000 entries. Its size bounds what a receive must take
+// (maintenance::kReceivedFileLimit); the counter "MiB" tells it.
+void ExchangeFileOfTheWholeBase(benchmark::State& state)
+{
+    exchange::SendChoice choice;
+    choice.mode = exchange::SendChoice::ByDate;
+    choice.first = QDate(2000, 1, 1);
+    choice.last = QDate(2030, 12, 31);
+    const QString target = shell::mod().Ruta_Base + QStringLiteral("temporada.db");
+    for (auto _ : state)
+        report(state, exchange::buildExchangeFile(choice, target));
+    state.counters["MiB"] = double(QFileInfo(target).size()) / (1 << 20);
+}
+BENCHMARK(ExchangeFileOfTheWholeBase)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void WebCopyOfOneTournament(benchmark::State& state)
 {
     for (auto _ : state)

@@ -5,8 +5,9 @@
 // reads back as the file has it, no bib is on two lines, the first line is a header (its
 // wind field empty or a wind reading), and a refused file names the first line that breaks
 // a rule. Then what the import makes of each line: its mark brought to the entry format
-// and read by the combined-events scorer as the program stores it. The column widths,
-// line ends and wind readings are written out here, apart from the parser's own.
+// and read by the combined-events scorer as the program stores it; and the heat's rows
+// placed by "Orden y puesto"'s rule as the import leaves them. The column widths, line
+// ends and wind readings are written out here, apart from the parser's own.
 #include "FuzzInput.h"
 #include "combined/SubEventScoring.h"
 #include "entries/EventTypes.h"
@@ -14,6 +15,9 @@
 #include "photofinish/MarkNormalisation.h"
 #include "photofinish/ResultFile.h"
 #include "photofinish/ResultLine.h"
+#include "platform/text/MarkValue.h"
+#include "results/Places.h"
+#include "results/StatusCodes.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -121,23 +125,20 @@ inline bool fits(const QStringList& fields, const std::vector<Column>& columns)
     return true;
 }
 
-// What the import makes of the lines, for events read in the file's layout (the event
-// shown decides both): the mark brought to the entry format never further than a
-// hundredth up and left alone a second time, then read by the combined-events scorer. A
-// mark without a value scores " ", and a decathlon 400 m scores by the value of its time
-// whatever the shape it is stored in. The first three distinct lines; scoring, the slow
-// part, only the first line's marks.
-inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultLayout layout)
+struct Kind {
+    const char* event;
+    const QString& type;
+    const char* electronic; // entry formats
+    const char* manual;
+    const char* sexes; // whose tables score it
+};
+
+// The events whose lines are read: combined sub-events, the 400 m, the road races of every
+// whole-second format, a road run, the short cross-country, a walk, and the field events.
+inline const std::vector<Kind>& kinds()
 {
-    struct Kind {
-        const char* event;
-        const QString& type;
-        const char* electronic; // entry formats
-        const char* manual;
-        const char* sexes; // whose tables score it
-    };
     namespace tipo = entries::tipo;
-    const Kind kinds[] = {
+    static const std::vector<Kind> all = {
         {"Decathlon-400", tipo::kVelocidad, "9.99.99", "9.99.9", "MF"},
         {"400", tipo::kVelocidad, "9.99.99", "9.99.9", ""},
         {"Decathlon-1500", tipo::kVelocidad, "9.99.99", "9.99.9", "M"},
@@ -148,7 +149,90 @@ inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultL
         {"Heptathlon-Largo", tipo::kSaltoViento, "0.00", "0.00", "F"},
         {"Heptathlon-Bala", tipo::kLanzamiento, "00.00", "00.00", "M"},
         {"Heptathlon-Alto", tipo::kSalto, "0.00", "0.00", "F"},
+        {"5 kms Marathon", tipo::kMarathon, "99.99", "99.9", ""},
+        {"Marathon", tipo::kMarathon, "9.99.99", "9.99.9", ""},
+        {"Pruebas Calle", tipo::kPruebaCalle, "99.99.99", "99.99.9", ""},
+        {"Ruta 21K", tipo::kVelocidad, "99.99.99", "99.99.9", ""},
+        {"Campo a Traves 2 Km", tipo::kCampoATraves, "9.99", "9.9", ""},
+        {"Marcha 15 Km", tipo::kMarcha, "99.99.99", "99.99.9", ""},
     };
+    return all;
+}
+
+// The heat's rows as the import leaves them and "Orden y puesto" places them: every
+// mark with a value of the event's reading and no withdrawing code, in the remark (the
+// status grids) or the place (a road race's grid), has the place of standard competition
+// ranking among them, in order; every other row comes after them, placed as without a
+// mark or keeping the code of its place; the unreadable ones are the rest that hold text.
+inline void checkPlacing(const std::vector<photofinish::LineValues>& lines, const QString& event,
+                         const QString& format, bool roadRace)
+{
+    QStringList marks, remarks, places;
+    for (const photofinish::LineValues& v : lines) {
+        marks << photofinish::normalisedMark(v.mark, format, event);
+        // Where the grid takes status codes a code of the place field goes to the remark.
+        const bool toRemark = v.placeCode && !roadRace;
+        remarks << (toRemark ? *v.placeCode : v.remark.value_or(QString()));
+        places << (toRemark ? QString() : v.place);
+    }
+    const platform::MarkReader reader{event, format};
+    const platform::MarkDirection direction = platform::markDirection(event);
+    const results::Placing placing =
+        results::placeMarks(marks, direction, roadRace, remarks, reader, places);
+    const int count = static_cast<int>(marks.size());
+    FUZZ_CHECK(placing.places.size() == count && static_cast<int>(placing.order.size()) == count);
+    std::vector<bool> seen(static_cast<size_t>(count));
+    std::vector<int> unreadable;
+    const auto valueOf = [&](int i) -> std::optional<double> {
+        if (results::rowWithdrawn(remarks[i], places[i]))
+            return std::nullopt;
+        return reader.value(marks[i]);
+    };
+    int placed = 0, place = 0;
+    std::optional<double> previous;
+    bool valued = true;
+    for (int n = 0; n < count; ++n) {
+        const int i = placing.order[static_cast<size_t>(n)];
+        FUZZ_CHECK(i >= 0 && i < count && !seen[static_cast<size_t>(i)]);
+        seen[static_cast<size_t>(i)] = true;
+        const std::optional<double> value = valueOf(i);
+        if (value) {
+            FUZZ_CHECK(valued); // every mark with a value before every other row
+            ++placed;
+            if (previous) {
+                const int c = platform::compareMarkValues(previous, value, direction);
+                FUZZ_CHECK(c <= 0);
+                if (c < 0)
+                    place = placed;
+            } else {
+                place = placed;
+            }
+            previous = value;
+            FUZZ_CHECK(placing.places[i] == results::placeText(place, roadRace));
+        } else {
+            valued = false;
+            if (results::remarkWithdrawsMark(places[i]))
+                FUZZ_CHECK(placing.places[i] == places[i]);
+            else
+                FUZZ_CHECK(placing.places[i].count(u'9') == placing.places[i].size() &&
+                           placing.places[i].size() >= 2);
+            if (!results::rowWithdrawn(remarks[i], places[i]) && !marks[i].trimmed().isEmpty())
+                unreadable.push_back(i);
+        }
+    }
+    std::sort(unreadable.begin(), unreadable.end());
+    FUZZ_CHECK(placing.unreadable == unreadable);
+}
+
+// What the import makes of the lines, for events read in the file's layout (the event
+// shown decides both): the mark brought to the entry format never further than a
+// hundredth up and left alone a second time, as the event reads it, then read by the
+// combined-events scorer. A mark without a value scores " ", and a decathlon 400 m scores
+// by the value of its time whatever the shape it is stored in. The first three distinct
+// lines; scoring, the slow part, only the first line's marks. Then the first lines of the
+// file, a heat's worth, placed (checkPlacing).
+inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultLayout layout)
+{
     static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]+$"));
     struct NoTables : combined::PointsTables {
         QList<combined::PointsRow> rows(combined::PointsTable, const QString&) const override
@@ -167,7 +251,7 @@ inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultL
             continue;
         lines.insert(text);
         const bool scoring = lines.size() == 1;
-        for (const Kind& kind : kinds)
+        for (const Kind& kind : kinds())
             for (const bool manual : {false, true}) {
                 const QString event = QString::fromUtf8(kind.event);
                 if (photofinish::resultLayout(event, kind.type) != layout)
@@ -179,8 +263,10 @@ inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultL
                     photofinish::readAthleteLine(line.fields, {event, kind.type, format}, heights)
                         .mark;
                 const QString mark = photofinish::normalisedMark(read, format, event);
-                const std::optional<double> before = entries::markValue(read);
-                const std::optional<double> after = entries::markValue(mark);
+                const std::optional<double> before =
+                    platform::eventMarkValue(read, event, format).value;
+                const std::optional<double> after =
+                    platform::eventMarkValue(mark, event, format).value;
                 if (mark != read) {
                     FUZZ_CHECK(photofinish::normalisedMark(mark, format, event) == mark);
                     if (!photofinish::isFourHundredName(event)) {
@@ -189,6 +275,8 @@ inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultL
                             FUZZ_CHECK(*after >= *before - 1e-9 && *after < *before + 0.01);
                     }
                 }
+                // The scorer reads the mark as the plain reader does.
+                const std::optional<double> plain = entries::markValue(mark);
                 for (const char* sex = kind.sexes; scoring && *sex; ++sex) {
                     const QString who = QString(QLatin1Char(*sex));
                     const combined::SubEventContext athlete{
@@ -198,18 +286,30 @@ inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultL
                     FUZZ_CHECK(points.has_value());
                     const bool whole = wholeNumber.match(*points).hasMatch();
                     FUZZ_CHECK(whole || *points == u" ");
-                    if (!after)
+                    if (!plain)
                         FUZZ_CHECK(*points == u" ");
                     // 1.53775 × (82 − s)^1.81 for s in seconds, 0.14 s slower by hand; the
                     // women's table refuses times under a second.
-                    else if (event == u"Decathlon-400" && *after <= 81.21 &&
-                             (*sex == 'M' || *after >= 1)) {
-                        const double s = *after + (manual ? 0.14 : 0);
+                    else if (event == u"Decathlon-400" && *plain <= 81.21 &&
+                             (*sex == 'M' || *plain >= 1)) {
+                        const double s = *plain + (manual ? 0.14 : 0);
                         FUZZ_CHECK(whole && points->toDouble() ==
                                                 std::floor(1.53775 * std::pow(82 - s, 1.81)));
                     }
                 }
             }
+    }
+    constexpr size_t kHeat = 40;
+    for (const Kind& kind : kinds()) {
+        const QString event = QString::fromUtf8(kind.event);
+        if (photofinish::resultLayout(event, kind.type) != layout)
+            continue;
+        const QString format = QString::fromUtf8(kind.electronic);
+        std::vector<photofinish::LineValues> read;
+        for (size_t i = 0; i < file.athletes.size() && i < kHeat; ++i)
+            read.push_back(photofinish::readAthleteLine(file.athletes[i].fields,
+                                                        {event, kind.type, format}, heights));
+        checkPlacing(read, event, format, kind.type == entries::tipo::kMarathon);
     }
 }
 

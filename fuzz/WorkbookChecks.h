@@ -5,6 +5,8 @@
 #include "FuzzInput.h"
 #include "platform/workbook/WorkbookReader.h"
 
+#include <cmath>
+
 namespace fuzz {
 
 inline platform::workbook::ReadLimits smallWorkbookLimits()
@@ -29,6 +31,24 @@ inline void checkWorkbookRead(const std::optional<platform::workbook::Sheet>& sh
         FUZZ_CHECK(position.second >= 1 && position.second <= platform::workbook::kLastColumn);
         const QString text = sheet->text(position.first, position.second);
         FUZZ_CHECK(text == text.trimmed());
+        FUZZ_CHECK(!cell.valueMissing || text.isEmpty());
+        // A number shown with its format's decimals: as many as the format shows, and the
+        // same number as its shortest text, rounded.
+        const QString shown = sheet->shownText(position.first, position.second);
+        if (cell.kind != platform::workbook::Cell::Kind::Number || !cell.decimals.shown()) {
+            FUZZ_CHECK(shown == text);
+            continue;
+        }
+        FUZZ_CHECK(cell.decimals.least >= 0 && cell.decimals.least <= cell.decimals.most);
+        const qsizetype point = shown.indexOf(u'.');
+        const qsizetype decimals = point < 0 ? 0 : shown.size() - point - 1;
+        FUZZ_CHECK(decimals >= cell.decimals.least && decimals <= cell.decimals.most);
+        bool ok = false;
+        const double value = shown.toDouble(&ok);
+        FUZZ_CHECK(ok || !std::isfinite(cell.number));
+        if (ok && std::abs(cell.number) < 1e15)
+            FUZZ_CHECK(std::abs(value - cell.number) <= 0.5 * std::pow(10.0, -cell.decimals.most) +
+                                                            1e-9 * std::abs(cell.number) + 1e-12);
     }
 }
 

@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     for (const ImportKind kind : {ImportKind::Entries, ImportKind::Festival, ImportKind::Results}) {
         qint32 read = 0;
-        for (qint32 r = kFirstDataRow; isDataRow(sheet, r); ++r) {
+        qint32 r = kFirstDataRow;
+        for (; isDataRow(sheet, r); ++r) {
             FUZZ_CHECK(++read <= lines.size());
             const ImportRow row = readImportRow(sheet, r, kind);
             FUZZ_CHECK(row.row == r && !row.category.isEmpty());
@@ -105,7 +106,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             else
                 FUZZ_CHECK(step.box.mask == format.mask.left(row.mark.size()));
             FUZZ_CHECK(step.convert || kind == ImportKind::Results);
+
+            // A value too long is named by a column the limits judge, and it is too long.
+            if (const auto tooLong = firstTooLong(row, kind)) {
+                FUZZ_CHECK(tooLong->column >= 7 && tooLong->column <= kLastColumn);
+                FUZZ_CHECK(tooLong->limit > 0);
+                FUZZ_CHECK(sheet.text(r, tooLong->column).size() > tooLong->limit ||
+                           tooLong->column == 9);
+            }
+        }
+        // The row left unread lies below the end, and holds a value.
+        const qint32 unread = firstRowLeftUnread(sheet, r);
+        FUZZ_CHECK(unread == 0 || unread > r);
+        if (unread > 0) {
+            bool holds = false;
+            for (qint32 c = 1; c <= kLastColumn; ++c)
+                holds = holds || !sheet.text(unread, c).isEmpty();
+            FUZZ_CHECK(holds);
         }
     }
+    // Text cells are never formulas without their value.
+    FUZZ_CHECK(!firstFormulaWithoutValue(sheet));
     return 0;
 }

@@ -5,47 +5,10 @@
 namespace athletes {
 namespace {
 
-struct BoxColumn {
-    const char* column;
-    int length;
-};
-
-// Indexed by box number.
-const BoxColumn kBoxes[kBoxCount] = {
-    {"id_atl", 255},
-    {"nombre", 35},
-    {"direccion", 198},
-    {"pais", 5},
-    {"Dia", 2},
-    {"Año", 4},
-    {"telefono", 30},
-    {"e_mail", 50},
-    {"observacion", 0},
-    {"foto", 255},
-    {"Mes", 2},
-    {"asociacion", 5},
-    {"federacionpro", 5},
-    {"federacionnac", 5},
-    {"Num_dni", 20},
-    {"Tipo_dni", 7},
-    {"buzo", 5},
-    {"body", 5},
-    {"calzado", 5},
-    {"peso", 5},
-    {"altura", 4},
-    {"Lugar_Nacimiento", 30},
-    {"Pasaporte", 30},
-    {"Localidad", 30},
-    {"CP", 10},
-    {"Provincia", 30},
-    {"Fax", 30},
-    {"Ocupacion", 58},
-    {"Nombre_Entrenador", 50},
-    {"Nombre_Padre", 50},
-    {"Nombre_Madre", 50},
-    {"Club", 5},
-    {"Vencimiento_Pasaporte", 10},
-};
+// The column of each box, by its place in the athletes table; indexed by box number.
+constexpr int kBoxColumns[kBoxCount] = {0,  1,  2,  9,  6,  8,  3,  4,  10, 11, 7,
+                                        13, 14, 15, 16, 17, 31, 30, 29, 33, 32, 18,
+                                        20, 21, 22, 23, 24, 25, 28, 26, 27, 12, 19};
 
 } // namespace
 
@@ -59,14 +22,16 @@ QString boxColumn(int box)
 {
     if (box < 0 || box >= kBoxCount)
         return {};
-    return QString::fromUtf8(kBoxes[box].column);
+    return atletaColumns().at(kBoxColumns[box]);
 }
 
 int boxMaxLength(int box)
 {
     if (box < 0 || box >= kBoxCount)
         return 0;
-    return kBoxes[box].length;
+    // The register's one table of limits, which the imports and received files obey too.
+    const std::optional<int> length = platform::schema::maxLength(u"atleta", boxColumn(box));
+    return length && *length > 0 ? *length : 0;
 }
 
 bool isTeamCodeBox(int box)

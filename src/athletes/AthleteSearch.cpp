@@ -27,7 +27,7 @@ ListQuery emptyListQuery()
 
 ListQuery alphabetQuery(const QString& letter)
 {
-    return where(platform::beginsWithText(QStringLiteral("nombre"), letter));
+    return where(platform::beginsWithLetter(QStringLiteral("nombre"), letter));
 }
 
 ListQuery columnSearchQuery(int column, const QString& text)

@@ -8,7 +8,8 @@ namespace athletes {
 
 // The record sources of the athletes window's list, each a SELECT over `atleta` with
 // its bound values, ordered by name as a Spanish reader expects. Names are found as a
-// search box finds them: accents and letter case ignored, "ñ" a letter of its own.
+// search box finds them: accents and letter case ignored, "nunez" finding "Núñez"; the
+// letter buttons keep "ñ" a letter of its own.
 struct ListQuery {
     QString sql;
     QVariantList params;

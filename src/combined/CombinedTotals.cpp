@@ -1,6 +1,7 @@
 #include "combined/CombinedTotals.h"
 
 #include "combined/MarkReading.h"
+#include "entries/WithdrawingCodes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
@@ -42,7 +43,8 @@ bool readAthletes(QSqlDatabase db, const QString& combinedKey, QList<Athlete>& o
     return true;
 }
 
-// The points of the athlete's rows of every sub-event of the combined event.
+// The points of the athlete's rows of every sub-event of the combined event; a row that a
+// withdrawing code takes out counts none, whatever points it kept.
 bool readPoints(QSqlDatabase db, const QString& combinedKey, const QString& athlete,
                 QList<QVariant>& out, QString* error)
 {
@@ -54,15 +56,16 @@ bool readPoints(QSqlDatabase db, const QString& combinedKey, const QString& athl
         QVariantList params = subEvents.params;
         params << athlete;
         if (!platform::prepare(query,
-                               QStringLiteral("SELECT puntos FROM %1 WHERE %2 AND id_atl = ? "
-                                              "ORDER BY rowid")
+                               QStringLiteral("SELECT puntos, observacion, puesto FROM %1 "
+                                              "WHERE %2 AND id_atl = ? ORDER BY rowid")
                                    .arg(table, subEvents.sql),
                                params, error))
             return false;
         if (!query.exec())
             return failed(error, query);
         while (query.next())
-            out.append(query.value(0));
+            if (!entries::rowWithdrawn(query.value(1).toString(), query.value(2).toString()))
+                out.append(query.value(0));
     }
     return true;
 }

@@ -27,8 +27,10 @@ QString combinedTotalText(double total);
 
 // Rut_Tot_Pun_Com: the totals of a whole combined event. For each athlete entered in it
 // (`combinadas_tor_atl` rows with `id_pru` = `combinedKey`) it sums the points of the
-// athlete's sub-event rows, those whose key begins with the combined key and "-", and
-// stores the total in the athlete's `marca`. All rows or none: on failure nothing is
+// athlete's sub-event rows, those whose key begins with the combined key and "-", but
+// for the rows a withdrawing code in the remark or the place takes out ("DQ" in the 800 m:
+// the points it kept from before count no more), and stores the total in the athlete's
+// `marca`. All rows or none: on failure nothing is
 // changed and `error` says why. The results window then re-reads and lays out its grid.
 bool Rut_Tot_Pun_Com(QSqlDatabase db, const QString& combinedKey, QString* error = nullptr);
 bool Rut_Tot_Pun_Com(const QString& combinedKey, QString* error = nullptr);

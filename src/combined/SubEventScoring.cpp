@@ -5,6 +5,7 @@
 #include "combined/ScoringRules.h"
 #include "combined/SegmentTables.h"
 #include "entries/MarkValue.h"
+#include "entries/WithdrawingCodes.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Jet.h"
 #include "platform/text/NamePattern.h"
@@ -268,17 +269,32 @@ const PointsTables& installedPointsTables()
     return tables;
 }
 
+void scoreCurrentRow(platform::Recordset& datos, const SubEventContext& context,
+                     const QString& cell, const PointsTables& tables)
+{
+    if (datos.currentRow() < 0 || datos.fieldIndex(u"puntos") < 0)
+        return;
+    const QVariant marca = datos.value(u"marca");
+    const auto text = [&datos](const char16_t* field) {
+        return datos.fieldIndex(field) < 0 ? QString() : datos.value(field).toString();
+    };
+    if (entries::rowWithdrawn(text(u"observacion"), text(u"puesto"))) {
+        // Withdrawn: no points, whatever the row scored before the code was given.
+        if (datos.fieldIndex(u"puntos") >= 0 && text(u"puntos") != kNoPoints)
+            datos.setValue(u"puntos", kNoPoints);
+    } else if (needsScoring(marca, datos.value(u"puntos"))) {
+        if (const std::optional<QString> points =
+                scoreSubEvent(context, marca.toString(), cell, tables))
+            datos.setValue(u"puntos", *points);
+    }
+}
+
 ScoringCall Rut_Cal_Pun_Com(platform::Recordset& datos, const SubEventContext& context,
                             const QString& cell, const PointsTables& tables)
 {
     if (datos.isBOF() || datos.isEOF())
         return ScoringCall::NoRow;
-    const QVariant marca = datos.value(u"marca");
-    if (needsScoring(marca, datos.value(u"puntos"))) {
-        if (const std::optional<QString> points =
-                scoreSubEvent(context, marca.toString(), cell, tables))
-            datos.setValue(u"puntos", *points);
-    }
+    scoreCurrentRow(datos, context, cell, tables);
     return datos.Update() ? ScoringCall::Saved : ScoringCall::SaveFailed;
 }
 

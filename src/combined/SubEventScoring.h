@@ -66,10 +66,18 @@ enum class ScoringCall {
     SaveFailed, // the save was refused; the change stays pending
 };
 
+// The current row of `datos` (fields `marca` and `puntos`) scored when needsScoring holds:
+// its points set in the row, to be written with it. The results grid does this with every
+// sub-event row it writes, however the row is left.
+void scoreCurrentRow(platform::Recordset& datos, const SubEventContext& context,
+                     const QString& cell, const PointsTables& tables = installedPointsTables());
+
 // Rut_Cal_Pun_Com: the results grid calls it when the mark column of a sub-event row
 // (event Like "*thlon-*" or "*thlon Lan.-*") becomes current. It scores the current row
-// of `datos` (fields `marca` and `puntos`) when needsScoring holds, then saves the row;
-// the window refreshes its grid afterwards (also after a failed save).
+// (scoreCurrentRow), then saves the row; the window refreshes its grid afterwards (also
+// after a failed save). A row withdrawn by a code in its remark `observacion` or its place
+// `puesto` (entries::rowWithdrawn) scores " " whatever its mark and points: this is where
+// every caller's scoring decides it, and the row is scored again once the code is gone.
 ScoringCall Rut_Cal_Pun_Com(platform::Recordset& datos, const SubEventContext& context,
                             const QString& cell,
                             const PointsTables& tables = installedPointsTables());

@@ -16,6 +16,7 @@
 #include "reports/Register.h"
 #include "reports/ReportModes.h"
 #include "results/ColumnOrder.h"
+#include "results/EntryFormat.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
 #include "shell/Help.h"
@@ -321,7 +322,8 @@ void FormDetAtl::headerClicked(int column)
     if (rs.currentRow() >= 0 && !name.isEmpty()) {
         const std::optional<marks::Family> family = historyFamily(typeKey());
         auto orders = results::columnOrders(
-            platform::markDirection(eventName(), family ? marks::eventTypeOf(*family) : QString()));
+            platform::markDirection(eventName(), family ? marks::eventTypeOf(*family) : QString()),
+            results::eventMarkReader(eventName()));
         orders.insert(QStringLiteral("fecha"), compareDates);
         orders.insert(QStringLiteral("inicio"), compareDates);
         if (!rs.setSort(name + QStringLiteral(" ASC"), orders))

@@ -175,12 +175,12 @@ SqlCondition historyMarksStatement(Family family, const QString& athlete, const 
     // By value, as the marks engine orders: better first in the event's direction.
     const QString type = tableType(family);
     const platform::MarkDirection direction = platform::markDirection(event, type);
-    const QString value = QStringLiteral("mark_value(PTA.marca, ?)");
+    const QString value = QStringLiteral("mark_value(PTA.marca, ?, ?)");
     s.sql += QStringLiteral(" ORDER BY %1%2 NULLS LAST, DateKey(%3) NULLS LAST, PTA.rowid")
                  .arg(direction == platform::MarkDirection::HigherIsBetter ? QStringLiteral("-")
                                                                            : QString(),
                       value, marks::dateColumn(family));
-    s.params << results::entryFormat(event, {}).value_or(QString());
+    s.params << results::entryFormat(event, {}).value_or(QString()) << event;
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "entries/AthleteEntries.h"
 #include "entries/EntrySql.h"
 #include "entries/EntryTables.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 
@@ -43,6 +44,7 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
                                         tournamentSharesBibs(r.tournamentName))) {
             out.result = CarryOutcome::Result::Refused;
             out.notices << *bib;
+            out.reason = bib->shown(); // shown inside the grid's own message
             return out;
         }
     const QString emptyOnly =
@@ -64,12 +66,38 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
     if (!ok) {
         out.result = CarryOutcome::Result::Failed;
         out.notices << shell::FilledText(QStringLiteral("Error: %1"), {why});
+        out.reason = why;
         return out;
     }
     out.result = CarryOutcome::Result::Carried;
     if (r.notices)
         out.notices << QString::fromUtf8("La Actualización se ha realizado con exito");
     return out;
+}
+
+bool carryTypedBib(platform::Recordset& rows, const QString& tournamentKey,
+                   const QString& tournamentName, QString* error)
+{
+    const int bib = rows.fieldIndex(u"numero");
+    const int athlete = rows.fieldIndex(u"id_atl");
+    if (bib < 0 || athlete < 0 || !rows.isPending(bib))
+        return true;
+    const QString athleteKey = rows.value(athlete).toString();
+    if (athleteKey.trimmed().isEmpty())
+        return true;
+    const CarryOutcome carried = Cam_Sigl(
+        {kNumero, rows.value(bib).toString(), athleteKey, tournamentKey, tournamentName, false});
+    switch (carried.result) {
+    case CarryOutcome::Result::Carried:
+    case CarryOutcome::Result::NothingToDo:
+        return true;
+    case CarryOutcome::Result::Refused:
+    case CarryOutcome::Result::Failed:
+        break;
+    }
+    if (error)
+        *error = carried.reason;
+    return false;
 }
 
 } // namespace entries

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class Recordset;
+}
+
 namespace entries {
 
 // Cam_Sigl, the store side: a team code or the competitor number of an athlete, carried
@@ -28,11 +32,20 @@ struct CarryOutcome {
     enum class Result { Carried, Refused, Failed, NothingToDo };
     Result result = Result::NothingToDo;
     shell::FilledTexts notices;
+    QString reason; // Refused: the refusal; Failed: the database's reason
 };
 
 // A competitor number another athlete carries in the tournament is refused (always with
 // its notice), except in tournaments whose name holds "DUDAZ" and when only empty places
 // are filled. The rows change in one transaction. Kinds outside the five change nothing.
 CarryOutcome Cam_Sigl(const CarryRequest& request);
+
+// The write step of the grids of entries (the entries window's and the results window's,
+// Recordset::setWriteStep): a bib typed into a row of an athlete goes, in the row's own
+// write, to all his entries in the tournament, as Cam_Sigl carries it (so an athlete holds
+// one bib per tournament). A relay team's row (no `id_atl`) keeps its bib to itself. False,
+// with the reason, when the bib is refused or cannot be written: the row stays pending.
+bool carryTypedBib(platform::Recordset& rows, const QString& tournamentKey,
+                   const QString& tournamentName, QString* error);
 
 } // namespace entries

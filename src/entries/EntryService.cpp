@@ -59,6 +59,13 @@ std::optional<Refusal> checkEntry(const EntryRequest& r)
     const bool entryRoad = r.mode == EntryMode::Entry;
     const bool relay = isRelayName(r.event.event);
 
+    // Without an athlete (a name search that found nobody) no other check can say
+    // anything true about him: his sex and age are empty, not wrong.
+    if (r.athleteKey.isEmpty() && !relay)
+        return Refusal{
+            EntryRefusal::Athlete,
+            QStringLiteral("No ha seleccionado ninguna Atleta para Inscribir a la prueba")};
+
     if (const auto bib = bibRefusal(r.bib, r.event.tournament, r.athleteKey,
                                     entryRoad && tournamentSharesBibs(r.tournamentName)))
         return Refusal{EntryRefusal::Bib, *bib};
@@ -75,11 +82,6 @@ std::optional<Refusal> checkEntry(const EntryRequest& r)
 
     if (r.mark.trimmed().isEmpty())
         return Refusal{EntryRefusal::Mark, QStringLiteral("Debe ingresar la mejor Marca")};
-
-    if (r.athleteKey.isEmpty() && !relay)
-        return Refusal{
-            EntryRefusal::Athlete,
-            QStringLiteral("No ha seleccionado ninguna Atleta para Inscribir a la prueba")};
     return std::nullopt;
 }
 

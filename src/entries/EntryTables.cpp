@@ -1,6 +1,7 @@
 #include "entries/EntryTables.h"
 
 #include "entries/EventTypes.h"
+#include "platform/db/Schema.h"
 
 namespace entries {
 
@@ -41,6 +42,13 @@ const QStringList& athleteEntryTables()
                                     "combinadas_tor_atl",
                                     "prueba_de_calle_tor_atl"};
     return tables;
+}
+
+int entryBoxLimit(const QString& column)
+{
+    const std::optional<int> length =
+        platform::schema::maxLength(u"velocidad_medio_fondo_fondo_tor_atl", column);
+    return length && *length > 0 ? *length : 32767;
 }
 
 bool isTimedType(const QString& eventType)

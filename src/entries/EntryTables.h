@@ -19,6 +19,11 @@ TypeTables tablesOfType(const QString& eventType);
 // the order the bib checks and the carry of codes visit them.
 const QStringList& athleteEntryTables();
 
+// The most characters the entries window's box for an entry's `column` ("numero", "Club",
+// "observacion" ...) takes: the limit of that column of the entry tables of single
+// athletes, which all share it.
+int entryBoxLimit(const QString& column);
+
 // The event types whose event rows carry a timing method `crono`.
 bool isTimedType(const QString& eventType);
 

@@ -3,6 +3,7 @@
 
 #include "entries/EntriesCommands.h"
 #include "entries/EntriesGridLayout.h"
+#include "entries/EntryTables.h"
 #include "entries/GridCellDelegate.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
@@ -131,7 +132,12 @@ FormIns::FormIns(QWidget* parent) : QDialog(parent)
                               CmdBus};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    shell::installEnterAsTab(this);
+    shell::installEnterAsTab(this, [this](QWidget* focus) {
+        if ((focus != List_pru && focus != List_Pru_Trad) || !m_eventBrowsed)
+            return false;
+        eventChosenByUser();
+        return true;
+    });
     wire();
 }
 
@@ -216,7 +222,7 @@ void FormIns::buildAthleteRow(QWidget* area)
     tournaments::refuseTyping(*TxtNom);
     TxtNom->setMinimumContentsLength(24);
     Label[2] = namedLabel(area, "Label_2", "Numero");
-    TxtNum = namedLineEdit(area, "TxtNum", 4);
+    TxtNum = namedLineEdit(area, "TxtNum", entryBoxLimit(QStringLiteral("numero")));
     shell::installKeyFilter(TxtNum, shell::Entrada_Numerica);
     Label[3] = namedLabel(area, "Label_3", "Mejor marca");
     TxTMej = namedLineEdit(area, "TxTMej", 32767);
@@ -227,15 +233,17 @@ void FormIns::buildAthleteRow(QWidget* area)
     fechanac = namedLabel(area, "fechanac", "__/__/__");
     Edad = namedLabel(area, "Edad", "___");
     const char* const codeNames[] = {"TxtClub", "TxtAso", "TxtFedPro", "TxtFedNac"};
+    const char* const codeColumns[] = {"Club", "asociacion", "federacionpro", "federacionnac"};
     QLineEdit** codes[] = {&TxtClub, &TxtAso, &TxtFedPro, &TxtFedNac};
     for (int i = 0; i < 4; ++i)
-        *codes[i] = namedLineEdit(area, codeNames[i], 7);
+        *codes[i] =
+            namedLineEdit(area, codeNames[i], entryBoxLimit(QString::fromLatin1(codeColumns[i])));
     Label[0] = namedLabel(area, "Label_0", "Club");
     Label[4] = namedLabel(area, "Label_4", "Aso.");
     Label[5] = namedLabel(area, "Label_5", "Fed.Pro.");
     Label[6] = namedLabel(area, "Label_6", "Fed.Nac.");
     Label[1] = namedLabel(area, "Label_1", "Obs.");
-    TxtObser = namedLineEdit(area, "TxtObser", 7);
+    TxtObser = namedLineEdit(area, "TxtObser", entryBoxLimit(QStringLiteral("observacion")));
     cmd_inscribir_boton = namedButton(area, "cmd_inscribir_boton", "Inscribir", "");
     label_ultimo_numero = namedLabel(area, "label_ultimo_numero", "Ultimo Nº Asignado:_____");
     cmd_buscar_ultimo_numero = namedButton(area, "cmd_buscar_ultimo_numero", "...", "Buscar");
@@ -287,7 +295,8 @@ void FormIns::buildGrid()
     Tabla->setMinimumHeight(platform::twips(4500));
     Tabla->setModel(DatosModel);
     m_cells = new GridCellDelegate([] { return gridRoles(shell::FormMen().AuxTabla); },
-                                   [this] { return markTemplate(); }, this);
+                                   [this] { return markTemplate(); },
+                                   [this] { return List_pru->currentText(); }, this);
     Tabla->setItemDelegate(m_cells);
 
     Label2 = namedLabel(this, "Label2", "Datos a Buscar");
@@ -354,8 +363,12 @@ void FormIns::wire()
             [] { shell::openHelp(QStringLiteral("Inscripciones")); });
     connect(CmdBusCat, &QPushButton::clicked, this,
             [this] { shell::searchList(list_Cat, List_Cat_Trad, this); });
-    connect(CmdBusPru, &QPushButton::clicked, this,
-            [this] { shell::searchList(List_pru, List_Pru_Trad, this); });
+    connect(CmdBusPru, &QPushButton::clicked, this, [this] {
+        const int shown = List_pru->currentIndex();
+        shell::searchList(List_pru, List_Pru_Trad, this);
+        if (List_pru->currentIndex() != shown)
+            eventChosenByUser();
+    });
 
     using Index = void (QComboBox::*)(int);
     const Index changed = &QComboBox::currentIndexChanged;
@@ -371,6 +384,16 @@ void FormIns::wire()
             if (index >= 0 && index < list->count())
                 list->setCurrentIndex(index);
         });
+    for (QComboBox* list : {List_pru, List_Pru_Trad}) {
+        connect(list, &QComboBox::activated, this, [this] {
+            if (!m_eventByArrow)
+                eventChosenByUser();
+            else
+                m_eventBrowsed = true;
+            m_eventByArrow = false;
+        });
+        list->installEventFilter(this);
+    }
     list_Cat->installEventFilter(this);
     wireGrid();
     wireAthleteRow();

@@ -88,7 +88,8 @@ public:
     void Rut_Conv_Marca();
     // A spreadsheet import enters its rows here too: a results sheet's rows by the results
     // road, each naming its sheet row in the road's refusals.
-    void Rut_CmdAgr(EntryMode mode = EntryMode::Entry, const QString& importedRow = {});
+    // True when the entry was written.
+    bool Rut_CmdAgr(EntryMode mode = EntryMode::Entry, const QString& importedRow = {});
     // The highest bib of the tournament into label_ultimo_numero.
     void Rut_Ult_Num();
     // "Asignar Numeros": the bib loader over this window's tournament.
@@ -191,6 +192,12 @@ private:
     void fillEventList();
     void followCategorySex();
     void listChosen(QComboBox* list, Chosen what);
+    // After the user chooses another event the focus goes to the athlete search box, where
+    // the next typed value belongs. While the arrows step through a closed event list the
+    // focus stays in it, up to the next other key: Enter, or a character, which goes on
+    // into the search box.
+    void eventChosenByUser();
+    bool eventListKey(QObject* watched, QEvent* event);
     void rememberShownItems();
     void closingSteps();
     void eliminarAtleta();
@@ -239,7 +246,9 @@ private:
     QList<int> m_shownItems; // the lists' positions after the last choice handled
     QTimer* m_namePause = nullptr;
     athletes::LicenceGate* m_licenceGate = nullptr;
-    bool m_checkingBox = false; // a box's check shows its notice
+    bool m_checkingBox = false;  // a box's check shows its notice
+    bool m_eventByArrow = false; // an arrow key is being answered by an event list
+    bool m_eventBrowsed = false; // the arrows changed the event; the focus waits for a key
 };
 
 } // namespace entries

@@ -235,15 +235,15 @@ void FormIns::Rut_Pre_Num()
 
 // ---- The entry ----
 
-void FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
+bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
 {
     if (!savePendingEdit())
-        return;
+        return false;
     // A pasted seed mark obeys the rules of a typed one.
-    if (const auto refusal = markRefusal(TxTMej->text(), markTemplate())) {
+    if (const auto refusal = markRefusal(TxTMej->text(), markTemplate(), List_pru->currentText())) {
         shell::notice(*refusal);
         TxTMej->setFocus();
-        return;
+        return false;
     }
     EntryRequest r;
     r.mode = mode;
@@ -280,7 +280,7 @@ void FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
         TxTMej->setFocus();
     // A team or athlete already entered still reloads, as an entry does.
     if (!outcome.written() && outcome.refusal != EntryRefusal::AlreadyEntered)
-        return;
+        return false;
     // A team entered is discarded, as a new choice of the event does: entering again
     // takes a team composed anew.
     if (outcome.written() && isRelayName(r.event.event)) {
@@ -292,6 +292,7 @@ void FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
     Movi_Reg();
     if (TxtDis->isVisible())
         TxtDis->setFocus();
+    return outcome.written();
 }
 
 // ---- Bib numbers ----

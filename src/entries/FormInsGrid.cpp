@@ -5,6 +5,7 @@
 #include "entries/AthleteEntries.h"
 #include "entries/EntriesGrid.h"
 #include "entries/EntriesGridLayout.h"
+#include "entries/EntryCarry.h"
 #include "entries/EventTypes.h"
 #include "entries/GridCellDelegate.h"
 #include "entries/MarkMask.h"
@@ -325,6 +326,10 @@ void FormIns::wireGrid()
         return gridBibRefusal(Datos->recordset(), index.row(), text, m_tournament.id_tor,
                               m_tournament.nombre);
     });
+    // A bib written with its row goes to all the athlete's entries in the tournament.
+    Datos->recordset().setWriteStep([this](platform::Recordset& rows, QString* error) {
+        return carryTypedBib(rows, m_tournament.id_tor, m_tournament.nombre, error);
+    });
     connect(Tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FormIns::currentCellMoved);
     // Whoever moves the record set (a search, a sort, another window) moves the grid.
@@ -456,7 +461,7 @@ void FormIns::search()
 
 bool FormIns::eventFilter(QObject* watched, QEvent* event)
 {
-    if (athleteRowEvent(watched, event))
+    if (athleteRowEvent(watched, event) || eventListKey(watched, event))
         return true;
     if (watched == list_Cat && event->type() == QEvent::FocusIn) {
         categoryFocused();

@@ -19,6 +19,7 @@
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
+#include "shell/InputFilters.h"
 #include "shell/Translation.h"
 #include "shell/TwinLists.h"
 #include "signin/SignedIn.h"
@@ -27,12 +28,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace entries {
 
@@ -227,6 +230,44 @@ void FormIns::listChosen(QComboBox* list, Chosen what)
     if (eventChanged)
         Bus_Mej_Mar();
     rememberShownItems();
+}
+
+void FormIns::eventChosenByUser()
+{
+    m_eventBrowsed = false;
+    if (TxtNomBus->isVisible() && TxtNomBus->isEnabled())
+        TxtNomBus->setFocus(Qt::OtherFocusReason);
+}
+
+bool FormIns::eventListKey(QObject* watched, QEvent* event)
+{
+    if (watched != List_pru && watched != List_Pru_Trad)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        static const int arrows[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                     Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        m_eventByArrow =
+            key->modifiers() == Qt::NoModifier &&
+            std::find(std::begin(arrows), std::end(arrows), key->key()) != std::end(arrows);
+        if (!m_eventBrowsed || !shell::typesCharacter(*key))
+            return false;
+        eventChosenByUser();
+        if (!TxtNomBus->hasFocus())
+            return false;
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(TxtNomBus, &again);
+        return true;
+    }
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+        m_eventByArrow = false;
+        m_eventBrowsed = false;
+        return false;
+    default:
+        return false;
+    }
 }
 
 void FormIns::rememberShownItems()

@@ -23,21 +23,24 @@ CellRule bibCellRule()
 
 } // namespace
 
-CellRule markCellRule(std::function<QString()> markTemplate)
+CellRule markCellRule(std::function<QString()> markTemplate, std::function<QString()> eventName)
 {
     return {[markTemplate](const QString& text, int cursor, QChar key) {
                 return markKey(text, cursor, key, markTemplate());
             },
-            [markTemplate](const QString& text) {
-                return markRefusal(text, markTemplate()).value_or(shell::FilledText());
+            [markTemplate, eventName](const QString& text) {
+                return markRefusal(text, markTemplate(), eventName ? eventName() : QString())
+                    .value_or(shell::FilledText());
             }};
 }
 
 GridCellDelegate::GridCellDelegate(std::function<std::optional<GridRoles>()> roles,
-                                   std::function<QString()> markTemplate, QObject* parent)
+                                   std::function<QString()> markTemplate,
+                                   std::function<QString()> eventName, QObject* parent)
     : GridCellDelegate(
           [roles = std::move(roles), bib = bibCellRule(),
-           mark = markCellRule(std::move(markTemplate))](int column) -> std::optional<CellRule> {
+           mark = markCellRule(std::move(markTemplate), std::move(eventName))](
+              int column) -> std::optional<CellRule> {
               const std::optional<GridRoles> r = roles();
               if (r && column == r->bib)
                   return bib;

@@ -22,8 +22,10 @@ struct CellRule {
 // The rule of a grid column, nothing for a column typed freely.
 using CellRules = std::function<std::optional<CellRule>(int column)>;
 
-// The mark cells' rule under the template `markTemplate` gives at the time of typing.
-CellRule markCellRule(std::function<QString()> markTemplate);
+// The mark cells' rule under the template `markTemplate` gives at the time of typing, for
+// the marks of the event `eventName` gives (nothing: any event).
+CellRule markCellRule(std::function<QString()> markTemplate,
+                      std::function<QString()> eventName = {});
 
 // The editor of a grid's cells. Cells with a rule take only what it allows, key by key;
 // a text handed over whole is checked the same way when the cell is committed, and
@@ -32,9 +34,11 @@ class GridCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     // The entries grid: `roles` gives the current event type's editable columns (nothing:
-    // no rules); `markTemplate` the text of the mark box, the template of the mark cells.
+    // no rules); `markTemplate` the text of the mark box, the template of the mark cells;
+    // `eventName` the event whose marks they are.
     GridCellDelegate(std::function<std::optional<GridRoles>()> roles,
-                     std::function<QString()> markTemplate, QObject* parent = nullptr);
+                     std::function<QString()> markTemplate, std::function<QString()> eventName,
+                     QObject* parent = nullptr);
     explicit GridCellDelegate(CellRules rules, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -1,5 +1,6 @@
 #include "entries/GridCellInput.h"
 
+#include "platform/text/MarkValue.h"
 #include "shell/InputFilters.h"
 
 namespace entries {
@@ -30,7 +31,9 @@ CellKey markKey(const QString& text, int cursor, QChar key, const QString& markT
 {
     if (alwaysPasses(key))
         return CellKey::Accepted;
-    if (shell::Entrada_Marca(key.unicode()) == 0)
+    // The filter of the wind boxes lets the signs through; a mark has none ("+05" typed
+    // into the mark cell of a jump meant its wind, and would store "+.05").
+    if (shell::Entrada_Marca(key.unicode()) == 0 || key == u'+' || key == u'-')
         return CellKey::Refused;
     // Before any event has given the mark box a mask there is no template to follow.
     if (markTemplate.isEmpty())
@@ -84,14 +87,16 @@ bool acceptsBib(const QString& text)
     return true;
 }
 
-bool acceptsMark(const QString& text, const QString& markTemplate)
+bool acceptsMark(const QString& text, const QString& markTemplate, const QString& eventName)
 {
-    return typedMark(text, markTemplate) == text;
+    return typedMark(text, markTemplate) == text &&
+           platform::sixtiesFit(text, eventName, markTemplate);
 }
 
-std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate)
+std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate,
+                                            const QString& eventName)
 {
-    if (acceptsMark(text, markTemplate))
+    if (acceptsMark(text, markTemplate, eventName))
         return std::nullopt;
     return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2"),
                              {text, markTemplate});

@@ -10,7 +10,7 @@
 namespace entries {
 
 // What the entries grid lets the user type into its editable cells. The bib cell takes
-// digits, at most four. A mark cell takes digits, "+", "-" and ".", at most as many
+// digits, at most four. A mark cell takes digits and "." (no sign), at most as many
 // characters as the mark box's text, which serves as the cell's template ("99.99",
 // "9.99.99": one character per place of the mark mask, its points included): at the end
 // of the text, a digit typed where the template holds a point first gets the point,
@@ -45,12 +45,17 @@ bool pointDue(QStringView text, QStringView format);
 QString typedMark(const QString& text, const QString& markTemplate);
 
 // Whether a text handed over whole (typed elsewhere, pasted) is one the typing rules
-// could have produced, so that it may replace the cell's value.
+// could have produced, so that it may replace the cell's value. A mark is also refused
+// when a group of it counted in sixties holds 60 or more, as the marks of `eventName`
+// (its Spanish catalogue name; empty: any event) are read under the template
+// (platform::sixtiesFit): "1.75.00" in an 800 m, "15.75" in a 5 km road race, whose last
+// group is the seconds.
 bool acceptsBib(const QString& text);
-bool acceptsMark(const QString& text, const QString& markTemplate);
+bool acceptsMark(const QString& text, const QString& markTemplate, const QString& eventName = {});
 
 // The notice that refuses such a mark (a grid cell's, the seed-mark box's at "Inscribir"),
 // nothing for one the typing rules accept.
-std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate);
+std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate,
+                                            const QString& eventName = {});
 
 } // namespace entries

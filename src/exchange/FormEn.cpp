@@ -202,7 +202,7 @@ void FormEn::Rut_Ace()
     const QString file = platform::seams::fileDialogs().saveFile(
         this, shell::Rut_Traducir_Texto(QStringLiteral("GUARDAR BASE DE DATOS EN..")),
         Ubicacion.isEmpty() ? QDir::homePath() : Ubicacion,
-        shell::Rut_Traducir_Texto(QStringLiteral("Bases de datos (*.db)")));
+        shell::Rut_Traducir_Texto(QStringLiteral("Bases de datos (*.db)")), QStringLiteral("db"));
     if (file.isEmpty())
         return;
     if (refusedTarget(file)) {

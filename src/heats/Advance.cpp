@@ -2,6 +2,7 @@
 
 #include "heats/HeatEntry.h"
 #include "platform/db/Sql.h"
+#include "results/EntryFormat.h"
 #include "results/StatusCodes.h"
 #include "shell/EventLog.h"
 
@@ -10,12 +11,27 @@
 namespace heats {
 namespace {
 
-using entries::compareMarks;
+// A withdrawing code in his remark, or in his place where a road race's grid keeps it,
+// takes the entrant out.
+bool withdrawn(const Entrant& e)
+{
+    return results::rowWithdrawn(e.remark, e.place.value_or(QString()));
+}
 
 // A valid mark that no status code has taken away: only such a result goes on.
-bool hasResult(const Entrant& e)
+bool hasResult(const Entrant& e, const platform::MarkReader& reader)
 {
-    return entries::markValue(e.mark).has_value() && !results::remarkWithdrawsMark(e.remark);
+    return reader.value(e.mark).has_value() && !withdrawn(e);
+}
+
+// A withdrawn entrant who still holds a place of the results: "Orden y puesto" has not
+// been asked since the code was given. Nines are the place of a row without a mark.
+bool holdsStalePlace(const Entrant& e)
+{
+    if (!withdrawn(e) || !placeNumber(e))
+        return false;
+    const QString place = e.place->trimmed();
+    return place.count(u'9') != place.size();
 }
 
 QStringList namesOf(const std::vector<const Qualifier*>& qualifiers)
@@ -26,13 +42,15 @@ QStringList namesOf(const std::vector<const Qualifier*>& qualifiers)
     return names;
 }
 
-// The heats with results whose athletes have no place yet.
-QStringList unplacedHeats(const std::vector<HeatResults>& heats)
+// The heats with results whose athletes have no place yet, and those where a withdrawn
+// athlete still holds his place: their places are to be given again.
+QStringList unplacedHeats(const std::vector<HeatResults>& heats, const platform::MarkReader& reader)
 {
     QStringList unplaced;
     for (const HeatResults& h : heats)
-        if (std::any_of(h.entrants.begin(), h.entrants.end(),
-                        [](const Entrant& e) { return hasResult(e) && !placeNumber(e); }))
+        if (std::any_of(h.entrants.begin(), h.entrants.end(), [&reader](const Entrant& e) {
+                return (hasResult(e, reader) && !placeNumber(e)) || holdsStalePlace(e);
+            }))
             unplaced << h.heat;
     return unplaced;
 }
@@ -54,11 +72,11 @@ std::optional<QStringList> heatsWithAthletes(const HeatEvent& event, Round round
 
 QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
                                     const QualifierCounts& counts, entries::MarkDirection direction,
-                                    std::optional<int> capacity)
+                                    std::optional<int> capacity, const platform::MarkReader& reader)
 {
     QualifierSelection selection;
     if (counts.places > 0)
-        if (const QStringList unplaced = unplacedHeats(heats); !unplaced.isEmpty()) {
+        if (const QStringList unplaced = unplacedHeats(heats, reader); !unplaced.isEmpty()) {
             selection.refusal = {QString::fromUtf8("Ordene los puestos de %1 (Orden y puesto) "
                                                    "antes de pasar a la siguiente ronda"),
                                  {unplaced.join(QStringLiteral(", "))}};
@@ -81,7 +99,7 @@ QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
     for (const HeatResults& h : heats) {
         const size_t first = byPlace.size();
         for (const Entrant& e : h.entrants) {
-            if (!hasResult(e))
+            if (!hasResult(e, reader))
                 continue;
             const auto place = placeNumber(e);
             if (place && *place <= counts.places)
@@ -102,13 +120,15 @@ QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
         }
     }
 
-    std::stable_sort(rest.begin(), rest.end(), [direction](const Qualifier& a, const Qualifier& b) {
-        return compareMarks(a.entrant.mark, b.entrant.mark, direction) < 0;
+    const auto compare = [&reader, direction](const Qualifier& a, const Qualifier& b) {
+        return entries::compareMarkValues(reader.value(a.entrant.mark),
+                                          reader.value(b.entrant.mark), direction);
+    };
+    std::stable_sort(rest.begin(), rest.end(), [&compare](const Qualifier& a, const Qualifier& b) {
+        return compare(a, b) < 0;
     });
     size_t taken = std::min(rest.size(), static_cast<size_t>(std::max(0, counts.marks)));
-    const auto equalTo = [&](size_t i, size_t j) {
-        return compareMarks(rest[i].entrant.mark, rest[j].entrant.mark, direction) == 0;
-    };
+    const auto equalTo = [&](size_t i, size_t j) { return compare(rest[i], rest[j]) == 0; };
     std::vector<const Qualifier*> tied;
     for (size_t i : tiedPlaceAt)
         tied.push_back(&byPlace[i]);
@@ -158,7 +178,8 @@ AdvancePlan planAdvance(const AdvanceRequest& request)
         heats.push_back({label, std::move(*entrants)});
     }
     QualifierSelection selection =
-        selectQualifiers(heats, request.counts, request.event.direction(), request.capacity);
+        selectQualifiers(heats, request.counts, request.event.direction(), request.capacity,
+                         results::eventMarkReader(request.event.name()));
     plan.qualifiers = std::move(selection.qualifiers);
     plan.refusal = selection.refusal;
     if (plan.refusal.isEmpty() && plan.qualifiers.empty())

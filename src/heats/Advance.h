@@ -35,15 +35,19 @@ struct QualifierSelection {
 
 // Who goes on: in every heat the athletes placed 1 to `counts.places` (by the number of
 // their place, with a result), then the best `counts.marks` results of all the others in
-// the event's direction. A result is a valid mark that no status code ("DNS", "DQ", "DNF",
-// "FP") has taken away. Athletes tied at the last qualifying place or mark go on
+// the event's direction, read by `reader` (the event's marks, eventMarkReader). A result
+// is a valid mark that no status code ("DNS", "DQ", "DNF", "FP"), in the remark or in the
+// place, has taken away. Athletes tied at the last qualifying place or mark go on
 // together as long as `capacity` (the lanes of the next round; nothing: no limit) holds
 // them, otherwise the selection is refused naming them; so is a quota of
-// places × heats + marks above the capacity, and a heat with results but no places
-// when places count.
+// places × heats + marks above the capacity, and, when places count, a heat with results
+// but no places or with a withdrawn athlete who still holds a place other than the nines
+// of a row without a mark (disqualified after "Orden y puesto": his place would take
+// nobody through and the one behind him would be left out).
 QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
                                     const QualifierCounts& counts, entries::MarkDirection direction,
-                                    std::optional<int> capacity);
+                                    std::optional<int> capacity,
+                                    const platform::MarkReader& reader = {});
 
 struct AdvanceRequest {
     HeatEvent event;

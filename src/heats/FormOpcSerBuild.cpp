@@ -250,9 +250,13 @@ void FormOpcSer::Rut_CmdGen()
         const bool several = TotSer.toInt() > 1;
         if (several && !Rut_Cre_Ser())
             return;
+        // The rows of the heats built carry the places of the round before, whatever the
+        // number of heats: a single heat is the one shown ("Final_A" after an advance).
         if (several)
             for (int n = 1; n <= TotSer.toInt(); ++n)
                 m_carriedPlaces << heatLabel(buildRound(), n);
+        else
+            m_carriedPlaces << laneHeat();
         // With several heats each gets its lanes as it is generated.
         if (!several && !layLanesForPrint())
             return;

@@ -30,10 +30,54 @@ bool failed(QString* error, const QString& why)
 
 const QString kStagingConnection = QStringLiteral("restore_staging");
 
-void removeStaging(const QString& staging)
+bool execRaw(sqlite3* db, const QString& sql, QString* error)
 {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(staging + QLatin1String(suffix));
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    return failed(error, QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+int pageSizeOf(sqlite3* db)
+{
+    sqlite3_stmt* s = nullptr;
+    int size = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        size = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    return size;
+}
+
+// The backup's copy made safe before anything else is written to it: the program's schema
+// defines no trigger and no view, so every one the backup brings is dropped (a trigger
+// would run on the program's own writes, a view's query could run without end); and its
+// pages made the size of the working file's, which the engine's copy into a file with a
+// write-ahead journal requires.
+bool makeStagingSafe(sqlite3* staging, int livePageSize, QString* error)
+{
+    if (!execRaw(staging, QStringLiteral("PRAGMA trusted_schema=OFF"), error))
+        return false;
+    QStringList drops;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(staging,
+                           "SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view')",
+                           -1, &s, nullptr) != SQLITE_OK)
+        return failed(error, QString::fromUtf8(sqlite3_errmsg(staging)));
+    while (sqlite3_step(s) == SQLITE_ROW)
+        drops << QStringLiteral("DROP %1 IF EXISTS %2")
+                     .arg(QString::fromLatin1(
+                              reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
+                              .toUpper(),
+                          platform::quoteIdentifier(QString::fromUtf8(
+                              reinterpret_cast<const char*>(sqlite3_column_text(s, 1)))));
+    sqlite3_finalize(s);
+    for (const QString& drop : drops)
+        if (!execRaw(staging, drop, error))
+            return false;
+    if (pageSizeOf(staging) == livePageSize || livePageSize <= 0)
+        return true;
+    return execRaw(staging, QStringLiteral("PRAGMA page_size=%1").arg(livePageSize), error) &&
+           execRaw(staging, QStringLiteral("VACUUM"), error);
 }
 
 // The engine's backup of schema main of `from` into `to`: one write transaction on `to`,
@@ -53,7 +97,8 @@ bool copyPages(sqlite3* to, sqlite3* from, QString* error)
 // The backup made ready beside the working file, as the working file must be once
 // restored: the tables and columns an older backup lacks, the program's indexes and the
 // log row of the restore.
-bool prepareStaging(const QString& backupFile, const QString& staging, QString* error)
+bool prepareStaging(const QString& backupFile, const QString& staging, int livePageSize,
+                    QString* error)
 {
     {
         const ForeignFile backup(backupFile, backupNeeds());
@@ -62,7 +107,8 @@ bool prepareStaging(const QString& backupFile, const QString& staging, QString* 
         sqlite3* target = nullptr;
         const bool opened =
             sqlite3_open(QFile::encodeName(staging).constData(), &target) == SQLITE_OK;
-        const bool copied = opened ? copyPages(target, backup.handle(), error)
+        const bool copied = opened ? copyPages(target, backup.handle(), error) &&
+                                         makeStagingSafe(target, livePageSize, error)
                                    : failed(error, QString::fromUtf8(sqlite3_errmsg(target)));
         sqlite3_close(target);
         if (!copied)
@@ -97,9 +143,9 @@ bool restoreFrom(const QString& path, QString* error)
     sqlite3* live = platform::Database::handle();
     if (!live)
         return failed(error, QStringLiteral("the database is not open"));
-    const QString staging = platform::Database::filePath() + QStringLiteral(".restore");
-    removeStaging(staging);
-    bool ok = prepareStaging(path, staging, error);
+    const QString staging = platform::Database::filePath() + platform::files::kRestoreStagingSuffix;
+    platform::files::removeWithJournals(staging);
+    bool ok = prepareStaging(path, staging, pageSizeOf(live), error);
     if (ok) {
         // The windows that hold rows of the working file let go of them first.
         shell::unloadWindow(QStringLiteral("FormAtle"));
@@ -111,7 +157,7 @@ bool restoreFrom(const QString& path, QString* error)
                  : failed(error, QString::fromUtf8(sqlite3_errmsg(from)));
         sqlite3_close(from);
     }
-    removeStaging(staging);
+    platform::files::removeWithJournals(staging);
     return ok;
 }
 

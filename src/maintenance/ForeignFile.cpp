@@ -1,6 +1,9 @@
 #include "maintenance/ForeignFile.h"
 #include "shell/Translation.h"
 
+#include "maintenance/ReceivedMerge.h"
+#include "shell/Translation.h"
+
 #include <QFile>
 #include <QUrl>
 #include <sqlite3.h>
@@ -38,15 +41,21 @@ QVariant cell(sqlite3_stmt* s, int column)
 
 const ForeignFileNeeds& receivedFileNeeds()
 {
-    static const ForeignFileNeeds needs{
-        {"Nombre", "Inicio", "Fin", "id_tor", "vivo"},
-        {"id_atl", "Nombre", "Club", "asociacion", "federacionpro", "federacionnac"}};
+    static const ForeignFileNeeds needs = [] {
+        ForeignFileNeeds n{
+            {"Nombre", "Inicio", "Fin", "id_tor", "vivo"},
+            {"id_atl", "Nombre", "Club", "asociacion", "federacionpro", "federacionnac"},
+            {}};
+        for (const MergeStep& step : mergeSteps())
+            n.plainTables << step.table;
+        return n;
+    }();
     return needs;
 }
 
 const ForeignFileNeeds& backupNeeds()
 {
-    static const ForeignFileNeeds needs{{"Nombre", "Inicio", "Fin", "id_tor"}, {"id_atl"}};
+    static const ForeignFileNeeds needs{{"Nombre", "Inicio", "Fin", "id_tor"}, {"id_atl"}, {}};
     return needs;
 }
 
@@ -108,6 +117,9 @@ std::optional<QString> ForeignFile::check(const QString& path, const ForeignFile
             return shell::Rut_Traducir_Con(QStringLiteral("Al archivo le falta la tabla \"%1\"."),
                                            {QLatin1String(table)});
     }
+    for (const QString& table : needs.plainTables)
+        if (auto refused = notPlain(table))
+            return refused;
     if (auto missing = missingColumn("torneo", needs.tournamentColumns))
         return missing;
     if (auto missing = missingColumn("atleta", needs.athleteColumns))
@@ -133,6 +145,40 @@ std::optional<QString> ForeignFile::missingColumn(const char* table,
                                   "(quizá fue creado con una versión anterior)."),
                 {QLatin1String(table), column});
     }
+    return std::nullopt;
+}
+
+std::optional<QString> ForeignFile::notPlain(const QString& table) const
+{
+    std::vector<Row> rows;
+    QString error;
+    // The name comes from a fixed list, never from the file.
+    const QByteArray schema = QStringLiteral("SELECT type, sql FROM sqlite_schema WHERE name = "
+                                             "'%1' COLLATE NOCASE")
+                                  .arg(table)
+                                  .toUtf8();
+    if (!select(schema.constData(), rows, &error))
+        return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {error});
+    if (rows.empty())
+        return std::nullopt; // absent: the merge counts it as missing
+    const Row& row = rows.front();
+    if (row.front().toString() != QLatin1String("table") ||
+        row.at(1).toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"),
+                                                     Qt::CaseInsensitive))
+        return shell::Rut_Traducir_Con(
+            QString::fromUtf8("La tabla \"%1\" del archivo no es una tabla común (es una vista o "
+                              "una tabla virtual): el programa no envía archivos así."),
+            {table});
+    // Column 6 of table_xinfo: 2 and 3 for a generated column.
+    const QByteArray columns = ("PRAGMA table_xinfo(\"" + table + "\")").toUtf8();
+    if (!select(columns.constData(), rows, &error))
+        return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {error});
+    for (const Row& column : rows)
+        if (column.size() > 6 && column[6].toInt() != 0)
+            return shell::Rut_Traducir_Con(
+                QString::fromUtf8("La tabla \"%1\" del archivo tiene columnas calculadas: el "
+                                  "programa no envía archivos así."),
+                {table});
     return std::nullopt;
 }
 

@@ -21,8 +21,12 @@ namespace maintenance {
 struct ForeignFileNeeds {
     QStringList tournamentColumns;
     QStringList athleteColumns;
+    // Tables that, when the file has them, must be plain tables: no view (whose query
+    // could run without end), no virtual table, no generated column.
+    QStringList plainTables;
 };
-// The received exchange file: the lists and the merge read these.
+// The received exchange file: the lists and the merge read these, and every table the
+// merge reads must be plain.
 const ForeignFileNeeds& receivedFileNeeds();
 // A backup: older backups may lack the columns the schema upgrade adds.
 const ForeignFileNeeds& backupNeeds();
@@ -50,6 +54,7 @@ public:
 private:
     std::optional<QString> check(const QString& path, const ForeignFileNeeds& needs);
     std::optional<QString> missingColumn(const char* table, const QStringList& columns) const;
+    std::optional<QString> notPlain(const QString& table) const;
 
     sqlite3* m_db = nullptr;
     std::optional<QString> m_refusal;

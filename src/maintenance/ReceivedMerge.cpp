@@ -8,9 +8,13 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 
+#include "platform/text/CaseFold.h"
+
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <sqlite3.h>
 
 namespace maintenance {
 namespace {
@@ -34,10 +38,45 @@ QStringList receivedColumns(QSqlDatabase db, const QString& table)
     return names;
 }
 
+// A local column as the merge copies into it: its name and whether it has text affinity
+// (the engine's rule: a declared type naming CHAR, CLOB or TEXT), or else the type a
+// received BLOB is cast to (empty: kept as it is).
+struct LocalColumn {
+    QString name;
+    bool text = false;
+    QString castTo;
+};
+
+std::vector<LocalColumn> localColumns(QSqlDatabase db, const QString& table)
+{
+    std::vector<LocalColumn> columns;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA main.table_info(%1)").arg(platform::quoteIdentifier(table))))
+        return columns;
+    while (q.next()) {
+        const QString type = q.value(2).toString().toUpper();
+        LocalColumn c{q.value(1).toString(), false, {}};
+        if (type.contains(QLatin1String("INT")))
+            c.castTo = QStringLiteral("INTEGER");
+        else if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+                 type.contains(QLatin1String("TEXT")))
+            c.text = true;
+        else if (type.isEmpty() || type.contains(QLatin1String("BLOB")))
+            c.castTo.clear();
+        else if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) ||
+                 type.contains(QLatin1String("DOUB")))
+            c.castTo = QStringLiteral("REAL");
+        else
+            c.castTo = QStringLiteral("NUMERIC");
+        columns.push_back(c);
+    }
+    return columns;
+}
+
 // Conditions on a received row `r` of a step, and the statements built of them.
 struct StepSql {
     const MergeStep& step;
-    QStringList columns; // local names, present on both sides
+    std::vector<LocalColumn> columns; // local columns present on both sides
 
     QString column(const QString& alias, const QString& name) const
     {
@@ -55,16 +94,35 @@ struct StepSql {
             parts << QStringLiteral("coalesce(%1, '') <> ''").arg(column("r", step.key[i]));
         return parts.join(QStringLiteral(" AND "));
     }
+    // Keys are text (an optional relay member may be Null); a text column takes no BLOB.
+    QString typed() const
+    {
+        QStringList parts;
+        for (int i = 0; i < step.key.size(); ++i)
+            parts << (i < step.required ? QStringLiteral("typeof(%1) = 'text'")
+                                        : QStringLiteral("typeof(%1) IN ('text', 'null')"))
+                         .arg(column("r", step.key[i]));
+        for (const LocalColumn& c : columns)
+            if (c.text && !step.key.contains(c.name, Qt::CaseInsensitive))
+                parts << QStringLiteral("typeof(%1) <> 'blob'").arg(column("r", c.name));
+        return parts.join(QStringLiteral(" AND "));
+    }
+    // The tournament's own key space (inKeySpace): an event by its key against every
+    // tournament this merge adds (nested keys are refused, so at most one owns it); an
+    // entry by its own event key against the tournament of its `id_tor`, found by the
+    // index of the merged keys.
     QString belongs() const
     {
         switch (step.scope) {
         case MergeStep::Events:
-            return QStringLiteral("EXISTS (SELECT 1 FROM %1 t WHERE t.id = r.id_pru OR "
-                                  "(substr(r.id_pru, 1, length(t.id) + 1) COLLATE NOCASE) = "
-                                  "t.id || '-')")
+            return QStringLiteral("(r.id_pru COLLATE NOCASE IN (SELECT id FROM %1) OR EXISTS "
+                                  "(SELECT 1 FROM %1 t WHERE (substr(r.id_pru, 1, length(t.id) "
+                                  "+ 1) COLLATE NOCASE) = t.id || '-'))")
                 .arg(kMergedTournaments);
         case MergeStep::Entries:
-            return QStringLiteral("EXISTS (SELECT 1 FROM %1 t WHERE t.id = r.id_tor)")
+            return QStringLiteral("r.id_tor COLLATE NOCASE IN (SELECT id FROM %1) AND "
+                                  "(r.id_pru = r.id_tor COLLATE NOCASE OR (substr(r.id_pru, 1, "
+                                  "length(r.id_tor) + 1) COLLATE NOCASE) = r.id_tor || '-')")
                 .arg(kMergedTournaments);
         default:
             return QStringLiteral("1");
@@ -95,6 +153,16 @@ struct StepSql {
         return QStringLiteral("r.rowid IN (SELECT min(rowid) FROM %1.%2 GROUP BY %3)")
             .arg(kReceived, platform::quoteIdentifier(step.table), parts.join(u','));
     }
+    // A received value as the local column takes it: a BLOB cast to a numeric column's
+    // type (a text column takes none: typed() leaves its row out).
+    QString source(const LocalColumn& c) const
+    {
+        const QString r = column("r", c.name);
+        if (c.castTo.isEmpty())
+            return r;
+        return QStringLiteral("CASE WHEN typeof(%1) = 'blob' THEN CAST(%1 AS %2) ELSE %1 END")
+            .arg(r, c.castTo);
+    }
     QString from() const
     {
         return QStringLiteral(" FROM %1.%2 r WHERE ")
@@ -106,8 +174,8 @@ struct StepSql {
     }
     QString taken() const
     {
-        return QStringList{inScope(), keyed(), belongs(), QStringLiteral("NOT ") + stored(),
-                           firstOfKey()}
+        return QStringList{
+            inScope(), keyed(), typed(), belongs(), QStringLiteral("NOT ") + stored(), firstOfKey()}
             .join(QStringLiteral(" AND "));
     }
 };
@@ -121,27 +189,72 @@ bool countOf(QSqlDatabase db, const QString& sql, int& n, QString* error)
     return true;
 }
 
+bool stopWith(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// The one place where a received value's length is held against its column's limit: the
+// condition (on `r`, the received row) of a row with a value over it, checked on the rows
+// a step takes before they are written, so that a refused value rolls the whole merge
+// back. Empty: no column of the table has a limit yet.
+QString valueOverLimit(const StepSql&)
+{
+    return {};
+}
+
+// Received live tournaments whose keys nest with a stored key or with each other would
+// share rows: the merge refuses them (the receive refuses them before any question).
+bool refuseNestedKeys(QSqlDatabase db, QString* error)
+{
+    QStringList received, stored;
+    QSqlQuery q(db);
+    if (!q.exec("SELECT id FROM " + kMergedTournaments))
+        return stopWith(error, q.lastError().text());
+    while (q.next())
+        received << q.value(0).toString();
+    if (!q.exec(QStringLiteral("SELECT id_tor FROM main.torneo")))
+        return stopWith(error, q.lastError().text());
+    while (q.next())
+        stored << q.value(0).toString();
+    if (const auto nested = nestedTournamentKeys(received, stored))
+        return stopWith(error, QStringLiteral("las claves de torneo %1 y %2 se superponen")
+                                   .arg(nested->first, nested->second));
+    return true;
+}
+
 bool runStep(QSqlDatabase db, const MergeStep& step, TableCount& count, QString* error)
 {
     const QStringList received = receivedColumns(db, step.table);
-    QStringList columns;
-    for (const QString& local : platform::schema::existingColumns(db, step.table))
-        if (received.contains(local, Qt::CaseInsensitive))
-            columns << local;
+    StepSql s{step, {}};
+    for (const LocalColumn& local : localColumns(db, step.table))
+        if (received.contains(local.name, Qt::CaseInsensitive))
+            s.columns.push_back(local);
     for (const QString& k : step.key)
-        if (!columns.contains(k, Qt::CaseInsensitive)) {
+        if (std::none_of(s.columns.begin(), s.columns.end(), [&](const LocalColumn& c) {
+                return c.name.compare(k, Qt::CaseInsensitive) == 0;
+            })) {
             count.missing = true;
             return true;
         }
-    const StepSql s{step, columns};
+    const QString keyed = s.inScope() + " AND " + s.keyed();
     int all = 0, eligible = 0;
     if (!countOf(db, s.count(s.inScope()), all, error) ||
         !countOf(db, s.count(s.inScope() + " AND NOT (" + s.keyed() + ")"), count.emptyKey,
                  error) ||
-        !countOf(db, s.count(s.inScope() + " AND " + s.keyed() + " AND " + s.belongs()), eligible,
-                 error))
+        !countOf(db, s.count(keyed + " AND NOT (" + s.typed() + ")"), count.wrongType, error) ||
+        !countOf(db, s.count(keyed + " AND " + s.typed() + " AND " + s.belongs()), eligible, error))
         return false;
-    count.leftOut = all - count.emptyKey - eligible;
+    count.leftOut = all - count.emptyKey - count.wrongType - eligible;
+    if (const QString over = valueOverLimit(s); !over.isEmpty()) {
+        int tooLong = 0;
+        if (!countOf(db, s.count(s.taken() + " AND (" + over + ")"), tooLong, error))
+            return false;
+        if (tooLong > 0)
+            return stopWith(error, QStringLiteral("%1 valores demasiado largos").arg(tooLong));
+    }
     if (step.scope == MergeStep::Tournaments) {
         int total = 0;
         if (!countOf(db, s.count("1"), total, error))
@@ -150,13 +263,14 @@ bool runStep(QSqlDatabase db, const MergeStep& step, TableCount& count, QString*
         if (!platform::execSql(db,
                                "INSERT INTO " + kMergedTournaments + " (id) SELECT r.id_tor" +
                                    s.from() + s.taken(),
-                               {}, error))
+                               {}, error) ||
+            !refuseNestedKeys(db, error))
             return false;
     }
     QStringList targets, sources;
-    for (const QString& c : columns) {
-        targets << platform::quoteIdentifier(c);
-        sources << s.column("r", c);
+    for (const LocalColumn& c : s.columns) {
+        targets << platform::quoteIdentifier(c.name);
+        sources << s.source(c);
     }
     QSqlQuery insert(db);
     if (!platform::prepare(insert,
@@ -180,7 +294,7 @@ bool runSteps(QSqlDatabase db, MergeOutcome& outcome, const MergeProgress& progr
 {
     if (!platform::execSql(db,
                            "CREATE TEMP TABLE IF NOT EXISTS merged_tournaments "
-                           "(id TEXT COLLATE NOCASE)",
+                           "(id TEXT COLLATE NOCASE PRIMARY KEY)",
                            {}, error) ||
         !platform::execSql(db, "DELETE FROM " + kMergedTournaments, {}, error))
         return false;
@@ -196,42 +310,68 @@ bool runSteps(QSqlDatabase db, MergeOutcome& outcome, const MergeProgress& progr
                 *error = mergedTableName(step.table) + QStringLiteral(": ") + *error;
             return false;
         }
-        const int read = count.added + count.present + count.emptyKey + count.leftOut;
+        const int read =
+            count.added + count.present + count.emptyKey + count.wrongType + count.leftOut;
         if (progress && read > 0)
             progress(text, text + QStringLiteral("  %1/ %1").arg(read));
         outcome.counts.push_back(count);
     }
-    // No re-index: every row came in through this connection, so the working file's
-    // indexes file it under the program's collation already (the received file's own
-    // indexes never enter), and rebuilding a meeting-sized file's indexes takes seconds.
+    // No re-index: every row came in through the program's collation, so the working
+    // file's indexes file it under the program's collation already (the received file's
+    // own indexes never enter), and rebuilding a meeting-sized file's indexes takes seconds.
     return true;
 }
 
-// The received file attached only for reading, with an untrusted schema, for the life of
-// the object.
-class Attached {
+const QString kMergeConnection = QStringLiteral("received_merge");
+
+// The merge's own connection to the working file, with the received file attached only
+// for reading under an untrusted schema, and the cancel asked by the engine as it works;
+// closed (on the thread that opened it) with the object.
+class MergeConnection {
 public:
-    Attached(QSqlDatabase db, const QString& path, QString* error) : m_db(db)
+    MergeConnection(const QString& database, const QString& received,
+                    const std::function<bool()>& cancelled, QString* error)
+        : m_cancelled(cancelled)
     {
-        m_trusted = platform::scalar(db, "PRAGMA trusted_schema").value_or(1).toInt() != 0;
-        platform::execSql(db, "PRAGMA trusted_schema=OFF");
-        m_ok =
-            platform::execSql(db, "ATTACH DATABASE ? AS " + kReceived, {readOnlyUri(path)}, error);
+        m_db = platform::Database::openConnection(database, kMergeConnection, true, error);
+        if (!m_db.isOpen())
+            return;
+        platform::execSql(m_db, "PRAGMA trusted_schema=OFF");
+        if (m_cancelled)
+            sqlite3_progress_handler(platform::Database::handleOf(m_db), kStepsBetweenAsks,
+                                     &MergeConnection::ask, this);
+        m_ok = platform::execSql(m_db, "ATTACH DATABASE ? AS " + kReceived, {readOnlyUri(received)},
+                                 error);
     }
-    ~Attached()
+    ~MergeConnection()
     {
-        if (m_ok)
-            platform::execSql(m_db, "DETACH DATABASE " + kReceived);
-        platform::execSql(m_db, "DROP TABLE IF EXISTS " + kMergedTournaments);
-        if (m_trusted)
-            platform::execSql(m_db, "PRAGMA trusted_schema=ON");
+        if (m_db.isOpen())
+            sqlite3_progress_handler(platform::Database::handleOf(m_db), 0, nullptr, nullptr);
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kMergeConnection);
     }
+    MergeConnection(const MergeConnection&) = delete;
+    MergeConnection& operator=(const MergeConnection&) = delete;
+
     bool ok() const { return m_ok; }
+    bool wasCancelled() const { return m_wasCancelled; }
+    QSqlDatabase db() const { return m_db; }
 
 private:
+    static constexpr int kStepsBetweenAsks = 4000;
+    static int ask(void* self)
+    {
+        auto* c = static_cast<MergeConnection*>(self);
+        if (!c->m_wasCancelled && c->m_cancelled())
+            c->m_wasCancelled = true;
+        return c->m_wasCancelled ? 1 : 0;
+    }
+
     QSqlDatabase m_db;
+    std::function<bool()> m_cancelled;
     bool m_ok = false;
-    bool m_trusted = true;
+    bool m_wasCancelled = false;
 };
 
 } // namespace
@@ -268,28 +408,33 @@ const std::vector<MergeStep>& mergeSteps()
     return steps;
 }
 
-MergeOutcome mergeReceivedFile(const QString& path, const MergeProgress& progress)
+MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control)
 {
     MergeOutcome outcome;
-    QSqlDatabase db = platform::Database::connection();
-    const Attached attached(db, path, &outcome.error);
-    if (!attached.ok())
-        return outcome;
-    const auto live =
-        platform::scalar(db, "SELECT count(*) FROM " + kReceived + ".torneo WHERE vivo LIKE 'S'",
-                         {}, &outcome.error);
-    if (!live)
-        return outcome;
-    if (live->toInt() == 0) {
-        outcome.status = MergeOutcome::NoLiveTournament;
-        return outcome;
+    const QString database =
+        control.database.isEmpty() ? platform::Database::filePath() : control.database;
+    {
+        const MergeConnection merge(database, path, control.cancelled, &outcome.error);
+        QSqlDatabase db = merge.db();
+        if (merge.ok()) {
+            const auto live = platform::scalar(
+                db, "SELECT count(*) FROM " + kReceived + ".torneo WHERE vivo LIKE 'S'", {},
+                &outcome.error);
+            if (live && live->toInt() == 0)
+                outcome.status = MergeOutcome::NoLiveTournament;
+            else if (live && platform::inTransaction(
+                                 db,
+                                 [&](QString* error) {
+                                     return runSteps(db, outcome, control.progress, error);
+                                 },
+                                 &outcome.error))
+                outcome.status = MergeOutcome::Merged;
+        }
+        if (merge.wasCancelled())
+            outcome.status = MergeOutcome::Cancelled;
+        if (outcome.status != MergeOutcome::Merged)
+            outcome.counts.clear();
     }
-    if (platform::inTransaction(
-            db, [&](QString* error) { return runSteps(db, outcome, progress, error); },
-            &outcome.error))
-        outcome.status = MergeOutcome::Merged;
-    else
-        outcome.counts.clear();
     return outcome;
 }
 
@@ -321,6 +466,34 @@ QString mergedTableName(const QString& table)
     return shell::Rut_Traducir_Texto(names.value(table, table));
 }
 
+std::optional<std::pair<QString, QString>> nestedTournamentKeys(const QStringList& received,
+                                                                const QStringList& stored)
+{
+    // Every key, folded as the database compares it; then each received key's prefixes
+    // that end before a "-", and each received key as the prefix of another key.
+    QHash<QString, QString> all;
+    for (const QString& key : stored + received)
+        all.insert(platform::folded(key), key);
+    for (const QString& key : received) {
+        const QString f = platform::folded(key);
+        for (qsizetype at = f.indexOf(u'-'); at >= 0; at = f.indexOf(u'-', at + 1))
+            if (const auto shorter = all.constFind(f.left(at)); shorter != all.constEnd())
+                return std::pair(*shorter, key);
+    }
+    // A received key that is the prefix of a stored one: the stored key's prefixes.
+    QHash<QString, QString> receivedKeys;
+    for (const QString& key : received)
+        receivedKeys.insert(platform::folded(key), key);
+    for (const QString& key : stored) {
+        const QString f = platform::folded(key);
+        for (qsizetype at = f.indexOf(u'-'); at >= 0; at = f.indexOf(u'-', at + 1))
+            if (const auto shorter = receivedKeys.constFind(f.left(at));
+                shorter != receivedKeys.constEnd())
+                return std::pair(*shorter, key);
+    }
+    return std::nullopt;
+}
+
 QString mergeSummary(const MergeOutcome& outcome)
 {
     using shell::Rut_Traducir_Con;
@@ -339,6 +512,9 @@ QString mergeSummary(const MergeOutcome& outcome)
         if (c.emptyKey > 0)
             counts << Rut_Traducir_Con(QStringLiteral("%1 sin clave"),
                                        {QString::number(c.emptyKey)});
+        if (c.wrongType > 0)
+            counts << Rut_Traducir_Con(QStringLiteral("%1 con valores de otro tipo"),
+                                       {QString::number(c.wrongType)});
         if (c.leftOut > 0)
             counts << Rut_Traducir_Con(
                 c.table == QLatin1String("torneo")

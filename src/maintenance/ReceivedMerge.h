@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace maintenance {
@@ -10,8 +12,12 @@ namespace maintenance {
 // The merge of a received exchange file into the working database: 21 tables in a fixed
 // order, each received row inserted when its key is not yet stored. A stored row never
 // changes. Columns are copied by name (those both tables have), whatever their order.
-// Events and entries are taken only when they belong to a tournament this merge adds, so
-// a file cannot add results to a tournament of this installation.
+// Events and entries are taken only when they lie in the own key space of a tournament
+// this merge adds (inKeySpace: its key, or its key and "-" in front), so a file cannot add
+// results to a tournament of this installation. An entry is tested by its own event key
+// against the tournament of its `id_tor` (combined entries have no event row). Keys must
+// be text; other values take the local column's type, but a BLOB bound for a text column
+// leaves its row out.
 
 struct MergeStep {
     enum Scope { Tournaments, Athletes, Events, Entries };
@@ -32,11 +38,12 @@ struct TableCount {
     int present = 0;      // already stored, or a repeat of a key earlier in the file
     int emptyKey = 0;     // skipped: a key column empty or Null
     int leftOut = 0;      // not of a tournament this merge adds (tournaments: not "vivo")
+    int wrongType = 0;    // left out: a key that is not text, or a BLOB for a text column
     bool missing = false; // the file has no such table, or not its key columns
 };
 
 struct MergeOutcome {
-    enum Status { Merged, NoLiveTournament, Failed };
+    enum Status { Merged, NoLiveTournament, Failed, Cancelled };
     Status status = Failed;
     QString error;
     std::vector<TableCount> counts;
@@ -47,9 +54,27 @@ struct MergeOutcome {
 // (" 7 / 21  40/ 40").
 using MergeProgress = std::function<void(const QString& step, const QString& status)>;
 
+// How a merge is watched and stopped. `cancelled` is asked every few thousand steps of the
+// engine; true stops the merge (Cancelled, nothing merged). Both are called on the thread
+// that runs the merge.
+struct MergeControl {
+    MergeProgress progress;
+    std::function<bool()> cancelled;
+    // The database file merged into; empty: the program's own (read on the calling thread).
+    QString database;
+};
+
 // Merges the file at `path`, which the caller has inspected (ForeignFile). All 21 steps
-// in one transaction: on failure nothing is merged.
-MergeOutcome mergeReceivedFile(const QString& path, const MergeProgress& progress = {});
+// in one transaction on a connection of the merge's own, opened and closed on the calling
+// thread (so a window may run it on another thread and stay responsive): on failure or
+// cancel nothing is merged.
+MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control = {});
+
+// Two tournament keys that would share rows: one is the other followed by "-" and more
+// (nested, letter case ignored), a received live key against a stored key or another
+// received one. The shorter and the longer key, or nothing.
+std::optional<std::pair<QString, QString>> nestedTournamentKeys(const QStringList& received,
+                                                                const QStringList& stored);
 
 // What a merge that went through did, one line a table, named for what it holds
 // ("Inscripciones en saltos") in the interface language: rows added and already present,

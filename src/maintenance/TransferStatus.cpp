@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace maintenance {
 namespace {
@@ -37,12 +38,29 @@ void writeState(int state, Control control)
 
 void tellFailure(const platform::TransferControl& control)
 {
-    // For whoever looks after the installation; the window only says that it failed.
-    if (!control.lastError().isEmpty())
-        qWarning("upload to the results server failed: %s", qUtf8Printable(control.lastError()));
+    if (control.lastError().isEmpty())
+        return;
+    const QString reason = withoutCredentials(control.lastError(), resultsServerAccount());
+    qWarning("upload to the results server failed: %s", qUtf8Printable(reason));
+    shell::noticeFilled(
+        QString::fromUtf8("Se produjo un error en la comunicación con el equipo Servidor: %1"),
+        {reason});
 }
 
 } // namespace
+
+QString withoutCredentials(const QString& reason, const platform::FtpAccount& account)
+{
+    // A URL may carry the account and the password ("ftp://user:password@host/..."): each
+    // goes whole.
+    static const QRegularExpression url(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://\\S*"));
+    QString text = reason;
+    text.replace(url, QStringLiteral("<...>"));
+    for (const QString& secret : {account.password, account.user})
+        if (!secret.isEmpty())
+            text.replace(secret, QStringLiteral("***"));
+    return text;
+}
 
 platform::TransferControl& Servidor()
 {

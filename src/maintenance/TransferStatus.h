@@ -6,7 +6,8 @@
 
 namespace platform {
 class TransferControl;
-}
+struct FtpAccount;
+} // namespace platform
 
 namespace maintenance {
 
@@ -23,9 +24,13 @@ enum class Control { Servidor, Servidor2 };
 // one of 0 to 12), an empty text (the line is emptied) or the text.
 std::optional<QString> transferStateText(int state, Control control);
 
-// The handlers of the controls' state changes. 11 (error) leaves the error text for 3 s
-// on `Servidor`; 12 (completed) shows its text for 3 s, then frees the control, and
-// `Servidor2` then opens the site's unpacking page.
+// A transfer's reason of failure as the user may read it: every URL, the account's user
+// name and its password taken out (the server's own words stay).
+QString withoutCredentials(const QString& reason, const platform::FtpAccount& account);
+
+// The handlers of the controls' state changes. 11 (error) tells the server's reason in a
+// notice (withoutCredentials) and leaves the error text for 3 s on `Servidor`; 12 (completed) shows
+// its text for 3 s, then frees the control, and `Servidor2` then opens the site's unpacking page.
 void Servidor_StateChanged(int state);
 void Servidor2_StateChanged(int state);
 

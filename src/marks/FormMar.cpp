@@ -8,6 +8,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/seams/Seams.h"
+#include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
@@ -305,7 +306,7 @@ void FormMar::wire()
 void FormMar::load()
 {
     const bool spanish = shell::isSpanishInterface();
-    const QString actualizar = m_browser.CmdAct->text();
+    const QString actualizar = platform::captionOf(m_browser.CmdAct);
     m_titulo = spanish ? manual::titleBase(actualizar, m_browser.List_pru->currentText(),
                                            m_browser.list_sex->currentText(),
                                            m_browser.list_Cat->currentText())

@@ -97,12 +97,14 @@ QString markColumns(const Selection& selection, Family family)
     return c.join(QStringLiteral(", "));
 }
 
-// The order of a mark: its value, negated where higher is better, so that the best comes
-// first in ascending order; Null for a mark without a value.
-SqlCondition markOrder(const QString& format, platform::MarkDirection direction)
+// The order of a mark: its value as the event reads it, negated where higher is better, so
+// that the best comes first in ascending order; Null for a mark without a value.
+SqlCondition markOrder(const QString& event, const QString& format,
+                       platform::MarkDirection direction)
 {
-    const QString value = QStringLiteral("mark_value(PTA.marca, ?)");
-    return {direction == platform::MarkDirection::HigherIsBetter ? u'-' + value : value, {format}};
+    const QString value = QStringLiteral("mark_value(PTA.marca, ?, ?)");
+    return {direction == platform::MarkDirection::HigherIsBetter ? u'-' + value : value,
+            {format, event}};
 }
 
 bool digitsOnly(QStringView text)
@@ -202,11 +204,12 @@ Built buildStatement(const Selection& selection, const Scope& scope)
     s.ranking = isRanking(selection.mode);
     s.searchColumn = s.ranking ? 1 : 2;
     s.where = whereOf(selection, scope, *family, s.eventType);
-    // The event's entry format bounds the groups a mark may have ("1.02.3" is no 100 m).
+    // The event's entry format bounds the groups a mark may have ("1.02.3" is no 100 m) and
+    // says what a road race's groups count.
     const QString format =
         results::entryFormat(selection.event, selection.timing.value_or(QString()))
             .value_or(QString());
-    const SqlCondition order = markOrder(format, s.direction);
+    const SqlCondition order = markOrder(selection.event, format, s.direction);
     if (s.ranking)
         rankingStatement(s, order, *count);
     else

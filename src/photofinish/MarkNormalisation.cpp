@@ -1,5 +1,6 @@
 #include "photofinish/MarkNormalisation.h"
 
+#include "platform/text/MarkValue.h"
 #include "platform/text/NamePattern.h"
 
 #include <QRegularExpression>
@@ -50,6 +51,10 @@ bool carry(QStringList& groups)
 QString normalisedMark(const QString& mark, const QString& entryFormat, const QString& eventName)
 {
     if (mark.trimmed().isEmpty() || mark.size() == entryFormat.size())
+        return mark;
+    // A whole-second time of the format's groups or fewer ends in its seconds: no fraction
+    // to cut ("2.10.305" is 2 h 10 min 30.5 s in a marathon).
+    if (platform::wholeSecondTimes(eventName) && mark.count(u'.') <= entryFormat.count(u'.'))
         return mark;
     const QString worked = isFourHundredName(eventName) ? inSeconds(mark) : mark;
     // Groups of digits, the last of three or four decimals.

@@ -16,7 +16,9 @@ bool isFourHundredName(const QString& eventName);
 // seconds, and 60 seconds into the minutes (10.995 gives 11.00, 1.59.999 gives 2.00.00).
 // For the 400 m events a mark of one digit of minutes ("1.02.345") is first turned into
 // seconds ("62.345"). An empty mark, a mark of the format's length, a mark of any other
-// shape and one whose carry reaches a group too long to count are left as they are.
+// shape, one whose carry reaches a group too long to count and a whole-second time
+// (platform::wholeSecondTimes) without a group beyond the format's, whose last group is
+// its seconds, are left as they are.
 QString normalisedMark(const QString& mark, const QString& entryFormat, const QString& eventName);
 
 } // namespace photofinish

@@ -2,6 +2,7 @@
 
 #include "combined/SubEventScoring.h"
 #include "entries/EventTypes.h"
+#include "entries/WithdrawingCodes.h"
 #include "photofinish/MarkNormalisation.h"
 #include "photofinish/ResultLine.h"
 #include "platform/db/DataControl.h"
@@ -9,6 +10,8 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "results/EventConditions.h"
+#include "results/Places.h"
+#include "results/StatusCodes.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -154,6 +157,29 @@ bool storeGridValues(const LineValues& v, platform::Recordset& rs, QString* erro
     return true;
 }
 
+// A status code the file gives in the place field. Where the heat's grid takes status
+// codes it goes to the remark, as the status buttons write it: a withdrawing code leaves
+// the row the place of one without a mark (it scores nothing, never goes on, and
+// "Orden y puesto" keeps it out), an "R" no place until "Orden y puesto" places its mark.
+// A road race's grid, whose remark holds the runner's class, keeps the code in the place.
+void settlePlaceCode(LineValues& v, const ImportHeat& heat)
+{
+    if (!v.placeCode)
+        return;
+    const results::HeatSelection& s = heat.selection;
+    if (!results::remarkTakesStatusCodes(s.eventType, s.roadRaceTournament)) {
+        v.place = *v.placeCode;
+        return;
+    }
+    const bool withdrawing = entries::remarkWithdrawsMark(*v.placeCode);
+    if (withdrawing || !v.remark || v.remark->isEmpty())
+        v.remark = *v.placeCode;
+    if (withdrawing)
+        v.place = results::noMarkPlace(s.roadRaceTournament);
+    else if (v.place.compare(*v.placeCode, Qt::CaseInsensitive) == 0)
+        v.place.clear();
+}
+
 // The first row, in the grid's order, whose bib is `bib`; -1 when none is.
 int rowOfBib(const platform::Recordset& rs, const QString& bib)
 {
@@ -211,7 +237,8 @@ bool importInTransaction(const ResultFile& file, const ImportHeat& heat, ImportO
         return false;
     std::set<int> imported;
     for (const ResultLine& line : file.athletes) {
-        const LineValues v = readAthleteLine(line.fields, event, heights);
+        LineValues v = readAthleteLine(line.fields, event, heights);
+        settlePlaceCode(v, heat);
         out.lastBib = v.bib;
         const int row = v.bib.isEmpty() ? -1 : rowOfBib(rs, v.bib);
         if (row < 0)

@@ -26,7 +26,9 @@ struct ImportOutcome {
 
 // Reads a result file into the heat, in one transaction: every athlete line whose bib
 // equals a row's bib exactly (the first row in the grid's order) gives that row its place,
-// mark, lane (where the event has lanes), wind of a horizontal jump and remark; the
+// mark, lane (where the event has lanes), wind of a horizontal jump and remark (a status
+// code of the place field goes to the remark where the grid takes status codes, and
+// stays in the place in a road race's grid); the
 // attempts, winds and tries go to that row by its key; a vertical jump's bar heights go to
 // the event row; the header's wind goes to the event row of a flat race or hurdles when
 // the wind rule accepts it. Lines of other bibs are passed over. Then every mark of the heat

@@ -1,7 +1,10 @@
 #include "photofinish/ResultLine.h"
 
+#include "entries/WithdrawingCodes.h"
 #include "photofinish/MarkNormalisation.h"
+#include "platform/text/EventTypeNames.h"
 #include "platform/text/Jet.h"
+#include "platform/text/MarkValue.h"
 #include "platform/text/NamePattern.h"
 
 #include <QRegularExpression>
@@ -142,8 +145,56 @@ std::array<QString, kBarHeights> barHeights(const QStringList& header)
     return heights;
 }
 
+bool courseTimes(const ImportEvent& event)
+{
+    if (platform::markDirection(event.name, event.type) != platform::MarkDirection::LowerIsBetter)
+        return false; // hour races are distances
+    return platform::wholeSecondTimes(event.name) || event.type == platform::tipo::kMarcha;
+}
+
+std::optional<QString> courseTime(const QString& field, const QString& entryFormat,
+                                  bool wholeSeconds)
+{
+    static const QRegularExpression time(
+        QStringLiteral("^(?:(?:([0-9]+):)?([0-9]+):)?([0-9]+)(?:\\.([0-9]+))?$"));
+    const QRegularExpressionMatch m = time.match(field.trimmed());
+    const QStringList formatGroups = entryFormat.split(u'.');
+    const qsizetype wholeGroups = formatGroups.size() - (wholeSeconds ? 0 : 1);
+    if (!m.hasMatch() || wholeGroups < 2 || wholeGroups > 3)
+        return std::nullopt;
+    // Counted as numbers of their own: long digit runs are no time.
+    const auto number = [&m](int group) {
+        return m.captured(group).isEmpty() ? 0 : m.captured(group).toLongLong();
+    };
+    const qlonglong hours = number(1), minutes = number(2), seconds = number(3);
+    const bool hoursGiven = !m.captured(1).isEmpty(), minutesGiven = !m.captured(2).isEmpty();
+    if (m.captured(3).size() > 6 || m.captured(2).size() > 6 || m.captured(1).size() > 6 ||
+        (minutesGiven && seconds >= 60) || (hoursGiven && minutes >= 60))
+        return std::nullopt;
+    QList<qlonglong> groups;
+    if (wholeGroups == 3)
+        groups = {hours, minutes, seconds};
+    else
+        groups = {hours * 60 + minutes, seconds};
+    QStringList texts;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const int width = i == 0 ? static_cast<int>(formatGroups.first().size()) : 2;
+        texts << QStringLiteral("%1").arg(groups[i], width, 10, QLatin1Char('0'));
+    }
+    QString fraction = m.captured(4);
+    if (fraction.isEmpty() && !wholeSeconds)
+        fraction = QString(formatGroups.last().size(), u'0');
+    if (!fraction.isEmpty())
+        texts << fraction;
+    return texts.join(u'.');
+}
+
 QString trackMark(const QString& field, const ImportEvent& event)
 {
+    if (courseTimes(event))
+        if (const std::optional<QString> time =
+                courseTime(field, event.entryFormat, platform::wholeSecondTimes(event.name)))
+            return *time;
     QString mark = field;
     mark.replace(u':', u'.');
     if (nameMatches(u"?.*", mark) && nameMatches(u"??.*", event.entryFormat))
@@ -157,7 +208,7 @@ QString trackMark(const QString& field, const ImportEvent& event)
         if (minutes >= 1 && minutes <= 3)
             mark = QString::number(tensOfSeconds + 6 * minutes) + mark.right(mark.size() - 4);
     }
-    if (nameMatches(u"??.??", mark))
+    if (nameMatches(u"??.??", mark) && platform::jetVal(QStringView(mark).left(2)) < 60)
         mark.prepend(QStringLiteral("0."));
     return mark;
 }
@@ -168,7 +219,10 @@ LineValues readAthleteLine(const QStringList& fields, const ImportEvent& event,
     LineValues v;
     v.bib = trimmedField(fields, 2);
     v.place = trimmedField(fields, 1);
-    if (v.place.size() == 1)
+    if (entries::remarkWithdrawsMark(v.place) ||
+        v.place.compare(QLatin1String("R"), Qt::CaseInsensitive) == 0)
+        v.placeCode = v.place.toUpper();
+    else if (v.place.size() == 1)
         v.place.prepend(u'0');
     v.lane = trimmedField(fields, 3);
     v.mark = trackMark(trimmedField(fields, 7), event);

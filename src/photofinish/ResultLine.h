@@ -35,8 +35,11 @@ struct LineValues {
     QString place;
     QString lane;
     QString mark;
-    std::optional<QString> wind;               // horizontal jumps: the wind of the mark
-    std::optional<QString> remark;             // the row's remark ("R", "DNS", "NM" or empty)
+    std::optional<QString> wind;   // horizontal jumps: the wind of the mark
+    std::optional<QString> remark; // the row's remark ("R", "DNS", "NM" or empty)
+    // A status code the file gives in the place field ("DNS", "DQ", "DNF", "FP", "R", any
+    // case), in capitals; the place then holds it as the file has it.
+    std::optional<QString> placeCode;
     std::optional<StoredAttempts> attempts;    // throws and horizontal jumps
     std::vector<std::array<QString, 3>> tries; // vertical jumps: the tries at heights 1, 2 ..
 };
@@ -44,16 +47,41 @@ struct LineValues {
 // The bar heights 1 to 18 of the header (fields 7 to 24), trimmed; empty where missing.
 std::array<QString, kBarHeights> barHeights(const QStringList& header);
 
-// The time or mark of field 7 as the track rules give it: ":" becomes "."; a one-digit
-// mark gets a "0" in front under a two-digit format ("9.87" under "99.99"); in the 400 m
-// events two-digit minutes of one to three become seconds (01.02.45 gives 62.45) and a
-// mark of the shape "??.??" gets "0." in front.
+// The events whose times may pass the hour: those that keep whole seconds (road races,
+// long road distances, cross-country, mountain and trail races: platform::wholeSecondTimes)
+// and the walks, timed ones only.
+bool courseTimes(const ImportEvent& event);
+
+// A time of the photo-finish program ("15:10.12", "2:10:30.456", "58:30": ":" between the
+// groups counted in sixties, "." before the fraction) written in the groups of the event's
+// entry format, so that the event's reading (platform::eventMarkValue) gives that time:
+// - the format's whole groups, the seconds last, the minutes before them, then the hours
+//   when the format has a group for them (hours go into the minutes otherwise: "1:05:30.12"
+//   is "65.30.12" under a walk's "99.99.99"); the first group filled with zeros to its
+//   width in the format ("05.30" under "99.99", "0.58.30" under "9.99.99", "00.58.30" under
+//   a road race's "99.99.99"), the others to two digits;
+// - the fraction as the file gives it, after the seconds: an extra group under a
+//   whole-second format ("15.10.12" under "99.99", "2.10.30.456" under "9.99.99"), the
+//   format's own last group otherwise, zeros to its width for a whole-second time
+//   ("58.30.00" under a walk's "99.99.99").
+// Nothing for a text of another shape or whose minutes or seconds reach 60 after the
+// first group, and for a format of fewer than two whole groups.
+std::optional<QString> courseTime(const QString& field, const QString& entryFormat,
+                                  bool wholeSeconds);
+
+// The time or mark of field 7 as the track rules give it: a course event's time is written
+// by courseTime; otherwise ":" becomes "."; a one-digit mark gets a "0" in front under a
+// two-digit format ("9.87" under "99.99"); in the 400 m events two-digit minutes of one to
+// three become seconds (01.02.45 gives 62.45) and a mark of the shape "??.??" whose
+// seconds are below 60 gets "0." in front (47.23 gives 0.47.23; 62.45 stays, as a group
+// of 60 seconds or more counted in sixties has no value).
 QString trackMark(const QString& field, const ImportEvent& event);
 
-// Reads an athlete line for the event: place (one character gets a "0" in front), lane,
-// mark, and for field events the attempts, winds, tries and remark that the attempts,
-// fouls ("F"), retirements ("R"), did-not-start ("DNS", "D") and cleared heights ("O")
-// give; "99" is the place of an athlete without a valid mark.
+// Reads an athlete line for the event: place (one character gets a "0" in front; a status
+// code is named in placeCode), lane, mark, and for field events the attempts, winds,
+// tries and remark that the attempts, fouls ("F"), retirements ("R"), did-not-start
+// ("DNS", "D") and cleared heights ("O") give; "99" is the place of an athlete without a
+// valid mark.
 LineValues readAthleteLine(const QStringList& fields, const ImportEvent& event,
                            const std::array<QString, kBarHeights>& heights);
 

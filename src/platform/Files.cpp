@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace platform {
 
@@ -29,6 +30,18 @@ std::optional<QString> files::roadRaceCategoryFile(const QString& placeCode)
     if (!isPlainName(placeCode) || placeCode.contains(u'\'') || placeCode.contains(u'"'))
         return std::nullopt;
     return placeCode + QStringLiteral(".txt");
+}
+
+void files::removeWithJournals(const QString& file)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(file + QLatin1String(suffix));
+}
+
+void files::removeLeftoverWorkingCopies(const QString& databaseFile)
+{
+    for (const QString& suffix : {kRestoreStagingSuffix, kReceivedCopySuffix})
+        removeWithJournals(databaseFile + suffix);
 }
 
 } // namespace platform

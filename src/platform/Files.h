@@ -53,6 +53,18 @@ inline const QString kTimetableCopy = QStringLiteral("programa_horario_aux");
 inline const QString kTeamPointsTemplate = QStringLiteral("puntaje");
 inline const QString kMedalTableTemplate = QStringLiteral("medallero");
 
+// Working copies beside the database file, named by its path and these endings: the
+// backup being made ready for a restore, and the private copy of a received file that is
+// inspected and merged. Each is removed (with its journal files) when its use ends and,
+// when a killed program left one, at the next start.
+inline const QString kRestoreStagingSuffix = QStringLiteral(".restore");
+inline const QString kReceivedCopySuffix = QStringLiteral(".recibido");
+
+// Removes `file` and the journal files the engine may have left beside it.
+void removeWithJournals(const QString& file);
+// Removes the working copies above beside the database file `databaseFile`.
+void removeLeftoverWorkingCopies(const QString& databaseFile);
+
 // True for a name that stays one entry of the folder it is put in: not empty, no "..", no
 // folder separator ("/" or "\") and no control character.
 bool isPlainName(const QString& name);

@@ -1,5 +1,6 @@
 #include "reports/ResultLines.h"
 
+#include "entries/WithdrawingCodes.h"
 #include "platform/text/NamePattern.h"
 
 namespace reports {
@@ -78,7 +79,10 @@ QString roadRacePlace(int position, const QString& placeCell, const QString& cat
     const QString digits = QString::number(position);
     if (digits.size() > 3)
         return placeCell;
-    const QString place = QString(3 - digits.size(), u'0') + digits;
+    // A runner withdrawn by a code in his place has no place in any category.
+    const QString place = entries::remarkWithdrawsMark(placeCell)
+                              ? placeCell.trimmed().leftJustified(3)
+                              : QString(3 - digits.size(), u'0') + digits;
     if (platform::nameMatches(u"*General*", category))
         return place;
     return place + QStringLiteral("    G:") + placeCell;

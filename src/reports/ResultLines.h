@@ -61,7 +61,8 @@ QString relayBlock(const ResultCells& cells, const QList<RelayMember>& members);
 
 // The place of a road-race tournament's row from its position among the rows of its
 // category (`position` from 1): three digits, and for an age group also "    G:" and the
-// stored place's cell. From the 1000th row on the stored place's cell stays.
+// stored place's cell. From the 1000th row on the stored place's cell stays. A runner
+// whose place holds a withdrawing code ("DNF") shows the code instead of a position.
 QString roadRacePlace(int position, const QString& placeCell, const QString& category);
 
 } // namespace reports

@@ -53,11 +53,12 @@ CellKey markBoxKey(const QString& text, int cursor, QChar key, const QString& fo
     return entries::markKey(text, cursor, key, format);
 }
 
-bool acceptsMarkBox(const QString& text, const QString& format, const QStringList& codes)
+bool acceptsMarkBox(const QString& text, const QString& format, const QStringList& codes,
+                    const QString& eventName)
 {
     if (text.isEmpty() || isCode(text, codes))
         return true;
-    return digitsAndPoints(text) && entries::acceptsMark(text, format);
+    return digitsAndPoints(text) && entries::acceptsMark(text, format, eventName);
 }
 
 QString storedMarkBoxText(const QString& text)

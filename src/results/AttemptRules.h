@@ -29,8 +29,10 @@ inline const QString kHeightFormat = QStringLiteral("0.00");
 entries::CellKey markBoxKey(const QString& text, int cursor, QChar key, const QString& format,
                             const QStringList& codes = {});
 // Whether a whole text may stand in such a box: empty, one of `codes` (either case), or a
-// mark the typing could have produced.
-bool acceptsMarkBox(const QString& text, const QString& format, const QStringList& codes = {});
+// mark the typing could have produced whose groups counted in sixties, as the marks of
+// `eventName` read, stay below 60 (entries::acceptsMark).
+bool acceptsMarkBox(const QString& text, const QString& format, const QStringList& codes = {},
+                    const QString& eventName = {});
 // What is stored for a text the box accepts: a code in capitals, a mark as typed.
 QString storedMarkBoxText(const QString& text);
 // A height typed as bare digits takes its point ("185" -> "1.85"); any other text is

@@ -18,15 +18,16 @@ int compareNumberTexts(const QVariant& a, const QVariant& b)
     return int(y.has_value()) - int(x.has_value());
 }
 
-QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirection direction)
+QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirection direction,
+                                                             const platform::MarkReader& reader)
 {
     // Each mark is read once per order, not at every comparison.
     auto values = std::make_shared<QHash<QString, std::optional<double>>>();
-    const auto valueOf = [values](const QVariant& mark) {
+    const auto valueOf = [values, reader](const QVariant& mark) {
         const QString text = mark.toString();
         auto it = values->constFind(text);
         if (it == values->cend())
-            it = values->insert(text, entries::markValue(text));
+            it = values->insert(text, reader.value(text));
         return *it;
     };
     const platform::Recordset::ValueOrder byValue = [direction, valueOf](const QVariant& a,

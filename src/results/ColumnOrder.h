@@ -14,8 +14,10 @@ namespace results {
 int compareNumberTexts(const QVariant& a, const QVariant& b);
 
 // How the results grid's fields are ordered, by field name: the mark and the declared
-// best mark by value in `direction`, better first; the place, bib, lane, birth day,
-// month and year and the age by number; any other field as the database orders it.
-QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirection direction);
+// best mark by value as `reader` reads the event's marks, in `direction`, better first;
+// the place, bib, lane, birth day, month and year and the age by number; any other field
+// as the database orders it.
+QHash<QString, platform::Recordset::ValueOrder>
+columnOrders(entries::MarkDirection direction, const platform::MarkReader& reader = {});
 
 } // namespace results

@@ -172,4 +172,9 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
     return QString::fromLatin1(format);
 }
 
+platform::MarkReader eventMarkReader(const QString& eventName)
+{
+    return {eventName, entryFormat(eventName, QString()).value_or(QString())};
+}
+
 } // namespace results

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MarkValue.h"
+
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -17,6 +19,11 @@ namespace results {
 // Timed events lose one decimal under manual timing. A name that no rule names takes the
 // format of its event type. Nothing for an empty name: the label keeps its text.
 std::optional<QString> entryFormat(const QString& eventName, const QString& timing);
+
+// How the marks of `eventName` are read wherever they are placed or ordered: under its
+// entry format of any timing (only the format's groups count, and they do not depend on
+// the timing).
+platform::MarkReader eventMarkReader(const QString& eventName);
 
 // Formats of two condition boxes of the results window.
 inline const QString kHourFormat = QStringLiteral("99.99"); // "12.30"

@@ -10,6 +10,7 @@
 #include "shell/FormAten.h"
 #include "signin/LeaveChecks.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,7 +123,7 @@ bool FormCarMara::writeMark()
             shell::notice(QStringLiteral("Escriba primero el Numero del Atleta"));
         return true;
     }
-    if (!acceptsMarkBox(text, m_format)) {
+    if (!acceptsMarkBox(text, m_format, {}, m_results.List_pru->currentText())) {
         shell::noticeFilled(QStringLiteral("La marca %1 no corresponde al formato %2"),
                             {text, m_format});
         return false;

@@ -4,6 +4,7 @@
 #include "entries/ResultsLink.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/ui/GridEditor.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
@@ -97,6 +98,16 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
     // A fixed border, as large as the tallest grid with the partial times below it.
     setFixedSize(platform::twipsSize(15600, 11400).expandedTo(sizeHint()));
     shell::installEnterAsTab(this, [this](QWidget* focus) { return enterInGrid(focus); });
+    // Ctrl+Tab leaves the grid, its row written, for the status buttons that act on that
+    // row, then the partial times below it.
+    platform::leaveWithCtrlTab(Tabla, [this] { return saveEditedRow(true); });
+    QWidget* previous = Tabla;
+    for (QWidget* next : {static_cast<QWidget*>(cmd_ob[1]), static_cast<QWidget*>(cmd_ob[2]),
+                          static_cast<QWidget*>(cmd_ob[3]), static_cast<QWidget*>(cmd_ob[4]),
+                          static_cast<QWidget*>(cmd_ob[5]), static_cast<QWidget*>(Txt6)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     wire();
 }
 

@@ -20,6 +20,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 
+namespace combined {
+struct SubEventContext;
+}
+
 namespace entries {
 class GridCellDelegate;
 struct CellRule;
@@ -246,6 +250,8 @@ private:
     void rowRefused(const QString& reason);
     void cellEdited(const QModelIndex& index);
     void scoreSubEventRow();
+    void scoreCurrentRow();
+    combined::SubEventContext subEventContext() const;
     void showCurrentCell(int column);
     void registerEntriesLink();
     void selectTiming(const QString& timing);

@@ -2,21 +2,26 @@
 // timing conversion, the search box, the list search buttons and the entries window.
 #include "results/FormRes.h"
 
+#include "combined/SubEventScoring.h"
 #include "entries/EntryTables.h"
 #include "entries/Register.h"
 #include "entries/ResultsLink.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "results/EntryFormat.h"
+#include "results/EventTypeRule.h"
 #include "results/KeyAndTitle.h"
 #include "results/OrderAndPlace.h"
 #include "results/ResultsCommands.h"
 #include "results/ResultsState.h"
 #include "results/RoundTiming.h"
 #include "results/StatusCodes.h"
+#include "results/SubEventPoints.h"
 #include "shell/FormAten.h"
 #include "shell/FormBusCom.h"
 #include "shell/FormMenState.h"
+#include "shell/Translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,6 +38,31 @@ using shell::FormMen;
 namespace {
 
 const QString kNoAthletes = QStringLiteral("No existen Atletas");
+
+// Converting back over an event row typed on the emptied heat of the other timing keeps
+// what was typed there where the round's own row holds nothing; what it would replace is
+// said first, and the conversion runs only when the user agrees.
+bool confirmReplacedConditions(const QString& type, const QString& oldKey, const QString& newKey,
+                               const QString& target)
+{
+    QString error;
+    const std::optional<QList<ReplacedCondition>> replaced =
+        replacedConditions(type, oldKey, newKey, &error);
+    if (!replaced) {
+        shell::noticeFilled(QStringLiteral("No se pudo convertir el cronometraje: %1"), {error});
+        return false;
+    }
+    if (replaced->isEmpty())
+        return true;
+    QStringList what;
+    for (const ReplacedCondition& c : *replaced)
+        what << shell::Rut_Traducir_Con(QStringLiteral("%1: %2 por %3"),
+                                        {shell::Rut_Traducir_Texto(c.caption), c.typed, c.kept});
+    return shell::questionFilled(
+        QString::fromUtf8("En la serie con cronometraje %1 se reemplazará lo escrito: %2. ¿ "
+                          "Desea convertir el cronometro ?"),
+        {target, what.join(QStringLiteral("; "))});
+}
 
 } // namespace
 
@@ -85,7 +115,10 @@ void FormRes::setStatusCode(int button)
         return;
     rs.setValue(u"observacion",
                 QString::fromLatin1(statusCodes()[static_cast<size_t>(button - 1)].code));
-    Rut_Gua_Fil();
+    // A combined sub-event's row withdrawn by the code loses its points at once, and one
+    // no longer withdrawn ("R" after "DQ") is scored again.
+    if (Rut_Gua_Fil())
+        scoreCurrentRow();
 }
 
 void FormRes::Rut_CmdOrd()
@@ -102,8 +135,19 @@ void FormRes::Rut_CmdOrd()
         shell::notice(kNoAthletes);
         return;
     }
-    const PlacingOutcome outcome =
-        placeRows(Datos->recordset(), m_loadedName, m_loadedType, m_tournament.otr);
+    // A sub-event's marks are scored before they are placed, all of it one change.
+    PlacingOutcome outcome;
+    {
+        platform::Transaction orderAndPlace;
+        QString error;
+        if (isCombinedSubEvent(m_loadedName) &&
+            !scoreSubEventRows(Datos->recordset(), subEventContext(), &error))
+            outcome = {PlacingOutcome::Result::Failed, error, {}};
+        else
+            outcome = placeRows(Datos->recordset(), m_loadedName, m_loadedType, m_tournament.otr);
+        if (outcome.result != PlacingOutcome::Result::Failed && !orderAndPlace.commit(&error))
+            outcome = {PlacingOutcome::Result::Failed, error, {}};
+    }
     // The places as stored (read afresh, also a road race's), in place order.
     if (!Rut_CmdReLo())
         shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
@@ -146,22 +190,23 @@ void FormRes::Rut_CmdConv()
             converted.timing = target;
             const QString newKey = resultsEventKey(converted, List_Ser->currentText());
             QString error;
-            switch (convertRoundTiming(type, oldKey, newKey, target, &error)) {
-            case TimingConversion::Converted:
-                selectTiming(target);
-                rememberChoices();
-                break;
-            case TimingConversion::KeyTaken:
-                shell::noticeFilled(
-                    QStringLiteral(
-                        "La serie ya existe con el cronometraje %1; no se convirtio: %2"),
-                    {target, newKey});
-                break;
-            case TimingConversion::Failed:
-                shell::noticeFilled(QStringLiteral("No se pudo convertir el cronometraje: %1"),
-                                    {error});
-                break;
-            }
+            if (confirmReplacedConditions(type, oldKey, newKey, target))
+                switch (convertRoundTiming(type, oldKey, newKey, target, &error)) {
+                case TimingConversion::Converted:
+                    selectTiming(target);
+                    rememberChoices();
+                    break;
+                case TimingConversion::KeyTaken:
+                    shell::noticeFilled(
+                        QStringLiteral(
+                            "La serie ya existe con el cronometraje %1; no se convirtio: %2"),
+                        {target, newKey});
+                    break;
+                case TimingConversion::Failed:
+                    shell::noticeFilled(QStringLiteral("No se pudo convertir el cronometraje: %1"),
+                                        {error});
+                    break;
+                }
         }
     }
     // Read afresh under the key the round has now, its title naming its timing.

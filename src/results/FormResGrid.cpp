@@ -5,10 +5,12 @@
 
 #include "combined/SubEventScoring.h"
 #include "entries/AthleteEntries.h"
+#include "entries/EntryCarry.h"
 #include "entries/GridCellDelegate.h"
 #include "entries/MarkValue.h"
 #include "platform/db/DataControl.h"
 #include "results/ColumnOrder.h"
+#include "results/EntryFormat.h"
 #include "results/EventTypeRule.h"
 #include "results/GridLayout.h"
 #include "results/GridTyping.h"
@@ -62,6 +64,14 @@ void FormRes::wireGrid()
     });
     connect(static_cast<ResultsGridModel*>(DatosModel), &ResultsGridModel::cellEdited, this,
             &FormRes::cellEdited);
+    // Every row the grid writes, however it is left (Enter, Tab, arrows, a click, leaving
+    // the grid, closing): a new mark of a combined sub-event is scored in the same write,
+    // so that no total leaves it out, and a typed bib goes to all the athlete's entries.
+    Datos->recordset().setWriteStep([this](platform::Recordset& rows, QString* error) {
+        if (isCombinedSubEvent(m_loadedName))
+            combined::scoreCurrentRow(rows, subEventContext(), rows.value(u"marca").toString());
+        return entries::carryTypedBib(rows, m_tournament.id_tor, m_tournament.nombre, error);
+    });
     // Leaving the grid for another control of the window writes the row. A row that
     // cannot be written keeps its edit; the reason is told when something would drop it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -72,7 +82,9 @@ void FormRes::wireGrid()
 
 std::optional<entries::CellRule> FormRes::cellRule(int column) const
 {
-    return typingRule(cellTyping(FormMen().AuxTabla, column), [this] { return Entrada->text(); });
+    return typingRule(
+        cellTyping(FormMen().AuxTabla, column), [this] { return Entrada->text(); },
+        [this] { return m_loadedName; });
 }
 
 // A bib is checked as the entry road checks it; a lane has to be one of the heat's.
@@ -105,13 +117,16 @@ int FormRes::markColumn() const
     return mark < DatosModel->columnCount() ? mark : -1;
 }
 
-// Enter after a mark goes down to the next row's mark, the way a judge's sheet is read;
-// anywhere else it moves on as Tab does.
+// Enter after a mark, or after a jump's wind, goes down to the next row's mark, the way a
+// judge's sheet is read (the next thing typed is a mark, never a bib); anywhere else it
+// moves on as Tab does.
 bool FormRes::enterInGrid(QWidget* focus)
 {
     const QModelIndex current = Tabla->currentIndex();
     const int mark = markColumn();
-    if (!within(Tabla, focus) || mark < 0 || !current.isValid() || current.column() != mark)
+    const int wind = resultsColumns(FormMen().AuxTabla).wind;
+    if (!within(Tabla, focus) || mark < 0 || !current.isValid() ||
+        (current.column() != mark && (wind < 0 || current.column() != wind)))
         return false;
     commitOpenEditor();
     Tabla->setFocus();
@@ -220,29 +235,41 @@ void FormRes::cellClicked(const QModelIndex& index)
                                          "No se encontro la descripcion de la sigla ")));
         }
     }
-    // The cursor goes to the mark, whatever column was clicked: the time typed next is
-    // the row's mark, never its bib.
-    if (const int mark = markColumn(); mark >= 0 && rs.currentRow() >= 0)
+    // The cursor goes to the mark, whatever column was clicked, the time typed next being
+    // the row's mark, never its bib; but a click on a jump's wind edits the wind.
+    const int mark = markColumn();
+    const bool wind = index.column() == resultsColumns(FormMen().AuxTabla).wind;
+    if (mark >= 0 && rs.currentRow() >= 0 && !wind)
         Tabla->selectionModel()->setCurrentIndex(DatosModel->index(rs.currentRow(), mark),
                                                  QItemSelectionModel::ClearAndSelect);
     scoreSubEventRow();
+}
+
+combined::SubEventContext FormRes::subEventContext() const
+{
+    return {m_loadedName,     m_loadedSelection.sex, m_loadedSelection.category,
+            m_subEventTiming, m_tournament.nombre,   m_tournament.pistaCubierta};
 }
 
 // The points of a combined sub-event's row, when its mark column is current: scored
 // once, while they are unset.
 void FormRes::scoreSubEventRow()
 {
+    if (const int mark = markColumn(); mark >= 0 && Tabla->currentIndex().column() == mark)
+        scoreCurrentRow();
+}
+
+// The points of the current row of a combined sub-event, by the scorer's rules (" " while
+// a status code withdraws the row).
+void FormRes::scoreCurrentRow()
+{
     platform::Recordset& rs = Datos->recordset();
     const int row = rs.currentRow();
     const int mark = markColumn();
-    if (row < 0 || mark < 0 || Tabla->currentIndex().column() != mark ||
-        !isCombinedSubEvent(m_loadedName))
+    if (row < 0 || mark < 0 || !isCombinedSubEvent(m_loadedName))
         return;
-    const combined::SubEventContext context{
-        m_loadedName,     m_loadedSelection.sex, m_loadedSelection.category,
-        m_subEventTiming, m_tournament.nombre,   m_tournament.pistaCubierta};
     const QString cell = rs.valueAt(row, mark).toString();
-    if (combined::Rut_Cal_Pun_Com(rs, context, cell) == combined::ScoringCall::SaveFailed)
+    if (combined::Rut_Cal_Pun_Com(rs, subEventContext(), cell) == combined::ScoringCall::SaveFailed)
         shell::noticeFilled(
             QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
             {rs.lastError()});
@@ -275,7 +302,8 @@ void FormRes::headerClicked(int column)
     if (rs.isOpen() && rs.RecordCount() > 0 && !field.isEmpty()) {
         const entries::MarkDirection direction =
             entries::markDirection(m_loadedName, FormMen().AuxTabla);
-        if (!rs.setSort(field + QStringLiteral(" ASC"), columnOrders(direction)))
+        if (!rs.setSort(field + QStringLiteral(" ASC"),
+                        columnOrders(direction, eventMarkReader(m_loadedName))))
             shell::noticeFilled(QStringLiteral("No se pudo ordenar la tabla: %1"),
                                 {rs.lastError()});
         showCurrentCell(Tabla->currentIndex().column());

@@ -7,6 +7,7 @@
 #include "results/EventConditions.h"
 #include "results/EventTypeRule.h"
 #include "results/FormRes.h"
+#include "results/GridTyping.h"
 #include "results/GridWindows.h"
 #include "shell/FormAten.h"
 #include "shell/Translation.h"
@@ -116,7 +117,7 @@ void FormSec2::build()
             },
             Sal_Lan[box]);
         entries::installCellKeys(Sal_Lan_Vie[box], [](const QString& text, int cursor, QChar key) {
-            return entries::markKey(text, cursor, key, kWindFormat);
+            return typingKey(kWindTyping, text, cursor, key, QString());
         });
         selectAllOnEntry(Sal_Lan[box]->lineEdit());
         selectAllOnEntry(Sal_Lan_Vie[box]);

@@ -121,7 +121,7 @@ CellTyping cellTyping(const QString& eventType, int column)
     case Role::BestMark:
         return {Kind::Mark, 0};
     case Role::Wind:
-        return {Kind::Wind, 5};
+        return kWindTyping;
     case Role::Remark:
         return eventType == entries::tipo::kPosta ? CellTyping{Kind::Text, 6} : CellTyping{};
     case Role::Key:

@@ -37,6 +37,8 @@ struct CellTyping {
     bool operator==(const CellTyping&) const = default;
 };
 CellTyping cellTyping(const QString& eventType, int column);
+// A jump's wind reading, in the grid and in the attempts window alike.
+inline constexpr CellTyping kWindTyping{CellTyping::Kind::Wind, 5};
 
 // The columns of a type's layout that clicks, keys and checks go to; -1 where the layout
 // has none: the mark (6 for running, jumping and throwing, 7 for relays, 5 for walks,

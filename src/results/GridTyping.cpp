@@ -49,10 +49,11 @@ CellKey typingKey(const CellTyping& typing, const QString& text, int cursor, QCh
     return CellKey::Accepted;
 }
 
-bool typingAccepts(const CellTyping& typing, const QString& text, const QString& format)
+bool typingAccepts(const CellTyping& typing, const QString& text, const QString& format,
+                   const QString& eventName)
 {
     if (typing.kind == Kind::Mark)
-        return entries::acceptsMark(text, format);
+        return entries::acceptsMark(text, format, eventName);
     if (typing.kind == Kind::Free)
         return true;
     // What typing it key by key would have made.
@@ -73,13 +74,14 @@ bool typingAccepts(const CellTyping& typing, const QString& text, const QString&
 }
 
 std::optional<entries::CellRule> typingRule(const CellTyping& typing,
-                                            std::function<QString()> format)
+                                            std::function<QString()> format,
+                                            std::function<QString()> eventName)
 {
     switch (typing.kind) {
     case Kind::Free:
         return std::nullopt;
     case Kind::Mark:
-        return entries::markCellRule(std::move(format));
+        return entries::markCellRule(std::move(format), std::move(eventName));
     case Kind::Digits:
     case Kind::Wind:
     case Kind::Text:

@@ -17,12 +17,15 @@ entries::CellKey typingKey(const CellTyping& typing, const QString& text, int cu
                            const QString& format);
 
 // Whether a text handed over whole (pasted) is one the rule could have typed; a wind
-// also has to be a reading (windAccepted).
-bool typingAccepts(const CellTyping& typing, const QString& text, const QString& format);
+// also has to be a reading (windAccepted); a mark also keeps its groups counted in sixties
+// below 60 as the marks of `eventName` read (entries::acceptsMark).
+bool typingAccepts(const CellTyping& typing, const QString& text, const QString& format,
+                   const QString& eventName = {});
 
 // The cell editor's rule, with the notice of a refused text; nothing for free typing.
-// `format` gives the entry format at the time of typing.
+// `format` gives the entry format at the time of typing, `eventName` the event shown.
 std::optional<entries::CellRule> typingRule(const CellTyping& typing,
-                                            std::function<QString()> format);
+                                            std::function<QString()> format,
+                                            std::function<QString()> eventName = {});
 
 } // namespace results

@@ -6,6 +6,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
 #include "results/ColumnOrder.h"
+#include "results/EntryFormat.h"
 #include "results/KeyAndTitle.h"
 #include "results/SetupRules.h"
 
@@ -196,7 +197,8 @@ bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
         return false;
     const TypeQueries* q = queriesOf(heat.eventType);
     platform::Recordset& rs = rows.recordset();
-    const auto orders = columnOrders(entries::markDirection(heat.eventName, heat.eventType));
+    const auto orders = columnOrders(entries::markDirection(heat.eventName, heat.eventType),
+                                     eventMarkReader(heat.eventName));
     if (!rs.setSort(q->order, orders))
         return failed(rows, error);
     if (q->placeColumn >= 0 && rs.RecordCount() > 0 && hasPlace(rs.valueAt(0, q->placeColumn)) &&

@@ -34,16 +34,16 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
     if (markField < 0 || table.isEmpty())
         return failed(QStringLiteral("the rows have no mark or no place to write"));
 
-    QStringList marks, remarks;
+    QStringList marks, remarks, places;
     for (int row = 0; row < count; ++row) {
         marks << rows.valueAt(row, markField).toString();
         remarks << (remarkField < 0 ? QString() : rows.valueAt(row, remarkField).toString());
+        places << rows.valueAt(row, placeField).toString();
     }
-    // A mark with more groups than the event's format has is read as no mark; the
-    // groups do not depend on the timing.
+    // A mark with more groups than the event's format has is read as no mark.
     const Placing placing =
         placeMarks(marks, entries::markDirection(eventName, eventType), roadRaceTournament, remarks,
-                   entryFormat(eventName, QString()).value_or(QString()));
+                   eventMarkReader(eventName), places);
 
     PlacingOutcome outcome{PlacingOutcome::Result::Placed, {}, {}};
     for (int row : placing.unreadable)

@@ -25,9 +25,10 @@ struct PlacingOutcome {
 };
 
 // "Orden y puesto" over the rows `rows` shows (a heat as loadHeatRows read it: a road-race
-// class only the rows it shows): each row's place (placeMarks) from its `marca` and its
-// remark `observacion`, in the direction of `eventName`/`eventType`, written into its
-// `puesto` in one transaction; rows whose place is already right are not written again.
+// class only the rows it shows): each row's place (placeMarks) from its `marca`, its
+// remark `observacion` and a withdrawing code its `puesto` holds, read and ordered as
+// `eventName`/`eventType` reads its marks, written into its `puesto` in one transaction;
+// rows whose place is already right are not written again.
 // `rows` itself is not changed: read it again to show the places.
 PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventName,
                          const QString& eventType, bool roadRaceTournament);

@@ -22,7 +22,8 @@ QString noMarkPlace(bool roadRaceTournament, int placedRows, int largestPlace)
 }
 
 Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
-                   bool roadRaceTournament, const QStringList& remarks, const QString& format)
+                   bool roadRaceTournament, const QStringList& remarks,
+                   const platform::MarkReader& reader, const QStringList& places)
 {
     const int count = static_cast<int>(marks.size());
     std::vector<std::optional<double>> values(static_cast<size_t>(count));
@@ -30,9 +31,9 @@ Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
     placing.places.resize(count);
     for (int i = 0; i < count; ++i) {
         placing.order.push_back(i);
-        if (remarkWithdrawsMark(remarks.value(i)))
+        if (rowWithdrawn(remarks.value(i), places.value(i)))
             continue;
-        values[static_cast<size_t>(i)] = entries::markValue(marks[i], format);
+        values[static_cast<size_t>(i)] = reader.value(marks[i]);
         if (!values[static_cast<size_t>(i)] && !marks[i].trimmed().isEmpty())
             placing.unreadable.push_back(i);
     }
@@ -59,7 +60,7 @@ Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
     }
     const QString noMark = noMarkPlace(roadRaceTournament, placed, place);
     for (int i : withoutMark)
-        placing.places[i] = noMark;
+        placing.places[i] = remarkWithdrawsMark(places.value(i)) ? places[i] : noMark;
     return placing;
 }
 

@@ -21,26 +21,31 @@ QString placeText(int place, bool roadRaceTournament);
 // place whether places are ordered by number or as text.
 QString noMarkPlace(bool roadRaceTournament, int placedRows = 0, int largestPlace = 0);
 
-// The places of a heat's marks, given in the order the rows were read; `remarks` holds
-// each row's remark by the same index (missing ones are empty).
+// The places of a heat's marks, given in the order the rows were read; `remarks` and
+// `places` hold each row's remark and stored place by the same index (missing ones are
+// empty). A row is withdrawn by a withdrawing code (remarkWithdrawsMark) in its remark or
+// in its place: a road race's grid, whose remark holds the runner's class, keeps the code
+// in the place.
 struct Placing {
     // Indexes of `marks`, best first: the valid marks by value in the event's direction,
-    // then every blank or unreadable mark and every row withdrawn by its remark; each
-    // group keeps the given order among equals.
+    // then every blank or unreadable mark and every withdrawn row; each group keeps the
+    // given order among equals.
     std::vector<int> order;
     // The place of each mark, by its index, in standard competition ranking: equal values
     // share the place of the first of them and the next value takes its own position
     // (2.05, 2.05, 2.05, 2.00 give 01, 01, 01, 04). A blank or unreadable mark and a row
-    // withdrawn by its remark get noMarkPlace.
+    // withdrawn by its remark get noMarkPlace; a row withdrawn by its place keeps that
+    // place, its code.
     QStringList places;
     // Indexes of the marks that are not blank but have no value ("DNF", "1,2a", "0", a
-    // mark that does not fit `format`), in the given order: they are placed like a
-    // missing mark and named to the operator.
+    // mark that does not fit the event's format), in the given order: they are placed like
+    // a missing mark and named to the operator.
     std::vector<int> unreadable;
 };
-// `format` is the event's entry format (entries::markValue); empty sets no bound.
+// `reader` reads the event's marks (eventMarkReader); the plain one reads every mark as
+// markValue does, without a bound.
 Placing placeMarks(const QStringList& marks, entries::MarkDirection direction,
                    bool roadRaceTournament, const QStringList& remarks = {},
-                   const QString& format = {});
+                   const platform::MarkReader& reader = {}, const QStringList& places = {});
 
 } // namespace results

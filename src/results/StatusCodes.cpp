@@ -14,15 +14,6 @@ const std::array<StatusCode, 5>& statusCodes()
     return codes;
 }
 
-bool remarkWithdrawsMark(const QString& remark)
-{
-    const QString code = remark.trimmed();
-    for (const char* withdrawn : {"DNS", "DQ", "DNF", "FP"})
-        if (code.compare(QLatin1String(withdrawn), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 bool remarkTakesStatusCodes(const QString& eventType, bool roadRaceTournament)
 {
     return !(roadRaceTournament && eventType == entries::tipo::kMarathon);

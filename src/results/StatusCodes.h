@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entries/WithdrawingCodes.h"
+
 #include <QString>
 #include <QVariantList>
 #include <array>
@@ -15,11 +17,9 @@ struct StatusCode {
 };
 const std::array<StatusCode, 5>& statusCodes(); // cmd_ob_1 .. cmd_ob_5
 
-// Whether a row's remark takes it out of the placing whatever its mark: did not start,
-// disqualified, did not finish, out of competition ("DNS", "DQ", "DNF", "FP", in either
-// case). Such a row is placed as one without a mark and never goes on to the next round.
-// A retired athlete ("R") keeps what he achieved before he retired.
-bool remarkWithdrawsMark(const QString& remark);
+// The codes that take a row out of the placing (entries/WithdrawingCodes.h).
+using entries::remarkWithdrawsMark;
+using entries::rowWithdrawn;
 
 // Whether the grid of an event takes status codes. A road-race tournament keeps a
 // marathon entrant's class ("General", "Espe") in the remark: a code there would erase

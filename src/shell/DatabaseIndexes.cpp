@@ -4,6 +4,7 @@
 #include "platform/db/FileStamp.h"
 #include "shell/FormAten.h"
 #include "shell/Settings.h"
+#include "shell/Translation.h"
 
 #include <QFileInfo>
 
@@ -33,10 +34,15 @@ QString checkIndexesAtStart(const std::function<void(const QString&)>& progress)
     g_indexesChecked = before.isEmpty() || asLeft;
     if (g_indexesChecked)
         return {};
-    if (progress)
-        progress(QString::fromUtf8("Reconstruyendo los índices de la base de datos"));
     QString error;
-    if (!Database::reindex(&error)) {
+    const auto told = [&progress](int done, int total) {
+        if (progress)
+            progress(Rut_Traducir_Con(
+                QString::fromUtf8(
+                    "Reconstruyendo los índices de la base de datos: %1 de %2 tablas"),
+                {QString::number(done), QString::number(total)}));
+    };
+    if (!Database::reindex(Database::connection(), told, &error)) {
         noticeFilled(
             QString::fromUtf8("No se pudieron reconstruir los índices de la base de datos: %1"),
             {error});

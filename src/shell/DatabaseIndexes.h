@@ -12,7 +12,8 @@ namespace shell {
 // that no longer shows that stamp has its indexes rebuilt before anything reads them.
 
 // Right after the start-up opened the database: rebuilds the indexes when the file is not
-// as this program left it, telling `progress` meanwhile (a rebuild can take a while).
+// as this program left it, telling `progress` meanwhile (a rebuild can take a while): the
+// translated text of how many tables are done.
 // Returns the status line's note: empty when nothing had to be done. A failed rebuild is
 // also told by a notice, and tried again at the next start.
 QString checkIndexesAtStart(const std::function<void(const QString&)>& progress = {});

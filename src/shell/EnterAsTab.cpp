@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -30,6 +31,9 @@ protected:
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !widget->isWidgetType())
+            return false;
+        // On a menu bar reached by F10 or Alt, Enter runs the lit item.
+        if (qobject_cast<QMenuBar*>(widget))
             return false;
         QWidget* window = widget->window();
         const auto entry = std::find_if(windows.begin(), windows.end(),

@@ -51,7 +51,7 @@ void FormBusCom::search(const QString& text)
 {
     if (!m_list)
         return;
-    // As every name search: letter case and accents ignored, "ñ" a letter of its own.
+    // As every name search: letter case and accents ignored, "ñ" found by "n".
     const QString wanted = platform::searchFolded(text);
     int found = 0;
     for (int i = 0; i < m_list->count(); ++i) {

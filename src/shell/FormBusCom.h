@@ -11,7 +11,7 @@ namespace shell {
 
 // The search box of the long lists that refuse typed keys. While the user types, the
 // list it drives moves to the first item that begins with the text (letter case and
-// accents ignored, "ñ" a letter of its own), or to its first item when none does; the list's own
+// accents ignored, "ñ" found by "n"), or to its first item when none does; the list's own
 // selection handlers react at once. Enter closes the box and leaves the selection in place.
 class FormBusCom : public QDialog {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -91,6 +92,9 @@ bool FormIni::load()
         notice(QString::fromUtf8("La Aplicación ya se está Ejecutando"));
         return false;
     }
+    // Only now that this copy holds the lock: a second start must not take away the
+    // working copies of a restore or a receive under way.
+    platform::files::removeLeftoverWorkingCopies(platform::Database::filePath());
 
     setWindowTitle(Rut_Traducir_Texto(windowTitle()));
     Cargando->setText(Rut_Traducir_Texto(Cargando->text()));
@@ -98,13 +102,24 @@ bool FormIni::load()
     // Before the sign-in reads the accounts by their keys.
     const QString loading = Cargando->text();
     mod().Nota_Inicio = checkIndexesAtStart([this](const QString& text) {
-        Cargando->setText(Rut_Traducir_Texto(text));
+        Cargando->setText(text);
         show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     Cargando->setText(loading);
     Tiempo->start();
     return true;
+}
+
+void FormIni::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would end the program before the sign-in, without a word: the splash keeps
+    // its second.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FormIni::tick()

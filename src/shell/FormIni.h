@@ -31,6 +31,9 @@ signals:
     // The login window (and with it the rest of the program) has ended.
     void finishedRunning();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void tick();
 };

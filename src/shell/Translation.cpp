@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/text/Messages.h"
+#include "platform/text/Mnemonics.h"
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
 #include "shell/TranslationIndex.h"
@@ -112,8 +113,9 @@ void setLanguageColumn()
 QString lookUp(const QString& text, bool toSpanish)
 {
     mod().Texto_Trad = text;
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    // A menu caption read back as shown carries the marker of its Alt letter.
+    const QString probe = platform::withoutMnemonic(text).trimmed().toUpper();
+    if (probe.isEmpty())
         return text;
     setLanguageColumn();
     const int col = mod().Col_Idioma;
@@ -121,7 +123,6 @@ QString lookUp(const QString& text, bool toSpanish)
     // heading in capitals and a label in small letters alike.
     if (col == 0)
         return text;
-    const QString probe = trimmed.toUpper();
     const auto answer = [&](const TranslationIndex& file) {
         return toSpanish ? file.toSpanish(probe, col) : file.toLanguage(probe, col);
     };

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,21 @@ void logLoginEvent(const QString& phrase)
     shell::Rut_Visor();
 }
 
+// The user box's line: coming into it leaves the name unselected, the caret at its end, so
+// that the next key adds to the name instead of replacing it.
+class NameLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        deselect();
+        end(false);
+    }
+};
+
 } // namespace
 
 FormIng::FormIng(QWidget* parent) : QDialog(parent)
@@ -55,6 +71,7 @@ FormIng::FormIng(QWidget* parent) : QDialog(parent)
     TxtUsu = new QComboBox(this);
     TxtUsu->setObjectName(QStringLiteral("TxtUsu"));
     TxtUsu->setEditable(true);
+    TxtUsu->setLineEdit(new NameLine(TxtUsu));
     TxtUsu->setInsertPolicy(QComboBox::NoInsert);
     txtContra = new QLineEdit(this);
     txtContra->setObjectName(QStringLiteral("txtContra"));
@@ -97,7 +114,20 @@ FormIng::FormIng(QWidget* parent) : QDialog(parent)
     });
     connect(CmdOK, &QAction::triggered, this, &FormIng::Ingresar);
     connect(CmdAyu, &QAction::triggered, this, [] { shell::openHelp(QStringLiteral("Ingreso")); });
-    shell::installEnterAsTab(this);
+    shell::installEnterAsTab(this, [this](QWidget* focus) {
+        // Enter goes on from box to box; once both are filled it signs in from the
+        // password box, and on the button it presses it.
+        if (focus == txtContra && !isBlank(TxtUsu->currentText()) &&
+            (!isBlank(txtContra->text()) || nameAwaitsFirstPassword())) {
+            Ingresar();
+            return true;
+        }
+        if (focus == cmdIngresar) {
+            cmdIngresar->click();
+            return true;
+        }
+        return false;
+    });
     TxtUsu->setFocus();
 }
 

@@ -3,10 +3,12 @@
 #include "athletes/AthleteRecord.h"
 #include "athletes/FieldRules.h"
 #include "entries/EntrySql.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/CaseFold.h"
 #include "shell/EventLog.h"
+#include "shell/Translation.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -19,31 +21,34 @@ bool AthleteDocuments::load(QString* error)
     m_byKey.clear();
     m_count = 0;
     return entries::eachRow(
-        QStringLiteral("SELECT id_atl, Num_dni, pais FROM atleta ORDER BY rowid"), {},
+        QStringLiteral("SELECT id_atl, Num_dni, pais, federacionnac FROM atleta ORDER BY rowid"),
+        {},
         [this](const QSqlQuery& q) {
-            add(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+            add(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                q.value(3).toString());
         },
         error);
 }
 
-void AthleteDocuments::add(const QString& key, const QString& document, const QString& country)
+void AthleteDocuments::add(const QString& key, const QString& document, const QString& country,
+                           const QString& nationalFederation)
 {
-    const Athlete athlete{key, platform::folded(country), m_count++};
+    const Athlete athlete{key, platform::folded(country), platform::folded(nationalFederation),
+                          m_count++};
     if (!document.isEmpty())
         m_byDocument.insert(platform::folded(document), athlete);
     m_byKey.insert(platform::folded(key), athlete);
 }
 
-QStringList AthleteDocuments::find(const QString& document, const QString& country) const
+AthleteDocuments::Found AthleteDocuments::find(const QString& document,
+                                               const QString& country) const
 {
     if (document.isEmpty())
         return {};
-    const QString wantedCountry = platform::folded(country);
     QList<Athlete> found;
     const auto [from, to] = m_byDocument.equal_range(platform::folded(document));
     for (auto it = from; it != to; ++it)
-        if (country.isEmpty() || it->country == wantedCountry)
-            found << *it;
+        found << *it;
     if (!country.isEmpty()) {
         const auto byKey =
             m_byKey.constFind(platform::folded(athletes::athleteKey(country, document)));
@@ -54,10 +59,13 @@ QStringList AthleteDocuments::find(const QString& document, const QString& count
     }
     std::sort(found.begin(), found.end(),
               [](const Athlete& a, const Athlete& b) { return a.order < b.order; });
-    QStringList keys;
+    Found out;
     for (const Athlete& a : found)
-        keys << a.key;
-    return keys;
+        out.keys << a.key;
+    const QString cell = platform::folded(country);
+    out.sure = found.size() == 1 && (cell.isEmpty() || cell == found.front().country ||
+                                     cell == found.front().nationalFederation);
+    return out;
 }
 
 namespace {
@@ -72,19 +80,31 @@ QString columnOf(int box)
 AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QString& sex,
                                 const QDate& today)
 {
+    const auto refused = [](const QString& problem) {
+        AddedAthlete a;
+        a.problem = problem;
+        return a;
+    };
     QHash<int, QString> values = athletes::newAthleteValues(row, sex);
     for (auto it = values.begin(); it != values.end(); ++it)
         it.value() = athletes::applyCaseRule(it.key(), it.value());
     if (const auto problem = athletes::athleteProblem(values, today))
-        return {{}, problem->message};
+        return refused(shell::messageText(problem->message));
+    // The boxes' limits, which a row put in by the program would pass unseen.
+    for (int box = 0; box < athletes::kBoxCount; ++box)
+        if (values.contains(box) && athletes::boxMaxLength(box) > 0 &&
+            !platform::schema::fitsColumn(u"atleta", athletes::boxColumn(box), values[box]))
+            return refused(shell::messageText(
+                QStringLiteral("El Dato de %1 Pasa de %2 Caracteres"),
+                {athletes::boxColumn(box), QString::number(athletes::boxMaxLength(box))}));
 
     const QString key = athletes::athleteKey(values.value(athletes::BoxCountry),
                                              values.value(athletes::BoxDocument));
     if (const auto holder =
             platform::scalar(QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ?"), {key}))
-        return {{},
-                {QStringLiteral("La Clave del Nuevo Atleta ya Existe- pertenece a: %1"),
-                 {holder->toString()}}};
+        return refused(shell::messageText(
+            QStringLiteral("La Clave del Nuevo Atleta ya Existe- pertenece a: %1"),
+            {holder->toString()}));
 
     // Column names from the athletes' own box list; "Año" is no Latin-1 text for the
     // entry writers' row helper.
@@ -109,8 +129,13 @@ AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QStr
         },
         &why);
     if (!stored)
-        return {{}, QStringLiteral("No se pudo guardar el atleta. ") + why};
-    return {key, {}};
+        return refused(
+            shell::messageText(QStringLiteral("No se pudo guardar el atleta. %1"), {why}));
+    AddedAthlete added;
+    added.key = key;
+    added.country = values.value(athletes::BoxCountry);
+    added.nationalFederation = values.value(athletes::BoxNationalFederation);
+    return added;
 }
 
 } // namespace spreadsheets

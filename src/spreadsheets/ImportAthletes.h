@@ -1,7 +1,6 @@
 #pragma once
 
 #include "athletes/EntriesLink.h"
-#include "shell/Translation.h"
 
 #include <QDate>
 #include <QHash>
@@ -18,20 +17,30 @@ public:
     // Reads the register; false, with the reason, when it cannot be read.
     bool load(QString* error);
 
-    // The keys of the athletes whose document number is exactly `document` and, when
-    // `country` is not empty, whose country is `country`; with a country, the athlete
-    // whose key is that country and document too. Letter case counts no more than it
-    // does in the database. A part of a number finds nobody, an empty document nobody.
-    QStringList find(const QString& document, const QString& country) const;
+    // The athletes a row's document number and country cell (column 5) may stand for:
+    // every holder of exactly that number, whatever his country, and the athlete whose key
+    // is that country and number; in the register's order. Letter case counts no more than
+    // it does in the database. A part of a number finds nobody, an empty document nobody.
+    struct Found {
+        QStringList keys;
+        // One holder, and the cell is his country code, his national federation's code
+        // (what the entries workbook writes there) or empty: he is taken without asking.
+        // Anything else is the user's choice: document numbers are national, and a
+        // registered number never becomes a second athlete unseen.
+        bool sure = false;
+    };
+    Found find(const QString& document, const QString& country) const;
 
     // An athlete added to the register since it was read.
-    void add(const QString& key, const QString& document, const QString& country);
+    void add(const QString& key, const QString& document, const QString& country,
+             const QString& nationalFederation);
 
 private:
     struct Athlete {
         QString key;
-        QString country;  // folded
-        qint64 order = 0; // place in the register, which the candidates keep
+        QString country;            // folded
+        QString nationalFederation; // folded
+        qint64 order = 0;           // place in the register, which the candidates keep
     };
     QMultiHash<QString, Athlete> m_byDocument; // folded document number
     QHash<QString, Athlete> m_byKey;           // folded key
@@ -39,12 +48,14 @@ private:
 };
 
 // An athlete the register does not hold yet, added from the row as the athletes window
-// starts him (newAthleteValues) and saves him: the save's case rules and checks, the key
-// from country and document. The key, or the reason he was not added (the register is
-// then unchanged).
+// starts him (newAthleteValues) and saves him: the save's case rules and checks, the
+// athletes window's limits, the key from country and document. The key with his country
+// and federation codes, or the reason he was not added, as a message shows it (the
+// register is then unchanged).
 struct AddedAthlete {
     QString key;
-    shell::FilledText problem; // why not, as its notice tells it
+    QString country, nationalFederation;
+    QString problem;
     bool added() const { return problem.isEmpty(); }
 };
 AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QString& sex,

@@ -1,8 +1,32 @@
 #include "spreadsheets/ImportRows.h"
 
+#include "platform/db/Schema.h"
+#include "platform/workbook/ColumnLetters.h"
+
 namespace spreadsheets {
 
+using platform::workbook::Cell;
 using platform::workbook::Sheet;
+
+namespace {
+
+constexpr qint32 kMarkColumn = 10;
+
+// A birth column's cell: a date gives the part of it that the column holds (its text is
+// "dd/mm/yyyy", a time after it), any other cell its text.
+QString birthCell(const Sheet& sheet, qint32 row, qint32 column, qsizetype from, qsizetype length)
+{
+    const QString text = sheet.text(row, column);
+    const Cell* cell = sheet.cell(row, column);
+    if (!cell || !cell->date || text.size() < 10 || text.at(2) != u'/' || text.at(5) != u'/')
+        return text;
+    return text.mid(from, length);
+}
+
+// The entry tables of single athletes share the limits of the entries window's boxes.
+const QString kEntryTable = QStringLiteral("velocidad_medio_fondo_fondo_tor_atl");
+
+} // namespace
 
 bool isDataRow(const Sheet& sheet, qint32 row)
 {
@@ -20,10 +44,10 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     r.athlete.VarNom = cell(4);
     r.athlete.VarPais = cell(5);
     r.athlete.VarDocu = cell(6);
-    r.athlete.VarDia = cell(7);
-    r.athlete.VarMes = cell(8);
-    r.athlete.VarAnio = birthYear(cell(9));
-    r.mark = cell(10);
+    r.athlete.VarDia = birthCell(sheet, row, 7, 0, 2);
+    r.athlete.VarMes = birthCell(sheet, row, 8, 3, 2);
+    r.athlete.VarAnio = birthYear(birthCell(sheet, row, 9, 6, 4));
+    r.mark = sheet.shownText(row, kMarkColumn);
     r.bib = kind == ImportKind::Results ? cell(11) : paddedBib(cell(11));
     r.athlete.VarClub = dashWhenEmpty(cell(12));
     r.athlete.VarAso = dashWhenEmpty(cell(13));
@@ -31,6 +55,57 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     r.athlete.VarFedNaci = dashWhenEmpty(cell(15));
     r.remark = dashWhenEmpty(cell(kLastColumn));
     return r;
+}
+
+qint32 firstRowLeftUnread(const Sheet& sheet, qint32 end)
+{
+    const auto& cells = sheet.cells();
+    for (auto it = cells.upper_bound({end, kLastColumn}); it != cells.end(); ++it) {
+        const auto [row, column] = it->first;
+        if (column >= 1 && column <= kLastColumn && !sheet.text(row, column).isEmpty())
+            return row;
+    }
+    return 0;
+}
+
+std::optional<QString> firstFormulaWithoutValue(const Sheet& sheet)
+{
+    const auto& cells = sheet.cells();
+    for (auto it = cells.lower_bound({2, 1}); it != cells.end(); ++it) {
+        const auto [row, column] = it->first;
+        if (it->second.valueMissing && column >= 1 && column <= kLastColumn) {
+            QString letters;
+            return platform::workbook::Rut_Let_Col(column, letters) + QString::number(row);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TooLong> firstTooLong(const ImportRow& row, ImportKind kind)
+{
+    const struct {
+        qint32 column;
+        QString table;
+        QString field;
+        const QString& value;
+    } values[] = {
+        {7, QStringLiteral("atleta"), QStringLiteral("Dia"), row.athlete.VarDia},
+        {8, QStringLiteral("atleta"), QStringLiteral("Mes"), row.athlete.VarMes},
+        {9, QStringLiteral("atleta"), QString::fromUtf8("Año"), row.athlete.VarAnio},
+        {kMarkColumn, kEntryTable,
+         kind == ImportKind::Results ? QStringLiteral("marca") : QStringLiteral("mejor_marca"),
+         row.mark},
+        {11, kEntryTable, QStringLiteral("numero"), row.bib},
+        {12, kEntryTable, QStringLiteral("Club"), row.athlete.VarClub},
+        {13, kEntryTable, QStringLiteral("asociacion"), row.athlete.VarAso},
+        {14, kEntryTable, QStringLiteral("federacionpro"), row.athlete.VarFedPro},
+        {15, kEntryTable, QStringLiteral("federacionnac"), row.athlete.VarFedNaci},
+        {kLastColumn, kEntryTable, QStringLiteral("observacion"), row.remark},
+    };
+    for (const auto& v : values)
+        if (!platform::schema::fitsColumn(v.table, v.field, v.value))
+            return TooLong{v.column, platform::schema::maxLength(v.table, v.field).value_or(0)};
+    return std::nullopt;
 }
 
 QString birthYear(const QString& cell)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace spreadsheets {
 
@@ -38,7 +39,32 @@ struct ImportRow {
 // Whether `row` holds data: its column 1 is not empty.
 bool isDataRow(const platform::workbook::Sheet& sheet, qint32 row);
 
+// The cells as the sheet shows them: a numeric mark with the decimals of its format
+// ("10.50", not "10.5", which would read as a hand time), a date in a birth column as the
+// day, month or year that column holds.
 ImportRow readImportRow(const platform::workbook::Sheet& sheet, qint32 row, ImportKind kind);
+
+// The first row after `end`, the row whose empty column 1 ended the data, with a value in
+// the columns the import reads; 0 when there is none.
+qint32 firstRowLeftUnread(const platform::workbook::Sheet& sheet, qint32 end);
+
+// The first cell the import would read (columns 1 to 16, from row 2 on) that holds a
+// formula without its value, by its name ("C5"): it would read as empty and end or change
+// the rows unseen.
+std::optional<QString> firstFormulaWithoutValue(const platform::workbook::Sheet& sheet);
+
+// A value of a row longer than its column takes: the sheet's column it comes from and the
+// column's limit.
+struct TooLong {
+    qint32 column = 0;
+    int limit = 0;
+    bool operator==(const TooLong&) const = default;
+};
+// The first value of `row` that its column does not take: the entry's mark, bib, team
+// codes and remark by the entries window's limits, the birth date by the athletes
+// window's. (Name, document and country reach the register only on a new athlete, whose
+// addition checks them.)
+std::optional<TooLong> firstTooLong(const ImportRow& row, ImportKind kind);
 
 // The cell rules.
 // A two-character year is of the 1900s ("85" gives "1985"); any other stays as read.

@@ -34,7 +34,8 @@ namespace {
 constexpr int kModeEntry = 1; // the athletes window as the entries window's picker
 
 // The notice of a list that holds no item for the row's cell: the key, translated and
-// cased by the message window, then the row and the column after their markers' numbers.
+// cased by the message window, then the row and the column after their markers' numbers
+// (kept as they stand: the key itself names "Fila(1)" and "Columna(2)").
 void listNotice(int column, qint32 row)
 {
     static const QString keys[] = {
@@ -58,6 +59,13 @@ QStringList itemsOf(const QComboBox& list)
 QString rowText(qint32 row)
 {
     return QString::number(row);
+}
+
+// A cell's text in a message, cut where it passes what a name box takes.
+QString shownName(const QString& text)
+{
+    constexpr qsizetype kShown = 60;
+    return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("...");
 }
 
 // The mask of a box as it was set (Qt keeps the blank character after a ";").
@@ -87,19 +95,29 @@ public:
     void run();
 
 private:
+    // What became of the rows read, for the closing notice.
+    struct Tally {
+        int entered = 0;
+        int refused = 0;
+    };
+
     // The athlete a row entered, which the next row of the same name and document takes.
     struct Athlete {
         QString name, document, key;
     };
 
-    bool selectLists(const ImportRow& row);
-    bool select(QComboBox* list, qsizetype item, int column, qint32 row);
-    std::optional<Athlete> enterRow(const ImportRow& row, const std::optional<Athlete>& above);
+    bool selectLists(const ImportRow& row, bool tell = true);
+    bool select(QComboBox* list, qsizetype item, int column, qint32 row, bool tell);
+    bool secondRowWanted();
+    void importRow(qint32 r, std::optional<Athlete>& above);
+    std::optional<Athlete> enterRow(const ImportRow& row, const std::optional<Athlete>& above,
+                                    bool& written);
+    void closingNotice(qint32 end) const;
     bool athleteStep(const ImportRow& row);
     void choose(const ImportRow& row, const QStringList& candidates);
     void markStep(const ImportRow& row);
     void setMarkBox(const entries::MaskedMark& box);
-    void writeFestivalMark(const ImportRow& row);
+    bool writeFestivalMark(const ImportRow& row);
     void emptyAthleteBoxes();
 
     FormIns& w;
@@ -107,6 +125,7 @@ private:
     ImportKind m_kind;
     AthleteDocuments m_documents;
     std::optional<FestivalSheet> m_festival;
+    Tally m_tally;
 };
 
 void SheetImport::run()
@@ -115,6 +134,15 @@ void SheetImport::run()
     // refuse every entry: it is written first, or the import does not start (told why).
     if (!w.savePendingEdit())
         return;
+    // A formula without its value reads as empty: the rows would end there, or lose a
+    // cell, unseen. Nothing is entered from such a workbook.
+    if (const auto cell = firstFormulaWithoutValue(m_sheet)) {
+        shell::noticeFilled(QStringLiteral("El Libro no se Importa: la Celda %1 Tiene una Fórmula "
+                                           "sin su Valor Calculado. Ábralo y Guárdelo con la "
+                                           "Hoja de Cálculo Antes de Importarlo."),
+                            {*cell});
+        return;
+    }
     QString error;
     if (!m_documents.load(&error)) {
         shell::noticeFilled(QStringLiteral("No se pudo leer el registro de atletas. Error: %1"),
@@ -125,11 +153,11 @@ void SheetImport::run()
     w.AuxXLS = 1;
     w.holdGridLoads(true);
     std::optional<Athlete> above;
-    for (qint32 r = kFirstDataRow; isDataRow(m_sheet, r); ++r) {
-        const ImportRow row = readImportRow(m_sheet, r, m_kind);
-        w.Imported = row.athlete;
-        above = selectLists(row) ? enterRow(row, above) : std::nullopt;
-    }
+    if (secondRowWanted())
+        importRow(kFirstDataRow - 1, above);
+    qint32 r = kFirstDataRow;
+    for (; isDataRow(m_sheet, r); ++r)
+        importRow(r, above);
     w.AuxXLS = 0;
     if (m_festival)
         if (!m_festival->removeUnnamedSubEvents(&error))
@@ -139,6 +167,61 @@ void SheetImport::run()
     emptyAthleteBoxes();
     w.holdGridLoads(false);
     w.Rut_Tabla();
+    closingNotice(r);
+}
+
+// Row 2 is a heading row, but the entries workbook this program writes starts its data
+// there: when its category, sex and event are items of the lists, the user says whether
+// it is an entry.
+bool SheetImport::secondRowWanted()
+{
+    const qint32 second = kFirstDataRow - 1;
+    if (!isDataRow(m_sheet, second))
+        return false;
+    const ImportRow row = readImportRow(m_sheet, second, m_kind);
+    if (!selectLists(row, false))
+        return false;
+    return shell::questionFilled(
+        QStringLiteral(
+            "La Fila 2 del Libro es una Inscripción: %1. Elija Aceptar para Inscribirla."),
+        {QStringList{shownName(row.category), shownName(row.sex), shownName(row.event),
+                     shownName(row.athlete.VarNom)}
+             .join(QStringLiteral(" - "))});
+}
+
+void SheetImport::importRow(qint32 r, std::optional<Athlete>& above)
+{
+    const ImportRow row = readImportRow(m_sheet, r, m_kind);
+    w.Imported = row.athlete;
+    bool written = false;
+    if (!selectLists(row)) {
+        above.reset();
+    } else if (const auto tooLong = firstTooLong(row, m_kind)) {
+        shell::noticeFilled(
+            QStringLiteral("La Fila %1 no se Inscribe: la Columna %2 Pasa de %3 "
+                           "Caracteres."),
+            {rowText(r), QString::number(tooLong->column), QString::number(tooLong->limit)});
+        above.reset();
+    } else {
+        above = enterRow(row, above, written);
+    }
+    ++(written ? m_tally.entered : m_tally.refused);
+}
+
+// How many rows were entered and refused, and the first row with data that the blank
+// column 1 of row `end` left unread.
+void SheetImport::closingNotice(qint32 end) const
+{
+    const QStringList counts{QString::number(m_tally.entered), QString::number(m_tally.refused)};
+    if (const qint32 unread = firstRowLeftUnread(m_sheet, end))
+        shell::noticeFilled(QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 "
+                                           "Rechazadas. La Columna 1 de la Fila %3 está Vacía: "
+                                           "la Lectura Terminó Allí y la Fila %4 no se Leyó "
+                                           "ni las que la Siguen."),
+                            counts + QStringList{rowText(end), rowText(unread)});
+    else
+        shell::noticeFilled(
+            QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 Rechazadas."), counts);
 }
 
 void SheetImport::emptyAthleteBoxes()
@@ -149,32 +232,37 @@ void SheetImport::emptyAthleteBoxes()
 }
 
 // Category, sex and event, in this order: the first two refill the event list. Every
-// column is tried, so that one row tells each of its three cells that fails.
-bool SheetImport::selectLists(const ImportRow& row)
+// column is tried, so that one row tells each of its three cells that fails (when it
+// tells at all).
+bool SheetImport::selectLists(const ImportRow& row, bool tell)
 {
-    bool found =
-        select(w.list_Cat, categoryItem(itemsOf(*w.list_Cat), row.category, m_kind), 1, row.row);
-    found &= select(w.list_sex, sexItem(itemsOf(*w.list_sex), row.sex), 2, row.row);
-    found &= select(w.List_pru, eventItem(itemsOf(*w.List_pru), row.event, m_kind), 3, row.row);
+    bool found = select(w.list_Cat, categoryItem(itemsOf(*w.list_Cat), row.category, m_kind), 1,
+                        row.row, tell);
+    found &= select(w.list_sex, sexItem(itemsOf(*w.list_sex), row.sex), 2, row.row, tell);
+    found &=
+        select(w.List_pru, eventItem(itemsOf(*w.List_pru), row.event, m_kind), 3, row.row, tell);
     return found;
 }
 
 // The item found is chosen once, as a user's click chooses it. A list without the item
 // is left on its last item, where a walk through it ends.
-bool SheetImport::select(QComboBox* list, qsizetype item, int column, qint32 row)
+bool SheetImport::select(QComboBox* list, qsizetype item, int column, qint32 row, bool tell)
 {
     if (item < 0) {
         if (list->count() > 0)
             list->setCurrentIndex(list->count() - 1);
-        listNotice(column, row);
+        if (tell)
+            listNotice(column, row);
         return false;
     }
     list->setCurrentIndex(static_cast<int>(item));
     return true;
 }
 
-std::optional<SheetImport::Athlete> SheetImport::enterRow(const ImportRow& row,
-                                                          const std::optional<Athlete>& above)
+// The row's athlete, whom the next row of the same name and document takes, whether
+// or not the entry road wrote this row (`written`).
+std::optional<SheetImport::Athlete>
+SheetImport::enterRow(const ImportRow& row, const std::optional<Athlete>& above, bool& written)
 {
     // Rows of one athlete follow each other: the row above's athlete, with his bib, codes
     // and remark, when the name and the document are his.
@@ -183,12 +271,12 @@ std::optional<SheetImport::Athlete> SheetImport::enterRow(const ImportRow& row,
     if (!same && !athleteStep(row))
         return std::nullopt;
     markStep(row);
-    if (m_kind == ImportKind::Results)
-        w.Rut_CmdAgr(entries::EntryMode::ResultsImport, rowText(row.row));
-    else
-        w.Rut_CmdAgr();
+    written = m_kind == ImportKind::Results
+                  ? w.Rut_CmdAgr(entries::EntryMode::ResultsImport, rowText(row.row))
+                  : w.Rut_CmdAgr();
+    // A festival row is its sub-event's mark: the festival entry is made once an athlete.
     if (m_festival)
-        writeFestivalMark(row);
+        written = writeFestivalMark(row);
     const QString key = w.TxtClave->text();
     if (key.isEmpty())
         return std::nullopt;
@@ -206,25 +294,27 @@ bool SheetImport::athleteStep(const ImportRow& row)
     if (entries::isRelayName(w.List_pru->currentText())) {
         // The results road takes no relay: nothing to compose.
         if (m_kind != ImportKind::Results)
-            choose(row, m_documents.find(a.VarDocu, a.VarPais));
+            choose(row, m_documents.find(a.VarDocu, a.VarPais).keys);
     } else {
-        QStringList found = m_documents.find(a.VarDocu, a.VarPais);
-        if (found.isEmpty()) {
+        AthleteDocuments::Found found = m_documents.find(a.VarDocu, a.VarPais);
+        if (found.keys.isEmpty()) {
             const AddedAthlete added =
                 addImportedAthlete(a, w.list_sex->currentText(), platform::seams::now().date());
             if (!added.added()) {
                 shell::noticeFilled(QStringLiteral("No se pudo agregar el atleta %1 (fila %2): %3"),
-                                    {a.VarNom, rowText(row.row), added.problem.shown()});
+                                    {shownName(a.VarNom), rowText(row.row), added.problem});
                 return false;
             }
-            m_documents.add(added.key, a.VarDocu, a.VarPais);
-            found = {added.key};
+            m_documents.add(added.key, a.VarDocu, added.country, added.nationalFederation);
+            found = {{added.key}, true};
         }
-        if (found.size() == 1) {
-            if (const auto athlete = entries::storedAthlete(found.front()))
+        // Another country's holder, or several holders: the user chooses, or adds the
+        // athlete the row means.
+        if (found.sure) {
+            if (const auto athlete = entries::storedAthlete(found.keys.front()))
                 w.entryPickerCaller().athleteChosen(*athlete);
         } else {
-            choose(row, found);
+            choose(row, found.keys);
         }
         // Told as the entry tells it: the boxes hold no other athlete to enter instead.
         if (w.TxtClave->text().isEmpty()) {
@@ -300,19 +390,21 @@ void SheetImport::setMarkBox(const entries::MaskedMark& box)
     }
 }
 
-void SheetImport::writeFestivalMark(const ImportRow& row)
+bool SheetImport::writeFestivalMark(const ImportRow& row)
 {
     const QString athlete = w.TxtClave->text();
     const auto festivalKey =
         entries::Rut_Gen_Clav_Pru(entries::kContextEntries, w.selection(), entries::kFinalA);
     if (athlete.isEmpty() || !festivalKey)
-        return;
+        return false;
     QString error;
-    if (!m_festival->writeMark(athlete, combined::subEventKey(*festivalKey, row.event), row.mark,
-                               &error))
-        shell::noticeFilled(
-            QStringLiteral("No se pudo guardar la marca de la prueba %1 (fila %2). Error: %3"),
-            {row.event, rowText(row.row), error});
+    if (m_festival->writeMark(athlete, combined::subEventKey(*festivalKey, row.event), row.mark,
+                              &error))
+        return true;
+    shell::noticeFilled(
+        QStringLiteral("No se pudo guardar la marca de la prueba %1 (fila %2). Error: %3"),
+        {shownName(row.event), rowText(row.row), error});
+    return false;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormMenState.h"
@@ -81,7 +82,38 @@ FormTor::FormTor(QWidget* parent) : QDialog(parent)
     layout->addWidget(Ficha);
     // A fixed border, as large as the controls need.
     setFixedSize(sizeHint().expandedTo(platform::twipsSize(14000, 7500)));
+    orderForKeyboard();
     wire();
+}
+
+void FormTor::orderForKeyboard()
+{
+    // Tab walks the page as it reads: the left column from top to bottom, each box with
+    // its look-up button, then the right one, categories first, and the key at the foot.
+    const QList<QWidget*> data = {text[1],    text[2],  CmdLug,
+                                  text[3],    CmdPai,   text[4],
+                                  text[5],    text[8],  text[9],
+                                  text[6],    CmdOrg,   text[7],
+                                  CmdFis,     text[13], CmdBusArchHor,
+                                  List_Niv,   List_Equ, List_Crono,
+                                  Sub_23,     may,      Juv,
+                                  Men,        Cad,      Inf,
+                                  Pre_Inf,    wma,      Otr,
+                                  CmdCarCate, Op_In,    vivo,
+                                  CmdCred,    text[12], CmdBusArch,
+                                  text[10],   CmdEnv,   text[11],
+                                  Cmdftp,     text[14], cmd_update_datos_atletas,
+                                  text[0]};
+    const QList<QWidget*> list = {
+        CheckCargPru,      CheckFiltroRes, txtBus,         CmdBus,          Tabla,
+        CmdLocal,          cmdprovincial,  cmdnacional,    cmdsudamericano, cmdpanamericano,
+        cmdiberoamericano, cmdmundial,     cmdbinacionales};
+    for (const QList<QWidget*>& page : {data, list})
+        for (qsizetype i = 1; i < page.size(); ++i)
+            setTabOrder(page[i - 1], page[i]);
+    // "Procesar" builds and writes the web copy at once: no stray key of the walk may
+    // press it, so the walk passes it by and Alt with its letter presses it.
+    platform::pressByLetterOnly(baseRes);
 }
 
 FormTor::~FormTor() = default;
@@ -140,7 +172,7 @@ void FormTor::buildPageData()
     List_Crono = new QComboBox(page);
     List_Crono->setObjectName(QStringLiteral("List_Crono"));
     for (QComboBox* c : {List_Niv, List_Equ, List_Crono}) {
-        refuseTyping(*c);
+        chooseByTyping(*c);
         c->setEnabled(false);
     }
 

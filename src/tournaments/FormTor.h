@@ -145,6 +145,7 @@ private:
     void buildPageData();
     void buildPageList();
     void buildMenus();
+    void orderForKeyboard();
     void wire();
     void setEditState(EditState state);
     // "Detalles.." and the four commands under it.

@@ -1,5 +1,7 @@
 #include "tournaments/TournamentRules.h"
 
+#include "platform/text/CaseFold.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -124,6 +126,18 @@ QString timingFromEventKey(const QString& id_pru, const QString& current)
     if (id_pru.contains(QLatin1String("Manual"), Qt::CaseSensitive))
         crono = QStringLiteral("Manual");
     return crono;
+}
+
+} // namespace tournaments
+
+namespace tournaments {
+
+bool inKeySpace(const QString& id_pru, const QString& key)
+{
+    if (id_pru.size() == key.size())
+        return platform::foldEquals(id_pru, key);
+    return id_pru.size() > key.size() && id_pru.at(key.size()) == u'-' &&
+           platform::foldEquals(QStringView(id_pru).left(key.size()), key);
 }
 
 } // namespace tournaments

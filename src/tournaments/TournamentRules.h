@@ -52,6 +52,11 @@ QString paddedDate(const QString& text);
 // (at most nine). The Spanish notice of a failure, or nothing.
 std::optional<QString> checkAthleteLimit(const QString& text);
 
+// Whether an event key lies in the tournament's own key space: the key itself (the event
+// of a hand-entered mark) or the key and "-" in front, letter case ignored. A bare prefix
+// is not enough: "ARG-CBA-05/03/2024" does not own "ARG-CBA-05/03/2024Nacional-...".
+bool inKeySpace(const QString& id_pru, const QString& key);
+
 // The timing method an event row gets from its key at repair: "Manual" when the key
 // contains "Manual", else "Electronico" when it contains "Electronico" (letter case
 // counts), else the row keeps `current`.

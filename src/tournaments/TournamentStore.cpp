@@ -53,9 +53,28 @@ bool selectRows(const QString& table, const platform::SqlCondition& where,
 
 QString withNewPrefix(const QString& id_pru, const QString& oldKey, const QString& newKey)
 {
-    if (!platform::foldEquals(QStringView(id_pru).left(oldKey.size()), oldKey))
+    if (!inKeySpace(id_pru, oldKey))
         return id_pru;
     return newKey + id_pru.mid(oldKey.size());
+}
+
+// The rows whose `column` (an event key) lies in the tournament's own key space: the key
+// itself (a hand-entered mark's event) or the key and "-" in front, letter case ignored.
+// A row inside the space of a longer stored key that begins with this one and "-"
+// belongs to that tournament and is left out: "A" never reaches the rows of "A-Nacional".
+platform::SqlCondition ownRows(const QString& column, const QString& key)
+{
+    const platform::SqlCondition under = platform::keyPrefix(column, key + u'-');
+    const QString inSpaceOfLonger =
+        QStringLiteral("(%1 = o.id_tor OR (substr(%1, 1, length(o.id_tor) + 1) COLLATE NOCASE) "
+                       "= o.id_tor || '-')")
+            .arg(column);
+    return {QStringLiteral("((%1 = ? COLLATE NOCASE OR %2) AND NOT EXISTS (SELECT 1 FROM torneo "
+                           "o WHERE length(o.id_tor) > ? AND (substr(o.id_tor, 1, ?) COLLATE "
+                           "NOCASE) = ? AND %3))")
+                .arg(column, under.sql, inSpaceOfLonger),
+            QVariantList{key} + under.params +
+                QVariantList{key.size() + 1, key.size() + 1, key + u'-'}};
 }
 
 QVariant nullWhenEmpty(const QString& text)
@@ -274,8 +293,7 @@ bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* 
         // prefix (recorded under another tournament key) follow the events.
         const QStringList prefixed = eventTables() + QStringList{"combinadas_tor_atl"};
         for (const QString& table : prefixed) {
-            if (!selectRows(table, platform::keyPrefix(QStringLiteral("id_pru"), oldKey), rows,
-                            why))
+            if (!selectRows(table, ownRows(QStringLiteral("id_pru"), oldKey), rows, why))
                 return false;
             for (const KeyedRow& r : rows)
                 if (!platform::execSql(QStringLiteral("UPDATE %1 SET id_pru = ? WHERE rowid = ?")
@@ -290,7 +308,7 @@ bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* 
 bool deleteTournament(const QString& key, QString* error)
 {
     return changeTournamentRows({key}, error, [&](QString* why) {
-        const auto prefix = platform::keyPrefix(QStringLiteral("id_pru"), key);
+        const auto prefix = ownRows(QStringLiteral("id_pru"), key);
         return execOnTables(entryTables(),
                             QStringLiteral("DELETE FROM %1 WHERE id_tor = ? OR ") + prefix.sql,
                             QVariantList{key} + prefix.params, why) &&
@@ -304,7 +322,7 @@ bool deleteTournament(const QString& key, QString* error)
 bool repairTournamentRows(const QString& key, QString* error)
 {
     return changeTournamentRows({key}, error, [&](QString* why) {
-        const auto prefix = platform::keyPrefix(QStringLiteral("id_pru"), key);
+        const auto prefix = ownRows(QStringLiteral("id_pru"), key);
         // The database's own text would mean nothing to the secretary: the reason names
         // the table the change stopped at.
         const auto refused = [why](const QString& table) {

@@ -1,8 +1,11 @@
 #include "tournaments/ValueCombo.h"
 
+#include "platform/text/SearchFold.h"
 #include "shell/InputFilters.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -19,6 +22,64 @@ protected:
         return event->type() == QEvent::KeyPress &&
                shell::typesCharacter(*static_cast<QKeyEvent*>(event));
     }
+};
+
+// Typed letters choose an item as in any list: the next item that begins with the letter
+// (pressed again: the one after it), or with the letters typed in quick succession. The
+// text itself never takes them.
+class ChooseByTyping : public QObject {
+public:
+    explicit ChooseByTyping(QComboBox& combo) : QObject(&combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!shell::typesCharacter(key) || key.text().trimmed().isEmpty())
+            return shell::typesCharacter(key);
+        if (!m_lastKey.isValid() || m_lastKey.elapsed() > QApplication::keyboardInputInterval())
+            m_typed.clear();
+        m_lastKey.start();
+        const QString typed = platform::searchFolded(key.text());
+        m_typed += typed;
+        // Letters that begin no item start a new search with the last one.
+        if (!choose() && m_typed != typed) {
+            m_typed = typed;
+            choose();
+        }
+        return true;
+    }
+
+private:
+    // False when no item begins with the letters.
+    bool choose()
+    {
+        const int count = m_combo.count();
+        if (count == 0)
+            return false;
+        // One letter, or the same letter again and again, goes on from the item shown.
+        const bool oneLetter = m_typed.count(m_typed.front()) == m_typed.size();
+        const QString wanted = oneLetter ? m_typed.left(1) : m_typed;
+        const int current = m_combo.currentIndex();
+        const int first = oneLetter ? current + 1 : std::max(current, 0);
+        for (int step = 0; step < count; ++step) {
+            const int i = (first + step + count) % count;
+            if (platform::foldedBegins(m_combo.itemText(i), wanted)) {
+                if (i != current) {
+                    m_combo.setCurrentIndex(i);
+                    emit m_combo.activated(i);
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QComboBox& m_combo;
+    QString m_typed;
+    QElapsedTimer m_lastKey;
 };
 
 } // namespace
@@ -52,14 +113,27 @@ QString comboValue(const QComboBox& combo)
     return combo.currentText();
 }
 
-void refuseTyping(QComboBox& combo)
+namespace {
+
+void readOnlyText(QComboBox& combo, QObject* keys)
 {
     combo.setEditable(true);
     combo.lineEdit()->setReadOnly(true);
     combo.setInsertPolicy(QComboBox::NoInsert);
-    auto* filter = new RefuseTyping(&combo);
-    combo.installEventFilter(filter);
-    combo.lineEdit()->installEventFilter(filter);
+    combo.installEventFilter(keys);
+    combo.lineEdit()->installEventFilter(keys);
+}
+
+} // namespace
+
+void refuseTyping(QComboBox& combo)
+{
+    readOnlyText(combo, new RefuseTyping(&combo));
+}
+
+void chooseByTyping(QComboBox& combo)
+{
+    readOnlyText(combo, new ChooseByTyping(combo));
 }
 
 } // namespace tournaments

@@ -19,5 +19,8 @@ void setComboValue(QComboBox& combo, const QString& value);
 QString comboValue(const QComboBox& combo);
 // Typed characters are refused: the value comes from the items only.
 void refuseTyping(QComboBox& combo);
+// The value comes from the items only: a typed letter chooses the next item that begins
+// with it, as in any list, and never enters the text.
+void chooseByTyping(QComboBox& combo);
 
 } // namespace tournaments

@@ -6,6 +6,7 @@
 #include "athletes/AthleteSearch.h"
 #include "athletes/FieldRules.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "support/TempDatabase.h"
 
@@ -19,6 +20,33 @@ TEST(AthleteRecord, KeyIsCountryHyphenDocumentAsTyped)
     EXPECT_EQ(athleteKey("arg ", " 7"), "arg - 7");
     EXPECT_EQ(atletaColumns().size(), kColumnCount);
     EXPECT_EQ(boxColumn(BoxYear), QString::fromUtf8("Año"));
+}
+
+TEST(AthleteRecord, EachBoxTakesWhatItsColumnTakes)
+{
+    // The window's numbers, held by the register's one table of limits.
+    const struct {
+        int box;
+        int length;
+    } cases[] = {{BoxKey, 255},      {BoxName, 35},     {BoxAddress, 198},    {BoxCountry, 5},
+                 {BoxDay, 2},        {BoxYear, 4},      {BoxMonth, 2},        {BoxRemarks, 0},
+                 {BoxClub, 5},       {BoxDocument, 20}, {BoxDocumentType, 7}, {BoxHeight, 4},
+                 {BoxOccupation, 58}};
+    for (const auto& c : cases)
+        EXPECT_EQ(boxMaxLength(c.box), c.length) << c.box;
+    EXPECT_EQ((QStringList{boxColumn(BoxCountry), boxColumn(BoxClub), boxColumn(BoxTracksuit),
+                           boxColumn(BoxBirthPlace), boxColumn(32), boxColumn(BoxCoach)}),
+              (QStringList{"pais", "Club", "buzo", "Lugar_Nacimiento", "Vencimiento_Pasaporte",
+                           "Nombre_Entrenador"}));
+    QStringList columns;
+    for (int box = 0; box < kBoxCount; ++box)
+        columns << boxColumn(box);
+    EXPECT_EQ(columns.removeDuplicates(), 0);
+    for (int box = 0; box < kBoxCount; ++box) {
+        const std::optional<int> column = platform::schema::maxLength(u"atleta", boxColumn(box));
+        ASSERT_TRUE(column) << box;
+        EXPECT_EQ(boxMaxLength(box), *column > 0 ? *column : 0) << box;
+    }
 }
 
 TEST(AthleteRecord, RequiredFieldsAreTestedInOrder)

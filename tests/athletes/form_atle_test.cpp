@@ -6,6 +6,8 @@
 #include "athletes/FormAmp.h"
 #include "platform/Files.h"
 #include "platform/ui/Twips.h"
+#include "support/Keys.h"
+#include "support/MenuBars.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,6 +143,48 @@ TEST_F(AthletesWindow, AddChecksRequiredFieldsSavesAndProposesTheLastTeamCodes)
     w.CmdCan->trigger();
     EXPECT_EQ(scalar("SELECT count(*) FROM atleta")->toInt(), 1) << "cancel stores nothing";
     EXPECT_EQ(w.boxText(BoxKey), "ARG-30111222");
+}
+
+TEST_F(AthletesWindow, AddSaveAndModifyFromTheKeyboardInEveryLanguage)
+{
+    using testing_support::key;
+    using testing_support::pressLetterOf;
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    int saved = 0;
+    for (const char* language : {"Español", "Ingles", "Portugues"}) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        FormAtle& w = openRegister();
+        testing_support::showActive(w);
+        EXPECT_EQ(testing_support::menuLetterFaults(w), QStringList());
+
+        pressLetterOf(w.CmdAgr);
+        ASSERT_TRUE(w.CmdGua->isEnabled());
+        fillRequired(w, "ARG", QString::number(30111222 + saved));
+        // "Guardar" lit with F10 and the arrows, run with Enter.
+        key(Qt::Key_F10);
+        for (int i = 0;
+             i < 20 && QApplication::focusWidget() &&
+             qobject_cast<QMenuBar*>(QApplication::focusWidget())->activeAction() != w.CmdGua;
+             ++i)
+            key(Qt::Key_Right);
+        answerNext();
+        key(Qt::Key_Return);
+        EXPECT_FALSE(w.CmdGua->isEnabled());
+        EXPECT_EQ(scalar("SELECT count(*) FROM atleta")->toInt(), ++saved);
+
+        // Modifying: the letters of the moves do nothing, Cancelar's goes back.
+        pressLetterOf(w.CmdMod);
+        ASSERT_TRUE(w.CmdCan->isEnabled());
+        const QString key0 = w.boxText(BoxKey);
+        pressLetterOf(w.CmdPrimero);
+        EXPECT_EQ(w.boxText(BoxKey), key0);
+        EXPECT_TRUE(w.CmdCan->isEnabled());
+        pressLetterOf(w.CmdCan);
+        EXPECT_FALSE(w.CmdCan->isEnabled());
+        w.hide();
+        shell::unloadWindow("FormAtle");
+    }
 }
 
 TEST_F(AthletesWindow, DuplicateKeysAreRefusedAndACaseOnlyChangeIsCarried)
@@ -412,8 +456,9 @@ TEST_F(AthletesWindow, AccentedNamesAreFoundAndListedAsASpanishReaderExpects)
     const QStringList searches[][2] = {
         {{"alvarez"}, {"Álvarez Bea", "alvarez Ciro"}},
         {{"GOMEZ"}, {"Gómez Dora", "Gomez Fede"}},
-        {{"nunez"}, {"Nunez Juan"}},
+        {{"nunez"}, {"Nunez Juan", "Núñez Gil"}},
         {{"ÑAÑ"}, {"Ñáñez Iris"}},
+        {{"nan"}, {"Ñáñez Iris"}},
         {{"lia"}, {"Ortiz Lía"}},
     };
     for (const auto& [text, expected] : searches) {

@@ -119,6 +119,29 @@ TEST_F(CombinedTotalsTest, SumsEachAthletesSubEventsOfThisEventOnly)
     EXPECT_EQ(totals(), afterBoth);
 }
 
+// A sub-event row withdrawn by a code in its remark or its place counts no points, even
+// those it kept from before the code was given; a retirement counts.
+TEST_F(CombinedTotalsTest, AWithdrawnSubEventCountsNothing)
+{
+    const auto mark = [](const char* table, const char* name, const char* athlete,
+                         const char* column, const char* code) {
+        ASSERT_TRUE(
+            platform::execSql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id_pru = ? AND id_atl = ?")
+                                  .arg(table, column),
+                              {code, QStringLiteral("%1-%2-Final_A").arg(kPent, name), athlete}));
+    };
+    mark("velocidad_medio_fondo_fondo_tor_atl", "1500", "A1", "observacion", "DQ");
+    mark("Salto_tor_atl", "Largo", "A1", "puesto", "dnf");
+    mark("lanzamiento_tor_atl", "Jabalina", "A1", "observacion", "R");
+    mark("velocidad_medio_fondo_fondo_tor_atl", "200", "A2", "observacion", "DNF");
+    QString error;
+    ASSERT_TRUE(Rut_Tot_Pun_Com(kPent, &error)) << error.toStdString();
+    // A1: 650 + 500 + 100 + 5, without the 700 of the 1500 and the -12 of the long jump.
+    EXPECT_EQ(totals().mid(0, 3),
+              (QStringList{"T1-Mayores-M-Pentathlon|A1|1255", "T1-Mayores-M-Pentathlon|A2|",
+                           "T1-Mayores-M-Pentathlon|A3|"}));
+}
+
 TEST_F(CombinedTotalsTest, AnEventWithoutAthletesChangesNothing)
 {
     const QStringList before = totals();

@@ -116,6 +116,36 @@ TEST_F(ScoringDriverTest, AMarkEditIsScoredAgain)
     }
 }
 
+// A row withdrawn by a code, in its remark or its place, scores " " whatever it scored
+// before; once the code is gone it is scored again. A retirement keeps its points.
+TEST_F(ScoringDriverTest, AWithdrawnRowScoresNothingUntilTheCodeIsGone)
+{
+    const struct {
+        const char* remark;
+        const char* place;
+        const char* points;
+    } cases[] = {{"DQ", "99", " "},  {"dnf", "99", " "},  {" DNS ", "", " "},
+                 {"FP", "02", " "},  {"", "DQ", " "},     {"General", "DNF", " "},
+                 {"R", "03", "987"}, {"NM", "03", "987"}, {"", "01", "987"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::execSql("DELETE FROM velocidad_medio_fondo_fondo_tor_atl"));
+        entry("A1", "10.50", "987"); // scored before the code was given
+        ASSERT_TRUE(platform::execSql("UPDATE velocidad_medio_fondo_fondo_tor_atl SET "
+                                      "observacion = ?, puesto = ?",
+                                      {c.remark, c.place}));
+        ASSERT_TRUE(rows.open(QStringLiteral("SELECT puntos, id_atl, marca, observacion, puesto "
+                                             "FROM velocidad_medio_fondo_fondo_tor_atl")));
+        EXPECT_EQ(Rut_Cal_Pun_Com(rows, decathlon100(), "10.50"), ScoringCall::Saved);
+        EXPECT_EQ(storedPoints("A1"), c.points) << c.remark << "/" << c.place;
+        // The code taken back: the mark is scored by the tables.
+        rows.setValue(u"observacion", "");
+        rows.setValue(u"puesto", "01");
+        EXPECT_EQ(Rut_Cal_Pun_Com(rows, decathlon100(), "10.50"), ScoringCall::Saved);
+        EXPECT_EQ(storedPoints("A1"), QString(c.points) == " " ? "975" : c.points)
+            << c.remark << "/" << c.place;
+    }
+}
+
 TEST_F(ScoringDriverTest, ARefusedSaveIsReportedAndChangesNothing)
 {
     entry("A1", "10.50", QVariant());

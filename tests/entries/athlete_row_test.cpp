@@ -108,6 +108,41 @@ TEST_F(AthleteRow, SearchListsNamesBeginningWithTheTextInAnyCaseQuotesIncluded)
     EXPECT_EQ(listed(w), QStringList{});
 }
 
+TEST_F(AthleteRow, AKeyboardWithoutTheEnyeFindsItsNamesAndNobodyFoundIsNobodyToEnter)
+{
+    person("URU-1", QString::fromUtf8("Núñez Rosa"), "URU");
+    person("URU-2", QString::fromUtf8("Peña Luis"), "URU");
+    person("URU-3", "Nunes Ada", "URU");
+    FormIns w;
+    openMen100(w);
+    const struct {
+        const char* typed;
+        QStringList found;
+    } searches[] = {
+        {"nune", {"Nunes Ada", QString::fromUtf8("Núñez Rosa")}},
+        {"NUÑE", {"Nunes Ada", QString::fromUtf8("Núñez Rosa")}},
+        {"pena", {QString::fromUtf8("Peña Luis")}},
+    };
+    for (const auto& s : searches) {
+        w.TxtNomBus->clear();
+        QTest::keyClicks(w.TxtNomBus, QString::fromUtf8(s.typed));
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.nameSearchPending(); }, 10000));
+        EXPECT_EQ(listed(w), s.found) << s.typed;
+    }
+
+    // Nobody found: "Inscribir" says that no athlete is chosen, not that his sex is wrong.
+    w.TxtNomBus->clear();
+    QTest::keyClicks(w.TxtNomBus, "zzzz");
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.nameSearchPending(); }, 10000));
+    ASSERT_EQ(listed(w), QStringList{});
+    w.TxTMej->setText("10.50");
+    answerNext();
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages,
+              QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba")});
+    EXPECT_EQ(rows("SELECT count(*) FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{"0"});
+}
+
 TEST_F(AthleteRow, ChoosingANameFillsTheBoxesOfThatVeryAthlete)
 {
     person("URU-1", "Perez Juan", "URU", "1990", "UNO");

@@ -56,12 +56,16 @@ TEST_F(EntryServiceTest, ChecksRefuseInTheirOrderAndWriteNothing)
     r.age = "20";
     r.sex = "M";
     r.mark = "  ";
+    r.athleteKey.clear();
     const struct {
         std::function<void(EntryRequest&)> mend; // applied before the attempt
         EntryRefusal refusal;
         QString notice;
     } steps[] = {
-        {[](EntryRequest&) {}, EntryRefusal::Bib,
+        // No athlete chosen: said first, whatever else the empty boxes would fail.
+        {[](EntryRequest&) {}, EntryRefusal::Athlete,
+         "No ha seleccionado ninguna Atleta para Inscribir a la prueba"},
+        {[](EntryRequest& x) { x.athleteKey = "A1"; }, EntryRefusal::Bib,
          "El Numero de Competidor Pertenece a Otro Atleta. Numero: 12"},
         {[](EntryRequest& x) { x.bib = "7"; }, EntryRefusal::Age,
          "La Edad del Atleta es Superior a la Edad Maxima de la Categoria. Edad de Categoria "
@@ -69,11 +73,6 @@ TEST_F(EntryServiceTest, ChecksRefuseInTheirOrderAndWriteNothing)
         {[](EntryRequest& x) { x.age = "19"; }, EntryRefusal::Sex,
          "El Sexo del Atleta no Concuerda con el Sexo de la Categoria"},
         {[](EntryRequest& x) { x.sex = "F"; }, EntryRefusal::Mark, "Debe ingresar la mejor Marca"},
-        {[](EntryRequest& x) {
-             x.mark = "00.00"; // a mask's default text is a mark
-             x.athleteKey.clear();
-         },
-         EntryRefusal::Athlete, "No ha seleccionado ninguna Atleta para Inscribir a la prueba"},
     };
     for (const auto& step : steps) {
         step.mend(r);
@@ -84,7 +83,7 @@ TEST_F(EntryServiceTest, ChecksRefuseInTheirOrderAndWriteNothing)
     }
     EXPECT_EQ(state(), before);
 
-    r.athleteKey = "A1";
+    r.mark = "00.00"; // a mask's default text is a mark
     EXPECT_TRUE(Rut_CmdAgr(r).written());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "shell/FormBusCom.h"
 #include "support/GridEditing.h"
+#include "support/Keys.h"
 #include "support/WindowLists.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
@@ -339,12 +340,76 @@ TEST_F(FormInsTest, TypedCharactersNeverChangeAListAndTheSearchBoxDrivesIt)
     w.close();
 }
 
+TEST_F(FormInsTest, AfterTheEventChangesTheFocusGoesToTheAthleteSearchBox)
+{
+    FormIns w;
+    w.load(copa());
+    testing_support::showActive(w);
+    using testing_support::key;
+    const auto type = testing_support::typeKeys;
+    const auto onEventList = [&w] {
+        w.List_pru->setFocus();
+        w.TxtNomBus->clear();
+    };
+
+    // Chosen from the opened list: the next digits go into the search box.
+    onEventList();
+    QString event = w.List_pru->currentText();
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.List_pru->view()->isVisible(); }));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_NE(w.List_pru->currentText(), event);
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    QCoreApplication::processEvents(); // what the list posted as it closed, as between two keys
+    type("12");
+    EXPECT_EQ(w.TxtNomBus->text(), "12");
+
+    // The arrows step through the closed list; the first other key leaves it: a
+    // character goes on into the search box, Enter goes there.
+    onEventList();
+    event = w.List_pru->currentText();
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_NE(w.List_pru->currentText(), event);
+    EXPECT_TRUE(w.List_pru->hasFocus());
+    type("3");
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    EXPECT_EQ(w.TxtNomBus->text(), "3");
+    onEventList();
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    // Without a new event Enter moves on as everywhere in the window.
+    onEventList();
+    key(Qt::Key_Return);
+    EXPECT_FALSE(w.List_pru->hasFocus());
+    EXPECT_FALSE(w.TxtNomBus->hasFocus());
+
+    // Chosen through the list search box.
+    seams.onNext<shell::FormBusCom>([](shell::FormBusCom& box) {
+        box.Buscar->setText("lar");
+        return int(QDialog::Accepted);
+    });
+    w.CmdBusPru->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_EQ(w.List_pru->currentText(), "Largo");
+    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    w.close();
+}
+
 TEST_F(FormInsTest, CellsTakeWhatTheirTypingRulesAllow)
 {
     FormIns w;
     openOnSeniors100(w);
     w.show();
     ASSERT_EQ(w.TxTMej->text(), "99.99");
+
+    // The boxes take what the entry tables' columns take.
+    EXPECT_EQ(
+        (QList<int>{w.TxtNum->maxLength(), w.TxtClub->maxLength(), w.TxtAso->maxLength(),
+                    w.TxtFedPro->maxLength(), w.TxtFedNac->maxLength(), w.TxtObser->maxLength()}),
+        (QList<int>{4, 7, 7, 7, 7, 7}));
 
     QLineEdit* bib = typeInto(w, 0, 4, "7a2345");
     ASSERT_TRUE(bib);
@@ -730,4 +795,43 @@ TEST_F(FormInsTest, EscapeDropsOnlyTheCellBeingTypedAndABibIsCheckedAsOnEntry)
     EXPECT_EQ(stored("marca", "P2"), "");
     EXPECT_EQ(stored("numero", "P2"), "10");
     w.close();
+}
+
+TEST_F(FormInsTest, ABibTypedInTheGridGoesToAllTheAthletesEntriesOfTheTournament)
+{
+    seniors100();
+    entry("salto_tor_atl", T + "-Mayores-M-Largo-Final_A", "P2", "7.10", "10");
+    exec("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, Nombre, numero) VALUES (?, ?, "
+         "'P2', '/Bruno', '500')",
+         {K100.chopped(1).replace("-100-", "-Posta 4x100-") + "-Final_A", T});
+    const auto bibs = [] {
+        return testing_support::sqlRows(
+            "SELECT id_atl, numero FROM velocidad_medio_fondo_fondo_tor_atl UNION ALL "
+            "SELECT id_atl, numero FROM salto_tor_atl UNION ALL "
+            "SELECT 'team', numero FROM posta_tor_atl");
+    };
+    for (const char* name : {"Copa", "Copa Dudaz"}) {
+        SCOPED_TRACE(name);
+        FormIns w;
+        tournaments::Tournament t = copa();
+        t.nombre = QString::fromLatin1(name);
+        w.load(t);
+        choose(w.list_Cat, "Mayores");
+        ASSERT_EQ(column(w, 6), (QStringList{"Bruno Sosa", "Pablo Diaz"}));
+        // Bruno's new bib: his heat and his jump, not his relay team.
+        typeInto(w, 0, 4, "44");
+        moveTo(w, 1, 15);
+        EXPECT_EQ(bibs(), (QStringList{"P1|9", "P2|44", "P2|44", "team|500"}));
+        // Pablo's bib for Bruno: refused, unless the tournament lets athletes share bibs.
+        const bool shared = t.nombre.contains("Dudaz");
+        if (!shared)
+            answerNext();
+        typeInto(w, 0, 4, "9");
+        moveTo(w, 1, 15);
+        EXPECT_EQ(bibs(), (QStringList{"P1|9", shared ? "P2|9" : "P2|44", shared ? "P2|9" : "P2|44",
+                                       "team|500"}));
+        EXPECT_EQ(messages.size(), 1);
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET numero = '10' WHERE id_atl = 'P2'");
+        exec("UPDATE salto_tor_atl SET numero = '10'");
+    }
 }

@@ -17,7 +17,8 @@ TEST(GridCellInput, MarksTypedKeyByKey)
         {"99.99", "9.98", "9.98"},       // a point already typed: no second one
         {"99.99", "105234", "10.52"},    // nothing beyond the template's length
         {"99.99", "1a0b", "10"},         // letters are refused
-        {"99.99", "-1", "-1"},           // signs pass, and bring no point
+        {"99.99", "-1", "1"},            // a mark has no sign
+        {"9.99", "+05", "0.5"},          // a wind typed into the mark cell is no mark
         {"9.99.99", "10532", "1.05.32"}, // every point of the template
         {"9.99.99.9", "1053212", "1.05.32.1"},
         {"0.00", "150", "1.50"},
@@ -31,9 +32,46 @@ TEST(GridCellInput, MarksTypedKeyByKey)
     EXPECT_EQ(markKey("10", 2, u'5', "99.99"), CellKey::PointThenAccepted);
     EXPECT_EQ(markKey("10", 1, u'5', "99.99"), CellKey::Accepted) << "not at the end: no point";
     EXPECT_EQ(markKey("10.52", 5, QChar(8), "99.99"), CellKey::Accepted) << "backspace";
+    EXPECT_EQ(markKey("6.1", 3, u'+', "9.99"), CellKey::Refused);
+    EXPECT_EQ(markKey("", 0, u'-', "9.99"), CellKey::Refused);
     // Whole texts that typing could not have produced are refused.
-    for (const char* text : {"1052", "10,52", "1x", "10.523"})
+    for (const char* text : {"1052", "10,52", "1x", "10.523", "+.05", "-1"})
         EXPECT_FALSE(acceptsMark(text, "99.99")) << text;
+}
+
+// A group counted in sixties of 60 or more is refused with the format notice, as the
+// event reads its groups: a road race's last group is its seconds, a sprint's a fraction.
+TEST(GridCellInput, MarksWhoseSecondsReachSixtyAreRefused)
+{
+    const struct {
+        const char* event;
+        const char* templ;
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"800", "9.99.99", "1.75.00", false},
+        {"800", "9.99.99", "1.59.99", true},
+        {"800", "9.99.99", "1.75", true}, // two groups: seconds and hundredths
+        {"", "9.99.99", "1.75.00", false},
+        {"100", "99.99", "10.75", true},
+        {"5 kms Marathon", "99.99", "15.75", false},
+        {"5 kms Marathon", "99.99", "15.35", true},
+        {"5 kms Marathon", "99.9", "15.7", false}, // 15 min 70 s
+        {"Marathon", "9.99.99", "2.60.30", false},
+        {"Marathon", "9.99.99", "2.10.60", false},
+        {"Marathon", "9.99.99", "2.10.30", true},
+        {"Campo a Traves 2 Km", "9.99", "6.61", false},
+        {"Ruta 21K", "99.99.99", "65.30.12", true}, // the first group is not bounded
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(acceptsMark(c.text, c.templ, c.event), c.accepted) << c.event << " " << c.text;
+        const auto refusal = markRefusal(c.text, c.templ, c.event);
+        EXPECT_EQ(refusal.has_value(), !c.accepted) << c.event << " " << c.text;
+        if (refusal) {
+            EXPECT_EQ(refusal->key, "La marca %1 no corresponde al formato %2");
+            EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
+        }
+    }
 }
 
 TEST(GridCellInput, BibsTakeFourDigits)

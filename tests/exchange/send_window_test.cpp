@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -144,6 +145,13 @@ TEST_F(SendWindowTest, AceptarWritesTheChosenFileAndACancelledDialogWritesNothin
     EXPECT_EQ(men->men2(), QString());
     expectSoundCopy(file);
 
+    // A name typed without ".db" gets it in the dialog: the file the receiving side lists.
+    seams.fileAnswers = {userPath(user, "envio2")};
+    w.CmdAce->trigger();
+    EXPECT_EQ(w.Ubicacion, userPath(user, "envio2.db"));
+    EXPECT_TRUE(QFileInfo::exists(userPath(user, "envio2.db")));
+    EXPECT_FALSE(QFileInfo::exists(userPath(user, "envio2")));
+
     // "Por Torneo" without moving in the list: the newest tournament.
     w.Tor->click();
     seams.fileAnswers = {file};
@@ -171,6 +179,15 @@ TEST_F(SendWindowTest, AWrongDateTheWorkingDatabaseOrAnEmptyListSendsNothing)
                                     platform::Database::filePath()});
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(count("Visor"), 1);
+    // Its name typed without ".db" is refused too: the check sees the name the dialog gives.
+    messages.clear();
+    QString bare = platform::Database::filePath();
+    bare.chop(3);
+    seams.fileAnswers = {bare};
+    w.CmdAce->trigger();
+    EXPECT_EQ(messages, QStringList{shown(exchange::refusedTargetNotice()) + '\n' +
+                                    platform::Database::filePath()});
+    EXPECT_EQ(snapshot(), before);
 
     exec("DELETE FROM torneo WHERE Automatico = 'X'");
     FormEn empty;

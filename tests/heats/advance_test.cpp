@@ -45,6 +45,43 @@ protected:
     {
         return planAdvance({e, from, {places, marks}, lanes});
     }
+    // "Orden y puesto" on a heat whose event row is written.
+    static void placeRound(const HeatEvent& e, const QString& round)
+    {
+        results::HeatSelection h;
+        h.eventType = e.eventType;
+        h.eventName = e.name();
+        h.key = e.key(round);
+        h.tournament = testing_support::T;
+        h.startDate = e.tournamentStart;
+        ASSERT_EQ(results::placeHeat(h).result, results::PlacingOutcome::Result::Placed);
+    }
+    static void remark(const HeatEvent& e, const QString& round, const QString& athlete,
+                       const QString& code)
+    {
+        exec(QStringLiteral("UPDATE %1 SET observacion = ? WHERE id_pru = ? AND id_atl = ?")
+                 .arg(e.entryTable()),
+             {code, e.key(round), athlete});
+    }
+    // The advance refused until `round` is placed again; nothing written.
+    static void refusedUntilPlaced(const HeatEvent& e, const QString& round)
+    {
+        const QStringList before = state();
+        const AdvancePlan stale = plan(e, 2, 2, 8);
+        EXPECT_EQ(stale.refusal.spanish(),
+                  QString::fromUtf8("Ordene los puestos de %1 (Orden y puesto) "
+                                    "antes de pasar a la siguiente ronda")
+                      .arg(round));
+        EXPECT_EQ(applyAdvance(stale).result, HeatOutcome::Result::Refused);
+        EXPECT_EQ(state(), before) << "no heat is rewritten";
+    }
+    static QStringList namesOf(const AdvancePlan& p)
+    {
+        QStringList names;
+        for (const Qualifier& q : p.qualifiers)
+            names << q.entrant.athleteKey + (q.byPlace ? " Q" : " q");
+        return names;
+    }
 };
 
 } // namespace
@@ -88,13 +125,7 @@ TEST_F(AdvanceTest, StatusCodesKeepTheirRowsOutFromOrderAndPlaceToTheFinal)
              {remark, athlete});
     for (const char* round : {"Serie_1", "Serie_2"}) {
         eventRow(e, round);
-        results::HeatSelection h;
-        h.eventType = e.eventType;
-        h.eventName = e.name();
-        h.key = e.key(round);
-        h.tournament = testing_support::T;
-        h.startDate = e.tournamentStart;
-        ASSERT_EQ(results::placeHeat(h).result, results::PlacingOutcome::Result::Placed);
+        placeRound(e, round);
     }
     EXPECT_EQ(heat(e, "Serie_1", "id_atl, puesto"),
               (QStringList{"W01|99", "W02|01", "W03|02", "W04|03", "W05|99"}));
@@ -110,13 +141,54 @@ TEST_F(AdvanceTest, StatusCodesKeepTheirRowsOutFromOrderAndPlaceToTheFinal)
               (QStringList{"W02|11.60", "W03|11.70", "W06|11.55", "W07|11.65", "W04|11.80",
                            "W09|11.85"}));
 
-    // Disqualified after the places were given: his place no longer takes him through.
-    exec(QStringLiteral("UPDATE %1 SET observacion = 'DQ' WHERE id_atl = 'W06'")
-             .arg(e.entryTable()));
-    QStringList names;
-    for (const Qualifier& q : plan(e, 2, 2, 8).qualifiers)
-        names << q.entrant.athleteKey;
-    EXPECT_EQ(names, (QStringList{"W02", "W03", "W07", "W04", "W09"}));
+    // Disqualified after the places were given: his heat's places are to be given again
+    // before anybody goes on, and nothing is written.
+    remark(e, "Serie_2", "W06", "DQ");
+    refusedUntilPlaced(e, "Serie_2");
+    // Placed again, W09 is second of his heat and goes on by place.
+    placeRound(e, "Serie_2");
+    EXPECT_EQ(heat(e, "Serie_2", "id_atl, puesto"),
+              (QStringList{"W06|99", "W07|01", "W08|99", "W09|02"}));
+    EXPECT_EQ(namesOf(plan(e, 2, 2, 8)),
+              (QStringList{"W02 Q", "W03 Q", "W07 Q", "W09 Q", "W04 q"}));
+}
+
+// Three heats of four, two by place and two by mark: the fastest of all wins the first
+// heat and is disqualified afterwards. Once the heat is placed again the one behind him
+// goes on by place and the final has its eight.
+TEST_F(AdvanceTest, ALateDisqualificationPassesHisPlaceOnAndTheFinalHasEight)
+{
+    const HeatEvent e = hundred();
+    results(e, "Serie_1", {"W01 10.90", "W02 11.10", "W03 11.20", "W04 11.40"});
+    results(e, "Serie_2", {"W05 11.00", "W06 11.15", "W07 11.25", "W08 11.50"});
+    results(e, "Serie_3", {"W09 11.05", "W10 11.12", "W11 11.30", "W12 11.35"});
+    for (const char* round : {"Serie_1", "Serie_2", "Serie_3", "Final_A"})
+        eventRow(e, round);
+    for (const char* round : {"Serie_1", "Serie_2", "Serie_3"})
+        placeRound(e, round);
+    remark(e, "Serie_1", "W01", "DQ");
+    refusedUntilPlaced(e, "Serie_1");
+
+    placeRound(e, "Serie_1");
+    EXPECT_EQ(heat(e, "Serie_1", "id_atl, puesto"),
+              (QStringList{"W01|99", "W02|01", "W03|02", "W04|03"}));
+    const AdvancePlan p = plan(e, 2, 2, 8);
+    ASSERT_EQ(p.refusal.spanish(), "");
+    EXPECT_EQ(namesOf(p), (QStringList{"W02 Q", "W03 Q", "W05 Q", "W06 Q", "W09 Q", "W10 Q",
+                                       "W07 q", "W11 q"}));
+    ASSERT_TRUE(applyAdvance(p).done());
+    EXPECT_EQ(heat(e, "Final_A", "id_atl, puesto"),
+              (QStringList{"W02|01", "W03|02", "W05|01", "W06|02", "W09|01", "W10|02", "W07|99",
+                           "W11|99"}));
+}
+
+// A road race's grid keeps the code in the place: the runner is out as with a remark.
+TEST_F(AdvanceTest, ACodeInThePlaceKeepsTheRowOut)
+{
+    const HeatEvent e = hundred();
+    results(e, "Serie_1", {"W01 10.90 DQ", "W02 11.10 01", "W03 11.20 02"});
+    results(e, "Serie_2", {"W04 11.00 dnf", "W05 11.15 01", "W06 11.25 02"});
+    EXPECT_EQ(namesOf(plan(e, 1, 2, 8)), (QStringList{"W02 Q", "W05 Q", "W03 q", "W06 q"}));
 }
 
 TEST_F(AdvanceTest, TiesGoThroughTogetherWhenTheLanesHoldThem)

@@ -34,10 +34,9 @@ protected:
     {
         return heat(hundred(), round, "id_atl, Andanivel");
     }
-    // Three heats of `perHeat` in the 100, their places typed, and an empty final.
-    static void threeHeats(int perHeat)
+    // Three heats of `perHeat` in the 100 (or `e`), their places typed, and an empty final.
+    static void threeHeats(int perHeat, const HeatEvent& e = hundred())
     {
-        const HeatEvent e = hundred();
         for (int h = 0; h < 3; ++h) {
             const QString round = QString("Serie_%1").arg(h + 1);
             eventRow(e, round);
@@ -331,6 +330,26 @@ TEST_F(DriverTest, SemiFinalsAreBuiltFromTheQualifiers)
     EXPECT_EQ(printed, (QStringList{"Semi_1 VELOCIDAD", "Semi_2 VELOCIDAD"}));
     EXPECT_EQ(heat(e, "Semi_1").size() + heat(e, "Semi_2").size(), 13);
     EXPECT_FALSE(w.CuaFinal->isEnabled());
+}
+
+// A semi-final of one heat on an event without lanes is the "Final_A" the advance filled:
+// the places its rows carry from the heats go once its sheet is printed, as with several.
+TEST_F(DriverTest, OneSemiFinalWithoutLanesLosesTheCarriedPlacesToo)
+{
+    const HeatEvent e = event("1500", "VELOCIDAD", "Electronico");
+    threeHeats(4, e);
+    FormRes r;
+    open(r, "1500", "Serie_1");
+    FormOpcSer w(r);
+    w.load();
+    w.TextPue->setText("2");
+    w.TextTiem->setText("1");
+    w.OptionSemi->click();
+    w.Num->setText("1");
+    generate(w);
+    EXPECT_EQ(printed, QStringList{"Final_A VELOCIDAD"});
+    EXPECT_EQ(heat(e, "Final_A").size(), 7);
+    EXPECT_EQ(heat(e, "Final_A", "puesto"), QStringList(7, "<null>"));
 }
 
 // Advance, distribution, advance: the places a round's rows carry from the round before

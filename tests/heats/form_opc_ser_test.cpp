@@ -4,6 +4,8 @@
 #include "heats/FormOpcSer.h"
 #include "heats/Register.h"
 #include "platform/report/PreviewWindow.h"
+#include "support/Keys.h"
+#include "support/MenuBars.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -163,6 +165,26 @@ TEST_F(FormOpcSerTest, OptionsFollowEachOther)
     registerHeatSheetPrinter([](FormRes&, const QString&) {});
     FormOpcSer printing(r);
     EXPECT_TRUE(printing.Cmdgen1->isEnabled());
+}
+
+TEST_F(FormOpcSerTest, GenerarIsTheFirstItemThatF10LightsAndEnterRuns)
+{
+    QStringList printed;
+    registerHeatSheetPrinter([&printed](FormRes&, const QString& type) { printed << type; });
+    field(hundred(), "Final_A", 4);
+    FormRes r;
+    open(r, "100");
+    FormOpcSer w(r);
+    w.load();
+    testing_support::showActive(w);
+    EXPECT_EQ(testing_support::menuLetterFaults(w), QStringList());
+    w.SegTie->setFocus();
+    testing_support::key(Qt::Key_Space);
+    testing_support::key(Qt::Key_F10);
+    testing_support::key(Qt::Key_Return);
+    EXPECT_EQ(heat(hundred(), "Final_A", "id_atl, Andanivel"),
+              (QStringList{"W01|3", "W02|4", "W03|5", "W04|6"}));
+    EXPECT_TRUE(QTest::qWaitFor([&printed] { return printed == QStringList{"VELOCIDAD"}; }));
 }
 
 TEST_F(FormOpcSerTest, TheBoxesTakeDigitsAndRefuseWhatCannotBeBuilt)

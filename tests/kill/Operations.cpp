@@ -38,6 +38,7 @@
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
 #include "results/RoundTiming.h"
+#include "results/SubEventPoints.h"
 #include "shell/Translation.h"
 #include "spreadsheets/FestivalMarks.h"
 #include "tournaments/TeamCodes.h"
@@ -190,6 +191,17 @@ qint64 programmeHas(const CheckedFile& f, const QString& line)
                     {line, prog::kKey});
 }
 
+// The entries of the athlete who runs every individual event of the first tournament that
+// hold `value` (a carried code or bib), and all his entries there.
+Counts carriedRows(const CheckedFile& f, const QString& value)
+{
+    const QVariantList who{kMovedAthlete, kTournaments[0]};
+    return Counts{rowsWhere(f, entries::athleteEntryTables(),
+                            QStringLiteral("id_atl = ? AND id_tor = ? AND ") + value, who),
+                  rowsWhere(f, entries::athleteEntryTables(),
+                            QStringLiteral("id_atl = ? AND id_tor = ?"), who)};
+}
+
 // A change that reaches every row of those counted second.
 Counts reachesAll(const Counts& before)
 {
@@ -270,8 +282,10 @@ QByteArray decathlonHundredFile()
     QByteArray file = "1,1,1,DECATHLON-100 Ele Final_A May M,+0.8\r\n";
     for (int n = 0; n < prog::kDecathletes.count; ++n) {
         const int i = prog::kDecathletes.first + n;
+        // The last was disqualified: his code goes to the remark and he scores nothing.
+        const bool last = n == prog::kDecathletes.count - 1;
         file += QStringLiteral("%1,%2,%3,%4,CLU,%5\r\n")
-                    .arg(n + 1)
+                    .arg(last ? QStringLiteral("DQ") : QString::number(n + 1))
                     .arg(prog::bibOf(i))
                     .arg(n % 8 + 1)
                     .arg(prog::athleteName(i).remove(u','), QStringLiteral("10.%1").arg(50 + n))
@@ -560,14 +574,31 @@ const std::vector<Operation>& operations()
              *error = shell::spanishTexts(out.notices).join(QStringLiteral(" / "));
              return out.result == entries::CarryOutcome::Result::Carried;
          },
-         [](const CheckedFile& f) {
-             const QVariantList who{kMovedAthlete, kTournaments[0]};
-             return Counts{
-                 rowsWhere(f, entries::athleteEntryTables(),
-                           "id_atl = ? AND id_tor = ? AND Club = 'CLU7'", who),
-                 rowsWhere(f, entries::athleteEntryTables(), "id_atl = ? AND id_tor = ?", who)};
+         [](const CheckedFile& f) { return carriedRows(f, "Club = 'CLU7'"); }, reachesAll},
+
+        {"grid bib",
+         // A bib typed into the grid row of the athlete who runs every individual event of a
+         // tournament: written with the row, and with it into all his entries.
+         [](QString* error) {
+             platform::DataControl grid;
+             if (!grid.query(QStringLiteral("SELECT * FROM velocidad_medio_fondo_fondo_tor_atl "
+                                            "WHERE id_atl = ? AND id_tor = ?"),
+                             {kMovedAthlete, kTournaments[0]})) {
+                 *error = grid.lastError();
+                 return false;
+             }
+             platform::Recordset& row = grid.recordset();
+             row.setWriteStep([](platform::Recordset& rows, QString* why) {
+                 return entries::carryTypedBib(rows, kTournaments[0], QStringLiteral("Torneo 0"),
+                                               why);
+             });
+             if (!row.setValue(u"numero", QStringLiteral("7777")) || !row.Update()) {
+                 *error = row.lastError();
+                 return false;
+             }
+             return true;
          },
-         reachesAll},
+         [](const CheckedFile& f) { return carriedRows(f, "numero = '7777'"); }, reachesAll},
 
         {"relay names",
          [](QString* error) {
@@ -743,7 +774,8 @@ const std::vector<Operation>& operations()
          reachesAll},
 
         {"photo-finish import",
-         // The decathlon's 100 m read in: places, marks, lanes and points of all 20.
+         // The decathlon's 100 m read in: places, marks, lanes and points of all 20, the
+         // last disqualified.
          [](QString* error) {
              const photofinish::ParsedResultFile parsed = photofinish::parseResultFile(
                  decathlonHundredFile(), photofinish::ResultLayout::Track);
@@ -769,10 +801,12 @@ const std::vector<Operation>& operations()
          },
          [](const CheckedFile& f) {
              return Counts{keyRows(f, kSprints, prog::kDecathlon100, "puesto IS NOT NULL"),
-                           keyRows(f, kSprints, prog::kDecathlon100, "Andanivel IS NOT NULL")};
+                           keyRows(f, kSprints, prog::kDecathlon100, "Andanivel IS NOT NULL"),
+                           keyRows(f, kSprints, prog::kDecathlon100,
+                                   "observacion = 'DQ' AND puesto = '99' AND puntos = ' '")};
          },
          [](const Counts&) {
-             return Counts{prog::kDecathletes.count, prog::kDecathletes.count};
+             return Counts{prog::kDecathletes.count, prog::kDecathletes.count, 1};
          }},
 
         {"tournament repair",
@@ -814,6 +848,30 @@ const std::vector<Operation>& operations()
          [](const Counts& b) {
              return Counts{0, b[1], b[1], b[0] - b[1]};
          }},
+
+        {"sub-event points",
+         // "Orden y puesto" of the decathlon's long jump scores the marks its rows hold.
+         [](QString* error) {
+             results::HeatSelection heat;
+             heat.eventType = QStringLiteral("SALTO VIENTO");
+             heat.eventName = QStringLiteral("Decathlon-Largo");
+             heat.key = prog::kDecathlonLongJump;
+             heat.tournament = prog::kKey;
+             heat.startDate = prog::kStart;
+             platform::DataControl rows;
+             return results::readHeatRows(rows, heat, false, error) &&
+                    results::scoreSubEventRows(rows.recordset(),
+                                               {QStringLiteral("Decathlon-Largo"),
+                                                QStringLiteral("M"), QStringLiteral("Mayores"),
+                                                QString(), prog::kName, false},
+                                               error);
+         },
+         [](const CheckedFile& f) {
+             const QString jumps = QStringLiteral("salto_tor_atl");
+             return Counts{keyRows(f, jumps, prog::kDecathlonLongJump, "puntos = ' '"),
+                           keyRows(f, jumps, prog::kDecathlonLongJump, "puntos <> ' '")};
+         },
+         moved},
 
         {"timing conversion",
          // The 400 m's final from electronic to hand timing: its event row and its 40 entries.

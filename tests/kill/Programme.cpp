@@ -132,7 +132,9 @@ bool decathlon(QString* error)
                                                   "WHERE id_pru LIKE ? || '-%'"),
                                {kDecathlon}, error))
             return false;
-    return true;
+    return platform::execSql(QStringLiteral("UPDATE salto_tor_atl SET marca = printf('6.%02d', "
+                                            "50 + rowid % 40), puntos = ' ' WHERE id_pru = ?"),
+                             {kDecathlonLongJump}, error);
 }
 
 // A 1500 m whose rows a repair brings into line with the tournament.

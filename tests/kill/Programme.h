@@ -23,6 +23,8 @@ inline const QString kName = QStringLiteral("Copa Programa");
 inline const QString kStart = QStringLiteral("10/05/2025");
 inline const QString kDecathlon = QStringLiteral("ARG-BUE-10/05/2025-Nacional-Mayores-M-Decathlon");
 inline const QString kDecathlon100 = kDecathlon + QStringLiteral("-100-Final_A");
+// Its long jump holds a mark for each decathlete, not scored yet (points " ").
+inline const QString kDecathlonLongJump = kDecathlon + QStringLiteral("-Largo-Final_A");
 
 // The programme's athletes by number: who runs what.
 struct Range {

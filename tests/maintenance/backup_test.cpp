@@ -146,6 +146,34 @@ TEST_F(BackupTest, AnOlderBackupGainsTheMissingTablesTheUpgradeColumnsAndTheLogR
     EXPECT_EQ(count("Visor", "Nombre = 'Restaura la Copia de Seguridad'"), 1);
 }
 
+TEST_F(BackupTest, ABackupsOwnTriggersAndViewsNeverRunAndAnotherPageSizeIsRestored)
+{
+    // A planted backup: a trigger on the log the restore writes, one on the athletes, a
+    // view whose query never ends; its pages twice the working file's size.
+    shell::menuAction("GenCopSeg")();
+    ASSERT_TRUE(runAsAnotherTool(backup(), "PRAGMA page_size=8192; VACUUM;"
+                                           "CREATE TRIGGER plantado AFTER INSERT ON Visor BEGIN "
+                                           "DELETE FROM atleta; END;"
+                                           "CREATE TRIGGER otro BEFORE UPDATE ON atleta BEGIN "
+                                           "SELECT RAISE(ABORT, 'plantado'); END;"
+                                           "CREATE VIEW sin_fin AS WITH RECURSIVE n(i) AS (SELECT "
+                                           "1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;"));
+    ASSERT_NE(value("PRAGMA page_size").toInt(), 8192);
+    exec("DELETE FROM atleta");
+    messages.clear();
+    shell::menuAction("ResCoSeg")();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1],
+              shown(QString::fromUtf8("La Copia De Seguridad Se Resauró Correctamente")));
+    EXPECT_EQ(athletes(), (QStringList{"ARG-1|Ana", "ARG-2|Ñandú"}));
+    EXPECT_EQ(count("sqlite_schema", "type IN ('trigger', 'view')"), 0);
+    EXPECT_EQ(value("PRAGMA integrity_check").toString(), "ok");
+    // The working file keeps taking changes.
+    exec("UPDATE atleta SET nombre = 'Ana María' WHERE id_atl = 'ARG-1'");
+    EXPECT_FALSE(
+        QFile::exists(platform::Database::filePath() + platform::files::kRestoreStagingSuffix));
+}
+
 TEST_F(BackupTest, AFailingExitBackupIsToldBeforeTheExitGoesOn)
 {
     // A folder where the copy should go: it cannot be replaced by a file.

@@ -6,6 +6,7 @@
 #include "maintenance/FormFTP.h"
 #include "maintenance/ResultsServer.h"
 #include "shell/Settings.h"
+#include "shell/Translation.h"
 #include "support/LocalFtpServer.h"
 
 #include <QLineEdit>
@@ -138,6 +139,9 @@ TEST_F(HeavyFtpUpload, AWrongPasswordEndsInStateElevenAndTheNextUploadMayStart)
     EXPECT_FALSE(maintenance::Servidor().lastError().contains("no-es-la-clave"));
     EXPECT_EQ(men.men2(), "");
     EXPECT_FALSE(QFile::exists(tournament + "/informe.pdf"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_FALSE(messages[0].contains("no-es-la-clave"));
+    messages.clear();
 
     maintenance::storeResultsServerPassword(LocalFtpServer::kPassword);
     seen.clear();
@@ -145,4 +149,22 @@ TEST_F(HeavyFtpUpload, AWrongPasswordEndsInStateElevenAndTheNextUploadMayStart)
     EXPECT_EQ(seen.value(seen.size() - 1), 12);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(read(tournament + "/informe.pdf"), "%PDF");
+}
+
+TEST_F(HeavyFtpUpload, AMissingRemoteFolderIsToldWithTheServersReasonButNeverTheAccount)
+{
+    LocalFtpServer server(Security::Tls);
+    configure(server, false);
+    server.folder("public_html/torneos_dinamicos"); // no "Usuarios/XYZ" under it
+    uploadFromWindow(userFile("informe.pdf", "%PDF"));
+    EXPECT_EQ(seen.value(seen.size() - 1), 11);
+    ASSERT_EQ(messages.size(), 1);
+    const QString prefix = shell::messageText(
+        QString::fromUtf8("Se produjo un error en la comunicación con el equipo Servidor: %1"),
+        {QString()});
+    EXPECT_TRUE(messages[0].startsWith(prefix)) << messages[0].toStdString();
+    EXPECT_GT(messages[0].size(), prefix.size() + 5) << "the server's reason follows";
+    for (const QString& secret : {LocalFtpServer::kUser, LocalFtpServer::kPassword,
+                                  QStringLiteral("ftp://"), QStringLiteral("ftps://")})
+        EXPECT_FALSE(messages[0].contains(secret, Qt::CaseInsensitive)) << secret.toStdString();
 }

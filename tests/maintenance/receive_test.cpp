@@ -9,8 +9,16 @@
 #include "support/SqlRows.h"
 #include "tournaments/TournamentFixture.h"
 
+#include "platform/Files.h"
+#include "platform/db/Database.h"
+#include "shell/Translation.h"
+#include "tournaments/TournamentStore.h"
+
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -121,6 +129,31 @@ TEST_F(ReceiveTest, TheInspectionRefusesWhatIsNoSoundExchangeFileAndSaysWhy)
          {},
          "la tabla \"atleta\""},
         {"a write-ahead file", "PRAGMA journal_mode=WAL;" + good, {}, "WAL"},
+        // Every table the merge reads must be a plain table: a view's query could run
+        // without end inside the merge's transaction.
+        {"salto a view without end",
+         QByteArray(kReceivedTables)
+             .replace("CREATE TABLE salto (id_pru TEXT, nombre TEXT);",
+                      "CREATE VIEW salto AS WITH RECURSIVE n(i) AS "
+                      "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT "
+                      "'x' AS id_pru, i AS nombre FROM n;"),
+         {},
+         "no es una tabla común"},
+        {"salto_tor_atl virtual",
+         QByteArray(kReceivedTables)
+             .replace("CREATE TABLE salto_tor_atl (id_pru TEXT, id_atl TEXT, id_tor TEXT, marca "
+                      "TEXT);",
+                      "CREATE VIRTUAL TABLE salto_tor_atl USING fts5(id_pru, id_atl, id_tor, "
+                      "marca);"),
+         {},
+         "no es una tabla común"},
+        {"a generated column",
+         QByteArray(kReceivedTables)
+             .replace("CREATE TABLE marcha (id_pru TEXT, nombre TEXT);",
+                      "CREATE TABLE marcha (id_pru TEXT, nombre TEXT GENERATED ALWAYS AS "
+                      "(id_pru || id_pru) VIRTUAL);"),
+         {},
+         "columnas calculadas"},
         {"a sound file", good, {}, ""},
     };
     for (const Case& c : cases) {
@@ -205,6 +238,7 @@ TEST_F(ReceiveTest, AnAcceptedFileIsListedMergedLoggedAndLeftUntouched)
     const QByteArray before = fileBytes(file);
     answerReceive(true);
     receive(file);
+    EXPECT_TRUE(seams.fileFilters.back().endsWith("(*)")) << "every file offered too";
 
     ASSERT_EQ(lists.size(), 2);
     EXPECT_EQ(lists[0], "Torneos que se recibiran- cierra la ventana para continuar\n"
@@ -351,4 +385,341 @@ TEST_F(ReceiveTest, AFailureInTheMiddleMergesNothing)
     // The received file is let go of: a second receive attaches it again.
     exec("DROP TRIGGER refuse");
     EXPECT_EQ(maintenance::mergeReceivedFile(file).status, maintenance::MergeOutcome::Merged);
+}
+
+namespace {
+
+// A meeting of this installation, and files aimed at it.
+const QString kHome = QStringLiteral("ARG-CBA-05/03/2024-Nacional");
+const QString kHundred = kHome + "-Mayores-M-100-Electronico-Final_A";
+const QString kDecathlon = kHome + "-Mayores-M-Decathlon";
+
+class ReceiveIntoMeetingTest : public ReceiveTest {
+protected:
+    void localMeeting()
+    {
+        insertTournament(kHome, "Nacional", "Nacional", "05/03/2024");
+        exec("INSERT INTO atleta (id_atl, nombre) VALUES ('L1', 'Uno'), ('L2', 'Dos'), "
+             "('L3', 'Tres')");
+        exec("INSERT INTO velocidad_medio_fondo_fondo (id_pru, nombre, crono) VALUES (?, '100', "
+             "'Electronico')",
+             {kHundred});
+        exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor, marca) "
+             "VALUES (?, 'L1', ?, '10.51'), (?, 'L2', ?, 'DNF')",
+             {kHundred, kHome, kHundred, kHome});
+        exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor, nombre) VALUES (?, 'L3', ?, "
+             "'Decathlon')",
+             {kDecathlon, kHome});
+        exec("INSERT INTO obstaculo (id_pru, nombre, combinada) VALUES (?, '110 C/V', "
+             "'Decathlon')",
+             {kDecathlon + "-110 C/V-Final_A"});
+        exec("INSERT INTO obstaculo_tor_atl (id_pru, id_atl, id_tor, marca) VALUES (?, 'L3', ?, "
+             "'14.90')",
+             {kDecathlon + "-110 C/V-Final_A", kHome});
+    }
+    // Every stored row that names the local meeting's key, whole.
+    static QStringList homeRows()
+    {
+        QStringList rows;
+        for (const QString& row : snapshot())
+            if (row.contains(kHome, Qt::CaseInsensitive))
+                rows << row;
+        return rows;
+    }
+    // A file of tournament `key` with an event and an entry of its own, and rows aimed at
+    // the local meeting: an event under its key, an entry in its 100 and one in its
+    // decathlon (a new athlete's), both under the received tournament's key.
+    static QByteArray aimedAt(const QString& key)
+    {
+        const QByteArray k = key.toUtf8(), h = kHome.toUtf8();
+        return QByteArray(kReceivedTables) +
+               "CREATE TABLE velocidad_medio_fondo_fondo (id_pru TEXT, nombre TEXT);"
+               "CREATE TABLE velocidad_medio_fondo_fondo_tor_atl (id_pru TEXT, id_atl TEXT, "
+               "id_tor TEXT, marca TEXT);"
+               "CREATE TABLE combinadas_tor_atl (id_pru TEXT, id_atl TEXT, id_tor TEXT, nombre "
+               "TEXT);"
+               "INSERT INTO torneo VALUES ('" +
+               k +
+               "', 'Intruso', '05/03/2024', '05/03/2024', 'X', 'S');"
+               "INSERT INTO atleta VALUES ('R1', 'Recibido', 'C', 'A', 'P', 'N');"
+               "INSERT INTO velocidad_medio_fondo_fondo VALUES ('" +
+               k + "-Mayores-M-200-Final_A', '200'), ('" + h +
+               "-Mayores-M-200-Final_A', '200');"
+               "INSERT INTO velocidad_medio_fondo_fondo_tor_atl VALUES ('" +
+               k + "-Mayores-M-200-Final_A', 'R1', '" + k + "', '21.00'), ('" + kHundred.toUtf8() +
+               "', 'R1', '" + k + "', '9.00'), ('" + h + "-Mayores-M-200-Final_A', 'R1', '" + k +
+               "', '20.00');"
+               "INSERT INTO combinadas_tor_atl VALUES ('" +
+               kDecathlon.toUtf8() + "', 'R1', '" + k + "', 'Decathlon');";
+    }
+};
+
+} // namespace
+
+TEST_F(ReceiveIntoMeetingTest, AFileAimedAtALocalMeetingAddsNothingToItAndRepairAndDeletionKeepIt)
+{
+    // Its key is the local key's bare prefix: "-Nac" is followed by "ional", not by "-".
+    const QString bare = QStringLiteral("ARG-CBA-05/03/2024-Nac");
+    localMeeting();
+    const QStringList home = homeRows();
+    write(aimedAt(bare));
+    answerReceive(true);
+    receive(file);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1].section(u'\n', 0, 0), shown("Los Datos se han recibido correctamente"));
+    EXPECT_EQ(homeRows(), home);
+    const QString own = bare + "-Mayores-M-200-Final_A";
+    EXPECT_EQ(sqlRows("SELECT id_pru, id_atl, marca FROM velocidad_medio_fondo_fondo_tor_atl "
+                      "WHERE id_tor = ?",
+                      {bare}),
+              QStringList{own + "|R1|21.00"});
+    EXPECT_EQ(sqlRows("SELECT id_pru FROM velocidad_medio_fondo_fondo WHERE id_pru = ?", {own}),
+              QStringList{own});
+    EXPECT_EQ(count("combinadas_tor_atl", "id_atl = 'R1'"), 0);
+
+    // "Reparar", then "Eliminar" of the received tournament: the local meeting stays whole.
+    messages.clear();
+    shell::menuAction(QStringLiteral("repa"))();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], shown("la base de datos se ha reparado correctamente"));
+    EXPECT_EQ(homeRows(), home);
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_tor = ?", {bare}), 1);
+    QString error;
+    ASSERT_TRUE(tournaments::deleteTournament(bare, &error)) << error.toStdString();
+    EXPECT_EQ(homeRows(), home);
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo", "id_pru = ?", {own}), 0);
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo_tor_atl", "id_tor = ?", {bare}), 0);
+}
+
+TEST_F(ReceiveIntoMeetingTest, ATournamentKeyNestedWithAStoredOneIsRefusedNamingBoth)
+{
+    localMeeting();
+    const QStringList before = snapshot();
+    // The stored key after the received one and "-", and the reverse.
+    for (const QString& key : {QStringLiteral("ARG-CBA-05/03/2024"), kHome + "-Bis"}) {
+        SCOPED_TRACE(key.toStdString());
+        write(aimedAt(key));
+        messages.clear();
+        lists.clear();
+        answerReceive(true);
+        receive(file);
+        ASSERT_EQ(messages.size(), 1);
+        const QString shorter = key.size() < kHome.size() ? key : kHome;
+        const QString longer = key.size() < kHome.size() ? kHome : key;
+        EXPECT_EQ(messages[0],
+                  shell::messageText("La clave de torneo %1 y la clave %2 se superponen: los "
+                                     "torneos compartirían sus pruebas. No se recibió nada.",
+                                     {shorter, longer}));
+        EXPECT_TRUE(lists.isEmpty());
+        EXPECT_EQ(snapshot(), before);
+        // The merge on its own refuses it too.
+        const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
+        EXPECT_EQ(out.status, maintenance::MergeOutcome::Failed);
+        EXPECT_TRUE(out.error.contains(shorter) && out.error.contains(longer))
+            << out.error.toStdString();
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(ReceiveTest, KeysThatAreNotTextAndBlobsForTextColumnsAreLeftOutAndCounted)
+{
+    const QByteArray t = kSent.toUtf8();
+    write(QByteArray(kReceivedTables) +
+          "ALTER TABLE torneo ADD COLUMN total_masculino;"
+          "INSERT INTO torneo VALUES ('" +
+          t +
+          "', 'Copa', '01/03/2026', '02/03/2026', 'X', 'S', x'3132'), "
+          "(x'" +
+          (kSent + "-B").toUtf8().toHex() +
+          "', 'Blob', '01/03/2026', '02/03/2026', 'X', 'S', 1);"
+          "INSERT INTO atleta VALUES ('ARG-1', 'Ana', 'C', 'A', 'P', 'N'), "
+          "(x'4152472d32', 'Clave Blob', 'C', 'A', 'P', 'N'), "
+          "('ARG-3', x'00ff', 'C', 'A', 'P', 'N'), ('ARG-4', 123, 'C', 'A', 'P', 'N');"
+          "INSERT INTO salto_tor_atl VALUES ('" +
+          t + "-F-Largo-Final_A', 'ARG-1', '" + t + "', '5.10'), (x'" +
+          (kSent + "-F-Alto-Final_A").toUtf8().toHex() + "', 'ARG-1', '" + t + "', '1.50'), ('" +
+          t + "-F-Largo-Final_A', x'37', '" + t + "', '5.00');");
+    const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
+    ASSERT_EQ(out.status, maintenance::MergeOutcome::Merged) << out.error.toStdString();
+    std::map<QString, maintenance::TableCount> by;
+    for (const auto& c : out.counts)
+        by[c.table] = c;
+    EXPECT_EQ(std::tuple(by["torneo"].added, by["torneo"].wrongType), std::tuple(1, 1));
+    EXPECT_EQ(std::tuple(by["atleta"].added, by["atleta"].wrongType), std::tuple(2, 2));
+    EXPECT_EQ(std::tuple(by["salto_tor_atl"].added, by["salto_tor_atl"].wrongType),
+              std::tuple(1, 2));
+    EXPECT_TRUE(maintenance::mergeSummary(out).contains("Atletas: 2 agregados, 0 ya existían, 2 "
+                                                        "con valores de otro tipo"));
+    // What came in is stored as the local columns' types.
+    EXPECT_EQ(sqlRows("SELECT typeof(id_tor), typeof(total_masculino), total_masculino FROM "
+                      "torneo"),
+              QStringList{"text|integer|12"});
+    EXPECT_EQ(sqlRows("SELECT id_atl, typeof(nombre), nombre FROM atleta ORDER BY id_atl"),
+              (QStringList{"ARG-1|text|Ana", "ARG-4|text|123"}));
+    EXPECT_EQ(count("salto_tor_atl", "typeof(id_pru) <> 'text' OR typeof(id_atl) <> 'text'"), 0);
+
+    // The tournament is found again: a second receive of the file is refused.
+    answerReceive(true);
+    receive(file);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
+              shell::messageText(
+                  "Ya existe este torneo: %1 Eliminelo antes de cargarlo nuevamente.", {"Copa"}));
+}
+
+TEST_F(ReceiveTest, TheChosenFileIsCopiedOnceAndOnlyThatCopyIsInspectedAndMerged)
+{
+    insertTournament(kLocal, "Local", "Local", "05/03/2026");
+    file = dir.filePath("EnvioA.db");
+    write(kMeeting);
+    const QByteArray sent = fileBytes(file);
+    const QString copy = platform::Database::filePath() + platform::files::kReceivedCopySuffix;
+    // While the question waits, the sender's file is replaced by one with a further
+    // athlete: the merge takes what was inspected.
+    seams.answerApart = [this, copy](QDialog& d) -> std::optional<int> {
+        if (auto* viewer = dynamic_cast<shell::FormAyu*>(&d)) {
+            lists << viewer->Men->toPlainText();
+            return QDialog::Accepted;
+        }
+        auto* box = dynamic_cast<shell::FormAten*>(&d);
+        if (!box)
+            return std::nullopt;
+        messages << box->men();
+        if (messages.size() == 1) {
+            EXPECT_TRUE(QFile::exists(copy));
+            QFile::remove(file);
+            writeDatabaseFile(file, kMeeting + "INSERT INTO atleta VALUES ('ARG-9', 'Cambiado', "
+                                               "'C', 'A', 'P', 'N');");
+        }
+        box->CmdAceMen->trigger();
+        return box->result();
+    };
+    receive(file);
+    ASSERT_EQ(messages.size(), 2);
+    // The path as it is, letter case kept.
+    EXPECT_TRUE(messages[0].contains(QFileInfo(file).absoluteFilePath() + "(1)"))
+        << messages[0].toStdString();
+    EXPECT_EQ(sqlRows("SELECT id_atl FROM atleta ORDER BY id_atl"),
+              (QStringList{"ARG-1", "ARG-2", "ARG-3"}));
+    for (const char* companion : {"", "-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(copy + companion)) << companion;
+    EXPECT_FALSE(QFile::exists(file + "-shm"));
+    EXPECT_NE(fileBytes(file), sent) << "the replacement was written";
+}
+
+TEST_F(ReceiveTest, AFileOverTheLimitOrWithAJournalBesideItIsRefusedBeforeAnyQuestion)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        QString reason; // the text put into the refusal
+    };
+    const std::vector<Case> cases{
+        {"a journal",
+         [](const QString& f) {
+             QFile j(f + "-journal");
+             ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+             j.write("x");
+         },
+         ""},
+        {"a write-ahead journal",
+         [](const QString& f) {
+             QFile j(f + "-wal");
+             ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+         },
+         ""},
+        {"over the limit",
+         [](const QString& f) {
+             QFile big(f);
+             ASSERT_TRUE(big.resize(maintenance::kReceivedFileLimit + 1)); // sparse
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file = dir.filePath(QStringLiteral("Envio_%1.db").arg(c.name).replace(u' ', u'_'));
+        write(kMeeting);
+        c.make(file);
+        messages.clear();
+        lists.clear();
+        answerReceive(true);
+        receive(file);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QFileInfo(file).absoluteFilePath()))
+            << messages[0].toStdString();
+        EXPECT_TRUE(lists.isEmpty());
+        EXPECT_EQ(count("torneo"), 0);
+        QFile::remove(file + "-wal");
+        QFile::remove(file + "-journal");
+    }
+    EXPECT_TRUE(messages.value(0).contains(QString::number(maintenance::kReceivedFileLimit >> 20)));
+}
+
+TEST_F(ReceiveTest, AMergeCancelledFromItsWindowMergesNothing)
+{
+    insertTournament(kLocal, "Local", "Local", "05/03/2026");
+    QByteArray script = "BEGIN;" + kMeeting;
+    for (int i = 0; i < 60000; ++i)
+        script += QStringLiteral("INSERT INTO atleta VALUES ('M-%1', 'Atleta %1', 'C', 'A', 'P', "
+                                 "'N');")
+                      .arg(i)
+                      .toUtf8();
+    write(script + "COMMIT;");
+    const QStringList before = snapshot();
+
+    // Straight: a cancel asked at the engine's first check.
+    const maintenance::MergeOutcome out =
+        maintenance::mergeReceivedFile(file, {{}, [] { return true; }, {}});
+    EXPECT_EQ(out.status, maintenance::MergeOutcome::Cancelled);
+    EXPECT_EQ(snapshot(), before);
+
+    // From the window: Escape while it runs, with every other window held back.
+    QString mergeWindow;
+    bool othersBlocked = false;
+    seams.answerApart = [&](QDialog& d) -> std::optional<int> {
+        if (dynamic_cast<shell::FormAyu*>(&d))
+            return QDialog::Accepted;
+        auto* box = dynamic_cast<shell::FormAten*>(&d);
+        if (!box)
+            return std::nullopt;
+        messages << box->men();
+        if (messages.size() == 1)
+            QTimer::singleShot(0, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w)
+                    return;
+                mergeWindow = w->objectName();
+                othersBlocked = w->windowModality() == Qt::ApplicationModal;
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+        box->CmdAceMen->trigger();
+        return box->result();
+    };
+    receive(file);
+    EXPECT_EQ(mergeWindow, "FormRecibir");
+    EXPECT_TRUE(othersBlocked);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], shown(QString::fromUtf8("Recepción cancelada: no se recibió ningún "
+                                                   "dato; la base de datos quedó como estaba.")));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ReceiveTest, TheListsShowAthletesInSpanishOrderAndCutAHugeValue)
+{
+    write(QByteArray(kReceivedTables) + "INSERT INTO torneo VALUES ('" + kSent.toUtf8() +
+          "', 'Copa', '01/03/2026', '02/03/2026', 'X', 'S');"
+          "INSERT INTO atleta VALUES ('1', 'Zoe', 'C', 'A', 'P', 'N'), ('2', 'Ñandú', 'C', 'A', "
+          "'P', 'N'), ('3', 'Álvarez', 'C', 'A', 'P', 'N'), ('4', 'Nora', 'C', 'A', 'P', 'N'), "
+          "('5', replace(hex(zeroblob(5000000)), '0', 'x'), 'C', 'A', 'P', 'N');");
+    answerReceive(false);
+    receive(file);
+    ASSERT_EQ(lists.size(), 2);
+    const QStringList lines = lists[1].section(u'\n', 1).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QString::fromUtf8("  1-ÁLVAREZ CAPN"));
+    EXPECT_EQ(lines[1], QString::fromUtf8("  2-NORA CAPN"));
+    EXPECT_EQ(lines[2], QString::fromUtf8("  3-ÑANDÚ CAPN"));
+    EXPECT_EQ(lines[3].size(), maintenance::kListLineLength);
+    EXPECT_TRUE(lines[3].startsWith("  4-XXXX") && lines[3].endsWith(QChar(0x2026)));
+    EXPECT_EQ(lines[4], QString::fromUtf8("  5-ZOE CAPN"));
 }

@@ -4,6 +4,8 @@
 #include "ResultsSiteFixture.h"
 #include "maintenance/FormFTP.h"
 #include "maintenance/ResultsServer.h"
+#include "maintenance/TransferStatus.h"
+#include "platform/net/FtpUpload.h"
 #include "shell/Settings.h"
 #include "support/LocalHttpServer.h"
 
@@ -219,4 +221,26 @@ TEST_F(TransferStatusTest, RutCopiaTellsTheWebDatabaseWasUpdated)
     EXPECT_EQ(men.men2(), "");
     EXPECT_EQ(messages,
               QStringList{shown("La base se ha actualizado correctamente en el Servidor Web")});
+}
+
+TEST(TransferFailure, TheReasonShownLosesEveryUrlTheAccountAndThePassword)
+{
+    platform::FtpAccount account;
+    account.host = "ftp.ejemplo.org";
+    account.user = "secretaria";
+    account.password = "Cl4ve!";
+    const struct {
+        QString reason;
+        QString shown;
+    } cases[] = {
+        {"Server denied you to change to the given directory",
+         "Server denied you to change to the given directory"},
+        {"Failed FTP upload: 553 ftp://secretaria:Cl4ve!@ftp.ejemplo.org/a/b.pdf refused",
+         "Failed FTP upload: 553 <...> refused"},
+        {"Access denied: 530 Login incorrect for secretaria (Cl4ve!)",
+         "Access denied: 530 Login incorrect for *** (***)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(maintenance::withoutCredentials(c.reason, account), c.shown)
+            << c.reason.toStdString();
 }

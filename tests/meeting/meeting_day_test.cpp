@@ -78,13 +78,16 @@ constexpr int kAthleteCount = 24;
 const int kHeats[2][8] = {{15, 8, 0, 3, 4, 7, 11, 12}, {14, 9, 1, 2, 5, 6, 10, 13}};
 
 // The heats and the final as the photo-finish program timed them, by place: athlete,
-// lane, time in thousandths and the time stored (a started hundredth counts whole).
+// lane, time in thousandths and the time stored (a started hundredth counts whole). The
+// last of the first heat crossed the line first but was disqualified: the program gives
+// "DQ" for his place; his code goes to the remark and he is out of the placing.
 struct Finish {
     int athlete;
     int lane;
     const char* time;
     const char* stored;
 };
+constexpr int kDisqualified = 12;
 const Finish kResults[3][8] = {{{0, 3, "10.113", "10.12"},
                                 {3, 4, "10.180", "10.18"},
                                 {8, 2, "10.251", "10.26"},
@@ -92,7 +95,7 @@ const Finish kResults[3][8] = {{{0, 3, "10.113", "10.12"},
                                 {15, 1, "10.362", "10.37"},
                                 {7, 6, "10.440", "10.44"},
                                 {11, 7, "10.525", "10.53"},
-                                {12, 8, "10.601", "10.61"}},
+                                {kDisqualified, 8, "10.050", "10.05"}},
                                {{1, 3, "10.204", "10.21"},
                                 {2, 4, "10.270", "10.27"},
                                 {9, 2, "10.333", "10.34"},
@@ -142,22 +145,21 @@ const Series kLongJump[] = {
     {23, "5.44/+1.4 X 5.47/+0.9 5.52/+1.8 5.49/+0.6 5.55/+2.0", "5.55|+2.0", "05"},
 };
 
-// The two decathletes' first sub-events as typed by hand: the 100 (electronic, into the
-// grid) and the long jump (three attempts in the attempts window), with the points of the
-// scoring tables (100: 25.4347 (18 - t)^1.81; long jump: 0.14354 (cm - 220)^1.40).
+// The two decathletes' first sub-events as typed by hand into the grid: the 100
+// (electronic) and the long jump's best mark and its wind, with the points of the scoring
+// tables (100: 25.4347 (18 - t)^1.81; long jump: 0.14354 (cm - 220)^1.40).
 struct Decathlete {
     int athlete;
     const char* typed100;
     const char* time100;
     const char* points100;
-    const char* jumps;
     const char* best;
     const char* pointsJump;
     const char* total;
 };
 const Decathlete kDecathletes[] = {
-    {14, "1105", "11.05", "850", "6.85/+1.1 X 7.02/+0.4", "7.02|+0.4", "818", "1668"},
-    {15, "1098", "10.98", "865", "6.91/+0.8 6.97/+1.5 X", "6.97|+1.5", "807", "1672"},
+    {14, "1105", "11.05", "850", "7.02|+0.4", "818", "1668"},
+    {15, "1098", "10.98", "865", "6.97|+1.5", "807", "1672"},
 };
 
 QString name(int i)
@@ -178,6 +180,28 @@ QString athleteKey(int i)
 {
     return QStringLiteral("ARG-") + document(i);
 }
+
+// A road race's day: the men's 10 km of a "[Marathon]" tournament (minutes and seconds,
+// "99.99"), timed by the photo-finish program with fractions for most, whole seconds for
+// some, past the hour for two, and a runner who did not finish; one time typed by hand.
+struct RoadRunner {
+    int athlete;
+    const char* declared;
+    const char* place;  // the file's place field; none: typed by hand
+    const char* time;   // the file's time, or the keys typed
+    const char* stored; // as the grid stores it
+    const char* placed; // by "Orden y puesto"
+};
+const RoadRunner kRoadRace[] = {
+    {0, "30.00", "1", "29:58.41", "29.58.41", "001"},
+    {1, "30.20", "3", "30:12", "30.12", "003"},
+    {2, "30.10", "2", "30:11.968", "30.11.97", "002"},
+    {3, "31.00", nullptr, "3015", "30.15", "004"},
+    {4, "55.00", "4", "1:02:10.456", "62.10.46", "005"},
+    {5, "58.00", "5", "1:02:11", "62.11", "006"},
+    {6, "40.00", "DNF", "", "", "DNF"},
+};
+const char* const kRoadEvent = "10 kms Marathon";
 
 class MeetingDay : public meeting::MeetingFixture {
 protected:
@@ -492,7 +516,8 @@ protected:
             const auto& [athlete, lane, time, stored] = kResults[r][place - 1];
             const QStringList parts = name(athlete).split(u' ');
             lines << QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
-                         .arg(place)
+                         .arg(athlete == kDisqualified ? QStringLiteral("DQ")
+                                                       : QString::number(place))
                          .arg(bib(athlete))
                          .arg(lane)
                          .arg(parts[0], parts.mid(1).join(u' '),
@@ -510,8 +535,40 @@ protected:
                   QStringList{kWinds[r]});
     }
 
+    // Keys typed on the keyboard: each to the widget that has the focus as it comes (with
+    // several windows open, not through the platform's window).
+    static void keys(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+    // A window shown and active, so that the keyboard reaches it.
+    static void showActive(QWidget& w)
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // The results grid's mark cell of `row` current, with the focus.
+    static void focusMark(results::FormRes& w, int row)
+    {
+        showActive(w);
+        goToCell(w, row, w.Datos->recordset().fieldIndex(u"marca"));
+        w.Tabla->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Tabla->hasFocus(); }));
+    }
+    static void goToCell(results::FormRes& w, int row, int column)
+    {
+        w.Tabla->setCurrentIndex(w.DatosModel->index(row, column));
+    }
+
     // Step 4: the women's long jump typed attempt by attempt in the attempts window of
-    // each athlete ("Mostrar Secuencia" ticked first).
+    // each athlete ("Mostrar Secuencia" ticked first): each mark, Enter, its wind, Enter,
+    // a foul "x" without wind; Escape closes the window, which stores the series.
     void typeLongJump(results::FormRes& w)
     {
         showRound(w, "F", "Largo", "Final_A");
@@ -521,13 +578,16 @@ protected:
         for (const Series& series : kLongJump) {
             goToAthlete(w, athleteKey(series.athlete));
             seams.onNext<results::FormSec2>([&](results::FormSec2& s) {
+                showActive(s);
                 const QStringList attempts = QString::fromLatin1(series.attempts).split(u' ');
                 for (int n = 0; n < 6; ++n) {
-                    const int box = n < 3 ? n : n + 1; // box 3 shows the best of three
-                    s.Sal_Lan[box]->setEditText(attempts[n].section(u'/', 0, 0));
-                    s.Sal_Lan_Vie[box]->setText(attempts[n].section(u'/', 1));
+                    keys(attempts[n].section(u'/', 0, 0).remove(u'.').toLower());
+                    key(Qt::Key_Return);
+                    keys(attempts[n].section(u'/', 1).remove(u'.'));
+                    if (n < 5)
+                        key(Qt::Key_Return);
                 }
-                s.reject();
+                key(Qt::Key_Escape);
                 return s.result();
             });
             w.CmdSec->trigger();
@@ -579,35 +639,42 @@ protected:
         emit w.Tabla->clicked(w.DatosModel->index(row, beside));
     }
 
-    // Step 4: the decathletes' 100 typed into the grid with the wind of the race, their long
-    // jump attempt by attempt; each sub-event mark scored as the grid comes back to it.
+    // Step 4: the decathletes' 100 typed into the grid with the wind of the race, down the
+    // mark column with Enter, and their long jump's best mark and its wind, Tab from the
+    // mark to the wind and Enter down to the next mark: by keyboard alone, each mark
+    // scored as it is stored, the last row written as Ctrl+Tab leaves the grid.
     void typeDecathlon(results::FormRes& w)
     {
         showRound(w, "M", "Decathlon-100", "Final_A");
         EXPECT_EQ(w.List_Cron_Com->currentText(), "Electronico");
+        showActive(w);
         w.Txt[3]->setFocus();
-        QTest::keyClicks(w.Txt[3], "+06");
+        keys("+06");
         EXPECT_EQ(w.Txt[3]->text(), "+0.6");
-        for (const Decathlete& d : kDecathletes)
-            EXPECT_EQ(typeMark(w, meeting::gridRowOf(w, athleteKey(d.athlete)), d.typed100),
-                      d.time100);
+        const Decathlete* inGridOrder[2] = {&kDecathletes[0], &kDecathletes[1]};
+        if (meeting::gridRowOf(w, athleteKey(kDecathletes[0].athlete)) != 0)
+            std::swap(inGridOrder[0], inGridOrder[1]);
+        focusMark(w, 0);
+        keys(inGridOrder[0]->typed100);
+        key(Qt::Key_Return);
+        keys(inGridOrder[1]->typed100);
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_FALSE(w.Tabla->hasFocus()) << "Ctrl+Tab leaves the grid";
+
         showRound(w, "M", "Decathlon-Largo", "Final_A");
-        if (!w.Sec->isChecked())
-            w.Sec->click();
-        for (const Decathlete& d : kDecathletes) {
-            goToAthlete(w, athleteKey(d.athlete));
-            seams.onNext<results::FormSec2>([&](results::FormSec2& s) {
-                const QStringList attempts = QString::fromLatin1(d.jumps).split(u' ');
-                for (int n = 0; n < 3; ++n) {
-                    s.Sal_Lan[n]->setEditText(attempts[n].section(u'/', 0, 0));
-                    s.Sal_Lan_Vie[n]->setText(attempts[n].section(u'/', 1));
-                }
-                s.reject();
-                return s.result();
-            });
-            w.CmdSec->trigger();
-            clickRow(w, meeting::gridRowOf(w, athleteKey(d.athlete))); // back in the grid: scored
+        if (w.Sec->isChecked())
+            w.Sec->click(); // only the best jump is typed: no series
+        if (meeting::gridRowOf(w, athleteKey(inGridOrder[0]->athlete)) != 0)
+            std::swap(inGridOrder[0], inGridOrder[1]);
+        focusMark(w, 0);
+        for (const Decathlete* d : inGridOrder) {
+            const QString best = QString::fromLatin1(d->best);
+            keys(best.section(u'|', 0, 0).remove(u'.'));
+            key(Qt::Key_Tab);
+            keys(best.section(u'|', 1).remove(u'.'));
+            key(Qt::Key_Return);
         }
+        key(Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(takeMessages(), QStringList{});
         QStringList sprint, jump;
         for (const Decathlete& d : kDecathletes) {
@@ -654,14 +721,30 @@ protected:
                        {tournament + "-Mayores-F-Largo-Final_A"}),
                   jump);
         EXPECT_EQ(rows("SELECT puesto, marca FROM posta_tor_atl"), QStringList{"01|41.87"});
-        // The faster decathlete jumped the shorter.
-        EXPECT_EQ(rows("SELECT puesto, id_atl FROM velocidad_medio_fondo_fondo_tor_atl "
-                       "WHERE id_pru = ? ORDER BY puesto",
+        // The faster decathlete jumped the shorter; "Orden y puesto" scored the same points.
+        enum class Sub { Sprint, Jump };
+        const auto placed = [&](int first, int second, Sub sub) {
+            QStringList all;
+            int place = 0;
+            for (const int i : {first, second}) {
+                const Decathlete& d = kDecathletes[i];
+                all << QStringLiteral("0%1|%2|%3|%4")
+                           .arg(++place)
+                           .arg(athleteKey(d.athlete),
+                                sub == Sub::Sprint ? QString::fromLatin1(d.time100)
+                                                   : QString::fromLatin1(d.best),
+                                sub == Sub::Sprint ? d.points100 : d.pointsJump);
+            }
+            return all;
+        };
+        EXPECT_EQ(rows("SELECT puesto, id_atl, marca, puntos FROM "
+                       "velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY puesto",
                        {tournament + "-Mayores-M-Decathlon-100-Final_A"}),
-                  (QStringList{"01|" + athleteKey(15), "02|" + athleteKey(14)}));
-        EXPECT_EQ(rows("SELECT puesto, id_atl FROM salto_tor_atl WHERE id_pru = ? ORDER BY puesto",
+                  placed(1, 0, Sub::Sprint));
+        EXPECT_EQ(rows("SELECT puesto, id_atl, marca, viento, puntos FROM salto_tor_atl WHERE "
+                       "id_pru = ? ORDER BY puesto",
                        {tournament + "-Mayores-M-Decathlon-Largo-Final_A"}),
-                  (QStringList{"01|" + athleteKey(14), "02|" + athleteKey(15)}));
+                  placed(0, 1, Sub::Jump));
     }
 
     // Step 5: from the first heat, "Generar" takes the first three of each heat (Q) and the
@@ -747,8 +830,9 @@ protected:
                   (QStringList{"01|" + athleteKey(15), "02|" + athleteKey(14)}));
     }
 
-    // Step 6: the results report of the whole tournament, created, saved and previewed.
-    void writeReport(results::FormRes& w)
+    // "Informe de resultados": the report of the whole tournament, created, saved and
+    // previewed; its lines into `report`.
+    void generateReport(results::FormRes& w)
     {
         inWindow<reports::FormRep>(w.CmdResRes, [&](reports::FormRep& r) {
             seams.onNext<platform::report::PreviewWindow>(
@@ -757,6 +841,11 @@ protected:
             report = r.reportText().split("\r\n");
         });
         EXPECT_EQ(takeMessages(), QStringList{});
+    }
+    // Step 6: the results report of the whole tournament.
+    void writeReport(results::FormRes& w)
+    {
+        generateReport(w);
         EXPECT_TRUE(QFile::exists(baseFolder() + "resultado.RTF"));
         // The final: place, bib, lane and name, the club at column 66, the time at column 99.
         QStringList final;
@@ -770,6 +859,19 @@ protected:
                               f.stored);
         }
         EXPECT_EQ(block(report, "Final_A   FECHA: 14/03/2026   VIENTO: +1.1 MTS./SEG"), final);
+        // The first heat: the disqualified runner after the others, his code beside his time.
+        QStringList first;
+        for (int place = 1; place <= 8; ++place) {
+            const Finish& f = kResults[0][place - 1];
+            const bool out = f.athlete == kDisqualified;
+            first << QStringLiteral("%1 %2 %3 %4|%5|%6")
+                         .arg(out ? QStringLiteral("99") : QStringLiteral("0%1").arg(place))
+                         .arg(bib(f.athlete))
+                         .arg(f.lane)
+                         .arg(name(f.athlete), QString::fromUtf8(kAthletes[f.athlete].club),
+                              out ? QStringLiteral("%1 DQ").arg(f.stored) : f.stored);
+        }
+        EXPECT_EQ(block(report, "Serie_1   FECHA: 14/03/2026   VIENTO: +0.8 MTS./SEG"), first);
         // The long jump by place, the mark and its wind from column 99.
         QStringList jump;
         for (const Series& series : kLongJump)
@@ -910,24 +1012,25 @@ protected:
         return values;
     }
 
-    // Place, bib, lane and time of each athlete of round `r` of the 100, as stored.
+    // Place, bib, lane, time and remark of each athlete of round `r` of the 100, as stored.
     QStringList placed(int r) const
     {
-        return rows("SELECT puesto, numero, Andanivel, marca FROM "
+        return rows("SELECT puesto, numero, Andanivel, marca, observacion FROM "
                     "velocidad_medio_fondo_fondo_tor_atl WHERE id_pru = ? ORDER BY puesto",
                     {tournament + "-Mayores-M-100-Electronico-" + kRounds[r]});
     }
-    // The same as the photo-finish program placed them.
+    // The same as the photo-finish program placed them; the disqualified runner after all.
     static QStringList placesOf(int r)
     {
         QStringList all;
         for (int place = 1; place <= 8; ++place) {
             const auto& [athlete, lane, time, stored] = kResults[r][place - 1];
-            all << QStringLiteral("0%1|%2|%3|%4")
-                       .arg(place)
+            const bool out = athlete == kDisqualified;
+            all << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(out ? QStringLiteral("99") : QStringLiteral("0%1").arg(place))
                        .arg(bib(athlete))
                        .arg(lane)
-                       .arg(stored);
+                       .arg(stored, out ? QStringLiteral("DQ") : QString());
         }
         return all;
     }
@@ -969,6 +1072,56 @@ protected:
                     .arg(table),
                 {tournament.size() + 2});
         return all;
+    }
+
+    // The road race's day, step by step: its runners, its tournament and their entries.
+    void enterRoadRace(shell::FormMenWindow& men,
+                       const std::function<void(tournaments::FormTor&)>& results)
+    {
+        inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) {
+            for (const RoadRunner& r : kRoadRace)
+                meeting::addAthlete(w, {name(r.athlete), "M", kAthletes[r.athlete].year,
+                                        QString::fromUtf8(kAthletes[r.athlete].club),
+                                        document(r.athlete)});
+        });
+        EXPECT_EQ(takeMessages(),
+                  QStringList(std::size(kRoadRace), shown("Se han guardado con éxito")));
+        inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {
+            meeting::saveTournament(tor, QString::fromUtf8("Maratón Del Paraná"), "PAR",
+                                    "22/03/2026", "22/03/2026", "Club", true);
+            EXPECT_EQ(takeMessages(), QStringList{shown("Se han guardado con éxito")});
+            tournament = tor.text[0]->text();
+            inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) {
+                choose(w.list_Cat, "M-General");
+                choose(w.list_sex, "M");
+                choose(w.List_pru, kRoadEvent);
+                choose(w.List_Crono, "Electronico");
+                for (const RoadRunner& r : kRoadRace)
+                    enter(w, r.athlete, r.declared);
+                seams.onNext<entries::FormCarNumeros>([&](entries::FormCarNumeros& loader) {
+                    loader.num->setText("1");
+                    loader.cmdCargar->click();
+                    return QDialog::Rejected;
+                });
+                w.asig_num_atl->trigger();
+            });
+            EXPECT_EQ(takeMessages(),
+                      QStringList{shown(QStringLiteral("Se asignaron %1 números: del 1 al %1.")
+                                            .arg(std::size(kRoadRace)))});
+            results(tor);
+        });
+    }
+    // A runner's bib, as the loader gave it.
+    QString roadBib(int athlete) const
+    {
+        return rows("SELECT numero FROM marathon_tor_atl WHERE id_atl = ?", {athleteKey(athlete)})
+            .value(0);
+    }
+    // The road race's rows as stored: place, bib, time and the runner's class, by place.
+    QStringList roadRows() const
+    {
+        return rows("SELECT puesto, numero, marca, observacion FROM marathon_tor_atl "
+                    "ORDER BY puesto");
     }
 
     QString tournament;
@@ -1026,4 +1179,74 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
             men.tor, [&](tournaments::FormTor& tor) { findEverythingAgain(tor); });
     });
     EXPECT_EQ(takeMessages(), QStringList{shown("¿ Desea generar la copia de seguridad ?")});
+}
+
+// The road race's file read in by "Automatico": every time in the 10 km's minutes and
+// seconds, the fraction one group more, past the hour in minutes; the hand-typed time and
+// the file's times placed on one scale; the runner who did not finish keeps his code in
+// the place, where "Orden y puesto" leaves it, and the report prints every line.
+TEST_F(MeetingDay, ARoadRaceReadsItsFinishTimesWithFractionsAndPlacesThemOnOneScale)
+{
+    runProgram(kPassword, true, [&](shell::FormMenWindow& men) {
+        takeMessages();
+        choosePhotoFinishFolders(men);
+        enterRoadRace(men, [&](tournaments::FormTor& tor) {
+            inWindow<results::FormRes>(tor.CmdRes, [&](results::FormRes& w) {
+                choose(w.list_Cat, "M-General");
+                choose(w.list_sex, "M");
+                choose(w.List_pru, kRoadEvent);
+                choose(w.List_Crono, "Electronico");
+                ASSERT_EQ(w.Entrada->text(), "99.99");
+                w.CmdPPLEVTSCH->trigger();
+                EXPECT_EQ(takeMessages(),
+                          QStringList{shown("Los archivos de eventos se han creado con exito")});
+                const QStringList events =
+                    fileLines(lynxOut() + "Lynx.Evt").filter(QRegularExpression("^\\d"));
+                ASSERT_EQ(events.size(), 1);
+                const QString header = "1,1,1," + events[0].section(u',', 3, 3) + ",";
+                QStringList lines{header};
+                for (const RoadRunner& r : kRoadRace)
+                    if (r.place) {
+                        const QStringList parts = name(r.athlete).split(u' ');
+                        lines << QStringLiteral("%1,%2,,%3,%4,%5,%6")
+                                     .arg(r.place, roadBib(r.athlete), parts[0],
+                                          parts.mid(1).join(u' '),
+                                          QString::fromUtf8(kAthletes[r.athlete].club), r.time);
+                    }
+                writeLynxFile("ruta.lif", lines);
+                answers = {true};
+                w.CmdRecAut->trigger();
+                EXPECT_EQ(
+                    takeMessages(),
+                    QStringList{QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") + header});
+                for (const RoadRunner& r : kRoadRace)
+                    if (!r.place)
+                        EXPECT_EQ(typeMark(w, meeting::gridRowOf(w, athleteKey(r.athlete)), r.time),
+                                  r.stored);
+                w.CmdOrd->trigger();
+                EXPECT_EQ(takeMessages(), QStringList{});
+                QStringList placed;
+                for (const RoadRunner& r : kRoadRace)
+                    placed << QStringLiteral("%1|%2|%3|General")
+                                  .arg(r.placed, roadBib(r.athlete), r.stored);
+                placed.sort();
+                EXPECT_EQ(roadRows(), placed);
+
+                generateReport(w);
+                // By place, each time as stored; the runner who did not finish shows his code
+                // where a place would stand, in the general class and in an age class.
+                QStringList printed;
+                for (const RoadRunner& r : kRoadRace)
+                    printed << QStringLiteral("%1 %2 %3|%4|%5")
+                                   .arg(r.placed, roadBib(r.athlete), name(r.athlete),
+                                        QString::fromUtf8(kAthletes[r.athlete].club), r.stored);
+                printed.sort();
+                EXPECT_EQ(block(report, "10 kms Marathon Electronico   : M-General-M"), printed);
+                EXPECT_EQ(block(report, "10 kms Marathon Electronico   : M-20-34-M")
+                              .last()
+                              .section(u'|', 0, 0),
+                          "DNF G:DNF " + roadBib(6) + u' ' + name(6));
+            });
+        });
+    });
 }

@@ -31,6 +31,7 @@
 #include "shell/FormAyu.h"
 #include "shell/FormMenWindow.h"
 #include "shell/ModuleState.h"
+#include "shell/Translation.h"
 #include "support/GridEditing.h"
 #include "support/LibreOffice.h"
 #include "support/WindowLists.h"
@@ -295,25 +296,56 @@ protected:
         EXPECT_EQ(written, expected);
     }
 
-    // Step 1: the same rows received into the second tournament. The import reads from row
-    // 3, under two heading rows where the export writes one: the secretary inserts a title
-    // row above the data first.
+    // Step 1: the same rows received into the second tournament as the first wrote them,
+    // its first entry in row 2, which the secretary says to enter; the declared marks typed
+    // again as numbers under "0.00", as a spreadsheet keeps a typed 10.30 (the number 10.3),
+    // and Castro's country spelled out: the athletes window shows his holder, and he is
+    // taken. The register and the entries are then the first tournament's, row for row.
     void importEntries(entries::FormIns& w)
     {
-        platform::workbook::Sheet received;
-        received.name = exported.name;
-        received.setText(1, 1, QString::fromUtf8("INSCRIPCIONES Torneo Clausura"));
-        for (qint32 r = 1; r <= exported.lastRow(); ++r)
-            for (qint32 c = 1; c <= 16; ++c)
-                if (const QString text = exported.text(r, c); !text.isEmpty())
-                    received.setText(r + 1, c, text);
+        const QStringList athletes = rows("SELECT * FROM atleta ORDER BY id_atl");
+        platform::workbook::Sheet received = exported;
+        QStringList marks;
+        for (qint32 r = 2; r <= received.lastRow(); ++r) {
+            marks << received.text(r, 10);
+            received.setNumber(r, 10, received.text(r, 10).toDouble(), {2, 2});
+            if (received.text(r, 4) == name(2))
+                received.setText(r, 5, QStringLiteral("Argentina"));
+        }
+        ASSERT_TRUE(marks.contains(QStringLiteral("10.30")));
         const QString path = baseFolder() + "inscriptos_clausura.xlsx";
         QString error;
         ASSERT_TRUE(platform::workbook::writeWorkbook(path, received, &error))
             << error.toStdString();
         seams.fileAnswers.push_back(path);
+        answers.push_back(true); // row 2 is an entry
+        seams.onNext<athletes::FormAtle>([](athletes::FormAtle& a) {
+            EXPECT_EQ(a.list().RecordCount(), 1);
+            EXPECT_EQ(a.boxText(athletes::BoxKey), athleteKey(2));
+            a.CmdEle1->click();
+            return a.result();
+        });
         w.CmdRecIns->trigger();
-        EXPECT_EQ(takeMessages(), QStringList{});
+        EXPECT_EQ(takeMessages(),
+                  QStringList({shell::messageText(
+                                   QString::fromUtf8("La Fila 2 del Libro es una Inscripción: "
+                                                     "%1. Elija Aceptar para Inscribirla."),
+                                   {QStringLiteral("Mayores - M - 100 - ") + name(0)}),
+                               shell::messageText(QString::fromUtf8("Importación Terminada: %1 "
+                                                                    "Filas Inscriptas y %2 "
+                                                                    "Rechazadas."),
+                                                  {"4", "0"})}));
+        EXPECT_EQ(rows("SELECT * FROM atleta ORDER BY id_atl"), athletes);
+        QStringList expected;
+        for (int i = 0; i < kRunnerCount; ++i)
+            expected << QStringLiteral(
+                            "%1%2|%3|%1||%4|ASR|FSF|ARG|%5|<null>|<null>|-|<null>|<null>")
+                            .arg(QString::fromLatin1(kClosing.key), kSprint, athleteKey(i), club(i),
+                                 kRunners[i].declared);
+        EXPECT_EQ(rows("SELECT * FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = ? "
+                       "ORDER BY id_atl",
+                       {QString::fromLatin1(kClosing.key)}),
+                  expected);
     }
 
     // Step 2: the 100 of a tournament typed into the results grid and placed.
@@ -859,7 +891,7 @@ protected:
         EXPECT_TRUE(
             said[0].startsWith(QString::fromUtf8("¿ Desea Recibir Datos De La Base De Datos")))
             << said[0].toStdString();
-        EXPECT_TRUE(said[0].endsWith("/ENVIO.DB(1)")) << "the path as the question writes it";
+        EXPECT_TRUE(said[0].endsWith("/envio.db(1)")) << "the path keeps its letters";
         EXPECT_EQ(said[1], QString::fromUtf8("Los Datos Se Han Recibido Correctamente\n"
                                              "Torneos: 1 agregados, 0 ya existían\n"
                                              "Atletas: 4 agregados, 0 ya existían\n"

@@ -4,6 +4,7 @@
 #include "photofinish/MarkNormalisation.h"
 #include "photofinish/ResultFile.h"
 #include "photofinish/ResultLine.h"
+#include "platform/text/MarkValue.h"
 #include "results/EventConditions.h"
 #include "shell/Translation.h"
 
@@ -159,20 +160,87 @@ TEST(TrackMarks, ColonsLeadingZeroAndFourHundredMetres)
         {"100", "99.99", "9.87", "09.87"},
         {"100", "99.99", "10.52", "10.52"},
         {"800", "9.99.99", "1:58.32", "1.58.32"},
-        {"400", "9.99.99", "01.02.45", "0.62.45"},
+        {"400", "9.99.99", "01.02.45", "62.45"},
         {"400", "9.99.99", "01:12.345", "72.345"},
         {"400", "9.99.99", "02.05.30", "125.30"},
         {"400", "9.99.99", "03.00.10", "180.10"},
         {"400", "9.99.99", "47.23", "0.47.23"},
         {"400", "9.99.99", "00.47.23", "00.47.23"},
         {"400", "9.99.99", "1.02.345", "1.02.345"},
-        {"Decathlon-400", "9.99.99", "01.02.45", "0.62.45"},
+        {"Decathlon-400", "9.99.99", "01.02.45", "62.45"},
         {"400 C/V", "9.99.99", "52.30", "0.52.30"},
         {"Posta 4x400", "9.99.99", "03.10.25", "03.10.25"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(trackMark(c.field, {c.event, "VELOCIDAD", c.format}), c.mark)
             << c.event << " " << c.field;
+}
+
+// The road races, long road distances, walks and cross-country: each time of the file in
+// the groups of the event's format, so that the event reads it as that time.
+TEST(TrackMarks, CourseTimesInTheGroupsOfTheirFormat)
+{
+    struct Case {
+        const char* event;
+        const char* type;
+        const char* format;
+        const char* field;
+        const char* mark;
+        double seconds; // as the event reads the mark once normalised
+    };
+    const Case cases[] = {
+        // Minutes and seconds; the fraction one group more; past the hour in minutes.
+        {"5 kms Marathon", "Marathon", "99.99", "15:10.12", "15.10.12", 910.12},
+        {"5 kms Marathon", "Marathon", "99.99", "15:35", "15.35", 935},
+        {"5 kms Marathon", "Marathon", "99.99", "9:58.4", "09.58.4", 598.4},
+        {"10 kms Marathon", "Marathon", "99.99", "1:05:30.12", "65.30.12", 3930.12},
+        {"10 kms Marathon", "Marathon", "99.9", "1:05:30", "65.30", 3930},
+        {"Carrera Montaña 12 km", "Marathon", "99.99", "1:15:02.5", "75.02.5", 4502.5},
+        // Hours, minutes and seconds.
+        {"42 kms Marathon", "Marathon", "9.99.99", "2:10:30.456", "2.10.30.456", 7830.46},
+        {"Marathon", "Marathon", "9.99.99", "2:10:30", "2.10.30", 7830},
+        {"Media Marathon", "Marathon", "9.99.99", "58:30.12", "0.58.30.12", 3510.12},
+        {"21 kms Marathon", "Marathon", "9.99.99", "58:30", "0.58.30", 3510},
+        // Road runs and road races, hours of two digits.
+        {"Ruta 21K", "VELOCIDAD", "99.99.99", "1:05:30.12", "01.05.30.12", 3930.12},
+        {"Ruta 42K", "VELOCIDAD", "99.99.99", "2:10:30.456", "02.10.30.456", 7830.46},
+        {"Ruta 21K", "VELOCIDAD", "99.99.99", "58:30", "00.58.30", 3510},
+        {"Ruta 10K", "VELOCIDAD", "99.99.9", "31:05", "00.31.05", 1865},
+        {"Pruebas Calle 15 Km", "Prueba Calle", "99.99.99", "48:02.3", "00.48.02.3", 2882.3},
+        {"Long trail", "VELOCIDAD", "9.99.99", "3:10:30.4", "3.10.30.4", 11430.4},
+        // Walks keep their fraction: hours into minutes where no group holds them, zeros
+        // for a whole second.
+        {"Marcha 20 Km", "Marcha", "9.99.99.99", "1:25:30", "1.25.30.00", 5130},
+        {"Marcha 20 Km", "Marcha", "9.99.99.99", "58:30.12", "0.58.30.12", 3510.12},
+        {"Marcha 15 Km", "Marcha", "99.99.99", "1:05:30.12", "65.30.12", 3930.12},
+        {"Marcha 15 Km", "Marcha", "99.99.9", "58:30", "58.30.0", 3510},
+        // Cross-country: minutes and seconds over 2 km, hours too over the others.
+        {"Campo a Traves 2 Km", "Campo a Traves", "9.99", "6:45.12", "6.45.12", 405.12},
+        {"Campo a Traves 2 Km", "Campo a Traves", "9.99", "10:30", "10.30", 630},
+        {"Campo a Traves 8 Km", "Campo a Traves", "99.99.99", "25:12.345", "00.25.12.345", 1512.35},
+        // What is no time of the program is read by the track rules.
+        {"5 kms Marathon", "Marathon", "99.99", "15.10.12", "15.10.12", 910.12},
+        {"Marathon", "Marathon", "9.99.99", "2:75:30", "2.75.30", -1},
+        {"5 kms Marathon", "Marathon", "99.99", "DNF", "DNF", -1},
+        {"5 kms Marathon", "Marathon", "99.99", "", "", -1},
+    };
+    for (const Case& c : cases) {
+        const ImportEvent event{c.event, c.type, c.format};
+        const QString mark = trackMark(c.field, event);
+        EXPECT_EQ(mark, c.mark) << c.event << " " << c.field;
+        const std::optional<double> read =
+            platform::eventMarkValue(normalisedMark(mark, c.format, c.event), c.event,
+                                     QString(c.format))
+                .value;
+        ASSERT_EQ(read.has_value(), c.seconds >= 0) << c.event << " " << c.field;
+        if (read) {
+            EXPECT_NEAR(*read, c.seconds, 1e-9) << c.event << " " << c.field;
+        }
+    }
+    // Hour races are distances; a 10000 m keeps the track rules.
+    EXPECT_FALSE(courseTimes({"Marcha 1 Hora", "Marcha", "99.999"}));
+    EXPECT_FALSE(courseTimes({"10000", "VELOCIDAD", "99.99.99"}));
+    EXPECT_EQ(trackMark("16:345", {"Marcha 1 Hora", "Marcha", "99.999"}), "16.345");
 }
 
 TEST(AthleteLines, PlaceBibLaneAndMark)
@@ -184,8 +252,17 @@ TEST(AthleteLines, PlaceBibLaneAndMark)
     EXPECT_FALSE(v.attempts);
     EXPECT_FALSE(v.remark);
     EXPECT_EQ(line("12,102,4", sprint).place, "12");
-    EXPECT_EQ(line("DNS,103", sprint).place, "DNS");
-    EXPECT_EQ(line("DQ,104,5,,,,11.20", sprint).place, "DQ");
+    EXPECT_FALSE(line("12,102,4", sprint).placeCode);
+    // The codes the status buttons write, in any case, are named as such; the import
+    // decides where they go.
+    for (const char* code : {"DNS", "DQ", "dnf", "Fp", "R", "r"}) {
+        const LineValues v = line(QByteArray(code).append(",104,5,,,,11.20").constData(), sprint);
+        EXPECT_EQ(v.place, code);
+        EXPECT_EQ(v.placeCode, QString(code).toUpper());
+        EXPECT_EQ(v.mark, "11.20");
+    }
+    for (const char* place : {"Q", "NM", "1", "DQ1"})
+        EXPECT_FALSE(line(QByteArray(place).append(",104").constData(), sprint).placeCode) << place;
 }
 
 TEST(AthleteLines, ThrowsAndHorizontalJumps)
@@ -373,6 +450,11 @@ TEST(MarkNormalisation, HundredthsRoundedUpWithCarry)
         {"400", "9.99.99", "1.59.995", "120.00"},
         {"100", "99.99", "99999999999.999", "100000000000.00"}, // beyond an int
         {"100", "99.99", "99999999999999999999.999", "99999999999999999999.999"},
+        // A whole-second time: only a fraction beyond its seconds is cut, with its carry.
+        {"5 kms Marathon", "99.99", "15.10.123", "15.10.13"},
+        {"Marathon", "9.99.99", "2.10.59.995", "2.11.00.00"},
+        {"Marathon", "9.99.99", "2.10.305", "2.10.305"},
+        {"5 kms Marathon", "99.9", "15.305", "15.305"},
         // Shapes the rules do not know stay as they are.
         {"100", "99.99", "9.87", "9.87"},
         {"100", "9.99.99", "10.1", "10.1"},

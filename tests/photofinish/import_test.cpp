@@ -7,6 +7,7 @@
 #include "photofinish/ResultFile.h"
 #include "photofinish/ResultImport.h"
 #include "platform/db/Database.h"
+#include "results/OrderAndPlace.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -102,9 +103,11 @@ TEST_F(ImportTest, TrackHeatWithWindDidNotStartAndDisqualified)
                        heat("VELOCIDAD", "100", kSprint + "Serie_1", "99.99", "M", "Electronico"),
                        &out, &error))
         << error.toStdString();
+    // The codes of the place field go to the remark, as the status buttons write them: the
+    // rows are placed as without a mark.
     EXPECT_EQ(rows("velocidad_medio_fondo_fondo_tor_atl", kSprint + "Serie_1",
-                   "puesto, marca, Andanivel"),
-              QStringList({"101|DNS||5", "102|DQ|10.53|3", "105|01|09.88|4"}));
+                   "puesto, marca, Andanivel, observacion"),
+              QStringList({"101|99||5|DNS", "102|99|10.53|3|DQ", "105|01|09.88|4|~"}));
     EXPECT_EQ(out.matchedLines, 3);
     EXPECT_EQ(out.lastBib, "999");
     EXPECT_EQ(out.heatWind, "+1.8");
@@ -127,6 +130,79 @@ TEST_F(ImportTest, FourHundredMetresOverAMinuteInSeconds)
     EXPECT_TRUE(platform::scalar("SELECT viento FROM velocidad_medio_fondo_fondo WHERE id_pru = ?",
                                  {kFourHundred})
                     ->isNull());
+}
+
+// Road races, a marathon, a road run and the short cross-country each read one file that
+// mixes whole-second and fractional times under and over the hour, and a runner who did
+// not finish: every time is stored in the event's groups and "Orden y puesto" places them
+// on one scale. A road-race tournament's marathon grid keeps the code in the place, whose
+// remark holds the runner's class; the others take it into the remark.
+TEST_F(ImportTest, CourseTimesOfEveryFormatArePlacedOnOneScale)
+{
+    const QByteArray file = "1,1,1,RUTA,\r\n1,501,,,,,58:30\r\n2,502,,,,,58:29.87\r\n"
+                            "3,503,,,,,1:02:10.456\r\n4,504,,,,,1:02:11\r\nDNF,505,,,,,\r\n";
+    const struct {
+        const char* table;
+        const char* type;
+        const char* event;
+        const char* format;
+        bool roadRace;
+        QStringList rows; // bib, place, mark, remark once placed
+    } cases[] = {
+        {"marathon",
+         "Marathon",
+         "5 kms Marathon",
+         "99.99",
+         true,
+         {"501|002|58.30|General", "502|001|58.29.87|General", "503|003|62.10.46|General",
+          "504|004|62.11|General", "505|DNF||General"}},
+        {"marathon",
+         "Marathon",
+         "42 kms Marathon",
+         "9.99.99",
+         true,
+         {"501|002|0.58.30|General", "502|001|0.58.29.87|General", "503|003|1.02.10.46|General",
+          "504|004|1.02.11|General", "505|DNF||General"}},
+        {"velocidad_medio_fondo_fondo",
+         "VELOCIDAD",
+         "Ruta 21K",
+         "99.99.99",
+         false,
+         {"501|02|00.58.30|~", "502|01|00.58.29.87|~", "503|03|01.02.10.46|~", "504|04|01.02.11|~",
+          "505|99||DNF"}},
+        {"Campo_a_Traves",
+         "Campo a Traves",
+         "Campo a Traves 2 Km",
+         "9.99",
+         false,
+         {"501|02|58.30|~", "502|01|58.29.87|~", "503|03|62.10.46|~", "504|04|62.11|~",
+          "505|99||DNF"}},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.event);
+        const QString key = c.roadRace ? "T-M-General-M-" + name + "-Electronico-Final_A"
+                                       : "T-Mayores-M-" + name + "-Electronico-Final_A";
+        const QString entries = QString(c.table) + "_tor_atl";
+        event(c.table, key, name, {"Electronico"}, "crono");
+        for (int i = 1; i <= 5; ++i) {
+            entry(entries, key, QString("A%1").arg(i), QString::number(500 + i),
+                  {"CLA", "ASA", "FPA", "ARG"});
+            if (c.roadRace)
+                exec("UPDATE marathon_tor_atl SET observacion = 'General' WHERE id_pru = ?", {key});
+        }
+        ImportHeat h = heat(c.type, name, key, c.format, "M", "Electronico");
+        h.selection.roadRaceTournament = c.roadRace;
+        h.selection.category = c.roadRace ? "M-General" : "Mayores";
+        const ParsedResultFile parsed = parseResultFile(file, ResultLayout::Track);
+        ASSERT_TRUE(parsed.file);
+        QString error;
+        ASSERT_TRUE(importResultFile(*parsed.file, h, nullptr, &error)) << error.toStdString();
+        const results::PlacingOutcome placed = results::placeHeat(h.selection);
+        ASSERT_EQ(placed.result, results::PlacingOutcome::Result::Placed)
+            << placed.error.toStdString();
+        EXPECT_TRUE(placed.unreadable.isEmpty()) << c.event;
+        EXPECT_EQ(rows(entries, key, "puesto, marca, observacion"), c.rows) << c.event;
+    }
 }
 
 TEST_F(ImportTest, LongJumpWithFoulsAndWinds)
@@ -193,10 +269,12 @@ TEST_F(ImportTest, SubEventOfACombinedEventIsScoredAfresh)
 TEST_F(ImportTest, FourHundredOfACombinedEventIsScoredInEveryShapeTheImportStores)
 {
     // Thousandths, minutes, a time that rounds up to the minute, two decimals (which the
-    // import writes with its minute), a did-not-finish and a zero time.
+    // import writes with its minute), a did-not-finish, a zero time and the fastest time
+    // of a runner disqualified after the line, which scores nothing.
     const QByteArray file = "1,1,1,DECATHLON-400 Ele Final_A May M,\r\n"
                             "1,401,1,,,,48.423\r\n2,402,2,,,,1:02.456\r\n3,403,3,,,,59.995\r\n"
-                            "4,404,4,,,,48.42\r\nDNF,405,5,,,,\r\nDQ,406,6,,,,0.00.00\r\n";
+                            "4,404,4,,,,48.42\r\nDNF,405,5,,,,\r\nDQ,406,6,,,,0.00.00\r\n"
+                            "dq,407,7,,,,46.99\r\n";
     const struct {
         const char* sex;
         const char* timing;
@@ -207,26 +285,26 @@ TEST_F(ImportTest, FourHundredOfACombinedEventIsScoredInEveryShapeTheImportStore
          "Electronico",
          "9.99.99",
          {"401|48.43|888", "402|62.46|333", "403|60.00|413", "404|0.48.42|889", "405|| ",
-          "406|0.00.00| "}},
+          "406|0.00.00| ", "407|0.46.99| "}},
         // A hand-timing format keeps three decimals of its own length; 0.14 s is added.
         {"M",
          "Manual",
          "9.99.9",
          {"401|48.423|882", "402|62.46|329", "403|59.995|409", "404|0.48.42|882", "405|| ",
-          "406|0.00.00| "}},
+          "406|0.00.00| ", "407|0.46.99| "}},
         // The women's 400 m reads minutes and seconds as the men's does.
         {"F",
          "Electronico",
          "9.99.99",
          {"401|48.43|888", "402|62.46|333", "403|60.00|413", "404|0.48.42|889", "405|| ",
-          "406|0.00.00| "}},
+          "406|0.00.00| ", "407|0.46.99| "}},
     };
     const QString table = "velocidad_medio_fondo_fondo_tor_atl";
     for (const auto& c : cases) {
         const QString key = QString("T-Mayores-%1-Decathlon-400-%2").arg(c.sex, c.timing);
         event("velocidad_medio_fondo_fondo", key, "400", {c.timing, "Decathlon"},
               "crono, combinada");
-        for (int i = 1; i <= 6; ++i)
+        for (int i = 1; i <= 7; ++i)
             entry(table, key, QString("A%1").arg(20 + i), QString::number(400 + i),
                   {"CLA", "ASA", "FPA", "ARG"}, nullptr, nullptr, i);
         const ParsedResultFile parsed = parseResultFile(file, ResultLayout::Track);

@@ -3,6 +3,7 @@
 #include "platform/text/MarkValue.h"
 #include "support/TempDatabase.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -58,6 +59,86 @@ const struct {
     {"", "99.99", std::nullopt},
     {"DNF", "99.99", std::nullopt},
     {"1.02.03.4", "", 3723.4},
+    // Groups counted in sixties, between the first and the fraction, stay below 60; the
+    // first group and the fraction are not bounded.
+    {"1.75.00", "", std::nullopt},
+    {"1.75.00", "9.99.99", std::nullopt},
+    {"1.59.99", "9.99.99", 119.99},
+    {"1.02.60.4", "", std::nullopt},
+    {"75.30", "", 75.30},
+    {"130.30.46", "99.99.99", 7830.46},
+    {"1.05.75", "9.99.99", 65.75},
+    {"0.62.45", "9.99.99", 62.45}, // no minute before it: a count of seconds
+};
+
+// Every shape of the events read by their own groups and the events beside them: the
+// value in seconds for a time, whether it is a time.
+const struct {
+    const char* event;
+    const char* format;
+    const char* mark;
+    std::optional<double> value;
+} kEventMarks[] = {
+    // A 5 km road race keeps minutes and seconds; the photo-finish fraction is one group
+    // more; over the hour the minutes go on.
+    {"5 kms Marathon", "99.99", "15.35", 935},
+    {"5 kms Marathon", "99.99", "15.10", 910},
+    {"5 kms Marathon", "99.99", "15.10.12", 910.12},
+    {"5 kms Marathon", "99.99", "09.58", 598},
+    {"5 kms Marathon", "99.99", "65.30", 3930},
+    {"5 kms Marathon", "99.99", "65.30.12", 3930.12},
+    {"5 kms Marathon", "99.99", "15.3", 930}, // two places of seconds, as always compared
+    {"5 kms Marathon", "99.99", "15.305", 930.5},
+    {"5 kms Marathon", "99.99", "15", 900},
+    {"5 kms Marathon", "99.99", "15.75", std::nullopt},
+    {"5 kms Marathon", "99.99", "15.7", std::nullopt},
+    {"5 kms Marathon", "99.99", "15.60.12", std::nullopt},
+    {"5 kms Marathon", "99.99", "1.15.10.12", std::nullopt},
+    {"5 kms Marathon", "99.9", "15.3", 930},
+    {"5 kms Marathon", "99.9", "15.10.12", 910.12},
+    {"5 kms Marathon", "99.99", "", std::nullopt},
+    {"5 kms Marathon", "99.99", "0", std::nullopt},
+    {"5 kms Marathon", "99.99", "00.00", std::nullopt},
+    {"5 kms Marathon", "99.99", "DNF", std::nullopt},
+    {"Carrera Montaña 12 km", "99.99", "75.02.5", 4502.5},
+    // A marathon keeps hours, minutes and seconds.
+    {"Marathon", "9.99.99", "2.10.30", 7830},
+    {"Marathon", "9.99.99", "2.10.30.46", 7830.46},
+    {"Marathon", "9.99.99", "0.58.30", 3510},
+    {"Marathon", "9.99.99", "58.30", 3510},
+    {"Marathon", "9.99.99", "0.58.30.12", 3510.12},
+    {"Marathon", "9.99.99", "1.06.00", 3960},
+    {"Media Marathon", "9.99.99", "1.05.30.12", 3930.12},
+    {"42 kms Marathon", "9.99.9", "2.10.3", 7830},
+    {"Marathon", "9.99.99", "2.75.30", std::nullopt},
+    {"Marathon", "9.99.99", "2.10.75", std::nullopt},
+    {"Marathon", "9.99.99", "2.10.30.46.1", std::nullopt},
+    // The short cross-country keeps minutes and seconds, the others, the road races and
+    // the road runs hours, minutes and seconds.
+    {"Campo a Traves 2 Km", "9.99", "6.45", 405},
+    {"Campo a Traves 2 Km", "9.99", "6.45.12", 405.12},
+    {"Campo a Traves 2 Km", "9.99", "10.30", 630},
+    {"Campo a Traves 4 Km", "99.99.99", "00.14.05", 845},
+    {"Campo a Traves 4 Km", "99.99.99", "00.14.05.3", 845.3},
+    {"Pruebas Calle", "99.99.99", "00.50.44", 3044},
+    {"Ruta 21K", "99.99.99", "01.05.30", 3930},
+    {"Ruta 21K", "99.99.99", "01.05.30.12", 3930.12},
+    {"Ruta 42K", "99.99.9", "02.10.3", 7830},
+    {"Long trail", "9.99.99", "3.10.30.4", 11430.4},
+    {"Ruta 21K", "99.99.99", "01.05.30.12.5", std::nullopt},
+    // A walk keeps its fraction: over the hour in minutes or in its hours group.
+    {"Marcha 15 Km", "99.99.99", "65.30.12", 3930.12},
+    {"Marcha 20 Km", "9.99.99.99", "1.25.30.00", 5130},
+    // Every other event as markValue reads it.
+    {"100", "99.99", "10.52", 10.52},
+    {"100", "99.99", "15.10.12", std::nullopt},
+    {"800", "9.99.99", "1.58.32", 118.32},
+    {"800", "9.99.99", "1.75.00", std::nullopt},
+    {"400", "9.99.99", "0.62.45", 62.45}, // how earlier imports stored a 400 m past the minute
+    {"400", "9.99.99", "1.62.45", std::nullopt},
+    {"Largo", "0.00", "7.45", 7.45},
+    {"Decathlon", "0000", "7234", 7234},
+    {"1Hs en Pista", "99.999", "16.345", 16.345},
 };
 
 } // namespace
@@ -89,10 +170,112 @@ TEST(MarkValue, SqlReadsMarksAsTheProgramDoes)
             EXPECT_NEAR(sql->toDouble(), *c.value, 1e-9) << c.mark;
         }
     }
+    // With the event's name, as the event reads its marks.
+    for (const auto& c : kEventMarks) {
+        const std::optional<QVariant> sql = platform::scalar(
+            "SELECT mark_value(?, ?, ?)", {c.mark, c.format, QString::fromUtf8(c.event)});
+        ASSERT_TRUE(sql.has_value()) << c.mark;
+        ASSERT_EQ(!sql->isNull(), c.value.has_value()) << c.event << " " << c.mark;
+        if (c.value) {
+            EXPECT_NEAR(sql->toDouble(), *c.value, 1e-9) << c.mark;
+        }
+    }
+    EXPECT_DOUBLE_EQ(platform::scalar("SELECT mark_value('15.35', '99.99', NULL)")->toDouble(),
+                     15.35);
     // A Null mark or format, and a number stored as such.
     EXPECT_TRUE(platform::scalar("SELECT mark_value(NULL)")->isNull());
     EXPECT_DOUBLE_EQ(platform::scalar("SELECT mark_value('10.52', NULL)")->toDouble(), 10.52);
     EXPECT_DOUBLE_EQ(platform::scalar("SELECT mark_value(7234)")->toDouble(), 7234);
+}
+
+TEST(MarkValue, EventsReadTheirOwnGroupsInSeconds)
+{
+    for (const auto& c : kEventMarks) {
+        const QString event = QString::fromUtf8(c.event);
+        const EventMark read = eventMarkValue(c.mark, event, QString::fromUtf8(c.format));
+        ASSERT_EQ(read.value.has_value(), c.value.has_value()) << c.event << " " << c.mark;
+        if (read.value) {
+            EXPECT_NEAR(*read.value, *c.value, 1e-9) << c.event << " " << c.mark;
+        }
+        EXPECT_EQ(read.time, markDirection(event) == MarkDirection::LowerIsBetter) << c.event;
+        EXPECT_EQ(MarkReader({event, QString::fromUtf8(c.format)}).value(c.mark), read.value);
+    }
+    EXPECT_TRUE(eventMarkValue("15.35", "5 kms Marathon", u"99.99").time);
+    EXPECT_FALSE(eventMarkValue("7.45", "Largo", u"0.00").time);
+    EXPECT_FALSE(eventMarkValue("7234", "Decathlon", u"0000").time);
+    EXPECT_FALSE(eventMarkValue("16.345", "1Hs en Pista", u"99.999").time) << "a distance";
+    for (const char* event : {"5 kms Marathon", "Media Marathon", "Marathon", "2 kms Marathon",
+                              "Carrera Montaña 4 km", "Campo a Traves 2 Km", "Campo a Traves",
+                              "Pruebas Calle 15 Km", "Ruta 42K", "Km Vertical", "Long trail"})
+        EXPECT_TRUE(wholeSecondTimes(QString::fromUtf8(event))) << event;
+    for (const char* event : {"10000", "800", "Marcha", "Marcha 20 Km", "Decathlon-1500", ""})
+        EXPECT_FALSE(wholeSecondTimes(QString::fromUtf8(event))) << event;
+}
+
+// Among the shapes a whole-second event always stored (its format's groups or fewer, any
+// digits below 60 after the first group) the event's reading keeps the order the plain
+// reading gave them, so rankings and records list them as before.
+TEST(MarkValue, AWholeSecondEventKeepsTheOrderOfItsStoredShapes)
+{
+    QRandomGenerator random(20260314);
+    // A group below 60, mostly of two digits; a last group of one digit is its tens, so
+    // below 6 (a "7" there is the 70 seconds no mark may hold).
+    const auto group = [&random](bool last) {
+        if (random.bounded(4) == 0)
+            return QString::number(random.bounded(last ? 6 : 60));
+        return QStringLiteral("%1").arg(random.bounded(60), 2, 10, QChar('0'));
+    };
+    for (const auto& [event, format] : {std::pair{"5 kms Marathon", "99.99"},
+                                        {"Marathon", "9.99.99"},
+                                        {"Campo a Traves 2 Km", "9.99"},
+                                        {"Pruebas Calle", "99.99.99"}}) {
+        const qsizetype groups = QString(format).count(u'.') + 1;
+        QStringList marks;
+        for (int i = 0; i < 400; ++i) {
+            const qsizetype count = 1 + random.bounded(static_cast<int>(groups));
+            QStringList parts{QString::number(random.bounded(100))};
+            for (qsizetype g = 1; g < count; ++g)
+                parts << group(g == count - 1);
+            marks << parts.join(u'.');
+        }
+        for (const QString& a : marks)
+            for (const QString& b : marks.mid(0, 40)) {
+                const int plain = compareMarks(a, b, MarkDirection::LowerIsBetter);
+                const MarkReader reader{QString::fromUtf8(event), QString::fromUtf8(format)};
+                const int read = compareMarkValues(reader.value(a), reader.value(b),
+                                                   MarkDirection::LowerIsBetter);
+                ASSERT_EQ(plain, read)
+                    << event << ": " << a.toStdString() << " and " << b.toStdString();
+            }
+    }
+}
+
+// Typing keeps no group counted in sixties at 60 or more, as the event reads its marks.
+TEST(MarkValue, SixtiesFitAsTheEventReadsItsGroups)
+{
+    const struct {
+        const char* event;
+        const char* format;
+        const char* mark;
+        bool fits;
+    } cases[] = {
+        {"800", "9.99.99", "1.75.00", false},
+        {"800", "9.99.99", "1.59.99", true},
+        {"400", "9.99.99", "0.62.45", true},
+        {"800", "9.99.99", "1.75", true},
+        {"100", "99.99", "10.75", true},
+        {"5 kms Marathon", "99.99", "15.75", false},
+        {"5 kms Marathon", "99.99", "15.59", true},
+        {"Marathon", "9.99.99", "2.60.00", false},
+        {"Marathon", "9.99.99", "0.58.30", true},
+        {"", "", "1.60.1", false},
+        {"", "", "abc", true},
+        {"", "", "", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sixtiesFit(c.mark, QString::fromUtf8(c.event), QString::fromUtf8(c.format)),
+                  c.fits)
+            << c.event << " " << c.mark;
 }
 
 TEST(MarkValue, DirectionFollowsTheEventName)

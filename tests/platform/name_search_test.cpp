@@ -1,5 +1,6 @@
-// Names searched and listed as a Spanish reader expects: accents and letter case ignored,
-// "ñ" a letter of its own after "n", "%" and "_" no wildcards. The SQL searches, the
+// Names searched and listed as a Spanish reader expects: accents, letter case and the tilde
+// of "ñ" ignored by a search, "ñ" a letter of its own after "n" in the order and for the
+// letter buttons, "%" and "_" no wildcards. The SQL searches, the
 // record set's filter and sort, and ORDER BY ... COLLATE DISPLAY all agree.
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
@@ -24,19 +25,30 @@ const QStringList kOrdered{"alvarez", "Álvarez", "Chávez",   "de la Fuente", "
 
 } // namespace
 
-TEST(NameSearch, FoldingDropsAccentsAndCaseButKeepsTheEnye)
+TEST(NameSearch, ASearchFoldsAccentsCaseAndTheEnyeTheLetterButtonsKeepTheEnye)
 {
     const struct {
         const char* text;
         const char* folded;
+        const char* letters; // as the letter buttons fold it
     } cases[] = {
-        {"Álvarez", "alvarez"},       {"ÑANDÚ", "ñandu"},       {"Müller Çelik", "muller celik"},
-        {"A\u0301lvarez", "alvarez"}, {"N\u0303andu", "ñandu"}, {"n\u0303", "ñ"},
-        {"50%_ a\\b", "50%_ a\\b"},   {"Øre ß Ǆ", "øre ß ǆ"},   {"\U0001F600x", "\U0001F600x"},
-        {"Ὀδυσσεύς", "οδυσσευσ"},     {"\u0301", ""},           {"", ""},
+        {"Álvarez", "alvarez", "alvarez"},
+        {"ÑANDÚ", "nandu", "ñandu"},
+        {"Müller Çelik", "muller celik", "muller celik"},
+        {"A\u0301lvarez", "alvarez", "alvarez"},
+        {"N\u0303andu", "nandu", "ñandu"},
+        {"n\u0303", "n", "ñ"},
+        {"50%_ a\\b", "50%_ a\\b", "50%_ a\\b"},
+        {"Øre ß Ǆ", "øre ß ǆ", "øre ß ǆ"},
+        {"\U0001F600x", "\U0001F600x", "\U0001F600x"},
+        {"Ὀδυσσεύς", "οδυσσευσ", "οδυσσευσ"},
+        {"\u0301", "", ""},
+        {"", "", ""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(searchFolded(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded)) << c.text;
+        EXPECT_EQ(letterFolded(QString::fromUtf8(c.text)), QString::fromUtf8(c.letters)) << c.text;
+    }
 
     const struct {
         const char* text;
@@ -46,10 +58,12 @@ TEST(NameSearch, FoldingDropsAccentsAndCaseButKeepsTheEnye)
     } matches[] = {
         {"José Álvarez", "alvarez", true, false},
         {"Álvarez", "ALV", true, true},
-        {"Núñez", "nunez", false, false},
+        {"Núñez", "nunez", true, true},
         {"Núñez", "NÚÑ", true, true},
-        {"Ñaña", "n", false, false},
-        {"Nandu", "ñ", false, false},
+        {"Peña", "pena", true, true},
+        {"Pena", "PEÑA", true, true},
+        {"Ñaña", "n", true, true},
+        {"Nandu", "ñ", true, true},
         {"100%", "0%", true, false},
         {"10_0", "1_", false, false},
         {"10_0", "0_", true, false},
@@ -60,6 +74,21 @@ TEST(NameSearch, FoldingDropsAccentsAndCaseButKeepsTheEnye)
         EXPECT_EQ(searchContains(text, wanted), m.contains) << m.text << " / " << m.wanted;
         EXPECT_EQ(searchBegins(text, wanted), m.begins) << m.text << " / " << m.wanted;
     }
+
+    // The letter buttons: the letters of the Spanish alphabet.
+    const struct {
+        const char* text;
+        const char* letter;
+        bool begins;
+    } letters[] = {
+        {"Ñaña", "N", false},   {"Ñaña", "Ñ", true},        {"Nandu", "Ñ", false},
+        {"Núñez", "N", true},   {"N\u0303andu", "Ñ", true}, {"Chávez", "C", true},
+        {"Chávez", "CH", true}, {"Castro", "CH", false},    {"Llanos", "LL", true},
+        {"Lopez", "LL", false}, {"Álvarez", "A", true},
+    };
+    for (const auto& l : letters)
+        EXPECT_EQ(letterBegins(QString::fromUtf8(l.text), QString::fromUtf8(l.letter)), l.begins)
+            << l.text << " / " << l.letter;
 }
 
 TEST(NameSearch, TheDisplayOrderIsSpanishAndTotal)
@@ -111,8 +140,9 @@ TEST(NameSearch, TheDatabaseAndTheRecordSetListAndFindTheSame)
         QStringList begins;
     } searches[] = {
         {"alvarez", {"alvarez", "Álvarez"}, {"alvarez", "Álvarez"}},
-        {"NUNEZ", {"Nunez"}, {"Nunez"}},
-        {"ñ", {"Núñez", "ÑANDÚ", "Ñandú", "Zúñiga"}, {"ÑANDÚ", "Ñandú"}},
+        {"NUNEZ", {"Nunez", "Núñez"}, {"Nunez", "Núñez"}},
+        {"ñand", {"ÑANDÚ", "Ñandú"}, {"ÑANDÚ", "Ñandú"}},
+        {"zuni", {"Zúñiga"}, {"Zúñiga"}},
         {"o'b", {"O'Brien"}, {"O'Brien"}},
         {"LA F", {"de la Fuente"}, {}},
         {"%", {}, {}},
@@ -132,5 +162,22 @@ TEST(NameSearch, TheDatabaseAndTheRecordSetListAndFindTheSame)
             << s.wanted;
         ASSERT_TRUE(rs.setFilter({{"nombre", FieldCriterion::Contains, wanted}}));
         EXPECT_EQ(visible(), s.contains) << s.wanted;
+    }
+
+    // The letter buttons list the names of their letter alone.
+    const struct {
+        const char* letter;
+        QStringList names;
+    } buttons[] = {
+        {"N", {"Nunez", "Núñez"}}, {"Ñ", {"ÑANDÚ", "Ñandú"}}, {"C", {"Chávez"}},
+        {"CH", {"Chávez"}},        {"LL", {"Llanos"}},        {"L", {"Llanos"}},
+    };
+    for (const auto& b : buttons) {
+        const auto letter = beginsWithLetter("nombre", QString::fromUtf8(b.letter));
+        EXPECT_EQ(sqlRows("SELECT nombre FROM atleta WHERE " + letter.sql + " ORDER BY " +
+                              displayOrder("nombre"),
+                          letter.params),
+                  b.names)
+            << b.letter;
     }
 }

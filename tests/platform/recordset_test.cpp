@@ -157,6 +157,52 @@ TEST_F(RecordsetTest, EditedRowOfAJoinIsWrittenToEachOfItsTables)
     EXPECT_EQ(rs.value(u"marca").toString(), "1.80");
 }
 
+TEST_F(RecordsetTest, AWriteStepRunsInTheRowsTransactionAndItsRefusalUndoesItAll)
+{
+    ASSERT_TRUE(dc.query("SELECT PTA.numero, PTA.marca, PTA.id_atl, A.nombre FROM salto_tor_atl "
+                         "PTA, atleta A WHERE A.id_atl = PTA.id_atl ORDER BY PTA.numero"));
+    auto& rs = dc.recordset();
+    // The step copies a new bib into the athlete's club and marks the row it writes.
+    QStringList stepped;
+    bool refuse = false;
+    rs.setWriteStep([&](Recordset& rows, QString* error) {
+        stepped << rows.value(u"id_atl").toString();
+        if (rows.isPending(rows.fieldIndex(u"numero")) &&
+            !execSql("UPDATE atleta SET Club = ? WHERE id_atl = ?",
+                     {rows.value(u"numero"), rows.value(u"id_atl")}, error))
+            return false;
+        if (!rows.setValue(u"marca", rows.value(u"marca").toString() + "*"))
+            return false;
+        if (refuse)
+            *error = "refused";
+        return !refuse;
+    });
+    const auto stored = [this] {
+        return cell("SELECT group_concat(r, ' ') FROM (SELECT S.numero || '/' || S.marca || '/' "
+                    "|| A.Club AS r FROM salto_tor_atl S, atleta A WHERE A.id_atl = S.id_atl "
+                    "ORDER BY S.numero)")
+            .toString();
+    };
+    ASSERT_EQ(stored(), "10/1.80/C1 11/1.75/C2");
+
+    EXPECT_FALSE(rs.isPending(0));
+    ASSERT_TRUE(rs.setValue(u"numero", "12"));
+    EXPECT_TRUE(rs.isPending(0));
+    EXPECT_FALSE(rs.isPending(1));
+    refuse = true;
+    EXPECT_FALSE(rs.MoveNext()) << "a refused write keeps the row";
+    EXPECT_EQ(rs.lastError(), "refused");
+    EXPECT_TRUE(rs.isEditing());
+    EXPECT_EQ(stored(), "10/1.80/C1 11/1.75/C2") << "the step's own write undone";
+
+    refuse = false;
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_EQ(stored(), "11/1.75/C2 12/1.80**/12") << "the step's change in the row's write";
+    EXPECT_EQ(stepped, (QStringList{"ARG-1", "ARG-1"}));
+    EXPECT_TRUE(rs.Update()) << "nothing pending: no write, no step";
+    EXPECT_EQ(stepped.size(), 2);
+}
+
 TEST_F(RecordsetTest, RowsOfAKeylessTableAreWrittenOneByOne)
 {
     execSql("INSERT INTO Claves (Id) VALUES ('K'), ('K'), ('K')");

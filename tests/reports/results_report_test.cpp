@@ -478,6 +478,9 @@ TEST(ResultLines, CellsAndLines)
     };
     for (const auto& p : places)
         EXPECT_EQ(roadRacePlace(p.position, "45 ", p.category), p.place) << p.position;
+    // A runner who did not finish has no position in any category: his code stands.
+    EXPECT_EQ(roadRacePlace(7, "DNF", "M-General"), "DNF");
+    EXPECT_EQ(roadRacePlace(7, "dq ", "M-35-39"), "dq     G:dq ");
 
     ResultCells cells{
         "01 ", "12  ", "4 ", {"CLU    ", "ASO    ", "FPC    ", "PAR    "}, "7.45        +1.2",

@@ -78,17 +78,21 @@ protected:
         return "<no row>";
     }
     static QString notice(const char* text) { return shell::titleCase(QString::fromUtf8(text)); }
+    // Ana in the men's long jump, whose attempts are kept.
+    void longJumpWithSequence()
+    {
+        athlete("A1", "Ana", "1990");
+        event("salto", "T-Mayores-M-Largo-Final_A", "Largo");
+        exec("UPDATE salto SET secuencia = 'X'");
+        entry("salto_tor_atl", "T-Mayores-M-Largo-Final_A", "A1");
+    }
 };
 
 } // namespace
 
 TEST_F(AttemptWindowsTest, LongJumpAttemptsInTheirOrderWithWindsAndTheFinalMarkStoredOnClosing)
 {
-    athlete("A1", "Ana", "1990");
-    const QString key = "T-Mayores-M-Largo-Final_A";
-    event("salto", key, "Largo");
-    exec("UPDATE salto SET secuencia = 'X'");
-    entry("salto_tor_atl", key, "A1");
+    longJumpWithSequence();
     FormRes res;
     ASSERT_TRUE(res.load(copa("MAYORES-M-LARGO-\r\n")));
     ASSERT_TRUE(res.CmdSec->isEnabled());
@@ -137,6 +141,33 @@ TEST_F(AttemptWindowsTest, LongJumpAttemptsInTheirOrderWithWindsAndTheFinalMarkS
               "<null>|+1.2|-0.3|+1.2|+0.1|<null>|+0.9|+1.2");
     EXPECT_EQ(gridMark(res, "A1"), "7.10") << "the grid is read again";
     EXPECT_EQ(seams.unexpectedModals, 0);
+}
+
+TEST_F(AttemptWindowsTest, AClickOnAWindOfTheSequenceEditsItWithItsSign)
+{
+    longJumpWithSequence();
+    exec("UPDATE salto_tor_atl SET pri = '7.05', vie_pri = '+0.2'");
+    FormRes res;
+    ASSERT_TRUE(res.load(copa("MAYORES-M-LARGO-\r\n")));
+    seams.onNext<FormSec2>([&](FormSec2& w) {
+        showActive(w);
+        QTest::mouseClick(w.Sal_Lan_Vie[0], Qt::LeftButton);
+        QCoreApplication::processEvents(); // the click's caret, then the whole reading selected
+        EXPECT_EQ(focused(), "Sal_Lan_Vie_0");
+        QTest::keyClicks(QApplication::focusWidget(), "-05");
+        EXPECT_EQ(w.Sal_Lan_Vie[0]->text(), "-0.5") << "the sign and the point of a reading";
+        // The attempt box takes a mark: no sign.
+        QTest::mouseClick(w.Sal_Lan[1]->lineEdit(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), "+710");
+        EXPECT_EQ(w.Sal_Lan[1]->currentText(), "7.10");
+        w.reject();
+        return QDialog::Rejected;
+    });
+    res.CmdSec->trigger();
+    EXPECT_EQ(row("SELECT pri, vie_pri, seg, marca, viento FROM salto_tor_atl"),
+              "7.05|-0.5|7.10|7.10|");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(AttemptWindowsTest, ThrowAttemptEmptiedIsClearedOnlyWhenTheUserSaysSo)

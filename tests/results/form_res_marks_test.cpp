@@ -3,6 +3,7 @@
 // the header and cell clicks, a combined sub-event's points and the launchers.
 #include "FormResFixture.h"
 #include "support/GridEditing.h"
+#include "support/SqlRows.h"
 
 #include "entries/FormIns.h"
 #include "entries/ResultsLink.h"
@@ -71,6 +72,19 @@ protected:
     void unlockUpdates(const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
     {
         exec(QString("DROP TRIGGER lock_%1").arg(table));
+    }
+    // Ana in the decathlon's 100 (10.50, 975 points, electronic), entered in the decathlon,
+    // the window on her sub-event.
+    void openOnDecathlon100(FormRes& w)
+    {
+        decathlon100("Electronico", "10.50", "975");
+        exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+             "('T-Mayores-M-Decathlon', 'A1', 'T')");
+        tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
+        t.juveniles = false;
+        ASSERT_TRUE(w.load(t));
+        choose(w.List_pru, "Decathlon-100");
+        ASSERT_EQ(w.List_Cron_Com->currentText(), "Electronico");
     }
     // Ana 10.52 and Bea 10.31 in the seniors' hand-timed 100, and Carla without a mark.
     void openOn100(FormRes& w)
@@ -255,20 +269,46 @@ TEST_F(FormResMarksTest, ConversionMovesTheRoundToTheOtherTimingOrRefusesATakenK
     EXPECT_EQ(w.Entrada->text(), "99.99");
     EXPECT_EQ(column(w, "marca"), (QStringList{"10.31", "10.52", ""})) << "marks keep their text";
 
-    // A temperature typed on the emptied manual heat made its event row: converting back
-    // is not refused for it, the round's own row replaces it.
+    // An hour and a temperature typed on the emptied manual heat made its event row:
+    // converting back is not refused for it; the round's own row takes its place, and the
+    // typed hour with it, as the round has none. Its own temperature replaces the typed
+    // one: that is said first, and "Cancelar" converts nothing.
+    exec("UPDATE velocidad_medio_fondo_fondo SET temperatura = '20' WHERE id_pru = ?",
+         {electronic});
     choose(w.List_Crono, "Manual");
     ASSERT_EQ(FormResVars().ClavePru, K100);
     ASSERT_EQ(column(w, "nombre"), QStringList{});
+    QTest::keyClicks(w.Txt[0], "1030");
     QTest::keyClicks(w.Txt[2], "18");
     ASSERT_TRUE(w.Rut_Act_Inf_Pru());
-    ASSERT_TRUE(
-        platform::scalar("SELECT 1 FROM velocidad_medio_fondo_fondo WHERE id_pru = ?", {K100}));
+    const auto heatRows = [] {
+        return testing_support::sqlRows(
+            "SELECT id_pru, crono, hora, temperatura FROM velocidad_medio_fondo_fondo "
+            "ORDER BY id_pru");
+    };
+    ASSERT_EQ(heatRows(),
+              (QStringList{electronic + "|Electronico|<null>|20", K100 + "|Manual|10.30|18"}));
     choose(w.List_Crono, "Electronico");
+    messages.clear();
+    answerNext(true);
+    answerNext(false);
+    w.CmdConv->trigger();
+    EXPECT_EQ(
+        messages,
+        (QStringList{
+            shell::titleCase(QString::fromUtf8("¿ Desea convertir el cronometro a manual ?")),
+            shell::titleCase(
+                QString::fromUtf8("En la serie con cronometraje %1 se reemplazará lo escrito: %2. "
+                                  "¿ Desea convertir el cronometro ?"))
+                .arg("Manual", "Temperatura: 18 por 20")}));
+    EXPECT_EQ(stored("id_pru", "A1"), electronic) << "not converted";
+    EXPECT_EQ(heatRows(),
+              (QStringList{electronic + "|Electronico|<null>|20", K100 + "|Manual|10.30|18"}));
+    answerNext(true);
     answerNext(true);
     w.CmdConv->trigger();
     EXPECT_EQ(stored("id_pru", "A1"), K100);
-    EXPECT_EQ(platform::scalar("SELECT count(*) FROM velocidad_medio_fondo_fondo")->toInt(), 1);
+    EXPECT_EQ(heatRows(), QStringList{K100 + "|Manual|10.30|20"});
     answerNext(true);
     w.CmdConv->trigger();
     ASSERT_EQ(stored("id_pru", "A1"), electronic);
@@ -354,16 +394,8 @@ TEST_F(FormResMarksTest, AClickSavesLooksUpTheTeamAndGoesToTheMarkColumn)
 
 TEST_F(FormResMarksTest, ANewMarkOfASubEventIsScoredAgain)
 {
-    decathlon100("Electronico", "10.50", "975");
-    exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
-         "('T-Mayores-M-Decathlon', 'A1', 'T')");
-    tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
-    t.juveniles = false;
     FormRes w;
-    ASSERT_TRUE(w.load(t));
-    choose(w.List_pru, "Decathlon-100");
-    ASSERT_EQ(w.List_Cron_Com->currentText(), "Electronico");
-
+    openOnDecathlon100(w);
     EXPECT_EQ(typeInto(w, 0, 6, "1100"), "11.00");
     moveTo(w, 0, 8); // leaves the mark: the new mark is unscored
     EXPECT_EQ(column(w, "puntos"), QStringList{" "});
@@ -371,6 +403,112 @@ TEST_F(FormResMarksTest, ANewMarkOfASubEventIsScoredAgain)
     click(w, 0, 8); // written, back in the mark column and scored
     EXPECT_EQ(stored("puntos", "A1"), "861");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A status code pressed on a sub-event row takes its points at once, and the total drops
+// them; a retirement in its place brings them back.
+TEST_F(FormResMarksTest, AStatusCodeOnASubEventRowTakesItsPointsAtOnce)
+{
+    FormRes w;
+    openOnDecathlon100(w);
+    const auto press = [&](int button) {
+        choose(w.List_pru, "Decathlon-100");
+        moveTo(w, 0, 8);
+        w.cmd_ob[button]->click();
+        choose(w.List_pru, "Decathlon"); // the whole event sums its sub-events
+        return QStringList{stored("observacion", "A1"), stored("puntos", "A1"),
+                           stored("marca", "A1", "combinadas_tor_atl")};
+    };
+    EXPECT_EQ(press(2), (QStringList{"DQ", " ", "<null>"}));
+    EXPECT_EQ(press(5), (QStringList{"R", "975", "0975"}));
+    EXPECT_EQ(press(4), (QStringList{"DNF", " ", "<null>"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A road race's last group is its seconds: a time whose seconds reach 60 is refused with
+// the format notice when the cell is left by keyboard, the cell keeping its time; one of
+// 59 seconds is written.
+TEST_F(FormResMarksTest, ARoadRaceTimeWhoseSecondsReachSixtyIsRefused)
+{
+    roadRaceWomen("40.00", "39.10");
+    FormRes w;
+    ASSERT_TRUE(w.load(roadRaceCopa()));
+    ASSERT_EQ(w.Entrada->text(), "99.99");
+    const int mark = w.Datos->recordset().fieldIndex(u"marca");
+    answerNext();
+    EXPECT_EQ(typeInto(w, 0, mark, "3975"), "39.75");
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{shell::titleCase("La marca 39.75 no corresponde al formato "
+                                                     "99.99")});
+    EXPECT_EQ(stored("marca", "W2", "marathon_tor_atl"), "39.10");
+    EXPECT_EQ(typeInto(w, 0, mark, "3959"), "39.59");
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
+    moveTo(w, 1, mark);
+    EXPECT_EQ(stored("marca", "W2", "marathon_tor_atl"), "39.59");
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(FormResMarksTest, OrderAndPlaceOfASubEventScoresEveryMarkOfARowNotWithdrawn)
+{
+    // The heptathlon's 800 as a file or another window may leave it: a mark without
+    // points, a mark whose points are stale, a disqualified runner, one without a mark.
+    const QString key = "T-Mayores-F-Heptathlon-800-Final_A";
+    event("velocidad_medio_fondo_fondo", key, "800");
+    exec("UPDATE velocidad_medio_fondo_fondo SET crono = 'Electronico'");
+    const struct {
+        const char* id;
+        const char* mark;
+        const char* remark;
+        QVariant points;
+    } rows[] = {{"F1", "2.08.51", "", QVariant()},
+                {"F2", "2.10.00", "", "999"},
+                {"F3", "2.20.00", "DQ", "950"},
+                {"F4", "", "", QVariant()}};
+    for (const auto& r : rows) {
+        athlete(r.id, r.id, "1995", "F");
+        entry("velocidad_medio_fondo_fondo_tor_atl", key, r.id, r.mark);
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET observacion = ?, puntos = ? "
+             "WHERE id_atl = ?",
+             {QString(r.remark), r.points, QString(r.id)});
+        exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+             "('T-Mayores-F-Heptathlon', ?, 'T')",
+             {QString(r.id)});
+    }
+    tournaments::Tournament t = copa("MAYORES-F-HEPTATHLON-\r\n");
+    t.juveniles = false;
+    FormRes w;
+    ASSERT_TRUE(w.load(t));
+    choose(w.list_sex, "F");
+    choose(w.List_pru, "Heptathlon-800");
+    w.CmdOrd->trigger();
+    EXPECT_EQ(stored("puntos", "F1"), "987");
+    EXPECT_EQ(stored("puntos", "F2"), "965") << "scored again from its mark";
+    EXPECT_NE(stored("puntos", "F3"), "824") << "a withdrawn row's mark is not scored";
+    EXPECT_EQ(stored("puntos", "F4"), "<null>");
+    EXPECT_EQ(column(w, "puntos").mid(0, 2), (QStringList{"987", "965"})) << "shown";
+
+    // The heptathlon's total counts them at once.
+    choose(w.List_pru, "Heptathlon");
+    w.CmdOrd->trigger();
+    EXPECT_EQ(testing_support::sqlRows("SELECT id_atl, marca FROM combinadas_tor_atl WHERE "
+                                       "id_atl IN ('F1', 'F2') ORDER BY id_atl"),
+              (QStringList{"F1|0987", "F2|0965"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // Places that cannot be written: the points scored first are not kept either.
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = NULL, puesto = NULL "
+         "WHERE id_atl = 'F1'");
+    choose(w.List_pru, "Heptathlon-800");
+    exec("CREATE TEMP TRIGGER lock_places BEFORE UPDATE OF puesto ON "
+         "velocidad_medio_fondo_fondo_tor_atl BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END");
+    const QStringList before = testing_support::sqlRows(
+        "SELECT * FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid");
+    answerNext();
+    w.CmdOrd->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(testing_support::sqlRows(
+                  "SELECT * FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid"),
+              before);
 }
 
 TEST_F(FormResMarksTest, RoadRaceGridsKeepTheClassInTheRemark)

@@ -94,6 +94,8 @@ TEST(GridTyping, KeysByRule)
         {mark, "9.9", u'8', "99.99", CellKey::Accepted}, // "9.98" stays as typed
         {mark, "1.23", u'4', "9.99.99", CellKey::PointThenAccepted},
         {mark, "12", u'a', "99.99", CellKey::Refused},
+        {mark, "", u'+', "9.99", CellKey::Refused}, // a sign is a wind's, never a mark's
+        {mark, "6.1", u'-', "9.99", CellKey::Refused},
         // A point beyond the format's points ("9.9." read as 549 s).
         {mark, "9.9", u'.', "99.99", CellKey::Refused},
         {mark, "0.7", u'.', "0.00", CellKey::Refused},
@@ -133,6 +135,15 @@ TEST(GridTyping, TextsHandedOverWholeFollowTheSameRules)
     const auto marks = typingRule({Kind::Mark, 0}, [] { return QString("99.99"); });
     ASSERT_TRUE(marks);
     EXPECT_EQ(marks->refusal("1052").spanish(), "La marca 1052 no corresponde al formato 99.99");
+    // A group counted in sixties of 60 or more, as the event shown reads its marks.
+    EXPECT_FALSE(typingAccepts({Kind::Mark, 0}, "1.75.00", "9.99.99", "800"));
+    EXPECT_TRUE(typingAccepts({Kind::Mark, 0}, "10.75", "99.99", "100"));
+    const auto road = typingRule(
+        {Kind::Mark, 0}, [] { return QString("99.99"); }, [] { return QString("5 kms Marathon"); });
+    ASSERT_TRUE(road);
+    EXPECT_EQ(road->refusal("15.75").spanish(), "La marca 15.75 no corresponde al formato 99.99");
+    EXPECT_EQ(road->refusal("15.35").spanish(), "");
+    EXPECT_EQ(marks->refusal("15.75").spanish(), "") << "a sprint's hundredths";
     const auto winds = typingRule({Kind::Wind, 5}, [] { return QString(); });
     ASSERT_TRUE(winds);
     EXPECT_EQ(winds->refusal("+1.5").spanish(), "");

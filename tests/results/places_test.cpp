@@ -79,6 +79,15 @@ TEST(Places, AWithdrawingStatusCodePlacesTheRowWithoutAMarkAndRetiredKeepsIt)
                   (out ? std::vector<int>{0, 2, 1, 3} : std::vector<int>{1, 0, 2, 3}))
             << c.remark.toStdString();
         EXPECT_TRUE(placing.unreadable.empty()) << c.remark.toStdString();
+        // The same code in the place field, where a road race's grid keeps it: the row is
+        // out alike and keeps its code as its place.
+        const Placing inPlace =
+            placeMarks({"11.02", "10.88", "11.02", ""}, MarkDirection::LowerIsBetter, false,
+                       {"", "", "", "DNS"}, {}, {"07", c.remark, "", ""});
+        EXPECT_EQ(inPlace.places, (QStringList{out ? "01" : "02", out ? c.remark : c.place,
+                                               out ? "01" : "02", "99"}))
+            << c.remark.toStdString();
+        EXPECT_EQ(inPlace.order, placing.order) << c.remark.toStdString();
     }
     // A code typed as the mark of a row that carries the code is not named as unreadable.
     EXPECT_TRUE(
@@ -97,14 +106,54 @@ TEST(Places, OrderPutsEveryValidMarkBeforeTheBlankAndUnreadableOnesAndNamesTheUn
 
 TEST(Places, AMarkThatDoesNotFitTheFormatIsPlacedLastAndNamed)
 {
-    // A point typed twice once read "9.9." as 549 s and "1.02.3" as 62.3 s in a 100 m.
+    // A point typed twice once read "9.9." as 549 s and "1.02.3" as 62.3 s in a 100 m; a
+    // group of 75 seconds read "1.75.00" as 135 s in an 800 m.
     const Placing placing = placeMarks({"10.52", "9.9.", "10.31", "1.02.3", "10.5."},
-                                       MarkDirection::LowerIsBetter, false, {}, "99.99");
+                                       MarkDirection::LowerIsBetter, false, {}, {"100", "99.99"});
     EXPECT_EQ(placing.places, (QStringList{"02", "99", "01", "99", "99"}));
     EXPECT_EQ(placing.unreadable, (std::vector<int>{1, 3, 4}));
     const Placing jumps = placeMarks({"7.45", "0.7.", "10.5.", "7.50"},
-                                     MarkDirection::HigherIsBetter, false, {}, "0.00");
+                                     MarkDirection::HigherIsBetter, false, {}, {"Largo", "0.00"});
     EXPECT_EQ(jumps.places, (QStringList{"02", "99", "99", "01"}));
+    const Placing eight = placeMarks({"1.75.00", "2.01.30", "1.59.99"},
+                                     MarkDirection::LowerIsBetter, false, {}, {"800", "9.99.99"});
+    EXPECT_EQ(eight.places, (QStringList{"99", "02", "01"}));
+    EXPECT_EQ(eight.unreadable, std::vector<int>{0});
+}
+
+// Whole-second times typed or read in and the photo-finish program's fractions, under and
+// over the hour, place on one scale in every event that keeps whole seconds.
+TEST(Places, RoadTimesWithAndWithoutFractionsPlaceOnOneScale)
+{
+    const struct {
+        const char* event;
+        const char* format;
+        QStringList marks;
+        QStringList places;
+    } cases[] = {
+        {"5 kms Marathon",
+         "99.99",
+         {"15.35", "15.10.12", "15.10", "15.09.99", "DNF", "65.30.1", "15.75"},
+         {"004", "003", "002", "001", "999", "005", "999"}},
+        {"5 kms Marathon", "99.9", {"15.3", "15.29.99", "15.30.01"}, {"002", "001", "003"}},
+        {"Marathon",
+         "9.99.99",
+         {"2.10.30", "2.10.30.46", "0.58.30", "1.06.00", "1.05.30.12", "0.58.29.5"},
+         {"005", "006", "002", "004", "003", "001"}},
+        {"Campo a Traves 2 Km",
+         "9.99",
+         {"6.45", "6.44.5", "10.30", "6.45.01"},
+         {"002", "001", "004", "003"}},
+        {"Ruta 21K",
+         "99.99.99",
+         {"01.05.30.12", "00.58.30", "00.59.59.99", "01.05.30.12.5", "01.05.30"},
+         {"004", "001", "002", "999", "003"}},
+    };
+    for (const auto& c : cases) {
+        const Placing placing =
+            placeMarks(c.marks, MarkDirection::LowerIsBetter, true, {}, {c.event, c.format});
+        EXPECT_EQ(placing.places, c.places) << c.event << " " << c.format;
+    }
 }
 
 TEST(Places, AHundredAthletesRunPastNinetyNine)

@@ -90,17 +90,27 @@ TEST_F(RoundTimingTest, ARoundThatExistsUnderTheOtherTimingIsNotOverwritten)
     EXPECT_EQ(events() + entries(), withStray);
 }
 
-TEST_F(RoundTimingTest, AnEventRowWithoutEntriesUnderTheNewKeyGivesWay)
+TEST_F(RoundTimingTest, AnEventRowWithoutEntriesUnderTheNewKeyGivesWayKeepingWhatWasTyped)
 {
-    // Converted to manual, then a temperature typed on the emptied electronic heat made
-    // an event row there: converting back replaces it with the round's own row.
+    // Converted to manual, then an hour, a temperature and a comment typed on the emptied
+    // electronic heat made an event row there: converting back, the round's own row takes
+    // its place, keeping the hour it had none of; its own temperature and comment replace
+    // the typed ones, which is said first.
     twoHeats();
     ASSERT_EQ(convertRoundTiming("VELOCIDAD", electronic, manual, "Manual"),
               TimingConversion::Converted);
     event("velocidad_medio_fondo_fondo", electronic, "100");
-    exec("UPDATE velocidad_medio_fondo_fondo SET temperatura = ? WHERE id_pru = ?",
-         {"18", electronic});
-    exec("UPDATE velocidad_medio_fondo_fondo SET temperatura = ? WHERE id_pru = ?", {"21", manual});
+    exec("UPDATE velocidad_medio_fondo_fondo SET temperatura = '18', hora = '10.30', "
+         "marca_planilla = 'Serie lenta', humedad = ' ' WHERE id_pru = ?",
+         {electronic});
+    exec("UPDATE velocidad_medio_fondo_fondo SET temperatura = '21', hora = ' ', "
+         "marca_planilla = 'Serie lenta', humedad = '60' WHERE id_pru = ?",
+         {manual});
+    EXPECT_EQ(replacedConditions("VELOCIDAD", manual, electronic),
+              (QList<ReplacedCondition>{{"Temperatura", "18", "21"}}));
+    EXPECT_EQ(replacedConditions("VELOCIDAD", manual, manual), QList<ReplacedCondition>{});
+    EXPECT_EQ(replacedConditions("VELOCIDAD", electronic, manual), QList<ReplacedCondition>{})
+        << "nothing typed under the round's key: nothing replaced";
     // A failure on the entry rows keeps the row it would have replaced.
     const QStringList before = rows("SELECT * FROM velocidad_medio_fondo_fondo") + entries();
     exec("CREATE TEMP TRIGGER refuse_a3 BEFORE UPDATE ON velocidad_medio_fondo_fondo_tor_atl "
@@ -114,8 +124,10 @@ TEST_F(RoundTimingTest, AnEventRowWithoutEntriesUnderTheNewKeyGivesWay)
     ASSERT_EQ(convertRoundTiming("VELOCIDAD", manual, electronic, "Electronico", &error),
               TimingConversion::Converted)
         << error.toStdString();
-    EXPECT_EQ(rows("SELECT id_pru, crono, temperatura FROM velocidad_medio_fondo_fondo"),
-              (QStringList{electronic + "|Electronico|21", otherHeat + "|Electronico|"}));
+    EXPECT_EQ(rows("SELECT id_pru, crono, temperatura, hora, marca_planilla, humedad FROM "
+                   "velocidad_medio_fondo_fondo"),
+              (QStringList{electronic + "|Electronico|21|10.30|Serie lenta|60",
+                           otherHeat + "|Electronico||||"}));
     EXPECT_EQ(entries(), (QStringList{electronic + "|A1|10.52", electronic + "|A2|10.52",
                                       electronic + "|A3|10.52", otherHeat + "|A4|10.61"}));
 

@@ -13,8 +13,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -154,4 +157,88 @@ TEST_F(DatabaseFile, AFileInUseOrReadOnlyIsToldWithItsPath)
     messages.clear();
     EXPECT_TRUE(start()) << "a free file opens again";
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(DatabaseFile, OnlyAJournalHoldingFramesMakesTheNextStartReindexAndItShowsItsProgress)
+{
+    const QString sqlite3Tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    ASSERT_FALSE(sqlite3Tool.isEmpty()) << "the sqlite3 command is missing (tools/setup)";
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES ('A', 'Ana')"));
+    exitProgram();
+
+    // A look that only reads leaves an empty journal and its shared-memory index.
+    ASSERT_EQ(QProcess::execute(sqlite3Tool, {QStringLiteral("-readonly"), file,
+                                              QStringLiteral("SELECT count(*) FROM atleta;")}),
+              0);
+    ASSERT_TRUE(QFile::exists(file + "-wal") && QFile::exists(file + "-shm"));
+    ASSERT_EQ(QFileInfo(file + "-wal").size(), 0);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(mod().Nota_Inicio, "");
+    exitProgram();
+
+    // A REINDEX by another tool still waiting in the journal: the main file unchanged.
+    {
+        testing_support::AnotherTool other(file);
+        ASSERT_EQ(sqlite3_db_config(other.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
+                  SQLITE_OK);
+        ASSERT_TRUE(other.run("REINDEX"));
+    }
+    ASSERT_GT(QFileInfo(file + "-wal").size(), 32);
+    ASSERT_TRUE(platform::Database::open(file));
+    QStringList told;
+    EXPECT_EQ(checkIndexesAtStart([&told](const QString& text) { told << text; }),
+              QString::fromUtf8("Índices de la base de datos reconstruidos"));
+    EXPECT_EQ(integrity(), "ok");
+    // Table by table, from none to all.
+    ASSERT_GE(told.size(), 3) << told.join(" | ").toStdString();
+    const QString total = told.back().section(u' ', -2, -2);
+    EXPECT_EQ(told.front(), QString::fromUtf8("Reconstruyendo los índices de la base de datos: 0 "
+                                              "de %1 tablas")
+                                .arg(total));
+    EXPECT_EQ(told.back(), QString::fromUtf8("Reconstruyendo los índices de la base de datos: %1 "
+                                             "de %1 tablas")
+                               .arg(total));
+}
+
+TEST_F(DatabaseFile, LeftoverWorkingCopiesGoAtStartButNotUnderARunningCopy)
+{
+    const QStringList leftovers{file + platform::files::kRestoreStagingSuffix,
+                                file + platform::files::kRestoreStagingSuffix + "-wal",
+                                file + platform::files::kReceivedCopySuffix,
+                                file + platform::files::kReceivedCopySuffix + "-journal"};
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    for (const QString& f : leftovers) {
+        QFile out(f);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("restos");
+    }
+    // A start while another copy of the program runs (and may be restoring): refused, and
+    // the files stay.
+    {
+        QLockFile running(mod().Ruta_Base + "velmarok.lock");
+        ASSERT_TRUE(running.tryLock(0));
+        EXPECT_FALSE(start());
+        for (const QString& f : leftovers)
+            EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    }
+    exitProgram();
+    messages.clear();
+
+    ASSERT_TRUE(start());
+    for (const QString& f : leftovers)
+        EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+}
+
+TEST_F(DatabaseFile, EscapeOnTheSplashDoesNotEndTheProgram)
+{
+    FormIni splash;
+    ASSERT_TRUE(splash.load());
+    splash.show();
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.result(), 0);
+    EXPECT_TRUE(splash.Tiempo->isActive()) << "the second runs on";
+    splash.Tiempo->stop();
+    splash.hide();
 }

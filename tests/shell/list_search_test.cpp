@@ -104,16 +104,19 @@ TEST_F(ListSearchTest, OtherLanguagesSearchTheShownTwinAndTheSpanishListFollows)
     EXPECT_EQ(empty.currentIndex(), -1);
 }
 
-TEST_F(ListSearchTest, AccentsAndCaseDoNotCountButTheEnyeDoes)
+TEST_F(ListSearchTest, AccentsCaseAndTheTildeOfTheEnyeDoNotCount)
 {
     QComboBox names;
     names.addItems({"Lanzamiento de bala", QString::fromUtf8("Ñandú"), QString::fromUtf8("Núñez"),
                     QString::fromUtf8("Águila"), "Marcha"});
     FormBusCom box(&names);
-    const std::pair<const char*, const char*> cases[] = {
-        {"AGUI", "Águila"}, {"nu", "Núñez"},
-        {"ÑA", "Ñandú"},    {"na", "Lanzamiento de bala"},
-        {"NÚÑ", "Núñez"},   {"nunez", "Lanzamiento de bala"}};
+    const std::pair<const char*, const char*> cases[] = {{"AGUI", "Águila"},
+                                                         {"nu", "Núñez"},
+                                                         {"ÑA", "Ñandú"},
+                                                         {"na", "Ñandú"},
+                                                         {"NÚÑ", "Núñez"},
+                                                         {"nunez", "Núñez"},
+                                                         {"nx", "Lanzamiento de bala"}};
     for (const auto& [text, selected] : cases) {
         box.Buscar->setText(QString::fromUtf8(text));
         EXPECT_EQ(names.currentText(), QString::fromUtf8(selected)) << text;

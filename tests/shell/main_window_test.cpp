@@ -1,12 +1,17 @@
 // The main window: load step, loading sequence, menus, restart, views and exit.
 #include "platform/Files.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/MenuBarKeys.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Launchers.h"
 #include "shell/ModuleState.h"
+#include "shell/Translation.h"
+#include "support/Keys.h"
+#include "support/MenuBars.h"
 #include "support/ScriptedSeams.h"
+#include "support/ShellState.h"
 #include "support/TempDatabase.h"
 
 #include <QAction>
@@ -111,6 +116,45 @@ TEST_F(MainWindowTest, MenusRunWhatOtherFoldersRegistered)
     EXPECT_TRUE(men.CamContra->isVisible());
     EXPECT_EQ(men.Usuar->shortcut(), QKeySequence("Ctrl+U"));
     EXPECT_EQ(men.TipDoc->shortcut(), QKeySequence("Shift+F1"));
+}
+
+TEST_F(MainWindowTest, EveryMenuAnswersTheKeyboardInEveryLanguage)
+{
+    using testing_support::key;
+    QStringList ran;
+    const QStringList items{"tor", "Atl", "Mar", "Ran", "Perso"};
+    for (const QString& item : items)
+        registerMenuAction(item, [&ran, item] { ran << item; });
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    for (const char* language : {"Español", "Ingles", "Portugues"}) {
+        SCOPED_TRACE(language);
+        mod().Idioma_Actual = QString::fromUtf8(language);
+        ran.clear();
+        FormMenWindow men;
+        men.load();
+        men.Tiempo->stop();
+        testing_support::showActive(men);
+        EXPECT_EQ(testing_support::menuLetterFaults(men), QStringList());
+        EXPECT_EQ(platform::captionOf(men.tor), Rut_Traducir_Texto("Torneos"));
+
+        // F10 lights the first item, Right the next one, Enter runs it.
+        key(Qt::Key_F10);
+        ASSERT_TRUE(men.menuBar->hasFocus());
+        EXPECT_EQ(men.menuBar->activeAction(), men.tor);
+        key(Qt::Key_Right);
+        EXPECT_EQ(men.menuBar->activeAction(), men.Atl);
+        key(Qt::Key_Left);
+        key(Qt::Key_Return);
+        // Alt and its letter runs each of the others; a menu of commands opens.
+        for (QAction* item : {men.Atl, men.Mar, men.Ran, men.Perso})
+            testing_support::pressLetterOf(item);
+        EXPECT_EQ(ran, items);
+        testing_support::pressLetterOf(men.menseg->menuAction());
+        EXPECT_TRUE(QTest::qWaitFor([&men] { return men.menseg->isVisible(); }));
+        key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
+        men.hide();
+    }
 }
 
 TEST_F(MainWindowTest, LoadingSequenceShowsItsTextsThenReadsThePhotoFinishFolders)

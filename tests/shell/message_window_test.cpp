@@ -2,12 +2,14 @@
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/ModuleState.h"
+#include "support/Keys.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedSeams.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,6 +96,28 @@ TEST_F(MessageWindowTest, EnterNeitherAnswersNorCloses)
         return click(box, box.CmdAceMen);
     });
     EXPECT_TRUE(question("Seguir"));
+}
+
+TEST_F(MessageWindowTest, TheKeyboardAnswersThroughTheMenuBarOnly)
+{
+    using testing_support::key;
+    for (const bool yes : {true, false}) {
+        seams.onNext<FormAten>([yes](FormAten& box) {
+            testing_support::showActive(box);
+            key(Qt::Key_Return);
+            // F10 lights "Aceptar"; backed out with Escape, Enter is again no answer.
+            key(Qt::Key_F10);
+            const auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+            EXPECT_TRUE(bar && bar->activeAction() == box.CmdAceMen);
+            key(Qt::Key_Escape);
+            key(Qt::Key_Return);
+            EXPECT_TRUE(box.isVisible());
+            testing_support::pressLetterOf(yes ? box.CmdAceMen : box.cmdCerMen);
+            EXPECT_FALSE(box.isVisible());
+            return box.result();
+        });
+        EXPECT_EQ(question("Seguir"), yes);
+    }
 }
 
 TEST_F(MessageWindowTest, BeforeTheMainWindowLoadsTheAnswerIsLeftAlone)

@@ -25,6 +25,7 @@ CASES = [
     ("¿Borrar? WHERE id = ?", False, False),
     ("PTA.categoria <> ?", False, False),
     ("Desde ? Hasta", False, False),
+    ("CASE WHEN typeof(%1) = 'blob' THEN CAST(%1 AS %2) ELSE %1 END", True, False),
     ("Visor de Texto", False, True),
     ("Recibir Resultados .XLS", False, True),
     ("resultado.RTF", False, False),

@@ -265,3 +265,14 @@ TEST_F(TranslationTest, AMessageWithValuesIsLookedUpByItsKeyAndKeepsTheValuesAsT
         << "a marker without its value and a bare percent stay";
     EXPECT_EQ(filled("%10-%1", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}), "j-a");
 }
+
+TEST_F(TranslationTest, AMenuCaptionReadBackWithItsAltLetterIsLookedUpWithoutIt)
+{
+    writeFile("Agregar,Add,,Adicionar\r\nR&D,Research,,Pesquisa\r\n");
+    mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(Rut_Traducir_Texto("&Agregar"), "Add");
+    EXPECT_EQ(Rut_Traducir_Esp("&Add"), "Agregar");
+    EXPECT_EQ(Rut_Traducir_Esp("Ad&d"), "Agregar");
+    EXPECT_EQ(Rut_Traducir_Esp("&Missing"), "&Missing") << "no line: the text as it stands";
+    EXPECT_EQ(Rut_Traducir_Texto("R&&D"), "Research") << "a doubled marker is the text's own";
+}

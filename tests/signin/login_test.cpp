@@ -2,6 +2,7 @@
 // built-in account, and what the main menu gets from this folder.
 #include "SigninFixture.h"
 
+#include "platform/ui/MenuBarKeys.h"
 #include "shell/FormMenWindow.h"
 #include "shell/StartUp.h"
 #include "signin/Accounts.h"
@@ -10,8 +11,10 @@
 #include "signin/FormUsu.h"
 #include "signin/LeaveChecks.h"
 #include "signin/Register.h"
+#include "support/Keys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,6 +186,75 @@ TEST_F(LoginTest, LeavingAnEmptyBoxIsRefusedWithoutCountingButTheMenuCounts)
     EXPECT_EQ(shown, QStringList({asShown("Debe ingresar un nombre de usuario"),
                                   asShown("Debe ingresar un nombre de usuario")}));
     EXPECT_EQ(logRows(), QStringList{"No ingresa el nombre de usuario|"});
+}
+
+TEST_F(LoginTest, TheKeyboardAloneSignsInAndChoosesTheFirstPassword)
+{
+    using testing_support::key;
+    using testing_support::showActive;
+    const auto type = testing_support::typeKeys;
+
+    // The name, Enter, the password, Enter: signed in from the password box.
+    MainWindowSeen seen;
+    expectMainWindow(seen);
+    runLogin([&](FormIng& w) {
+        showActive(w);
+        ASSERT_TRUE(w.TxtUsu->hasFocus());
+        type("AN"); // the list completes it
+        key(Qt::Key_Return);
+        ASSERT_TRUE(w.txtContra->hasFocus());
+        type("x");
+        // Round to the user box again: its name is left as it is, so that the next key
+        // edits it instead of replacing it.
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(w.cmdIngresar->hasFocus());
+        key(Qt::Key_Tab);
+        ASSERT_TRUE(w.TxtUsu->hasFocus());
+        EXPECT_FALSE(w.TxtUsu->lineEdit()->hasSelectedText());
+        key(Qt::Key_Backspace);
+        EXPECT_EQ(w.TxtUsu->currentText(), "AN");
+        type("A");
+        key(Qt::Key_Return);
+        ASSERT_TRUE(w.txtContra->hasFocus());
+        type("Clave1"); // entering the password box selected its text: this replaces it
+        key(Qt::Key_Return);
+    });
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(signedInProfile().usu, "ANA");
+
+    // The built-in account: Enter in its empty password box opens the first password's
+    // window.
+    resetSignedIn();
+    bool asked = false;
+    seams.onNext<FormCamCon>([&asked](FormCamCon& w) {
+        asked = true;
+        w.reject();
+        return w.result();
+    });
+    runLogin([&](FormIng& w) {
+        showActive(w);
+        type("ADMINISTRADOR");
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+    });
+    EXPECT_TRUE(asked);
+
+    // Its "Aceptar", an item of the menu bar, is reached by the keyboard too.
+    answerNotice();
+    FormCamCon first(nullptr, kBuiltInAccount);
+    first.load();
+    showActive(first);
+    ASSERT_TRUE(first.txtNueva->hasFocus());
+    type("Nueva1");
+    key(Qt::Key_Return);
+    type("Nueva1");
+    key(Qt::Key_F10);
+    EXPECT_EQ(platform::captionOf(first.CmdOK), "Aceptar");
+    EXPECT_EQ(first.CmdOK->text(), "&Aceptar");
+    key(Qt::Key_Return);
+    EXPECT_EQ(first.result(), QDialog::Accepted);
+    EXPECT_EQ(shown, QStringList{asShown("La contraseña se ha cambiado correctamente")});
+    EXPECT_TRUE(verifyPassword("Nueva1", storedPassword(kBuiltInAccount)));
 }
 
 TEST_F(LoginTest, OnlyTheAdministradorProfileKeepsTheSecurityMenus)

@@ -10,12 +10,14 @@
 #include "platform/db/DataControl.h"
 #include "platform/workbook/WorkbookWriter.h"
 #include "shell/FormAten.h"
+#include "shell/Translation.h"
 #include "spreadsheets/Register.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <functional>
 
 namespace spreadsheets_test {
 
@@ -24,6 +26,30 @@ using testing_support::T;
 inline const char* const kCategoryKey = "Error al Cargar la Categoria Fila(1) Columna(2)";
 inline const char* const kSexKey = "Error al Cargar el Sexo Fila(1) Columna(2)";
 inline const char* const kEventKey = "Error al Cargar la Prueba Fila(1) Columna(2)";
+inline const char* const kClosingKey =
+    "Importación Terminada: %1 Filas Inscriptas y %2 Rechazadas.";
+inline const char* const kClosingUnreadKey =
+    "Importación Terminada: %1 Filas Inscriptas y %2 Rechazadas. La Columna 1 de la Fila %3 "
+    "está Vacía: la Lectura Terminó Allí y la Fila %4 no se Leyó ni las que la Siguen.";
+inline const char* const kSecondRowKey =
+    "La Fila 2 del Libro es una Inscripción: %1. Elija Aceptar para Inscribirla.";
+
+// The closing notice of an import: rows entered and refused, and the row after the blank
+// one that was left unread.
+inline QString closing(int entered, int refused, qint32 blank = 0, qint32 unread = 0)
+{
+    QStringList values{QString::number(entered), QString::number(refused)};
+    if (!unread)
+        return shell::messageText(QString::fromUtf8(kClosingKey), values);
+    return shell::messageText(QString::fromUtf8(kClosingUnreadKey),
+                              values +
+                                  QStringList{QString::number(blank), QString::number(unread)});
+}
+
+inline QString workbookFixture(const QString& name)
+{
+    return QStringLiteral(WORKBOOK_FIXTURES "/") + name;
+}
 
 // A row of a received sheet: category, sex, event, name, country (empty), document, birth
 // day, month and year, mark, bib, then club, association, the two federations, remark.
@@ -52,8 +78,13 @@ protected:
             if (!box)
                 return std::nullopt;
             messages << box->men();
-            if (box->CmdAceMen->isVisible())
+            if (box->CmdAceMen->isVisible()) {
                 questions << box->men();
+                if (acceptQuestions) {
+                    box->CmdAceMen->trigger();
+                    return box->result();
+                }
+            }
             box->cmdCerMen->trigger();
             return box->result();
         };
@@ -62,7 +93,8 @@ protected:
     {
         entries::registerCombinedEntryWriter({});
         EXPECT_TRUE(seams.modalHandlers.empty()) << "a scripted window was never shown";
-        EXPECT_EQ(questions, QStringList{}) << "the imports tell, they never ask";
+        EXPECT_EQ(questions, QStringList{})
+            << "the imports tell; they ask only about row 2, where a test takes the question";
         FormInsWindowTest::TearDown();
     }
 
@@ -77,8 +109,9 @@ protected:
     }
 
     // A received workbook: two heading rows, then `rows` from row 3 (an empty text leaves
-    // its cell empty).
-    QString workbook(const QList<QStringList>& rows, const QString& name = "recibido.xlsx")
+    // its cell empty), then what `adjust` changes.
+    QString workbook(const QList<QStringList>& rows, const QString& name = "recibido.xlsx",
+                     const std::function<void(platform::workbook::Sheet&)>& adjust = {})
     {
         platform::workbook::Sheet sheet;
         sheet.setText(1, 1, "INSCRIPCIONES");
@@ -93,6 +126,8 @@ protected:
                 if (!rows[r][c].isEmpty())
                     sheet.setText(static_cast<qint32>(r + 3), static_cast<qint32>(c + 1),
                                   rows[r][c]);
+        if (adjust)
+            adjust(sheet);
         const QString path = db.baseFolder() + name;
         QString error;
         EXPECT_TRUE(platform::workbook::writeWorkbook(path, sheet, &error)) << error.toStdString();
@@ -136,7 +171,8 @@ protected:
                      QStringLiteral(" %1(1)  %2(2)").arg(row).arg(column));
     }
 
-    QStringList questions; // messages shown with "Aceptar"
+    QStringList questions;        // messages shown with "Aceptar"
+    bool acceptQuestions = false; // answered "Aceptar" instead of "Cancelar/Cerrar"
 };
 
 // Two seniors in the register: Pablo Diaz (30111222) and Bruno Sosa (41234567).

@@ -4,9 +4,12 @@
 // nobody), the mark step, and a dialog cancelled or a file that is no workbook.
 #include "ImportFixture.h"
 
+#include "platform/Files.h"
 #include "platform/db/RecordsetModel.h"
 #include "support/WindowLists.h"
+#include "support/XlsxParts.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,7 +50,7 @@ TEST_F(EntriesImport, RowsAreEnteredThroughTheWindowIntoItsGridAndTheFileStaysAs
     FormIns w;
     w.load(meeting());
     receive(w.CmdRecIns, path);
-    EXPECT_EQ(messages, QStringList{});
+    EXPECT_EQ(messages, QStringList{closing(4, 0)});
     EXPECT_EQ(seams.fileCaptions,
               QStringList{"SELECCIONE EL ARCHIVO DESDE DONDE SE RECIBIRAN LOS DATOS"});
 
@@ -97,7 +100,8 @@ TEST_F(EntriesImport, AListWithoutTheRowsItemIsToldWithRowAndColumnAndTheRowIsLe
     // events hold no "100" either.
     EXPECT_EQ(messages, (QStringList{listNotice(kCategoryKey, 5, 1), listNotice(kEventKey, 5, 3),
                                      listNotice(kCategoryKey, 6, 1), listNotice(kSexKey, 6, 2),
-                                     listNotice(kEventKey, 6, 3)}));
+                                     listNotice(kEventKey, 6, 3), closing(3, 2, 8, 9)}))
+        << "the closing notice names the row left unread below the blank one";
     EXPECT_EQ(rows("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl FROM "
                    "velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid",
                    {T}),
@@ -105,6 +109,18 @@ TEST_F(EntriesImport, AListWithoutTheRowsItemIsToldWithRowAndColumnAndTheRowIsLe
                            "Mayores-M-200-Electronico-Final_A|ARG-30111222",
                            "Mayores-M-400-Electronico-Final_A|ARG-41234567"}))
         << "rows 5 and 6 left, nothing read after the empty column 1";
+}
+
+TEST_F(EntriesImport, ASheetWithoutRowsOrWithNothingBelowItsEndSaysSoToo)
+{
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, workbook({}));
+    receive(w.CmdRecIns,
+            workbook({{}, {}, row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.52")},
+                     "abajo.xlsx"));
+    EXPECT_EQ(messages, (QStringList{closing(0, 0), closing(0, 0, 3, 5)}));
+    EXPECT_EQ(rows("SELECT id_atl FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{});
 }
 
 TEST_F(EntriesImport, EachRowFindsItsOwnAthleteOrTellsWhyNot)
@@ -151,13 +167,15 @@ TEST_F(EntriesImport, EachRowFindsItsOwnAthleteOrTellsWhyNot)
                            "Mayores-M-200-Electronico-Final_A|ARG-124|21.94"}));
     EXPECT_EQ(rows("SELECT id_atl FROM atleta WHERE nombre LIKE 'Nuevo%' ORDER BY rowid"),
               (QStringList{"ARG-123", "ARG-124"}));
+    const auto notAdded = [](const char* row) {
+        return shell::messageText(
+            "No se pudo agregar el atleta %1 (fila %2): %3",
+            {"Sin Documento", row,
+             shell::messageText(QString::fromUtf8("Debe Completar el Nº de Documento"))});
+    };
     EXPECT_EQ(messages,
               (QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba"),
-                           QString::fromUtf8("No Se Pudo Agregar El Atleta Sin Documento (fila 6): "
-                                             "Debe Completar El Nº De Documento"),
-                           QString::fromUtf8("No Se Pudo Agregar El Atleta Sin Documento (fila 7): "
-                                             "Debe Completar El Nº De Documento")}))
-        << "the name as typed, the reason as its own notice tells it";
+                           notAdded("6"), notAdded("7"), closing(3, 3)}));
 }
 
 TEST_F(EntriesImport, ADocumentCorrectedWhileChoosingFindsItsAthleteOnTheLaterRows)
@@ -183,7 +201,8 @@ TEST_F(EntriesImport, ADocumentCorrectedWhileChoosingFindsItsAthleteOnTheLaterRo
     FormIns w;
     w.load(meeting());
     receive(w.CmdRecIns, path);
-    EXPECT_EQ(messages, QStringList{shown(QString::fromUtf8("Se han guardado con éxito"))});
+    EXPECT_EQ(messages,
+              (QStringList{shown(QString::fromUtf8("Se han guardado con éxito")), closing(2, 0)}));
     EXPECT_EQ(rows("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl FROM "
                    "velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid",
                    {T}),
@@ -218,8 +237,11 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
                    {T}),
               (QStringList{"ARG-1|10.52", "ARG-2|10.74", "ARG-41234567|10.40", "ARG-3|99.99",
                            "ARG-4|0"}));
-    EXPECT_EQ(messages, (QStringList{"La Marca DNF No Corresponde Al Formato 99.99",
-                                     "La Marca 10.523 No Corresponde Al Formato 99.99"}))
+    // The mark keeps its letters in the message: "DNF", not "Dnf".
+    const auto notMark = [](const char* mark) {
+        return shell::messageText("La marca %1 no corresponde al formato %2", {mark, "99.99"});
+    };
+    EXPECT_EQ(messages, (QStringList{notMark("DNF"), notMark("10.523"), closing(5, 2)}))
         << "marks the box does not take are refused as a typed one is";
 }
 
@@ -255,7 +277,8 @@ TEST_F(EntriesImport, AGridEditThatCannotBeWrittenKeepsTheImportFromStarting)
     w.load(meeting());
     receive(w.CmdRecIns, workbook({row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.52")},
                                   "primera.xlsx"));
-    ASSERT_EQ(messages, QStringList{});
+    ASSERT_EQ(messages, QStringList{closing(1, 0)});
+    messages.clear();
     ASSERT_EQ(w.Datos->recordset().RecordCount(), 1);
     const QString second =
         workbook({row("Mayores", "M", "200", "Sosa Bruno", "41234567", "21.30")}, "segunda.xlsx");
@@ -272,7 +295,8 @@ TEST_F(EntriesImport, AGridEditThatCannotBeWrittenKeepsTheImportFromStarting)
 
     unlockChanges(kSprints, "UPDATE");
     receive(w.CmdRecIns, second);
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.back(), closing(1, 0));
     EXPECT_EQ(rows("SELECT id_atl || '|' || numero FROM velocidad_medio_fondo_fondo_tor_atl "
                    "ORDER BY rowid"),
               (QStringList{"ARG-30111222|77", "ARG-41234567|"}));
@@ -312,5 +336,213 @@ TEST_F(EntriesImport, ARelayRowHasItsTeamComposedByTheUser)
                               "ARG-41234567|ARG-3|ARG-4|/Diaz Pablo/Sosa Bruno/Tres Atleta/"
                               "Cuatro Atleta|005|40.10|-"});
     EXPECT_EQ(messages,
-              QStringList{shown("No ha seleccionado ningun equipo para Inscribir a la prueba")});
+              (QStringList{shown("No ha seleccionado ningun equipo para Inscribir a la prueba"),
+                           closing(1, 1)}));
+}
+
+namespace {
+
+// A seniors' 100 row with its country cell.
+QStringList countryRow(const QString& event, const QString& name, const QString& country,
+                       const QString& document, const QString& mark)
+{
+    return {"Mayores", "M", event, name, country, document, "1", "2", "1990", mark};
+}
+
+} // namespace
+
+TEST_F(EntriesImport, ARegisteredNumberIsHisHolderOrTheUsersChoiceNeverANewAthlete)
+{
+    const QString register_ = "SELECT id_atl, nombre, pais, Num_dni FROM atleta ORDER BY rowid";
+    const QStringList registers = rows(register_);
+    const QString path = workbook({
+        // Spelled out: not his code. The user is shown the holder and takes him.
+        countryRow("100", "Diaz Pablo", "Argentina", "30111222", "10.52"),
+        // Another country's code on Bruno's number: the user closes the window.
+        countryRow("100", "Sosa Bruno", "URU", "41234567", "10.61"),
+        // His national federation's code, his country in other letters, nothing at all.
+        countryRow("200", "Diaz Pablo", "FN", "30111222", "21.10"),
+        countryRow("200", "Sosa Bruno", "arg", "41234567", "21.20"),
+        countryRow("400", "Diaz Pablo", "", "30111222", "0.48.10"),
+    });
+    seams.onNext<FormAtle>([](FormAtle& a) {
+        EXPECT_EQ(a.txtBus->text(), "30111222");
+        EXPECT_EQ(a.list().RecordCount(), 1) << "the holder, listed for the user to judge";
+        EXPECT_EQ(a.boxText(athletes::BoxKey), "ARG-30111222");
+        EXPECT_TRUE(a.CmdAgr->isEnabled()) << "a new athlete is offered";
+        a.CmdEle1->click();
+        return a.result();
+    });
+    seams.onNext<FormAtle>([](FormAtle& a) {
+        EXPECT_EQ(a.boxText(athletes::BoxKey), "ARG-41234567");
+        a.reject();
+        return a.result();
+    });
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, path);
+    EXPECT_EQ(rows("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl FROM "
+                   "velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid",
+                   {T}),
+              (QStringList{"Mayores-M-100-Electronico-Final_A|ARG-30111222",
+                           "Mayores-M-200-Electronico-Final_A|ARG-30111222",
+                           "Mayores-M-200-Electronico-Final_A|ARG-41234567",
+                           "Mayores-M-400-Electronico-Final_A|ARG-30111222"}));
+    EXPECT_EQ(rows(register_), registers) << "no athlete added";
+    EXPECT_EQ(messages,
+              (QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba"),
+                           closing(4, 1)}));
+}
+
+TEST_F(EntriesImport, AnotherTournamentsEntriesWorkbookEntersTheSameAthletesFromItsRowTwo)
+{
+    exec("UPDATE atleta SET federacionnac = 'FAT'"); // what the workbook writes in column 5
+    {
+        FormIns w;
+        w.load(meeting());
+        receive(w.CmdRecIns, workbook({
+                                 row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.52", "7"),
+                                 row("Mayores", "M", "200", "Diaz Pablo", "30111222", "21.10", "7"),
+                                 row("Mayores", "M", "100", "Sosa Bruno", "41234567", "10.61"),
+                             }));
+        ASSERT_EQ(messages, QStringList{closing(3, 0)});
+        messages.clear();
+        w.CmdCreXLS->trigger();
+    }
+    // Written in the fixed folder, which every suite of this program shares: moved out.
+    const QString exported = db.baseFolder() + "enviado.xlsx";
+    ASSERT_TRUE(QFile::rename(
+        platform::fixedFolder() + platform::files::kEntriesWorkbookCopy + ".xlsx", exported));
+    const QStringList registers = rows("SELECT * FROM atleta ORDER BY rowid");
+    const auto entries = [](const QString& tournament) {
+        return rows("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl || '|' || numero || "
+                    "'|' || mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = ? "
+                    "ORDER BY id_pru, id_atl",
+                    {tournament, tournament});
+    };
+
+    // Received as the other tournament's secretary gets it: its first entry in row 2.
+    tournaments::Tournament trofeo = meeting();
+    trofeo.id_tor = testing_support::T2;
+    trofeo.nombre = "Trofeo";
+    FormIns other;
+    other.load(trofeo);
+    acceptQuestions = true;
+    receive(other.CmdRecIns, exported);
+    EXPECT_EQ(questions, QStringList{shell::messageText(QString::fromUtf8(kSecondRowKey),
+                                                        {"Mayores - M - 100 - Diaz Pablo"})});
+    questions.clear();
+    EXPECT_EQ(messages.back(), closing(3, 0));
+    EXPECT_EQ(entries(testing_support::T2), entries(T));
+    EXPECT_EQ(rows("SELECT * FROM atleta ORDER BY rowid"), registers) << "no new key";
+
+    // Answered no, row 2 is a heading row, as the sheet's own layout has it.
+    acceptQuestions = false;
+    exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = ?", {testing_support::T2});
+    messages.clear();
+    receive(other.CmdRecIns, exported);
+    EXPECT_EQ(questions.size(), 1);
+    questions.clear();
+    EXPECT_EQ(messages.back(), closing(2, 0));
+    EXPECT_EQ(entries(testing_support::T2).size(), 2);
+}
+
+TEST_F(EntriesImport, ALibreOfficeSheetOfNumericMarksAndDatesEntersWhatItShows)
+{
+    for (const char* file : {"marks.xlsx", "marks.xls"}) {
+        SCOPED_TRACE(file);
+        seams.onNext<FormAtle>([](FormAtle& a) {
+            EXPECT_EQ(a.boxText(athletes::BoxKey), "ARG-30111222");
+            a.CmdEle1->click();
+            return a.result();
+        });
+        FormIns w;
+        w.load(meeting());
+        receive(w.CmdRecIns, workbookFixture(QString::fromLatin1(file)));
+        // Typed 10.50 and 11.80 under "0.00": no hand time, no 0.24 added.
+        EXPECT_EQ(
+            entryRows(kSprints),
+            (QStringList{
+                "Mayores-M-100-Electronico-Final_A|ARG-35111222|007|10.50|<null>|CLU|ASO|FP|FN|-",
+                "Mayores-M-100-Electronico-Final_A|ARG-30111222|008|11.80|<null>|CLU|ASO|FP|FN|-",
+                "Mayores-M-200-Electronico-Final_A|ARG-30111222|008|21.30|<null>|CLU|ASO|FP|FN|"
+                "-"}));
+        EXPECT_EQ(rows("SELECT Dia, Mes, \"Año\", pais FROM atleta WHERE id_atl = 'ARG-35111222'"),
+                  QStringList{"21|7|1996|ARG"})
+            << "the day and year the date cells show";
+        EXPECT_EQ(messages, QStringList{closing(3, 0, 6, 7)});
+        messages.clear();
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
+        exec("DELETE FROM atleta WHERE id_atl = 'ARG-35111222'");
+    }
+}
+
+TEST_F(EntriesImport, AFormulaWithoutItsValueKeepsTheWholeWorkbookOut)
+{
+    // A workbook as a program that leaves the computing to the spreadsheet writes it: row
+    // 4's category is a formula without its value, which would read as the end of the rows.
+    QByteArray rowThree;
+    const QStringList cells = row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.52");
+    for (qsizetype c = 0; c < cells.size(); ++c)
+        if (!cells[c].isEmpty())
+            rowThree += "<c t=\"inlineStr\"><is><t>" + cells[c].toUtf8() + "</t></is></c>";
+    const QString path = db.baseFolder() + "formulas.xlsx";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testing_support::xlsxOf(testing_support::sheetPart(
+            R"(<row r="2"><c t="inlineStr"><is><t>Categoria</t></is></c></row><row r="3">)" +
+            rowThree +
+            R"(</row><row r="4"><c r="A4"><f>A3</f><v/></c><c r="C4"><f>C3</f></c></row>)"
+            R"(<row r="5"><c r="A5" t="inlineStr"><is><t>Mayores</t></is></c></row>)")));
+    }
+    const QStringList before = state();
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, path);
+    EXPECT_EQ(messages,
+              QStringList{shell::messageText(
+                  QString::fromUtf8("El Libro no se Importa: la Celda %1 Tiene una Fórmula sin su "
+                                    "Valor Calculado. Ábralo y Guárdelo con la Hoja de Cálculo "
+                                    "Antes de Importarlo."),
+                  {"A4"})});
+    EXPECT_EQ(state(), before) << "nothing entered, not even row 3";
+    EXPECT_EQ(w.AuxXLS, 0);
+}
+
+TEST_F(EntriesImport, AValueLongerThanItsBoxRefusesItsRowWithTheRowNumber)
+{
+    const QStringList registers = rows("SELECT * FROM atleta ORDER BY rowid");
+    const QString huge(32000, u'X'); // near the most a spreadsheet's cell holds
+    const QString path = workbook(
+        {
+            // A new athlete of a ten-megabyte name is no athlete.
+            row("Mayores", "M", "100", huge, "555", "10.52"),
+            // Pablo's own row, its remark and its bib too long for the entry.
+            row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.52", "7",
+                {"", "", "", "", "observac"}),
+            row("Mayores", "M", "200", "Diaz Pablo", "30111222", "21.10", "12345"),
+            row("Mayores", "M", "100", "Sosa Bruno", "41234567", "10.61", "", {huge}),
+            row("Mayores", "M", "200", "Sosa Bruno", "41234567", "21.30", "8"),
+        },
+        "largos.xlsx");
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, path);
+    const auto tooLong = [](const char* row, const char* column, const char* limit) {
+        return shell::messageText("La Fila %1 no se Inscribe: la Columna %2 Pasa de %3 Caracteres.",
+                                  {row, column, limit});
+    };
+    ASSERT_EQ(messages.size(), 5) << messages.join(u'\n').left(2000).toStdString();
+    EXPECT_EQ(messages[0],
+              shell::messageText(
+                  "No se pudo agregar el atleta %1 (fila %2): %3",
+                  {QString(60, u'X') + "...", "3",
+                   shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "35"})}));
+    EXPECT_EQ(messages.mid(1), (QStringList{tooLong("4", "16", "7"), tooLong("5", "11", "4"),
+                                            tooLong("6", "12", "7"), closing(1, 4)}));
+    EXPECT_EQ(
+        entryRows(kSprints),
+        QStringList{"Mayores-M-200-Electronico-Final_A|ARG-41234567|008|21.30|<null>|-|-|-|-|-"});
+    EXPECT_EQ(rows("SELECT * FROM atleta ORDER BY rowid"), registers);
 }

@@ -86,7 +86,7 @@ TEST_F(FestivalImport, EachAthleteKeepsTheSubEventsTheSheetNamesWithTheirMarks)
                                      listNotice(kEventKey, 6, 3),
                                      shown(QString::fromUtf8("Festi Dos ya está Inscripto en esta "
                                                              "prueba")),
-                                     listNotice(kCategoryKey, 9, 1)}));
+                                     listNotice(kCategoryKey, 9, 1), closing(5, 2)}));
     QStringList kept{"80-Final_A|ARG-601|11.20", "Largo-Final_A|ARG-601|4.10",
                      "Bala-Final_A|ARG-601|", "Alto-Final_A|ARG-602|1.30",
                      "Disco-Final_A|ARG-602|20.00"};
@@ -121,7 +121,8 @@ TEST_F(ResultsImport, RowsAreStoredAsResultsAndPlacedByOrderAndPlace)
     receive(w.CmdRecIns, workbook({sheetRow("Mayores", "M", "100", "Diaz Pablo", "30111222", "1990",
                                             "10.52", "42")},
                                   "inscripciones.xlsx"));
-    ASSERT_EQ(messages, QStringList{});
+    ASSERT_EQ(messages, QStringList{closing(1, 0)});
+    messages.clear();
 
     const QString path = workbook({
         sheetRow("Mayores", "M", "100", "Diaz Pablo", "30111222", "1990", "10.48", "7"),
@@ -134,14 +135,14 @@ TEST_F(ResultsImport, RowsAreStoredAsResultsAndPlacedByOrderAndPlace)
         sheetRow("U 18", "M", "100", "Diaz Pablo", "30111222", "1990", "11.00"),
     });
     receive(w.CmdRecRes, path);
-    EXPECT_EQ(
-        messages,
-        (QStringList{shown("No se pueden importar resultados de la prueba Posta 4x100 (fila 5)"),
-                     shown("Debe ingresar la mejor Marca"),
-                     "La Marca DQ No Corresponde Al Formato 99.99",
-                     shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
-                           "Edad de Categoria Maxima Permitida: 17"),
-                     listNotice(kCategoryKey, 10, 1), listNotice(kEventKey, 10, 3)}));
+    EXPECT_EQ(messages,
+              (QStringList{
+                  shown("No se pueden importar resultados de la prueba Posta 4x100 (fila 5)"),
+                  shown("Debe ingresar la mejor Marca"),
+                  shell::messageText("La marca %1 no corresponde al formato %2", {"DQ", "99.99"}),
+                  shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
+                        "Edad de Categoria Maxima Permitida: 17"),
+                  listNotice(kCategoryKey, 10, 1), listNotice(kEventKey, 10, 3), closing(3, 5)}));
     EXPECT_EQ(
         entryRows("velocidad_medio_fondo_fondo_tor_atl"),
         (QStringList{"Mayores-M-100-Electronico-Final_A|ARG-30111222|042|10.52|10.48|-|-|-|-|-",

@@ -1,6 +1,7 @@
 // The cell rules of a received sheet's rows, the choice of list items, the mark step,
 // the athletes found by document number and the athlete added from a row.
 #include "entries/EntriesFixture.h"
+#include "shell/Translation.h"
 #include "spreadsheets/ImportAthletes.h"
 #include "spreadsheets/ImportLists.h"
 #include "spreadsheets/ImportMarks.h"
@@ -66,6 +67,94 @@ TEST(ImportCells, YearsBibsAndCodes)
         EXPECT_EQ(paddedBib(c.cell), c.bib) << c.cell.toStdString();
         EXPECT_EQ(dashWhenEmpty(c.cell), c.code) << c.cell.toStdString();
     }
+}
+
+TEST(ImportCells, MarksAndBirthDatesReadAsTheSheetShowsThem)
+{
+    Sheet sheet = oneRow({"Mayores", "M", "100", "Diaz Pablo", "ARG", "30111222"});
+    const qint32 r = kFirstDataRow;
+    // A typed 10.50 is the number 10.5; shown "0.00" it is a mark of five characters.
+    sheet.setNumber(r, 10, 10.5, {2, 2});
+    sheet.setNumber(r, 11, 7, {2, 2}); // only the mark column is read as shown
+    sheet.setDate(r, 7, "21/07/1996");
+    sheet.setDate(r, 8, "05/03/1996 10:30:00");
+    sheet.setDate(r, 9, "01/01/1990");
+    ImportRow row = readImportRow(sheet, r, ImportKind::Entries);
+    EXPECT_EQ(row.mark, "10.50");
+    EXPECT_EQ(row.bib, "007");
+    EXPECT_EQ((QStringList{row.athlete.VarDia, row.athlete.VarMes, row.athlete.VarAnio}),
+              (QStringList{"21", "03", "1990"}));
+    EXPECT_EQ(readImportRow(sheet, r, ImportKind::Results).mark, "10.50");
+
+    // As before: "General" numbers, texts that look like dates, a time alone.
+    sheet.setNumber(r, 10, 10.5);
+    sheet.setText(r, 7, "21/07/1996");
+    sheet.setDate(r, 8, "10:30:00");
+    sheet.setNumber(r, 9, 85);
+    row = readImportRow(sheet, r, ImportKind::Entries);
+    EXPECT_EQ(row.mark, "10.5");
+    EXPECT_EQ((QStringList{row.athlete.VarDia, row.athlete.VarMes, row.athlete.VarAnio}),
+              (QStringList{"21/07/1996", "10:30:00", "1985"}));
+}
+
+TEST(ImportCells, AValueLongerThanItsColumnIsFoundByItsSheetColumn)
+{
+    const Sheet sheet = oneRow({"Mayores", "M", "100", QString(100, u'x'), "Argentina", "123", "21",
+                                "7", "1990", "10.52", "42", "CLU", "ASO", "FP", "FN", "ok"});
+    const ImportRow fitting = readImportRow(sheet, kFirstDataRow, ImportKind::Entries);
+    EXPECT_EQ(firstTooLong(fitting, ImportKind::Entries), std::nullopt)
+        << "name and country are judged when a new athlete is added";
+    const struct {
+        int column;
+        QString value;
+        std::optional<TooLong> tooLong;
+    } cases[] = {
+        {7, "210", TooLong{7, 2}},
+        {8, "07", std::nullopt},
+        {9, "19900", TooLong{9, 4}},
+        {10, "1234567890123456", TooLong{10, 15}},
+        {10, QString(10 * 1024 * 1024, u'1'), TooLong{10, 15}},
+        {11, "12345", TooLong{11, 4}},
+        {12, "CLUBES7", std::nullopt},
+        {13, "ASOCIAC8", TooLong{13, 7}},
+        {15, "FEDERACION", TooLong{15, 7}},
+        {16, "observa", std::nullopt},
+        {16, "observac", TooLong{16, 7}},
+    };
+    for (const auto& c : cases) {
+        ImportRow row = fitting;
+        Sheet changed = sheet;
+        changed.setText(kFirstDataRow, c.column, c.value);
+        row = readImportRow(changed, kFirstDataRow, ImportKind::Results);
+        EXPECT_EQ(firstTooLong(row, ImportKind::Results), c.tooLong)
+            << c.column << " " << c.value.left(20).toStdString();
+    }
+}
+
+TEST(ImportCells, RowsLeftUnreadAndFormulasWithoutTheirValue)
+{
+    Sheet sheet;
+    sheet.setText(1, 1, "INSCRIPCIONES");
+    sheet.setText(3, 1, "Mayores");
+    sheet.setText(4, 2, "  ");    // blanks: nothing to read
+    sheet.setText(5, 17, "nota"); // past the columns read
+    EXPECT_EQ(firstRowLeftUnread(sheet, 4), 0);
+    sheet.setNumber(6, 10, 10.5);
+    sheet.setText(7, 1, "Mayores");
+    EXPECT_EQ(firstRowLeftUnread(sheet, 4), 6);
+    EXPECT_EQ(firstRowLeftUnread(sheet, 6), 7);
+    EXPECT_EQ(firstRowLeftUnread(sheet, 7), 0);
+
+    EXPECT_EQ(firstFormulaWithoutValue(sheet), std::nullopt);
+    sheet.setFormulaWithoutValue(1, 2, "=HOY()"); // the title row is not read
+    sheet.setFormulaWithoutValue(9, 17, "=A9");
+    EXPECT_EQ(firstFormulaWithoutValue(sheet), std::nullopt);
+    sheet.setFormulaWithoutValue(8, 3, "=B8");
+    sheet.setFormulaWithoutValue(12, 1, "=A11");
+    sheet.setFormula(2, 1, "=A1", 1); // a formula with its value reads as that value
+    EXPECT_EQ(firstFormulaWithoutValue(sheet), "C8");
+    sheet.setFormulaWithoutValue(2, 27, "=A1");
+    EXPECT_EQ(firstFormulaWithoutValue(sheet), "C8");
 }
 
 TEST(ImportCells, DataEndAtTheFirstEmptyColumnOne)
@@ -160,18 +249,20 @@ namespace {
 
 class ImportAthletesTest : public testing_support::EntriesTest {
 protected:
-    static void registered(const QString& key, const QString& document, const QString& country)
+    static void registered(const QString& key, const QString& document, const QString& country,
+                           const QString& federation = {})
     {
-        exec("INSERT INTO atleta (id_atl, nombre, sexo, Num_dni, pais) VALUES (?, ?, 'F', ?, ?)",
-             {key, "Atleta " + key, document, country});
+        exec("INSERT INTO atleta (id_atl, nombre, sexo, Num_dni, pais, federacionnac) "
+             "VALUES (?, ?, 'F', ?, ?, ?)",
+             {key, "Atleta " + key, document, country, federation});
     }
 };
 
 } // namespace
 
-TEST_F(ImportAthletesTest, AthletesAreFoundByTheirWholeDocumentNumber)
+TEST_F(ImportAthletesTest, AthletesAreFoundByTheirWholeDocumentNumberWhateverTheCountryCell)
 {
-    registered("ARG-41234567", "41234567", "ARG");
+    registered("ARG-41234567", "41234567", "ARG", "FAT");
     registered("ARG-123", "123", "ARG");
     registered("URU-123", "123", "URU");
     registered("PAR-55", "", "PAR"); // stored without its number: known by its key
@@ -183,26 +274,39 @@ TEST_F(ImportAthletesTest, AthletesAreFoundByTheirWholeDocumentNumber)
     const struct {
         QString document, country;
         QStringList keys;
+        bool sure;
     } cases[] = {
-        {"123", "", {"ARG-123", "URU-123"}},
-        {"123", "uru", {"URU-123"}},
-        {"123", "BRA", {}},
-        {"1234567", "", {}},
-        {"4123456", "", {}},
-        {"12", "ARG", {}},
-        {"55", "PAR", {"PAR-55"}},
-        {"55", "", {}},
-        {"Ñu7", "", {"x-Ñu"}},
-        {"", "", {}},
-        {"", "ARG", {}},
+        // One holder: his country, his federation's code or nothing is he; any other
+        // country cell is for the user to judge.
+        {"41234567", "", {"ARG-41234567"}, true},
+        {"41234567", "arg", {"ARG-41234567"}, true},
+        {"41234567", "FAT", {"ARG-41234567"}, true},
+        {"41234567", "Argentina", {"ARG-41234567"}, false},
+        {"41234567", "URU", {"ARG-41234567"}, false},
+        // Several holders are always the user's choice.
+        {"123", "", {"ARG-123", "URU-123"}, false},
+        {"123", "uru", {"ARG-123", "URU-123"}, false},
+        {"123", "BRA", {"ARG-123", "URU-123"}, false},
+        {"1234567", "", {}, false},
+        {"4123456", "", {}, false},
+        {"12", "ARG", {}, false},
+        {"55", "PAR", {"PAR-55"}, true},
+        {"55", "", {}, false},
+        {"Ñu7", "", {"x-Ñu"}, true},
+        {"", "", {}, false},
+        {"", "ARG", {}, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(documents.find(c.document, c.country), c.keys)
-            << c.document.toStdString() << "/" << c.country.toStdString();
+    for (const auto& c : cases) {
+        const AthleteDocuments::Found found = documents.find(c.document, c.country);
+        EXPECT_EQ(found.keys, c.keys) << c.document.toStdString() << "/" << c.country.toStdString();
+        EXPECT_EQ(found.sure, c.sure) << c.document.toStdString() << "/" << c.country.toStdString();
+    }
 
-    documents.add("BRA-123", "123", "BRA");
-    EXPECT_EQ(documents.find("123", ""), (QStringList{"ARG-123", "URU-123", "BRA-123"}));
-    EXPECT_EQ(documents.find("123", "BRA"), QStringList{"BRA-123"});
+    documents.add("BRA-124", "124", "BRA", "CBAt");
+    EXPECT_EQ(documents.find("124", "cbat").keys, QStringList{"BRA-124"});
+    EXPECT_TRUE(documents.find("124", "cbat").sure);
+    documents.add("BRA-123", "123", "BRA", "CBAt");
+    EXPECT_EQ(documents.find("123", "").keys, (QStringList{"ARG-123", "URU-123", "BRA-123"}));
 }
 
 TEST_F(ImportAthletesTest, ANewAthleteIsStoredWithTheSavesRulesOrNotAtAll)
@@ -211,8 +315,10 @@ TEST_F(ImportAthletesTest, ANewAthleteIsStoredWithTheSavesRulesOrNotAtAll)
     athletes::ImportedAthlete row{"perez JUAN", "30111222", "5", "7",  "1985",
                                   "clu",        "-",        "-", "FN", ""};
     const AddedAthlete added = addImportedAthlete(row, "M", today);
-    ASSERT_TRUE(added.added()) << added.problem.spanish().toStdString();
+    ASSERT_TRUE(added.added()) << added.problem.toStdString();
     EXPECT_EQ(added.key, "ARG-30111222");
+    EXPECT_EQ(added.country, "ARG");
+    EXPECT_EQ(added.nationalFederation, "FN");
     EXPECT_EQ(rows("SELECT id_atl, nombre, sexo, Num_dni, Tipo_dni, Dia, Mes, \"Año\", Club, "
                    "asociacion, federacionpro, federacionnac, pais FROM atleta WHERE id_atl = ?",
                    {added.key}),
@@ -227,28 +333,45 @@ TEST_F(ImportAthletesTest, ANewAthleteIsStoredWithTheSavesRulesOrNotAtAll)
     } refused[] = {
         {{"Sin Documento", "", "", "", "1990", "C", "A", "P", "N", "ARG"},
          "F",
-         QString::fromUtf8("Debe Completar el Nº de Documento")},
+         shell::messageText(QString::fromUtf8("Debe Completar el Nº de Documento"))},
         {{"Sin Sexo", "77", "", "", "1990", "C", "A", "P", "N", "ARG"},
          "",
-         "Debe Completar el Sexo"},
+         shell::messageText("Debe Completar el Sexo")},
         {{"Sin Anio", "78", "", "", "", "C", "A", "P", "N", "ARG"},
          "F",
-         QString::fromUtf8("Debe Completar el Año")},
+         shell::messageText(QString::fromUtf8("Debe Completar el Año"))},
         {{"Anio Corto", "78", "", "", "5", "C", "A", "P", "N", "ARG"},
          "F",
-         QString::fromUtf8("El año debe tener 4 caracteres")},
+         shell::messageText(QString::fromUtf8("El año debe tener 4 caracteres"))},
         {{"Futuro", "79", "1", "1", "2030", "C", "A", "P", "N", "ARG"},
          "F",
-         QString::fromUtf8("El año de nacimiento no puede ser posterior al actual")},
+         shell::messageText(
+             QString::fromUtf8("El año de nacimiento no puede ser posterior al actual"))},
         {{"Otra Persona", "30111222", "", "", "1990", "C", "A", "P", "N", "arg"},
          "F",
-         "La Clave del Nuevo Atleta ya Existe- pertenece a: Perez Juan"},
+         shell::messageText("La Clave del Nuevo Atleta ya Existe- pertenece a: %1",
+                            {"Perez Juan"})},
+        // The athletes window's limits, which a row does not pass either.
+        {{QString(36, u'x'), "80", "", "", "1990", "C", "A", "P", "N", "ARG"},
+         "F",
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "35"})},
+        {{QString(10 * 1024 * 1024, u'x'), "80", "", "", "1990", "C", "A", "P", "N", "ARG"},
+         "F",
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "35"})},
+        {{"Pais Largo", "81", "", "", "1990", "C", "A", "P", "N", "Argentina"},
+         "F",
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"pais", "5"})},
+        {{"Club Largo", "82", "", "", "1990", "CLUBES", "A", "P", "N", "ARG"},
+         "F",
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"Club", "5"})},
+        {{"Documento Largo", QString(21, u'9'), "", "", "1990", "C", "A", "P", "N", "ARG"},
+         "F",
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"Num_dni", "20"})},
     };
     for (const auto& c : refused) {
         const AddedAthlete out = addImportedAthlete(c.row, c.sex, today);
-        EXPECT_FALSE(out.added()) << c.row.VarNom.toStdString();
-        EXPECT_TRUE(out.problem.spanish().contains(c.problem))
-            << c.row.VarNom.toStdString() << ": " << out.problem.spanish().toStdString();
+        EXPECT_FALSE(out.added()) << c.row.VarNom.left(20).toStdString();
+        EXPECT_EQ(out.problem, c.problem) << c.row.VarNom.left(20).toStdString();
     }
     EXPECT_EQ(state(), before);
 }

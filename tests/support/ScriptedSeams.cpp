@@ -1,5 +1,6 @@
 #include "support/ScriptedSeams.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <random>
 
@@ -32,22 +33,29 @@ private:
 class ScriptedFiles : public platform::FileDialogs {
 public:
     explicit ScriptedFiles(ScriptedSeams& s) : m_s(s) {}
-    QString next(const QString& caption)
+    QString next(const QString& caption, const QString& filter = {})
     {
         m_s.fileCaptions << caption;
+        m_s.fileFilters << filter;
         if (m_s.fileAnswers.empty())
             return {};
         QString a = m_s.fileAnswers.front();
         m_s.fileAnswers.pop_front();
         return a;
     }
-    QString openFile(QWidget*, const QString& caption, const QString&, const QString&) override
+    QString openFile(QWidget*, const QString& caption, const QString&,
+                     const QString& filter) override
     {
-        return next(caption);
+        return next(caption, filter);
     }
-    QString saveFile(QWidget*, const QString& caption, const QString&, const QString&) override
+    // The suffix added as the real dialog adds it: to a name without any.
+    QString saveFile(QWidget*, const QString& caption, const QString&, const QString& filter,
+                     const QString& defaultSuffix) override
     {
-        return next(caption);
+        const QString name = next(caption, filter);
+        if (name.isEmpty() || defaultSuffix.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+            return name;
+        return name + u'.' + defaultSuffix;
     }
     QString folder(QWidget*, const QString& caption, const QString&) override
     {

@@ -47,6 +47,7 @@ public:
     // Dialogs and the outside world
     std::deque<QString> fileAnswers;
     QStringList fileCaptions;
+    QStringList fileFilters; // each dialog's filter, as fileCaptions ("" for a folder)
     std::deque<bool> printerAnswers;
     QString printFile;
     QList<QUrl> openedUrls;

@@ -27,4 +27,11 @@ inline bool writeTranslations(const QByteArray& rows)
     return f.open(QIODevice::WriteOnly) && f.write(rows) == rows.size();
 }
 
+// The translation file the program ships, as the base folder's.
+inline bool useShippedTranslations()
+{
+    QFile shipped(QStringLiteral(":/shell/Idioma.txt"));
+    return shipped.open(QIODevice::ReadOnly) && writeTranslations(shipped.readAll());
+}
+
 } // namespace testing_support

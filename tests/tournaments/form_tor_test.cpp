@@ -3,8 +3,11 @@
 #include "TournamentFixture.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/text/Mnemonics.h"
+#include "platform/ui/MenuBarKeys.h"
 #include "shell/FormMenWindow.h"
 #include "shell/MailLink.h"
+#include "support/Keys.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormCat.h"
 #include "tournaments/FormDat.h"
@@ -13,11 +16,13 @@
 #include "tournaments/TournamentSettings.h"
 #include "tournaments/ValueCombo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -757,15 +762,109 @@ TEST_F(FormTorTest, InputRulesOfTheBoxesAndLists)
     w.leaveField(3);
     EXPECT_EQ(w.text[3]->text(), "ARG");
 
+    // A typed letter chooses the next item that begins with it; the text takes none.
     w.List_Niv->setCurrentIndex(2);
-    QTest::keyClicks(w.List_Niv, "Local");
-    EXPECT_EQ(comboValue(*w.List_Niv), "Nacional");
+    QTest::keyClick(w.List_Niv, 'p');
+    EXPECT_EQ(comboValue(*w.List_Niv), "Panamericano");
+    QTest::keyClick(w.List_Niv, 'p');
+    EXPECT_EQ(comboValue(*w.List_Niv), "Provincial") << "round to the first";
+    QTest::keyClicks(w.List_Niv, "Loc");
+    EXPECT_EQ(comboValue(*w.List_Niv), "Local") << "letters typed in quick succession";
+    QTest::keyClick(w.List_Niv, 'z');
+    EXPECT_EQ(comboValue(*w.List_Niv), "Local") << "a letter that begins no item";
 
     // The marathon box shows the categories button; it can be pressed only while modifying.
     w.Otr->setChecked(true);
     EXPECT_TRUE(w.CmdCarCate->isVisibleTo(&w));
     EXPECT_FALSE(w.CmdCarCate->isEnabled());
     w.CmdCan->trigger();
+}
+
+TEST_F(FormTorTest, EveryCommandAndBoxIsReachedFromTheKeyboardAndNoStrayKeyPublishes)
+{
+    int published = 0;
+    registerTournamentAction("baseRes", [&published] { ++published; });
+    twoTournaments();
+    FormTor w;
+    w.load();
+    testing_support::showActive(w);
+    using testing_support::key;
+    using testing_support::pressLetterOf;
+    const auto lit = [&w] {
+        return w.menuBar->activeAction() ? platform::captionOf(w.menuBar->activeAction())
+                                         : QString();
+    };
+    w.cmdnacional->setFocus();
+    key(Qt::Key_Space);
+    ASSERT_EQ(w.text[1]->text(), "Trofeo");
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(w.Ficha->currentIndex(), 0);
+
+    // Browsing: however many Tabs and Enters, nothing builds the web copy; Alt and the
+    // letter of "Procesar" do.
+    ASSERT_TRUE(w.baseRes->isEnabled());
+    EXPECT_EQ(platform::withoutMnemonic(w.baseRes->text()), "Procesar");
+    for (int i = 0; i < 40; ++i) {
+        key(Qt::Key_Tab);
+        EXPECT_FALSE(w.baseRes->hasFocus());
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(published, 0);
+    pressLetterOf(w.baseRes);
+    EXPECT_TRUE(QTest::qWaitFor([&published] { return published == 1; }));
+
+    // "Modificar" by F10, the arrows and Enter.
+    key(Qt::Key_F10);
+    ASSERT_TRUE(w.menuBar->hasFocus());
+    for (int i = 0; i < 12 && lit() != "Modificar"; ++i)
+        key(Qt::Key_Right);
+    ASSERT_EQ(lit(), "Modificar");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(w.CmdGua->isEnabled());
+
+    // While modifying, no key loads another tournament or opens what is disabled.
+    for (QAction* item : {w.CmdPrimero, w.CmdSiguiente, w.CmdDet->menuAction()}) {
+        ASSERT_FALSE(item->isEnabled());
+        pressLetterOf(item);
+    }
+    EXPECT_FALSE(w.CmdDet->isVisible());
+    EXPECT_EQ(w.text[1]->text(), "Trofeo");
+    EXPECT_TRUE(w.CmdGua->isEnabled());
+
+    // Tab walks the page as it reads and reaches every box, the categories and "Pista
+    // cubierta" among them; the lists take typed letters.
+    w.text[1]->setFocus();
+    QList<QWidget*> walk{w.text[1]};
+    for (int i = 0; i < 80; ++i) {
+        key(Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == w.text[1] || !w.Ficha->widget(0)->isAncestorOf(now))
+            break;
+        walk << now;
+    }
+    QList<QWidget*> reading{
+        w.text[1],  w.text[2],    w.CmdLug,   w.text[3], w.CmdPai,   w.text[4],    w.text[5],
+        w.text[8],  w.text[9],    w.text[6],  w.CmdOrg,  w.text[7],  w.CmdFis,     w.List_Niv,
+        w.List_Equ, w.List_Crono, w.Sub_23,   w.may,     w.Juv,      w.Men,        w.Cad,
+        w.Inf,      w.Pre_Inf,    w.Otr,      w.Op_In,   w.text[12], w.CmdBusArch, w.text[10],
+        w.CmdEnv,   w.text[11],   w.text[14], w.text[0]};
+    for (QWidget* box : {static_cast<QWidget*>(w.Sub_23), static_cast<QWidget*>(w.Otr),
+                         static_cast<QWidget*>(w.Op_In), static_cast<QWidget*>(w.List_Crono)})
+        ASSERT_TRUE(box->isEnabled());
+    // Commands that only other folders register stay disabled here and are passed by.
+    reading.removeIf([](QWidget* c) { return !c->isEnabled(); });
+    EXPECT_EQ(walk, reading);
+    w.List_Niv->setFocus();
+    key(Qt::Key_L);
+    EXPECT_EQ(comboValue(*w.List_Niv), "Local");
+
+    // "Guardar" by Alt and its letter.
+    answerNext();
+    pressLetterOf(w.CmdGua);
+    EXPECT_FALSE(w.CmdGua->isEnabled());
+    EXPECT_EQ(value("SELECT tipo_nivel FROM torneo WHERE nombre = 'Trofeo'").toString(), "Local");
+    EXPECT_EQ(messages, QStringList{shown("Se han guardado con éxito")});
+    w.close();
 }
 
 TEST_F(FormTorTest, CancelKeepsTheStoredFlagsAndTheCategoryFileOpensFromTheWindow)

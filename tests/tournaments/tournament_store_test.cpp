@@ -1,5 +1,6 @@
 // The changes of many rows: key cascade, deletion, repair and team-code replacement.
 #include "TournamentFixture.h"
+#include "support/SqlRows.h"
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
 
@@ -180,6 +181,51 @@ TEST_F(TournamentStoreTest, AFailureLeavesEverythingAsItWasAndEmptyKeysAreRefuse
     EXPECT_FALSE(deleteTournament("", &error));
     EXPECT_FALSE(repairTournamentRows("", &error));
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(TournamentStoreTest, TheChangesOfOneTournamentNeverReachTheRowsOfAKeyThatBeginsWithIt)
+{
+    // A stored key that is this one and "-" and more (its rows lie inside this key's
+    // space), one that is this key followed by a letter, and a hand-entered mark's event
+    // (its key is the pseudo-tournament's own) whose number begins like another's.
+    for (const QString& other : {K + "-Bis", K + "X"}) {
+        insertTournament(other, "Vecino", "Nacional", "01/03/2024");
+        exec("INSERT INTO salto (id_pru, nombre) VALUES (?, 'Largo')",
+             {other + "-Mayores-M-Largo-Final_A"});
+        exec("INSERT INTO salto_tor_atl (id_pru, id_atl, id_tor, marca) VALUES (?, 'A7', ?, "
+             "'7.01')",
+             {other + "-Mayores-M-Largo-Final_A", other});
+        // An entry of the neighbour recorded under this tournament: the neighbour's stray.
+        exec("INSERT INTO salto_tor_atl (id_pru, id_atl, id_tor, marca) VALUES (?, 'A8', ?, "
+             "'6.50')",
+             {other + "-Mayores-M-Largo-Final_A", other + "-Otro"});
+    }
+    const auto neighbours = [] {
+        QStringList rows;
+        for (const QString& row : snapshot())
+            if (row.contains(K + "-Bis") || row.contains(K + "X"))
+                rows << row;
+        return rows;
+    };
+    const QStringList before = neighbours();
+    ASSERT_EQ(before.size(), 8);
+    QString error;
+    ASSERT_TRUE(repairTournamentRows(K, &error)) << error.toStdString();
+    EXPECT_EQ(neighbours(), before);
+    ASSERT_TRUE(renameTournamentKey(K, NEW, &error)) << error.toStdString();
+    EXPECT_EQ(neighbours(), before);
+    ASSERT_TRUE(renameTournamentKey(NEW, K, &error)) << error.toStdString();
+    ASSERT_TRUE(deleteTournament(K, &error)) << error.toStdString();
+    EXPECT_EQ(neighbours(), before);
+    EXPECT_EQ(count("velocidad_medio_fondo_fondo", "id_pru LIKE 'ARG-%'"), 0);
+
+    // Hand-entered marks: pseudo-tournament "3" owns the event "3", not "35".
+    insertTournament("3", "Marca", "Nacional", "01/03/2024", "CBA", {}, "-");
+    insertTournament("35", "Marca", "Nacional", "01/03/2024", "CBA", {}, "-");
+    exec("INSERT INTO salto (id_pru, nombre) VALUES ('3', 'Largo'), ('35', 'Largo')");
+    ASSERT_TRUE(deleteTournament("3", &error)) << error.toStdString();
+    EXPECT_EQ(testing_support::sqlRows("SELECT id_pru FROM salto WHERE id_pru IN ('3', '35')"),
+              QStringList{"35"});
 }
 
 TEST_F(TournamentStoreTest, TeamCodeReplacementTouchesOnlyItsOwnColumnAndTable)

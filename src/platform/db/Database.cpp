@@ -5,12 +5,14 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/db/Transaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -187,14 +189,47 @@ bool Database::reindex(QString* error)
 
 bool Database::reindex(const QSqlDatabase& db, QString* error)
 {
+    return reindex(db, {}, error);
+}
+
+bool Database::reindex(const QSqlDatabase& db, const std::function<void(int, int)>& progress,
+                       QString* error)
+{
     if (!handleOf(db)) {
         if (error)
             *error = QStringLiteral("the database is not open");
         return false;
     }
     // The connection's NOCASE is ours (registered when it was opened), so REINDEX sorts
-    // by it; one statement, so a failure leaves every index as it was.
-    return execSql(db, QStringLiteral("REINDEX"), {}, error);
+    // by it. Table by table, each step told, all in one transaction, so a failure leaves
+    // every index as it was; one table's indexes at a time also keeps the sorting's memory
+    // to the largest table's.
+    QStringList tables;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT DISTINCT tbl_name FROM sqlite_schema WHERE type = "
+                                   "'index' ORDER BY tbl_name"))) {
+            if (error)
+                *error = refusalOf(q);
+            return false;
+        }
+        while (q.next())
+            tables << q.value(0).toString();
+    }
+    return inTransaction(
+        db,
+        [&](QString* why) {
+            for (int i = 0; i < tables.size(); ++i) {
+                if (progress)
+                    progress(i, tables.size());
+                if (!execSql(db, QStringLiteral("REINDEX ") + quoteIdentifier(tables[i]), {}, why))
+                    return false;
+            }
+            if (progress)
+                progress(tables.size(), tables.size());
+            return true;
+        },
+        error);
 }
 
 bool Database::backupTo(const QString& targetPath, QString* error)

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 struct sqlite3;
 
@@ -45,6 +46,10 @@ public:
     // indexes unchanged when it fails.
     static bool reindex(QString* error = nullptr);
     static bool reindex(const QSqlDatabase& db, QString* error = nullptr);
+    // The same, telling `progress` the tables done and their number as it goes.
+    static bool reindex(const QSqlDatabase& db,
+                        const std::function<void(int done, int total)>& progress,
+                        QString* error = nullptr);
 
     // Copies the open database into `targetPath` as one consistent file (never a raw
     // copy of a live file). Overwrites the target in one step, so an earlier file there

@@ -11,6 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::uintmax_t kWalHeaderSize = 32;
+
 // "size modification-time-in-nanoseconds", or nothing when the file does not exist.
 std::optional<QString> sizeAndTime(const fs::path& file)
 {
@@ -43,8 +45,13 @@ QString databaseFileStamp(const QString& filePath)
                                     ? (header.mid(24, 4) + header.mid(40, 4)).toHex()
                                     : QByteArrayLiteral("-");
     QString stamp = *main + u' ' + QString::fromLatin1(counters);
-    if (const auto journal = sizeAndTime(fs::path(file).concat("-wal")))
-        stamp += QStringLiteral(" wal ") + *journal;
+    // Only a journal that holds frames: past its 32-byte header. An empty one, and the
+    // shared-memory index ("-shm"), are what a tool that only read the file leaves.
+    const fs::path wal = fs::path(file).concat("-wal");
+    std::error_code ec;
+    if (const auto size = fs::file_size(wal, ec); !ec && size > kWalHeaderSize)
+        if (const auto journal = sizeAndTime(wal))
+            stamp += QStringLiteral(" wal ") + *journal;
     return stamp;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/Like.h"
 #include "platform/text/SearchFold.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace platform {
@@ -390,6 +391,22 @@ bool Recordset::commitPending()
         insertedSource = source;
         insertedRowid = sqlite3_last_insert_rowid(handle());
     } else {
+        Transaction tx(m_db);
+        if (m_writeStep && !m_inWriteStep) {
+            // The step sees the row it writes as the current one.
+            if (const int visible = currentRow(); visible < 0 || m_view[visible] != row) {
+                fail(QStringLiteral("the row being written is not the current row"));
+                return false;
+            }
+            QString why;
+            m_inWriteStep = true;
+            const bool stepped = m_writeStep(*this, &why);
+            m_inWriteStep = false;
+            if (!stepped) {
+                fail(why);
+                return false;
+            }
+        }
         std::vector<QStringList> sets(nSources);
         std::vector<QVariantList> values(nSources);
         for (const auto& [f, v] : m_pending) {
@@ -397,7 +414,6 @@ bool Recordset::commitPending()
             sets[s] << quoteIdentifier(m_fields[f].column) + QStringLiteral(" = ?");
             values[s] << v;
         }
-        Transaction tx(m_db);
         for (size_t s = 0; s < nSources; ++s) {
             if (sets[s].isEmpty())
                 continue;
@@ -439,6 +455,14 @@ bool Recordset::commitPending()
     m_editRow = -1;
     m_adding = false;
     return true;
+}
+
+bool Recordset::isPending(int field) const
+{
+    if (!isEditing())
+        return false;
+    return std::any_of(m_pending.begin(), m_pending.end(),
+                       [field](const auto& change) { return change.first == field; });
 }
 
 bool Recordset::Update()

@@ -19,7 +19,7 @@ namespace platform {
 // A condition on one field, for Filter and Find. Like compares as SQL LIKE does
 // ("%", "_", letter case ignored); Contains holds when the field's text holds the value
 // as a search box finds names (SearchFold.h: "%", "_" and quotes literal, letter case and
-// accents ignored, "ñ" its own letter), as containsText does in SQL; the others compare
+// accents and the tilde of "ñ" ignored), as containsText does in SQL; the others compare
 // as the database orders.
 struct FieldCriterion {
     enum Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like, Contains };
@@ -85,6 +85,15 @@ public:
     bool isAdding() const { return m_adding; }
     bool AddNew(); // a new empty row at the end becomes current (one-table sources)
     bool Update(); // writes the current row's changes; false leaves them pending
+    // Whether the row being edited has a change of `field` not yet written.
+    bool isPending(int field) const;
+    // A step of every write of an edited row (not of a row being added), run inside the
+    // write's transaction before the row's own changes go out, with that row current: it
+    // may change more fields of the row (setValue) and write other rows. False refuses
+    // the whole write, the step's other writes undone and the row left pending, `error`
+    // saying why. What a grid does with every row it writes, however the row is left.
+    using WriteStep = std::function<bool(Recordset& rows, QString* error)>;
+    void setWriteStep(WriteStep step) { m_writeStep = std::move(step); }
     void CancelUpdate();
     bool Delete(); // deletes the current row from its table
     // For a join: the table whose row Delete removes (by name or alias).
@@ -146,6 +155,8 @@ private:
     bool m_adding = false;
     std::vector<std::pair<int, QVariant>> m_pending;
     int m_uniqueSource = -1;
+    WriteStep m_writeStep;
+    bool m_inWriteStep = false;
 
     QString m_sortText;
     std::vector<std::pair<int, bool>> m_sortKeys; // field, descending

@@ -3,8 +3,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/TypingLimit.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace platform::schema {
@@ -16,12 +18,33 @@ namespace {
 
 const QString kAutoNumber = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
 
+// A text column that no window bounds: as long as the Access text column it stands for.
+constexpr int kAccessText = 255;
+
 std::vector<Column> texts(std::initializer_list<const char*> names)
 {
     std::vector<Column> out;
     for (const char* n : names)
-        out.push_back({QString::fromUtf8(n), kText});
+        out.push_back({QString::fromUtf8(n), kText, kAccessText});
     return out;
+}
+
+Column number(const char* name)
+{
+    return {QString::fromUtf8(name), kInteger, kNumber};
+}
+
+// The columns' own limits over the default of texts(): a length, or kMemo.
+void limit(std::vector<Column>& columns, std::initializer_list<std::pair<const char*, int>> limits)
+{
+    for (const auto& [name, length] : limits) {
+        const QString wanted = QString::fromUtf8(name);
+        const auto it = std::find_if(columns.begin(), columns.end(),
+                                     [&wanted](const Column& c) { return c.name == wanted; });
+        Q_ASSERT(it != columns.end());
+        if (it != columns.end())
+            it->maxLength = length;
+    }
 }
 
 void append(std::vector<Column>& to, const std::vector<Column>& more)
@@ -46,60 +69,111 @@ Index plainIndex(const QString& table, const QStringList& columns)
             columns};
 }
 
+// The limits of the team codes: the athletes window and the reference grids take five
+// characters, the entries' own boxes seven.
+constexpr int kAthleteCode = 5;
+constexpr int kEntryCode = 7;
+// A mark as a result box takes it; a bib as the bib boxes do.
+constexpr int kMark = 15;
+constexpr int kBib = 4;
+// A date written dd/mm/yyyy.
+constexpr int kDate = 10;
+
 Table torneo()
 {
     auto cols =
         texts({"id_tor", "nombre", "lugar", "pais", "inicio", "fin", "organiza", "fiscaliza",
                "mayores", "juveniles", "menores", "cadetes", "Infantiles", "pre_infantiles"});
-    cols.push_back({"total_masculino", kInteger});
-    cols.push_back({"total_femenino", kInteger});
+    cols.push_back(number("total_masculino"));
+    cols.push_back(number("total_femenino"));
     append(cols, texts({"tipo_nivel", "tipo_equipo", "Automatico", "pista_cubierta",
                         "Prueba_del_Torneo", "Sub_23", "archivo", "otr",
                         // Added to older files at start-up, in this order.
                         "web", "email", "controlpista", "horario", "vivo"}));
-    cols.push_back({"atletas_x_prueba", kInteger});
-    cols.push_back({"wma", kText});
+    cols.push_back(number("atletas_x_prueba"));
+    cols.push_back({"wma", kText, 10});
+    // The place of a hand-entered mark takes 15 characters, a tournament's own 12.
+    limit(cols, {{"nombre", 40},
+                 {"lugar", 15},
+                 {"inicio", kDate},
+                 {"fin", kDate},
+                 {"organiza", 38},
+                 {"fiscaliza", 38},
+                 {"Prueba_del_Torneo", kMemo},
+                 {"archivo", 50}});
     return table("torneo", cols, {uniqueIndex("torneo", {"id_tor"})});
 }
 
 Table atleta()
 {
-    return table("atleta",
-                 texts({"id_atl",
-                        "nombre",
-                        "direccion",
-                        "telefono",
-                        "e_mail",
-                        "sexo",
-                        "Dia",
-                        "Mes",
-                        "Año",
-                        "pais",
-                        "observacion",
-                        "foto",
-                        "Club",
-                        "asociacion",
-                        "federacionpro",
-                        "federacionnac",
-                        "Num_dni",
-                        "Tipo_dni",
-                        "Lugar_Nacimiento",
-                        "Vencimiento_Pasaporte",
-                        "Pasaporte",
-                        "Localidad",
-                        "CP",
-                        "Provincia",
-                        "Fax",
-                        "Ocupacion",
-                        "Nombre_Padre",
-                        "Nombre_Madre",
-                        "Nombre_Entrenador",
-                        "calzado",
-                        "body",
-                        "buzo",
-                        "altura",
-                        "peso",
-                        "filtro_web"}),
+    auto cols = texts({"id_atl",
+                       "nombre",
+                       "direccion",
+                       "telefono",
+                       "e_mail",
+                       "sexo",
+                       "Dia",
+                       "Mes",
+                       "Año",
+                       "pais",
+                       "observacion",
+                       "foto",
+                       "Club",
+                       "asociacion",
+                       "federacionpro",
+                       "federacionnac",
+                       "Num_dni",
+                       "Tipo_dni",
+                       "Lugar_Nacimiento",
+                       "Vencimiento_Pasaporte",
+                       "Pasaporte",
+                       "Localidad",
+                       "CP",
+                       "Provincia",
+                       "Fax",
+                       "Ocupacion",
+                       "Nombre_Padre",
+                       "Nombre_Madre",
+                       "Nombre_Entrenador",
+                       "calzado",
+                       "body",
+                       "buzo",
+                       "altura",
+                       "peso",
+                       "filtro_web"});
+    // The athletes window's boxes.
+    limit(cols, {{"nombre", 35},
+                 {"direccion", 198},
+                 {"telefono", 30},
+                 {"e_mail", 50},
+                 {"Dia", 2},
+                 {"Mes", 2},
+                 {"Año", 4},
+                 {"pais", 5},
+                 {"observacion", kMemo},
+                 {"Club", kAthleteCode},
+                 {"asociacion", kAthleteCode},
+                 {"federacionpro", kAthleteCode},
+                 {"federacionnac", kAthleteCode},
+                 {"Num_dni", 20},
+                 {"Tipo_dni", 7},
+                 {"Lugar_Nacimiento", 30},
+                 {"Vencimiento_Pasaporte", kDate},
+                 {"Pasaporte", 30},
+                 {"Localidad", 30},
+                 {"CP", 10},
+                 {"Provincia", 30},
+                 {"Fax", 30},
+                 {"Ocupacion", 58},
+                 {"Nombre_Padre", 50},
+                 {"Nombre_Madre", 50},
+                 {"Nombre_Entrenador", 50},
+                 {"calzado", 5},
+                 {"body", 5},
+                 {"buzo", 5},
+                 {"altura", 4},
+                 {"peso", 5}});
+    return table("atleta", cols,
                  {uniqueIndex("atleta", {"id_atl"}), plainIndex("atleta", {"nombre"}),
                   // Marks lists and rankings test each mark's athlete by sex and birth year
                   // and show the name and birth date: all from the index, never the row.
@@ -108,9 +182,29 @@ Table atleta()
                         {"id_atl", "sexo", QString::fromUtf8("Año"), "nombre", "Dia", "Mes"}}});
 }
 
+// The results window's boxes of an event's conditions and sheet comment, the course
+// length, and the bar heights.
+void eventLimits(std::vector<Column>& cols)
+{
+    const std::pair<const char*, int> boxes[] = {
+        {"hora", 5},    {"marca_planilla", 49}, {"temperatura", 3}, {"viento", 4},
+        {"humedad", 3}, {"presion", 5},         {"distancia", 12},  {"parciales", kMemo},
+    };
+    for (const auto& [name, length] : boxes) {
+        const QString wanted = QString::fromUtf8(name);
+        if (std::any_of(cols.cbegin(), cols.cend(),
+                        [&wanted](const Column& c) { return c.name == wanted; }))
+            limit(cols, {{name, length}});
+    }
+    for (Column& c : cols)
+        if (c.name.startsWith(QLatin1String("Alt_")))
+            c.maxLength = 4;
+}
+
 Table eventTable(const char* name, std::vector<Column> columns)
 {
     const QString n = QString::fromUtf8(name);
+    eventLimits(columns);
     // The marks browser and the records find an event's rows by its name.
     return table(name, std::move(columns), {uniqueIndex(n, {"id_pru"}), plainIndex(n, {"nombre"})});
 }
@@ -121,7 +215,7 @@ std::vector<Table> eventTables()
         texts({"id_pru", "ser_semi_final", "nombre", "categoria", "peso", "marca_planilla", "hora",
                "fecha", "combinada", "temperatura", "humedad", "presion", "secuencia"});
     for (int h = 1; h <= 18; ++h)
-        salto.push_back({QStringLiteral("Alt_%1").arg(h), kText});
+        salto.push_back({QStringLiteral("Alt_%1").arg(h), kText, kAccessText});
 
     const auto course =
         texts({"id_pru", "nombre", "distancia", "crono", "categoria", "fecha", "hora",
@@ -150,10 +244,28 @@ std::vector<Table> eventTables()
     };
 }
 
+// Bib, team codes, marks and remark as the entries window, the results grids and the
+// manual marks register take them: the entries window's remark box takes as many
+// characters as a code, a relay's remark too.
+void entryLimits(std::vector<Column>& cols)
+{
+    limit(cols, {{"numero", kBib},
+                 {"Club", kEntryCode},
+                 {"asociacion", kEntryCode},
+                 {"federacionpro", kEntryCode},
+                 {"federacionnac", kEntryCode},
+                 {"mejor_marca", kMark},
+                 {"marca", kMark},
+                 {"observacion", kEntryCode}});
+}
+
 std::vector<Column> entryCommon()
 {
-    return texts({"id_pru", "id_atl", "id_tor", "numero", "Club", "asociacion", "federacionpro",
-                  "federacionnac", "mejor_marca", "marca", "puesto", "observacion"});
+    auto cols =
+        texts({"id_pru", "id_atl", "id_tor", "numero", "Club", "asociacion", "federacionpro",
+               "federacionnac", "mejor_marca", "marca", "puesto", "observacion"});
+    entryLimits(cols);
+    return cols;
 }
 
 Table entryTable(const char* name, const std::vector<Column>& extra)
@@ -168,35 +280,52 @@ Table entryTable(const char* name, const std::vector<Column>& extra)
 
 std::vector<Table> entryTables()
 {
-    const std::vector<Column> laneAndPoints{{"Andanivel", kInteger}, {"puntos", kText}};
+    const std::vector<Column> laneAndPoints{number("Andanivel"), {"puntos", kText, 10}};
 
     auto salto =
         texts({"puntos", "viento", "pri", "seg", "ter", "cla", "cua", "qui", "sex", "vie_pri",
                "vie_seg", "vie_ter", "vie_cla", "vie_cua", "vie_qui", "vie_sex"});
+    limit(salto, {{"puntos", 10},
+                  {"viento", 5},
+                  {"vie_pri", 5},
+                  {"vie_seg", 5},
+                  {"vie_ter", 5},
+                  {"vie_cla", 5},
+                  {"vie_cua", 5},
+                  {"vie_qui", 5},
+                  {"vie_sex", 5}});
     for (int h = 1; h <= 18; ++h)
         for (int k = 1; k <= 3; ++k)
             // The first attempt at the eighth height has always been spelled so.
             salto.push_back({h == 8 && k == 1 ? QStringLiteral("Atl_8_1")
                                               : QStringLiteral("Alt_%1_%2").arg(h).arg(k),
-                             kText});
+                             kText, kAccessText});
+
+    auto lanzamiento = texts({"puntos", "pri", "seg", "ter", "cla", "cua", "qui", "sex"});
+    limit(lanzamiento, {{"puntos", 10}});
 
     auto posta = texts({"id_pru", "id_tor", "id_atl_1", "id_atl_2", "id_atl_3", "id_atl_4",
                         "numero", "Nombre", "Club", "asociacion", "federacionpro", "federacionnac",
                         "mejor_marca", "marca", "puesto"});
-    posta.push_back({"Andanivel", kInteger});
+    posta.push_back(number("Andanivel"));
     append(posta, texts({"observacion", "id_atl_5", "id_atl_6", "id_atl_7", "id_atl_8"}));
+    entryLimits(posta);
+    // "/" and each member's name: as long as eight names make it.
+    limit(posta, {{"Nombre", kMemo}});
 
     auto combinadas = entryCommon();
     append(combinadas,
            texts({"nombre", "categoria", "marca_planilla", "detalle_combinada", "resumen"}));
+    // Declared points under the mask "####"; the summary of the sub-events as long as they
+    // make it.
+    limit(combinadas, {{"mejor_marca", 4}, {"marca_planilla", 49}, {"resumen", kMemo}});
 
     return {
         entryTable("velocidad_medio_fondo_fondo_tor_atl", laneAndPoints),
         entryTable("obstaculo_tor_atl", laneAndPoints),
         entryTable("salto_tor_atl", salto),
-        entryTable("lanzamiento_tor_atl",
-                   texts({"puntos", "pri", "seg", "ter", "cla", "cua", "qui", "sex"})),
-        entryTable("marcha_tor_atl", texts({"puntos"})),
+        entryTable("lanzamiento_tor_atl", lanzamiento),
+        entryTable("marcha_tor_atl", {{"puntos", kText, 10}}),
         entryTable("prueba_de_calle_tor_atl", {}),
         entryTable("marathon_tor_atl", {}),
         entryTable("Campo_a_Traves_tor_atl", {}),
@@ -214,10 +343,13 @@ std::vector<Table> entryTables()
     };
 }
 
-Table referenceTable(const char* name, std::initializer_list<const char*> columns,
+// A reference table with the typing limits of its grid, column by column.
+Table referenceTable(const char* name, std::initializer_list<std::pair<const char*, int>> columns,
                      bool keyed = true)
 {
-    auto cols = texts(columns);
+    std::vector<Column> cols;
+    for (const auto& [column, length] : columns)
+        cols.push_back({QString::fromUtf8(column), kText, length});
     const QString n = QString::fromUtf8(name);
     std::vector<Index> indexes;
     if (keyed)
@@ -233,29 +365,42 @@ std::vector<Table> buildTables()
     for (auto& t : entryTables())
         all.push_back(std::move(t));
 
-    all.push_back(referenceTable("Club", {"Id_Clu", "nombre"}));
-    all.push_back(referenceTable("Asociacion", {"Id_Aso", "nombre"}));
-    all.push_back(referenceTable("Federacion_Provincial", {"Id_Fed", "nombre"}));
-    all.push_back(referenceTable("Federacion_Nacional", {"Id_Fed", "nombre"}));
-    all.push_back(referenceTable("lugar", {"nombre", "Informacion"}));
-    all.push_back(referenceTable("organizador_fiscalizador", {"nombre", "descripcion"}));
-    all.push_back(referenceTable("Tipo_Documento", {"id_tip", "descripcion"}));
-    all.push_back(referenceTable("localidad", {"Id_Loc", "Nombre"}));
-    all.push_back(referenceTable("Codigo_Postal", {"id_Cod", "descripcion"}));
-    all.push_back(referenceTable("Entrenador", {"nombre", "descripcion"}));
-    all.push_back(referenceTable("Ocupacion", {"nombre"}));
-    all.push_back(referenceTable("email", {"nombre", "seleccion", "direccion", "texto"}, false));
+    // A provincial federation's code doubles as a province, which its grid takes to 7.
+    all.push_back(referenceTable("Club", {{"Id_Clu", kAthleteCode}, {"nombre", 119}}));
+    all.push_back(referenceTable("Asociacion", {{"Id_Aso", kAthleteCode}, {"nombre", 119}}));
+    all.push_back(referenceTable("Federacion_Provincial", {{"Id_Fed", 7}, {"nombre", 119}}));
+    all.push_back(
+        referenceTable("Federacion_Nacional", {{"Id_Fed", kAthleteCode}, {"nombre", 119}}));
+    all.push_back(referenceTable("lugar", {{"nombre", 13}, {"Informacion", 254}}));
+    all.push_back(
+        referenceTable("organizador_fiscalizador", {{"nombre", 38}, {"descripcion", 119}}));
+    all.push_back(referenceTable("Tipo_Documento", {{"id_tip", 6}, {"descripcion", 59}}));
+    all.push_back(referenceTable("localidad", {{"Id_Loc", 7}, {"Nombre", 119}}));
+    all.push_back(referenceTable("Codigo_Postal", {{"id_Cod", 11}, {"descripcion", 59}}));
+    all.push_back(referenceTable("Entrenador", {{"nombre", 28}, {"descripcion", 119}}));
+    all.push_back(referenceTable("Ocupacion", {{"nombre", 51}}));
+    all.push_back(referenceTable(
+        "email", {{"nombre", 28}, {"seleccion", 2}, {"direccion", 49}, {"texto", 119}}, false));
 
-    all.push_back(referenceTable("usuario", {"Id_Usuario", "Contraseña", "Perfil"}));
-    all.push_back(
-        table("Visor",
-              {{"id", kAutoNumber}, {"Fecha_hora", kText}, {"Nombre", kText}, {"Usuario", kText}},
-              {plainIndex("Visor", {"Fecha_hora"})}));
+    // The password column holds its hash.
+    all.push_back(referenceTable(
+        "usuario", {{"Id_Usuario", 15}, {"Contraseña", kAccessText}, {"Perfil", kAccessText}}));
+    all.push_back(table("Visor",
+                        {{"id", kAutoNumber, kNumber},
+                         {"Fecha_hora", kText, kAccessText},
+                         {"Nombre", kText, kAccessText},
+                         {"Usuario", kText, kAccessText}},
+                        {plainIndex("Visor", {"Fecha_hora"})}));
     all.push_back(table("Claves", texts({"Id"})));
-    all.push_back(table("parametro", texts({"titulo_sistema", "logo", "idioma"})));
+    auto parametro = texts({"titulo_sistema", "logo", "idioma"});
+    limit(parametro, {{"titulo_sistema", 200}});
+    all.push_back(table("parametro", parametro));
     all.push_back(
-        table("PruebaCombinada", {{"Prueba", kText}, {"marca", kText}, {"punto", kInteger}}));
-    all.push_back(table("dudaz2018", {{"nombre", kText}, {"marca", kText}, {"puntos", kInteger}}));
+        table("PruebaCombinada",
+              {{"Prueba", kText, kAccessText}, {"marca", kText, kAccessText}, number("punto")}));
+    all.push_back(
+        table("dudaz2018",
+              {{"nombre", kText, kAccessText}, {"marca", kText, kAccessText}, number("puntos")}));
     // Kept empty: the reduced copies drop them by name.
     all.push_back(table("Foto", texts({"id"})));
     all.push_back(table("grafico", texts({"id"})));
@@ -298,6 +443,26 @@ const Table* findTable(QStringView name)
         if (t.name.compare(name, Qt::CaseInsensitive) == 0)
             return &t;
     return nullptr;
+}
+
+std::optional<int> maxLength(QStringView table, QStringView column)
+{
+    const Table* t = findTable(table);
+    if (!t)
+        return std::nullopt;
+    for (const Column& c : t->columns)
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return c.maxLength;
+    return std::nullopt;
+}
+
+bool fitsColumn(QStringView table, QStringView column, const QString& value)
+{
+    const std::optional<int> length = maxLength(table, column);
+    if (!length)
+        return false;
+    // No character is shorter than one code unit: a short text needs no counting.
+    return *length < 0 || value.size() <= *length || characterCount(value) <= *length;
 }
 
 QString createTableSql(const Table& table)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace platform::schema {
@@ -13,9 +14,17 @@ namespace platform::schema {
 // indexes. Text columns ignore letter case (collation NOCASE, replaced on our
 // connection by a Unicode case folding).
 
+// The most characters a column's value takes: the one table of limits that the
+// windows, the workbook imports and the received files all hold values to. A text column
+// takes the longest value a window lets in or the program writes there; one that no
+// window bounds takes what the Access text column it stands for took, 255 characters.
+inline constexpr int kMemo = -1;   // free text of any length (programme, remarks, partials)
+inline constexpr int kNumber = -2; // a number column: no text length applies
+
 struct Column {
     QString name;
-    QString type; // SQL type with collation, e.g. "TEXT COLLATE NOCASE"
+    QString type;          // SQL type with collation, e.g. "TEXT COLLATE NOCASE"
+    int maxLength = kMemo; // characters; kMemo, kNumber (a column read from a file: kMemo)
 };
 
 struct Index {
@@ -38,6 +47,15 @@ extern const QString kInteger; // "INTEGER"
 
 const std::vector<Table>& tables();
 const Table* findTable(QStringView name); // ignores ASCII case, as SQLite does
+
+// The limit of `column` of `table` (names ignore ASCII case, as SQLite's do): a number
+// of characters, kMemo or kNumber; nothing for a table or column the program does not
+// define.
+std::optional<int> maxLength(QStringView table, QStringView column);
+// Whether `value` is within that limit, its characters counted as a reader counts them
+// (an accented letter is one however it is stored). A memo or number column takes any
+// length; a column the program does not define takes nothing.
+bool fitsColumn(QStringView table, QStringView column, const QString& value);
 
 QString createTableSql(const Table& table);
 QString createIndexSql(const Table& table, const Index& index);

@@ -52,15 +52,16 @@ int collateDisplay(void*, int lenA, const void* a, int lenB, const void* b)
     return displayCompareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
 }
 
-// search_contains(text, wanted), search_begins(text, wanted): the search match of
-// SearchFold.h. `wanted` is one bound value for the whole statement: it is folded once.
-template <bool (*match)(QStringView, QStringView)>
+// search_contains(text, wanted), search_begins(text, wanted), letter_begins(text, letter):
+// the matches of SearchFold.h. `wanted` is one bound value for the whole statement: it is
+// folded once.
+template <QString (*foldWanted)(QStringView), bool (*match)(QStringView, QStringView)>
 void fnSearch(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
     const auto* cached = static_cast<const QString*>(sqlite3_get_auxdata(ctx, 1));
-    const QString wanted = cached ? *cached : searchFolded(argText(argv[1]));
+    const QString wanted = cached ? *cached : foldWanted(argText(argv[1]));
     if (!cached)
         sqlite3_set_auxdata(ctx, 1, new QString(wanted),
                             [](void* p) { delete static_cast<QString*>(p); });
@@ -169,15 +170,22 @@ void fnLen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, argText(argv[0]).size());
 }
 
-// mark_value(mark [, format]): the value markValue reads, Null for a mark without one, so
-// that SQL orders and picks best marks as the program does.
+// mark_value(mark [, format [, event]]): the value markValue reads (eventMarkValue with
+// the event's name), Null for a mark without one, so that SQL orders and picks best marks
+// as the program does.
 void fnMarkValue(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    const QString format =
-        argc == 2 && sqlite3_value_type(argv[1]) != SQLITE_NULL ? argText(argv[1]) : QString();
-    if (const std::optional<double> value = markValue(argText(argv[0]), format))
+    const auto text = [argc, argv](int i) {
+        return argc > i && sqlite3_value_type(argv[i]) != SQLITE_NULL ? argText(argv[i])
+                                                                      : QString();
+    };
+    const QString mark = argText(argv[0]);
+    const QString format = text(1);
+    const std::optional<double> value =
+        argc == 3 ? MarkReader(text(2), format).value(mark) : markValue(mark, format);
+    if (value)
         sqlite3_result_double(ctx, *value);
     else
         sqlite3_result_null(ctx);
@@ -223,8 +231,10 @@ bool registerSqlFunctions(sqlite3* db)
         {"datekey", 1, fnDateKey},
         {"mark_value", 1, fnMarkValue},
         {"mark_value", 2, fnMarkValue},
-        {"search_contains", 2, fnSearch<foldedContains>},
-        {"search_begins", 2, fnSearch<foldedBegins>},
+        {"mark_value", 3, fnMarkValue},
+        {"search_contains", 2, fnSearch<searchFolded, foldedContains>},
+        {"search_begins", 2, fnSearch<searchFolded, foldedBegins>},
+        {"letter_begins", 2, fnSearch<letterFolded, foldedLetterBegins>},
     };
     for (const Fn& f : functions) {
         ok =

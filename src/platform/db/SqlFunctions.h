@@ -9,13 +9,15 @@ namespace platform {
 // - collation DISPLAY, the order of name lists (DisplayOrder.h): ORDER BY nombre COLLATE
 //   DISPLAY. Never in the file's schema, so that other tools can still read it;
 // - search_contains(text, wanted) and search_begins(text, wanted), the name search of
-//   SearchFold.h (accents and case ignored, "ñ" its own letter, no wildcards);
+//   SearchFold.h (accents, case and the tilde of "ñ" ignored, no wildcards), and
+//   letter_begins(text, letter), the letter buttons' (the same, "ñ" its own letter);
 // - like(), upper(), lower() folding the same way (like() keeps ESCAPE);
 // - the old engine's Val, Year, Mid, UCase, LCase, IIf, Int and Len;
 // - DateKey(text): a stored "dd/mm/yyyy" date as "yyyy-mm-dd", so that
 //   ORDER BY DateKey(inicio) orders by date. Null for any other text.
-// - mark_value(mark [, format]): the value of a stored mark as MarkValue.h reads it, Null
-//   for a mark without one (empty, zero, a code, more groups than the format has).
+// - mark_value(mark [, format [, event]]): the value of a stored mark as MarkValue.h reads
+//   it (with the event's name as eventMarkValue reads it), Null for a mark without one
+//   (empty, zero, a code, more groups than the format has).
 //   Ordered with NULLS LAST in the event's direction (markDirection), SQL and the program
 //   agree on every order and best mark.
 // Left()/Right() cannot be function names in this engine: use substr(x, 1, n) and substr(x, -n).

@@ -44,6 +44,11 @@ SqlCondition beginsWithText(const QString& column, const QString& text)
     return {QStringLiteral("search_begins(%1, ?)").arg(column), {text}};
 }
 
+SqlCondition beginsWithLetter(const QString& column, const QString& letter)
+{
+    return {QStringLiteral("letter_begins(%1, ?)").arg(column), {letter}};
+}
+
 SqlCondition endsWithText(const QString& column, const QString& text)
 {
     return {column + QStringLiteral(" LIKE ? ESCAPE '\\'"), {u'%' + likeEscape(text)}};

@@ -26,10 +26,13 @@ inline void andAlso(SqlCondition& to, const SqlCondition& piece)
 SqlCondition keyPrefix(const QString& column, const QString& prefix);
 
 // Rows whose `column` contains `text` anywhere, or begins with it, as a search box finds
-// names (SearchFold.h): letter case and accents ignored ("alvarez" finds "Álvarez"), "ñ" a
-// letter of its own, "%" and "_" literal. Every row is read: no index serves them.
+// names (SearchFold.h): letter case and accents ignored ("alvarez" finds "Álvarez", "nunez"
+// "Núñez"), "%" and "_" literal. Every row is read: no index serves them.
 SqlCondition containsText(const QString& column, const QString& text);
 SqlCondition beginsWithText(const QString& column, const QString& text);
+// Rows whose `column` begins with the letter (or "CH", "LL") of the Spanish alphabet
+// `letter`, as a letter button lists names: the same, but "ñ" a letter of its own.
+SqlCondition beginsWithLetter(const QString& column, const QString& letter);
 
 // Rows whose `column` ends with `text`, letter case ignored, "%" and "_" literal.
 SqlCondition endsWithText(const QString& column, const QString& text);

@@ -29,9 +29,16 @@ public:
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     }
     QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
-                     const QString& filter) override
+                     const QString& filter, const QString& defaultSuffix) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+        if (defaultSuffix.isEmpty())
+            return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+        QFileDialog dialog(parent, caption, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
     }
     QString folder(QWidget* parent, const QString& caption, const QString& start) override
     {

@@ -29,8 +29,10 @@ public:
     virtual ~FileDialogs() = default;
     virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) = 0;
+    // With a `defaultSuffix` ("db"), a name typed without any suffix gets it in the dialog,
+    // before it asks about replacing a file: the name it gives is the one written.
     virtual QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
-                             const QString& filter) = 0;
+                             const QString& filter, const QString& defaultSuffix = {}) = 0;
     virtual QString folder(QWidget* parent, const QString& caption, const QString& start) = 0;
 };
 

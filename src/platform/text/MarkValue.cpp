@@ -1,6 +1,7 @@
 #include "platform/text/MarkValue.h"
 
 #include "platform/text/EventTypeNames.h"
+#include "platform/text/NamePattern.h"
 
 #include <QStringList>
 
@@ -32,6 +33,113 @@ std::optional<double> groupValue(QStringView group, bool fraction)
     return value;
 }
 
+// Seconds written as two places of a clock: "3" is 30, "30" is 30, "05" is 5 and "305" is
+// 30.5, as the seconds of a whole-second mark always compared. Nothing for anything but
+// ASCII digits.
+std::optional<double> secondsOfTwoPlaces(QStringView group)
+{
+    const std::optional<double> tens = groupValue(group.first(1), false);
+    const std::optional<double> units =
+        groupValue(group.size() > 1 ? group.sliced(1, 1) : QStringView(u"0"), false);
+    const std::optional<double> fraction =
+        groupValue(group.size() > 2 ? group.sliced(2) : QStringView(), true);
+    if (!tens || !units || !fraction)
+        return std::nullopt;
+    return *tens * 10 + *units + *fraction;
+}
+
+// How the groups of a mark count.
+enum class Layout {
+    Fraction,     // the last group is the fraction of the unit before it
+    WholeSeconds, // the format's groups end in the seconds; one more is their fraction
+};
+
+struct Reading {
+    std::optional<double> value;
+    bool sixtiesOverflow = false; // a group counted in sixties holds 60 or more
+};
+
+// `formatGroups`: the groups of the event's format, 0 for no bound.
+Reading read(const QString& mark, Layout layout, qsizetype formatGroups)
+{
+    Reading reading;
+    const QString text = mark.trimmed();
+    if (text.isEmpty())
+        return reading;
+    QList<QStringView> groups;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isSeparator(text.at(i))) {
+            // Every group holds digits: "9.9." is no 9 min 9 s but a point typed twice.
+            if (i == start)
+                return reading;
+            groups.append(QStringView(text).mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    const qsizetype count = groups.size();
+    const bool wholeSeconds = layout == Layout::WholeSeconds && formatGroups > 0;
+    if (formatGroups > 0 && count > formatGroups + (wholeSeconds ? 1 : 0))
+        return reading;
+    // The seconds end a whole-second mark of the format's groups or fewer; one group more
+    // is a fraction, as in every other mark.
+    const bool secondsLast = wholeSeconds && count <= formatGroups;
+    double value = 0;
+    const qsizetype whole = count == 1 ? 1 : count - 1;
+    for (qsizetype i = 0; i < whole; ++i) {
+        const std::optional<double> part = groupValue(groups.at(i), false);
+        if (!part)
+            return reading;
+        // Only a group under a count that is not zero is bounded: earlier imports stored a
+        // 400 m of 62.45 seconds as "0.62.45", which names no minute and stays readable.
+        if (i > 0 && value > 0 && *part >= 60) {
+            reading.sixtiesOverflow = true;
+            return reading;
+        }
+        value = i == 0 ? *part : value * 60 + *part;
+    }
+    if (secondsLast) {
+        value *= 60;
+        if (count > 1) {
+            const std::optional<double> seconds = secondsOfTwoPlaces(groups.last());
+            if (!seconds)
+                return reading;
+            if (*seconds >= 60) {
+                reading.sixtiesOverflow = true;
+                return reading;
+            }
+            value += *seconds;
+        }
+    } else if (count > 1) {
+        const std::optional<double> fraction = groupValue(groups.last(), true);
+        if (!fraction)
+            return reading;
+        value += *fraction;
+    }
+    if (value > 0)
+        reading.value = value;
+    return reading;
+}
+
+qsizetype groupsOfFormat(QStringView format)
+{
+    return format.isEmpty() ? 0 : format.count(u'.') + 1;
+}
+
+Layout layoutOf(const QString& eventName)
+{
+    // SQL reads every row of a ranking with the same event: its name is matched once.
+    thread_local QString lastName;
+    thread_local Layout lastLayout = Layout::Fraction;
+    if (eventName.isEmpty())
+        return Layout::Fraction;
+    if (eventName != lastName) {
+        lastLayout = wholeSecondTimes(eventName) ? Layout::WholeSeconds : Layout::Fraction;
+        lastName = eventName;
+    }
+    return lastLayout;
+}
+
 bool isHourRace(const QString& eventName)
 {
     return eventName.contains(QLatin1String("Hora")) || eventName.contains(QLatin1String("1Hs"));
@@ -52,39 +160,39 @@ std::optional<double> markValue(const QString& mark)
 
 std::optional<double> markValue(const QString& mark, QStringView format)
 {
-    const QString text = mark.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    QList<QStringView> groups;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || isSeparator(text.at(i))) {
-            // Every group holds digits: "9.9." is no 9 min 9 s but a point typed twice.
-            if (i == start)
-                return std::nullopt;
-            groups.append(QStringView(text).mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    if (!format.isEmpty() && groups.size() > format.count(u'.') + 1)
-        return std::nullopt;
-    double value = 0;
-    const qsizetype whole = groups.size() == 1 ? 1 : groups.size() - 1;
-    for (qsizetype i = 0; i < whole; ++i) {
-        const std::optional<double> part = groupValue(groups.at(i), false);
-        if (!part)
-            return std::nullopt;
-        value = i == 0 ? *part : value * 60 + *part;
-    }
-    if (groups.size() > 1) {
-        const std::optional<double> fraction = groupValue(groups.last(), true);
-        if (!fraction)
-            return std::nullopt;
-        value += *fraction;
-    }
-    if (value <= 0)
-        return std::nullopt;
-    return value;
+    return read(mark, Layout::Fraction, groupsOfFormat(format)).value;
+}
+
+bool wholeSecondTimes(const QString& eventName)
+{
+    const std::optional<QString> type = eventTypeOfName(eventName);
+    return (type && (*type == tipo::kMarathon || *type == tipo::kPruebaCalle ||
+                     *type == tipo::kCampoATraves)) ||
+           matchesAnyName(eventName,
+                          {"Ruta *", "Km Vertical", "Trail Classic", "Short trail", "Long trail"});
+}
+
+EventMark eventMarkValue(const QString& mark, const QString& eventName, QStringView format)
+{
+    return {read(mark, layoutOf(eventName), groupsOfFormat(format)).value,
+            markDirection(eventName) == MarkDirection::LowerIsBetter};
+}
+
+MarkReader::MarkReader(const QString& eventName, const QString& format)
+    : m_wholeSeconds(layoutOf(eventName) == Layout::WholeSeconds),
+      m_formatGroups(groupsOfFormat(format))
+{
+}
+
+std::optional<double> MarkReader::value(const QString& mark) const
+{
+    return read(mark, m_wholeSeconds ? Layout::WholeSeconds : Layout::Fraction, m_formatGroups)
+        .value;
+}
+
+bool sixtiesFit(const QString& mark, const QString& eventName, QStringView format)
+{
+    return !read(mark, layoutOf(eventName), groupsOfFormat(format)).sixtiesOverflow;
 }
 
 MarkDirection markDirection(const QString& eventName, const QString& eventType)

@@ -13,8 +13,10 @@ namespace platform {
 // the decimal fraction, the groups before it count in sixties from the left, so that
 // "h.mm.ss.t", "m.ss.cc" and "ss.cc" all give seconds, and metres or points read as
 // themselves. Nothing for an empty mark, a zero mark, a status code ("DNF", "X", "-"),
-// a mark with an empty group ("9.9.", "1..2", ".5": a point typed once too often) or any
-// text that is not digits and separators: such marks never win.
+// a mark with an empty group ("9.9.", "1..2", ".5": a point typed once too often), a
+// group counted in sixties that holds 60 or more (the "75" of "1.75.00"; the first group
+// and the fraction are not bounded) or any text that is not digits and separators: such
+// marks never win.
 std::optional<double> markValue(const QString& mark);
 
 // The same for a mark of an event whose entry format is `format` ("99.99", "9.99.99",
@@ -22,6 +24,57 @@ std::optional<double> markValue(const QString& mark);
 // no value ("1.02.3" in a 100 m). Fewer groups are a shorter mark of the same event
 // ("48.43" in a 400 m). An empty format sets no bound.
 std::optional<double> markValue(const QString& mark, QStringView format);
+
+// The road races, the long road distances, the cross-country and the mountain and trail
+// races keep their times to the whole second in their entry format: the format's groups
+// end in the seconds ("15.35" is 15 min 35 s in a "5 kms Marathon" under "99.99",
+// "2.10.30" 2 h 10 min 30 s in a "Marathon" under "9.99.99", "00.50.44" 50 min 44 s in
+// "Pruebas Calle" under "99.99.99", "6.45" 6 min 45 s in the "Campo a Traves 2 Km" under
+// "9.99"). Such are the events of the marathon type (the "kms Marathon" distances, "Media
+// Marathon", "Marathon", the mountain races "Carrera Montaña"), of the road-race and the
+// cross-country types, the road runs "Ruta 5K" to "Ruta 42K", "Km Vertical" and the trails.
+bool wholeSecondTimes(const QString& eventName);
+
+// What one mark of an event reads as.
+struct EventMark {
+    std::optional<double> value; // seconds for a time; metres, points or kilometres else
+    bool time = false;           // whether the event's marks are times
+};
+
+// The mark of the event `eventName` (its Spanish catalogue name) whose entry format is
+// `format` (any timing: only the format's groups count), read as markValue reads it,
+// but for the events of wholeSecondTimes:
+// - a mark of the format's groups, or fewer, ends in the seconds, read as two places as the
+//   marks always compared ("15.3" is 15 min 30 s, "15.305" 15 min 30.5 s); the groups
+//   before the seconds count minutes in sixties ("0.58.30" and "58.30" are both 58 min
+//   30 s in a marathon); a mark of one group is whole minutes;
+// - a mark of one group more carries the fraction of the second in that group, as the
+//   photo-finish program times them: "15.10.12" is 15 min 10.12 s under "99.99",
+//   "2.10.30.46" 2 h 10 min 30.46 s under "9.99.99";
+// so that whole-second and fractional times of the event, under and over the hour, typed
+// or imported, read as seconds on one scale, and the shapes the event always stored (its
+// format's groups or fewer) keep the order they always had. Groups counted in sixties (the
+// seconds included) are bounded by 60 here too; the first group and the fraction are not.
+// Without a format the groups of such an event are not known: it reads as markValue.
+EventMark eventMarkValue(const QString& mark, const QString& eventName, QStringView format);
+
+// The marks of one event, each read as eventMarkValue reads it, the event's groups worked
+// out once. Without a name and a format it reads as markValue does.
+class MarkReader {
+public:
+    MarkReader() = default;
+    MarkReader(const QString& eventName, const QString& format);
+    std::optional<double> value(const QString& mark) const;
+
+private:
+    bool m_wholeSeconds = false;
+    qsizetype m_formatGroups = 0;
+};
+
+// Whether typing may keep `mark`: no group of it counted in sixties, as eventMarkValue
+// reads the event's marks, holds 60 or more ("1.75.00" in an 800 m, "15.75" in a 5 km).
+// Any other text passes: the typing rules judge its characters and length.
+bool sixtiesFit(const QString& mark, const QString& eventName, QStringView format);
 
 enum class MarkDirection {
     LowerIsBetter,  // times

@@ -13,9 +13,11 @@ constexpr char16_t kCombiningTilde = u'\u0303';
 constexpr char32_t kTableEnd = 0x2000;
 constexpr char16_t kDropped = 0;
 
-char32_t foldedLetter(char32_t c)
+// With `keepEnye` "ñ" stays a letter of its own; without, it is an "n" like any other
+// accented letter is its base letter.
+char32_t foldedLetter(char32_t c, bool keepEnye)
 {
-    if (c == u'\u00D1' || c == kEnye)
+    if (keepEnye && (c == u'\u00D1' || c == kEnye))
         return kEnye;
     if (QChar::category(c) == QChar::Mark_NonSpacing)
         return kDropped;
@@ -29,23 +31,22 @@ char32_t foldedLetter(char32_t c)
     return QChar::toCaseFolded(base);
 }
 
-// The folding of every character below kTableEnd, worked out once.
-const std::array<char16_t, kTableEnd>& foldTable()
+using FoldTable = std::array<char16_t, kTableEnd>;
+
+// The folding of every character below kTableEnd, worked out once for each way.
+FoldTable makeTable(bool keepEnye)
 {
-    static const std::array<char16_t, kTableEnd> table = [] {
-        std::array<char16_t, kTableEnd> t{};
-        for (char32_t c = 0; c < kTableEnd; ++c)
-            t[c] = static_cast<char16_t>(foldedLetter(c));
-        return t;
-    }();
-    return table;
+    FoldTable t{};
+    for (char32_t c = 0; c < kTableEnd; ++c)
+        t[c] = static_cast<char16_t>(foldedLetter(c, keepEnye));
+    return t;
 }
 
-} // namespace
-
-QString searchFolded(QStringView text)
+QString fold(QStringView text, bool keepEnye)
 {
-    const auto& table = foldTable();
+    static const FoldTable searchTable = makeTable(false);
+    static const FoldTable letterTable = makeTable(true);
+    const FoldTable& table = keepEnye ? letterTable : searchTable;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -54,7 +55,7 @@ QString searchFolded(QStringView text)
             out.append(QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u));
             continue;
         }
-        if (u == kCombiningTilde && !out.isEmpty() && out.back() == u'n') {
+        if (keepEnye && u == kCombiningTilde && !out.isEmpty() && out.back() == u'n') {
             out.back() = QChar(kEnye); // "n" followed by a combining tilde is "ñ"
             continue;
         }
@@ -74,6 +75,28 @@ QString searchFolded(QStringView text)
             out.append(QChar(static_cast<char16_t>(QChar::toCaseFolded(char32_t(u)))));
     }
     return out;
+}
+
+} // namespace
+
+QString searchFolded(QStringView text)
+{
+    return fold(text, false);
+}
+
+QString letterFolded(QStringView text)
+{
+    return fold(text, true);
+}
+
+bool foldedLetterBegins(QStringView text, QStringView foldedLetter)
+{
+    return letterFolded(text).startsWith(foldedLetter, Qt::CaseSensitive);
+}
+
+bool letterBegins(QStringView text, QStringView letter)
+{
+    return foldedLetterBegins(text, letterFolded(letter));
 }
 
 bool foldedContains(QStringView text, QStringView foldedWanted)

@@ -2,8 +2,65 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 
 namespace platform {
+namespace {
+
+bool within(const QWidget* container, const QWidget* w)
+{
+    return w && (w == container || container->isAncestorOf(w));
+}
+
+// The control Tab (or Shift+Tab) would reach from the grid, skipping the grid's own parts.
+QWidget* controlBeside(QWidget* grid, bool forward)
+{
+    const QWidget* window = grid->window();
+    for (QWidget* w = grid;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == grid)
+            return nullptr;
+        if (!within(grid, w) && w->window() == window && !w->isWindow() &&
+            (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window))
+            return w;
+    }
+}
+
+class CtrlTabLeaves : public QObject {
+public:
+    CtrlTabLeaves(QAbstractItemView* grid, std::function<bool()> leaving)
+        : QObject(grid), m_grid(grid), m_leaving(std::move(leaving))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !m_grid)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) ||
+            !(key->modifiers() & Qt::ControlModifier) || !watched->isWidgetType() ||
+            !within(m_grid, static_cast<QWidget*>(watched)))
+            return false;
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        commitOpenEditor(m_grid);
+        if (!m_leaving || m_leaving()) {
+            if (QWidget* next = controlBeside(m_grid, forward))
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return true;
+    }
+
+private:
+    QPointer<QAbstractItemView> m_grid;
+    std::function<bool()> m_leaving;
+};
+
+} // namespace
 
 void commitOpenEditor(QAbstractItemView* view)
 {
@@ -13,6 +70,11 @@ void commitOpenEditor(QAbstractItemView* view)
     QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
     emit delegate->commitData(editor);
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving)
+{
+    new CtrlTabLeaves(grid, std::move(leaving));
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QAbstractItemView;
 
 namespace platform {
@@ -8,5 +10,12 @@ namespace platform {
 // the cell editor, as leaving the cell would. A menu command takes no focus, so without
 // this the typed text would still sit in the editor when the command runs.
 void commitOpenEditor(QAbstractItemView* view);
+
+// Inside a grid Tab goes from cell to cell; Ctrl+Tab (Ctrl+Shift+Tab back) leaves it, from
+// any cell or cell editor, for the window's next (previous) control that takes the focus,
+// as the text boxes that keep Tab for themselves do. The cell being typed into is handed
+// to the row, then `leaving` runs (the window writes the row being edited): false keeps
+// the focus in the grid.
+void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui/NamedAction.h"
 
 #include "platform/ui/MenuBarFit.h"
+#include "platform/ui/MenuBarKeys.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -16,8 +17,10 @@ QAction* addNamedAction(QWidget* menuOrBar, const char* name, const QString& cap
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     menuOrBar->addAction(action);
-    if (auto* bar = qobject_cast<QMenuBar*>(menuOrBar))
+    if (auto* bar = qobject_cast<QMenuBar*>(menuOrBar)) {
         keepMenuBarWhole(bar);
+        reachByKeyboard(bar);
+    }
     return action;
 }
 

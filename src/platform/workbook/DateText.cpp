@@ -23,6 +23,33 @@ QString joined(const std::optional<QDate>& date, const std::optional<QTime>& tim
     return text;
 }
 
+// Walks the first section of a format code (the positive numbers' one), handing `each`
+// the position of every character that is part of the format: quoted text, escaped
+// characters and fill and padding characters are not; a bracketed part ([Red], [h],
+// [$€-C0A]) goes whole to `bracket`, without its brackets. Either stops the walk by
+// returning false.
+template <class Each, class Bracket>
+void walkFormat(const QString& code, const Each& each, const Bracket& bracket)
+{
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == u';')
+            return;
+        if (c == u'"' || c == u'[') {
+            const qsizetype close = code.indexOf(c == u'"' ? u'"' : u']', i + 1);
+            if (close < 0)
+                return;
+            if (c == u'[' && !bracket(code.mid(i + 1, close - i - 1)))
+                return;
+            i = close;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (!each(i)) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 bool isDateFormat(int formatId, const QString& formatCode)
@@ -34,34 +61,90 @@ bool isDateFormat(int formatId, const QString& formatCode)
     if (formatCode.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0 ||
         formatCode.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0)
         return false;
-    // Only the first section counts (positive numbers); quoted text, escaped characters,
-    // fill and padding characters and bracketed colours or conditions are not letters of
-    // the format, but the elapsed-time brackets [h], [mm], [ss] are.
-    for (qsizetype i = 0; i < formatCode.size(); ++i) {
-        const QChar c = formatCode.at(i);
-        if (c == u';')
+    // A day, month, year, hour or second of the format, or an elapsed-time bracket
+    // ([h], [mm], [ss]); a colour or condition in brackets is none.
+    bool date = false;
+    walkFormat(
+        formatCode,
+        [&](qsizetype i) {
+            date = QStringLiteral("dmyhsDMYHS").contains(formatCode.at(i));
+            return !date;
+        },
+        [&](const QString& bracket) {
+            const QString inside = bracket.toLower();
+            date = !inside.isEmpty() && inside.count(inside.at(0)) == inside.size() &&
+                   QStringLiteral("hms").contains(inside.at(0));
+            return !date;
+        });
+    return date;
+}
+
+ShownDecimals shownDecimals(int formatId, const QString& formatCode)
+{
+    QString code = formatCode;
+    if (code.isEmpty()) {
+        // The built-in number formats; the currency and accounting ones (5-8, 41-44) as
+        // their codes show digits.
+        switch (formatId) {
+        case 1:
+        case 3:
+        case 5:
+        case 6:
+        case 37:
+        case 38:
+        case 41:
+        case 42:
+            code = QStringLiteral("0");
             break;
-        if (c == u'"') {
-            const qsizetype close = formatCode.indexOf(u'"', i + 1);
-            if (close < 0)
-                break;
-            i = close;
-        } else if (c == u'\\' || c == u'_' || c == u'*') {
-            ++i;
-        } else if (c == u'[') {
-            const qsizetype close = formatCode.indexOf(u']', i + 1);
-            if (close < 0)
-                break;
-            const QString inside = formatCode.mid(i + 1, close - i - 1).toLower();
-            if (!inside.isEmpty() && inside.count(inside.at(0)) == inside.size() &&
-                QStringLiteral("hms").contains(inside.at(0)))
-                return true;
-            i = close;
-        } else if (QStringLiteral("dmyhsDMYHS").contains(c)) {
-            return true;
+        case 2:
+        case 4:
+        case 7:
+        case 8:
+        case 39:
+        case 40:
+        case 43:
+        case 44:
+            code = QStringLiteral("0.00");
+            break;
+        default:
+            return {};
         }
     }
-    return false;
+    if (isDateFormat(formatId, code))
+        return {};
+    const auto isPlaceholder = [](QChar c) { return c == u'0' || c == u'#' || c == u'?'; };
+    bool point = false;
+    bool digits = false;
+    bool shown = true;
+    int most = 0;
+    int least = 0;
+    walkFormat(
+        code,
+        [&](qsizetype i) {
+            const QChar c = code.at(i);
+            if (c == u'%' || c == u'/' || c == u'@' || c == u'E' || c == u'e' ||
+                code.mid(i, 7).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+                shown = false;
+            } else if (c == u',') {
+                // Between digits it groups thousands; after the last it divides by a
+                // thousand.
+                shown = i + 1 < code.size() && isPlaceholder(code.at(i + 1));
+            } else if (c == u'.' && !point) {
+                point = true;
+            } else if (isPlaceholder(c)) {
+                digits = true;
+                if (point) {
+                    ++most;
+                    if (c != u'#')
+                        least = most;
+                }
+            }
+            return shown;
+        },
+        [](const QString&) { return true; });
+    if (!shown || !digits || most > 30)
+        return {};
+    return {static_cast<qint8>(least), static_cast<qint8>(most)};
 }
 
 std::optional<QString> dateSerialText(double serial, bool epoch1904)

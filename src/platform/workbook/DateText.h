@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/workbook/Sheet.h"
+
 #include <QString>
 #include <optional>
 
@@ -13,6 +15,12 @@ namespace platform::workbook {
 // Whether a number format shows a date or a time: its code has a day, month, year, hour
 // or second outside quotes and brackets; without a code, it is a built-in date format.
 bool isDateFormat(int formatId, const QString& formatCode);
+
+// The decimals a number format shows (the readers keep them for the imports' marks):
+// those of its first section, when that section shows a number's digits and nothing
+// that changes them (no fraction, exponent, percentage or thousands scaling); none for
+// "General", text and date formats. Without a code, the built-in format `formatId`.
+ShownDecimals shownDecimals(int formatId, const QString& formatCode);
 
 // The text of a date serial (days since the workbook's epoch, the fraction the time of
 // day); nothing when it is no date a spreadsheet shows (negative, past 31/12/9999).

@@ -42,6 +42,8 @@ std::optional<Sheet> startFromTemplate(const QString& folder, const QString& nam
     Sheet sheet;
     sheet.name = read->name;
     for (const auto& [position, cell] : read->cells()) {
+        if (cell.valueMissing) // a formula without its value has nothing to show
+            continue;
         if (cell.kind == Cell::Kind::Text)
             sheet.setText(position.first, position.second, cell.text);
         else

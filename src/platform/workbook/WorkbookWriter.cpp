@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <xlsxwriter.h>
 
 namespace platform::workbook {
@@ -43,14 +45,26 @@ public:
 bool writeCells(lxw_workbook* book, lxw_worksheet* ws, const Sheet& sheet, const QString& path,
                 QString* error)
 {
-    std::map<quint32, lxw_format*> colours;
+    // One format for each font colour and shown decimals that the cells use.
+    std::map<std::tuple<qint64, int, int>, lxw_format*> formats;
     const auto formatOf = [&](const Cell& cell) -> lxw_format* {
-        if (!cell.fontRgb)
+        const ShownDecimals decimals =
+            cell.kind == Cell::Kind::Number ? cell.decimals : ShownDecimals{};
+        if (!cell.fontRgb && !decimals.shown())
             return nullptr;
-        lxw_format*& format = colours[*cell.fontRgb];
+        lxw_format*& format =
+            formats[{cell.fontRgb ? qint64(*cell.fontRgb) : -1, decimals.least, decimals.most}];
         if (!format) {
             format = workbook_add_format(book);
-            format_set_font_color(format, *cell.fontRgb);
+            if (cell.fontRgb)
+                format_set_font_color(format, *cell.fontRgb);
+            if (decimals.shown()) {
+                const int least = std::clamp<int>(decimals.least, 0, decimals.most);
+                QByteArray code("0");
+                if (decimals.most > 0)
+                    code += '.' + QByteArray(least, '0') + QByteArray(decimals.most - least, '#');
+                format_set_num_format(format, code.constData());
+            }
         }
         return format;
     };

@@ -516,15 +516,17 @@ private:
     {
         if (!fits(row, column))
             return false;
+        ShownDecimals decimals;
         if (xf < m_xfFormats.size()) {
             const quint16 format = m_xfFormats[xf];
             if (isDateFormat(format, m_formatCodes.value(format)))
                 if (const std::optional<QString> date = dateSerialText(value, m_epoch1904)) {
-                    sheet.setText(row, column, *date);
+                    sheet.setDate(row, column, *date);
                     return true;
                 }
+            decimals = shownDecimals(format, m_formatCodes.value(format));
         }
-        sheet.setNumber(row, column, value);
+        sheet.setNumber(row, column, value, decimals);
         return true;
     }
 

@@ -439,8 +439,9 @@ private:
             const qint64 formatId = attributeNumber(xf, "numFmtId", 0);
             const qint64 fontId = attributeNumber(xf, "fontId", -1);
             Style style;
-            style.date = isDateFormat(static_cast<int>(std::clamp<qint64>(formatId, -1, 1 << 20)),
-                                      formatCodes.value(formatId));
+            const int id = static_cast<int>(std::clamp<qint64>(formatId, -1, 1 << 20));
+            style.date = isDateFormat(id, formatCodes.value(formatId));
+            style.decimals = shownDecimals(id, formatCodes.value(formatId));
             if (fontId >= 0 && fontId < static_cast<qint64>(fontColours.size()))
                 style.fontRgb = fontColours[static_cast<size_t>(fontId)];
             m_styles.push_back(style);
@@ -480,7 +481,11 @@ private:
                 const auto r = static_cast<qint32>(cellRow);
                 const auto col = static_cast<qint32>(column);
                 if (value->kind == Cell::Kind::Number)
-                    sheet.setNumber(r, col, value->number);
+                    sheet.setNumber(r, col, value->number, value->decimals);
+                else if (value->date)
+                    sheet.setDate(r, col, value->text);
+                else if (value->valueMissing)
+                    sheet.setFormulaWithoutValue(r, col, value->text);
                 else
                     sheet.setText(r, col, value->text);
                 if (value->fontRgb)
@@ -512,6 +517,15 @@ private:
             cell.text = stringItemText(is);
             return cell;
         }
+        // A formula whose value the file does not store (an empty text it computed is
+        // stored as one).
+        if (const pugi::xml_node f = child(c, "f");
+            f && (!v || (*v.child_value() == '\0' && type != "str"))) {
+            cell.kind = Cell::Kind::Formula;
+            cell.valueMissing = true;
+            cell.text = u'=' + QString::fromUtf8(f.child_value());
+            return cell;
+        }
         if (!v)
             return std::nullopt;
         const QString raw = QString::fromUtf8(v.child_value());
@@ -536,9 +550,12 @@ private:
                 cell.text = raw;
             } else if (date) {
                 cell.text = *date;
+                cell.date = true;
             } else {
                 cell.kind = Cell::Kind::Number;
                 cell.number = number;
+                if (style)
+                    cell.decimals = style->decimals;
             }
         }
         return cell;
@@ -546,6 +563,7 @@ private:
 
     struct Style {
         bool date = false;
+        ShownDecimals decimals;
         std::optional<quint32> fontRgb;
     };
 

@@ -2,6 +2,7 @@
 #include "platform/workbook/DateText.h"
 #include "platform/workbook/Sheet.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace platform::workbook;
@@ -26,6 +27,66 @@ TEST(CellText, NumbersReadAsTheirShortestDecimal)
                  {123456789012345678.0, "123456789012346000"}};
     for (const auto& c : cases)
         EXPECT_EQ(numberText(c.number), QLatin1String(c.text)) << c.number;
+}
+
+TEST(CellText, NumbersReadWithTheDecimalsTheirFormatShows)
+{
+    const struct {
+        double number;
+        ShownDecimals decimals;
+        const char* text;
+    } cases[] = {{10.5, {2, 2}, "10.50"},
+                 {11.8, {2, 2}, "11.80"},
+                 {10.525, {2, 2}, "10.53"}, // rounded as shown, not as stored in binary
+                 {10.1 + 0.42, {2, 2}, "10.52"},
+                 {9.999, {2, 2}, "10.00"},
+                 {99.995, {2, 2}, "100.00"},
+                 {7, {0, 0}, "7"},
+                 {0.5, {0, 0}, "1"},
+                 {10.5, {1, 2}, "10.5"},
+                 {10.504, {1, 2}, "10.5"},
+                 {10.506, {1, 2}, "10.51"},
+                 {-0.001, {2, 2}, "0.00"},
+                 {-2.5, {1, 1}, "-2.5"},
+                 {0.05, {3, 3}, "0.050"},
+                 {1234567.891, {2, 2}, "1234567.89"},
+                 {1e-9, {2, 2}, "0.00"},
+                 {10.5, {}, "10.5"}}; // "General": the shortest text
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(c.number, c.decimals), QLatin1String(c.text))
+            << c.number << " " << int(c.decimals.least) << "-" << int(c.decimals.most);
+    EXPECT_EQ(numberText(std::nan(""), {2, 2}), QString());
+
+    const struct {
+        int id;
+        const char* code;
+        ShownDecimals decimals;
+    } formats[] = {{2, "", {2, 2}},
+                   {4, "", {2, 2}},
+                   {1, "", {0, 0}},
+                   {0, "", {}},
+                   {10, "", {}}, // "0.00%"
+                   {14, "", {}}, // a date
+                   {49, "", {}}, // text
+                   {164, "0.00", {2, 2}},
+                   {164, "#,##0.00", {2, 2}},
+                   {164, "0.0#", {1, 2}},
+                   {164, "0", {0, 0}},
+                   {164, R"(0.00\ "s")", {2, 2}},
+                   {164, "[Red]0.00;-0.00", {2, 2}},
+                   {164, "0.000_);(0.000)", {3, 3}},
+                   {164, "General", {}},
+                   {164, "0.00%", {}},
+                   {164, "0.00E+00", {}},
+                   {164, "# ?/?", {}},
+                   {164, "0.00,", {}},
+                   {164, "@", {}},
+                   {164, R"("Marca")", {}},
+                   {164, "dd/mm/yyyy", {}},
+                   {164, "mm:ss.00", {}}};
+    for (const auto& f : formats)
+        EXPECT_EQ(shownDecimals(f.id, QString::fromUtf8(f.code)), f.decimals)
+            << f.id << " " << f.code;
 }
 
 TEST(CellText, DateFormatsAreToldFromNumberFormats)
@@ -95,6 +156,19 @@ TEST(CellText, ASheetReadsTrimmedTextAndNumbersAsText)
     EXPECT_EQ(sheet.text(0, -1), QString());
     EXPECT_EQ(sheet.lastRow(), 3);
     EXPECT_EQ(sheet.lastColumn(), 3);
+
+    // A number as its format shows it; dates and formulas without their value as read.
+    sheet.setNumber(4, 1, 10.5, {2, 2});
+    sheet.setDate(4, 2, QStringLiteral("21/07/1990"));
+    sheet.setFormulaWithoutValue(4, 3, QStringLiteral("=A4*2"));
+    EXPECT_EQ(sheet.text(4, 1), QStringLiteral("10.5"));
+    EXPECT_EQ(sheet.shownText(4, 1), QStringLiteral("10.50"));
+    EXPECT_EQ(sheet.shownText(4, 2), QStringLiteral("21/07/1990"));
+    EXPECT_TRUE(sheet.cell(4, 2)->date);
+    EXPECT_EQ(sheet.text(4, 3), QString());
+    EXPECT_TRUE(sheet.cell(4, 3)->valueMissing);
+    sheet.setText(4, 3, QStringLiteral("x"));
+    EXPECT_FALSE(sheet.cell(4, 3)->valueMissing) << "a value written over it is the cell's";
 
     // Writing a value keeps the colour; a colour keeps the value.
     sheet.setFontColour(2, 1, 0x0000FF);

@@ -109,6 +109,67 @@ TEST(WorkbookReader, CellKindsOfOtherWriters)
     EXPECT_EQ(read->cell(2, 2), nullptr); // a styled cell without a value
 }
 
+TEST(WorkbookReader, MarkFormatsDatesAndFormulasWithoutTheirValue)
+{
+    // Number formats "0.00" (built in, and as a code), "0.0#" and "General", dates shown
+    // as a day and a year; formulas as one program writes them without their values, and
+    // one whose computed value is an empty text.
+    const QByteArray styles =
+        R"(<styleSheet><numFmts><numFmt numFmtId="164" formatCode="0.00"/>)"
+        R"(<numFmt numFmtId="165" formatCode="0.0#"/><numFmt numFmtId="166" formatCode="dd"/>)"
+        R"(<numFmt numFmtId="167" formatCode="yyyy"/></numFmts><cellXfs><xf numFmtId="0"/>)"
+        R"(<xf numFmtId="2"/><xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/>)"
+        R"(<xf numFmtId="167"/></cellXfs></styleSheet>)";
+    const QByteArray sheet = sheetPart(
+        R"(<row r="1"><c r="A1" s="1"><v>10.5</v></c><c r="B1" s="2"><v>11.8</v></c>)"
+        R"(<c r="C1" s="3"><v>10.5</v></c><c r="D1"><v>10.5</v></c><c r="E1" s="4"><v>33075</v></c>)"
+        R"(<c r="F1" s="5"><v>32874</v></c></row>)"
+        R"(<row r="2"><c r="A2"><f>SUM(A1:B1)</f><v/></c><c r="B2" s="2"><f>A1</f></c>)"
+        R"(<c r="C2" t="str"><f>""</f><v></v></c></row>)");
+    QString error;
+    const std::optional<Sheet> read =
+        readXlsx(xlsxOf(sheet, {}, styles), QStringLiteral("formatos.xlsx"), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    QStringList shown;
+    for (qint32 c = 1; c <= 6; ++c)
+        shown << read->shownText(1, c);
+    EXPECT_EQ(shown, QStringList({"10.50", "11.80", "10.5", "10.5", "21/07/1990", "01/01/1990"}));
+    EXPECT_EQ(read->text(1, 1), QStringLiteral("10.5")) << "the shortest text stays the text";
+    EXPECT_TRUE(read->cell(1, 5)->date);
+    EXPECT_FALSE(read->cell(1, 4)->date);
+
+    EXPECT_EQ(readRows(*read, 2, 3).at(1), QStringLiteral("||"));
+    EXPECT_TRUE(read->cell(2, 1)->valueMissing);
+    EXPECT_EQ(read->cell(2, 1)->text, QStringLiteral("=SUM(A1:B1)"));
+    EXPECT_TRUE(read->cell(2, 2)->valueMissing);
+    ASSERT_NE(read->cell(2, 3), nullptr);
+    EXPECT_FALSE(read->cell(2, 3)->valueMissing) << "an empty text is a value";
+}
+
+TEST(WorkbookReader, LibreOfficesReceivedEntriesSheetReadsAsItShows)
+{
+    for (const char* name : {"marks.xlsx", "marks.xls"}) {
+        QString error;
+        const std::optional<Sheet> read =
+            readWorkbook(fixturePath(QString::fromLatin1(name)), &error);
+        ASSERT_TRUE(read) << error.toStdString();
+        QStringList rows;
+        for (qint32 r = 3; r <= 7; ++r) {
+            QStringList cells;
+            for (qint32 c = 4; c <= 11; ++c)
+                cells << read->shownText(r, c);
+            rows << cells.join(u'|');
+        }
+        EXPECT_EQ(rows, QStringList({"Rios Juan|ARG|35111222|21/07/1996|7|01/01/1996|10.50|7",
+                                     "Diaz Pablo|Argentina|30111222|1|2|1990|11.80|8",
+                                     "Diaz Pablo|Argentina|30111222|1|2|1990|21.30|8", "|||||||",
+                                     "Sosa Bruno|ARG|41234567|1|2|1992|49.00|9"}))
+            << name;
+        EXPECT_TRUE(read->cell(3, 7)->date) << name;
+        EXPECT_TRUE(read->cell(3, 9)->date) << name;
+    }
+}
+
 TEST(WorkbookReader, EntitiesOfADocumentTypeAreNeverExpanded)
 {
     const QByteArray sheet = R"(<?xml version="1.0"?>

@@ -114,6 +114,35 @@ TEST(XlsRecords, ValuesOfEveryKindOfCellRecord)
     EXPECT_EQ(read->lastRow(), 6);
 }
 
+TEST(XlsRecords, NumbersKeepTheDecimalsOfTheirFormat)
+{
+    // Cell formats: General, the built-in "0.00", "0.0#" and a day.
+    const QByteArray globals =
+        record(0x041E, u16(165) + unicodeString(QStringLiteral("0.0#"), false)) +
+        record(0x041E, u16(166) + unicodeString(QStringLiteral("dd"), false)) +
+        record(0x00E0, u16(0) + u16(0) + QByteArray(16, '\0')) +
+        record(0x00E0, u16(0) + u16(2) + QByteArray(16, '\0')) +
+        record(0x00E0, u16(0) + u16(165) + QByteArray(16, '\0')) +
+        record(0x00E0, u16(0) + u16(166) + QByteArray(16, '\0'));
+    const auto numberIn = [](quint16 column, quint16 xf, double value) {
+        QByteArray bytes(8, '\0');
+        qToLittleEndian(value, bytes.data());
+        return record(0x0203, cellHead(0, column, xf) + bytes);
+    };
+    const QByteArray sheet = numberIn(0, 0, 10.5) + numberIn(1, 1, 10.5) +
+                             rk(0, 2, 1, 1180 << 2 | 3) + numberIn(3, 2, 10.5) +
+                             numberIn(4, 3, 33075);
+    QString error;
+    const std::optional<Sheet> read =
+        readXlsBytes(compoundDocument(workbookStream(globals, sheet)), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    QStringList shown;
+    for (qint32 c = 1; c <= 5; ++c)
+        shown << read->shownText(1, c);
+    EXPECT_EQ(shown, QStringList({"10.5", "10.50", "11.80", "10.5", "21/07/1990"}));
+    EXPECT_TRUE(read->cell(1, 5)->date);
+}
+
 TEST(XlsRecords, AnExcel5WorkbookReadsInWindows1252)
 {
     const QByteArray sheet =

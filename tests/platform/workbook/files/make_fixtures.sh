@@ -5,6 +5,10 @@
 #                                 workbook: the table "Primera" first, the small sheet
 #                                 "Segunda" second and open
 #   inline_strings.xlsx           libxlsxwriter in constant-memory mode (inline strings)
+#   marks.xlsx, marks.xls         LibreOffice's received entries sheet: marks typed as
+#                                 numbers under "0.00", a new athlete's birth day and year
+#                                 as dates shown "DD" and "YYYY", a registered athlete's
+#                                 country spelled out, a row left below a blank one
 # and the seeds of the fuzz targets workbook_xlsx and workbook_xls (fuzz/corpus/), which
 # fuzz inputs of at most 4 KiB: small files, a zip bomb, and parts to pack into one.
 set -euo pipefail
@@ -120,6 +124,59 @@ struct.pack_into("<H", xls, window1 + 4 + 10, 1)
 open(f"{here}/received.xls", "wb").write(xls)
 PY
 
+# The received entries sheet.
+cell() { printf '<table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>' "$1"; }
+num() { printf '<table:table-cell%s office:value-type="float" office:value="%s"><text:p>%s</text:p></table:table-cell>' "${3:+ table:style-name=\"$3\"}" "$1" "$2"; }
+day() { printf '<table:table-cell table:style-name="%s" office:value-type="date" office:date-value="%s"><text:p>%s</text:p></table:table-cell>' "$1" "$2" "$3"; }
+entry() { # category sex event name country document day month year mark shown bib
+  printf '<table:table-row>%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s</table:table-row>\n' \
+    "$(cell "$1")" "$(cell "$2")" "$(cell "$3")" "$(cell "$4")" "$(cell "$5")" "$(num "$6" "$6")" \
+    "$7" "$8" "$9" "$(num "${10}" "${11}" two)" "$(num "${12}" "${12}")" \
+    "$(cell CLU)" "$(cell ASO)" "$(cell FP)" "$(cell FN)"
+}
+{
+  cat <<'FODS'
+<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+  xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+  xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
+  office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:automatic-styles>
+  <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-decimal-places="2" number:min-integer-digits="1"/></number:number-style>
+  <number:date-style style:name="N3"><number:day number:style="long"/></number:date-style>
+  <number:date-style style:name="N4"><number:year number:style="long"/></number:date-style>
+  <style:style style:name="two" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N2"/>
+  <style:style style:name="dd" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N3"/>
+  <style:style style:name="yyyy" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N4"/>
+ </office:automatic-styles>
+ <office:body>
+  <office:spreadsheet>
+   <table:table table:name="Inscripciones">
+FODS
+  printf '<table:table-row>%s</table:table-row>\n' "$(cell INSCRIPCIONES)"
+  printf '<table:table-row>'
+  for h in Categoria Sexo Prueba "Apellido y Nombre" Pais Documento Dia Mes Año Marca Numero Club Asociacion Fed.Pro. Fed.Nac. Obs.; do cell "$h"; done
+  printf '</table:table-row>\n'
+  entry Mayores M 100 "Rios Juan" ARG 35111222 "$(day dd 1996-07-21 21)" "$(num 7 7)" \
+    "$(day yyyy 1996-01-01 1996)" 10.5 10.50 7
+  entry Mayores M 100 "Diaz Pablo" Argentina 30111222 "$(num 1 1)" "$(num 2 2)" "$(num 1990 1990)" 11.8 11.80 8
+  entry Mayores M 200 "Diaz Pablo" Argentina 30111222 "$(num 1 1)" "$(num 2 2)" "$(num 1990 1990)" 21.3 21.30 8
+  printf '<table:table-row><table:table-cell/></table:table-row>\n'
+  entry Mayores M 400 "Sosa Bruno" ARG 41234567 "$(num 1 1)" "$(num 2 2)" "$(num 1992 1992)" 49 49.00 9
+  cat <<'FODS'
+   </table:table>
+  </office:spreadsheet>
+ </office:body>
+</office:document>
+FODS
+} >"$work/marks.fods"
+for format in xlsx:"Calc MS Excel 2007 XML" xls:"MS Excel 97"; do
+  soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
+    --convert-to "$format" --outdir "$here" "$work/marks.fods" >/dev/null
+done
+
 cat >"$work/inline.c" <<'C'
 #include <xlsxwriter.h>
 int main(int argc, char** argv)
@@ -198,7 +255,7 @@ open(sys.argv[2], "wb").write(out)
 PY
 
 # .xlsx seeds: a small workbook of stored parts (shared strings, a date style, a red
-# font), a zip bomb (a sheet of 1 MiB of blanks), and the parts of a workbook
+# font), a zip bomb (a sheet of 1 MiB of blanks), and the parts of workbooks
 # NUL-separated (sheet, shared strings, styles, workbook) as the fuzz target packs them.
 python3 - "$corpus/workbook_xlsx" <<'PY'
 import sys, zipfile
@@ -240,4 +297,13 @@ open(f"{out}/parts-inline", "wb").write(
     (f'<worksheet {main}><sheetData><row><c t="inlineStr"><is><t>Mu\u00f1oz</t></is></c><c><v>7</v></c></row>'
      '<row r="5"><c r="B5" t="inlineStr"><is><r><t>a</t></r><rPh><t>b</t></rPh></is></c></row>'
      '</sheetData></worksheet>').encode())
+# Number formats that show decimals, a day, and formulas stored without their values.
+formats_sheet = (f'<worksheet {main}><sheetData><row r="1"><c r="A1" s="1"><v>10.5</v></c><c r="B1" s="2"><v>10.525</v></c>'
+                 '<c r="C1" s="3"><v>33075</v></c><c r="D1" s="4"><v>0.105</v></c></row>'
+                 '<row r="2"><c r="A2"><f>SUM(A1:B1)</f><v/></c><c r="B2"><f>A1</f></c><c r="C2" t="str"><f>""</f><v></v></c></row>'
+                 '</sheetData></worksheet>')
+formats_styles = (f'<styleSheet {main}><numFmts><numFmt numFmtId="164" formatCode="0.0#"/><numFmt numFmtId="165" formatCode="dd"/>'
+                  '<numFmt numFmtId="166" formatCode="#,##0.00\\ &quot;s&quot;;[Red]-0.00"/></numFmts><cellXfs><xf numFmtId="0"/>'
+                  '<xf numFmtId="2"/><xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/></cellXfs></styleSheet>')
+open(f"{out}/parts-formats", "wb").write("\0".join([formats_sheet, "", formats_styles]).encode())
 PY

@@ -1,0 +1,65 @@
+// A backup to restore: any bytes at all. A restore either goes through, leaving a sound
+// working file with none of the backup's triggers and views, or leaves the working file as
+// it was; either way no working copy is left, and the backup is only read.
+#include "FuzzInput.h"
+#include "maintenance/Backups.h"
+#include "platform/Files.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+
+#include <QFile>
+
+namespace {
+
+// What the working file holds, enough to tell a change.
+QString fingerprint()
+{
+    return platform::scalar(
+               QStringLiteral("SELECT (SELECT count(*) FROM atleta) || '|' || (SELECT "
+                              "count(*) FROM torneo) || '|' || (SELECT count(*) FROM "
+                              "sqlite_schema) || '|' || ifnull((SELECT group_concat(id_atl) "
+                              "FROM atleta), '') || '|' || ifnull((SELECT group_concat(id_tor) "
+                              "FROM torneo), '')"))
+        .value_or(QVariant())
+        .toString();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = fuzz::inputBytes(data, size);
+    const QString folder = fuzz::scratchFolder();
+    static const bool opened = platform::Database::open(folder + QStringLiteral("work.db"));
+    FUZZ_CHECK(opened);
+    const QString file = folder + QStringLiteral("copia.db");
+    fuzz::writeFile(file, bytes);
+
+    const QString before = fingerprint();
+    QString error;
+    if (maintenance::restoreFrom(file, &error)) {
+        FUZZ_CHECK(platform::scalar(QStringLiteral("PRAGMA quick_check"))
+                       .value_or(QVariant())
+                       .toString() == QLatin1String("ok"));
+        FUZZ_CHECK(platform::scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE "
+                                                   "type IN ('trigger', 'view')"))
+                       .value_or(-1)
+                       .toInt() == 0);
+        FUZZ_CHECK(platform::execSql(QStringLiteral("INSERT INTO atleta (id_atl) VALUES "
+                                                    "('fuzz-probe')")) &&
+                   platform::execSql(QStringLiteral("DELETE FROM atleta WHERE id_atl = "
+                                                    "'fuzz-probe'")));
+    } else {
+        FUZZ_CHECK(!error.isEmpty());
+        FUZZ_CHECK(fingerprint() == before);
+    }
+    const QString staging = platform::Database::filePath() + platform::files::kRestoreStagingSuffix;
+    for (const char* companion : {"", "-wal", "-shm", "-journal"})
+        FUZZ_CHECK(!QFile::exists(staging + QLatin1String(companion)));
+
+    QFile read(file);
+    FUZZ_CHECK(read.open(QIODevice::ReadOnly) && read.readAll() == bytes);
+    FUZZ_CHECK(!QFile::exists(file + QStringLiteral("-wal")));
+    FUZZ_CHECK(!QFile::exists(file + QStringLiteral("-journal")));
+    return 0;
+}

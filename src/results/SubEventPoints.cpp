@@ -1,0 +1,65 @@
+#include "results/SubEventPoints.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
+#include "results/StatusCodes.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace results {
+
+bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEventContext& context,
+                       QString* error, const combined::PointsTables& tables)
+{
+    const int pointsField = rows.fieldIndex(u"puntos");
+    const int markField = rows.fieldIndex(u"marca");
+    const int remarkField = rows.fieldIndex(u"observacion");
+    if (!rows.isOpen() || pointsField < 0 || markField < 0)
+        return true;
+    const QString table = rows.fieldTable(pointsField);
+    if (table.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the rows have no points to write");
+        return false;
+    }
+    return platform::inTransaction(
+        rows.database(),
+        [&](QString* why) {
+            QSqlQuery write(rows.database());
+            if (!platform::prepare(write,
+                                   QStringLiteral("UPDATE %1 SET puntos = ? WHERE rowid = ?")
+                                       .arg(platform::quoteIdentifier(table)),
+                                   {}, why))
+                return false;
+            for (int row = 0; row < rows.RecordCount(); ++row) {
+                const QString mark = rows.valueAt(row, markField).toString();
+                if (mark.trimmed().isEmpty() ||
+                    (remarkField >= 0 &&
+                     remarkWithdrawsMark(rows.valueAt(row, remarkField).toString())))
+                    continue;
+                const std::optional<QString> points =
+                    combined::scoreSubEvent(context, mark, mark, tables);
+                const QVariant stored = rows.valueAt(row, pointsField);
+                if (!points || (!stored.isNull() && stored.toString() == *points))
+                    continue;
+                write.bindValue(0, *points);
+                write.bindValue(1, rows.rowidAt(row, pointsField));
+                if (!write.exec()) {
+                    *why = write.lastError().text();
+                    return false;
+                }
+                if (write.numRowsAffected() != 1) {
+                    *why = QStringLiteral("the row of %1 has been changed or deleted by someone "
+                                          "else")
+                               .arg(rows.valueAt(row, rows.fieldIndex(u"nombre")).toString());
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
+}
+
+} // namespace results

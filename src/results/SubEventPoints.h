@@ -1,0 +1,24 @@
+#pragma once
+
+#include "combined/SubEventScoring.h"
+
+#include <QString>
+
+namespace platform {
+class Recordset;
+}
+
+namespace results {
+
+// "Orden y puesto" of a combined sub-event's heat scores its rows before placing them, so
+// that no mark the grid or a file stored is left out of the combined total: every row of
+// `rows` (a heat as loadHeatRows read it) that has a mark and no withdrawing code
+// (remarkWithdrawsMark) takes the points combined::scoreSubEvent gives its mark under
+// `context`, in one transaction; rows whose points already stand are not written again. A
+// row without a mark or withdrawn keeps its points, and so does a mark no rule scores.
+// False, nothing changed, with the database's reason when a row cannot be written.
+bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEventContext& context,
+                       QString* error = nullptr,
+                       const combined::PointsTables& tables = combined::installedPointsTables());
+
+} // namespace results
