@@ -176,7 +176,7 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
                     own.onlyWhereEmpty = true;
                     const CarryOutcome carried = Cam_Sigl(own);
                     if (carried.result != CarryOutcome::Result::Carried) {
-                        *error = shell::spanishTexts(carried.notices).join(u' ');
+                        *error = carried.reason;
                         return false;
                     }
                     done.insert(athlete);
@@ -195,7 +195,7 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
                         continue;
                     }
                     if (carried.result != CarryOutcome::Result::Carried) {
-                        *error = shell::spanishTexts(carried.notices).join(u' ');
+                        *error = carried.reason;
                         return false;
                     }
                     done.insert(athlete);
