@@ -111,14 +111,14 @@ void repairDatabase()
 
     // A sweep over a damaged file could take good rows for orphans: nothing is changed.
     if (const auto damage = fileDamage()) {
-        shell::notice(QString::fromUtf8("La base de datos está dañada y no se ha modificado: ") +
-                      *damage);
+        shell::noticeFilled(
+            QString::fromUtf8("La base de datos está dañada y no se ha modificado: %1"), {*damage});
         return;
     }
     // Indexes another tool rebuilt would miss rows whose keys hold letters outside ASCII.
     QString error;
     if (!platform::Database::reindex(&error)) {
-        shell::notice(QStringLiteral("No se pudo reparar la base de datos: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo reparar la base de datos: %1"), {error});
         return;
     }
 
@@ -147,9 +147,9 @@ void repairDatabase()
     if (sweep.ok)
         shell::notice(QStringLiteral("la base de datos se ha reparado correctamente"));
     else
-        shell::notice(QString::fromUtf8("No se pudieron borrar los registros huérfanos; la "
-                                        "base de datos quedó como estaba: ") +
-                      sweep.error);
+        shell::noticeFilled(QString::fromUtf8("No se pudieron borrar los registros huérfanos; la "
+                                              "base de datos quedó como estaba: %1"),
+                            {sweep.error});
     leaveNoCurrentTournament();
 }
 

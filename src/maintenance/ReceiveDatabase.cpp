@@ -306,7 +306,7 @@ void merge(const QString& path)
     switch (outcome.status) {
     case MergeOutcome::NoLiveTournament:
         shell::notice(QString::fromUtf8(
-            "El torneo fue creado con una versión anterior, no es posible importarlo."));
+            "El torneo fue creado con una versión anterior: no es posible importarlo."));
         return;
     case MergeOutcome::Cancelled:
         shell::notice(QString::fromUtf8(

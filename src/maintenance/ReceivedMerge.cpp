@@ -1,5 +1,7 @@
 #include "maintenance/ReceivedMerge.h"
 
+#include "shell/Translation.h"
+
 #include "maintenance/ForeignFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
@@ -390,7 +392,7 @@ bool runSteps(QSqlDatabase db, MergeContext& context, MergeOutcome& outcome,
         count.table = step.table;
         if (!runStep(db, step, context, count, error)) {
             if (error)
-                *error = step.table + QStringLiteral(": ") + *error;
+                *error = mergedTableName(step.table) + QStringLiteral(": ") + *error;
             return false;
         }
         const int read =
@@ -544,6 +546,34 @@ bool registerReceivedFits(sqlite3* db)
                nullptr, receivedFits, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+QString mergedTableName(const QString& table)
+{
+    static const QHash<QString, QString> names{
+        {"torneo", "Torneos"},
+        {"atleta", "Atletas"},
+        {"salto", "Pruebas de saltos"},
+        {"prueba_de_calle", "Pruebas de calle"},
+        {"posta", "Pruebas de postas"},
+        {"obstaculo", QString::fromUtf8("Pruebas de vallas y obstáculos")},
+        {"marcha", "Pruebas de marcha"},
+        {"marathon", "Pruebas de maratón"},
+        {"lanzamiento", "Pruebas de lanzamientos"},
+        {"Campo_a_Traves", QString::fromUtf8("Pruebas de campo a través")},
+        {"velocidad_medio_fondo_fondo", "Pruebas de velocidad y fondo"},
+        {"velocidad_medio_fondo_fondo_tor_atl", "Inscripciones en velocidad y fondo"},
+        {"salto_tor_atl", "Inscripciones en saltos"},
+        {"prueba_de_calle_tor_atl", "Inscripciones en pruebas de calle"},
+        {"Campo_a_Traves_tor_atl", QString::fromUtf8("Inscripciones en campo a través")},
+        {"obstaculo_tor_atl", QString::fromUtf8("Inscripciones en vallas y obstáculos")},
+        {"marcha_tor_atl", "Inscripciones en marcha"},
+        {"marathon_tor_atl", QString::fromUtf8("Inscripciones en maratón")},
+        {"lanzamiento_tor_atl", "Inscripciones en lanzamientos"},
+        {"combinadas_tor_atl", "Inscripciones en pruebas combinadas"},
+        {"posta_tor_atl", "Equipos de postas"},
+    };
+    return shell::Rut_Traducir_Texto(names.value(table, table));
+}
+
 std::optional<std::pair<QString, QString>> nestedTournamentKeys(const QStringList& received,
                                                                 const QStringList& stored)
 {
@@ -574,27 +604,32 @@ std::optional<std::pair<QString, QString>> nestedTournamentKeys(const QStringLis
 
 QString mergeSummary(const MergeOutcome& outcome)
 {
+    using shell::Rut_Traducir_Con;
     QStringList lines;
     for (const TableCount& c : outcome.counts) {
+        const QString name = mergedTableName(c.table);
         if (c.missing) {
-            lines << QStringLiteral("%1: no está en el archivo").arg(c.table);
+            lines << Rut_Traducir_Con(QString::fromUtf8("%1: no está en el archivo"), {name});
             continue;
         }
         if (c.added + c.present + c.emptyKey + c.leftOut == 0)
             continue;
-        QString line = QString::fromUtf8("%1: %2 agregados, %3 ya existían")
-                           .arg(c.table)
-                           .arg(c.added)
-                           .arg(c.present);
+        QStringList counts{
+            Rut_Traducir_Con(QStringLiteral("%1 agregados"), {QString::number(c.added)}),
+            Rut_Traducir_Con(QString::fromUtf8("%1 ya existían"), {QString::number(c.present)})};
         if (c.emptyKey > 0)
-            line += QStringLiteral(", %1 sin clave").arg(c.emptyKey);
+            counts << Rut_Traducir_Con(QStringLiteral("%1 sin clave"),
+                                       {QString::number(c.emptyKey)});
         if (c.wrongType > 0)
-            line += QStringLiteral(", %1 con valores de otro tipo").arg(c.wrongType);
+            counts << Rut_Traducir_Con(QStringLiteral("%1 con valores de otro tipo"),
+                                       {QString::number(c.wrongType)});
         if (c.leftOut > 0)
-            line += c.table == QLatin1String("torneo")
-                        ? QStringLiteral(", %1 no vivos").arg(c.leftOut)
-                        : QString::fromUtf8(", %1 de torneos que no se recibieron").arg(c.leftOut);
-        lines << line;
+            counts << Rut_Traducir_Con(
+                c.table == QLatin1String("torneo")
+                    ? QStringLiteral("%1 no vivos")
+                    : QString::fromUtf8("%1 de torneos que no se recibieron"),
+                {QString::number(c.leftOut)});
+        lines << name + QStringLiteral(": ") + counts.join(QStringLiteral(", "));
     }
     return lines.join(u'\n');
 }

@@ -96,8 +96,11 @@ bool registerReceivedFits(sqlite3* db);
 std::optional<std::pair<QString, QString>> nestedTournamentKeys(const QStringList& received,
                                                                 const QStringList& stored);
 
-// What a merge that went through did, one line a table: rows added and already present,
+// What a merge that went through did, one line a table, named for what it holds
+// ("Inscripciones en saltos") in the interface language: rows added and already present,
 // and the rows left out and why.
 QString mergeSummary(const MergeOutcome& outcome);
+// The name of a merged table in the interface language.
+QString mergedTableName(const QString& table);
 
 } // namespace maintenance

@@ -58,16 +58,22 @@ bool hasControl(const QString& text)
     return false;
 }
 
-std::optional<QString> fault(const QStringList& fields, const std::vector<Checked>& checks)
+MalformedLine malformed(int line, const QString& reason, const QStringList& values = {})
+{
+    return {line, reason, values};
+}
+
+std::optional<MalformedLine> fault(int line, const QStringList& fields,
+                                   const std::vector<Checked>& checks)
 {
     for (const Checked& c : checks) {
         const QString value = c.trimmed ? trimmedField(fields, c.field) : fieldAt(fields, c.field);
         if (value.size() > c.longest)
-            return QStringLiteral("el campo %1 tiene mas de %2 caracteres")
-                .arg(c.field)
-                .arg(c.longest);
+            return malformed(line, QStringLiteral("el campo %1 tiene mas de %2 caracteres"),
+                             {QString::number(c.field), QString::number(c.longest)});
         if (hasControl(value))
-            return QStringLiteral("el campo %1 tiene un caracter de control").arg(c.field);
+            return malformed(line, QStringLiteral("el campo %1 tiene un caracter de control"),
+                             {QString::number(c.field)});
     }
     return std::nullopt;
 }
@@ -156,9 +162,9 @@ ParsedResultFile parseResultFile(const QByteArray& bytes, ResultLayout layout)
     file.headerFields = lineFields(file.header);
     const QString wind = trimmedField(file.headerFields, 5);
     if (file.header.trimmed().isEmpty() || !(wind.isEmpty() || isWindReading(wind)))
-        return {std::nullopt, {1, QStringLiteral("el archivo no tiene encabezado")}};
-    if (const auto why = fault(file.headerFields, headerChecks(layout)))
-        return {std::nullopt, {1, *why}};
+        return {std::nullopt, malformed(1, QStringLiteral("el archivo no tiene encabezado"))};
+    if (const auto why = fault(1, file.headerFields, headerChecks(layout)))
+        return {std::nullopt, *why};
     const std::vector<Checked> checks = athleteChecks(layout);
     QHash<QString, int> lineOfBib;
     while (const std::optional<QStringView> read = lines.next()) {
@@ -166,19 +172,19 @@ ParsedResultFile parseResultFile(const QByteArray& bytes, ResultLayout layout)
             continue;
         if (file.athletes.size() == static_cast<size_t>(kMaxResultLines))
             return {std::nullopt,
-                    {lines.number(),
-                     QStringLiteral("el archivo tiene mas de %1 atletas").arg(kMaxResultLines)},
+                    malformed(lines.number(), QStringLiteral("el archivo tiene mas de %1 atletas"),
+                              {QString::number(kMaxResultLines)}),
                     true};
         ResultLine line{lines.number(), lineFields(*read)};
-        if (const auto why = fault(line.fields, checks))
-            return {std::nullopt, {line.number, *why}};
+        if (const auto why = fault(line.number, line.fields, checks))
+            return {std::nullopt, *why};
         const QString bib = trimmedField(line.fields, 2);
         if (!bib.isEmpty()) {
             if (const int earlier = lineOfBib.value(bib))
                 return {std::nullopt,
-                        {line.number, QStringLiteral("el dorsal %1 tambien esta en la linea %2")
-                                          .arg(bib)
-                                          .arg(earlier)}};
+                        malformed(line.number,
+                                  QStringLiteral("el dorsal %1 tambien esta en la linea %2"),
+                                  {bib, QString::number(earlier)})};
             lineOfBib.insert(bib, line.number);
         }
         file.athletes.push_back(std::move(line));

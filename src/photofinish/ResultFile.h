@@ -36,10 +36,12 @@ struct ResultFile {
     std::vector<ResultLine> athletes; // every later line but blank ones
 };
 
-// A file that cannot be read in: the line and why.
+// A file that cannot be read in: the line and why, as a key with %1, %2 ... and the values
+// that go there, so that the notice translates the key and keeps the values as read.
 struct MalformedLine {
     int number = 0;
     QString reason;
+    QStringList values = {};
 };
 
 struct ParsedResultFile {

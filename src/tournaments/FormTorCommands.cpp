@@ -25,13 +25,6 @@
 namespace tournaments {
 namespace {
 
-// The status line's text as it now stands, followed by a blank and `more`.
-void extendStatusLine(const QString& more)
-{
-    const auto* men = shell::FormMenWindow::loadedInstance();
-    shell::setStatusLine((men ? men->men2() : QStringLiteral("REPARANDO ")) + u' ' + more);
-}
-
 // The success of a repair, told for a second.
 void pauseOnSuccess()
 {
@@ -52,7 +45,7 @@ void FormTor::eliminar()
                    "¿ Esta seguro de eliminar el torneo actual y todos sus registros ?"))) {
         QString error;
         if (!deleteTournament(key, &error)) {
-            shell::notice(QStringLiteral("Error: ") + error);
+            shell::noticeFilled(QStringLiteral("Error: %1"), {error});
         } else {
             auto& rs = Torneo->recordset();
             Torneo->Refresh();
@@ -91,10 +84,8 @@ std::optional<QString> FormTor::repairShown(bool alone)
         return error;
     }
     shell::logEvent(QStringLiteral("Repara el Torneo"), name);
-    if (alone) {
-        shell::setStatusLine(QStringLiteral("REPARANDO "));
-        extendStatusLine(name);
-    }
+    if (alone)
+        shell::setStatusLineFilled(QStringLiteral("REPARANDO  %1"), {name});
     if (!repairTournamentRows(key, &error)) {
         shell::setStatusLine(QString());
         return error;
@@ -108,8 +99,8 @@ bool FormTor::Rut_CmdRep()
 {
     const auto failure = repairShown(true);
     if (failure)
-        shell::notice(
-            QStringLiteral("No se pudo reparar el torneo %1: %2").arg(text[1]->text(), *failure));
+        shell::noticeFilled(QStringLiteral("No se pudo reparar el torneo %1: %2"),
+                            {text[1]->text(), *failure});
     return !failure;
 }
 

@@ -342,7 +342,7 @@ TEST_F(DatabaseRepairTest, SweepThatFailsHalfWayLeavesEveryRowAsItWas)
     EXPECT_TRUE(messages[1].startsWith(shown(QString::fromUtf8(
         "No se pudieron borrar los registros huérfanos; la base de datos quedó como estaba: "))))
         << messages[1].toStdString();
-    EXPECT_TRUE(messages[1].contains(shown("tabla bloqueada")));
+    EXPECT_TRUE(messages[1].contains("tabla bloqueada"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(men.men2(), "");
 }

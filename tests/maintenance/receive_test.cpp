@@ -280,7 +280,7 @@ TEST_F(ReceiveTest, AFileWithoutALiveTournamentIsRefusedByTheMerge)
     receive(file);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[1], shown(QString::fromUtf8("El torneo fue creado con una versión "
-                                                   "anterior, no es posible importarlo.")));
+                                                   "anterior: no es posible importarlo.")));
     EXPECT_EQ(count("torneo"), 0);
     EXPECT_EQ(count("atleta"), 0);
 }
@@ -338,9 +338,10 @@ TEST_F(ReceiveTest, TheMergeKeepsStoredRowsAndTakesOnlyWhatBelongsToItsTournamen
     EXPECT_EQ(std::tuple(by["posta_tor_atl"].added, by["posta_tor_atl"].present), std::tuple(1, 1));
     EXPECT_TRUE(by["lanzamiento"].missing);
     const QString summary = maintenance::mergeSummary(out);
-    EXPECT_TRUE(summary.contains("atleta: 3 agregados, 2 ya existían, 1 sin clave"))
+    EXPECT_TRUE(summary.contains("\nAtletas: 3 agregados, 2 ya existían, 1 sin clave\n"))
         << summary.toStdString();
-    EXPECT_TRUE(summary.contains("lanzamiento: no está en el archivo"));
+    EXPECT_TRUE(summary.contains("\nPruebas de lanzamientos: no está en el archivo\n"));
+    EXPECT_FALSE(summary.contains("_tor_atl")) << "tables by what they hold";
 }
 
 TEST_F(ReceiveTest, ColumnsAreCopiedByNameWhateverTheirOrder)
@@ -632,7 +633,7 @@ TEST_F(ReceiveTest, KeysThatAreNotTextAndBlobsForTextColumnsAreLeftOutAndCounted
     EXPECT_EQ(std::tuple(by["atleta"].added, by["atleta"].wrongType), std::tuple(2, 2));
     EXPECT_EQ(std::tuple(by["salto_tor_atl"].added, by["salto_tor_atl"].wrongType),
               std::tuple(1, 2));
-    EXPECT_TRUE(maintenance::mergeSummary(out).contains("atleta: 2 agregados, 0 ya existían, 2 "
+    EXPECT_TRUE(maintenance::mergeSummary(out).contains("Atletas: 2 agregados, 0 ya existían, 2 "
                                                         "con valores de otro tipo"));
     // What came in is stored as the local columns' types.
     EXPECT_EQ(sqlRows("SELECT typeof(id_tor), typeof(total_masculino), total_masculino FROM "

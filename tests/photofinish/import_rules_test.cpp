@@ -7,6 +7,7 @@
 #include "photofinish/ResultLine.h"
 #include "platform/text/MarkValue.h"
 #include "results/EventConditions.h"
+#include "shell/Translation.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,8 @@ TEST(ResultFileParser, MalformedFilesNameTheLineAndTheReason)
         const ParsedResultFile p = parseResultFile(c.bytes, c.layout);
         EXPECT_FALSE(p.file) << c.bytes.toStdString();
         EXPECT_EQ(p.malformed.number, c.line) << c.bytes.toStdString();
-        EXPECT_EQ(p.malformed.reason, c.reason) << c.bytes.toStdString();
+        EXPECT_EQ(shell::filled(p.malformed.reason, p.malformed.values), c.reason)
+            << c.bytes.toStdString();
     }
     // Fields the layout does not read are not held to a column: a track file's field 8 and
     // its field 9 (a throw's attempt winds).

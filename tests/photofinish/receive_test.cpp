@@ -138,8 +138,8 @@ TEST_F(ReceiveTest, MalformedFileChangesNothingAndSaysWhy)
     seams.fileAnswers.push_back(path);
     answerNext();
     window->CmdRecRTF->trigger();
-    EXPECT_EQ(messages, QStringList{"No Se Recibieron Los Datos. Linea 3: El Campo 2 Tiene Mas De "
-                                    "4 Caracteres. Archivo: " +
+    EXPECT_EQ(messages, QStringList{"No Se Recibieron Los Datos. Linea 3: el campo 2 tiene mas de "
+                                    "4 caracteres. Archivo: " +
                                     path});
     EXPECT_EQ(heatRows(), kUntouched);
 }
@@ -226,10 +226,10 @@ TEST_F(ReceiveTest, FilesThatWouldLoseAnAthleteAreRefusedAndWriteNothing)
         {"repetido.lif",
          QByteArray(kHeader) + "1,105,4,,,,10.10\r\n2,102,3,,,,10.20\r\n"
                                "3,105,5,,,,10.30\r\n",
-         "No Se Recibieron Los Datos. Linea 4: El Dorsal 105 Tambien Esta En La Linea 2. "
+         "No Se Recibieron Los Datos. Linea 4: el dorsal 105 tambien esta en la linea 2. "
          "Archivo: "},
         {"sin_encabezado.lif", "1,105,4,Perez,Juan,CLA,10.10\r\n2,102,3,Diaz,Bruno,CLB,10.20\r\n",
-         "No Se Recibieron Los Datos. Linea 1: El Archivo No Tiene Encabezado. Archivo: "},
+         "No Se Recibieron Los Datos. Linea 1: el archivo no tiene encabezado. Archivo: "},
     };
     for (const auto& c : cases) {
         messages.clear();

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace shell;
 
@@ -65,10 +66,11 @@ TEST_F(TranslationTest, LooksUpTheFirstLineWithATextForTheLanguage)
     EXPECT_EQ(Rut_Traducir_Texto("Torneos"), "Torneios2");
 
     mod().Idioma_Actual = QString::fromUtf8("Español");
-    EXPECT_EQ(Rut_Traducir_Texto("TORNEOS"), "Torneos") << "the key as the file writes it";
+    EXPECT_EQ(Rut_Traducir_Texto("TORNEOS"), "TORNEOS") << "as the program writes it";
+    EXPECT_EQ(Rut_Traducir_Esp("torneos"), "torneos");
 
     mod().Idioma_Actual = "Klingon"; // keeps the column of the previous call
-    EXPECT_EQ(Rut_Traducir_Texto("salir"), "Salir");
+    EXPECT_EQ(Rut_Traducir_Texto("salir"), "salir");
     Rut_Col_Idioma("x");
     EXPECT_EQ(mod().Col_Idioma, 2);
 }
@@ -76,11 +78,55 @@ TEST_F(TranslationTest, LooksUpTheFirstLineWithATextForTheLanguage)
 TEST_F(TranslationTest, Windows1252FileAndMissingFile)
 {
     mod().Idioma_Actual = "Ingles";
-    EXPECT_EQ(Rut_Traducir_Texto("Contraseña"), QString::fromUtf8("Contraseña"));
+    EXPECT_EQ(Rut_Traducir_Texto("Contraseña"), "Password") << "the shipped file answers";
+    EXPECT_EQ(Rut_Traducir_Texto("Sin entrada"), "Sin entrada");
     writeFile("Contrase\xF1"
-              "a,Password\r\nA\xF1o,Year\r\n");
-    EXPECT_EQ(Rut_Traducir_Texto(QString::fromUtf8("CONTRASEÑA")), "Password");
-    EXPECT_EQ(Rut_Traducir_Esp("year"), QString::fromUtf8("Año"));
+              "a,Key word\r\nA\xF1o,Year of birth\r\n");
+    EXPECT_EQ(Rut_Traducir_Texto(QString::fromUtf8("CONTRASEÑA")), "Key word");
+    EXPECT_EQ(Rut_Traducir_Esp("year of birth"), QString::fromUtf8("Año"));
+}
+
+// An installation's own file, copied there by an older version and edited by its user:
+// its lines win, the shipped file answers every text it lacks, in both directions, and
+// nothing is written to it.
+TEST_F(TranslationTest, TheShippedFileAnswersWhatTheBaseFoldersOldFileLacks)
+{
+    const QByteArray old = "Torneos,Meetings,Torneos,Encontros\r\n"
+                           "Atletas,,Atletas,\r\n";
+    writeFile(old);
+    for (const auto& [language, meetings, athletes, password] :
+         {std::tuple{"Ingles", "Meetings", "Athletes", "Password"},
+          std::tuple{"Portugues", "Encontros", "Atletas", "Senha"}}) {
+        SCOPED_TRACE(language);
+        mod().Idioma_Actual = language;
+        EXPECT_EQ(Rut_Traducir_Texto("Torneos"), meetings) << "the user's line";
+        EXPECT_EQ(Rut_Traducir_Texto("Atletas"), athletes) << "an empty field: the shipped line";
+        EXPECT_EQ(Rut_Traducir_Texto(QString::fromUtf8("Contraseña")), password) << "no line";
+        EXPECT_EQ(Rut_Traducir_Esp(meetings), "Torneos");
+        EXPECT_EQ(Rut_Traducir_Esp(password), QString::fromUtf8("Contraseña"));
+        EXPECT_EQ(Rut_Traducir_Con("Fila %1: %2", {"4", "C:/Datos/X.xls"}),
+                  QString(language) == "Ingles" ? "Row 4: C:/Datos/X.xls"
+                                                : "Linha 4: C:/Datos/X.xls");
+    }
+    QFile file(mod().Ruta_Base + "Idioma.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old) << "the user's file is never written";
+}
+
+// In Spanish a text shows as the program writes it, whatever the file's spelling: one
+// line serves a heading in capitals and a label in small letters; the second Spanish
+// column still reads its own field.
+TEST_F(TranslationTest, InSpanishATextShowsAsTheProgramWritesIt)
+{
+    writeFile("PAIS:,COUNTRY:,País:,PAÍS:\r\n");
+    mod().Idioma_Actual = QString::fromUtf8("Español");
+    EXPECT_EQ(Rut_Traducir_Texto("Pais:"), "Pais:");
+    EXPECT_EQ(Rut_Traducir_Texto("PAIS:"), "PAIS:");
+    EXPECT_EQ(messageText("No Se Pudo Leer %1", {"C:/x.XLS"}), "No Se Pudo Leer C:/x.XLS");
+    mod().Idioma_Actual = QString::fromUtf8("Español2");
+    EXPECT_EQ(Rut_Traducir_Texto("Pais:"), QString::fromUtf8("País:"));
+    mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(Rut_Traducir_Texto("Pais:"), "COUNTRY:");
 }
 
 TEST(TitleCase, OnlyTheBlankStartsAWord)
@@ -269,7 +315,6 @@ TEST_F(TranslationTest, AWorkbookRefusalIsShownAsEveryMessageWithThePathAsSpelt)
     mod().Idioma_Actual = QString::fromUtf8("Español");
     EXPECT_FALSE(platform::workbook::readWorkbook(path, &error));
     EXPECT_EQ(error, "No Se Ha Encontrado El Archivo " + QDir::toNativeSeparators(path) + ".");
-    platform::workbook::messages::setMessageText(nullptr);
 }
 
 TEST_F(TranslationTest, AMenuCaptionReadBackWithItsAltLetterIsLookedUpWithoutIt)

@@ -1,20 +1,14 @@
 #include "platform/workbook/ReadMessages.h"
 
+#include "platform/text/Messages.h"
+
 #include <QDir>
 #include <QLocale>
 
 namespace platform::workbook::messages {
 namespace {
 
-MessageText g_messageText = nullptr;
-
-// The message of `key` with `values` (one or two) in its %1 and %2.
-QString messageText(const QString& key, const QStringList& values)
-{
-    if (g_messageText)
-        return g_messageText(key, values);
-    return values.size() < 2 ? key.arg(values.value(0)) : key.arg(values.at(0), values.at(1));
-}
+using platform::messageFilled;
 
 QString shown(const QString& path)
 {
@@ -37,64 +31,59 @@ QString sizeText(qint64 bytes)
 
 } // namespace
 
-void setMessageText(MessageText messageText)
-{
-    g_messageText = messageText;
-}
-
 QString notFound(const QString& path)
 {
-    return messageText(QStringLiteral("No se ha encontrado el archivo %1."), {shown(path)});
+    return messageFilled(QStringLiteral("No se ha encontrado el archivo %1."), {shown(path)});
 }
 
 QString tooLarge(const QString& path, qint64 limitBytes)
 {
-    return messageText(QStringLiteral("El archivo %1 no se lee: pasa de %2."),
+    return messageFilled(QStringLiteral("El archivo %1 no se lee: pasa de %2."),
                        {shown(path), sizeText(limitBytes)});
 }
 
 QString notAWorkbook(const QString& path)
 {
-    return messageText(QStringLiteral("El archivo %1 no es un libro de Excel (.xlsx o .xls)."),
+    return messageFilled(QStringLiteral("El archivo %1 no es un libro de Excel (.xlsx o .xls)."),
                        {shown(path)});
 }
 
 QString damaged(const QString& path)
 {
-    return messageText(QString::fromUtf8("El libro %1 está dañado: no se puede leer."),
+    return messageFilled(QString::fromUtf8("El libro %1 está dañado: no se puede leer."),
                        {shown(path)});
 }
 
 QString passwordProtected(const QString& path)
 {
-    return messageText(
+    return messageFilled(
         QString::fromUtf8("El libro %1 está protegido con contraseña: no se puede leer."),
         {shown(path)});
 }
 
 QString partTooLarge(const QString& path, qint64 limitBytes)
 {
-    return messageText(
+    return messageFilled(
         QStringLiteral("El libro %1 no se lee: una de sus partes pasa de %2 al descomprimirla."),
         {shown(path), sizeText(limitBytes)});
 }
 
 QString tooManyRows(const QString& path, qint32 limitRows)
 {
-    return messageText(QStringLiteral("El libro %1 no se lee: su hoja pasa de %2 filas."),
+    return messageFilled(QStringLiteral("El libro %1 no se lee: su hoja pasa de %2 filas."),
                        {shown(path), countText(limitRows)});
 }
 
 QString tooManyCells(const QString& path, qint64 limitCells)
 {
-    return messageText(
+    return messageFilled(
         QStringLiteral("El libro %1 no se lee: su hoja pasa de %2 celdas con valor."),
         {shown(path), countText(limitCells)});
 }
 
 QString tooMuchMemory(const QString& path, qint64 limitBytes)
 {
-    return messageText(
+    return messageFilled(
         QString::fromUtf8(
             "El libro %1 no se lee: sus celdas y textos ocuparían más de %2 de memoria."),
         {shown(path), sizeText(limitBytes)});
@@ -102,7 +91,7 @@ QString tooMuchMemory(const QString& path, qint64 limitBytes)
 
 QString valueTooLong(const QString& path, qint64 limitBytes)
 {
-    return messageText(QStringLiteral("El libro %1 no se lee: uno de sus valores pasa de %2."),
+    return messageFilled(QStringLiteral("El libro %1 no se lee: uno de sus valores pasa de %2."),
                        {shown(path), sizeText(limitBytes)});
 }
 
