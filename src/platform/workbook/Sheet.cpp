@@ -96,7 +96,22 @@ void Sheet::setFontColour(qint32 row, qint32 column, quint32 rgb)
 
 void Sheet::clear(qint32 row, qint32 column)
 {
-    m_cells.erase({row, column});
+    const Position p{row, column};
+    if (m_outOfOrder.erase(p) > 0)
+        return;
+    const auto it = std::lower_bound(m_inOrder.begin(), m_inOrder.end(), p, before);
+    if (it == m_inOrder.end() || it->first != p)
+        return;
+    if (std::next(it) == m_inOrder.end()) {
+        m_inOrder.pop_back();
+        return;
+    }
+    // An entry's position cannot be assigned, so the sequence is built again without it.
+    std::deque<Entry> kept;
+    for (Entry& entry : m_inOrder)
+        if (entry.first != p)
+            kept.emplace_back(entry.first, std::move(entry.second));
+    m_inOrder = std::move(kept);
 }
 
 const Cell* Sheet::cell(qint32 row, qint32 column) const

@@ -209,6 +209,24 @@ TEST(CellText, ASheetFilledInAnyOrderKeepsItsCellsInOrder)
     EXPECT_EQ(sheet.lastRow(), 3);
     EXPECT_EQ(sheet.lastColumn(), 3);
 
+    // Cleared cells are gone as if never set, wherever they were kept; the rest stay
+    // in order and can be set again.
+    for (const auto& [row, column] :
+         {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 3}, std::pair{7, 7}}) {
+        Sheet cleared = sheet;
+        cleared.clear(row, column);
+        EXPECT_EQ(cleared.cell(row, column), nullptr) << row << "," << column;
+        EXPECT_EQ(cleared.cells().size(), row == 7 ? 9u : 8u);
+        QStringList rest;
+        for (const auto& entry : cleared.cells())
+            rest << QStringLiteral("%1,%2").arg(entry.first.first).arg(entry.first.second);
+        QStringList expected{"1,1", "1,2", "1,3", "2,1", "2,2", "2,3", "3,1", "3,2", "3,3"};
+        expected.removeOne(QStringLiteral("%1,%2").arg(row).arg(column));
+        EXPECT_EQ(rest, expected);
+        cleared.setText(row, column, QStringLiteral("z"));
+        EXPECT_EQ(cleared.text(row, column), QStringLiteral("z"));
+    }
+
     Sheet copy;
     copy.setText(9, 9, QStringLiteral("antes"));
     copy = sheet;
