@@ -137,8 +137,9 @@ inline void fillMarks(int tournaments)
             continue;
         const QStringList extra = eventColumns(table);
         QSqlQuery e(db);
-        e.prepare(QStringLiteral("INSERT INTO %1 (id_pru, nombre, fecha, ser_semi_final%2) "
-                                 "VALUES (?,?,?,'Final_A'%3)")
+        // Every event row stores its category, as the program writes them.
+        e.prepare(QStringLiteral("INSERT INTO %1 (id_pru, nombre, fecha, ser_semi_final, "
+                                 "categoria%2) VALUES (?,?,?,'Final_A','Mayores'%3)")
                       .arg(table,
                            extra.isEmpty()
                                ? QString()

@@ -45,7 +45,8 @@ inline bool exec(const QString& sql, const QVariantList& params = {})
     return false;
 }
 
-inline void fill()
+// `athletes` and `entries` smaller than the meeting's make a quick run's file.
+inline void fill(int athletes = kAthletes, int entries = kEntries)
 {
     QSqlDatabase db = platform::Database::connection();
     platform::Transaction tx;
@@ -53,7 +54,7 @@ inline void fill()
     athlete.prepare(QStringLiteral(
         "INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", pais, Club, asociacion, "
         "federacionpro, federacionnac, Num_dni, Tipo_dni) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-    for (int i = 0; i < kAthletes; ++i) {
+    for (int i = 0; i < athletes; ++i) {
         const QVariantList values{athleteKey(i),
                                   QStringLiteral("%1 %2").arg(kSurnames[i % 15]).arg(i),
                                   i % 2 ? "M" : "F",
@@ -75,12 +76,12 @@ inline void fill()
     entry.prepare(QStringLiteral(
         "INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor, numero, Club, "
         "mejor_marca, marca, puesto) VALUES (?,?,?,?,?,?,?,?)"));
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < entries; ++i) {
         const int tournament = i / 2000;
         const QString tor = tournamentKey(tournament);
         entry.bindValue(
             0, tor + QStringLiteral("-Mayores-M-100-Electronico-Serie_%1").arg(1 + (i / 8) % 20));
-        entry.bindValue(1, athleteKey(i % kAthletes));
+        entry.bindValue(1, athleteKey(i % athletes));
         entry.bindValue(2, tor);
         entry.bindValue(3, QString::number(i % 1000));
         entry.bindValue(4, QStringLiteral("C%1").arg(i % 500));

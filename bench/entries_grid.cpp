@@ -1,6 +1,8 @@
 // The entries grid on a meeting-sized file (100,000 athletes and 1,000,000 entries): the
 // load of an event with 3,000 entries, for each layout family, and the save of one edited
-// row of it, as the grid writes it when the user leaves the row.
+// row of it, as the grid writes it when the user leaves the row. Beside each load, its raw
+// SQL: the statements the load runs (as SQLite saw them, values included), prepared,
+// stepped through every row and column and finalised, with nothing else.
 #include "entries/EntriesGrid.h"
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
@@ -12,8 +14,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 #include "MeetingDatabase.h"
+#include "RawStatements.h"
 
 namespace {
 
@@ -120,6 +125,25 @@ void LoadGrid(benchmark::State& state, const Family& f)
     state.counters["rows"] = rows.recordset().RecordCount();
 }
 
+void RawSql(benchmark::State& state, const Family& f)
+{
+    const std::vector<std::string> statements = bench::statementsOf([&f] {
+        platform::DataControl rows(platform::Database::connection(), nullptr);
+        QString error;
+        entries::loadEntriesGrid(rows, requestOf(f), false, &error);
+    });
+    long long rows = 0;
+    for (auto _ : state) {
+        std::string error;
+        if ((rows = bench::replayRaw(statements, error)) < 0) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["statements"] = static_cast<double>(statements.size());
+}
+
 void SaveRow(benchmark::State& state, const Family& f)
 {
     platform::DataControl rows(platform::Database::connection(), nullptr);
@@ -145,6 +169,8 @@ int main(int argc, char** argv)
 {
     for (const Family& f : kFamilies) {
         benchmark::RegisterBenchmark((std::string("LoadGrid/") + f.name).c_str(), LoadGrid, f)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("RawSql/") + f.name).c_str(), RawSql, f)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("SaveRow/") + f.name).c_str(), SaveRow, f)
             ->Unit(benchmark::kMillisecond);

@@ -43,7 +43,7 @@ void EnterOneAthlete(benchmark::State& state)
         // Even athletes are women; each is entered once.
         const entries::EntryOutcome out = entries::Rut_CmdAgr(entryOf(2 * n++));
         if (!out.written())
-            state.SkipWithError(out.notices.join(u' ').toUtf8().constData());
+            state.SkipWithError(shell::spanishTexts(out.notices).join(u' ').toUtf8().constData());
     }
 }
 BENCHMARK(EnterOneAthlete)->Unit(benchmark::kMicrosecond);

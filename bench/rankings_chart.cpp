@@ -1,9 +1,13 @@
 // The rankings chart's ranking of best annual marks on the marks benchmarks' database
-// (1,000,000 marks): the men's 100 m from 2000, for South America and for one club.
+// (1,000,000 marks): the men's 100 m from 2000, for South America and for one club; each
+// with the event rows' categories stored (the event's own sex spares the women's events)
+// and without them (the athlete's sex alone, as files of older versions are read).
 #include "MarksDatabase.h"
 #include "history/AnnualRanking.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/Sql.h"
 
+#include <QHash>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -11,9 +15,23 @@ namespace {
 // 1,000,000 marks.
 constexpr int kTournaments = 10'000;
 
-// Argument: 0 South America, 1 a club.
+void storeCategories(bool stored)
+{
+    static bool held = true; // as the database was filled
+    if (held == stored)
+        return;
+    held = stored;
+    platform::execSql(stored ? QStringLiteral("UPDATE velocidad_medio_fondo_fondo SET categoria = "
+                                              "'Mayores' WHERE categoria IS NULL")
+                             : QStringLiteral("UPDATE velocidad_medio_fondo_fondo SET categoria = "
+                                              "NULL WHERE categoria IS NOT NULL"));
+    platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// Arguments: 0 South America, 1 a club; then 1 with the events' categories, 0 without.
 void RankingOfMen100(benchmark::State& state)
 {
+    storeCategories(state.range(1) != 0);
     history::RankingRequest r;
     r.typeIndex = *history::rankingTypeIndex(QStringLiteral("Velocidad-  Medio Fondo Fondo"));
     r.event = QStringLiteral("100");
@@ -33,8 +51,30 @@ void RankingOfMen100(benchmark::State& state)
         count = rows.recordset().RecordCount();
     }
     state.counters["rows"] = count;
+    // Both readings must give the same rows: the bench's men ran only in men's events.
+    static QHash<int, QStringList> seen;
+    QStringList shown;
+    const platform::Recordset& rs = rows.recordset();
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            cells << rs.valueAt(i, c).toString();
+        shown << cells.join(u'|');
+    }
+    const auto before = seen.constFind(int(state.range(0)));
+    if (before == seen.constEnd())
+        seen.insert(int(state.range(0)), shown);
+    else
+        state.counters["same_rows"] = *before == shown;
+    storeCategories(true);
 }
-BENCHMARK(RankingOfMen100)->Arg(0)->Arg(1)->ArgName("club")->Unit(benchmark::kMillisecond);
+BENCHMARK(RankingOfMen100)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->ArgNames({"club", "categories"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,9 +2,10 @@
 
 // What every photo-finish result file read in must hold, whatever the layout: the values
 // the import reads fit their columns and hold no control character, every athlete line
-// reads back as the file has it, no bib is on two lines, the first line is a header (its
-// wind field empty or a wind reading), and a refused file names the first line that breaks
-// a rule. Then what the import makes of each line: its mark brought to the entry format
+// reads back as the file has it (split no further than the last field read), no bib is on
+// two lines, no more athlete lines than the bound, the first line is a header (its wind
+// field empty or a wind reading), and a refused file names the first line that breaks a
+// rule. Then what the import makes of each line: its mark brought to the entry format
 // and read by the combined-events scorer as the program stores it; and the heat's rows
 // placed by "Orden y puesto"'s rule as the import leaves them. The column widths, line
 // ends and wind readings are written out here, apart from the parser's own.
@@ -44,7 +45,7 @@ inline std::vector<Column> headerColumns(photofinish::ResultLayout layout)
 inline std::vector<Column> athleteColumns(photofinish::ResultLayout layout)
 {
     using photofinish::ResultLayout;
-    std::vector<Column> columns{{1, 3}, {2, 4}, {3, 2}, {7, 15}}; // place, bib, lane, mark
+    std::vector<Column> columns{{1, 5}, {2, 4}, {3, 2}, {7, 15}}; // place, bib, lane, mark
     if (layout == ResultLayout::Throw || layout == ResultLayout::HorizontalJump)
         for (int attempt = 0; attempt < 6; ++attempt) {
             columns.push_back({8 + 2 * attempt, 10});
@@ -321,13 +322,20 @@ inline void checkResultFile(const QByteArray& bytes, photofinish::ResultLayout l
     const bool headerFits =
         headerHolds(lines[0]) && fits(lines[0].split(u','), headerColumns(layout));
 
-    // The first athlete line (from 1) that breaks a rule: neither blank nor fitting its
-    // columns, or giving a bib an earlier line gave; 0 when none does.
-    const auto firstBroken = [&lines, layout]() {
+    // The first athlete line (from 1) that breaks a rule: one past the bound on athlete
+    // lines (`pastBound` then set), or one neither blank nor fitting its columns, or giving
+    // a bib an earlier line gave; 0 when none does.
+    bool pastBound = false;
+    const auto firstBroken = [&lines, layout, &pastBound]() {
         QSet<QString> bibs;
+        int athletes = 0;
         for (int i = 1; i < lines.size(); ++i) {
             if (lines[i].trimmed().isEmpty())
                 continue;
+            if (++athletes > photofinish::kMaxResultLines) {
+                pastBound = true;
+                return i + 1;
+            }
             const QStringList fields = lines[i].split(u',');
             if (!fits(fields, athleteColumns(layout)))
                 return i + 1;
@@ -350,6 +358,7 @@ inline void checkResultFile(const QByteArray& bytes, photofinish::ResultLayout l
         }
         FUZZ_CHECK(headerFits);
         FUZZ_CHECK(firstBroken() == said);
+        FUZZ_CHECK(parsed.tooManyLines == pastBound);
         return;
     }
 
@@ -358,6 +367,7 @@ inline void checkResultFile(const QByteArray& bytes, photofinish::ResultLayout l
     FUZZ_CHECK(firstBroken() == 0);
     FUZZ_CHECK(file.header == lines[0]);
     FUZZ_CHECK(file.headerFields.join(u',') == file.header);
+    FUZZ_CHECK(file.headerFields.size() <= photofinish::kLastResultField + 1);
     // Every line but blank ones, in order, each as the file has it.
     int next = 1;
     for (const photofinish::ResultLine& line : file.athletes) {
@@ -365,6 +375,7 @@ inline void checkResultFile(const QByteArray& bytes, photofinish::ResultLayout l
         for (int i = next; i < line.number - 1; ++i)
             FUZZ_CHECK(lines[i].trimmed().isEmpty());
         FUZZ_CHECK(line.fields.join(u',') == lines[line.number - 1]);
+        FUZZ_CHECK(line.fields.size() <= photofinish::kLastResultField + 1);
         FUZZ_CHECK(fits(line.fields, athleteColumns(layout)));
         next = line.number;
     }

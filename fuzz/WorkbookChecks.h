@@ -6,6 +6,7 @@
 #include "platform/workbook/WorkbookReader.h"
 
 #include <cmath>
+#include <optional>
 
 namespace fuzz {
 
@@ -15,6 +16,9 @@ inline platform::workbook::ReadLimits smallWorkbookLimits()
     limits.fileBytes = 32 * 1024;
     limits.entryBytes = 16 * 1024;
     limits.rows = 200;
+    limits.cells = 300;
+    limits.memoryBytes = 32 * 1024;
+    limits.valueBytes = 512;
     return limits;
 }
 
@@ -26,7 +30,13 @@ inline void checkWorkbookRead(const std::optional<platform::workbook::Sheet>& sh
         FUZZ_CHECK(error.contains(path));
         return;
     }
+    // The cells in position order, each found where it is.
+    FUZZ_CHECK(static_cast<qint64>(sheet->cells().size()) <= limits.cells);
+    std::optional<platform::workbook::Sheet::Position> before;
     for (const auto& [position, cell] : sheet->cells()) {
+        FUZZ_CHECK(!before || *before < position);
+        before = position;
+        FUZZ_CHECK(sheet->cell(position.first, position.second) == &cell);
         FUZZ_CHECK(position.first >= 1 && position.first <= limits.rows);
         FUZZ_CHECK(position.second >= 1 && position.second <= platform::workbook::kLastColumn);
         const QString text = sheet->text(position.first, position.second);

@@ -298,8 +298,8 @@ void FormAtle::buildLayout()
     txtBus->setMaxLength(50);
     CmdBus = new QPushButton(T("Buscar"));
     CmdBus->setToolTip(T("Buscar"));
-    buscar_por = new QLabel(atletaColumns()[kColumnNombre]);
-    txtBus->setToolTip(buscar_por->text());
+    buscar_por = new QLabel(shell::columnCaption(atletaColumns()[kColumnNombre]));
+    txtBus->setToolTip(atletaColumns()[kColumnNombre]);
     {
         auto* row = new QHBoxLayout;
         row->addWidget(txtBus, 1);
@@ -317,7 +317,7 @@ void FormAtle::buildLayout()
     TablaModel = new platform::RecordsetModel(&list(), this);
     TablaModel->setAllReadOnly(true);
     for (int c = 0; c < kColumnCount; ++c)
-        TablaModel->setHeader(c, shell::Rut_Traducir_Texto(atletaColumns()[c]));
+        TablaModel->setHeader(c, shell::columnCaption(atletaColumns()[c]));
     platform::bindGrid(Tabla, TablaModel);
     sg->addWidget(Tabla, 1);
     {
@@ -906,7 +906,7 @@ void FormAtle::Rut_Bus_Col()
         } else {
             queryList(emptyListQuery());
             ColBus = kColumnNombre;
-            buscar_por->setText(atletaColumns()[kColumnNombre]);
+            buscar_por->setText(shell::columnCaption(atletaColumns()[kColumnNombre]));
             showRecord();
             Rut_desa_botones_buscar();
         }
@@ -922,7 +922,7 @@ void FormAtle::headerClicked(int column)
         list().setSort(atletaColumns()[column] + QStringLiteral(" ASC"));
     ColBus = column;
     txtBus->setToolTip(atletaColumns()[column]);
-    buscar_por->setText(atletaColumns()[column]);
+    buscar_por->setText(shell::columnCaption(atletaColumns()[column]));
 }
 
 void FormAtle::gridRowClicked()

@@ -78,6 +78,8 @@ public:
 
     // Licence service
     QLineEdit* label_estado_api = nullptr;
+    // Writes the licence status line: `text` translated, `values` put into its %1, %2 ...
+    void showApiStatus(const QString& text, const QStringList& values = {});
     QPushButton* cmdEstadoLicencia = nullptr;
     QPushButton* CmdDniAut = nullptr;
 

@@ -33,7 +33,8 @@ void FormAtle::Rut_Agr_Atl()
 {
     AuxAgr = 1;
     if (!list().AddNew()) {
-        shell::notice(QStringLiteral("No se puede agregar el atleta. ") + list().lastError());
+        shell::noticeFilled(QStringLiteral("No se puede agregar el atleta. %1"),
+                            {list().lastError()});
         return;
     }
     for (int n = 1; n < kBoxCount; ++n)
@@ -128,11 +129,12 @@ void FormAtle::CmdGua_Click()
         } else if (const auto other = platform::scalar(
                        QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ? AND id_atl <> ?"),
                        {ClaveNue, ClaveAnt})) {
-            const QString message =
-                AuxAgr == 1 ? QStringLiteral("La Clave del Nuevo Atleta ya Existe- pertenece a: ")
-                            : QStringLiteral(
-                                  "La Nueva Clave del Atleta Modificado ya Existe- pertenece a: ");
-            shell::notice(message + u' ' + other->toString());
+            shell::noticeFilled(
+                AuxAgr == 1
+                    ? QStringLiteral("La Clave del Nuevo Atleta ya Existe- pertenece a:  %1")
+                    : QStringLiteral("La Nueva Clave del Atleta Modificado ya Existe- "
+                                     "pertenece a:  %1"),
+                {other->toString()});
         } else {
             const QString keyBefore = boxText(BoxKey);
             setBoxText(BoxKey, ClaveNue);
@@ -184,7 +186,7 @@ bool FormAtle::Rut_Gua_Atl(bool carryKey)
     if (!stored) {
         if (!list().isEditing()) // stored in memory but not in the file: read it again
             Atleta->Refresh();
-        shell::notice(QStringLiteral("No se pudo guardar el atleta. ") + why);
+        shell::noticeFilled(QStringLiteral("No se pudo guardar el atleta. %1"), {why});
         return false;
     }
 
@@ -258,7 +260,7 @@ void FormAtle::CmdEli_Click()
             shell::notice(
                 QStringLiteral("El registro no se puede eliminar porque existen vinculaciones"));
         } else if (!deleted) {
-            shell::notice(QStringLiteral("No se pudo eliminar el atleta. ") + why);
+            shell::noticeFilled(QStringLiteral("No se pudo eliminar el atleta. %1"), {why});
         } else {
             if (!list().isEOF())
                 list().MoveFirst();
@@ -301,9 +303,8 @@ void FormAtle::CmdCons_Click()
         return;
     }
     shell::FormAten box;
-    box.setMen(QString::fromUtf8("¿ Desea buscar(1) y Reemplazar(2) ?"));
-    box.setMen(box.men() + QStringLiteral(" (1)") + duplicate + QStringLiteral(" (2)") +
-               list().value(0).toString());
+    box.setMenFilled(QString::fromUtf8("¿ Desea buscar(1) y Reemplazar(2) ? (1)%1 (2)%2"),
+                     {duplicate, list().value(0).toString()});
     if (platform::seams::execModal(box) != QDialog::Accepted)
         return;
 
@@ -313,7 +314,8 @@ void FormAtle::CmdCons_Click()
     const MergeResult merged = mergeAthletes(ClaveNue, ClaveAnt);
     shell::setStatusLine(QString());
     if (merged.outcome != MergeOutcome::Merged) {
-        shell::notice(QStringLiteral("No se cambió la clave. ") + merged.failure.message());
+        shell::noticeFilled(QString::fromUtf8("No se cambió la clave. %1"),
+                            {merged.failure.message()});
         return;
     }
     Atleta->Refresh();

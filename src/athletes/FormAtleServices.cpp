@@ -46,7 +46,7 @@ void FormAtle::cmdEstadoLicencia_Click()
         return;
     }
     CmdEle1->setEnabled(false);
-    label_estado_api->setText(kAsking);
+    showApiStatus(kAsking);
     m_statusDelay->start();
 }
 
@@ -61,17 +61,24 @@ void FormAtle::askLicenceStatus()
                                           });
 }
 
+void FormAtle::showApiStatus(const QString& text, const QStringList& values)
+{
+    // The service's own answers show as they come; this window's texts in the interface
+    // language.
+    label_estado_api->setText(shell::Rut_Traducir_Con(text, values));
+}
+
 void FormAtle::showLicenceStatus(const QString& answer, bool selectable)
 {
     licence().Resp_Licencia = answer;
     CmdEle1->setEnabled(selectable && !m_editing && !m_bulk);
-    label_estado_api->setText(answer);
+    showApiStatus(answer);
 }
 
 void FormAtle::CmdDniAut_Click()
 {
     if (!licenceServiceConfigured()) {
-        label_estado_api->setText(kNotConfigured);
+        showApiStatus(kNotConfigured);
         return;
     }
     if (m_fillCall)
@@ -82,7 +89,7 @@ void FormAtle::CmdDniAut_Click()
     if (m_statusCall)
         m_statusCall->cancel();
     const QString document = boxText(BoxDocument);
-    label_estado_api->setText(kAsking);
+    showApiStatus(kAsking);
     m_fillCall = askLicenceServiceLater(licenceRecoverUrl(document), this,
                                         [this, document](const std::optional<QString>& answer) {
                                             fillInArrived(document, parseRecoveredAthlete(answer));
@@ -94,7 +101,7 @@ void FormAtle::fillInArrived(const QString& document, const RecoveredAthlete& an
     if (!m_editing)
         return;
     if (!answer.ok) {
-        label_estado_api->setText(answer.message);
+        showApiStatus(answer.message);
         return;
     }
     const QHash<int, QString> values = recoveredBoxValues(answer.fields);
@@ -116,7 +123,7 @@ void FormAtle::fillInArrived(const QString& document, const RecoveredAthlete& an
             status = kPhotoNotAccepted;
         }
     }
-    label_estado_api->setText(status);
+    showApiStatus(status);
     Tabla->viewport()->update();
 }
 
@@ -129,7 +136,7 @@ void FormAtle::info_licencias_Click()
         return;
     }
     if (!licenceServiceConfigured()) {
-        label_estado_api->setText(kNotConfigured);
+        showApiStatus(kNotConfigured);
         return;
     }
     const platform::Recordset& rs = list();
@@ -143,13 +150,15 @@ void FormAtle::info_licencias_Click()
     m_bulk = new LicenceBulkUpdate(athletes, this);
     connect(m_bulk, &LicenceBulkUpdate::progress, this,
             [this](int done, int total, const QString& problem) {
-                shell::setStatusLine(kBulkProgress.arg(done).arg(total));
+                shell::setStatusLineFilled(kBulkProgress,
+                                           {QString::number(done), QString::number(total)});
                 if (!problem.isEmpty())
-                    label_estado_api->setText(problem);
+                    label_estado_api->setText(problem); // translated where it was made
             });
     connect(m_bulk, &LicenceBulkUpdate::finished, this, &FormAtle::bulkFinished);
     setBulkRunning(true);
-    shell::setStatusLine(kBulkProgress.arg(0).arg(athletes.size()));
+    shell::setStatusLineFilled(kBulkProgress,
+                               {QString::number(0), QString::number(athletes.size())});
     m_bulk->start();
 }
 
@@ -183,7 +192,10 @@ void FormAtle::bulkFinished(bool stopped)
     Rut_desa_botones_buscar(); // back on the first athlete
     Rut_Categ();
     Existe_Foto();
-    label_estado_api->setText(stopped ? kBulkStopped.arg(done).arg(total) : kBulkDone);
+    if (stopped)
+        showApiStatus(kBulkStopped, {QString::number(done), QString::number(total)});
+    else
+        showApiStatus(kBulkDone);
 }
 
 void FormAtle::pickCode(int box)

@@ -1,5 +1,7 @@
 #include "athletes/LicenceBulkUpdate.h"
 
+#include "shell/Translation.h"
+
 #include "athletes/AthletePhotos.h"
 #include "athletes/AthleteRecord.h"
 #include "athletes/FieldRules.h"
@@ -146,7 +148,9 @@ void LicenceBulkUpdate::athleteDone(const QString& problem)
     const QString name = m_athletes[m_next].name;
     ++m_next;
     emit progress(m_next, total(),
-                  problem.isEmpty() ? problem : name + QStringLiteral(": ") + problem);
+                  problem.isEmpty()
+                      ? problem
+                      : name + QStringLiteral(": ") + shell::Rut_Traducir_Texto(problem));
     if (m_running)
         askNext();
 }

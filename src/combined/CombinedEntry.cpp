@@ -89,16 +89,15 @@ bool enterSubEvent(const SubEventPlan& sub, const EntryRequest& r, const QString
     entry.remark.clear();
     entry.place.reset();
     entry.notices = false; // an entry that exists already is simply kept
-    QStringList unused;
+    shell::FilledTexts unused;
     return entries::writeEntryRow(sub.eventType, entry, key, unused, error) != RowWrite::Failed;
 }
 
-QString noSubEventsNotice(const EntryRequest& r)
+shell::FilledText noSubEventsNotice(const EntryRequest& r)
 {
-    return r.name + QString::fromUtf8(" quedó inscripto en ") + r.event.event +
-           QString::fromUtf8(", pero no se crearon sus pruebas: ") + r.event.event +
-           QString::fromUtf8(" no tiene pruebas para la categoría ") + r.event.category +
-           QStringLiteral(" y el sexo ") + r.event.sex;
+    return {QString::fromUtf8("%1 quedó inscripto en %2 pero no se crearon sus pruebas: %2 no "
+                              "tiene pruebas para la categoría %3 y el sexo %4"),
+            {r.name, r.event.event, r.event.category, r.event.sex}};
 }
 
 } // namespace
@@ -114,7 +113,7 @@ QString subEventKey(const QString& combinedKey, const QString& subEvent)
     return combinedKey + u'-' + subEvent + u'-' + entries::kFinalA;
 }
 
-RowWrite Rut_Comb(const EntryRequest& r, const QString& combinedKey, QStringList& notices,
+RowWrite Rut_Comb(const EntryRequest& r, const QString& combinedKey, shell::FilledTexts& notices,
                   QString* error)
 {
     platform::Transaction tx;
@@ -129,7 +128,8 @@ RowWrite Rut_Comb(const EntryRequest& r, const QString& combinedKey, QStringList
         return RowWrite::Failed;
     if (*entered) {
         if (r.notices)
-            notices << r.name + QString::fromUtf8(" ya está Inscripto en esta prueba");
+            notices << shell::FilledText(QString::fromUtf8("%1 ya está Inscripto en esta prueba"),
+                                         {r.name});
         return RowWrite::NotWritten;
     }
 

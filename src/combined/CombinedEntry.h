@@ -3,6 +3,7 @@
 #include "entries/EntryRows.h"
 
 #include "combined/CombinedMembers.h"
+#include "shell/Translation.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,6 @@ QString subEventKey(const QString& combinedKey, const QString& subEvent);
 // database undoes everything and is reported in `error`. The entry service calls it as
 // the writer of "Combinada" events, inside the transaction of the whole entry.
 entries::RowWrite Rut_Comb(const entries::EntryRequest& request, const QString& combinedKey,
-                           QStringList& notices, QString* error);
+                           shell::FilledTexts& notices, QString* error);
 
 } // namespace combined

@@ -15,14 +15,14 @@ CaptureOutcome saveCapturedPhoto(const QString& document, const QImage& picture)
     if (number.isEmpty())
         return {false,
                 {},
-                QString::fromUtf8("La foto se guarda con el Nº de Documento del atleta, que está "
+                QString::fromUtf8("La foto se guarda con el Nº de Documento del atleta y está "
                                   "vacío. No se guardó la foto.")};
     if (!athletes::isPlainFileName(number))
         return {false,
                 {},
-                QString::fromUtf8("El Nº de Documento \"%1\" no puede ser el nombre de un "
-                                  "archivo. No se guardó la foto.")
-                    .arg(number)};
+                {QString::fromUtf8("El Nº de Documento \"%1\" no puede ser el nombre de un "
+                                   "archivo. No se guardó la foto."),
+                 {number}}};
     if (picture.isNull())
         return {false,
                 {},
@@ -38,17 +38,17 @@ CaptureOutcome saveCapturedPhoto(const QString& document, const QImage& picture)
         !picture.convertToFormat(QImage::Format_RGB32).save(&file, "JPG", 90) || !file.commit())
         return {false,
                 {},
-                QString::fromUtf8("No se pudo guardar la foto %1 en la carpeta %2: %3")
-                    .arg(name, platform::files::kAthletePhotos, file.errorString())};
+                {QString::fromUtf8("No se pudo guardar la foto %1 en la carpeta %2: %3"),
+                 {name, platform::files::kAthletePhotos, file.errorString()}}};
 
     for (const char* other : {".png", ".gif"}) {
         QFile older(athletes::photoPath(number + QLatin1String(other)));
         if (older.exists() && !older.remove())
             return {false,
                     {},
-                    QString::fromUtf8("Se guardó la foto %1, pero no se pudo quitar %2, que se "
-                                      "mostraría en su lugar: %3")
-                        .arg(name, number + QLatin1String(other), older.errorString())};
+                    {QString::fromUtf8("Se guardó la foto %1 pero no se pudo quitar %2 (se "
+                                       "mostraría en su lugar): %3"),
+                     {name, number + QLatin1String(other), older.errorString()}}};
     }
     return {true, name, {}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QImage>
 #include <QString>
 
@@ -8,8 +10,8 @@ namespace credentials {
 // What became of a webcam capture.
 struct CaptureOutcome {
     bool saved = false;
-    QString photo;   // saved: the name for `foto` ("<number>.jpg")
-    QString message; // not saved: why, for the user
+    QString photo;             // saved: the name for `foto` ("<number>.jpg")
+    shell::FilledText message; // not saved: why, for the user
 };
 
 // Saves `picture` as the photo of the athlete with this document number: a JPEG named

@@ -170,7 +170,7 @@ void FormCre::load(bool athletesWindow)
         List_lug->addItems(placeList(&error));
         List_lug->setCurrentIndex(List_lug->count() - 1);
         if (!error.isEmpty())
-            shell::notice(QStringLiteral("No se pudo leer la lista de equipos: ") + error);
+            shell::noticeFilled(QStringLiteral("No se pudo leer la lista de equipos: %1"), {error});
         // A name is what a secretary types first.
         TxtNom->setFocus();
     }
@@ -197,7 +197,7 @@ CardAthletes FormCre::readList()
     QString error;
     std::optional<CardAthletes> list = m_source ? m_source(&error) : CardAthletes();
     if (!list) {
-        shell::notice(QStringLiteral("No se pudieron leer los atletas: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudieron leer los atletas: %1"), {error});
         return {};
     }
     return std::move(*list);
@@ -267,7 +267,7 @@ void FormCre::cmdimp_Click()
     // The cards are printed at their size on a sheet turned sideways, whatever was chosen.
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!platform::report::printPages(*page, printer, &error))
-        shell::notice(QStringLiteral("No se pudo imprimir: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo imprimir: %1"), {error});
 }
 
 void openFromMainMenu()

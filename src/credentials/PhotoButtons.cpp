@@ -31,9 +31,10 @@ void choosePhoto(athletes::FormAtle& athletes)
     athletes.setBoxText(athletes::BoxPhoto, name ? *name : chosen);
     athletes.Existe_Foto();
     if (!name)
-        shell::notice(QString::fromUtf8("La foto elegida no está en la carpeta %1 de la base: "
-                                        "cópiela allí y elíjala de nuevo.")
-                          .arg(platform::files::kAthletePhotos));
+        shell::noticeFilled(
+            QString::fromUtf8("La foto elegida no está en la carpeta %1 de la base: "
+                              "cópiela allí y elíjala de nuevo."),
+            {platform::files::kAthletePhotos});
 }
 
 } // namespace credentials

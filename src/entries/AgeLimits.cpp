@@ -17,15 +17,15 @@ int categoryMaximumAge(const QString& category)
     return kNoAgeLimit;
 }
 
-std::optional<QString> ageRefusal(const QString& age, const QString& category,
-                                  const QString& profile)
+std::optional<shell::FilledText> ageRefusal(const QString& age, const QString& category,
+                                            const QString& profile)
 {
     const int maximum = categoryMaximumAge(category);
     if (platform::jetVal(age) <= maximum || profile == QLatin1String("Administrador"))
         return std::nullopt;
-    return QStringLiteral("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
-                          "Edad de Categoria Maxima Permitida: ") +
-           QString::number(maximum);
+    return shell::FilledText(QStringLiteral("La Edad del Atleta es Superior a la Edad Maxima de la "
+                                            "Categoria. Edad de Categoria Maxima Permitida: %1"),
+                             {QString::number(maximum)});
 }
 
 } // namespace entries

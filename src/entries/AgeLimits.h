@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <optional>
 
@@ -15,7 +17,7 @@ int categoryMaximumAge(const QString& category);
 // The refusal of an entry whose athlete is older than the category allows, or nothing
 // when the entry may go on. `age` is the text of the age label (no number there counts
 // as 0); an age equal to the maximum passes; the profile "Administrador" always passes.
-std::optional<QString> ageRefusal(const QString& age, const QString& category,
-                                  const QString& profile);
+std::optional<shell::FilledText> ageRefusal(const QString& age, const QString& category,
+                                            const QString& profile);
 
 } // namespace entries

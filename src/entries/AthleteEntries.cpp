@@ -29,24 +29,25 @@ bool bibHeldByAnother(const QString& bib, const QString& tournamentKey, const QS
         .toBool();
 }
 
-std::optional<QString> bibRefusal(const QString& bib, const QString& tournamentKey,
-                                  const QString& athleteKey, bool sharedBibs)
+std::optional<shell::FilledText> bibRefusal(const QString& bib, const QString& tournamentKey,
+                                            const QString& athleteKey, bool sharedBibs)
 {
     if (athleteKey.trimmed().isEmpty() || sharedBibs ||
         !bibHeldByAnother(bib, tournamentKey, athleteKey))
         return std::nullopt;
-    return QStringLiteral("El Numero de Competidor Pertenece a Otro Atleta, numero: ") + bib;
+    return shell::FilledText(
+        QStringLiteral("El Numero de Competidor Pertenece a Otro Atleta. Numero: %1"), {bib});
 }
 
-QString gridBibRefusal(const platform::Recordset& rows, int row, const QString& bib,
-                       const QString& tournamentKey, const QString& tournamentName)
+shell::FilledText gridBibRefusal(const platform::Recordset& rows, int row, const QString& bib,
+                                 const QString& tournamentKey, const QString& tournamentName)
 {
     const int athlete = rows.fieldIndex(u"id_atl");
     if (athlete < 0)
         return {};
     return bibRefusal(bib, tournamentKey, rows.valueAt(row, athlete).toString(),
                       tournamentSharesBibs(tournamentName))
-        .value_or(QString());
+        .value_or(shell::FilledText());
 }
 
 bool tournamentSharesBibs(const QString& tournamentName)
@@ -98,17 +99,17 @@ QStringList athleteEventNames(const QString& athleteKey, const QString& tourname
     return names;
 }
 
-std::optional<QString> eventsPerAthleteWarning(const QString& athleteName,
-                                               const QStringList& eventNames, const QString& limit)
+std::optional<shell::FilledText> eventsPerAthleteWarning(const QString& athleteName,
+                                                         const QStringList& eventNames,
+                                                         const QString& limit)
 {
     if (limit.isEmpty() || platform::jetVal(limit) > eventNames.size())
         return std::nullopt;
     QString list;
     for (const QString& name : eventNames)
         list += name + u'/';
-    return athleteName + QStringLiteral(" participa en las pruebas: ") + list +
-           QStringLiteral(" Total: ") + QString::number(eventNames.size()) +
-           QStringLiteral(" Limite: ") + limit;
+    return shell::FilledText(QStringLiteral("%1 participa en las pruebas: %2 Total: %3 Limite: %4"),
+                             {athleteName, list, QString::number(eventNames.size()), limit});
 }
 
 } // namespace entries

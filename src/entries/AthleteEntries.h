@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,13 +22,13 @@ bool bibHeldByAnother(const QString& bib, const QString& tournamentKey, const QS
 // The refusal of a bib that another athlete carries in the tournament, as the entry road
 // words it; nothing when the bib may be his: an empty bib, no athlete (a relay team), or
 // `sharedBibs` (a tournament that lets athletes share them).
-std::optional<QString> bibRefusal(const QString& bib, const QString& tournamentKey,
-                                  const QString& athleteKey, bool sharedBibs);
+std::optional<shell::FilledText> bibRefusal(const QString& bib, const QString& tournamentKey,
+                                            const QString& athleteKey, bool sharedBibs);
 
 // The same for a bib typed into row `row` of a grid of entries, whose athlete is its
 // field `id_atl` (a relay team's row has none: its bib is its own); empty when accepted.
-QString gridBibRefusal(const platform::Recordset& rows, int row, const QString& bib,
-                       const QString& tournamentKey, const QString& tournamentName);
+shell::FilledText gridBibRefusal(const platform::Recordset& rows, int row, const QString& bib,
+                                 const QString& tournamentKey, const QString& tournamentName);
 
 // Tournaments whose name holds "DUDAZ" (any letter case) let athletes share bibs.
 bool tournamentSharesBibs(const QString& tournamentName);
@@ -45,7 +47,8 @@ QStringList athleteEventNames(const QString& athleteKey, const QString& tourname
 // Rut_Lim_Pru_Atl: the warning of an athlete who already takes part in as many events as
 // the tournament's limit allows (`limit` as its box holds it; empty for no limit), or
 // nothing.
-std::optional<QString> eventsPerAthleteWarning(const QString& athleteName,
-                                               const QStringList& eventNames, const QString& limit);
+std::optional<shell::FilledText> eventsPerAthleteWarning(const QString& athleteName,
+                                                         const QStringList& eventNames,
+                                                         const QString& limit);
 
 } // namespace entries

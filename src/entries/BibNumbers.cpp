@@ -176,7 +176,7 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
                     own.onlyWhereEmpty = true;
                     const CarryOutcome carried = Cam_Sigl(own);
                     if (carried.result != CarryOutcome::Result::Carried) {
-                        *error = carried.notices.join(u' ');
+                        *error = carried.reason;
                         return false;
                     }
                     done.insert(athlete);
@@ -195,7 +195,7 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
                         continue;
                     }
                     if (carried.result != CarryOutcome::Result::Carried) {
-                        *error = carried.notices.join(u' ');
+                        *error = carried.reason;
                         return false;
                     }
                     done.insert(athlete);
@@ -218,30 +218,34 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
     return out;
 }
 
-QString bibLoadSummary(const BibLoadResult& r)
+shell::FilledTexts bibLoadSummary(const BibLoadResult& r)
 {
+    using shell::FilledText;
     if (!r.ok)
-        return QStringLiteral("No se asignaron números, Error: ") + r.error;
-    QStringList lines;
-    lines << (r.numbered == 0 ? QStringLiteral("No se asignaron números.")
-                              : QStringLiteral("Se asignaron %1 números, del %2 al %3.")
-                                    .arg(r.numbered)
-                                    .arg(r.firstGiven)
-                                    .arg(r.lastGiven));
+        return {FilledText(QString::fromUtf8("No se asignaron números. Error: %1"), {r.error})};
+    const auto count = [](int n) { return QStringList{QString::number(n)}; };
+    shell::FilledTexts lines;
+    lines << (r.numbered == 0
+                  ? FilledText(QString::fromUtf8("No se asignaron números."))
+                  : FilledText(QString::fromUtf8("Se asignaron %1 números: del %2 al %3."),
+                               {QString::number(r.numbered), QString::number(r.firstGiven),
+                                QString::number(r.lastGiven)}));
     if (r.alreadyHeld > 0)
-        lines << QStringLiteral("Atletas que ya tenían número, copiado a sus inscripciones "
-                                "sin número: %1.")
-                     .arg(r.alreadyHeld);
+        lines << FilledText(QString::fromUtf8("Atletas que ya tenían número y lo copiaron a sus "
+                                              "inscripciones sin número: %1."),
+                            count(r.alreadyHeld));
     if (r.numbersSkipped > 0)
-        lines << QStringLiteral("Números salteados porque los tiene otro atleta: %1.")
-                     .arg(r.numbersSkipped);
+        lines << FilledText(
+            QString::fromUtf8("Números salteados porque los tiene otro atleta: %1."),
+            count(r.numbersSkipped));
     if (r.relayTeams > 0)
-        lines << QStringLiteral("Equipos de postas sin número (no se numeran): %1.")
-                     .arg(r.relayTeams);
+        lines << FilledText(QString::fromUtf8("Equipos de postas sin número (no se numeran): %1."),
+                            count(r.relayTeams));
     if (r.leftWithoutNumber > 0)
-        lines << QStringLiteral("Inscripciones sin número, no quedan números hasta el 9999: %1.")
-                     .arg(r.leftWithoutNumber);
-    return lines.join(u' ');
+        lines << FilledText(QString::fromUtf8("Inscripciones sin número porque no quedan números "
+                                              "hasta el 9999: %1."),
+                            count(r.leftWithoutNumber));
+    return lines;
 }
 
 } // namespace entries

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/EventKey.h"
+#include "shell/Translation.h"
 #include "tournaments/Tournament.h"
 
 #include <QList>
@@ -61,6 +62,6 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& tournament,
                              const BibLoadOptions& options);
 
 // The one message that closes a run.
-QString bibLoadSummary(const BibLoadResult& result);
+shell::FilledTexts bibLoadSummary(const BibLoadResult& result);
 
 } // namespace entries

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/EntryRows.h"
+#include "shell/Translation.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ namespace entries {
 // the entry's transaction with the combined key (no timing, no round). Until a writer is
 // registered, combined entries are refused with a notice.
 using CombinedEntryWriter = std::function<RowWrite(const EntryRequest& request, const QString& key,
-                                                   QStringList& notices, QString* error)>;
+                                                   shell::FilledTexts& notices, QString* error)>;
 
 void registerCombinedEntryWriter(CombinedEntryWriter writer);
 const CombinedEntryWriter& combinedEntryWriter();

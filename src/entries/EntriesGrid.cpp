@@ -125,11 +125,12 @@ bool loadEntriesGrid(platform::DataControl& rows, const GridRequest& request, bo
             return failed(rows.lastError(), error);
     }
     const MarkDirection direction = markDirection(request.event.event, request.eventType);
-    const platform::Recordset::ValueOrder byValue = [direction](const QVariant& a,
-                                                                const QVariant& b) {
-        return compareMarks(a.toString(), b.toString(), direction);
+    // Each best mark is read once, not at every comparison of the sort.
+    const platform::Recordset::ValueKey byValue = [direction](const QVariant& mark) {
+        return platform::markOrderKey(markValue(mark.toString()), direction);
     };
-    if (!rs.setSort(QStringLiteral("mejor_marca ASC"), {{QStringLiteral("mejor_marca"), byValue}}))
+    if (!rs.setSortByKeys(QStringLiteral("mejor_marca ASC"),
+                          {{QStringLiteral("mejor_marca"), byValue}}))
         return failed(rs.lastError(), error);
     rs.MoveFirst();
     return true;

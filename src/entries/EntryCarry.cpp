@@ -44,7 +44,7 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
                                         tournamentSharesBibs(r.tournamentName))) {
             out.result = CarryOutcome::Result::Refused;
             out.notices << *bib;
-            out.reason = *bib;
+            out.reason = bib->shown(); // shown inside the grid's own message
             return out;
         }
     const QString emptyOnly =
@@ -65,7 +65,7 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
         &why);
     if (!ok) {
         out.result = CarryOutcome::Result::Failed;
-        out.notices << QStringLiteral("Error: ") + why;
+        out.notices << shell::FilledText(QStringLiteral("Error: %1"), {why});
         out.reason = why;
         return out;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +31,7 @@ struct CarryRequest {
 struct CarryOutcome {
     enum class Result { Carried, Refused, Failed, NothingToDo };
     Result result = Result::NothingToDo;
-    QStringList notices;
+    shell::FilledTexts notices;
     QString reason; // Refused: the refusal; Failed: the database's reason
 };
 

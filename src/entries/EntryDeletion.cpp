@@ -62,7 +62,7 @@ QString finalAKey(const QString& id_pru)
 
 // Rut_Pru_Mis_Fec: the events of the tournament the athlete takes part in on the date of
 // the event's "Final_A" row; nothing without such a row or date.
-std::optional<QString> sameDateNotice(const StoredRow& row, const QString& tournamentKey)
+std::optional<shell::FilledText> sameDateNotice(const StoredRow& row, const QString& tournamentKey)
 {
     if (row.tables.events.isEmpty())
         return std::nullopt;
@@ -93,8 +93,8 @@ std::optional<QString> sameDateNotice(const StoredRow& row, const QString& tourn
     }
     if (list.isEmpty())
         return std::nullopt;
-    return row.name + QStringLiteral(" participa en las pruebas: ") + list +
-           QStringLiteral(" que se realizan ");
+    return shell::FilledText(QStringLiteral("%1 participa en las pruebas: %2 que se realizan "),
+                             {row.name, list});
 }
 
 // Deletes the event rows matching `where` when no entry matching it is left.
@@ -165,7 +165,7 @@ bool deleteRead(const std::optional<StoredRow>& row, qint64 rowid, const QString
 DeletionOutcome failedDeletion(DeletionOutcome out, const QString& reason)
 {
     out.result = DeletionOutcome::Result::Failed;
-    out.notices << QStringLiteral("Error: ") + reason;
+    out.notices << shell::FilledText(QStringLiteral("Error: %1"), {reason});
     return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -35,7 +37,7 @@ struct EventDeletionRequest {
 struct DeletionOutcome {
     enum class Result { Deleted, NothingDeleted, Failed };
     Result result = Result::NothingDeleted;
-    QStringList notices; // in order, Spanish texts for the message window
+    shell::FilledTexts notices; // in order, for the message window
     bool deleted() const { return result == Result::Deleted; }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/EventKey.h"
+#include "shell/Translation.h"
 #include "tournaments/Tournament.h"
 
 #include <QString>
@@ -81,13 +82,13 @@ enum class EntryRefusal {
     Combined,       // no combined-events writer is registered
 };
 
-// What became of an entry, with the notices to show in order (Spanish texts, shown
-// through the message window).
+// What became of an entry, with the notices to show in order (keys with their values,
+// shown through the message window).
 struct EntryOutcome {
     enum class Result { Written, Refused, Failed };
     Result result = Result::Refused;
     EntryRefusal refusal = EntryRefusal::None;
-    QStringList notices;
+    shell::FilledTexts notices;
     QString eventKey; // id_pru of the entry, once built
     // The tournament's new programme text when the entry added its line.
     std::optional<QString> programme;
@@ -98,7 +99,7 @@ struct EntryOutcome {
     {
         result = Result::Failed;
         programme.reset();
-        notices << QStringLiteral("Error: ") + reason;
+        notices << shell::FilledText(QStringLiteral("Error: %1"), {reason});
     }
 };
 

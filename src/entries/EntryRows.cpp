@@ -28,7 +28,7 @@ QString remarkOf(const QString& eventType, const EntryRequest& r)
 } // namespace
 
 RowWrite writeEntryRow(const QString& eventType, const EntryRequest& r, const QString& key,
-                       QStringList& notices, QString* error)
+                       shell::FilledTexts& notices, QString* error)
 {
     const QString table = platform::quoteIdentifier(tablesOfType(eventType).entries);
     const bool result = r.mode == EntryMode::ResultsImport;
@@ -52,7 +52,8 @@ RowWrite writeEntryRow(const QString& eventType, const EntryRequest& r, const QS
                        ? RowWrite::Written
                        : RowWrite::Failed;
         if (r.notices)
-            notices << r.name + QStringLiteral(" ya está Inscripto en esta prueba");
+            notices << shell::FilledText(QString::fromUtf8("%1 ya está Inscripto en esta prueba"),
+                                         {r.name});
         return RowWrite::NotWritten;
     }
 

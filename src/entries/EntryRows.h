@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/EntryRequest.h"
+#include "shell/Translation.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,6 @@ enum class RowWrite {
 // row: the entry road tells so (when notices are on) and writes nothing; the results
 // import stores its mark as the result of the existing row.
 RowWrite writeEntryRow(const QString& eventType, const EntryRequest& request, const QString& key,
-                       QStringList& notices, QString* error);
+                       shell::FilledTexts& notices, QString* error);
 
 } // namespace entries

@@ -19,10 +19,10 @@ namespace {
 
 struct Refusal {
     EntryRefusal kind;
-    QString notice;
+    shell::FilledText notice;
 };
 
-EntryOutcome refused(EntryOutcome out, EntryRefusal kind, const QString& notice = {})
+EntryOutcome refused(EntryOutcome out, EntryRefusal kind, const shell::FilledText& notice = {})
 {
     out.result = EntryOutcome::Result::Refused;
     out.refusal = kind;
@@ -44,12 +44,13 @@ bool importable(const QString& eventType)
            eventType == tipo::kMarcha;
 }
 
-QString importRefusal(const EntryRequest& r)
+shell::FilledText importRefusal(const EntryRequest& r)
 {
-    QString text = QStringLiteral("No se pueden importar resultados de la prueba ") + r.event.event;
-    if (!r.importedRow.isEmpty())
-        text += QStringLiteral(" (fila ") + r.importedRow + u')';
-    return text;
+    if (r.importedRow.isEmpty())
+        return {QStringLiteral("No se pueden importar resultados de la prueba %1"),
+                {r.event.event}};
+    return {QStringLiteral("No se pueden importar resultados de la prueba %1 (fila %2)"),
+            {r.event.event, r.importedRow}};
 }
 
 // The checks of the entry road, in their order; the first that fails refuses.
@@ -86,7 +87,7 @@ std::optional<Refusal> checkEntry(const EntryRequest& r)
 
 // The row of the entry: the event row when missing and the entry (or team) row.
 RowWrite writeRows(const QString& eventType, const EntryRequest& r, const QString& key,
-                   QStringList& notices, QString* error)
+                   shell::FilledTexts& notices, QString* error)
 {
     if (eventType == tipo::kCombinada)
         return combinedEntryWriter()(r, key, notices, error);
@@ -154,7 +155,7 @@ EntryOutcome recordEntry(const EntryRequest& r)
 
     if (eventType.isEmpty())
         return refused(out, EntryRefusal::UnknownType,
-                       QStringLiteral("No se puede inscribir en la prueba ") + r.event.event);
+                       {QStringLiteral("No se puede inscribir en la prueba %1"), {r.event.event}});
     if (eventType == tipo::kCombinada && !combinedEntryWriter())
         return refused(out, EntryRefusal::Combined,
                        QString::fromUtf8("La inscripción en pruebas combinadas todavía no está "
@@ -206,9 +207,9 @@ EntryOutcome Rut_CmdAgr(const EntryRequest& request)
     return outcome;
 }
 
-void showNotices(const QStringList& notices)
+void showNotices(const shell::FilledTexts& notices)
 {
-    for (const QString& text : notices)
+    for (const shell::FilledText& text : notices)
         shell::notice(text);
 }
 

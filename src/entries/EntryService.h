@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/EntryRequest.h"
+#include "shell/Translation.h"
 
 #include <QStringList>
 
@@ -29,6 +30,6 @@ void refreshProgrammeCopy(const EntryRequest& request, const EntryOutcome& outco
 EntryOutcome Rut_CmdAgr(const EntryRequest& request);
 
 // Shows notices one after the other in the message window.
-void showNotices(const QStringList& notices);
+void showNotices(const shell::FilledTexts& notices);
 
 } // namespace entries

@@ -81,7 +81,11 @@ void FormCarNumeros::cmdCargar_Click()
     // The entries window shows the bibs given.
     shell::FormMen().AuxTabla.clear();
     m_entries.Rut_Car_Dat();
-    shell::notice(bibLoadSummary(result));
+    // One notice of the summary's sentences, each in the interface language.
+    QStringList sentences;
+    for (const shell::FilledText& sentence : bibLoadSummary(result))
+        sentences << sentence.shown();
+    shell::noticeMade(sentences.join(u' '));
 }
 
 } // namespace entries

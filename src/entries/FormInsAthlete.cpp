@@ -141,7 +141,7 @@ void FormIns::Rut_Bus_Nom()
         },
         &error);
     if (!read)
-        shell::notice(QStringLiteral("No se pudo buscar el atleta, Error: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo buscar el atleta. Error: %1"), {error});
     const QString shown = TxtNom->currentText();
     {
         const QSignalBlocker hold(TxtNom);
@@ -191,7 +191,7 @@ void FormIns::leaveDistance()
     case DistanceWrite::NoEventRow:
         return; // the event's first entry writes it
     case DistanceWrite::Failed:
-        shell::notice(QStringLiteral("No se pudo guardar la distancia, Error: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo guardar la distancia. Error: %1"), {error});
         return;
     case DistanceWrite::Written:
         break;
@@ -225,9 +225,8 @@ void FormIns::Rut_Pre_Num()
         return;
     rs.setAbsolutePosition(before);
     shell::FormAten box;
-    box.setMen(QStringLiteral("Debe ingresar el numero(1) al Atleta(2)"));
-    box.setMen(box.men() + u' ' + TxtNum->text() + QStringLiteral("(1)/ ") + TxtNum->toolTip() +
-               QStringLiteral("(2)"));
+    box.setMenFilled(QStringLiteral("Debe ingresar el numero(1) al Atleta(2) %1(1)/ %2(2)"),
+                     {TxtNum->text(), TxtNum->toolTip()});
     box.CmdAceMen->setVisible(false);
     m_checkingBox = true;
     platform::seams::execModal(box);

@@ -145,7 +145,7 @@ void FormIns::Rut_Car_Dat()
         } else {
             m_marathonRowsLoaded = false;
             m_loadFilter.clear();
-            shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + error);
+            shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {error});
         }
         men.AuxTabla = *type;
         ColBus = defaultSearchColumn(*type);
@@ -217,7 +217,7 @@ void FormIns::Rut_Tam_Col()
     }
     for (int c = 0; c < columns; ++c)
         if (!Tabla->isColumnHidden(c))
-            DatosModel->setHeader(c, Rut_Traducir_Texto(rs.fieldName(c)));
+            DatosModel->setHeader(c, shell::columnCaption(rs.fieldName(c)));
     // The designed widths, widened where this screen's font needs more for the header or
     // the values.
     for (const GridColumn& column : layout)
@@ -283,8 +283,9 @@ bool FormIns::writePendingEdit(bool tellWhy)
     const bool written = rs.Update();
     // The edit stays in the grid, as the user typed it, until it can be written.
     if (!written && tellWhy)
-        shell::notice(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
-                      rs.lastError());
+        shell::noticeFilled(
+            QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
+            {rs.lastError()});
     m_saving = false;
     return written;
 }
@@ -321,7 +322,7 @@ void FormIns::wireGrid()
     m_cells->setCommitCheck([this](const QModelIndex& index, const QString& text) {
         const std::optional<GridRoles> roles = gridRoles(FormMen().AuxTabla);
         if (!roles || index.column() != roles->bib)
-            return QString();
+            return shell::FilledText();
         return gridBibRefusal(Datos->recordset(), index.row(), text, m_tournament.id_tor,
                               m_tournament.nombre);
     });
@@ -428,7 +429,8 @@ void FormIns::headerClicked(int column)
             break;
         }
         if (!rs.setSort(field + QStringLiteral(" ASC"), orders))
-            shell::notice(QStringLiteral("No se pudo ordenar la tabla: ") + rs.lastError());
+            shell::noticeFilled(QStringLiteral("No se pudo ordenar la tabla: %1"),
+                                {rs.lastError()});
         syncCurrentCell(Tabla->currentIndex().column());
         Movi_Reg();
     }
@@ -451,7 +453,7 @@ void FormIns::search()
         filter << platform::FieldCriterion{rs.fieldName(ColBus), platform::FieldCriterion::Contains,
                                            text};
         if (!rs.setFilter(filter))
-            shell::notice(QStringLiteral("No se pudo buscar: ") + rs.lastError());
+            shell::noticeFilled(QStringLiteral("No se pudo buscar: %1"), {rs.lastError()});
         syncCurrentCell(Tabla->currentIndex().column());
     }
     Movi_Reg();

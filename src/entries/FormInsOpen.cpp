@@ -115,8 +115,9 @@ void FormIns::openEntriesContext()
     Rut_Tip_Pru_Ins();
     Rut_Posta();
     if (!categories.rejected.isEmpty())
-        shell::notice(QStringLiteral("Lineas del archivo de categorias que no se cargaron: ") +
-                      categories.rejected.join(QStringLiteral(", ")));
+        shell::noticeFilled(
+            QStringLiteral("Lineas del archivo de categorias que no se cargaron: %1"),
+            {categories.rejected.join(QStringLiteral(", "))});
 }
 
 void FormIns::openResultsContext()
@@ -338,6 +339,7 @@ void FormIns::Rut_Traducir()
                             Label[0], Label[4], Label[5], Label[6], Label[2], Label[3]})
         text(caption);
     tip(CmdBus);
+    text(CmdBus);
     for (QAction* a : {CmdAtl1, CmdAgr, cmdEli, CmdAtlPru})
         text(a);
     ArchXLS->setTitle(Rut_Traducir_Texto(ArchXLS->title()));
@@ -384,11 +386,10 @@ void FormIns::closeEvent(QCloseEvent* event)
             !shell::question(QString::fromUtf8("¿ Desea guardar los cambios de la fila ?")))
             rs.CancelUpdate();
         if (rs.isEditing() && !rs.Update()) {
-            if (!shell::question(
-                    QStringLiteral("No se pudieron guardar los datos de la fila, "
-                                   "Error: ") +
-                    rs.lastError() +
-                    QString::fromUtf8(". ¿Cerrar la ventana sin guardar el cambio?"))) {
+            if (!shell::questionFilled(
+                    QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: %1. "
+                                      "¿Cerrar la ventana sin guardar el cambio?"),
+                    {rs.lastError()})) {
                 event->ignore();
                 return;
             }
@@ -438,7 +439,8 @@ void FormIns::rebuildProgramme()
         &error);
     shell::setStatusLine(QString());
     if (!programme) {
-        shell::notice(QStringLiteral("No se pudo crear el programa del torneo, Error: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo crear el programa del torneo. Error: %1"),
+                            {error});
         close();
         return;
     }

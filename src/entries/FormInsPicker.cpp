@@ -185,9 +185,9 @@ void FormIns::pickerClosed()
         TxtNum->setText(Rut_Bus_Num_Atl(Id_Atl_Num, m_tournament.id_tor));
     QString error;
     if (!rewriteTeamNames(selection(), m_context, FormMen().AuxSer, &error))
-        shell::notice(QStringLiteral("No se pudieron actualizar los nombres de los equipos, "
-                                     "Error: ") +
-                      error);
+        shell::noticeFilled(
+            QStringLiteral("No se pudieron actualizar los nombres de los equipos. Error: %1"),
+            {error});
 }
 
 } // namespace entries

@@ -14,11 +14,10 @@ CellRule bibCellRule()
     return {[](const QString& text, int, QChar key) { return bibKey(text, key); },
             [](const QString& text) {
                 return acceptsBib(text)
-                           ? QString()
-                           : QStringLiteral("El numero de competidor admite solo digitos, hasta "
-                                            "%1: ")
-                                     .arg(kBibLength) +
-                                 text;
+                           ? shell::FilledText()
+                           : shell::FilledText(QStringLiteral("El numero de competidor admite solo "
+                                                              "digitos y hasta %1: %2"),
+                                               {QString::number(kBibLength), text});
             }};
 }
 
@@ -31,7 +30,7 @@ CellRule markCellRule(std::function<QString()> markTemplate, std::function<QStri
             },
             [markTemplate, eventName](const QString& text) {
                 return markRefusal(text, markTemplate(), eventName ? eventName() : QString())
-                    .value_or(QString());
+                    .value_or(shell::FilledText());
             }};
 }
 
@@ -86,7 +85,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (text == index.data(Qt::EditRole).toString())
         return;
     const std::optional<CellRule> rule = m_rules(index.column());
-    QString refusal = rule && rule->refusal ? rule->refusal(text) : QString();
+    shell::FilledText refusal = rule && rule->refusal ? rule->refusal(text) : shell::FilledText();
     if (refusal.isEmpty() && m_check)
         refusal = m_check(index, text);
     if (refusal.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "entries/CellKeys.h"
 #include "entries/EntriesGridLayout.h"
 #include "entries/GridCellInput.h"
+#include "shell/Translation.h"
 
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -16,7 +17,7 @@ namespace entries {
 // whole the refusal to tell (empty: accepted).
 struct CellRule {
     KeyRule key;
-    std::function<QString(const QString& text)> refusal;
+    std::function<shell::FilledText(const QString& text)> refusal;
 };
 // The rule of a grid column, nothing for a column typed freely.
 using CellRules = std::function<std::optional<CellRule>(int column)>;
@@ -51,7 +52,8 @@ public:
     // A check of a text the typing rules let through against the rest of the grid (a bib
     // another athlete carries): the refusal to tell, empty when accepted. A refused text
     // is told and the cell keeps its value, as for the typing rules.
-    using CommitCheck = std::function<QString(const QModelIndex& index, const QString& text)>;
+    using CommitCheck =
+        std::function<shell::FilledText(const QModelIndex& index, const QString& text)>;
     void setCommitCheck(CommitCheck check) { m_check = std::move(check); }
 
 private:

@@ -93,12 +93,13 @@ bool acceptsMark(const QString& text, const QString& markTemplate, const QString
            platform::sixtiesFit(text, eventName, markTemplate);
 }
 
-std::optional<QString> markRefusal(const QString& text, const QString& markTemplate,
-                                   const QString& eventName)
+std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate,
+                                            const QString& eventName)
 {
     if (acceptsMark(text, markTemplate, eventName))
         return std::nullopt;
-    return QStringLiteral("La marca %1 no corresponde al formato %2").arg(text, markTemplate);
+    return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2"),
+                             {text, markTemplate});
 }
 
 } // namespace entries

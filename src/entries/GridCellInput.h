@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -53,7 +55,7 @@ bool acceptsMark(const QString& text, const QString& markTemplate, const QString
 
 // The notice that refuses such a mark (a grid cell's, the seed-mark box's at "Inscribir"),
 // nothing for one the typing rules accept.
-std::optional<QString> markRefusal(const QString& text, const QString& markTemplate,
-                                   const QString& eventName = {});
+std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate,
+                                            const QString& eventName = {});
 
 } // namespace entries

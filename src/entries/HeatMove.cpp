@@ -5,6 +5,7 @@
 #include "entries/EventTypes.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "shell/Translation.h"
 
 namespace entries {
 namespace {
@@ -34,7 +35,8 @@ EntryOutcome moveToHeat(const EntryRequest& request, const EntryRowRef& oldRow, 
     }
     if (*from == Rut_Gen_Clav_Pru(request.context, request.event, request.round)) {
         outcome.refusal = EntryRefusal::AlreadyEntered;
-        outcome.notices << QString::fromUtf8("El atleta ya está en la serie ") + request.round;
+        outcome.notices << shell::FilledText(QString::fromUtf8("El atleta ya está en la serie %1"),
+                                             {request.round});
         return outcome;
     }
 

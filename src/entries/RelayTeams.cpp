@@ -46,7 +46,7 @@ bool teamEntered(const QString& key, const std::array<QString, 8>& members, QStr
     return found;
 }
 
-RowWrite writeTeamRow(const EntryRequest& r, const QString& key, QStringList& notices,
+RowWrite writeTeamRow(const EntryRequest& r, const QString& key, shell::FilledTexts& notices,
                       QString* error)
 {
     QString why;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/EntryRows.h"
+#include "shell/Translation.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ bool teamEntered(const QString& key, const std::array<QString, 8>& members, QStr
 // Rut_Ins_Atl_Tab_Pos: the team row of the request under `key`. Unfilled members 5 to 8
 // are stored Null. The same four athletes already entered under the key are refused
 // (with a notice when notices are on).
-RowWrite writeTeamRow(const EntryRequest& request, const QString& key, QStringList& notices,
+RowWrite writeTeamRow(const EntryRequest& request, const QString& key, shell::FilledTexts& notices,
                       QString* error);
 
 // The team name of these members: "/" and each member's name in running order,

@@ -117,7 +117,7 @@ void FormEn::load()
     Rut_Traducir();
     Consulta->query(kSource);
     for (int c = 0; c < rows().fieldCount(); ++c)
-        m_model->setHeader(c, shell::Rut_Traducir_Texto(rows().fieldName(c)));
+        m_model->setHeader(c, shell::columnCaption(rows().fieldName(c)));
 }
 
 void FormEn::Rut_Traducir()

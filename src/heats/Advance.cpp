@@ -77,23 +77,20 @@ QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
     QualifierSelection selection;
     if (counts.places > 0)
         if (const QStringList unplaced = unplacedHeats(heats, reader); !unplaced.isEmpty()) {
-            selection.refusal =
-                QString::fromUtf8("Ordene los puestos de %1 (Orden y puesto) antes de pasar a la "
-                                  "siguiente ronda")
-                    .arg(unplaced.join(QStringLiteral(", ")));
+            selection.refusal = {QString::fromUtf8("Ordene los puestos de %1 (Orden y puesto) "
+                                                   "antes de pasar a la siguiente ronda"),
+                                 {unplaced.join(QStringLiteral(", "))}};
             return selection;
         }
     const int heatCount = static_cast<int>(std::count_if(
         heats.begin(), heats.end(), [](const HeatResults& h) { return !h.entrants.empty(); }));
     const int quota = counts.places * heatCount + counts.marks;
     if (capacity && quota > *capacity) {
-        selection.refusal = QString::fromUtf8("Pasarían %1 atletas (%2 por puesto en %3 series y "
-                                              "%4 por marca) y hay %5 andariveles")
-                                .arg(quota)
-                                .arg(counts.places)
-                                .arg(heatCount)
-                                .arg(counts.marks)
-                                .arg(*capacity);
+        selection.refusal = {QString::fromUtf8("Pasarían %1 atletas (%2 por puesto en %3 series "
+                                               "y %4 por marca) y hay %5 andariveles"),
+                             {QString::number(quota), QString::number(counts.places),
+                              QString::number(heatCount), QString::number(counts.marks),
+                              QString::number(*capacity)}};
         return selection;
     }
 
@@ -146,12 +143,11 @@ QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
 
     const int total = static_cast<int>(byPlace.size() + taken);
     if (capacity && total > *capacity) {
-        selection.refusal = QString::fromUtf8("Empate en el último lugar de clasificación: %1. "
-                                              "Pasarían %2 atletas y hay %3 andariveles: "
-                                              "desempate y vuelva a generar")
-                                .arg(namesOf(tied).join(QStringLiteral(", ")))
-                                .arg(total)
-                                .arg(*capacity);
+        selection.refusal = {QString::fromUtf8("Empate en el último lugar de clasificación: %1. "
+                                               "Pasarían %2 atletas y hay %3 andariveles: "
+                                               "desempate y vuelva a generar"),
+                             {namesOf(tied).join(QStringLiteral(", ")), QString::number(total),
+                              QString::number(*capacity)}};
         return selection;
     }
     selection.qualifiers = std::move(byPlace);

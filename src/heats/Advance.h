@@ -4,6 +4,7 @@
 #include "heats/HeatLabels.h"
 #include "heats/HeatOutcome.h"
 #include "heats/QualifierDefaults.h"
+#include "shell/Translation.h"
 
 #include <optional>
 #include <vector>
@@ -29,7 +30,7 @@ struct Qualifier {
 
 struct QualifierSelection {
     std::vector<Qualifier> qualifiers; // by place, heat by heat; then by mark, best first
-    QString refusal;                   // not empty: nobody goes on, the message says why
+    shell::FilledText refusal;         // not empty: nobody goes on, the message says why
 };
 
 // Who goes on: in every heat the athletes placed 1 to `counts.places` (by the number of
@@ -59,9 +60,9 @@ struct AdvanceRequest {
 struct AdvancePlan {
     AdvanceRequest request;
     std::vector<Qualifier> qualifiers;
-    QString refusal;        // not empty: nothing may be written
-    QString error;          // the database could not be read
-    QStringList finalMarks; // entrants of "Final_A" holding a mark, who would lose it
+    shell::FilledText refusal; // not empty: nothing may be written
+    QString error;             // the database could not be read
+    QStringList finalMarks;    // entrants of "Final_A" holding a mark, who would lose it
 };
 
 // Reads the heats of the round that hold athletes and selects the qualifiers; also

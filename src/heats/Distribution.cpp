@@ -53,17 +53,16 @@ HeatOutcome distributeIntoHeats(const DistributionRequest& request)
     last = std::max(last, request.heats);
     if (last > heatLimit(request.round))
         return HeatOutcome::refused(
-            QString::fromUtf8("Se necesitan %1 series y se pueden armar hasta %2")
-                .arg(last)
-                .arg(heatLimit(request.round)));
+            {QString::fromUtf8("Se necesitan %1 series y se pueden armar hasta %2"),
+             {QString::number(last), QString::number(heatLimit(request.round))}});
     const auto occupied = occupiedHeats(request.event, request.round, last, &why);
     if (!occupied)
         return HeatOutcome::failed(why);
     if (!occupied->isEmpty())
-        return HeatOutcome::refused(
-            QString::fromUtf8("Estas series ya tienen atletas: %1. Elimínelos antes de armar "
-                              "las series de nuevo")
-                .arg(occupied->join(QStringLiteral(", "))));
+        return HeatOutcome::refused({QString::fromUtf8("Estas series ya tienen atletas: %1. "
+                                                       "Elimínelos antes de armar las series de "
+                                                       "nuevo"),
+                                     {occupied->join(QStringLiteral(", "))}});
 
     return HeatOutcome::written([&](QString* error) {
         for (const Placement& p : *placements) {

@@ -203,7 +203,7 @@ void FormOpcSer::clearGroup(QButtonGroup* group)
 
 bool FormOpcSer::boxAccepted(QLineEdit* box)
 {
-    QString refusal;
+    shell::FilledText refusal;
     const std::optional<int> n = boxNumber(box->text());
     if (box == Anda) {
         if (box->text().isEmpty())
@@ -214,8 +214,8 @@ bool FormOpcSer::boxAccepted(QLineEdit* box)
         if (box->text().isEmpty())
             refusal = QString::fromUtf8("Debe ingresar el nº de series a Armar");
         else if (!n || *n < 1 || *n > heatLimit(Round::Preliminary))
-            refusal = QString::fromUtf8("El nº de series debe estar entre 1 y %1")
-                          .arg(heatLimit(Round::Preliminary));
+            refusal = {QString::fromUtf8("El nº de series debe estar entre 1 y %1"),
+                       {QString::number(heatLimit(Round::Preliminary))}};
     }
     if (refusal.isEmpty())
         return true;
@@ -270,7 +270,7 @@ std::optional<int> FormOpcSer::heatsOfRound(Round round)
     QString why;
     const auto held = heatsWithAthletes(heatEvent(), round, &why);
     if (!held) {
-        shell::notice(QStringLiteral("No se pudieron leer las series: ") + why);
+        shell::noticeFilled(QStringLiteral("No se pudieron leer las series: %1"), {why});
         return std::nullopt;
     }
     return static_cast<int>(held->size());
@@ -385,6 +385,7 @@ void FormOpcSer::Rut_Traducir()
     text(l1);
     text(l2);
     text(ColAnd);
+    text(inverso);
 }
 
 } // namespace heats

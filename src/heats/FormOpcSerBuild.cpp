@@ -31,7 +31,7 @@ namespace tipo = entries::tipo;
 // Shows the step's messages; true unless it refused or failed.
 bool report(const HeatOutcome& outcome)
 {
-    for (const QString& text : outcome.notices)
+    for (const shell::FilledText& text : outcome.notices)
         shell::notice(text);
     return outcome.result == HeatOutcome::Result::Done ||
            outcome.result == HeatOutcome::Result::NothingToDo;
@@ -138,14 +138,14 @@ bool FormOpcSer::relayLanesAllowed()
     QString error;
     const auto entrants = heatEntrants(heatEvent(), laneHeat(), &error);
     if (!entrants) {
-        shell::notice(QStringLiteral("No se pudo leer la serie: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo leer la serie: %1"), {error});
         return false;
     }
     const QStringList marked = namesWithMarks(*entrants);
     return marked.isEmpty() ||
-           shell::question(QString::fromUtf8("La serie %1 ya tiene marcas de %2. ¿ Desea colocar "
-                                             "los andariveles de nuevo ?")
-                               .arg(laneHeat(), marked.join(QStringLiteral(", "))));
+           shell::questionFilled(QString::fromUtf8("La serie %1 ya tiene marcas de %2. ¿ Desea "
+                                                   "colocar los andariveles de nuevo ?"),
+                                 {laneHeat(), marked.join(QStringLiteral(", "))});
 }
 
 bool FormOpcSer::Rut_Pas_Sig_Ron()
@@ -168,9 +168,9 @@ bool FormOpcSer::Rut_Pas_Sig_Ron()
         request.capacity = *lanes() * (OptionSemi->isChecked() ? heatLimit(Round::SemiFinal) : 1);
     const AdvancePlan plan = planAdvance(request);
     if (plan.error.isEmpty() && plan.refusal.isEmpty() && !plan.finalMarks.isEmpty() &&
-        !shell::question(QString::fromUtf8("La Final_A ya tiene marcas de %1. ¿ Desea "
-                                           "reemplazarla por los clasificados ?")
-                             .arg(plan.finalMarks.join(QStringLiteral(", ")))))
+        !shell::questionFilled(QString::fromUtf8("La Final_A ya tiene marcas de %1. ¿ Desea "
+                                                 "reemplazarla por los clasificados ?"),
+                               {plan.finalMarks.join(QStringLiteral(", "))}))
         return false;
     return report(applyAdvance(plan));
 }
@@ -221,7 +221,8 @@ void FormOpcSer::Rut_CmdGen()
 {
     shell::FormMen().AuxTabla.clear();
     if (!m_results.Rut_Car_Dat()) {
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_results.lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"),
+                            {m_results.lastError()});
         return;
     }
     if (ForMa->isChecked()) {

@@ -31,17 +31,15 @@ HeatCount heatCount(int entrants, std::optional<int> lanes, int heatsAsked, Roun
         }
         count.heats = *lanes >= entrants ? 1 : ceilDiv(entrants, *lanes);
         if (count.heats > limit)
-            count.refusal =
-                QString::fromUtf8("%1 atletas en %2 andariveles necesitan %3 series y se pueden "
-                                  "armar hasta %4")
-                    .arg(entrants)
-                    .arg(*lanes)
-                    .arg(count.heats)
-                    .arg(limit);
+            count.refusal = {QString::fromUtf8("%1 atletas en %2 andariveles necesitan %3 series y "
+                                               "se pueden armar hasta %4"),
+                             {QString::number(entrants), QString::number(*lanes),
+                              QString::number(count.heats), QString::number(limit)}};
         return count;
     }
     if (heatsAsked < 1 || heatsAsked > limit) {
-        count.refusal = QString::fromUtf8("El nº de series debe estar entre 1 y %1").arg(limit);
+        count.refusal = {QString::fromUtf8("El nº de series debe estar entre 1 y %1"),
+                         {QString::number(limit)}};
         return count;
     }
     count.heats = entrants <= heatsAsked ? 1 : heatsAsked;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heats/HeatLabels.h"
+#include "shell/Translation.h"
 
 #include <QString>
 #include <optional>
@@ -14,7 +15,7 @@ std::optional<int> boxNumber(const QString& text);
 // How many heats a build makes, or why it cannot be made.
 struct HeatCount {
     int heats = 1;
-    QString refusal; // not empty: no build; the message says why
+    shell::FilledText refusal; // not empty: no build; the message says why
     bool ok() const { return refusal.isEmpty(); }
 };
 

@@ -45,7 +45,7 @@ entries::RowWrite enterIntoHeat(const HeatEvent& event, const Entrant& entrant,
     const QString key = event.key(round);
     if (!entries::ensureEventRow(type, r, key, error))
         return entries::RowWrite::Failed;
-    QStringList notices;
+    shell::FilledTexts notices;
     const entries::RowWrite written = event.relay()
                                           ? entries::writeTeamRow(r, key, notices, error)
                                           : entries::writeEntryRow(type, r, key, notices, error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -7,7 +9,8 @@
 namespace heats {
 
 // What became of one build step (a distribution, a lane assignment, an advance), with
-// the messages to show in order (Spanish texts, shown through the message window).
+// the messages to show in order (keys with their values, shown through the message
+// window).
 struct HeatOutcome {
     enum class Result {
         Done,
@@ -16,13 +19,13 @@ struct HeatOutcome {
         Failed,      // the database failed: nothing written, the reason is the last notice
     };
     Result result = Result::NothingToDo;
-    QStringList notices;
+    shell::FilledTexts notices;
 
     bool done() const { return result == Result::Done; }
-    static HeatOutcome refused(const QString& why) { return {Result::Refused, {why}}; }
+    static HeatOutcome refused(const shell::FilledText& why) { return {Result::Refused, {why}}; }
     static HeatOutcome failed(const QString& why)
     {
-        return {Result::Failed, {QStringLiteral("Error: ") + why}};
+        return {Result::Failed, {shell::FilledText(QStringLiteral("Error: %1"), {why})}};
     }
     // Runs the writes of a step in one transaction: done when `work` returns true,
     // failed (everything rolled back) with the reason it gives otherwise.

@@ -73,8 +73,8 @@ void printShownHeatSheet(results::FormRes& results, const QString& eventType)
 
 void sayUnprinted(const sheets::SheetValues& values, const QString& why)
 {
-    shell::notice(QStringLiteral("No se pudo imprimir la planilla de %1. %2")
-                      .arg(values.eventTitle.trimmed(), why));
+    shell::noticeFilled(QStringLiteral("No se pudo imprimir la planilla de %1. %2"),
+                        {values.eventTitle.trimmed(), why});
 }
 
 } // namespace heats

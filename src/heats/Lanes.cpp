@@ -66,17 +66,14 @@ HeatOutcome assignLanes(const LaneRequest& request)
     const int count = static_cast<int>(entrants->size());
     if (count > lanes)
         return HeatOutcome::refused(
-            QString::fromUtf8("%1 tiene %2 atletas y hay %3 andariveles: no se colocan")
-                .arg(request.heat)
-                .arg(count)
-                .arg(lanes));
+            {QString::fromUtf8("%1 tiene %2 atletas y hay %3 andariveles: no se colocan"),
+             {request.heat, QString::number(count), QString::number(lanes)}});
     const std::vector<int> order =
         request.draw ? drawnLanes(count) : laneOrder(lanes, request.event.name());
     if (order.empty() && !request.draw)
-        return HeatOutcome::refused(
-            QString::fromUtf8("Los andariveles se colocan por orden para 4 a 10 andariveles; "
-                              "con %1 use el sorteo")
-                .arg(lanes));
+        return HeatOutcome::refused({QString::fromUtf8("Los andariveles se colocan por orden para "
+                                                       "4 a 10 andariveles; con %1 use el sorteo"),
+                                     {QString::number(lanes)}});
     if (count == 0)
         return {};
 

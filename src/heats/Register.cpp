@@ -33,7 +33,8 @@ bool reload(results::FormRes& results)
 {
     shell::FormMen().AuxTabla.clear();
     if (!results.Rut_Car_Dat()) {
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + results.lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"),
+                            {results.lastError()});
         return false;
     }
     results.Rut_Tam_Col();

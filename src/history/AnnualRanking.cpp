@@ -173,6 +173,32 @@ platform::SqlCondition rankingStatement(const RankingRequest& request)
         s.sql += QStringLiteral(" GROUP BY Year(P.fecha), PTA.Nombre, PTA.federacionnac");
     } else {
         andAlso(s, {QStringLiteral("A.sexo = ?"), {request.sex}});
+        // The event's own sex as well, read where its key holds it: after the tournament key
+        // and the category its row stores, since either may itself hold "-M-" or "-F-" (a
+        // road category such as "M-35-39"). A row without its category, or whose key does
+        // not begin with them as they are spelt, is left to the athlete's sex alone.
+        // Combined events rank from their entries alone: they have no event row.
+        // The first test reads the event row alone, before any of its marks: a key that
+        // holds its category but not that category followed by the sex cannot be of the sex
+        // (it spares the other sex's events whole). The second reads the sex piece exactly.
+        // The usual answer comes first in each test, the rest only for an event of the
+        // other sex or without its category.
+        if (type.type != platform::tipo::kCombinada) {
+            const QString sex = request.sex.toUpper(), other = request.sex.toLower();
+            andAlso(s,
+                    {QStringLiteral("(instr(P.id_pru, '-' || P.categoria || '-' || ? || '-') > 0 "
+                                    "OR ifnull(P.categoria, '') = '' OR instr(P.id_pru, '-' || "
+                                    "P.categoria || '-' || ? || '-') > 0 OR instr(P.id_pru, '-' "
+                                    "|| P.categoria || '-') = 0)"),
+                     {sex, other}});
+            andAlso(s, {QStringLiteral("(substr(P.id_pru, length(PTA.id_tor) + length(P.categoria) "
+                                       "+ 2, 3) IN ('-' || ? || '-', '-' || ? || '-') OR "
+                                       "ifnull(P.categoria, '') = '' OR substr(P.id_pru, 1, "
+                                       "length(PTA.id_tor) + 1) <> (PTA.id_tor || '-') OR "
+                                       "substr(P.id_pru, length(PTA.id_tor) + 2, "
+                                       "length(P.categoria)) <> (P.categoria || ''))"),
+                        {sex, other}});
+        }
         s.sql += type.type == platform::tipo::kCombinada
                      ? QStringLiteral(" GROUP BY A.nombre, PTA.federacionnac")
                      : QStringLiteral(" GROUP BY Year(P.fecha), A.nombre, PTA.federacionnac");

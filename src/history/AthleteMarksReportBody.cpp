@@ -30,7 +30,8 @@ void athleteMarksReportBody(reports::FormRep& window)
             report.text += *places;
     window.appendText(report.text);
     if (!report.error.isEmpty())
-        shell::notice(QStringLiteral("No se pudo cargar el historial de marcas: ") + report.error);
+        shell::noticeFilled(QStringLiteral("No se pudo cargar el historial de marcas: %1"),
+                            {report.error});
 }
 
 } // namespace history

@@ -230,7 +230,8 @@ void FormDetAtl::Rut_Car_Dat()
         Datos->Refresh(); // the query it had, run again
         break;
     case HistoryLoad::Status::Failed:
-        shell::notice(QStringLiteral("No se pudo cargar el historial de marcas: ") + load.message);
+        shell::noticeFilled(QStringLiteral("No se pudo cargar el historial de marcas: %1"),
+                            {load.message});
         break;
     }
     Rut_Tam_Col();
@@ -260,7 +261,7 @@ void FormDetAtl::Rut_Tam_Col()
         Tabla->setColumnHidden(c, layout[c].hidden);
         if (layout[c].hidden)
             continue;
-        DatosModel->setHeader(c, shell::Rut_Traducir_Texto(names[c]));
+        DatosModel->setHeader(c, shell::columnCaption(names[c]));
         // The design's width, or more where a caption or a value would be cut.
         Tabla->setColumnWidth(
             c, std::max({platform::twips(layout[c].widthTwips),
@@ -285,7 +286,7 @@ void FormDetAtl::buscar()
         Rut_Tam_Col();
     } else if (rs.isOpen() &&
                !rs.setFilter({{rs.fieldName(Col_Bus), platform::FieldCriterion::Contains, text}})) {
-        shell::notice(QStringLiteral("No se pudo buscar: ") + rs.lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo buscar: %1"), {rs.lastError()});
     }
     Movi_Reg();
 }
@@ -301,7 +302,7 @@ void FormDetAtl::eliminarMarca()
     const MarkDeletion deletion =
         deleteHistoryMark(typeKey(), rs.value(column::kEventKey).toString(), athleteKey(), &error);
     if (deletion == MarkDeletion::Failed) {
-        shell::notice(QStringLiteral("No se pudo eliminar la marca: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo eliminar la marca: %1"), {error});
         return;
     }
     TotCam = 0;
@@ -326,7 +327,8 @@ void FormDetAtl::headerClicked(int column)
         orders.insert(QStringLiteral("fecha"), compareDates);
         orders.insert(QStringLiteral("inicio"), compareDates);
         if (!rs.setSort(name + QStringLiteral(" ASC"), orders))
-            shell::notice(QStringLiteral("No se pudo ordenar la tabla: ") + rs.lastError());
+            shell::noticeFilled(QStringLiteral("No se pudo ordenar la tabla: %1"),
+                                {rs.lastError()});
     }
     Col_Bus = column;
     dato->setToolTip(name);

@@ -155,7 +155,7 @@ FormGra::FormGra(QString athleteKey, QWidget* parent)
     List_lug->addItems(placeList(&error));
     List_lug->setCurrentIndex(List_lug->count() - 1);
     if (!error.isEmpty())
-        shell::notice(QStringLiteral("No se pudo leer la lista de equipos: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo leer la lista de equipos: %1"), {error});
     Rut_Traducir();
 
     connect(CmdGen, &QAction::triggered, this, &FormGra::Rut_Gen_Gra);
@@ -209,8 +209,8 @@ void FormGra::Tip_Pru_Click()
     QSqlQuery query(platform::Database::connection());
     QString error;
     if (!platform::prepare(query, statement.sql, statement.params, &error) || !query.exec()) {
-        shell::notice(QStringLiteral("No se pudo leer la lista de pruebas: ") +
-                      (error.isEmpty() ? query.lastError().text() : error));
+        shell::noticeFilled(QStringLiteral("No se pudo leer la lista de pruebas: %1"),
+                            {(error.isEmpty() ? query.lastError().text() : error)});
         return;
     }
     QStringList names;
@@ -241,7 +241,7 @@ void FormGra::Rut_Gen_Gra()
     const std::optional<PlaceFilter> place =
         resolvePlaceFilter(List_lug->currentText(), fixed, m_place, &error);
     if (!place) {
-        shell::notice(QStringLiteral("No se pudo leer la lista de equipos: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo leer la lista de equipos: %1"), {error});
         return;
     }
     m_place = *place;
@@ -265,7 +265,7 @@ void FormGra::Rut_Gen_Gra()
     if (Datos->RecordSource().isEmpty())
         return;
     if (!Datos->Refresh()) {
-        shell::notice(QStringLiteral("No se pudo leer el ranking: ") + Datos->lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo leer el ranking: %1"), {Datos->lastError()});
         return;
     }
     fillChart();
@@ -298,7 +298,7 @@ void FormGra::fillChart()
         const bool helper = name.startsWith(QStringLiteral("Expr"));
         Tabla->setColumnHidden(c, helper);
         if (!helper)
-            m_model->setHeader(c, Rut_Traducir_Texto(name));
+            m_model->setHeader(c, shell::columnCaption(name));
     }
     Tabla->resizeColumnsToContents();
 }

@@ -175,7 +175,8 @@ void generateBackup()
     if (ok)
         shell::notice(QString::fromUtf8("La Copia De Seguridad Se Realizó Correctamente"));
     else
-        shell::notice(QStringLiteral("No se pudo generar la copia de seguridad: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo generar la copia de seguridad: %1"),
+                            {error});
 }
 
 void restoreBackup()
@@ -186,14 +187,15 @@ void restoreBackup()
         return;
     const QString backup = shell::dataFile(platform::files::kBackup);
     if (!QFileInfo(backup).isFile()) {
-        shell::notice(QString::fromUtf8("No se encontró la copia de seguridad: ") + backup);
+        shell::noticeFilled(QString::fromUtf8("No se encontró la copia de seguridad: %1"),
+                            {backup});
         return;
     }
     QString error;
     if (!restoreFrom(backup, &error)) {
-        shell::notice(QString::fromUtf8("No se pudo restaurar la copia de seguridad; la base "
-                                        "de datos quedó como estaba: ") +
-                      error);
+        shell::noticeFilled(QString::fromUtf8("No se pudo restaurar la copia de seguridad; la base "
+                                              "de datos quedó como estaba: %1"),
+                            {error});
         return;
     }
     shell::notice(QString::fromUtf8("La Copia De Seguridad Se Resauró Correctamente"));

@@ -1,4 +1,5 @@
 #include "maintenance/ForeignFile.h"
+#include "shell/Translation.h"
 
 #include "maintenance/ReceivedMerge.h"
 #include "shell/Translation.h"
@@ -113,7 +114,8 @@ std::optional<QString> ForeignFile::check(const QString& path, const ForeignFile
         if (!select(sql.toUtf8().constData(), rows, &error))
             return QStringLiteral("No se pudo leer el archivo: ") + error;
         if (rows.empty() || rows.front().front().toString() != QLatin1String("table"))
-            return QStringLiteral("Al archivo le falta la tabla \"%1\".").arg(QLatin1String(table));
+            return shell::Rut_Traducir_Con(QStringLiteral("Al archivo le falta la tabla \"%1\"."),
+                                           {QLatin1String(table)});
     }
     for (const QString& table : needs.plainTables)
         if (auto refused = notPlain(table))
@@ -138,9 +140,10 @@ std::optional<QString> ForeignFile::missingColumn(const char* table,
             return r.size() > 1 && r[1].toString().compare(column, Qt::CaseInsensitive) == 0;
         });
         if (!present)
-            return QString::fromUtf8("A la tabla \"%1\" del archivo le falta la columna \"%2\" "
-                                     "(quizá fue creado con una versión anterior).")
-                .arg(QLatin1String(table), column);
+            return shell::Rut_Traducir_Con(
+                QString::fromUtf8("A la tabla \"%1\" del archivo le falta la columna \"%2\" "
+                                  "(quizá fue creado con una versión anterior)."),
+                {QLatin1String(table), column});
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "platform/seams/Seams.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
+#include "shell/Translation.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
 
@@ -32,7 +33,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const char* captio
 FormFTP::FormFTP(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormFTP"));
-    setWindowTitle(QStringLiteral("FTP Del Torneo"));
+    setWindowTitle(shell::Rut_Traducir_Texto(QStringLiteral("FTP Del Torneo")));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -41,7 +42,8 @@ FormFTP::FormFTP(QWidget* parent) : QDialog(parent)
     text->setMinimumWidth(platform::twips(5400));
     CmdSeleccionar = pictureButton(this, "CmdSeleccionar", "...", "Buscar");
     CmdSeleccionar->setAutoDefault(false);
-    Label2 = new QLabel(QStringLiteral("[Seleccione el Archivo a Subir]"), this);
+    Label2 = new QLabel(
+        shell::Rut_Traducir_Texto(QStringLiteral("[Seleccione el Archivo a Subir]")), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Cmdftp = pictureButton(this, "Cmdftp", "FTP", "Subir Archivo al Servidor");
     // Enter in the box sends the file named there.

@@ -23,8 +23,6 @@ const QString kAthletesProcessed = QStringLiteral("Atletas Procesados");
 
 namespace {
 
-const QString kUpdatingAthlete = QStringLiteral(" - Actualizando atleta DNI: ");
-
 bool hasDocument(const QString& document)
 {
     return !document.trimmed().isEmpty();
@@ -37,21 +35,23 @@ QString unreadableRegister(const QString& why)
 
 } // namespace
 
-QString federationProgress(int number, const QString& document, const QString& answer)
+shell::FilledText federationProgress(int number, const QString& document, const QString& answer)
 {
-    return QString::number(number) + kUpdatingAthlete + document + QStringLiteral(": ") +
-           answer.section(u'|', 0, 0);
+    return {QStringLiteral("%1 - Actualizando atleta DNI: %2: %3"),
+            {QString::number(number), document, answer.section(u'|', 0, 0)}};
 }
 
-QString tournamentProgress(int number, int total, const QString& document, bool updated)
+shell::FilledText tournamentProgress(int number, int total, const QString& document, bool updated)
 {
-    return QStringLiteral("%1/%2").arg(number).arg(total) + kUpdatingAthlete + document +
-           (updated ? QStringLiteral(": ok") : QStringLiteral(": Fallo "));
+    return {updated ? QStringLiteral("%1/%2 - Actualizando atleta DNI: %3: ok")
+                    : QStringLiteral("%1/%2 - Actualizando atleta DNI: %3: Fallo "),
+            {QString::number(number), QString::number(total), document}};
 }
 
-QString federationSummary(int updated, int notUpdated)
+shell::FilledText federationSummary(int updated, int notUpdated)
 {
-    return QStringLiteral("Datos Actualizados: %1 Sin Actualizar: %2").arg(updated).arg(notUpdated);
+    return {QStringLiteral("Datos Actualizados: %1 Sin Actualizar: %2"),
+            {QString::number(updated), QString::number(notUpdated)}};
 }
 
 std::optional<QStringList> teamCodesOf(const QString& reducedAnswer)
@@ -178,10 +178,13 @@ void importTeamCodesOfFederation()
     men->cmdinfoatllic->setEnabled(false);
     QObject::connect(walk, &TeamCodeImport::athleteDone, men,
                      [men](int number, const QString& document, const QString& answer, bool) {
-                         men->setMen2(federationProgress(number, document, answer));
+                         const shell::FilledText line =
+                             federationProgress(number, document, answer);
+                         men->setMen2Filled(line.key, line.values);
                      });
     QObject::connect(walk, &TeamCodeImport::finished, men, [men, walk](int updated, int total) {
-        men->setMen2(federationSummary(updated, total - updated));
+        const shell::FilledText line = federationSummary(updated, total - updated);
+        men->setMen2Filled(line.key, line.values);
         men->cmdinfoatllic->setEnabled(true);
         walk->deleteLater();
     });
@@ -215,7 +218,8 @@ void importTeamCodesOfTournament()
     QObject::connect(
         walk, &TeamCodeImport::athleteDone, walk,
         [total = walk->total()](int number, const QString& document, const QString&, bool updated) {
-            shell::setStatusLine(tournamentProgress(number, total, document, updated));
+            const shell::FilledText line = tournamentProgress(number, total, document, updated);
+            shell::setStatusLineFilled(line.key, line.values);
         });
     QObject::connect(walk, &TeamCodeImport::finished, walk, [walk, button](int, int) {
         button->setEnabled(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -24,10 +26,10 @@ extern const QString kAthletesProcessed;         // "Atletas Procesados"
 // Status texts. The main window's names the athlete's running number and the first field
 // of the answer as the client reduced it (the reason of a refusal, "no hay conexión a
 // Internet"...); the tournament window's names number and total and only "ok" or "Fallo".
-QString federationProgress(int number, const QString& document, const QString& answer);
-QString tournamentProgress(int number, int total, const QString& document, bool updated);
+shell::FilledText federationProgress(int number, const QString& document, const QString& answer);
+shell::FilledText tournamentProgress(int number, int total, const QString& document, bool updated);
 // "Datos Actualizados: <u> Sin Actualizar: <n>"
-QString federationSummary(int updated, int notUpdated);
+shell::FilledText federationSummary(int updated, int notUpdated);
 
 // The four codes of an answer reduced by athletes::reduceInfoAnswer: only "ok" (letter
 // case counts) with its four fields; nothing for any other answer.

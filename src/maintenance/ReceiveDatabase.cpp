@@ -3,6 +3,7 @@
 #include "maintenance/ReceivedMerge.h"
 #include "platform/Files.h"
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/DisplayOrder.h"
@@ -56,23 +57,72 @@ struct ReceivedLists {
     std::vector<Row> athletes;
 };
 
-// Reads the lists of an inspected file; the reason when it cannot be used. No value is
-// read longer than a list line can show.
+// What the user is told of a received value over its column's limit.
+QString tooLongText(const ValueTooLong& v)
+{
+    return shell::Rut_Traducir_Con(
+        QString::fromUtf8("La fila %3 de la tabla %1 trae en la columna %2 un valor más largo "
+                          "que su límite de %4 caracteres."),
+        {v.table, v.column, QString::number(v.row), QString::number(v.limit)});
+}
+
+// Reads the rows of a list: `columns` of `table`, the first `shown` of them no longer than
+// a list line can show (one character over it, so that cut() marks the value as cut), and
+// each held to its column's limit in the same read (received_fits), as the merge holds
+// it. False with the engine's reason, or with the first value over its limit.
+bool readList(const ForeignFile& file, const char* table, const std::vector<const char*>& columns,
+              size_t shown, std::vector<Row>& rows, std::optional<ValueTooLong>& tooLong,
+              QString* error)
+{
+    QStringList read, checks;
+    std::vector<std::pair<size_t, int>> limited; // column, limit
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const QString name = QString::fromUtf8(columns[c]);
+        read << (c < shown ? QStringLiteral("substr(%1, 1, %2)").arg(name).arg(kListLineLength + 1)
+                           : name);
+        const int limit = platform::schema::maxLength(QString::fromUtf8(table), name)
+                              .value_or(platform::schema::kMemo);
+        if (limit >= 0) {
+            checks << QStringLiteral("received_fits(%1, %2)").arg(name).arg(limit);
+            limited.emplace_back(c, limit);
+        }
+    }
+    const QString sql =
+        QStringLiteral("SELECT %1, rowid FROM %2")
+            .arg((read + checks).join(QStringLiteral(", ")), QString::fromUtf8(table));
+    if (!file.select(sql.toUtf8().constData(), rows, error))
+        return false;
+    for (Row& row : rows) {
+        for (size_t i = 0; i < limited.size(); ++i)
+            if (!row[columns.size() + i].toBool()) {
+                tooLong = ValueTooLong{QString::fromUtf8(table),
+                                       QString::fromUtf8(columns[limited[i].first]),
+                                       row.back().toLongLong(), limited[i].second};
+                return false;
+            }
+        row.resize(columns.size());
+    }
+    return true;
+}
+
+// Reads the lists of an inspected file; the reason when it cannot be used.
 std::optional<QString> readLists(const QString& path, ReceivedLists& lists)
 {
     const ForeignFile file(path, receivedFileNeeds());
     if (file.refusal())
         return file.refusal();
     QString error;
-    // One character over the line: cut() then marks the value as cut.
-    if (!file.select("SELECT substr(Nombre, 1, 201), substr(Inicio, 1, 201), substr(Fin, 1, "
-                     "201), id_tor, vivo FROM torneo",
-                     lists.tournaments, &error) ||
-        !file.select("SELECT substr(Nombre, 1, 201), substr(Club, 1, 201), substr(asociacion, 1, "
-                     "201), substr(federacionpro, 1, 201), substr(federacionnac, 1, 201) FROM "
-                     "atleta",
-                     lists.athletes, &error))
+    std::optional<ValueTooLong> tooLong;
+    if (!registerReceivedFits(file.handle()) ||
+        !readList(file, "torneo", {"nombre", "inicio", "fin", "id_tor", "vivo"}, 3,
+                  lists.tournaments, tooLong, &error) ||
+        !readList(file, "atleta",
+                  {"nombre", "Club", "asociacion", "federacionpro", "federacionnac"}, 5,
+                  lists.athletes, tooLong, &error)) {
+        if (tooLong)
+            return tooLongText(*tooLong);
         return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {error});
+    }
     std::stable_sort(lists.athletes.begin(), lists.athletes.end(), [](const Row& a, const Row& b) {
         return platform::displayCompare(text(a, 0), text(b, 0)) < 0;
     });
@@ -256,7 +306,7 @@ void merge(const QString& path)
     switch (outcome.status) {
     case MergeOutcome::NoLiveTournament:
         shell::notice(QString::fromUtf8(
-            "El torneo fue creado con una versión anterior, no es posible importarlo."));
+            "El torneo fue creado con una versión anterior: no es posible importarlo."));
         return;
     case MergeOutcome::Cancelled:
         shell::notice(QString::fromUtf8(
@@ -265,7 +315,7 @@ void merge(const QString& path)
     case MergeOutcome::Failed:
         shell::noticeFilled(
             QString::fromUtf8("No se recibieron los datos; la base de datos quedó como estaba: %1"),
-            {outcome.error});
+            {outcome.tooLong ? tooLongText(*outcome.tooLong) : outcome.error});
         return;
     case MergeOutcome::Merged:
         shell::notice(QStringLiteral("Los Datos se han recibido correctamente"),

@@ -1,5 +1,7 @@
 #include "maintenance/ReceivedMerge.h"
 
+#include "shell/Translation.h"
+
 #include "maintenance/ForeignFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
@@ -9,6 +11,7 @@
 #include "platform/text/CaseFold.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -23,6 +26,80 @@ const QString kMergedTournaments = QStringLiteral("temp.merged_tournaments");
 QString stepText(int step)
 {
     return QStringLiteral(" %1 / 21").arg(step);
+}
+
+// What the merge's own SQL functions know: the tournaments this merge adds, folded as
+// the database compares keys, and the local columns of the step being inserted, with the
+// value refused as too long, if one was.
+struct MergeContext {
+    QSet<QString> merged;
+    QString table;
+    QStringList columns;
+    std::optional<ValueTooLong> tooLong;
+};
+
+// received_event(id_pru): 1 when the key is the key of a tournament this merge adds or
+// begins with one and "-". The keys that could own it are the key itself and each part
+// of it before a "-", each found by equality: the time of a row does not grow with the
+// number of tournaments (nested keys are refused, so at most one owns it).
+void receivedEvent(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* c = static_cast<const MergeContext*>(sqlite3_user_data(ctx));
+    bool owned = false;
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const QString key = platform::folded(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                              sqlite3_value_bytes(argv[0])));
+        owned = c->merged.contains(key);
+        for (qsizetype at = key.indexOf(u'-'); !owned && at >= 0; at = key.indexOf(u'-', at + 1))
+            owned = c->merged.contains(key.left(at));
+    }
+    sqlite3_result_int(ctx, owned ? 1 : 0);
+}
+
+// Whether a value fits `limit` characters as the local column counts them: its text as a
+// text column stores it (a number's digits), a Null or a BLOB taken as fitting.
+bool valueFits(sqlite3_value* value, int limit)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_TEXT:
+        return platform::schema::fitsLength(
+            QByteArrayView(sqlite3_value_text(value), sqlite3_value_bytes(value)), limit);
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
+        // Read as text on a copy: the value inserted keeps its own type.
+        sqlite3_value* copy = sqlite3_value_dup(value);
+        const bool fits =
+            !copy ||
+            platform::schema::fitsLength(
+                QByteArrayView(sqlite3_value_text(copy), sqlite3_value_bytes(copy)), limit);
+        sqlite3_value_free(copy);
+        return fits;
+    }
+    default:
+        return true;
+    }
+}
+
+// received_length(value, limit, column, row): the value, when it fits its column's limit;
+// else the statement fails and the context says which column of which table, and the row.
+void receivedLength(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto* c = static_cast<MergeContext*>(sqlite3_user_data(ctx));
+    const int limit = sqlite3_value_int(argv[1]);
+    if (valueFits(argv[0], limit)) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    c->tooLong = ValueTooLong{c->table, c->columns.value(sqlite3_value_int(argv[2])),
+                              sqlite3_value_int64(argv[3]), limit};
+    sqlite3_result_error(ctx, "valor demasiado largo", -1);
+}
+
+// received_fits(value, limit): 1 when the value fits, as above.
+void receivedFits(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_result_int(ctx, valueFits(argv[0], sqlite3_value_int(argv[1])) ? 1 : 0);
 }
 
 QStringList receivedColumns(QSqlDatabase db, const QString& table)
@@ -43,6 +120,7 @@ struct LocalColumn {
     QString name;
     bool text = false;
     QString castTo;
+    int limit = platform::schema::kMemo; // the most characters it takes (maxLength)
 };
 
 std::vector<LocalColumn> localColumns(QSqlDatabase db, const QString& table)
@@ -53,7 +131,11 @@ std::vector<LocalColumn> localColumns(QSqlDatabase db, const QString& table)
         return columns;
     while (q.next()) {
         const QString type = q.value(2).toString().toUpper();
-        LocalColumn c{q.value(1).toString(), false, {}};
+        LocalColumn c{q.value(1).toString(),
+                      false,
+                      {},
+                      platform::schema::maxLength(table, q.value(1).toString())
+                          .value_or(platform::schema::kMemo)};
         if (type.contains(QLatin1String("INT")))
             c.castTo = QStringLiteral("INTEGER");
         else if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
@@ -105,18 +187,15 @@ struct StepSql {
                 parts << QStringLiteral("typeof(%1) <> 'blob'").arg(column("r", c.name));
         return parts.join(QStringLiteral(" AND "));
     }
-    // The tournament's own key space (inKeySpace): an event by its key against every
-    // tournament this merge adds (nested keys are refused, so at most one owns it); an
-    // entry by its own event key against the tournament of its `id_tor`, found by the
-    // index of the merged keys.
+    // The tournament's own key space (inKeySpace): an event by its key, whose owning
+    // tournament is looked up among those this merge adds (received_event); an entry by
+    // its own event key against the tournament of its `id_tor`, found by the index of the
+    // merged keys.
     QString belongs() const
     {
         switch (step.scope) {
         case MergeStep::Events:
-            return QStringLiteral("(r.id_pru COLLATE NOCASE IN (SELECT id FROM %1) OR EXISTS "
-                                  "(SELECT 1 FROM %1 t WHERE (substr(r.id_pru, 1, length(t.id) "
-                                  "+ 1) COLLATE NOCASE) = t.id || '-'))")
-                .arg(kMergedTournaments);
+            return QStringLiteral("received_event(r.id_pru)");
         case MergeStep::Entries:
             return QStringLiteral("r.id_tor COLLATE NOCASE IN (SELECT id FROM %1) AND "
                                   "(r.id_pru = r.id_tor COLLATE NOCASE OR (substr(r.id_pru, 1, "
@@ -152,23 +231,48 @@ struct StepSql {
             .arg(kReceived, platform::quoteIdentifier(step.table), parts.join(u','));
     }
     // A received value as the local column takes it: a BLOB cast to a numeric column's
-    // type (a text column takes none: typed() leaves its row out).
-    QString source(const LocalColumn& c) const
+    // type (a text column takes none: typed() leaves its row out), a text held to the
+    // column's limit (valueOverLimit).
+    QString source(int i) const
     {
+        const LocalColumn& c = columns[size_t(i)];
         const QString r = column("r", c.name);
+        if (const QString checked = valueOverLimit(c, i); !checked.isEmpty())
+            return checked;
         if (c.castTo.isEmpty())
             return r;
         return QStringLiteral("CASE WHEN typeof(%1) = 'blob' THEN CAST(%1 AS %2) ELSE %1 END")
             .arg(r, c.castTo);
+    }
+    // The one place where a received value's length is held against its column's limit
+    // (maxLength, the table the workbook imports also hold values to): in the merge's own
+    // read of the rows a step takes, so that a value over it fails the insert and rolls
+    // the whole merge back, with no pass of its own. Empty for a column without a limit.
+    QString valueOverLimit(const LocalColumn& c, int i) const
+    {
+        if (!c.text || c.limit < 0)
+            return {};
+        return QStringLiteral("received_length(%1, %2, %3, r.rowid)")
+            .arg(column("r", c.name))
+            .arg(c.limit)
+            .arg(i);
     }
     QString from() const
     {
         return QStringLiteral(" FROM %1.%2 r WHERE ")
             .arg(kReceived, platform::quoteIdentifier(step.table));
     }
-    QString count(const QString& where) const
+    // The rows of the step's table counted in one pass: all of them, and of those in
+    // scope the ones without a key, with a key of another type, and those that belong
+    // (taken unless their key is stored or repeated).
+    QString counts() const
     {
-        return QStringLiteral("SELECT count(*)") + from() + where;
+        const QString keyedRow = inScope() + " AND " + keyed();
+        return QStringLiteral("SELECT count(*), count(*) FILTER (WHERE %1 AND NOT (%2)), "
+                              "count(*) FILTER (WHERE %3 AND NOT (%4)), count(*) FILTER (WHERE "
+                              "%3 AND %4 AND %5) FROM %6.%7 r")
+            .arg(inScope(), keyed(), keyedRow, typed(), belongs(), kReceived,
+                 platform::quoteIdentifier(step.table));
     }
     QString taken() const
     {
@@ -178,15 +282,6 @@ struct StepSql {
     }
 };
 
-bool countOf(QSqlDatabase db, const QString& sql, int& n, QString* error)
-{
-    const auto v = platform::scalar(db, sql, {}, error);
-    if (!v)
-        return false;
-    n = v->toInt();
-    return true;
-}
-
 bool stopWith(QString* error, const QString& why)
 {
     if (error)
@@ -194,13 +289,15 @@ bool stopWith(QString* error, const QString& why)
     return false;
 }
 
-// The one place where a received value's length is held against its column's limit: the
-// condition (on `r`, the received row) of a row with a value over it, checked on the rows
-// a step takes before they are written, so that a refused value rolls the whole merge
-// back. Empty: no column of the table has a limit yet.
-QString valueOverLimit(const StepSql&)
+// The tournaments this merge adds, as received_event() finds them.
+bool rememberMerged(QSqlDatabase db, MergeContext& context, QString* error)
 {
-    return {};
+    QSqlQuery q(db);
+    if (!q.exec("SELECT id FROM " + kMergedTournaments))
+        return stopWith(error, q.lastError().text());
+    while (q.next())
+        context.merged.insert(platform::folded(q.value(0).toString()));
+    return true;
 }
 
 // Received live tournaments whose keys nest with a stored key or with each other would
@@ -223,7 +320,8 @@ bool refuseNestedKeys(QSqlDatabase db, QString* error)
     return true;
 }
 
-bool runStep(QSqlDatabase db, const MergeStep& step, TableCount& count, QString* error)
+bool runStep(QSqlDatabase db, const MergeStep& step, MergeContext& context, TableCount& count,
+             QString* error)
 {
     const QStringList received = receivedColumns(db, step.table);
     StepSql s{step, {}};
@@ -237,38 +335,29 @@ bool runStep(QSqlDatabase db, const MergeStep& step, TableCount& count, QString*
             count.missing = true;
             return true;
         }
-    const QString keyed = s.inScope() + " AND " + s.keyed();
-    int all = 0, eligible = 0;
-    if (!countOf(db, s.count(s.inScope()), all, error) ||
-        !countOf(db, s.count(s.inScope() + " AND NOT (" + s.keyed() + ")"), count.emptyKey,
-                 error) ||
-        !countOf(db, s.count(keyed + " AND NOT (" + s.typed() + ")"), count.wrongType, error) ||
-        !countOf(db, s.count(keyed + " AND " + s.typed() + " AND " + s.belongs()), eligible, error))
+    QSqlQuery counted(db);
+    if (!counted.exec(s.counts()) || !counted.next())
+        return stopWith(error, counted.lastError().text());
+    const int total = counted.value(0).toInt(), eligible = counted.value(3).toInt();
+    count.emptyKey = counted.value(1).toInt();
+    count.wrongType = counted.value(2).toInt();
+    // Tournaments out of scope (not "vivo") are left out too.
+    count.leftOut = total - count.emptyKey - count.wrongType - eligible;
+    counted.finish();
+    if (step.scope == MergeStep::Tournaments &&
+        (!platform::execSql(db,
+                            "INSERT INTO " + kMergedTournaments + " (id) SELECT r.id_tor" +
+                                s.from() + s.taken(),
+                            {}, error) ||
+         !refuseNestedKeys(db, error) || !rememberMerged(db, context, error)))
         return false;
-    count.leftOut = all - count.emptyKey - count.wrongType - eligible;
-    if (const QString over = valueOverLimit(s); !over.isEmpty()) {
-        int tooLong = 0;
-        if (!countOf(db, s.count(s.taken() + " AND (" + over + ")"), tooLong, error))
-            return false;
-        if (tooLong > 0)
-            return stopWith(error, QStringLiteral("%1 valores demasiado largos").arg(tooLong));
-    }
-    if (step.scope == MergeStep::Tournaments) {
-        int total = 0;
-        if (!countOf(db, s.count("1"), total, error))
-            return false;
-        count.leftOut += total - all;
-        if (!platform::execSql(db,
-                               "INSERT INTO " + kMergedTournaments + " (id) SELECT r.id_tor" +
-                                   s.from() + s.taken(),
-                               {}, error) ||
-            !refuseNestedKeys(db, error))
-            return false;
-    }
     QStringList targets, sources;
-    for (const LocalColumn& c : s.columns) {
-        targets << platform::quoteIdentifier(c.name);
-        sources << s.source(c);
+    context.table = step.table;
+    context.columns.clear();
+    for (int i = 0; i < int(s.columns.size()); ++i) {
+        targets << platform::quoteIdentifier(s.columns[size_t(i)].name);
+        sources << s.source(i);
+        context.columns << s.columns[size_t(i)].name;
     }
     QSqlQuery insert(db);
     if (!platform::prepare(insert,
@@ -278,17 +367,15 @@ bool runStep(QSqlDatabase db, const MergeStep& step, TableCount& count, QString*
                                s.from() + s.taken(),
                            {}, error))
         return false;
-    if (!insert.exec()) {
-        if (error)
-            *error = insert.lastError().text();
-        return false;
-    }
+    if (!insert.exec())
+        return stopWith(error, insert.lastError().text());
     count.added = insert.numRowsAffected();
     count.present = eligible - count.added;
     return true;
 }
 
-bool runSteps(QSqlDatabase db, MergeOutcome& outcome, const MergeProgress& progress, QString* error)
+bool runSteps(QSqlDatabase db, MergeContext& context, MergeOutcome& outcome,
+              const MergeProgress& progress, QString* error)
 {
     if (!platform::execSql(db,
                            "CREATE TEMP TABLE IF NOT EXISTS merged_tournaments "
@@ -303,9 +390,9 @@ bool runSteps(QSqlDatabase db, MergeOutcome& outcome, const MergeProgress& progr
             progress(text, text);
         TableCount count;
         count.table = step.table;
-        if (!runStep(db, step, count, error)) {
+        if (!runStep(db, step, context, count, error)) {
             if (error)
-                *error = step.table + QStringLiteral(": ") + *error;
+                *error = mergedTableName(step.table) + QStringLiteral(": ") + *error;
             return false;
         }
         const int read =
@@ -335,6 +422,17 @@ public:
         if (!m_db.isOpen())
             return;
         platform::execSql(m_db, "PRAGMA trusted_schema=OFF");
+        sqlite3* handle = platform::Database::handleOf(m_db);
+        // Neither is deterministic: the tournaments added grow, and a refusal is noted.
+        const int flags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
+        if (sqlite3_create_function_v2(handle, "received_event", 1, flags, &m_context,
+                                       receivedEvent, nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_create_function_v2(handle, "received_length", 4, flags, &m_context,
+                                       receivedLength, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            if (error)
+                *error = QString::fromUtf8(sqlite3_errmsg(handle));
+            return;
+        }
         if (m_cancelled)
             sqlite3_progress_handler(platform::Database::handleOf(m_db), kStepsBetweenAsks,
                                      &MergeConnection::ask, this);
@@ -355,6 +453,7 @@ public:
     bool ok() const { return m_ok; }
     bool wasCancelled() const { return m_wasCancelled; }
     QSqlDatabase db() const { return m_db; }
+    MergeContext& context() { return m_context; }
 
 private:
     static constexpr int kStepsBetweenAsks = 4000;
@@ -367,6 +466,7 @@ private:
     }
 
     QSqlDatabase m_db;
+    MergeContext m_context;
     std::function<bool()> m_cancelled;
     bool m_ok = false;
     bool m_wasCancelled = false;
@@ -412,7 +512,7 @@ MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control)
     const QString database =
         control.database.isEmpty() ? platform::Database::filePath() : control.database;
     {
-        const MergeConnection merge(database, path, control.cancelled, &outcome.error);
+        MergeConnection merge(database, path, control.cancelled, &outcome.error);
         QSqlDatabase db = merge.db();
         if (merge.ok()) {
             const auto live = platform::scalar(
@@ -423,17 +523,55 @@ MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control)
             else if (live && platform::inTransaction(
                                  db,
                                  [&](QString* error) {
-                                     return runSteps(db, outcome, control.progress, error);
+                                     return runSteps(db, merge.context(), outcome, control.progress,
+                                                     error);
                                  },
                                  &outcome.error))
                 outcome.status = MergeOutcome::Merged;
         }
         if (merge.wasCancelled())
             outcome.status = MergeOutcome::Cancelled;
+        else if (outcome.status == MergeOutcome::Failed)
+            outcome.tooLong = merge.context().tooLong;
         if (outcome.status != MergeOutcome::Merged)
             outcome.counts.clear();
     }
     return outcome;
+}
+
+bool registerReceivedFits(sqlite3* db)
+{
+    return sqlite3_create_function_v2(
+               db, "received_fits", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+               nullptr, receivedFits, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QString mergedTableName(const QString& table)
+{
+    static const QHash<QString, QString> names{
+        {"torneo", "Torneos"},
+        {"atleta", "Atletas"},
+        {"salto", "Pruebas de saltos"},
+        {"prueba_de_calle", "Pruebas de calle"},
+        {"posta", "Pruebas de postas"},
+        {"obstaculo", QString::fromUtf8("Pruebas de vallas y obstáculos")},
+        {"marcha", "Pruebas de marcha"},
+        {"marathon", "Pruebas de maratón"},
+        {"lanzamiento", "Pruebas de lanzamientos"},
+        {"Campo_a_Traves", QString::fromUtf8("Pruebas de campo a través")},
+        {"velocidad_medio_fondo_fondo", "Pruebas de velocidad y fondo"},
+        {"velocidad_medio_fondo_fondo_tor_atl", "Inscripciones en velocidad y fondo"},
+        {"salto_tor_atl", "Inscripciones en saltos"},
+        {"prueba_de_calle_tor_atl", "Inscripciones en pruebas de calle"},
+        {"Campo_a_Traves_tor_atl", QString::fromUtf8("Inscripciones en campo a través")},
+        {"obstaculo_tor_atl", QString::fromUtf8("Inscripciones en vallas y obstáculos")},
+        {"marcha_tor_atl", "Inscripciones en marcha"},
+        {"marathon_tor_atl", QString::fromUtf8("Inscripciones en maratón")},
+        {"lanzamiento_tor_atl", "Inscripciones en lanzamientos"},
+        {"combinadas_tor_atl", "Inscripciones en pruebas combinadas"},
+        {"posta_tor_atl", "Equipos de postas"},
+    };
+    return shell::Rut_Traducir_Texto(names.value(table, table));
 }
 
 std::optional<std::pair<QString, QString>> nestedTournamentKeys(const QStringList& received,
@@ -466,27 +604,32 @@ std::optional<std::pair<QString, QString>> nestedTournamentKeys(const QStringLis
 
 QString mergeSummary(const MergeOutcome& outcome)
 {
+    using shell::Rut_Traducir_Con;
     QStringList lines;
     for (const TableCount& c : outcome.counts) {
+        const QString name = mergedTableName(c.table);
         if (c.missing) {
-            lines << QStringLiteral("%1: no está en el archivo").arg(c.table);
+            lines << Rut_Traducir_Con(QString::fromUtf8("%1: no está en el archivo"), {name});
             continue;
         }
         if (c.added + c.present + c.emptyKey + c.leftOut == 0)
             continue;
-        QString line = QString::fromUtf8("%1: %2 agregados, %3 ya existían")
-                           .arg(c.table)
-                           .arg(c.added)
-                           .arg(c.present);
+        QStringList counts{
+            Rut_Traducir_Con(QStringLiteral("%1 agregados"), {QString::number(c.added)}),
+            Rut_Traducir_Con(QString::fromUtf8("%1 ya existían"), {QString::number(c.present)})};
         if (c.emptyKey > 0)
-            line += QStringLiteral(", %1 sin clave").arg(c.emptyKey);
+            counts << Rut_Traducir_Con(QStringLiteral("%1 sin clave"),
+                                       {QString::number(c.emptyKey)});
         if (c.wrongType > 0)
-            line += QStringLiteral(", %1 con valores de otro tipo").arg(c.wrongType);
+            counts << Rut_Traducir_Con(QStringLiteral("%1 con valores de otro tipo"),
+                                       {QString::number(c.wrongType)});
         if (c.leftOut > 0)
-            line += c.table == QLatin1String("torneo")
-                        ? QStringLiteral(", %1 no vivos").arg(c.leftOut)
-                        : QString::fromUtf8(", %1 de torneos que no se recibieron").arg(c.leftOut);
-        lines << line;
+            counts << Rut_Traducir_Con(
+                c.table == QLatin1String("torneo")
+                    ? QStringLiteral("%1 no vivos")
+                    : QString::fromUtf8("%1 de torneos que no se recibieron"),
+                {QString::number(c.leftOut)});
+        lines << name + QStringLiteral(": ") + counts.join(QStringLiteral(", "));
     }
     return lines.join(u'\n');
 }

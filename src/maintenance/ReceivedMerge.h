@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+struct sqlite3;
+
 namespace maintenance {
 
 // The merge of a received exchange file into the working database: 21 tables in a fixed
@@ -42,11 +44,22 @@ struct TableCount {
     bool missing = false; // the file has no such table, or not its key columns
 };
 
+// A received value longer than its local column takes (platform::schema::maxLength):
+// where it is (the row by its number in the received table) and the limit.
+struct ValueTooLong {
+    QString table;
+    QString column;
+    qint64 row = 0;
+    int limit = 0;
+};
+
 struct MergeOutcome {
     enum Status { Merged, NoLiveTournament, Failed, Cancelled };
     Status status = Failed;
     QString error;
     std::vector<TableCount> counts;
+    // Failed because a row it would have taken holds a value over its column's limit.
+    std::optional<ValueTooLong> tooLong;
 };
 
 // Told the step's text (" 7 / 21") and the status line's: the step's text, then, once
@@ -67,8 +80,15 @@ struct MergeControl {
 // Merges the file at `path`, which the caller has inspected (ForeignFile). All 21 steps
 // in one transaction on a connection of the merge's own, opened and closed on the calling
 // thread (so a window may run it on another thread and stay responsive): on failure or
-// cancel nothing is merged.
+// cancel nothing is merged. A value of a row it takes that is longer than its local
+// column's limit fails it (tooLong).
 MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control = {});
+
+// Registers on a connection to a received file `received_fits(value, limit)`: 1 when the
+// value fits `limit` characters (platform::schema::maxLength) as the merge counts them, a
+// number by its digits, Null and a BLOB taken as fitting. The lists read before a receive
+// hold their values to it.
+bool registerReceivedFits(sqlite3* db);
 
 // Two tournament keys that would share rows: one is the other followed by "-" and more
 // (nested, letter case ignored), a received live key against a stored key or another
@@ -76,8 +96,11 @@ MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control 
 std::optional<std::pair<QString, QString>> nestedTournamentKeys(const QStringList& received,
                                                                 const QStringList& stored);
 
-// What a merge that went through did, one line a table: rows added and already present,
+// What a merge that went through did, one line a table, named for what it holds
+// ("Inscripciones en saltos") in the interface language: rows added and already present,
 // and the rows left out and why.
 QString mergeSummary(const MergeOutcome& outcome);
+// The name of a merged table in the interface language.
+QString mergedTableName(const QString& table);
 
 } // namespace maintenance

@@ -104,19 +104,19 @@ QString cellText(const platform::workbook::Sheet& sheet, int row, int column)
 
 QString rowProblem(int row, const QString& why)
 {
-    return QStringLiteral("Fila %1: %2").arg(row).arg(why);
+    return shell::Rut_Traducir_Con(QStringLiteral("Fila %1: %2"), {QString::number(row), why});
 }
 
 // The status line repainted for a row only now and then: painting it for each of
 // thousands of rows would cost more than writing them.
-std::function<void(const QString&)> statusLineEvery(int milliseconds)
+std::function<void(const shell::FilledText&)> statusLineEvery(int milliseconds)
 {
     auto clock = std::make_shared<QElapsedTimer>();
-    return [clock, milliseconds](const QString& text) {
+    return [clock, milliseconds](const shell::FilledText& text) {
         if (!text.isEmpty() && clock->isValid() && clock->elapsed() < milliseconds)
             return;
         clock->start();
-        shell::setStatusLine(text);
+        shell::setStatusLineFilled(text.key, text.values);
     };
 }
 
@@ -208,13 +208,13 @@ std::vector<SyncRow> syncRows(const platform::workbook::Sheet& sheet, const Sync
     return rows;
 }
 
-QString syncProgress(const SyncLayout& layout, const SyncRow& row)
+shell::FilledText syncProgress(const SyncLayout& layout, const SyncRow& row)
 {
-    return layout.progress.arg(row.row).arg(row.named);
+    return {layout.progress, {QString::number(row.row), row.named}};
 }
 
 SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& layout,
-                            const std::function<void(const QString&)>& status)
+                            const std::function<void(const shell::FilledText&)>& status)
 {
     SyncOutcome out;
     const auto skip = [&out](const SyncRow& row, const QString& why) {
@@ -249,7 +249,7 @@ SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& 
         },
         &out.error);
     if (status)
-        status(QString());
+        status({});
     if (!out.ok) {
         out.written = 0;
         out.skipped = 0;
@@ -258,14 +258,13 @@ SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& 
     return out;
 }
 
-QString syncSummary(const SyncOutcome& outcome)
+shell::FilledText syncSummary(const SyncOutcome& outcome)
 {
     if (!outcome.ok)
-        return QString::fromUtf8("No se pudo sincronizar; la base de datos quedó como estaba: ") +
-               outcome.error;
-    return QString::fromUtf8("Sincronización terminada. Filas escritas: %1. Filas omitidas: %2.")
-        .arg(outcome.written)
-        .arg(outcome.skipped);
+        return {QString::fromUtf8("No se pudo sincronizar; la base de datos quedó como estaba: %1"),
+                {outcome.error}};
+    return {QString::fromUtf8("Sincronización terminada. Filas escritas: %1. Filas omitidas: %2."),
+            {QString::number(outcome.written), QString::number(outcome.skipped)}};
 }
 
 void synchroniseClubs()

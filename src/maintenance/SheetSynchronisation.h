@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,7 +49,7 @@ struct SyncRow {
 // The rows from row 2 down to the first whose first cell is empty (that one not read).
 std::vector<SyncRow> syncRows(const platform::workbook::Sheet& sheet, const SyncLayout& layout);
 
-QString syncProgress(const SyncLayout& layout, const SyncRow& row);
+shell::FilledText syncProgress(const SyncLayout& layout, const SyncRow& row);
 
 struct SyncOutcome {
     bool ok = false; // false: nothing was written, `error` says why
@@ -62,10 +64,10 @@ struct SyncOutcome {
 // up as the database compares them, so a key seen again updates the record an earlier
 // row wrote. `status` is told each row's progress text, then "".
 SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& layout,
-                            const std::function<void(const QString&)>& status = {});
+                            const std::function<void(const shell::FilledText&)>& status = {});
 
 // The closing notice of a run.
-QString syncSummary(const SyncOutcome& outcome);
+shell::FilledText syncSummary(const SyncOutcome& outcome);
 
 // The three menu items: choose, read, write, tell.
 void synchroniseClubs();

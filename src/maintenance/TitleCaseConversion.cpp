@@ -129,9 +129,9 @@ void convertDataToTitleCase()
     if (convertToTitleCase(shell::setStatusLine, &error))
         shell::notice(QStringLiteral("Los Datos Se Han Convertido Con Exito"));
     else
-        shell::notice(QString::fromUtf8("No se pudieron convertir los datos; quedaron como "
-                                        "estaban: ") +
-                      error);
+        shell::noticeFilled(
+            QString::fromUtf8("No se pudieron convertir los datos; quedaron como estaban: %1"),
+            {error});
 }
 
 } // namespace maintenance

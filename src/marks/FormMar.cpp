@@ -349,6 +349,7 @@ void FormMar::translateCaptions()
         l->setText(Rut_Traducir_Texto(l->text()));
     for (QPushButton* b : {CmdBus, CmdClub, CmdAso, CmdFedPro, CmdFedNac, CmdAtl})
         b->setToolTip(Rut_Traducir_Texto(b->toolTip()));
+    CmdBus->setText(Rut_Traducir_Texto(CmdBus->text()));
     for (int i = 0; i < Ficha->count(); ++i)
         Ficha->setTabText(i, Rut_Traducir_Texto(Ficha->tabText(i)));
 }

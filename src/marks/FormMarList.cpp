@@ -37,7 +37,8 @@ void FormMar::Rut_Car_Mar()
     if (query) {
         Datos->setRecordSource(query->sql, query->params);
         if (!Datos->Refresh())
-            shell::notice(QStringLiteral("No se pudieron leer las marcas: ") + Datos->lastError());
+            shell::noticeFilled(QStringLiteral("No se pudieron leer las marcas: %1"),
+                                {Datos->lastError()});
     } else {
         rs.close(); // an event of no known type has no hand-entered marks to list
     }
@@ -138,7 +139,7 @@ void FormMar::Rut_Tam_Col()
         Tabla->setColumnHidden(i, width == 0);
         if (width == 0)
             continue;
-        DatosModel->setHeader(i, shell::Rut_Traducir_Texto(rs.fieldName(i)));
+        DatosModel->setHeader(i, shell::columnCaption(rs.fieldName(i)));
         if (width <= 0)
             continue;
         // The design's width, or what the caption or the values need when that is wider.
@@ -190,7 +191,7 @@ void FormMar::buscar()
     const QString text = txtBus->text();
     if (rs.RecordCount() > 0 && text.size() >= 2 && m_colBus < rs.fieldCount()) {
         if (!rs.setFilter({{rs.fieldName(m_colBus), platform::FieldCriterion::Contains, text}}))
-            shell::notice(QStringLiteral("No se pudo buscar: ") + rs.lastError());
+            shell::noticeFilled(QStringLiteral("No se pudo buscar: %1"), {rs.lastError()});
         // No match: the whole list again, without a word.
         if (rs.RecordCount() == 0)
             rs.clearFilter();

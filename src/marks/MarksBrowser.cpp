@@ -306,7 +306,8 @@ void FormDetMar::load(const std::optional<ResultsEventChoice>& fromResults)
         {
             const QSignalBlocker holdScope(List_lug);
             if (!catalogue::Rut_Car_Lug_DetMar(*List_lug, &error))
-                shell::notice(QStringLiteral("No se pudo leer la lista de equipos: ") + error);
+                shell::noticeFilled(QStringLiteral("No se pudo leer la lista de equipos: %1"),
+                                    {error});
         }
         Rut_Pes_Alt_Dis();
     }

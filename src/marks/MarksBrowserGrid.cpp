@@ -76,7 +76,7 @@ void FormDetMar::Rut_Tabla()
         shell::notice(loaded.message);
         break;
     case Loaded::Status::Failed:
-        shell::notice(QStringLiteral("No se pudieron leer las marcas: ") + loaded.message);
+        shell::noticeFilled(QStringLiteral("No se pudieron leer las marcas: %1"), {loaded.message});
         break;
     }
     AuxSub =
@@ -103,7 +103,7 @@ void FormDetMar::Rut_Tam_Col()
         Tabla->setColumnHidden(i, layout[i].hidden);
         if (layout[i].hidden)
             continue;
-        DatosModel->setHeader(i, Rut_Traducir_Texto(names[i]));
+        DatosModel->setHeader(i, shell::columnCaption(names[i]));
         // The design's width, or what the caption or the values need when that is wider.
         if (layout[i].width > 0)
             Tabla->setColumnWidth(i, std::max({platform::twips(layout[i].width),
@@ -153,8 +153,8 @@ void FormDetMar::Rut_Inf_Atl()
         // Never the particulars of the row shown before.
         Inf_Atl->clear();
         if (details.status == MarkDetailsLookup::Status::Failed)
-            shell::notice(QStringLiteral("No se pudieron leer los datos de la marca: ") +
-                          details.error);
+            shell::noticeFilled(QStringLiteral("No se pudieron leer los datos de la marca: %1"),
+                                {details.error});
         return;
     }
     QString text = markDetailsText(details.row, m_statement->family == Family::Relays);
@@ -172,12 +172,12 @@ void FormDetMar::Rut_CmdBus()
         if (text.isEmpty()) {
             // The list as loaded: the search and a header's order dropped.
             if (!Datos->Refresh())
-                shell::notice(QStringLiteral("No se pudieron leer las marcas: ") +
-                              Datos->lastError());
+                shell::noticeFilled(QStringLiteral("No se pudieron leer las marcas: %1"),
+                                    {Datos->lastError()});
         } else if (m_colBus < rs.fieldCount() &&
                    !rs.setFilter(
                        {{rs.fieldName(m_colBus), platform::FieldCriterion::Contains, text}})) {
-            shell::notice(QStringLiteral("No se pudo buscar: ") + rs.lastError());
+            shell::noticeFilled(QStringLiteral("No se pudo buscar: %1"), {rs.lastError()});
         }
         Rut_Tam_Col();
     }

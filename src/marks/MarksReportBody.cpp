@@ -48,7 +48,7 @@ void marksReportBody(reports::FormRep& window)
         marksReport(request, [](const QString& text) { shell::setStatusLine(text); });
     window.appendText(report.text);
     if (!report.error.isEmpty())
-        shell::notice(QStringLiteral("No se pudieron leer las marcas: ") + report.error);
+        shell::noticeFilled(QStringLiteral("No se pudieron leer las marcas: %1"), {report.error});
 }
 
 } // namespace marks

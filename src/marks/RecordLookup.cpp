@@ -64,7 +64,8 @@ void Rut_Bus_Rec_Pru(results::FormRes& window)
         // As though typed: the window keeps it when the box is left or the window closed.
         emit comment->textEdited(*line);
     } else if (!error.isEmpty()) {
-        shell::notice(QStringLiteral("No se pudo buscar el record de la prueba: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo buscar el record de la prueba: %1"),
+                            {error});
     }
     comment->setFocus();
 }

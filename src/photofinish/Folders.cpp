@@ -25,9 +25,11 @@ QString exchangeFolder(ExchangeFolder which)
 
 QString folderNotSetNotice(ExchangeFolder which)
 {
-    return QStringLiteral("Complete La Ubicacion Del Archivo De %1 Del Finishlynx 3.0- "
-                          "Parametros >> Ubicacion De Archivo.")
-        .arg(which == ExchangeFolder::Input ? QStringLiteral("Entrada") : QStringLiteral("Salida"));
+    return which == ExchangeFolder::Input
+               ? QStringLiteral("Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
+                                "Parametros >> Ubicacion De Archivo.")
+               : QStringLiteral("Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
+                                "Parametros >> Ubicacion De Archivo.");
 }
 
 QString folderText(const QString& path)

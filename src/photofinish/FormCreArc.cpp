@@ -77,7 +77,8 @@ void Rut_CmdPPLEVTSCH(const tournaments::Tournament& tournament, QWidget* parent
             tournament, [&progress](const HeatOfEvent& heat) { progress.showHeat(heat); }, &error);
     }
     if (!files) {
-        shell::notice(QStringLiteral("No se pudieron crear los archivos de eventos: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudieron crear los archivos de eventos: %1"),
+                            {error});
         return;
     }
     if (const std::optional<QString> failed = writeEventFiles(folder, *files)) {

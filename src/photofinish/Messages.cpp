@@ -3,6 +3,7 @@
 #include "platform/seams/Seams.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
+#include "shell/Translation.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,10 +16,8 @@ int show(std::initializer_list<MessagePiece> pieces, bool question)
 {
     shell::FormAten box;
     QStringList shown;
-    for (const MessagePiece& piece : pieces) {
-        box.setMen(piece.text);
-        shown << box.men() + u' ' + piece.verbatim;
-    }
+    for (const MessagePiece& piece : pieces)
+        shown << shell::messageText(piece.text, piece.values) + u' ' + piece.verbatim;
     box.Men->setText(shown.join(u' '));
     if (!question) {
         box.CmdAceMen->setVisible(false);
@@ -32,6 +31,11 @@ int show(std::initializer_list<MessagePiece> pieces, bool question)
 void noticeWith(const QString& text, const QString& verbatim)
 {
     show({{text, verbatim}}, false);
+}
+
+void noticeWith(const QString& key, const QStringList& values, const QString& verbatim)
+{
+    show({{key, verbatim, values}}, false);
 }
 
 bool questionWith(const QString& text, const QString& verbatim)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 namespace photofinish {
@@ -11,6 +12,8 @@ namespace photofinish {
 
 // A plain notice.
 void noticeWith(const QString& text, const QString& verbatim);
+// The same for a text with values: `key` holds %1, %2 ... (shell::messageText).
+void noticeWith(const QString& key, const QStringList& values, const QString& verbatim);
 // A question; true when the user chose "Aceptar".
 bool questionWith(const QString& text, const QString& verbatim);
 
@@ -18,6 +21,7 @@ bool questionWith(const QString& text, const QString& verbatim);
 struct MessagePiece {
     QString text;
     QString verbatim;
+    QStringList values = {}; // put into the translated text's %1, %2 ...
 };
 bool questionWith(std::initializer_list<MessagePiece> pieces);
 

@@ -85,18 +85,24 @@ void receive(results::FormRes& w, const QString& path, Choice choice)
     }
     const QByteArray bytes = file.read(kMaxResultFileBytes + 1);
     if (bytes.size() > kMaxResultFileBytes) {
-        noticeWith(
-            QStringLiteral("No se recibieron los datos: el archivo pasa de un megabyte. Archivo:"),
-            path);
+        shell::noticeFilled(
+            QStringLiteral("No se recibieron los datos: el archivo %1 pasa de %2."),
+            {path, QStringLiteral("%1 MB").arg(kMaxResultFileBytes / (1024 * 1024))});
         return;
     }
     const ImportHeat heat = importHeatOf(w);
     const ParsedResultFile parsed =
         parseResultFile(bytes, resultLayout(heat.selection.eventName, heat.selection.eventType));
+    if (parsed.tooManyLines) {
+        shell::noticeFilled(
+            QString::fromUtf8("No se recibieron los datos: el archivo %1 tiene más de %2 atletas."),
+            {path, QString::number(kMaxResultLines)});
+        return;
+    }
     if (!parsed.file) {
-        noticeWith(QStringLiteral("No se recibieron los datos. Linea %1: %2. Archivo:")
-                       .arg(parsed.malformed.number)
-                       .arg(parsed.malformed.reason),
+        noticeWith(QStringLiteral("No se recibieron los datos. Linea %1: %2. Archivo:"),
+                   {QString::number(parsed.malformed.number),
+                    shell::Rut_Traducir_Con(parsed.malformed.reason, parsed.malformed.values)},
                    path);
         return;
     }
@@ -105,8 +111,8 @@ void receive(results::FormRes& w, const QString& path, Choice choice)
     // A row being edited in the grid is saved first, so the file's values are not lost
     // under it.
     if (!w.DatosModel->saveRow()) {
-        shell::notice(QStringLiteral("No se pudo guardar la fila en edicion: ") +
-                      w.Datos->recordset().lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo guardar la fila en edicion: %1"),
+                            {w.Datos->recordset().lastError()});
         return;
     }
     results::FormResState& vars = results::FormResVars();
@@ -116,13 +122,13 @@ void receive(results::FormRes& w, const QString& path, Choice choice)
     const bool ok = importResultFile(*parsed.file, heat, &outcome, &error);
     vars.AuxAutomatico = QStringLiteral("NO");
     if (!ok) {
-        shell::notice(QStringLiteral("No se recibieron los datos: ") + error);
+        shell::noticeFilled(QStringLiteral("No se recibieron los datos: %1"), {error});
         return;
     }
     vars.Numero = outcome.lastBib;
     shell::FormMen().AuxSerPan = 0;
     if (!w.Rut_Tabla())
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + w.lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {w.lastError()});
     if (!outcome.heatWind.isEmpty())
         w.Txt[3]->setText(outcome.heatWind);
     if (outcome.windRefused)

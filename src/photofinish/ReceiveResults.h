@@ -9,7 +9,8 @@ namespace photofinish {
 // "Recibir Finishlynx 3.0.." of the results window, on the heat it shows (nothing for a heat
 // without athletes). Each file found or chosen is read in after the user confirms its first
 // line; a malformed file is refused with the line and the reason, a file over
-// kMaxResultFileBytes with its path, and nothing is written.
+// kMaxResultFileBytes or kMaxResultLines with its path and the bound, and nothing is
+// written.
 
 // "Automatico": in the input folder, the track result file (".lif") and then the field
 // result file (".lff") whose header names the heat; each one found is read in. With no

@@ -28,7 +28,8 @@ std::vector<Checked> headerChecks(ResultLayout layout)
 
 std::vector<Checked> athleteChecks(ResultLayout layout)
 {
-    std::vector<Checked> checks{{1, 3}, {2, 4}, {3, 2}, {7, 15}};
+    // A place takes five characters, the largest road race's; the others are their columns'.
+    std::vector<Checked> checks{{1, 5}, {2, 4}, {3, 2}, {7, 15}};
     switch (layout) {
     case ResultLayout::Track:
         break;
@@ -57,19 +58,55 @@ bool hasControl(const QString& text)
     return false;
 }
 
-std::optional<QString> fault(const QStringList& fields, const std::vector<Checked>& checks)
+MalformedLine malformed(int line, const QString& reason, const QStringList& values = {})
+{
+    return {line, reason, values};
+}
+
+std::optional<MalformedLine> fault(int line, const QStringList& fields,
+                                   const std::vector<Checked>& checks)
 {
     for (const Checked& c : checks) {
         const QString value = c.trimmed ? trimmedField(fields, c.field) : fieldAt(fields, c.field);
         if (value.size() > c.longest)
-            return QStringLiteral("el campo %1 tiene mas de %2 caracteres")
-                .arg(c.field)
-                .arg(c.longest);
+            return malformed(line, QStringLiteral("el campo %1 tiene mas de %2 caracteres"),
+                             {QString::number(c.field), QString::number(c.longest)});
         if (hasControl(value))
-            return QStringLiteral("el campo %1 tiene un caracter de control").arg(c.field);
+            return malformed(line, QStringLiteral("el campo %1 tiene un caracter de control"),
+                             {QString::number(c.field)});
     }
     return std::nullopt;
 }
+
+// The lines of a text one after another (CR LF, LF and CR alone each end one), without a
+// list of them all: a file of blank lines keeps nothing.
+class LineWalk {
+public:
+    explicit LineWalk(QStringView text) : m_text(text) {}
+
+    // The next line without its break; nothing after the last one.
+    std::optional<QStringView> next()
+    {
+        if (m_at > m_text.size())
+            return std::nullopt;
+        const qsizetype start = m_at;
+        qsizetype end = start;
+        while (end < m_text.size() && m_text[end] != u'\r' && m_text[end] != u'\n')
+            ++end;
+        m_at = end + 1;
+        if (end + 1 < m_text.size() && m_text[end] == u'\r' && m_text[end + 1] == u'\n')
+            ++m_at;
+        ++m_number;
+        return m_text.sliced(start, end - start);
+    }
+    // The number of the line `next` gave last, from 1.
+    int number() const { return m_number; }
+
+private:
+    QStringView m_text;
+    qsizetype m_at = 0;
+    int m_number = 0;
+};
 
 } // namespace
 
@@ -84,12 +121,6 @@ ResultLayout resultLayout(const QString& eventName, const QString& eventType)
     return ResultLayout::Track;
 }
 
-QStringList textLines(const QString& text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
-}
-
 bool isWindReading(const QString& field)
 {
     static const QRegularExpression reading(
@@ -97,9 +128,19 @@ bool isWindReading(const QString& field)
     return reading.match(field.trimmed()).hasMatch();
 }
 
-QStringList lineFields(const QString& line)
+QStringList lineFields(QStringView line)
 {
-    return line.split(u',');
+    QStringList fields;
+    qsizetype from = 0;
+    while (fields.size() < kLastResultField) {
+        const qsizetype comma = line.indexOf(u',', from);
+        if (comma < 0)
+            break;
+        fields << line.sliced(from, comma - from).toString();
+        from = comma + 1;
+    }
+    fields << line.sliced(from).toString();
+    return fields;
 }
 
 QString fieldAt(const QStringList& fields, int n)
@@ -114,30 +155,36 @@ QString trimmedField(const QStringList& fields, int n)
 
 ParsedResultFile parseResultFile(const QByteArray& bytes, ResultLayout layout)
 {
-    const QStringList lines = textLines(platform::decodeText(bytes));
+    const QString text = platform::decodeText(bytes);
+    LineWalk lines(text);
     ResultFile file;
-    file.header = lines.first();
+    file.header = lines.next()->toString();
     file.headerFields = lineFields(file.header);
     const QString wind = trimmedField(file.headerFields, 5);
     if (file.header.trimmed().isEmpty() || !(wind.isEmpty() || isWindReading(wind)))
-        return {std::nullopt, {1, QStringLiteral("el archivo no tiene encabezado")}};
-    if (const auto why = fault(file.headerFields, headerChecks(layout)))
-        return {std::nullopt, {1, *why}};
+        return {std::nullopt, malformed(1, QStringLiteral("el archivo no tiene encabezado"))};
+    if (const auto why = fault(1, file.headerFields, headerChecks(layout)))
+        return {std::nullopt, *why};
     const std::vector<Checked> checks = athleteChecks(layout);
     QHash<QString, int> lineOfBib;
-    for (int i = 1; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
+    while (const std::optional<QStringView> read = lines.next()) {
+        if (read->trimmed().isEmpty())
             continue;
-        ResultLine line{i + 1, lineFields(lines[i])};
-        if (const auto why = fault(line.fields, checks))
-            return {std::nullopt, {line.number, *why}};
+        if (file.athletes.size() == static_cast<size_t>(kMaxResultLines))
+            return {std::nullopt,
+                    malformed(lines.number(), QStringLiteral("el archivo tiene mas de %1 atletas"),
+                              {QString::number(kMaxResultLines)}),
+                    true};
+        ResultLine line{lines.number(), lineFields(*read)};
+        if (const auto why = fault(line.number, line.fields, checks))
+            return {std::nullopt, *why};
         const QString bib = trimmedField(line.fields, 2);
         if (!bib.isEmpty()) {
             if (const int earlier = lineOfBib.value(bib))
                 return {std::nullopt,
-                        {line.number, QStringLiteral("el dorsal %1 tambien esta en la linea %2")
-                                          .arg(bib)
-                                          .arg(earlier)}};
+                        malformed(line.number,
+                                  QStringLiteral("el dorsal %1 tambien esta en la linea %2"),
+                                  {bib, QString::number(earlier)})};
             lineOfBib.insert(bib, line.number);
         }
         file.athletes.push_back(std::move(line));

@@ -13,6 +13,7 @@
 #include "results/Places.h"
 #include "results/StatusCodes.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <set>
@@ -180,14 +181,18 @@ void settlePlaceCode(LineValues& v, const ImportHeat& heat)
         v.place.clear();
 }
 
-// The first row, in the grid's order, whose bib is `bib`; -1 when none is.
-int rowOfBib(const platform::Recordset& rs, const QString& bib)
+// The first row, in the grid's order, of each bib the heat's rows hold, made once: a walk
+// of the grid for each line cost a road race's file its lines times the heat's rows. The
+// import writes no bib and the rows keep their order, so the index holds all along.
+QHash<QString, int> firstRowOfBib(const platform::Recordset& rs)
 {
+    QHash<QString, int> rows;
+    rows.reserve(rs.RecordCount());
     const int field = rs.fieldIndex(u"numero");
-    for (int row = 0; row < rs.RecordCount(); ++row)
-        if (rs.valueAt(row, field).toString() == bib)
-            return row;
-    return -1;
+    // From the last row up: of rows sharing a bib, the first is written last and stays.
+    for (int row = rs.RecordCount() - 1; row >= 0; --row)
+        rows.insert(rs.valueAt(row, field).toString(), row);
+    return rows;
 }
 
 // Brings every mark of the heat to the entry format and scores each imported or changed
@@ -235,12 +240,13 @@ bool importInTransaction(const ResultFile& file, const ImportHeat& heat, ImportO
     if (event.layout() == ResultLayout::VerticalJump &&
         !storeBarHeights(heights, heat.selection.key, error))
         return false;
+    const QHash<QString, int> rowOfBib = firstRowOfBib(rs);
     std::set<int> imported;
     for (const ResultLine& line : file.athletes) {
         LineValues v = readAthleteLine(line.fields, event, heights);
         settlePlaceCode(v, heat);
         out.lastBib = v.bib;
-        const int row = v.bib.isEmpty() ? -1 : rowOfBib(rs, v.bib);
+        const int row = v.bib.isEmpty() ? -1 : rowOfBib.value(v.bib, -1);
         if (row < 0)
             continue;
         rs.setAbsolutePosition(row + 1);

@@ -317,7 +317,7 @@ void FormRep::fillDays()
     List_Fec->clear();
     for (const QString& day : tournamentDays(t.inicio, t.fin))
         List_Fec->addItem(day, day);
-    List_Fec->addItem(shell::Rut_Traducir_Texto(kAllDays), kAllDays);
+    List_Fec->addItem(shell::Rut_Traducir_Texto(QStringLiteral("TODAS")), kAllDays);
     List_Fec->setCurrentIndex(List_Fec->count() - 1);
 }
 
@@ -331,6 +331,9 @@ void FormRep::Rut_Traducir()
     for (QRadioButton* o : {TodReg, RegAct, OpSolMar, soloseries, CatAct, OpDatPer, OpRes})
         o->setText(tr(o->text()));
     RefSigl->setText(tr(RefSigl->text()));
+    // The export buttons' captions too: no window keeps them Spanish.
+    for (QPushButton* b : {cmdResultadosExcel, cmdInsxPrueba, cmdProgramaHorario})
+        b->setText(tr(b->text()));
     for (QGroupBox* g : {MenOp, CuaAtl})
         g->setTitle(tr(g->title()));
     CmdBusPru->setToolTip(tr(CmdBusPru->toolTip()));

@@ -92,7 +92,7 @@ void FormRep::crearInformes()
         !soloseries->isChecked() && !m_incomplete) {
         QString error;
         if (!storeParticipantTotals(Cont_Masc, Cont_Feme, &error))
-            shell::notice(QStringLiteral("Error: ") + error);
+            shell::noticeFilled(QStringLiteral("Error: %1"), {error});
     }
 
     moveCaret(QTextCursor::Start);

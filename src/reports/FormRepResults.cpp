@@ -39,7 +39,8 @@ void FormRep::Rut_Res()
     Cont_Feme += report.female;
     if (!report.error.isEmpty()) {
         m_incomplete = true;
-        shell::notice(QStringLiteral("El informe de resultados quedó incompleto: ") + report.error);
+        shell::noticeFilled(QString::fromUtf8("El informe de resultados quedó incompleto: %1"),
+                            {report.error});
         return;
     }
     if (report.wholeWalk)

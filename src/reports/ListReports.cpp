@@ -28,7 +28,7 @@ namespace {
 void appendListing(FormRep& window, const ListingText& listing)
 {
     if (!listing.error.isEmpty()) {
-        shell::notice(QStringLiteral("No se pudo crear el informe: ") + listing.error);
+        shell::noticeFilled(QStringLiteral("No se pudo crear el informe: %1"), {listing.error});
         return;
     }
     window.appendText(listing.text);
@@ -52,8 +52,8 @@ void entryList(FormRep& window)
     window.Cont_Masc += report.male;
     window.Cont_Feme += report.female;
     if (!report.error.isEmpty()) {
-        shell::notice(QStringLiteral("El informe de inscripciones quedó incompleto: ") +
-                      report.error);
+        shell::noticeFilled(QString::fromUtf8("El informe de inscripciones quedó incompleto: %1"),
+                            {report.error});
         return;
     }
     window.Rut_Tot_Par();
@@ -76,7 +76,7 @@ void teamListing(FormRep& window)
         const std::optional<int> first = athletes::fourDigitYear(from);
         const std::optional<int> last = athletes::fourDigitYear(to);
         if (!first || !last) {
-            shell::notice(QStringLiteral("Escriba los años con cuatro cifras, o deje uno vacío "
+            shell::notice(QStringLiteral("Escriba los años con cuatro cifras o deje uno vacío "
                                          "para ver todos los años"));
             return;
         }

@@ -30,8 +30,10 @@ QString dayFilterLine(const QString& day, const QString& fromHour, const QString
 {
     if (day.isEmpty())
         return QStringLiteral(" ");
-    return QStringLiteral("   ") + T("JORNADA DEL") + u' ' + day + u' ' + T(" DESDE LAS ") + u' ' +
-           fromHour + u' ' + T("HASTA LAS") + u' ' + toHour + u' ' + kLineEnd;
+    return QStringLiteral("   ") +
+           shell::Rut_Traducir_Con(QStringLiteral("JORNADA DEL %1  DESDE LAS  %2 HASTA LAS %3"),
+                                   {day, fromHour, toHour}) +
+           u' ' + kLineEnd;
 }
 
 QString titleBlock(const TitleBlock& title)

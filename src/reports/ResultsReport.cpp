@@ -7,6 +7,7 @@
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
+#include "platform/db/PreparedScope.h"
 #include "platform/db/Sql.h"
 #include "platform/text/Jet.h"
 #include "platform/text/NamePattern.h"
@@ -117,6 +118,8 @@ public:
 private:
     bool fail(const QString& why);
     bool readEnteredKeys();
+    bool mayHaveEntries(const QString& category, const QString& sex, const QString& event,
+                        const QString& timing) const;
     void walkAll();
     void walkHeatsOfShown();
     bool heat(const HeatChoice& choice);
@@ -139,6 +142,7 @@ private:
     sheets::TeamLevel m_teamLevel = sheets::TeamLevel::Other;
     bool m_namesAssociations = false;
     QSet<QString> m_entered; // keys of the heats with entries
+    QSet<QString> m_stems;   // their beginnings up to each "-", that included
     platform::DataControl m_rows;
     platform::DataControl m_eventRow;
     bool m_marathonRows = false; // m_rows holds the tournament's marathon entries
@@ -209,7 +213,26 @@ bool Walk::readEnteredKeys()
         while (query.next())
             m_entered.insert(folded(query.value(0).toString()));
     }
+    for (const QString& key : std::as_const(m_entered))
+        for (qsizetype dash = key.indexOf(u'-'); dash >= 0; dash = key.indexOf(u'-', dash + 1))
+            m_stems.insert(key.left(dash + 1));
     return true;
+}
+
+// False when no heat of the event and timing can have entries, so that its rounds need
+// not be tried one by one: no entered key begins with the event's key and "-".
+bool Walk::mayHaveEntries(const QString& category, const QString& sex, const QString& event,
+                          const QString& timing) const
+{
+    const std::optional<QString> type = results::resultsEventType(event);
+    if (!type)
+        return false;
+    if (*type == tipo::kMarathon)
+        return true; // read for the whole tournament
+    const QString key = results::resultsEventKey(
+        {m_tournament.id_tor, category, sex, event, timing, !timing.isEmpty()}, QString());
+    return entries::isWholeCombinedEvent(event) ? m_entered.contains(folded(key))
+                                                : m_stems.contains(folded(key));
 }
 
 void Walk::walkAll()
@@ -224,10 +247,13 @@ void Walk::walkAll()
                 const results::RoundList rounds = results::roundList(event);
                 const QStringList heats =
                     rounds.kind == results::RoundKind::None ? QStringList{QString()} : rounds.items;
-                for (const QString& timing : timings)
+                for (const QString& timing : timings) {
+                    if (!mayHaveEntries(category, sex, event, timing))
+                        continue;
                     for (const QString& round : heats)
                         if (!heat({category, sex, event, timing, round}))
                             return;
+                }
             }
         }
     }
@@ -568,6 +594,10 @@ std::optional<QString> Walk::associationName(const QString& code)
 
 ResultsReportText resultsReport(const ResultsReportRequest& request)
 {
+    // Thousands of captions and cells are looked up: the translation file is checked once.
+    const shell::TranslationScope oneCheck;
+    // Every heat loads its rows with the same few statements: each is prepared once.
+    const platform::PreparedScope preparedOnce(platform::Database::handle());
     return Walk(request).run();
 }
 

@@ -227,7 +227,7 @@ void previewTextReport(const TextReport& report)
     QString error;
     const std::optional<platform::report::Report> run = textReportRun(report, &error);
     if (!run) {
-        shell::notice(QStringLiteral("No se pudo mostrar la vista preliminar: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo mostrar la vista preliminar: %1"), {error});
         return;
     }
     if (viewer())

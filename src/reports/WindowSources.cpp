@@ -77,7 +77,8 @@ std::optional<ResultsSelection> ResultsWindowSource::resultsSelection() const
 void ResultsWindowSource::reload()
 {
     if (!m_window.Rut_Tabla())
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_window.lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"),
+                            {m_window.lastError()});
 }
 
 QString EntriesWindowSource::caption() const

@@ -80,7 +80,7 @@ void FormAlt::load()
     if (!heights) {
         Aux_Act_Alt = 1;
         if (!error.isEmpty())
-            shell::notice(QStringLiteral("No se pudieron leer las alturas: ") + error);
+            shell::noticeFilled(QStringLiteral("No se pudieron leer las alturas: %1"), {error});
         return;
     }
     m_heights = *heights;
@@ -109,7 +109,8 @@ bool FormAlt::storeHeight(int box)
     if (height != Alt[box]->text())
         Alt[box]->setText(height);
     if (!acceptsMarkBox(height, kHeightFormat)) {
-        shell::notice(QStringLiteral("La altura %1 no corresponde al formato X.XX").arg(height));
+        shell::noticeFilled(QStringLiteral("La altura %1 no corresponde al formato X.XX"),
+                            {height});
         Alt[box]->setFocus();
         return false;
     }
@@ -121,7 +122,7 @@ bool FormAlt::storeHeight(int box)
     const std::optional<std::vector<MarkChange>> changes =
         barHeightMarkChanges(m_key, heights, &error);
     if (!changes) {
-        shell::notice(QStringLiteral("No se pudieron guardar las alturas: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudieron guardar las alturas: %1"), {error});
         return false;
     }
     QStringList cleared;
@@ -129,14 +130,14 @@ bool FormAlt::storeHeight(int box)
         if (clearsMark(change.before, change.after))
             cleared << QStringLiteral("%1 (%2)").arg(change.name, change.before);
     if (!cleared.isEmpty() &&
-        !shell::question(
-            QStringLiteral("Con el cambio de la altura %1 quedarán sin marca: ").arg(box + 1) +
-            cleared.join(QStringLiteral(", ")) + QStringLiteral(". ¿Continuar?"))) {
+        !shell::questionFilled(
+            QString::fromUtf8("Con el cambio de la altura %1 quedarán sin marca: %2. ¿Continuar?"),
+            {QString::number(box + 1), cleared.join(QStringLiteral(", "))})) {
         Alt[box]->setText(m_heights[box]);
         return true;
     }
     if (!storeBarHeights(m_key, heights, m_subEvent, &error)) {
-        shell::notice(QStringLiteral("No se pudieron guardar las alturas: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudieron guardar las alturas: %1"), {error});
         Alt[box]->setFocus();
         return false;
     }

@@ -89,19 +89,20 @@ bool FormCarMara::findRunner()
     const BibSearch search = findBib(typed, bibs);
     switch (search.outcome) {
     case BibOutcome::NotDigits:
-        shell::notice(QStringLiteral("El Numero del Atleta lleva solo digitos: ") + typed);
+        shell::noticeFilled(QStringLiteral("El Numero del Atleta lleva solo digitos: %1"), {typed});
         return false;
     case BibOutcome::NotFound:
         shell::notice(QStringLiteral("No se ha encontrado el Atleta"));
         return false;
     case BibOutcome::Several:
-        shell::notice(QStringLiteral("Hay mas de un Atleta con el Numero ") + typed);
+        shell::noticeFilled(QStringLiteral("Hay mas de un Atleta con el Numero %1"), {typed});
         return false;
     case BibOutcome::Found:
         break;
     }
     if (!rows.setAbsolutePosition(search.row + 1)) {
-        shell::notice(QStringLiteral("No se pudo guardar la fila del atleta: ") + rows.lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo guardar la fila del atleta: %1"),
+                            {rows.lastError()});
         return false;
     }
     m_runner = search.row;
@@ -123,8 +124,8 @@ bool FormCarMara::writeMark()
         return true;
     }
     if (!acceptsMarkBox(text, m_format, {}, m_results.List_pru->currentText())) {
-        shell::notice(
-            QStringLiteral("La marca %1 no corresponde al formato %2").arg(text, m_format));
+        shell::noticeFilled(QStringLiteral("La marca %1 no corresponde al formato %2"),
+                            {text, m_format});
         return false;
     }
     platform::Recordset& rows = m_results.Datos->recordset();
@@ -133,8 +134,8 @@ bool FormCarMara::writeMark()
     const bool write =
         text != stored &&
         (!clearsMark(stored, text) ||
-         shell::question(
-             QStringLiteral("El Atleta %1 tiene la marca %2. ¿Borrarla?").arg(name, stored)));
+         shell::questionFilled(QStringLiteral("El Atleta %1 tiene la marca %2. ¿Borrarla?"),
+                               {name, stored}));
     if (write) {
         rows.setValue(u"marca", text.isEmpty() ? QStringLiteral("") : text);
         if (showsSubEvent(m_results))
@@ -142,7 +143,7 @@ bool FormCarMara::writeMark()
         if (!rows.Update()) {
             const QString error = rows.lastError();
             rows.CancelUpdate();
-            shell::notice(QStringLiteral("No se pudo guardar la marca: ") + error);
+            shell::noticeFilled(QStringLiteral("No se pudo guardar la marca: %1"), {error});
             return false;
         }
     }
@@ -154,8 +155,9 @@ bool FormCarMara::writeMark()
 void FormCarMara::reject()
 {
     if (m_runner < 0 && !marca->text().trimmed().isEmpty() &&
-        !shell::question(QStringLiteral("La marca %1 no tiene Atleta y no se guardará. ¿Cerrar?")
-                             .arg(marca->text().trimmed())))
+        !shell::questionFilled(
+            QString::fromUtf8("La marca %1 no tiene Atleta y no se guardará. ¿Cerrar?"),
+            {marca->text().trimmed()}))
         return;
     if (m_runner >= 0 && !marca->text().trimmed().isEmpty() && !writeMark())
         return;

@@ -2,6 +2,7 @@
 
 #include "entries/EventKey.h"
 #include "results/HeatRows.h"
+#include "shell/Translation.h"
 #include "tournaments/Tournament.h"
 
 #include <QDialog>
@@ -230,7 +231,7 @@ private:
     void wireGrid();
     void wireCommands();
     std::optional<entries::CellRule> cellRule(int column) const;
-    QString committedCellRefusal(const QModelIndex& index, const QString& text) const;
+    shell::FilledText committedCellRefusal(const QModelIndex& index, const QString& text) const;
     void commitOpenEditor();
     // The mark column of the loaded type; -1 without one.
     int markColumn() const;

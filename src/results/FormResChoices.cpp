@@ -107,8 +107,9 @@ void FormRes::loadChosenEvent()
         Rut_Gen_Clav_Pru();
         QString error;
         if (!combined::Rut_Tot_Pun_Com(FormResVars().ClavePru, &error))
-            shell::notice(
-                QStringLiteral("No se pudieron sumar los puntos de la prueba combinada: ") + error);
+            shell::noticeFilled(
+                QStringLiteral("No se pudieron sumar los puntos de la prueba combinada: %1"),
+                {error});
     }
     reloadShown();
     setEventMenus();
@@ -193,7 +194,7 @@ void FormRes::subEventTimingChosen()
         break;
     case TimingStored::Failed:
         selectSubEventTiming(m_subEventTiming);
-        shell::notice(QStringLiteral("No se pudo guardar el cronometraje: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo guardar el cronometraje: %1"), {error});
         break;
     }
     Rut_Formato();
@@ -208,8 +209,8 @@ void FormRes::detailChanged()
     QString error;
     if (!storeCombinedDetail(FormResVars().ClavePru, Op_Det->isChecked(), &error)) {
         Op_Det->setChecked(!Op_Det->isChecked());
-        shell::notice(QStringLiteral("No se pudo guardar el detalle de la prueba combinada: ") +
-                      error);
+        shell::noticeFilled(
+            QStringLiteral("No se pudo guardar el detalle de la prueba combinada: %1"), {error});
     }
 }
 

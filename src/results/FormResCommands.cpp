@@ -128,7 +128,7 @@ void FormRes::Rut_CmdOrd()
         return;
     }
     if (!Rut_CmdReLo()) {
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
         return;
     }
     if (!hasRows()) {
@@ -150,12 +150,14 @@ void FormRes::Rut_CmdOrd()
     }
     // The places as stored (read afresh, also a road race's), in place order.
     if (!Rut_CmdReLo())
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
     if (outcome.result == PlacingOutcome::Result::Failed)
-        shell::notice(QStringLiteral("No se pudieron guardar los puestos: ") + outcome.error);
+        shell::noticeFilled(QStringLiteral("No se pudieron guardar los puestos: %1"),
+                            {outcome.error});
     else if (!outcome.unreadable.isEmpty())
-        shell::notice(QStringLiteral("Marcas que no se pudieron leer, sin puesto: ") +
-                      outcome.unreadable.join(QStringLiteral(", ")));
+        shell::noticeFilled(
+            QStringLiteral("Marcas que no se pudieron leer y quedaron sin puesto: %1"),
+            {outcome.unreadable.join(QStringLiteral(", "))});
 }
 
 void FormRes::selectTiming(const QString& timing)
@@ -195,11 +197,10 @@ void FormRes::Rut_CmdConv()
                     rememberChoices();
                     break;
                 case TimingConversion::KeyTaken:
-                    shell::notice(
+                    shell::noticeFilled(
                         QStringLiteral(
-                            "La serie ya existe con el cronometraje %1, no se convirtio: ")
-                            .arg(target) +
-                        newKey);
+                            "La serie ya existe con el cronometraje %1; no se convirtio: %2"),
+                        {target, newKey});
                     break;
                 case TimingConversion::Failed:
                     shell::noticeFilled(QStringLiteral("No se pudo convertir el cronometraje: %1"),
@@ -212,7 +213,7 @@ void FormRes::Rut_CmdConv()
     Rut_Formato();
     FormMen().AuxTabla.clear();
     if (!Rut_Tabla())
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
 }
 
 void FormRes::Rut_CmdBus()
@@ -229,7 +230,7 @@ void FormRes::Rut_CmdBus()
         filter << platform::FieldCriterion{rs.fieldName(m_colBus),
                                            platform::FieldCriterion::Contains, text};
         if (!rs.setFilter(filter))
-            shell::notice(QStringLiteral("No se pudo buscar: ") + rs.lastError());
+            shell::noticeFilled(QStringLiteral("No se pudo buscar: %1"), {rs.lastError()});
         showCurrentCell(Tabla->currentIndex().column());
     }
     Movi_Reg();

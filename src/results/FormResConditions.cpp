@@ -148,8 +148,8 @@ FormRes::ConditionsWrite FormRes::writeConditions(bool dropRefusedWind)
                              m_conditionsRow ? nullptr : &newRow, &error);
     switch (stored) {
     case ConditionsStored::Failed:
-        shell::notice(QStringLiteral("No se pudieron guardar las condiciones de la prueba: ") +
-                      error);
+        shell::noticeFilled(
+            QStringLiteral("No se pudieron guardar las condiciones de la prueba: %1"), {error});
         return ConditionsWrite::Failed;
     case ConditionsStored::NoRow:
         // Told once; the box keeps the text until another event is read.
@@ -163,7 +163,8 @@ FormRes::ConditionsWrite FormRes::writeConditions(bool dropRefusedWind)
     m_conditionsRow = true;
     m_conditionsEdited = windRefused;
     if (!Inf_Pru->Refresh()) {
-        shell::notice(QStringLiteral("No se pudo leer la prueba: ") + Inf_Pru->lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo leer la prueba: %1"),
+                            {Inf_Pru->lastError()});
         return ConditionsWrite::Failed;
     }
     return windRefused ? ConditionsWrite::WindRefused : ConditionsWrite::Written;

@@ -88,7 +88,7 @@ std::optional<entries::CellRule> FormRes::cellRule(int column) const
 }
 
 // A bib is checked as the entry road checks it; a lane has to be one of the heat's.
-QString FormRes::committedCellRefusal(const QModelIndex& index, const QString& text) const
+shell::FilledText FormRes::committedCellRefusal(const QModelIndex& index, const QString& text) const
 {
     const ResultsColumns columns = resultsColumns(FormMen().AuxTabla);
     const platform::Recordset& rs = Datos->recordset();
@@ -100,7 +100,8 @@ QString FormRes::committedCellRefusal(const QModelIndex& index, const QString& t
         for (int row = 0; row < rs.RecordCount(); ++row)
             if (row != index.row())
                 otherLanes << rs.valueAt(row, columns.lane).toString();
-        return laneRefusal(text, heatLaneCount(otherLanes, rs.RecordCount())).value_or(QString());
+        return laneRefusal(text, heatLaneCount(otherLanes, rs.RecordCount()))
+            .value_or(shell::FilledText());
     }
     return {};
 }
@@ -142,8 +143,9 @@ bool FormRes::saveEditedRow(bool tell)
     if (!rs.isEditing() || rs.Update())
         return true;
     if (tell)
-        shell::notice(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
-                      rs.lastError());
+        shell::noticeFilled(
+            QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
+            {rs.lastError()});
     return false;
 }
 
@@ -165,9 +167,10 @@ bool FormRes::settleEditedRowOnClose()
     }
     if (saveEditedRow(false))
         return true;
-    if (shell::question(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
-                        rs.lastError() +
-                        QString::fromUtf8(". ¿ Desea descartar el cambio de la fila ?"))) {
+    if (shell::questionFilled(
+            QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: %1. ¿ Desea "
+                              "descartar el cambio de la fila ?"),
+            {rs.lastError()})) {
         rs.CancelUpdate();
         return true;
     }
@@ -194,7 +197,8 @@ void FormRes::showCurrentCell(int column)
 // A row that cannot be written keeps the grid on it, its edit in place.
 void FormRes::rowRefused(const QString& reason)
 {
-    shell::notice(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") + reason);
+    shell::noticeFilled(QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
+                        {reason});
     showCurrentCell(Tabla->currentIndex().column());
 }
 
@@ -266,8 +270,9 @@ void FormRes::scoreCurrentRow()
         return;
     const QString cell = rs.valueAt(row, mark).toString();
     if (combined::Rut_Cal_Pun_Com(rs, subEventContext(), cell) == combined::ScoringCall::SaveFailed)
-        shell::notice(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
-                      rs.lastError());
+        shell::noticeFilled(
+            QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
+            {rs.lastError()});
 }
 
 // A new mark of a combined sub-event is scored again: its points become unset.
@@ -299,7 +304,8 @@ void FormRes::headerClicked(int column)
             entries::markDirection(m_loadedName, FormMen().AuxTabla);
         if (!rs.setSort(field + QStringLiteral(" ASC"),
                         columnOrders(direction, eventMarkReader(m_loadedName))))
-            shell::notice(QStringLiteral("No se pudo ordenar la tabla: ") + rs.lastError());
+            shell::noticeFilled(QStringLiteral("No se pudo ordenar la tabla: %1"),
+                                {rs.lastError()});
         showCurrentCell(Tabla->currentIndex().column());
         Movi_Reg();
     }

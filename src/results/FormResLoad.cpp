@@ -97,8 +97,9 @@ void FormRes::offerCategories()
     }
     --m_filling;
     if (!offer.rejectedLines.isEmpty())
-        shell::notice(QStringLiteral("Lineas del archivo de categorias que no se cargaron: ") +
-                      offer.rejectedLines.join(QStringLiteral(", ")));
+        shell::noticeFilled(
+            QStringLiteral("Lineas del archivo de categorias que no se cargaron: %1"),
+            {offer.rejectedLines.join(QStringLiteral(", "))});
 }
 
 void FormRes::fillEventList()
@@ -143,7 +144,7 @@ bool FormRes::reloadShown()
     }
     Rut_Formato();
     if (!ok)
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
     return ok;
 }
 
@@ -189,8 +190,10 @@ bool FormRes::Rut_Car_Dat()
 {
     // An edit of the grid that cannot be written is not read over.
     if (!saveEditedRow(false))
-        return failed(QStringLiteral("No se pudieron guardar los datos de la fila, Error: ") +
-                      Datos->recordset().lastError());
+        return failed(
+            shell::Rut_Traducir_Con(QStringLiteral("No se pudieron guardar los datos de la fila. "
+                                                   "Error: %1"),
+                                    {Datos->recordset().lastError()}));
     // Conditions typed for the heat shown so far go into its row before another is read.
     writePendingConditions(PendingUse::Pick);
     Tabla->setVisible(false);
@@ -252,7 +255,7 @@ bool FormRes::Rut_Car_Dat()
 void FormRes::reloadRows()
 {
     if (!Rut_Car_Dat())
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + m_error);
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
     Movi_Reg();
 }
 
@@ -379,7 +382,7 @@ void FormRes::Rut_Tam_Col()
     for (int c = 0; c < columns; ++c)
         if (!Tabla->isColumnHidden(c))
             DatosModel->setHeader(
-                c, Rut_Traducir_Texto(DatosModel->headerData(c, Qt::Horizontal).toString()));
+                c, shell::columnCaption(DatosModel->headerData(c, Qt::Horizontal).toString()));
     // The designed widths, widened where this screen's font needs more for the header
     // or the values.
     for (const ColumnSetting& s : layout)
@@ -440,6 +443,7 @@ void FormRes::Rut_Traducir()
     text(Sec);
     setWindowTitle(Rut_Traducir_Texto(QStringLiteral("Resultados")));
     tip(CmdBus);
+    text(CmdBus);
     tip(CmdBusCom);
 }
 

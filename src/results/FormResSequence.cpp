@@ -41,7 +41,8 @@ void FormRes::sequenceClicked()
     if (m_eventLoaded &&
         !storeSequenceFlag(sequenceGroup(m_loadedName), m_loadedKey, Sec->isChecked(), &error)) {
         Sec->setChecked(!Sec->isChecked());
-        shell::notice(QStringLiteral("No se pudo guardar la secuencia de la prueba: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo guardar la secuencia de la prueba: %1"),
+                            {error});
     }
     Rut_sec();
 }

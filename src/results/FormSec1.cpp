@@ -28,9 +28,13 @@ constexpr int kHeightsPerRow = 7;
 QString attemptName(const BarHeights& heights, int position)
 {
     const int h = position / 3;
+    // Part of a message: the words in the interface language, the values as they stand.
     const QString height =
-        hasValue(heights[h]) ? heights[h].trimmed() : QStringLiteral("altura %1").arg(h + 1);
-    return QStringLiteral("%1 intento %2").arg(height).arg(position % 3 + 1);
+        hasValue(heights[h])
+            ? heights[h].trimmed()
+            : shell::Rut_Traducir_Con(QStringLiteral("altura %1"), {QString::number(h + 1)});
+    return shell::Rut_Traducir_Con(QStringLiteral("%1 intento %2"),
+                                   {height, QString::number(position % 3 + 1)});
 }
 
 } // namespace
@@ -128,8 +132,7 @@ void FormSec1::load()
         error.isEmpty() ? readVerticalEntry(m_row, &error) : std::nullopt;
     if (!entry) {
         Aux_Act_Sec = 1;
-        shell::notice(QStringLiteral("No se pudo leer la secuencia del atleta: ") +
-                      (error.isEmpty() ? QStringLiteral("no está inscripto en la serie") : error));
+        sayUnreadSequence(error);
         return;
     }
     // Without its event row the event has no heights yet: nothing can be cleared.
@@ -177,9 +180,9 @@ void FormSec1::attemptChosen(int position)
     const QString code = Alt_Int[position]->currentText();
     const int h = position / 3;
     if (code == kCleared && !hasValue(m_heights[h])) {
-        shell::notice(QStringLiteral("La altura %1 no tiene valor: cargue las alturas antes de "
-                                     "marcar un salto válido")
-                          .arg(h + 1));
+        shell::noticeFilled(QString::fromUtf8("La altura %1 no tiene valor: cargue las alturas "
+                                              "antes de marcar un salto válido"),
+                            {QString::number(h + 1)});
         showAttempt(position);
         return;
     }
@@ -192,22 +195,22 @@ void FormSec1::attemptChosen(int position)
         QStringList names;
         for (int p : *failures)
             names << attemptName(m_heights, p);
-        shell::notice(QStringLiteral("Tres nulos seguidos (%1): el atleta quedó eliminado y no "
-                                     "tiene más intentos")
-                          .arg(names.join(QStringLiteral(", "))));
+        shell::noticeFilled(QString::fromUtf8("Tres nulos seguidos (%1): el atleta quedó "
+                                              "eliminado y no tiene más intentos"),
+                            {names.join(QStringLiteral(", "))});
         showAttempt(position);
         return;
     }
     const QString marca = verticalFinalMark(m_heights, attempts);
     if (clearsMark(m_stored.marca, marca) &&
-        !shell::question(
-            QStringLiteral("Se borrará la marca final %1. ¿Continuar?").arg(m_stored.marca))) {
+        !shell::questionFilled(QString::fromUtf8("Se borrará la marca final %1. ¿Continuar?"),
+                               {m_stored.marca})) {
         showAttempt(position);
         return;
     }
     QString error;
     if (!storeVerticalAttempt(m_row, position, code, marca, m_subEvent, &error)) {
-        shell::notice(QStringLiteral("No se pudo guardar el intento: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo guardar el intento: %1"), {error});
         showAttempt(position);
         return;
     }

@@ -166,8 +166,7 @@ void FormSec2::load()
         readHorizontalSequence(m_row, m_jumps, m_winds, &error);
     if (!stored) {
         Aux_Act_Sec = 1;
-        shell::notice(QStringLiteral("No se pudo leer la secuencia del atleta: ") +
-                      (error.isEmpty() ? QStringLiteral("no está inscripto en la serie") : error));
+        sayUnreadSequence(error);
         return;
     }
     m_stored = *stored;
@@ -208,8 +207,8 @@ void FormSec2::showSequence(const HorizontalSequence& sequence)
 
 bool FormSec2::commit()
 {
-    const auto refuse = [](QWidget* box, const QString& message) {
-        shell::notice(message);
+    const auto refuse = [](QWidget* box, const QString& message, const QStringList& values = {}) {
+        shell::noticeFilled(message, values);
         box->setFocus();
         return false;
     };
@@ -222,9 +221,9 @@ bool FormSec2::commit()
         const QString mark = Sal_Lan[box]->currentText().trimmed();
         if (edited(mark, m_stored.marks[box])) {
             if (!acceptsMarkBox(mark, m_format, kHorizontalCodes))
-                return refuse(Sal_Lan[box], QStringLiteral("La marca %1 no corresponde al "
-                                                           "formato %2")
-                                                .arg(mark, m_format));
+                return refuse(Sal_Lan[box],
+                              QStringLiteral("La marca %1 no corresponde al formato %2"),
+                              {mark, m_format});
             typed.marks[box] = mark.isEmpty() ? QStringLiteral(" ") : storedMarkBoxText(mark);
         }
         const QString wind = Sal_Lan_Vie[box]->text().trimmed();
@@ -247,14 +246,14 @@ bool FormSec2::commit()
     if (clearsMark(m_stored.marks[kFinalBox], after.marks[kFinalBox]))
         cleared << QStringLiteral("%1 de la marca final").arg(m_stored.marks[kFinalBox]);
     if (!cleared.isEmpty() &&
-        !shell::question(QStringLiteral("Se borrará la marca ") +
-                         cleared.join(QStringLiteral(" y ")) + QStringLiteral(". ¿Continuar?"))) {
+        !shell::questionFilled(QString::fromUtf8("Se borrará la marca %1. ¿Continuar?"),
+                               {cleared.join(QStringLiteral(" y "))})) {
         showSequence(m_stored);
         return true;
     }
     QString error;
     if (!storeHorizontalSequence(m_row, m_jumps, m_winds, m_stored, after, m_subEvent, &error)) {
-        shell::notice(QStringLiteral("No se pudo guardar la secuencia: ") + error);
+        shell::noticeFilled(QStringLiteral("No se pudo guardar la secuencia: %1"), {error});
         return false;
     }
     m_stored = after;

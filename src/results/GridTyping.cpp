@@ -93,17 +93,22 @@ std::optional<entries::CellRule> typingRule(const CellTyping& typing,
         },
         [typing](const QString& text) {
             if (typingAccepts(typing, text, QString()))
-                return QString();
+                return shell::FilledText();
             if (typing.kind == Kind::Wind && !windAccepted(text))
-                return kWindMessage;
-            const QString what = typing.kind == Kind::Digits ? QStringLiteral("solo digitos")
-                                 : typing.kind == Kind::Wind
-                                     ? QStringLiteral("una lectura de viento")
-                                     : QStringLiteral("cualquier texto");
-            return QStringLiteral("La celda admite %1, hasta %2 caracteres: %3")
-                .arg(what)
-                .arg(typing.maxLength)
-                .arg(text);
+                return shell::FilledText(kWindMessage);
+            const QStringList values{QString::number(typing.maxLength), text};
+            if (typing.kind == Kind::Digits)
+                return shell::FilledText(
+                    QStringLiteral("La celda admite solo digitos y hasta %1 caracteres: %2"),
+                    values);
+            if (typing.kind == Kind::Wind)
+                return shell::FilledText(
+                    QStringLiteral(
+                        "La celda admite una lectura de viento y hasta %1 caracteres: %2"),
+                    values);
+            return shell::FilledText(
+                QStringLiteral("La celda admite cualquier texto y hasta %1 caracteres: %2"),
+                values);
         }};
 }
 

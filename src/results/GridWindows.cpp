@@ -52,6 +52,15 @@ private:
 
 } // namespace
 
+void sayUnreadSequence(const QString& error)
+{
+    if (error.isEmpty())
+        shell::notice(QString::fromUtf8("No se pudo leer la secuencia del atleta: no está "
+                                        "inscripto en la serie"));
+    else
+        shell::noticeFilled(QStringLiteral("No se pudo leer la secuencia del atleta: %1"), {error});
+}
+
 void setUpWindow(QDialog& window, const char* name, const QString& caption)
 {
     window.setObjectName(QString::fromLatin1(name));
@@ -75,7 +84,8 @@ bool saveGridEdits(FormRes& results)
     platform::Recordset& rows = results.Datos->recordset();
     if (!rows.isEditing() || rows.Update())
         return true;
-    shell::notice(QStringLiteral("No se pudo guardar la fila del atleta: ") + rows.lastError());
+    shell::noticeFilled(QStringLiteral("No se pudo guardar la fila del atleta: %1"),
+                        {rows.lastError()});
     return false;
 }
 
@@ -111,7 +121,8 @@ void selectAllOnEntry(QLineEdit* box)
 void reloadGrid(FormRes& results)
 {
     if (!results.Rut_CmdReLo())
-        shell::notice(QStringLiteral("No se pudo cargar la prueba: ") + results.lastError());
+        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"),
+                            {results.lastError()});
 }
 
 } // namespace results

@@ -18,6 +18,10 @@ class FormRes;
 // What the small windows opened over the results grid share: the attempt sequences, the
 // bar heights and the marks by bib.
 
+// Tells that an attempt window could not read the athlete's sequence: `error`, or when
+// there is none, that he is not entered in the heat.
+void sayUnreadSequence(const QString& error);
+
 // Names and captions one of these windows, gives it a fixed border without maximize box,
 // and has Enter move the focus on as Tab does.
 void setUpWindow(QDialog& window, const char* name, const QString& caption);

@@ -16,7 +16,7 @@ int heatLaneCount(const QStringList& otherLanes, int entrants)
     return count;
 }
 
-std::optional<QString> laneRefusal(const QString& lane, int laneCount)
+std::optional<shell::FilledText> laneRefusal(const QString& lane, int laneCount)
 {
     const QString text = lane.trimmed();
     if (text.isEmpty())
@@ -25,7 +25,8 @@ std::optional<QString> laneRefusal(const QString& lane, int laneCount)
     const int n = text.toInt(&ok);
     if (ok && n >= 1 && n <= laneCount)
         return std::nullopt;
-    return QStringLiteral("El andarivel debe estar entre 1 y %1: %2").arg(laneCount).arg(text);
+    return shell::FilledText(QStringLiteral("El andarivel debe estar entre 1 y %1: %2"),
+                             {QString::number(laneCount), text});
 }
 
 } // namespace results

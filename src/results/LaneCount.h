@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,6 +17,6 @@ int heatLaneCount(const QStringList& otherLanes, int entrants);
 
 // The refusal of a lane typed into a heat of `laneCount` lanes; nothing for an empty
 // cell or a lane from 1 to `laneCount`.
-std::optional<QString> laneRefusal(const QString& lane, int laneCount);
+std::optional<shell::FilledText> laneRefusal(const QString& lane, int laneCount);
 
 } // namespace results

@@ -1,4 +1,5 @@
 #include "sheets/BlankSheets.h"
+#include "shell/Translation.h"
 
 #include <vector>
 
@@ -50,8 +51,8 @@ std::optional<platform::report::Report> blankSheet(const QString& eventType,
     const EventSheet* sheet = sheetForEventType(eventType);
     if (!form || !sheet) {
         if (error)
-            *error =
-                QStringLiteral("El tipo de prueba %1 no tiene planilla en blanco.").arg(eventType);
+            *error = shell::Rut_Traducir_Con(
+                QStringLiteral("El tipo de prueba %1 no tiene planilla en blanco."), {eventType});
         return std::nullopt;
     }
     return setUpSheet(

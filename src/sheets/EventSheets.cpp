@@ -2,6 +2,7 @@
 
 #include "platform/report/LayoutFile.h"
 #include "sheets/ReportData.h"
+#include "shell/Translation.h"
 
 #include <QFileInfo>
 
@@ -56,7 +57,8 @@ std::optional<platform::report::Report> openSheet(const EventSheet& sheet, QStri
 {
     if (!QFileInfo::exists(sheet.layoutFile())) {
         if (error)
-            *error = QStringLiteral("La planilla %1 todavía no existe.").arg(sheet.report);
+            *error = shell::Rut_Traducir_Con(QString::fromUtf8("La planilla %1 todavía no existe."),
+                                             {sheet.report});
         return std::nullopt;
     }
     const platform::report::Layout* layout =

@@ -1,4 +1,5 @@
 #include "sheets/HeatSheet.h"
+#include "shell/Translation.h"
 
 namespace sheets {
 
@@ -12,8 +13,8 @@ std::optional<platform::report::Report> heatSheet(const QString& eventType,
 {
     if (!hasHeatSheet(eventType)) {
         if (error)
-            *error =
-                QStringLiteral("El tipo de prueba %1 no tiene planilla de series.").arg(eventType);
+            *error = shell::Rut_Traducir_Con(
+                QStringLiteral("El tipo de prueba %1 no tiene planilla de series."), {eventType});
         return std::nullopt;
     }
     return resultSheet(eventType, values, error);

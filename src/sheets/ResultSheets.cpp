@@ -1,6 +1,7 @@
 #include "sheets/ResultSheets.h"
 
 #include "sheets/EventSheets.h"
+#include "shell/Translation.h"
 
 namespace sheets {
 namespace {
@@ -147,8 +148,9 @@ std::optional<platform::report::Report> resultSheet(const QString& eventType,
     const EventSheet* sheet = sheetForEventType(eventType);
     if (!form || !sheet) {
         if (error)
-            *error = QStringLiteral("El tipo de prueba %1 no tiene planilla de resultados.")
-                         .arg(eventType);
+            *error = shell::Rut_Traducir_Con(
+                QStringLiteral("El tipo de prueba %1 no tiene planilla de resultados."),
+                {eventType});
         return std::nullopt;
     }
     return setUpSheet(

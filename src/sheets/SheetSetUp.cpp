@@ -31,10 +31,11 @@ SheetSetUp::SheetSetUp(const EventSheet& sheet, platform::report::Report& report
 {
 }
 
-void SheetSetUp::stop(const QString& why)
+void SheetSetUp::stop(const QString& why, const QStringList& values)
 {
+    // Told inside another message: the words in the interface language, the values as read.
     if (ok())
-        m_error = why;
+        m_error = shell::Rut_Traducir_Con(why, values);
 }
 
 LayoutItem* SheetSetUp::control(const QString& section, const QString& name)
@@ -42,13 +43,14 @@ LayoutItem* SheetSetUp::control(const QString& section, const QString& name)
     if (!ok())
         return nullptr;
     if (!m_report.section(section)) {
-        stop(QStringLiteral("La planilla %1 no tiene la sección %2.").arg(m_sheet.report, section));
+        stop(QString::fromUtf8("La planilla %1 no tiene la sección %2."),
+             {m_sheet.report, section});
         return nullptr;
     }
     LayoutItem* item = m_report.control(section, name);
     if (!item)
-        stop(QStringLiteral("La planilla %1 no tiene el control %2 en %3.")
-                 .arg(m_sheet.report, name, section));
+        stop(QStringLiteral("La planilla %1 no tiene el control %2 en %3."),
+             {m_sheet.report, name, section});
     return item;
 }
 
@@ -58,9 +60,8 @@ LayoutItem* SheetSetUp::control(int position, const QString& name)
         return nullptr;
     const platform::report::Section* section = m_report.section(position);
     if (!section) {
-        stop(QStringLiteral("La planilla %1 no tiene la sección %2.")
-                 .arg(m_sheet.report)
-                 .arg(position));
+        stop(QString::fromUtf8("La planilla %1 no tiene la sección %2."),
+             {m_sheet.report, QString::number(position)});
         return nullptr;
     }
     return control(section->name, name);
@@ -74,8 +75,8 @@ SheetSetUp& SheetSetUp::bindAndOpen(const QString& eventKey, const ShownEntries*
     std::optional<platform::report::DataRow> rows =
         readCommand(m_sheet.dataCommand(), eventKey, &why, shown);
     if (!rows)
-        stop(QStringLiteral("No se pudieron leer los datos de la planilla %1: %2")
-                 .arg(m_sheet.report, why));
+        stop(QStringLiteral("No se pudieron leer los datos de la planilla %1: %2"),
+             {m_sheet.report, why});
     else
         m_report.setData(std::move(*rows));
     return *this;

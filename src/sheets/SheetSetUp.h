@@ -75,7 +75,7 @@ private:
     platform::report::LayoutItem* control(const QString& section, const QString& name);
     platform::report::LayoutItem* control(int position, const QString& name);
     void hideInDetail(const QStringList& boxes);
-    void stop(const QString& why);
+    void stop(const QString& why, const QStringList& values = {});
 
     const EventSheet& m_sheet;
     platform::report::Report& m_report;

@@ -43,8 +43,9 @@ QString checkIndexesAtStart(const std::function<void(const QString&)>& progress)
                 {QString::number(done), QString::number(total)}));
     };
     if (!Database::reindex(Database::connection(), told, &error)) {
-        notice(QString::fromUtf8("No se pudieron reconstruir los índices de la base de datos: ") +
-               error);
+        noticeFilled(
+            QString::fromUtf8("No se pudieron reconstruir los índices de la base de datos: %1"),
+            {error});
         return QString::fromUtf8("Índices de la base de datos sin reconstruir");
     }
     g_indexesChecked = true;

@@ -115,6 +115,16 @@ void noticeFilled(const QString& key, const QStringList& values, const QString& 
     platform::seams::execModal(box);
 }
 
+void notice(const FilledText& message, const QString& detail)
+{
+    noticeFilled(message.key, message.values, detail);
+}
+
+void noticeMade(const QString& made, const QString& detail)
+{
+    noticeFilled(QStringLiteral("%1"), {made}, detail);
+}
+
 bool question(const QString& text)
 {
     return questionFilled(text, {});

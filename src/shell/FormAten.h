@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QDialog>
 
 class QAction;
@@ -44,5 +46,10 @@ bool question(const QString& text);
 // The same for a text with values: `key` holds %1, %2 ... (messageText).
 void noticeFilled(const QString& key, const QStringList& values, const QString& detail = {});
 bool questionFilled(const QString& key, const QStringList& values);
+// A message kept with its values until now (a rule's notice).
+void notice(const FilledText& message, const QString& detail = {});
+// A text that messageText has already made where the fault was found (the refusal of a
+// rule that shows nothing itself): shown as it stands, neither translated nor re-cased.
+void noticeMade(const QString& made, const QString& detail = {});
 
 } // namespace shell

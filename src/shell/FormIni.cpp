@@ -77,8 +77,8 @@ bool FormIni::load()
     QString error;
     const QString file = dataFile(platform::files::kDatabase);
     if (!platform::Database::open(file, &error)) {
-        notice(QStringLiteral("No se puede abrir la base de datos: ") + error,
-               QDir::toNativeSeparators(file));
+        noticeFilled(QStringLiteral("No se puede abrir la base de datos: %1"), {error},
+                     QDir::toNativeSeparators(file));
         return false;
     }
     // The fallback picture of windows and sheets, and the translations of every text.

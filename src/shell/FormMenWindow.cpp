@@ -293,12 +293,20 @@ void FormMenWindow::Rut_Traducir()
                 a->setText(Rut_Traducir_Texto(a->text()));
     }
     Acer->setText(Rut_Traducir_Texto(Acer->text()));
+    // The federation box's label: the menus and buttons beside it stay Spanish, its caption
+    // need not.
+    Anio->setText(Rut_Traducir_Texto(Anio->text()));
     setWindowTitle(Rut_Traducir_Texto(windowTitle()));
 }
 
 void FormMenWindow::setMen2(const QString& text)
 {
-    Men2->setText(text.isEmpty() ? text : titleCase(Rut_Traducir_Texto(titleCase(text))));
+    setMen2Filled(text, {});
+}
+
+void FormMenWindow::setMen2Filled(const QString& key, const QStringList& values)
+{
+    Men2->setText(messageText(key, values));
     Men2->repaint();
 }
 
@@ -457,8 +465,19 @@ void FormMenWindow::keyPressEvent(QKeyEvent* event)
 
 void setStatusLine(const QString& text)
 {
+    setStatusLineFilled(text, {});
+}
+
+void setStatusLineFilled(const QString& key, const QStringList& values)
+{
     if (auto* men = FormMenWindow::loadedInstance())
-        men->setMen2(text);
+        men->setMen2Filled(key, values);
+}
+
+QString statusLine()
+{
+    const auto* men = FormMenWindow::loadedInstance();
+    return men ? men->men2() : QString();
 }
 
 void Rut_Copia_Seguridad()
@@ -468,7 +487,7 @@ void Rut_Copia_Seguridad()
     // The user asked for the copy: a failure is told before the exit goes on.
     QString error;
     if (!platform::Database::backupTo(dataFile(platform::files::kExitBackup), &error))
-        notice(QString::fromUtf8("No se pudo generar la copia de seguridad: ") + error);
+        noticeFilled(QString::fromUtf8("No se pudo generar la copia de seguridad: %1"), {error});
 }
 
 } // namespace shell

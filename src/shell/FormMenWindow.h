@@ -41,6 +41,8 @@ public:
 
     // Status line: title-cased and translated.
     void setMen2(const QString& text);
+    // A text with values (messageText): the key is translated, the values put in after.
+    void setMen2Filled(const QString& key, const QStringList& values);
     QString men2() const;
     // The logo picture in the middle of the window.
     void showLogo(const QString& path);
@@ -81,6 +83,11 @@ private:
 
 // Writes to the status line of the loaded main window (nothing when there is none).
 void setStatusLine(const QString& text);
+// The status line as shown (empty when no main window is loaded).
+QString statusLine();
+
+// The same for a text with values: `key` holds %1, %2 ... (messageText).
+void setStatusLineFilled(const QString& key, const QStringList& values);
 
 // The backup offer of the exit: asks, and on "Aceptar" copies the database to the
 // exit backup file; a failing copy is told, and the exit goes on.

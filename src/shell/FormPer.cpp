@@ -127,16 +127,22 @@ void FormPer::Guardar_cambios()
 
     QString error;
     if (!storeSystemSettings({title, FormMen().LogSis, language}, &error)) {
-        notice(QStringLiteral("No se han podido guardar los cambios: ") + error);
+        noticeFilled(QStringLiteral("No se han podido guardar los cambios: %1"), {error});
         return;
     }
     if (FormMenWindow* men = FormMenWindow::loadedInstance()) {
         men->setWindowTitle(title);
         men->showLogo(FormMen().LogSis);
     }
+    const bool changed = language.trimmed().toUpper() != mod().Idioma_Actual.trimmed().toUpper();
     mod().Idioma_Actual = language;
     useQtTranslations(language);
-    notice(QString::fromUtf8("Se han guardado con éxito"));
+    // The windows open now keep the captions they were built with until they open again;
+    // the main window opens again only at the next start.
+    notice(changed ? QString::fromUtf8("Se han guardado con éxito. Las ventanas abiertas "
+                                       "(también la principal) cambian de idioma al volver a "
+                                       "iniciar el programa")
+                   : QString::fromUtf8("Se han guardado con éxito"));
 }
 
 } // namespace shell

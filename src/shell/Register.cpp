@@ -4,6 +4,7 @@
 #include "shell/FormMenWindow.h"
 #include "shell/FormPer.h"
 #include "shell/Launchers.h"
+#include "shell/Translation.h"
 
 namespace shell {
 

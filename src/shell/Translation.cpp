@@ -1,12 +1,14 @@
 #include "shell/Translation.h"
 
 #include "platform/Files.h"
+#include "platform/text/Messages.h"
 #include "platform/text/Mnemonics.h"
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
 #include "shell/TranslationIndex.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringList>
 #include <optional>
 #include <sys/stat.h>
@@ -32,8 +34,13 @@ std::optional<FileStamp> stampOf(const QByteArray& path)
     return FileStamp{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ino};
 }
 
-// The file indexed at its load, loaded again whenever the file changes on disk, so that an
-// edit takes effect at the next look-up.
+// Open translation scopes, and whether the file was checked since the outermost opened.
+int openScopes = 0;
+bool checkedInScope = false;
+
+// The base folder's file indexed at its load, loaded again whenever the file changes on
+// disk, so that an edit takes effect at the next look-up; inside a translation scope, at
+// the next scope.
 const TranslationIndex& translationFile()
 {
     static QString cachedBase;
@@ -45,6 +52,12 @@ const TranslationIndex& translationFile()
         cachedBase = mod().Ruta_Base;
         encodedPath = QFile::encodeName(dataFile(platform::files::kTranslations));
         cachedStamp = {};
+        checkedInScope = false;
+    }
+    if (openScopes > 0) {
+        if (checkedInScope)
+            return loaded;
+        checkedInScope = true;
     }
     const std::optional<FileStamp> stamp = stampOf(encodedPath);
     if (!stamp) {
@@ -59,6 +72,20 @@ const TranslationIndex& translationFile()
     if (const auto text = platform::readTextFile(QFile::decodeName(encodedPath)))
         loaded = TranslationIndex(translationEntries(*text));
     return loaded;
+}
+
+// The file that comes with the program, read once: it answers what the base folder's file
+// does not. The base folder's file is the user's and only a first start copies it there,
+// so without this every text added since that copy would stay Spanish.
+const TranslationIndex& shippedFile()
+{
+    static const TranslationIndex shipped = [] {
+        QFile file(QStringLiteral(":/shell/Idioma.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return TranslationIndex();
+        return TranslationIndex(translationEntries(platform::decodeText(file.readAll())));
+    }();
+    return shipped;
 }
 
 // The column of a language name: "INGLES" 1, "PORTUGUES" 3, "ESPAÑOL" 0, "ESPAÑOL2" 2 in
@@ -101,21 +128,40 @@ QString lookUp(const QString& text, bool toSpanish)
     const QString probe = platform::withoutMnemonic(text).trimmed().toUpper();
     if (probe.isEmpty())
         return text;
-    const TranslationIndex& file = translationFile();
-    // The column follows the language at every line read: a file without lines leaves it.
-    if (file.isEmpty())
-        return text;
     setLanguageColumn();
     const int col = mod().Col_Idioma;
-    const std::optional<QString> found =
-        toSpanish ? file.toSpanish(probe, col) : file.toLanguage(probe, col);
+    // In Spanish a text shows as the program writes it: one line of the file serves a
+    // heading in capitals and a label in small letters alike.
+    if (col == 0)
+        return text;
+    const auto answer = [&](const TranslationIndex& file) {
+        return toSpanish ? file.toSpanish(probe, col) : file.toLanguage(probe, col);
+    };
+    // The user's own lines win; the shipped file answers the others.
+    std::optional<QString> found = answer(translationFile());
+    if (!found)
+        found = answer(shippedFile());
     if (!found)
         return text;
     mod().Texto_Trad = *found;
     return mod().Texto_Trad;
 }
 
+// The platform's own messages are shown as every other message with values.
+const bool kMessagesFilledAsShown = (platform::installMessageFiller(&messageText), true);
+
 } // namespace
+
+TranslationScope::TranslationScope()
+{
+    if (openScopes++ == 0)
+        checkedInScope = false;
+}
+
+TranslationScope::~TranslationScope()
+{
+    --openScopes;
+}
 
 QList<QStringList> translationEntries(const QString& text)
 {
@@ -150,26 +196,7 @@ void Rut_Col_Idioma(const QString& text)
 
 QString filled(const QString& text, const QStringList& values)
 {
-    if (values.isEmpty())
-        return text;
-    QString out;
-    out.reserve(text.size() + 32);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'%' && i + 1 < text.size() && text.at(i + 1).isDigit()) {
-            qsizetype end = i + 1;
-            int number = 0;
-            while (end < text.size() && end < i + 3 && text.at(end).isDigit())
-                number = number * 10 + text.at(end++).digitValue();
-            if (number >= 1 && number <= values.size()) {
-                out += values.at(number - 1);
-                i = end - 1;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
+    return platform::filledText(text, values);
 }
 
 QString Rut_Traducir_Con(const QString& key, const QStringList& values)
@@ -182,6 +209,57 @@ QString messageText(const QString& key, const QStringList& values)
     if (key.isEmpty())
         return key;
     return filled(titleCase(Rut_Traducir_Texto(titleCase(key))), values);
+}
+
+QString columnCaption(const QString& field)
+{
+    static const QHash<QString, QString> words = [] {
+        const std::pair<const char*, const char*> named[] = {
+            {"ser_semi_final", "Serie"},
+            {"mejor_marca", "Mejor Marca"},
+            {"MarcaMin", "Marca"},
+            {"MarcaMax", "Marca"},
+            {"Fech", "Fecha"},
+            {"Fecha_hora", "Fecha y Hora"},
+            {"Usuario", "Usuario"},
+            {"id_atl", "Clave"},
+            {"Id_tor", "Clave del Torneo"},
+            {"Num_dni", "Nº de Documento"},
+            {"Tipo_dni", "Tipo de Documento"},
+            {"Lugar_Nacimiento", "Lugar de Nacimiento"},
+            {"Vencimiento_Pasaporte", "Vencimiento del Pasaporte"},
+            {"Nombre_Padre", "Nombre del Padre"},
+            {"Nombre_Madre", "Nombre de la Madre"},
+            {"Nombre_Entrenador", "Entrenador"},
+            {"filtro_web", "Filtro Web"},
+            {"direccion", "Dirección"},
+            {"telefono", "Teléfono"},
+            {"e_mail", "E-mail"},
+            {"seleccion", "Selección"},
+            {"texto", "Texto"},
+            {"descripcion", "Descripción"},
+            {"Informacion", "Información"},
+            {"Id_Loc", "Código"},
+            {"Id_Clu", "Código"},
+            {"Id_Aso", "Código"},
+            {"Id_Fed", "Código"},
+            {"id_Cod", "Código"},
+            {"id_tip", "Código"},
+        };
+        QHash<QString, QString> out;
+        for (const auto& [name, caption] : named)
+            out.insert(QString::fromLatin1(name).toUpper(), QString::fromUtf8(caption));
+        return out;
+    }();
+    return Rut_Traducir_Texto(words.value(field.toUpper(), field));
+}
+
+QStringList spanishTexts(const FilledTexts& texts)
+{
+    QStringList out;
+    for (const FilledText& t : texts)
+        out << t.spanish();
+    return out;
 }
 
 bool isSpanishInterface()

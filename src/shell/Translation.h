@@ -10,7 +10,21 @@ namespace shell {
 // through the file "Idioma.txt" of the base folder: one entry per line, fields cut at
 // each comma: 0 Spanish key, 1 English, 2 second Spanish variant, 3 Portuguese.
 // Fields are trimmed; keys compare without regard to case; the first line with a
-// non-empty field for the language wins. A missing file or entry leaves the text as is.
+// non-empty field for the language wins. What that file does not answer, the file the
+// program ships answers; a text neither holds stays as it is. In Spanish every text shows
+// as the program writes it, whatever the file's spelling of the key.
+
+// While one lives, the file is checked for changes once, at the first look-up, and not at
+// every look-up after it: a run that looks up thousands of texts (a report's lines) opens
+// one, and an edit of the file takes effect at the next run. Scopes nest; the outermost
+// one counts.
+class TranslationScope {
+public:
+    TranslationScope();
+    ~TranslationScope();
+    TranslationScope(const TranslationScope&) = delete;
+    TranslationScope& operator=(const TranslationScope&) = delete;
+};
 
 // The entries of the file's text: per line, its fields trimmed.
 QList<QStringList> translationEntries(const QString& text);
@@ -32,6 +46,31 @@ QString messageText(const QString& key, const QStringList& values = {});
 // `text` with %1 .. %99 replaced by `values` in one pass: a value holding "%2" stays as it is.
 // A marker without its value is left as it stands.
 QString filled(const QString& text, const QStringList& values);
+
+// A message kept as its key and the values of its %1, %2 ... until a window shows it: the
+// notices a rule gathers for the window that called it. A plain key converts to one
+// without values.
+struct FilledText {
+    QString key;
+    QStringList values;
+
+    FilledText() = default;
+    FilledText(const QString& key, const QStringList& values = {}) : key(key), values(values) {}
+    // The text as the program writes it, values in place (logs, tests, joined reasons).
+    QString spanish() const { return filled(key, values); }
+    // As a message shows it (messageText).
+    QString shown() const { return messageText(key, values); }
+    bool isEmpty() const { return key.isEmpty(); }
+    bool operator==(const FilledText&) const = default;
+};
+using FilledTexts = QList<FilledText>;
+// The Spanish texts of `texts`, in order.
+QStringList spanishTexts(const FilledTexts& texts);
+
+// The caption a grid shows over a column read from the database, in the interface
+// language: the words a secretary reads for a field whose name is written as the program
+// spells it ("ser_semi_final" is "Serie", "MarcaMin" "Marca"), else the field's name.
+QString columnCaption(const QString& field);
 
 // True when the interface language is Spanish ("Español" in any case and spacing).
 bool isSpanishInterface();

@@ -84,7 +84,7 @@ void FormVis::Rut_Traducir()
     m_title = shell::Rut_Traducir_Texto(m_title);
     for (int c = 0; c < rows().fieldCount(); ++c)
         if (c != kHiddenColumn)
-            m_model->setHeader(c, shell::Rut_Traducir_Texto(rows().fieldName(c)));
+            m_model->setHeader(c, shell::columnCaption(rows().fieldName(c)));
 }
 
 void FormVis::Movi_Reg()

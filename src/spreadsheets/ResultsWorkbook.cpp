@@ -18,7 +18,7 @@ constexpr qint32 kHeadingColumn = 3;
 void writeResultsTitle(Sheet& sheet, const tournaments::Tournament& t)
 {
     sheet.setText(1, kHeadingColumn,
-                  shell::Rut_Traducir_Texto(QStringLiteral("Resultados de ")) + u' ' + t.nombre);
+                  shell::Rut_Traducir_Con(QStringLiteral("Resultados de %1"), {t.nombre}));
 }
 
 // A field as the grid holds it: a Null leaves the cell empty, a number stays a number.

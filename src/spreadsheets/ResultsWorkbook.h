@@ -10,7 +10,8 @@
 
 namespace spreadsheets {
 
-// "Resultados en Excel" of the report window: the title "Resultados de " (translated) and
+// "Resultados en Excel" of the report window: the title "Resultados de " and the name
+// (translated as one text) and
 // the tournament's name in C1, then one block per final of the programme that has rows, in
 // the order of the results window's lists: an empty row, the heading in column C, and the
 // rows as the results grid shows them (place, bib, name, birth date, club, association,

@@ -39,12 +39,11 @@ constexpr int kModeEntry = 1; // the athletes window as the entries window's pic
 void listNotice(int column, qint32 row)
 {
     static const QString keys[] = {
-        QStringLiteral("Error al Cargar la Categoria Fila(1) Columna(2)"),
-        QStringLiteral("Error al Cargar el Sexo Fila(1) Columna(2)"),
-        QStringLiteral("Error al Cargar la Prueba Fila(1) Columna(2)")};
+        QStringLiteral("Error al Cargar la Categoria Fila(1) Columna(2) %1(1)  %2(2)"),
+        QStringLiteral("Error al Cargar el Sexo Fila(1) Columna(2) %1(1)  %2(2)"),
+        QStringLiteral("Error al Cargar la Prueba Fila(1) Columna(2) %1(1)  %2(2)")};
     shell::FormAten box;
-    box.setMen(keys[column - 1]);
-    box.setMen(box.men() + QStringLiteral(" %1(1)  %2(2)").arg(row).arg(column));
+    box.setMenFilled(keys[column - 1], {QString::number(row), QString::number(column)});
     box.CmdAceMen->setVisible(false);
     platform::seams::execModal(box);
 }
@@ -429,7 +428,8 @@ void receiveSheet(FormIns& window, ImportKind kind)
     QString error;
     const std::optional<Sheet> sheet = platform::workbook::readWorkbook(path, &error);
     if (!sheet) {
-        shell::notice(error);
+        // The reader's message names the file, whose letter case matters: it goes as it is.
+        shell::notice(QString::fromUtf8("No se pudo leer el libro; no se escribió nada."), error);
         return;
     }
     importSheet(window, *sheet, kind);

@@ -39,7 +39,7 @@ void runExport(const tournaments::Tournament& t, const ExportFiles& files, const
     }
     const QString path = exportPath(files);
     if (!platform::seams::urlOpener().open(QUrl::fromLocalFile(path)))
-        shell::notice(QStringLiteral("El libro se guardó, pero no se pudo abrir:"),
+        shell::notice(QStringLiteral("El libro se guardó pero no se pudo abrir:"),
                       QDir::toNativeSeparators(path));
 }
 

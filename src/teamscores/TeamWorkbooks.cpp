@@ -127,16 +127,15 @@ void createTeamWorkbook(TeamWorkbookKind kind, const tournaments::Tournament& t,
         return;
     }
     if (workbook->uncredited > 0)
-        shell::notice(
+        shell::noticeFilled(
             kind == TeamWorkbookKind::Points
-                ? QStringLiteral("%1 resultados con puntos no tienen código de equipo: no se "
-                                 "acreditaron a ningún equipo.")
-                      .arg(workbook->uncredited)
-                : QStringLiteral("%1 medallas no tienen código de equipo: no se acreditaron a "
-                                 "ningún equipo.")
-                      .arg(workbook->uncredited));
+                ? QString::fromUtf8("%1 resultados con puntos no tienen código de equipo: no se "
+                                    "acreditaron a ningún equipo.")
+                : QString::fromUtf8("%1 medallas no tienen código de equipo: no se acreditaron a "
+                                    "ningún equipo."),
+            {QString::number(workbook->uncredited)});
     if (!platform::seams::urlOpener().open(QUrl::fromLocalFile(path)))
-        shell::notice(QStringLiteral("El libro se guardó, pero no se pudo abrir:"),
+        shell::notice(QStringLiteral("El libro se guardó pero no se pudo abrir:"),
                       QDir::toNativeSeparators(path));
 }
 

@@ -62,11 +62,11 @@ bool saveCurrentTournament()
     return formTor().Rut_Guardar();
 }
 
-std::vector<RepairFailure> repairAllTournaments()
+std::vector<RepairFailure> repairAllTournaments(const std::function<void(int, int)>& progress)
 {
     FormTor& window = formTor();
     window.listAllTournaments();
-    return window.Rep_Tor_Tod();
+    return window.Rep_Tor_Tod(progress);
 }
 
 } // namespace tournaments

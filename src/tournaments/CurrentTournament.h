@@ -3,6 +3,7 @@
 #include "tournaments/Tournament.h"
 #include "tournaments/TournamentStore.h"
 
+#include <functional>
 #include <vector>
 
 namespace tournaments {
@@ -32,10 +33,12 @@ void programmeStored(const QString& key, const QString& programme);
 bool saveCurrentTournament();
 
 // The repair of the whole database: lists every real tournament in the tournament
-// window and repairs each one in turn (Rep_Tor_Tod). The tournaments that could not be
+// window and repairs each one in turn (Rep_Tor_Tod), which one of how many on the status
+// line (and told to `progress`, when given). The tournaments that could not be
 // repaired, each left as it was, with the reason in words; the caller shows
 // repairFailuresNotice() for them instead of its message of success.
-std::vector<RepairFailure> repairAllTournaments();
+std::vector<RepairFailure>
+repairAllTournaments(const std::function<void(int done, int total)>& progress = {});
 
 // The one tournament window of the run, created (and loaded) on first need.
 FormTor& formTor();

@@ -95,13 +95,13 @@ FormCat::FormCat(const QString& path, QWidget* parent) : QDialog(parent), m_path
     if (const auto text = readCategoryFile(m_path))
         ArcCat->setPlainText(*text);
     else
-        shell::notice(QStringLiteral("No se pudo leer el archivo ") + m_path);
+        shell::noticeFilled(QStringLiteral("No se pudo leer el archivo %1"), {m_path});
 }
 
 void FormCat::save()
 {
     if (!writeCategoryFile(m_path, ArcCat->toPlainText()))
-        shell::notice(QStringLiteral("No se pudo guardar el archivo ") + m_path);
+        shell::noticeFilled(QStringLiteral("No se pudo guardar el archivo %1"), {m_path});
 }
 
 void openCategoryFile(const QString& placeCode, QWidget* parent)

@@ -189,7 +189,7 @@ void FormDat::Tamano_columna()
         if (c < m_mode->columnWidths.size())
             Tabla->setColumnWidth(c, platform::twips(m_mode->columnWidths[c]));
         if (!Tabla->isColumnHidden(c))
-            model->setHeader(c, shell::Rut_Traducir_Texto(Datos->recordset().fieldName(c)));
+            model->setHeader(c, shell::columnCaption(Datos->recordset().fieldName(c)));
     }
 }
 
@@ -316,15 +316,16 @@ void FormDat::reemplazar()
     const QString oldCode = rs.value(0).toString();
 
     shell::FormAten box;
-    box.setMen(QString::fromUtf8("¿ desea buscar(1) y reemplazar(2) ?"));
-    box.setMen(box.men() + oldCode + QStringLiteral("(1)/") + newCode + QStringLiteral("(2)"));
+    box.setMenFilled(QString::fromUtf8("¿ desea buscar(1) y reemplazar(2) ?%1(1)/%2(2)"),
+                     {oldCode, newCode});
     if (platform::seams::execModal(box) != QDialog::Accepted)
         return;
 
     shell::setStatusLine(QStringLiteral("Actualizando"));
     QString error;
     const bool ok = replaceTeamCode(m_mode->code, oldCode, newCode, &error, [](int pos, int count) {
-        shell::setStatusLine(QStringLiteral("Actualizando%1/%2").arg(pos).arg(count));
+        shell::setStatusLineFilled(QStringLiteral("Actualizando%1/%2"),
+                                   {QString::number(pos), QString::number(count)});
     });
     if (ok) {
         shell::setStatusLine(QStringLiteral("La Actualizacion se realizado con exito"));
@@ -340,7 +341,7 @@ void FormDat::reemplazar()
 void FormDat::Rut_Mos_Error(const QString& error)
 {
     if (!error.isEmpty())
-        shell::notice(QStringLiteral("Error: ") + error);
+        shell::noticeFilled(QStringLiteral("Error: %1"), {error});
 }
 
 void FormDat::Rut_Traducir()
@@ -352,8 +353,10 @@ void FormDat::Rut_Traducir()
     setWindowTitle(Rut_Traducir_Texto(windowTitle()));
     Lr->setText(Rut_Traducir_Texto(Lr->text()));
     Label3->setText(Rut_Traducir_Texto(Label3->text()));
-    CmdCan->setToolTip(Rut_Traducir_Texto(CmdCan->toolTip()));
-    CmdBus->setToolTip(Rut_Traducir_Texto(CmdBus->toolTip()));
+    for (QPushButton* b : {CmdCan, CmdBus}) {
+        b->setText(Rut_Traducir_Texto(b->text()));
+        b->setToolTip(Rut_Traducir_Texto(b->toolTip()));
+    }
 }
 
 bool FormDat::eventFilter(QObject* watched, QEvent* event)

@@ -451,12 +451,13 @@ void FormTor::Rut_Traducir()
         widgetText(Op_In);
         for (QPushButton* b : {CmdLug, CmdPai, CmdOrg, CmdFis, CmdBus})
             toolTip(b);
+        widgetText(CmdBus); // its caption too: it shows a word, not a picture
         widgetText(Label3);
         m_translations.push_back([this] {
             const auto& rs = Torneo->recordset();
             for (int c = 0; c < rs.fieldCount(); ++c)
                 if (!Tabla->isColumnHidden(c))
-                    TorneoModel->setHeader(c, Rut_Traducir_Texto(rs.fieldName(c)));
+                    TorneoModel->setHeader(c, shell::columnCaption(rs.fieldName(c)));
         });
     }
     for (const auto& step : m_translations)

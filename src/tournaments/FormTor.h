@@ -55,8 +55,11 @@ public:
     void Rut_Bus();
     // Repairs the tournament shown; a failure is told in a notice.
     bool Rut_CmdRep();
-    // Repairs every tournament of the list in turn; the ones that failed, and why.
-    std::vector<RepairFailure> Rep_Tor_Tod();
+    // Repairs every tournament of the list in turn, telling on the status line which one of
+    // how many (and `progress`, when given, after each is shown), with one pause after
+    // the last instead of one after each; the ones that failed, and why.
+    std::vector<RepairFailure>
+    Rep_Tor_Tod(const std::function<void(int done, int total)>& progress = {});
     // Every real tournament in the list, newest first (the database repair's listing).
     void listAllTournaments();
     void setProgramme(const QString& programme) { Pruebas = programme; }
@@ -159,8 +162,9 @@ private:
     void fillLists();
     bool storeRow(const QString* storedKey, const std::function<bool(QString*)>& alsoRun);
     void afterSave();
-    // The repair of the tournament shown: nothing, or why it failed.
-    std::optional<QString> repairShown();
+    // The repair of the tournament shown: nothing, or why it failed. `alone`: the repair of
+    // this one tournament, which tells its success and pauses on it.
+    std::optional<QString> repairShown(bool alone);
     void focusField(QWidget* w);
     // The typing rule of the date boxes; true when the key is refused.
     bool isLastRow() const;

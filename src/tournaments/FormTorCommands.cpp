@@ -8,6 +8,7 @@
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
 #include "shell/MailLink.h"
+#include "shell/Translation.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormCat.h"
 #include "tournaments/FormDat.h"
@@ -24,11 +25,12 @@
 namespace tournaments {
 namespace {
 
-// The status line's text as it now stands, followed by a blank and `more`.
-void extendStatusLine(const QString& more)
+// The success of a repair, told for a second.
+void pauseOnSuccess()
 {
-    const auto* men = shell::FormMenWindow::loadedInstance();
-    shell::setStatusLine((men ? men->men2() : QStringLiteral("REPARANDO ")) + u' ' + more);
+    shell::setStatusLine(QStringLiteral("EL TORNEO SE HA REPARADO CON EXITO"));
+    platform::seams::pause(1000);
+    shell::setStatusLine(QString());
 }
 
 } // namespace
@@ -43,7 +45,7 @@ void FormTor::eliminar()
                    "¿ Esta seguro de eliminar el torneo actual y todos sus registros ?"))) {
         QString error;
         if (!deleteTournament(key, &error)) {
-            shell::notice(QStringLiteral("Error: ") + error);
+            shell::noticeFilled(QStringLiteral("Error: %1"), {error});
         } else {
             auto& rs = Torneo->recordset();
             Torneo->Refresh();
@@ -72,7 +74,7 @@ void FormTor::eliminar()
     Rut_Car_Cat_Tor();
 }
 
-std::optional<QString> FormTor::repairShown()
+std::optional<QString> FormTor::repairShown(bool alone)
 {
     const QString key = text[0]->text();
     const QString name = text[1]->text();
@@ -82,41 +84,49 @@ std::optional<QString> FormTor::repairShown()
         return error;
     }
     shell::logEvent(QStringLiteral("Repara el Torneo"), name);
-    shell::setStatusLine(QStringLiteral("REPARANDO "));
-    extendStatusLine(name);
+    if (alone)
+        shell::setStatusLineFilled(QStringLiteral("REPARANDO  %1"), {name});
     if (!repairTournamentRows(key, &error)) {
         shell::setStatusLine(QString());
         return error;
     }
-    shell::setStatusLine(QStringLiteral("EL TORNEO SE HA REPARADO CON EXITO"));
-    platform::seams::pause(1000);
-    shell::setStatusLine(QString());
+    if (alone)
+        pauseOnSuccess();
     return std::nullopt;
 }
 
 bool FormTor::Rut_CmdRep()
 {
-    const auto failure = repairShown();
+    const auto failure = repairShown(true);
     if (failure)
-        shell::notice(
-            QStringLiteral("No se pudo reparar el torneo %1: %2").arg(text[1]->text(), *failure));
+        shell::noticeFilled(QStringLiteral("No se pudo reparar el torneo %1: %2"),
+                            {text[1]->text(), *failure});
     return !failure;
 }
 
-std::vector<RepairFailure> FormTor::Rep_Tor_Tod()
+std::vector<RepairFailure> FormTor::Rep_Tor_Tod(const std::function<void(int, int)>& progress)
 {
-    // One tournament that cannot be repaired does not stop the others.
+    // One tournament that cannot be repaired does not stop the others. The pause that
+    // follows a tournament's repair comes once, after the last: one a tournament held a
+    // repair of a hundred tournaments for minutes.
     std::vector<RepairFailure> failures;
-    if (Torneo->recordset().RecordCount() > 0) {
+    const int total = Torneo->recordset().RecordCount();
+    if (total > 0) {
         Rut_CmdPrimero();
-        for (;;) {
-            if (const auto failure = repairShown())
+        for (int done = 1;; ++done) {
+            shell::setStatusLine(shell::Rut_Traducir_Con(
+                QStringLiteral("REPARANDO %1 (%2 DE %3)"),
+                {text[1]->text(), QString::number(done), QString::number(total)}));
+            if (progress)
+                progress(done, total);
+            if (const auto failure = repairShown(false))
                 failures.push_back({text[1]->text(), *failure});
             if (isLastRow())
                 break;
             Rut_CmdSiguiente();
-            shell::setStatusLine(QStringLiteral("REPARANDO  ") + text[1]->text());
         }
+        if (failures.size() < size_t(total))
+            pauseOnSuccess();
     }
     shell::setStatusLine(QString());
     return failures;

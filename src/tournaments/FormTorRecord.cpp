@@ -237,7 +237,7 @@ void FormTor::agregar()
     setEditState(EditState::Add);
     auto& rs = Torneo->recordset();
     if (!rs.AddNew()) {
-        shell::notice(QStringLiteral("Error: ") + rs.lastError());
+        shell::noticeFilled(QStringLiteral("Error: %1"), {rs.lastError()});
         cancelar();
         return;
     }
@@ -311,11 +311,11 @@ void FormTor::guardar()
         ClaveAnt = text[0]->text();
     ClaveNue = buildTournamentKey(t);
     if (const auto owner = keyOwnerName(ClaveNue, adding ? QString() : ClaveAnt)) {
-        shell::notice(
-            (adding
-                 ? QStringLiteral("La Clave del Nuevo Torneo ya Existe pertenece al ")
-                 : QStringLiteral("La Nueva Clave del Torneo Modificado ya Existe pertenece al ")) +
-            u' ' + *owner);
+        shell::noticeFilled(
+            adding
+                ? QStringLiteral("La Clave del Nuevo Torneo ya Existe pertenece al  %1")
+                : QStringLiteral("La Nueva Clave del Torneo Modificado ya Existe pertenece al  %1"),
+            {*owner});
         return;
     }
     const QString shownKey = text[0]->text();
@@ -351,7 +351,7 @@ bool FormTor::storeRow(const QString* storedKey, const std::function<bool(QStrin
         },
         &error);
     if (!ok) {
-        shell::notice(QStringLiteral("Error: ") + error);
+        shell::noticeFilled(QStringLiteral("Error: %1"), {error});
         return false;
     }
     afterSave();

@@ -1,6 +1,7 @@
 #include "tournaments/ReferenceModes.h"
 
 #include "platform/db/SqlMatch.h"
+#include "shell/Translation.h"
 
 #include <QHash>
 
@@ -130,9 +131,10 @@ const ReferenceMode* referenceMode(int code)
 QString referenceRowRefusal(const QString& reason, const QString& code)
 {
     if (reason.contains(QLatin1String("UNIQUE constraint failed")))
-        return QStringLiteral("ya existe una fila con el código %1").arg(code);
+        return shell::Rut_Traducir_Con(QString::fromUtf8("ya existe una fila con el código %1"),
+                                       {code});
     if (reason.contains(QLatin1String("NOT NULL constraint failed")))
-        return QStringLiteral("la fila no tiene código");
+        return shell::Rut_Traducir_Texto(QString::fromUtf8("la fila no tiene código"));
     return reason;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Casing.h"
+#include "shell/Translation.h"
 #include "tournaments/ReferenceModes.h"
 #include "tournaments/TournamentStore.h"
 
@@ -92,7 +93,8 @@ bool replaceTeamCode(int mode, const QString& oldCode, const QString& typedCode,
                                   platform::quoteIdentifier(codes->keyColumn)),
                          {newCode, oldCode})) {
         if (error)
-            *error = QStringLiteral("El código %1 ya existe").arg(newCode);
+            *error =
+                shell::Rut_Traducir_Con(QString::fromUtf8("El código %1 ya existe"), {newCode});
         return false;
     }
     return platform::inTransaction(

@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/text/CaseFold.h"
+#include "shell/Translation.h"
 #include "tournaments/TournamentRules.h"
 
 #include <QSqlError>
@@ -116,9 +117,10 @@ std::optional<QString> twinEntry(const QString& table, const platform::SqlCondit
                             .arg(quoteIdentifier(table), prefix.sql);
     if (!platform::prepare(q, sql, prefix.params) || !q.exec() || !q.next())
         return std::nullopt;
-    return QStringLiteral("el atleta %1 está inscripto dos veces en la prueba %2 (una de las "
-                          "inscripciones no tiene torneo)")
-        .arg(q.value(0).toString(), q.value(1).toString());
+    return shell::Rut_Traducir_Con(
+        QString::fromUtf8("el atleta %1 está inscripto dos veces en la prueba %2 (una de las "
+                          "inscripciones no tiene torneo)"),
+        {q.value(0).toString(), q.value(1).toString()});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "catalogue/MarksEventLists.h"
 #include "shell/FormMenState.h"
 #include "shell/ModuleState.h"
+#include "support/ShippedTranslations.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -266,12 +267,13 @@ protected:
         label.setVisible(false);
     }
 
+    // The file's own lines; the shipped file answers the other names.
     void expectAligned()
     {
         ASSERT_EQ(twin.count(), list.count());
         for (int k = 0; k < list.count(); ++k) {
             const QString spanish = list.itemText(k);
-            QString expected = spanish;
+            QString expected = testing_support::shippedText(spanish, 1);
             if (spanish == "Marcha 20000 Mts")
                 expected = "Race Walk 20000 m";
             else if (spanish == "Alto")
@@ -316,7 +318,7 @@ TEST_F(EventListWidgets, TranslatedTwinHoldsTheSameItemsInTheSameOrder)
     ASSERT_EQ(twin.count(), 44);
     EXPECT_EQ(twin.itemText(list.findText("Alto")), "Salto em Altura");
     EXPECT_EQ(twin.itemText(list.findText("pentathlon")), "Pentatlo");
-    EXPECT_EQ(twin.itemText(43), "Ruta 42K") << "a name without translation stays Spanish";
+    EXPECT_EQ(twin.itemText(43), "Rua 42K") << "a name without a line of its own: the shipped one";
     EXPECT_EQ(listSignals, (QList<int>{0, 0}));
 
     shell::mod().Idioma_Actual = QString::fromUtf8("Español2");

@@ -82,7 +82,8 @@ TEST_F(ResultsEventComboTest, TwinHoldsTheTranslationAtTheSamePosition)
     in.sex = "M";
     Rut_Car_Pru_Res(List_pru, List_Pru_Trad, in);
     EXPECT_EQ(List_Pru_Trad.itemText(1), "Salto em altura");
-    EXPECT_EQ(List_Pru_Trad.itemText(0), "42 kms Marathon");
+    EXPECT_EQ(List_Pru_Trad.itemText(0), "Maratona de 42 km")
+        << "no Portuguese in the file's own line: the shipped file's";
 }
 
 TEST_F(ResultsEventComboTest, SpanishLeavesTheTwinEmpty)

@@ -5,6 +5,7 @@
 #include "entries/CombinedEntryHook.h"
 #include "entries/EntriesFixture.h"
 #include "entries/EntryService.h"
+#include "shell/Translation.h"
 #include "tournaments/FormTor.h"
 
 #include <QAction>
@@ -86,9 +87,9 @@ const QString kPent = T + "-Mayores-F-Pentathlon";
 TEST_F(CombinedEntryTest, FirstAthleteWritesTheCombinedRowEverySubEventAndHerEntries)
 {
     const EntryOutcome out = Rut_CmdAgr(combinedEntry("Pentathlon", "Mayores", "F"));
-    ASSERT_TRUE(out.written()) << out.notices.join(" / ").toStdString();
+    ASSERT_TRUE(out.written()) << shell::spanishTexts(out.notices).join(" / ").toStdString();
     EXPECT_EQ(out.eventKey, kPent);
-    EXPECT_EQ(out.notices, QStringList{});
+    EXPECT_EQ(shell::spanishTexts(out.notices), QStringList{});
 
     EXPECT_EQ(tableRows("combinadas_tor_atl",
                         "id_pru, id_atl, id_tor, numero, Club, asociacion, federacionpro, "
@@ -219,7 +220,8 @@ TEST_F(CombinedEntryTest, ASecondEntryOfTheAthleteIsRefusedAndWritesNothing)
     EntryOutcome out = Rut_CmdAgr(combinedEntry("Heptathlon", "Mayores", "F"));
     EXPECT_EQ(out.result, EntryOutcome::Result::Refused);
     EXPECT_EQ(out.refusal, EntryRefusal::AlreadyEntered);
-    EXPECT_EQ(out.notices, QStringList{"Ana Perez ya está Inscripto en esta prueba"});
+    EXPECT_EQ(shell::spanishTexts(out.notices),
+              QStringList{"Ana Perez ya está Inscripto en esta prueba"});
     EXPECT_FALSE(out.programme);
     EXPECT_EQ(state(), before); // no row, no programme line, no log row
 
@@ -227,7 +229,7 @@ TEST_F(CombinedEntryTest, ASecondEntryOfTheAthleteIsRefusedAndWritesNothing)
     silent.notices = false;
     out = Rut_CmdAgr(silent);
     EXPECT_EQ(out.refusal, EntryRefusal::AlreadyEntered);
-    EXPECT_EQ(out.notices, QStringList{});
+    EXPECT_EQ(shell::spanishTexts(out.notices), QStringList{});
     EXPECT_EQ(state(), before);
 
     // The refusal needs the same tournament, category, sex and event.
@@ -245,9 +247,9 @@ TEST_F(CombinedEntryTest, WithoutAMemberTheCombinedRowStandsAloneAndTheUserIsTol
 {
     const EntryOutcome out = Rut_CmdAgr(combinedEntry("Tetrathlon", "U14", "F"));
     ASSERT_TRUE(out.written());
-    EXPECT_EQ(out.notices,
+    EXPECT_EQ(shell::spanishTexts(out.notices),
               QStringList{QString::fromUtf8(
-                  "Ana Perez quedó inscripto en Tetrathlon, pero no se crearon sus pruebas: "
+                  "Ana Perez quedó inscripto en Tetrathlon pero no se crearon sus pruebas: "
                   "Tetrathlon no tiene pruebas para la categoría U14 y el sexo F")});
     EXPECT_EQ(tableRows("combinadas_tor_atl", "id_pru, nombre"),
               QStringList{T + "-U14-F-Tetrathlon|Tetrathlon"});
@@ -260,7 +262,7 @@ TEST_F(CombinedEntryTest, WithoutAMemberTheCombinedRowStandsAloneAndTheUserIsTol
     imported.notices = false;
     const EntryOutcome quiet = Rut_CmdAgr(imported);
     EXPECT_TRUE(quiet.written());
-    EXPECT_EQ(quiet.notices, QStringList{});
+    EXPECT_EQ(shell::spanishTexts(quiet.notices), QStringList{});
     EXPECT_EQ(tableRows("combinadas_tor_atl", "id_pru"),
               (QStringList{T + "-U14-F-Tetrathlon", T + "-U16-F-Triathlon"}));
 }
@@ -275,12 +277,13 @@ TEST_F(CombinedEntryTest, AFailureInTheMiddleUndoesTheWholeEntry)
     const EntryOutcome out = Rut_CmdAgr(combinedEntry("Pentathlon", "Mayores", "F"));
     EXPECT_EQ(out.result, EntryOutcome::Result::Failed);
     ASSERT_FALSE(out.notices.isEmpty());
-    EXPECT_TRUE(out.notices.last().startsWith("Error: ")) << out.notices.last().toStdString();
-    EXPECT_TRUE(out.notices.last().contains("tabla bloqueada"));
+    EXPECT_TRUE(out.notices.last().spanish().startsWith("Error: "))
+        << out.notices.last().spanish().toStdString();
+    EXPECT_TRUE(out.notices.last().spanish().contains("tabla bloqueada"));
     EXPECT_EQ(state(), before);
 
     // The writer alone, outside the entry road, undoes its own rows too.
-    QStringList notices;
+    shell::FilledTexts notices;
     QString error;
     EXPECT_EQ(
         combined::Rut_Comb(combinedEntry("Pentathlon", "Mayores", "F"), kPent, notices, &error),

@@ -147,7 +147,7 @@ TEST_F(Webcam, NothingIsSavedWithoutAPictureOrANumberThatNamesAFile)
          QString::fromUtf8("El Nº de Documento \"a/b\" no puede ser el nombre de un archivo. No "
                            "se guardó la foto.")},
         {"Sin Numero", true,
-         QString::fromUtf8("La foto se guarda con el Nº de Documento del atleta, que está vacío. "
+         QString::fromUtf8("La foto se guarda con el Nº de Documento del atleta y está vacío. "
                            "No se guardó la foto.")},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include "entries/FormCarNumeros.h"
 #include "entries/FormIns.h"
 #include "entries/Register.h"
+#include "shell/Translation.h"
 #include "support/WindowLists.h"
 
 #include <QAction>
@@ -116,9 +117,9 @@ TEST_F(BibNumbers, NumbersGoInWalkOrderSkippingHeldNumbersAndRelaysAndBibHolders
     EXPECT_EQ((QList<int>{r.numbered, r.firstGiven, r.lastGiven, r.alreadyHeld, r.numbersSkipped,
                           r.relayTeams, r.leftWithoutNumber}),
               (QList<int>{5, 100, 105, 1, 1, 1, 0}));
-    EXPECT_EQ(bibLoadSummary(r),
-              QString::fromUtf8("Se asignaron 5 números, del 100 al 105. Atletas que ya tenían "
-                                "número, copiado a sus inscripciones sin número: 1. Números "
+    EXPECT_EQ(shell::spanishTexts(bibLoadSummary(r)).join(u' '),
+              QString::fromUtf8("Se asignaron 5 números: del 100 al 105. Atletas que ya tenían "
+                                "número y lo copiaron a sus inscripciones sin número: 1. Números "
                                 "salteados porque los tiene otro atleta: 1. Equipos de postas "
                                 "sin número (no se numeran): 1."));
     EXPECT_EQ(rows("SELECT ifnull(numero, '-') FROM posta_tor_atl ORDER BY rowid"),
@@ -172,8 +173,9 @@ TEST_F(BibNumbers, AFailureInTheMiddleLeavesEveryBibAsItWas)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.numbered, 0);
     EXPECT_EQ(bibs(), before) << "the two numbers given before the failure are gone too";
-    EXPECT_TRUE(bibLoadSummary(r).startsWith(QString::fromUtf8("No se asignaron números, Error:")));
-    EXPECT_TRUE(bibLoadSummary(r).contains("tabla bloqueada"));
+    EXPECT_TRUE(bibLoadSummary(r).value(0).spanish().startsWith(
+        QString::fromUtf8("No se asignaron números. Error:")));
+    EXPECT_TRUE(bibLoadSummary(r).value(0).spanish().contains("tabla bloqueada"));
 }
 
 TEST_F(BibNumbers, TheWindowsShowTheLastNumberAndRunTheLoaderOnce)

@@ -6,6 +6,7 @@
 #include "entries/EntryDeletion.h"
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
+#include "shell/Translation.h"
 
 using namespace entries;
 using testing_support::T;
@@ -146,7 +147,7 @@ TEST_F(EntryDeletionTest, NoticeListsTheEventsOfTheDateOfTheFinal)
 {
     const qint64 heat = rowid("velocidad_medio_fondo_fondo_tor_atl", "id_pru = ? AND id_atl = 'A1'",
                               {K + "Serie_1"});
-    EXPECT_EQ(remove("100", heat, true).notices,
+    EXPECT_EQ(shell::spanishTexts(remove("100", heat, true).notices),
               QStringList{"Ana Perez participa en las pruebas: Largo/100/ que se realizan "});
 
     // No "Final_A" row: no notice; notices off: none either.
@@ -160,9 +161,10 @@ TEST_F(EntryDeletionTest, NoticeListsTheEventsOfTheDateOfTheFinal)
                        false)
                     .notices.isEmpty());
     // A relay team: the events of its first member.
-    EXPECT_EQ(
-        remove("Posta 4x100", rowid("posta_tor_atl", "Nombre = 'Equipo Otro'", {}), true).notices,
-        QStringList{"Equipo Otro participa en las pruebas: 100/ que se realizan "});
+    EXPECT_EQ(shell::spanishTexts(
+                  remove("Posta 4x100", rowid("posta_tor_atl", "Nombre = 'Equipo Otro'", {}), true)
+                      .notices),
+              QStringList{"Equipo Otro participa en las pruebas: 100/ que se realizan "});
 }
 
 TEST_F(EntryDeletionTest, RelayTeamsGoExactlyWhateverTheirMembersFiveToEight)
@@ -302,7 +304,8 @@ TEST_F(EntryDeletionTest, AFailureInTheMiddleLeavesEverythingInPlace)
         const DeletionOutcome out = c.run();
         EXPECT_EQ(out.result, DeletionOutcome::Result::Failed) << c.trigger;
         ASSERT_EQ(out.notices.size(), 1);
-        EXPECT_TRUE(out.notices[0].startsWith("Error: ")) << out.notices[0].toStdString();
+        EXPECT_TRUE(out.notices[0].spanish().startsWith("Error: "))
+            << out.notices[0].spanish().toStdString();
         EXPECT_EQ(state(), before) << c.trigger;
         exec("DROP TRIGGER fail");
     }

@@ -7,6 +7,7 @@
 #include "entries/HeatMove.h"
 #include "entries/ProgrammeRebuild.h"
 #include "entries/RelayTeams.h"
+#include "shell/Translation.h"
 
 using namespace entries;
 using testing_support::T;
@@ -102,7 +103,7 @@ TEST_F(EntryHooksTest, CodesAndBibsAreCarriedIntoEveryEntryOfTheAthlete)
     CarryRequest club{31, "NEW", "A1", T, "Copa Provincial", true};
     const CarryOutcome carried = Cam_Sigl(club);
     EXPECT_EQ(carried.result, CarryOutcome::Result::Carried);
-    EXPECT_EQ(carried.notices,
+    EXPECT_EQ(shell::spanishTexts(carried.notices),
               QStringList{QString::fromUtf8("La Actualización se ha realizado con exito")});
     EXPECT_EQ(all(), (QStringList{"velocidad_medio_fondo_fondo_tor_atl|12|NEW",
                                   "velocidad_medio_fondo_fondo_tor_atl|12|NEW",
@@ -119,7 +120,7 @@ TEST_F(EntryHooksTest, CodesAndBibsAreCarriedIntoEveryEntryOfTheAthlete)
         {"33",
          "Copa Provincial",
          CarryOutcome::Result::Refused,
-         {"El Numero de Competidor Pertenece a Otro Atleta, numero: 33"}},
+         {"El Numero de Competidor Pertenece a Otro Atleta. Numero: 33"}},
         {"12", "Copa Provincial", CarryOutcome::Result::Carried, {}}, // his own
         {"44", "Copa Provincial", CarryOutcome::Result::Carried, {}}, // a relay team's
         {"33", "Juegos DUDAZ", CarryOutcome::Result::Carried, {}},
@@ -127,7 +128,7 @@ TEST_F(EntryHooksTest, CodesAndBibsAreCarriedIntoEveryEntryOfTheAthlete)
     for (const auto& b : bibs) {
         const CarryOutcome out = Cam_Sigl({10, b.bib, "A1", T, b.tournamentName, false});
         EXPECT_EQ(out.result, b.result) << b.bib;
-        EXPECT_EQ(out.notices, b.notices) << b.bib;
+        EXPECT_EQ(shell::spanishTexts(out.notices), b.notices) << b.bib;
     }
     EXPECT_EQ(value("SELECT numero FROM obstaculo_tor_atl").toString(), "33");
     EXPECT_EQ(Cam_Sigl({14, "X", "A1", T, "Copa Provincial", true}).result,

@@ -3,6 +3,7 @@
 #include "EntriesFixture.h"
 #include "entries/CombinedEntryHook.h"
 #include "entries/EntryService.h"
+#include "shell/Translation.h"
 #include "tournaments/FormTor.h"
 
 #include <QAction>
@@ -65,7 +66,7 @@ TEST_F(EntryServiceTest, ChecksRefuseInTheirOrderAndWriteNothing)
         {[](EntryRequest&) {}, EntryRefusal::Athlete,
          "No ha seleccionado ninguna Atleta para Inscribir a la prueba"},
         {[](EntryRequest& x) { x.athleteKey = "A1"; }, EntryRefusal::Bib,
-         "El Numero de Competidor Pertenece a Otro Atleta, numero: 12"},
+         "El Numero de Competidor Pertenece a Otro Atleta. Numero: 12"},
         {[](EntryRequest& x) { x.bib = "7"; }, EntryRefusal::Age,
          "La Edad del Atleta es Superior a la Edad Maxima de la Categoria. Edad de Categoria "
          "Maxima Permitida: 19"},
@@ -78,7 +79,7 @@ TEST_F(EntryServiceTest, ChecksRefuseInTheirOrderAndWriteNothing)
         const EntryOutcome out = Rut_CmdAgr(r);
         EXPECT_EQ(out.result, EntryOutcome::Result::Refused);
         EXPECT_EQ(out.refusal, step.refusal);
-        EXPECT_EQ(out.notices, QStringList{step.notice});
+        EXPECT_EQ(shell::spanishTexts(out.notices), QStringList{step.notice});
     }
     EXPECT_EQ(state(), before);
 
@@ -144,7 +145,7 @@ TEST_F(EntryServiceTest, AdministratorIsNeverRefusedForAge)
         r.event.category = "U16";
         r.age = "30";
         const EntryOutcome limited = Rut_CmdAgr(r);
-        EXPECT_EQ(limited.notices,
+        EXPECT_EQ(shell::spanishTexts(limited.notices),
                   QStringList{"La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
                               "Edad de Categoria Maxima Permitida: 15"});
         r.profile = "Administrador";
@@ -193,7 +194,7 @@ TEST_F(EntryServiceTest, WarnsWhenTheAthleteReachesTheLimitOfEvents)
         r.notices = c.notices;
         const EntryOutcome out = Rut_CmdAgr(r);
         EXPECT_TRUE(out.written()) << c.event;
-        EXPECT_EQ(out.notices, c.expected) << c.event;
+        EXPECT_EQ(shell::spanishTexts(out.notices), c.expected) << c.event;
         exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_pru LIKE ?",
              {T + "-Mayores-F-" + c.event + "-%"});
     }
@@ -413,7 +414,7 @@ TEST_F(EntryServiceTest, AnAthleteIsEnteredOncePerRound)
     again.mark = "11.90";
     const EntryOutcome told = Rut_CmdAgr(again);
     EXPECT_EQ(told.refusal, EntryRefusal::AlreadyEntered);
-    EXPECT_EQ(told.notices,
+    EXPECT_EQ(shell::spanishTexts(told.notices),
               QStringList{QString::fromUtf8("Ana Perez ya está Inscripto en esta prueba")});
     again.notices = false;
     const EntryOutcome silent = Rut_CmdAgr(again);
@@ -465,7 +466,7 @@ TEST_F(EntryServiceTest, ResultsImportRefusesEventsItCannotStoreNamingTheRow)
         r.importedRow = c.row;
         const EntryOutcome out = Rut_CmdAgr(r);
         EXPECT_EQ(out.refusal, EntryRefusal::UnknownType) << c.event;
-        EXPECT_EQ(out.notices, QStringList{c.notice});
+        EXPECT_EQ(shell::spanishTexts(out.notices), QStringList{c.notice});
     }
     EXPECT_EQ(state(), before);
 }
@@ -508,7 +509,7 @@ TEST_F(EntryServiceTest, RelayTeamsAreTheSameWhenTheirFirstFourMembersAre)
         const EntryOutcome out = Rut_CmdAgr(r);
         EXPECT_EQ(out.refusal, c.refusal);
         EXPECT_EQ(out.written(), c.refusal == EntryRefusal::None);
-        EXPECT_EQ(out.notices, c.expected);
+        EXPECT_EQ(shell::spanishTexts(out.notices), c.expected);
     }
     EXPECT_EQ(
         rows("SELECT id_atl_1, id_atl_2, id_atl_3, id_atl_4 FROM posta_tor_atl ORDER BY rowid"),
@@ -538,7 +539,7 @@ TEST_F(EntryServiceTest, CombinedEntriesWaitForTheirWriter)
 
     QStringList keys;
     registerCombinedEntryWriter(
-        [&](const EntryRequest& request, const QString& key, QStringList&, QString* error) {
+        [&](const EntryRequest& request, const QString& key, shell::FilledTexts&, QString* error) {
             keys << key;
             return platform::execSql("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor, "
                                      "nombre) VALUES (?, ?, ?, 'Heptathlon')",
@@ -603,7 +604,8 @@ TEST_F(EntryServiceTest, AFailureInTheMiddleLeavesTheDatabaseAsItWas)
         const EntryOutcome out = Rut_CmdAgr(c.request);
         EXPECT_EQ(out.result, EntryOutcome::Result::Failed) << c.table;
         ASSERT_EQ(out.notices.size(), 1);
-        EXPECT_TRUE(out.notices[0].startsWith("Error: ")) << out.notices[0].toStdString();
+        EXPECT_TRUE(out.notices[0].spanish().startsWith("Error: "))
+            << out.notices[0].spanish().toStdString();
         EXPECT_FALSE(out.programme);
         EXPECT_EQ(state(), before) << c.table;
         unlockChanges(c.table, c.operation);

@@ -138,6 +138,10 @@ TEST(AgeLimits, MaximumAgeByCategory)
 
 TEST(AgeLimits, RefusesAnOlderAthleteUnlessTheUserIsAdministrador)
 {
+    const auto ageRefusal = [](const char* age, const char* category, const char* profile) {
+        const auto refusal = entries::ageRefusal(age, category, profile);
+        return refusal ? std::optional(refusal->spanish()) : std::nullopt;
+    };
     const QString refusal = "La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
                             "Edad de Categoria Maxima Permitida: 19";
     EXPECT_EQ(ageRefusal("19", "U20", "Limitado"), std::nullopt);

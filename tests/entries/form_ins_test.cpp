@@ -266,9 +266,9 @@ TEST_F(FormInsTest, TitleCaptionAndLayoutInSpanishAndEnglish)
         EXPECT_EQ(w.dato->toolTip(), "Buscar por: NOMBRE");
         EXPECT_FALSE(w.List_Cat_Trad->isVisibleTo(&w));
         EXPECT_EQ(shownHeaders(w.Tabla),
-                  (QStringList{"numero", "ser_semi_final", "nombre", "Dia", "Mes",
-                               QString::fromUtf8("Año"), "Edad", "Club", "asociacion",
-                               "federacionpro", "federacionnac", "mejor_marca", "marca"}));
+                  (QStringList{"numero", "Serie", "nombre", "Dia", "Mes", QString::fromUtf8("Año"),
+                               "Edad", "Club", "asociacion", "federacionpro", "federacionnac",
+                               "Mejor Marca", "marca"}));
         const int editable[] = {4, 15, 16};
         for (int c = 0; c < w.DatosModel->columnCount(); ++c)
             EXPECT_EQ(bool(w.DatosModel->flags(w.DatosModel->index(0, c)) & Qt::ItemIsEditable),
@@ -475,7 +475,7 @@ TEST_F(FormInsTest, AFailedSaveTellsWhyAndKeepsTheEdit)
     answerNext();
     moveTo(w, 1, 4);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("Tabla Bloqueada")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("tabla bloqueada")) << messages[0].toStdString();
     EXPECT_EQ(w.Tabla->currentIndex().row(), 0) << "back on the edited row";
     EXPECT_EQ(w.Datos->recordset().valueAt(0, 4).toString(), "77");
     EXPECT_EQ(stored("numero", "P2"), "10");
@@ -684,7 +684,8 @@ TEST_F(FormInsTest, AfterABestMarkProposalMarksAreTypedToTheEventsOwnMask)
     const QStringList before = state();
     answerNext();
     w.cmd_inscribir_boton->click();
-    EXPECT_EQ(messages, QStringList{shown("La marca abc no corresponde al formato 99.99")});
+    EXPECT_EQ(messages, QStringList{"La Marca abc No Corresponde Al Formato 99.99"})
+        << "the mark as typed";
     EXPECT_EQ(state(), before);
     w.close();
 }
@@ -787,8 +788,8 @@ TEST_F(FormInsTest, EscapeDropsOnlyTheCellBeingTypedAndABibIsCheckedAsOnEntry)
     typeInto(w, 0, 4, "9");
     answerNext();
     moveTo(w, 0, 15);
-    EXPECT_EQ(messages, QStringList{shown("El Numero de Competidor Pertenece a Otro Atleta, "
-                                          "numero: 9")});
+    EXPECT_EQ(messages, QStringList{shown("El Numero de Competidor Pertenece a Otro Atleta. "
+                                          "Numero: 9")});
     moveTo(w, 1, 15);
     EXPECT_EQ(stored("mejor_marca", "P2"), "10.32");
     EXPECT_EQ(stored("marca", "P2"), "");

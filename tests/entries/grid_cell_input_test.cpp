@@ -65,11 +65,11 @@ TEST(GridCellInput, MarksWhoseSecondsReachSixtyAreRefused)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(acceptsMark(c.text, c.templ, c.event), c.accepted) << c.event << " " << c.text;
-        const std::optional<QString> refusal = markRefusal(c.text, c.templ, c.event);
+        const auto refusal = markRefusal(c.text, c.templ, c.event);
         EXPECT_EQ(refusal.has_value(), !c.accepted) << c.event << " " << c.text;
         if (refusal) {
-            EXPECT_EQ(*refusal,
-                      QString("La marca %1 no corresponde al formato %2").arg(c.text, c.templ));
+            EXPECT_EQ(refusal->key, "La marca %1 no corresponde al formato %2");
+            EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
         }
     }
 }

@@ -188,7 +188,7 @@ TEST_F(PickerHandBack, AnEntrysBibAndCodesAreCarriedIntoHisEntriesOnConfirm)
     });
     w.CmdAtlPru->trigger();
     EXPECT_EQ(messages,
-              (QStringList{shown("El Numero de Competidor Pertenece a Otro Atleta, numero: 10"),
+              (QStringList{shown("El Numero de Competidor Pertenece a Otro Atleta. Numero: 10"),
                            shown("La Actualización se ha realizado con exito"),
                            shown("La Actualización se ha realizado con exito"),
                            shown("¿ Desea guardar los datos del atleta ?")}));

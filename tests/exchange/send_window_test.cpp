@@ -44,7 +44,7 @@ TEST_F(SendWindowTest, EnviarOpensOnTodayByDateListingTheRealTournamentsNewestFi
         EXPECT_EQ(w.Des->text(), "14/03/2026");
         EXPECT_EQ(w.Has->text(), "14/03/2026");
         EXPECT_FALSE(w.Tabla->isEnabled());
-        EXPECT_EQ(w.Tabla->model()->headerData(0, Qt::Horizontal).toString(), "Id_tor");
+        EXPECT_EQ(w.Tabla->model()->headerData(0, Qt::Horizontal).toString(), "Clave del Torneo");
         // By start date, not as text; no pseudo-tournament.
         EXPECT_EQ(listed(w),
                   (QStringList{"SJN-26", "CBA_26", "MZA-26", "CBAX26", "ROS-25", "DIC-24"}));

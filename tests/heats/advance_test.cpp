@@ -68,9 +68,10 @@ protected:
     {
         const QStringList before = state();
         const AdvancePlan stale = plan(e, 2, 2, 8);
-        EXPECT_EQ(stale.refusal, QString::fromUtf8("Ordene los puestos de %1 (Orden y puesto) "
-                                                   "antes de pasar a la siguiente ronda")
-                                     .arg(round));
+        EXPECT_EQ(stale.refusal.spanish(),
+                  QString::fromUtf8("Ordene los puestos de %1 (Orden y puesto) "
+                                    "antes de pasar a la siguiente ronda")
+                      .arg(round));
         EXPECT_EQ(applyAdvance(stale).result, HeatOutcome::Result::Refused);
         EXPECT_EQ(state(), before) << "no heat is rewritten";
     }
@@ -89,7 +90,7 @@ TEST_F(AdvanceTest, FirstByPlaceInEveryHeatThenTheBestByMark)
 {
     threeHeats();
     const AdvancePlan p = plan(hundred(), 2, 2, 8);
-    EXPECT_EQ(p.refusal, "");
+    EXPECT_EQ(p.refusal.spanish(), "");
     EXPECT_EQ(p.finalMarks, QStringList{});
     ASSERT_TRUE(applyAdvance(p).done());
     // Q keep their heat place; q (W13 11.85 and W09 11.90) come in with "99".
@@ -134,7 +135,7 @@ TEST_F(AdvanceTest, StatusCodesKeepTheirRowsOutFromOrderAndPlaceToTheFinal)
     // Two by place and two by mark: neither the disqualified 11.50 nor the 11.40 of a
     // runner who did not finish goes on; the retired W04 keeps his time.
     const AdvancePlan p = plan(e, 2, 2, 8);
-    ASSERT_EQ(p.refusal, "");
+    ASSERT_EQ(p.refusal.spanish(), "");
     ASSERT_TRUE(applyAdvance(p).done());
     EXPECT_EQ(heat(e, "Final_A", "id_atl, mejor_marca"),
               (QStringList{"W02|11.60", "W03|11.70", "W06|11.55", "W07|11.65", "W04|11.80",
@@ -172,7 +173,7 @@ TEST_F(AdvanceTest, ALateDisqualificationPassesHisPlaceOnAndTheFinalHasEight)
     EXPECT_EQ(heat(e, "Serie_1", "id_atl, puesto"),
               (QStringList{"W01|99", "W02|01", "W03|02", "W04|03"}));
     const AdvancePlan p = plan(e, 2, 2, 8);
-    ASSERT_EQ(p.refusal, "");
+    ASSERT_EQ(p.refusal.spanish(), "");
     EXPECT_EQ(namesOf(p), (QStringList{"W02 Q", "W03 Q", "W05 Q", "W06 Q", "W09 Q", "W10 Q",
                                        "W07 q", "W11 q"}));
     ASSERT_TRUE(applyAdvance(p).done());
@@ -197,12 +198,12 @@ TEST_F(AdvanceTest, TiesGoThroughTogetherWhenTheLanesHoldThem)
     exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '11.90' WHERE id_atl = 'W12' "
          "AND id_pru LIKE '%Serie_3'");
     const AdvancePlan nine = plan(hundred(), 2, 2, 9);
-    ASSERT_EQ(nine.refusal, "");
+    ASSERT_EQ(nine.refusal.spanish(), "");
     EXPECT_EQ(nine.qualifiers.size(), 9u);
 
     const QStringList before = state();
     const AdvancePlan eight = plan(hundred(), 2, 2, 8);
-    EXPECT_EQ(eight.refusal,
+    EXPECT_EQ(eight.refusal.spanish(),
               QString::fromUtf8("Empate en el último lugar de clasificación: W09 (Serie_2), W12 "
                                 "(Serie_3). Pasarían 9 atletas y hay 8 andariveles: desempate "
                                 "y vuelva a generar"));
@@ -212,13 +213,13 @@ TEST_F(AdvanceTest, TiesGoThroughTogetherWhenTheLanesHoldThem)
     // A tie for second place in a heat counts the same way.
     exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puesto = '02' WHERE id_atl = 'W13' "
          "AND id_pru LIKE '%Serie_3'");
-    EXPECT_EQ(plan(hundred(), 2, 2, 8).refusal,
+    EXPECT_EQ(plan(hundred(), 2, 2, 8).refusal.spanish(),
               QString::fromUtf8("Empate en el último lugar de clasificación: W11 (Serie_3), W13 "
                                 "(Serie_3). Pasarían 9 atletas y hay 8 andariveles: desempate y "
                                 "vuelva a generar"));
 
     // More asked for than the final has lanes.
-    EXPECT_EQ(plan(hundred(), 3, 2, 8).refusal,
+    EXPECT_EQ(plan(hundred(), 3, 2, 8).refusal.spanish(),
               QString::fromUtf8("Pasarían 11 atletas (3 por puesto en 3 series y 2 por marca) y "
                                 "hay 8 andariveles"));
 }
@@ -230,7 +231,7 @@ TEST_F(AdvanceTest, EventsWithoutLanesAndGreaterMarks)
     results(triple, "Serie_1", {"W01 13.10 01", "W02 12.95 02", "W03 9.80 03"});
     results(triple, "Serie_2", {"W04 13.40 01", "W05 12.99 02", "W06 X 99"});
     const AdvancePlan p = plan(triple, 0, 3, std::nullopt);
-    ASSERT_EQ(p.refusal, "");
+    ASSERT_EQ(p.refusal.spanish(), "");
     ASSERT_TRUE(applyAdvance(p).done());
     EXPECT_EQ(heat(triple, "Final_A", "id_atl, mejor_marca, puesto"),
               (QStringList{"W04|13.40|99", "W01|13.10|99", "W05|12.99|99"}));
@@ -244,13 +245,13 @@ TEST_F(AdvanceTest, EventsWithoutLanesAndGreaterMarks)
 
     // Places are needed to pass by place.
     results(fifteen, "Serie_3", {"W07 4.25.0", "W08 4.26.0"});
-    EXPECT_EQ(plan(fifteen, 2, 0, std::nullopt).refusal,
+    EXPECT_EQ(plan(fifteen, 2, 0, std::nullopt).refusal.spanish(),
               QString::fromUtf8("Ordene los puestos de Serie_3 (Orden y puesto) antes de pasar "
                                 "a la siguiente ronda"));
-    EXPECT_EQ(plan(fifteen, 0, 0, std::nullopt).refusal,
+    EXPECT_EQ(plan(fifteen, 0, 0, std::nullopt).refusal.spanish(),
               QString::fromUtf8("Indique cuántos atletas pasan por puesto o por marca a la "
                                 "siguiente ronda"));
-    EXPECT_EQ(plan(fifteen, 1, 1, std::nullopt, Round::SemiFinal).refusal,
+    EXPECT_EQ(plan(fifteen, 1, 1, std::nullopt, Round::SemiFinal).refusal.spanish(),
               "No hay atletas en las series de esta ronda");
 }
 

@@ -42,7 +42,7 @@ TEST(HeatCountTest, HeatsFromLanesOrFromTheHeatsAskedFor)
     for (const auto& c : cases) {
         const HeatCount count = heatCount(c.entrants, c.lanes, c.asked, c.round);
         SCOPED_TRACE(c.entrants);
-        EXPECT_EQ(count.refusal, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(count.refusal.spanish(), QString::fromUtf8(c.refusal));
         EXPECT_EQ(count.heats, c.heats);
     }
 }

@@ -247,8 +247,9 @@ TEST_F(DriverTest, LanesOfAHeatWithMarksAreLaidAgainOnlyWhenTheUserSaysSo)
     // "Cancelar": the sheet is printed again with the lanes as they were.
     answerNext(false);
     generate(w);
-    EXPECT_EQ(messages, QStringList{shown("La serie Final_A ya tiene marcas de W02. ¿ Desea "
-                                          "colocar los andariveles de nuevo ?")});
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("La Serie Final_A Ya Tiene Marcas De W02. ¿ "
+                                                      "Desea Colocar Los Andariveles De Nuevo ?")})
+        << "the heat's name as stored";
     EXPECT_EQ(lanes("Final_A"), laid);
     EXPECT_EQ(printed, QStringList{"Final_A VELOCIDAD"});
 

@@ -107,9 +107,9 @@ TEST_F(HeatSheetPrintTest, ASheetThatCannotBePrintedIsReportedAndTheNextHeatFoll
     ASSERT_EQ(messages.size(), 2);
     for (int n : {1, 2})
         EXPECT_TRUE(messages[n - 1].startsWith(
-            shown(QString("No se pudo imprimir la planilla de Mayores-F-Alto-Serie_%1. No se "
-                          "pudieron leer los datos de la planilla Rep_Sal: ")
-                      .arg(n))))
+            QString("No Se Pudo Imprimir La Planilla De Mayores-F-Alto-Serie_%1. No se "
+                    "pudieron leer los datos de la planilla Rep_Sal: ")
+                .arg(n)))
             << messages[n - 1].toStdString();
     EXPECT_EQ(seams.shownWindows, (QStringList{"shell::FormAten", "shell::FormAten"}));
 }

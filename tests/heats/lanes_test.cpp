@@ -1,6 +1,7 @@
 // Lanes: the fixed orders by lane count and event, the draw, and their writing.
 #include "HeatsFixture.h"
 #include "heats/Lanes.h"
+#include "shell/Translation.h"
 
 #include <algorithm>
 
@@ -126,12 +127,12 @@ TEST_F(LanesTest, RefusalsAndNothingToDo)
     const QStringList before = state();
     const HeatOutcome crowded = lay(e, 8);
     EXPECT_EQ(crowded.result, HeatOutcome::Result::Refused);
-    EXPECT_EQ(crowded.notices,
+    EXPECT_EQ(shell::spanishTexts(crowded.notices),
               QStringList{"Serie_1 tiene 9 atletas y hay 8 andariveles: no se colocan"});
     EXPECT_EQ(lay(e, 8, true).result, HeatOutcome::Result::Refused);
     const HeatOutcome twelve = lay(e, 12);
     EXPECT_EQ(twelve.result, HeatOutcome::Result::Refused);
-    EXPECT_EQ(twelve.notices,
+    EXPECT_EQ(shell::spanishTexts(twelve.notices),
               QStringList{QString::fromUtf8("Los andariveles se colocan por orden para 4 a 10 "
                                             "andariveles; con 12 use el sorteo")});
     EXPECT_EQ(lay(e, std::nullopt).result, HeatOutcome::Result::NothingToDo);

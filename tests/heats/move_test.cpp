@@ -3,6 +3,7 @@
 #include "HeatsFixture.h"
 #include "entries/HeatMove.h"
 #include "heats/HeatMoves.h"
+#include "shell/Translation.h"
 
 using namespace heats;
 using testing_support::T;
@@ -47,7 +48,7 @@ TEST_F(MoveTest, SeedMarkAndOldRowFollowTheSourceAndTargetHeats)
         enter(hundred(), m.source, "A1", "11.80", "11.42", "02");
 
         const entries::EntryOutcome out = moveEntrant(hundred(), a1(m.source), m.source, m.target);
-        EXPECT_TRUE(out.written()) << out.notices.join(" / ").toStdString();
+        EXPECT_TRUE(out.written()) << shell::spanishTexts(out.notices).join(" / ").toStdString();
         EXPECT_EQ(heat(hundred(), m.target, "id_atl, mejor_marca, puesto, numero, Club"),
                   QStringList{QString("A1|%1|02|1|CLU").arg(m.seedMark)});
         const QStringList left = m.oldRowStays ? QStringList{"A2", "A1"} : QStringList{"A2"};
@@ -84,14 +85,14 @@ TEST_F(MoveTest, ARefusedMoveKeepsTheOldRow)
         const entries::EntryOutcome out = moveEntrant(hundred(), e, from, to);
         EXPECT_FALSE(out.written());
         EXPECT_EQ(state(), before);
-        return out.notices;
+        return shell::spanishTexts(out.notices);
     };
     EXPECT_EQ(refused(a1("Serie_1"), "Serie_1", "Serie_2"),
               QStringList{"Debe ingresar la mejor Marca"});
     // A2 carries the bib of A3.
     const auto a2 = heatEntrants(hundred(), "Serie_1").value().at(1);
     EXPECT_EQ(refused(a2, "Serie_1", "Serie_2"),
-              QStringList{"El Numero de Competidor Pertenece a Otro Atleta, numero: 3"});
+              QStringList{"El Numero de Competidor Pertenece a Otro Atleta. Numero: 3"});
     EXPECT_EQ(refused(a1("Serie_1"), "Serie_1", "Serie_1"),
               QStringList{QString::fromUtf8("El atleta ya está en la serie Serie_1")});
     Entrant gone = a1("Serie_1");
@@ -125,7 +126,7 @@ TEST_F(MoveTest, AMoveSkipsTheAgeAndSexChecksAndTheEventsWarning)
     const qint64 row = value("SELECT rowid FROM velocidad_medio_fondo_fondo_tor_atl").toLongLong();
     const entries::EntryOutcome out = entries::moveToHeat(r, {"100", row});
     EXPECT_TRUE(out.written());
-    EXPECT_EQ(out.notices, QStringList{});
+    EXPECT_EQ(shell::spanishTexts(out.notices), QStringList{});
     EXPECT_EQ(rows("SELECT id_pru FROM velocidad_medio_fondo_fondo_tor_atl"),
               QStringList{T + "-U18-F-100-Electronico-Serie_2"});
 }

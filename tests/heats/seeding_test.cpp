@@ -2,6 +2,7 @@
 // and the distribution written in one transaction.
 #include "HeatsFixture.h"
 #include "heats/Distribution.h"
+#include "shell/Translation.h"
 
 using namespace heats;
 using entries::MarkDirection;
@@ -148,9 +149,10 @@ TEST_F(DistributionTest, HeatsThatHoldAthletesAreNotFilledAgain)
     const QStringList before = state();
     const HeatOutcome out = distributeIntoHeats(request(SeedingRule::PlaceObtained, 3));
     EXPECT_EQ(out.result, HeatOutcome::Result::Refused);
-    EXPECT_EQ(out.notices, QStringList{QString::fromUtf8(
-                               "Estas series ya tienen atletas: Serie_2 (2). Elimínelos antes "
-                               "de armar las series de nuevo")});
+    EXPECT_EQ(shell::spanishTexts(out.notices),
+              QStringList{
+                  QString::fromUtf8("Estas series ya tienen atletas: Serie_2 (2). Elimínelos antes "
+                                    "de armar las series de nuevo")});
     EXPECT_EQ(state(), before);
 }
 
@@ -162,6 +164,7 @@ TEST_F(DistributionTest, AFailureHalfWayLeavesNoHeat)
     const HeatOutcome out = distributeIntoHeats(request(SeedingRule::PlaceObtained, 3));
     EXPECT_EQ(out.result, HeatOutcome::Result::Failed);
     ASSERT_EQ(out.notices.size(), 1);
-    EXPECT_TRUE(out.notices[0].startsWith("Error: disco lleno")) << out.notices[0].toStdString();
+    EXPECT_TRUE(out.notices[0].spanish().startsWith("Error: disco lleno"))
+        << out.notices[0].spanish().toStdString();
     EXPECT_EQ(state(), before);
 }

@@ -86,6 +86,79 @@ TEST_F(AnnualRankingTest, FlatRacesRankTheBestMarkOfEachNameFederationAndYearByV
     EXPECT_TRUE(rowsOf(rankingStatement(none)).isEmpty());
 }
 
+// The rows of one year, in their order.
+QStringList ofYear(const QStringList& rows, const QString& year)
+{
+    QStringList out;
+    for (const QString& row : rows)
+        if (row.startsWith(year + u'|'))
+            out << row;
+    return out;
+}
+
+TEST_F(AnnualRankingTest, TheEventsSexIsReadAfterTheTournamentKeyAndTheCategory)
+{
+    // Tournament keys and road categories holding "-M-" or "-F-" themselves; each event's
+    // own sex is the piece after both, and a mark of the other sex's event is left out
+    // even when its athlete is of the chosen sex. An event row without its category
+    // leaves the athlete's sex alone to decide.
+    struct Event {
+        const char* tournament;
+        const char* category; // stored in the event row; null: none stored
+        const char* sex;      // the sex piece of the key
+        const char* athlete;
+        const char* mark;
+    };
+    const Event events[] = {
+        {"ARG-M-01/05/2021-Nacional", "Mayores", "F", "A", "9.00"}, // man in a women's event
+        {"ARG-M-01/05/2021-Nacional", "Mayores", "F", "W", "11.00"},
+        {"ARG-F-02/05/2021-Nacional", "Mayores", "M", "A", "9.10"},
+        {"ARG-F-02/05/2021-Nacional", "Mayores", "M", "W", "10.90"}, // woman in a men's event
+        {"ARG-R-03/05/2021-Calle", "M-35-39", "F", "B", "9.05"},
+        {"ARG-S-04/05/2021-Calle", "F-35-39", "M", "C", "9.20"},
+        {"ARG-N-05/05/2021-Nacional", nullptr, "F", "E", "9.30"},
+    };
+    for (const Event& e : events) {
+        const QString tor = QString::fromLatin1(e.tournament);
+        if (!platform::scalar(QStringLiteral("SELECT 1 FROM torneo WHERE id_tor = ?"), {tor}))
+            tournament(tor, QStringLiteral("10/05/2021"));
+        const QString key = tor + u'-' + (e.category ? e.category : "Mayores") + u'-' + e.sex +
+                            QStringLiteral("-100-Electronico-Final_A");
+        QVariantMap columns{{"crono", "Electronico"}};
+        if (e.category)
+            columns.insert("categoria", e.category);
+        if (!platform::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE id_pru = ?").arg(kVel), {key}))
+            eventRow(kVel, key, "100", "10/05/2021", columns);
+        entry(QStringLiteral("velocidad_medio_fondo_fondo_tor_atl"), key, tor, e.athlete, e.mark);
+    }
+    RankingRequest men = hundred(PlaceFilter{});
+    men.firstYear = 2021;
+    EXPECT_EQ(ofYear(rowsOf(rankingStatement(men)), "2021"),
+              (QStringList{"2021|Alan|ARG|9.10", "2021|Ciro|ARG|9.20", "2021|Eloy|ARG|9.30"}));
+    RankingRequest women = men;
+    women.sex = "F";
+    EXPECT_EQ(ofYear(rowsOf(rankingStatement(women)), "2021"), QStringList{"2021|Wanda|ARG|11.00"});
+}
+
+TEST_F(AnnualRankingTest, StoredCategoriesLeaveTheRowsOfEveryoneInTheirOwnSexsEventsAsTheyWere)
+{
+    // The fixture's men ran only in men's events: storing the events' categories changes
+    // none of their rows, for any place or timing.
+    const RankingRequest southAmerica = hundred();
+    RankingRequest club = hundred(PlaceFilter{PlaceFilter::Kind::Team, "C3"});
+    RankingRequest manual = hundred(PlaceFilter{});
+    manual.timing = "MANUAL";
+    const RankingRequest requests[] = {southAmerica, hundred(PlaceFilter{}), club, manual};
+    QList<QStringList> without;
+    for (const RankingRequest& r : requests)
+        without << rowsOf(rankingStatement(r));
+    exec("UPDATE velocidad_medio_fondo_fondo SET categoria = 'U20'");
+    for (int i = 0; i < int(std::size(requests)); ++i) {
+        EXPECT_FALSE(without[i].isEmpty()) << i;
+        EXPECT_EQ(rowsOf(rankingStatement(requests[i])), without[i]) << i;
+    }
+}
+
 TEST_F(AnnualRankingTest, ATeamCodeIsComparedWithAllFourTeamColumns)
 {
     EXPECT_EQ(rowsOf(rankingStatement(hundred({PlaceFilter::Kind::Team, "C3"}))),

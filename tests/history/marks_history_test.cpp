@@ -5,6 +5,7 @@
 #include "history/MarksHistory.h"
 #include "history/MarksHistoryLayout.h"
 #include "results/EventConditions.h"
+#include "shell/Translation.h"
 #include "support/SqlRows.h"
 
 using namespace history;
@@ -171,7 +172,8 @@ TEST_F(MarksHistoryTest, ResultsStoredByTheResultsRoadShowInTheHistory)
         r.sex = "F";
         r.notices = false;
         const entries::EntryOutcome outcome = entries::recordEntry(r);
-        ASSERT_TRUE(outcome.written()) << outcome.notices.join(" / ").toStdString();
+        ASSERT_TRUE(outcome.written())
+            << shell::spanishTexts(outcome.notices).join(" / ").toStdString();
     }
     results::EventConditions conditions;
     conditions.wind = "+1.1";

@@ -244,7 +244,7 @@ TEST_F(MarksHistoryWindowTest, DeletingAMarkAsksAndTheEventWithoutMarksLeavesThe
         answerNext(false);
         w.CmdEli->trigger();
         ASSERT_EQ(messages.size(), 2);
-        EXPECT_TRUE(messages[1].startsWith(shown("No se pudo eliminar la marca: refused")))
+        EXPECT_TRUE(messages[1].startsWith("No Se Pudo Eliminar La Marca: refused"))
             << messages[1].toStdString();
         EXPECT_EQ(marksShown(w), QStringList{"20.50"});
     });

@@ -39,6 +39,7 @@
 #include "results/OrderAndPlace.h"
 #include "results/RoundTiming.h"
 #include "results/SubEventPoints.h"
+#include "shell/Translation.h"
 #include "spreadsheets/FestivalMarks.h"
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
@@ -259,19 +260,19 @@ qint64 rowOf(const QString& sql, const QVariantList& params)
 
 template <typename Outcome> bool written(const Outcome& out, QString* error)
 {
-    *error = out.notices.join(QStringLiteral(" / "));
+    *error = shell::spanishTexts(out.notices).join(QStringLiteral(" / "));
     return out.done();
 }
 
 bool entered(const entries::EntryOutcome& out, QString* error)
 {
-    *error = out.notices.join(QStringLiteral(" / "));
+    *error = shell::spanishTexts(out.notices).join(QStringLiteral(" / "));
     return out.written();
 }
 
 bool deleted(const entries::DeletionOutcome& out, QString* error)
 {
-    *error = out.notices.join(QStringLiteral(" / "));
+    *error = shell::spanishTexts(out.notices).join(QStringLiteral(" / "));
     return out.deleted();
 }
 
@@ -570,7 +571,7 @@ const std::vector<Operation>& operations()
              r.tournamentName = QStringLiteral("Torneo 0");
              r.notices = false;
              const entries::CarryOutcome out = entries::Cam_Sigl(r);
-             *error = out.notices.join(QStringLiteral(" / "));
+             *error = shell::spanishTexts(out.notices).join(QStringLiteral(" / "));
              return out.result == entries::CarryOutcome::Result::Carried;
          },
          [](const CheckedFile& f) { return carriedRows(f, "Club = 'CLU7'"); }, reachesAll},
@@ -699,7 +700,7 @@ const std::vector<Operation>& operations()
              r.capacity = 8;
              const heats::AdvancePlan plan = heats::planAdvance(r);
              if (!plan.refusal.isEmpty() || !plan.error.isEmpty()) {
-                 *error = plan.refusal + plan.error;
+                 *error = plan.refusal.spanish() + plan.error;
                  return false;
              }
              return written(heats::applyAdvance(plan), error);

@@ -6,6 +6,7 @@
 #include "entries/EntryService.h"
 #include "entries/RelayTeams.h"
 #include "results/AttemptRows.h"
+#include "shell/Translation.h"
 
 namespace killtest::programme {
 namespace {
@@ -119,7 +120,8 @@ bool decathlon(QString* error)
         const entries::EntryOutcome out =
             entries::recordEntry(entryRequest(i, QStringLiteral("Decathlon"), {}));
         if (!out.written()) {
-            *error = QStringLiteral("decathlon entry: ") + out.notices.join(u' ');
+            *error =
+                QStringLiteral("decathlon entry: ") + shell::spanishTexts(out.notices).join(u' ');
             return false;
         }
     }
@@ -205,7 +207,8 @@ bool festival(QString* error)
         r.mark = QStringLiteral("3000");
         const entries::EntryOutcome out = entries::recordEntry(r);
         if (!out.written()) {
-            *error = QStringLiteral("festival entry: ") + out.notices.join(u' ');
+            *error =
+                QStringLiteral("festival entry: ") + shell::spanishTexts(out.notices).join(u' ');
             return false;
         }
         for (const QString& sub : festivalMarked(i))

@@ -5,6 +5,13 @@
 // after an uninterrupted run. The changes are tried side by side, one worker process each,
 // as many at once as the machine has cores.
 //
+// A commit lasts a sliver of the run, often at its very end, and moments drawn evenly over
+// the run would seldom fall on either side of it (nor would a moment timed from another
+// run, on a busy machine). So a third of the kills is drawn over the whole run, and the
+// others strike the child from within, in turn just before each commit of the change (as
+// the engine is about to commit) and just after it (as the statement that committed
+// ends), the commits counted in the order the uninterrupted run told them.
+//
 //   killtest [--kills N] [--seed S] [--only NAME] [--jobs J]
 //                                      N kills per change (20 by default), J workers at once
 //   killtest --worker NAME MEETING N SEED     the kills of one change (used by the above)
@@ -28,7 +35,9 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
+#include <sqlite3.h>
 #include <thread>
 
 namespace {
@@ -56,9 +65,69 @@ public:
     QDateTime now() const override { return QDateTime(QDate(2025, 5, 10), QTime(15, 30)); }
 };
 
+// The moments of the child's commits, from its "ready": each write transaction of any
+// connection of the change, from the engine's call before it commits to the end of the
+// statement that committed it. Said as "commit BEGIN END" lines.
+QElapsedTimer& sinceReady()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
+// Where the child kills itself, if it is told to (kKillAt: "before N" or "after N", the
+// commits counted from 0 after "ready").
+const char* const kKillAt = "VELMAROK_KILL_AT";
+struct CommitAim {
+    bool before = false;
+    int commit = -1; // none
+};
+CommitAim g_aim;
+int g_commits = 0; // commits ended since "ready"
+
+struct CommitWatch {
+    std::optional<qint64> committing; // the commit under way, in microseconds
+};
+
+int beforeCommit(void* watch)
+{
+    if (!sinceReady().isValid())
+        return 0;
+    if (g_aim.before && g_aim.commit == g_commits)
+        ::raise(SIGKILL);
+    static_cast<CommitWatch*>(watch)->committing = sinceReady().nsecsElapsed() / 1000;
+    return 0; // the commit goes on
+}
+
+int statementDone(unsigned, void* watch, void*, void*)
+{
+    auto* w = static_cast<CommitWatch*>(watch);
+    if (!w->committing)
+        return 0;
+    if (!g_aim.before && g_aim.commit == g_commits)
+        ::raise(SIGKILL);
+    ++g_commits;
+    say(QStringLiteral("commit %1 %2")
+            .arg(*std::exchange(w->committing, std::nullopt))
+            .arg(sinceReady().nsecsElapsed() / 1000));
+    return 0;
+}
+
+// Watches the commits of every connection the child opens (the program's own and those
+// a change opens for itself).
+int watchCommits(sqlite3* db, const char**, const sqlite3_api_routines*)
+{
+    auto* watch = new CommitWatch; // lives as long as the child
+    sqlite3_commit_hook(db, beforeCommit, watch);
+    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, statementDone, watch);
+    return SQLITE_OK;
+}
+
 // The child: opens the file as the program does, says so, runs the change.
 int runChild(const QString& name, const QString& file)
 {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchCommits));
+    if (const QStringList aim = qEnvironmentVariable(kKillAt).split(u' '); aim.size() == 2)
+        g_aim = {aim[0] == QLatin1String("before"), aim[1].toInt()};
     platform::seams::install(std::make_unique<FixedClock>());
     combined::registerServices();
     const Operation* op = findOperation(name);
@@ -68,6 +137,7 @@ int runChild(const QString& name, const QString& file)
         return 2;
     }
     say(QStringLiteral("ready"));
+    sinceReady().start();
     const bool ok = op->run(&error);
     say(ok ? QStringLiteral("finished") : QStringLiteral("failed: ") + error);
     platform::Database::close();
@@ -103,20 +173,42 @@ bool copyMeeting(const QString& from, const QString& to)
     return QFile::copy(from, to);
 }
 
+struct Commit {
+    qint64 begins = 0; // microseconds from "ready"
+    qint64 ends = 0;
+};
+
 struct ChildRun {
     bool started = false;
-    bool finished = false;   // ran to its end and said so
-    qint64 microseconds = 0; // from "ready" to the change's end (or to the kill)
+    bool finished = false;       // ran to its end and said so
+    qint64 microseconds = 0;     // from "ready" to the change's end (or to the kill)
+    std::vector<Commit> commits; // an uninterrupted run's
     QString output;
 };
 
-// Starts the change on `file`; kills it `killAfter` microseconds after it has opened
-// the file, or lets it run to its end when there is no such moment.
-ChildRun runInChild(const Operation& op, const QString& file, std::optional<qint64> killAfter)
+struct KillMoment {
+    enum Kind { Anywhere, BeforeCommit, AfterCommit };
+    Kind kind = Anywhere;
+    qint64 at = 0;  // Anywhere: microseconds from "ready"
+    int commit = 0; // else: which commit, from 0
+};
+
+// Starts the change on `file` and kills it as `kill` says (at a moment after it has
+// opened the file, or by its own hand at a commit), or lets it run to its end when there
+// is no kill.
+ChildRun runInChild(const Operation& op, const QString& file, const KillMoment* kill)
 {
     ChildRun run;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (kill && kill->kind != KillMoment::Anywhere) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kKillAt),
+                   QStringLiteral("%1 %2")
+                       .arg(kill->kind == KillMoment::BeforeCommit ? "before" : "after")
+                       .arg(kill->commit));
+        child.setProcessEnvironment(env);
+    }
     child.start(QCoreApplication::applicationFilePath(), {"--child", op.name, file});
     if (!child.waitForStarted(30000))
         return run;
@@ -130,20 +222,50 @@ ChildRun runInChild(const Operation& op, const QString& file, std::optional<qint
     run.started = true;
     QElapsedTimer clock;
     clock.start();
-    if (killAfter) {
-        std::this_thread::sleep_for(std::chrono::microseconds(*killAfter));
+    QString told; // the line that ended an uninterrupted run
+    if (kill && kill->kind == KillMoment::Anywhere) {
+        std::this_thread::sleep_for(std::chrono::microseconds(kill->at));
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     } else {
         // Timed to the line that says the change is over: the moments to kill at fall
-        // in the change itself, not in the closing of the program after it.
-        while (!child.canReadLine() && child.waitForReadyRead(600000)) {
+        // in the change itself, not in the closing of the program after it. The commits
+        // are told before it. A child that kills itself at a commit ends the lines.
+        for (;;) {
+            while (!child.canReadLine() && child.waitForReadyRead(600000)) {
+            }
+            if (!child.canReadLine())
+                break;
+            const QByteArray line = child.readLine().trimmed();
+            if (!line.startsWith("commit ")) {
+                told = QString::fromUtf8(line);
+                break;
+            }
+            const QList<QByteArray> at = line.split(' ');
+            run.commits.push_back({at.value(1).toLongLong(), at.value(2).toLongLong()});
         }
     }
     run.microseconds = clock.nsecsElapsed() / 1000;
     child.waitForFinished(600000);
-    run.output = QString::fromUtf8(child.readAll()).trimmed();
+    run.output = (told + u'\n' + QString::fromUtf8(child.readAll())).trimmed();
     run.finished = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     return run;
+}
+
+// The moment of kill `k` (from 1) of a change whose uninterrupted run was `whole`: every
+// third one anywhere in the run (the first of all among them), drawn from `random` alone
+// so that a seed repeats the choices; the others just before and just after a commit,
+// the commits taken in turn from the last (the one that makes the change whole, when the
+// change first writes other files), so that a few kills already reach it.
+KillMoment killMoment(int k, const ChildRun& whole, std::mt19937& random)
+{
+    const int third = (k - 1) % 3;
+    if (third == 0) {
+        std::uniform_int_distribution<qint64> moment(0, whole.microseconds);
+        return {KillMoment::Anywhere, moment(random), 0};
+    }
+    const int commits = int(whole.commits.size());
+    const int commit = commits - 1 - ((k - 1) / 3) % commits;
+    return {third == 1 ? KillMoment::BeforeCommit : KillMoment::AfterCommit, 0, commit};
 }
 
 struct Tally {
@@ -168,7 +290,7 @@ Tally killOperation(const Operation& op, const QString& meetingFile, int kills, 
     const State before = stateOf(meetingFile, op);
     const Counts done = op.whenDone(before.counts);
     copyMeeting(meetingFile, file);
-    const ChildRun whole = runInChild(op, file, std::nullopt);
+    const ChildRun whole = runInChild(op, file, nullptr);
     const State after = stateOf(file, op);
     if (before.integrity != QLatin1String("ok") || before.counts == done || !whole.finished ||
         after.integrity != QLatin1String("ok") || after.counts != done) {
@@ -178,16 +300,30 @@ Tally killOperation(const Operation& op, const QString& meetingFile, int kills, 
             file);
         return tally;
     }
-    std::uniform_int_distribution<qint64> moment(0, whole.microseconds);
-    int absent = 0, complete = 0;
+    // A multi-row change commits at least once; none seen would leave every kill to chance.
+    if (whole.commits.empty()) {
+        fail(QStringLiteral("%1: no commit was seen in its run").arg(op.name), file);
+        return tally;
+    }
+    int absent = 0, complete = 0, beforeCommit = 0, afterCommit = 0, missed = 0;
     for (int k = 1; k <= kills; ++k) {
         const QString kept = work.filePath(
             QStringLiteral("failed-%1-%2.db").arg(QString(op.name).replace(u' ', u'-')).arg(k));
         copyMeeting(meetingFile, file);
-        const qint64 at = moment(random);
-        const ChildRun cut = runInChild(op, file, at);
+        const KillMoment m = killMoment(k, whole, random);
+        const ChildRun cut = runInChild(op, file, &m);
+        beforeCommit += m.kind == KillMoment::BeforeCommit && !cut.finished;
+        afterCommit += m.kind == KillMoment::AfterCommit && !cut.finished;
+        missed += m.kind != KillMoment::Anywhere && cut.finished;
         const State s = stateOf(file, op);
-        const QString where = QStringLiteral("%1, kill %2 at %3 us").arg(op.name).arg(k).arg(at);
+        const QString where =
+            m.kind == KillMoment::Anywhere
+                ? QStringLiteral("%1, kill %2 at %3 us").arg(op.name).arg(k).arg(m.at)
+                : QStringLiteral("%1, kill %2 just %3 commit %4")
+                      .arg(op.name)
+                      .arg(k)
+                      .arg(m.kind == KillMoment::BeforeCommit ? "before" : "after")
+                      .arg(m.commit + 1);
         if (!cut.started) {
             fail(where + QStringLiteral(": the change did not start: ") + cut.output, file);
         } else if (s.integrity != QLatin1String("ok")) {
@@ -204,11 +340,17 @@ Tally killOperation(const Operation& op, const QString& meetingFile, int kills, 
                  kept);
         }
     }
-    say(QStringLiteral("  %1 (%2 ms a run): %3 kills left it undone, %4 found it done")
+    say(QStringLiteral("  %1 (%2 ms a run, %3 commits): %4 kills left it undone, %5 found it "
+                       "done; %6 struck just before a commit, %7 just after, %8 ran past "
+                       "the commit they aimed at")
             .arg(op.name)
             .arg(whole.microseconds / 1000)
+            .arg(whole.commits.size())
             .arg(absent)
-            .arg(complete));
+            .arg(complete)
+            .arg(beforeCommit)
+            .arg(afterCommit)
+            .arg(missed));
     return tally;
 }
 

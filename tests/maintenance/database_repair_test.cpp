@@ -14,6 +14,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
 
 namespace {
 
@@ -171,14 +174,41 @@ TEST_F(DatabaseRepairTest, RepairDeletesEveryOrphanAndKeepsEveryOtherRow)
     tournaments::formTor().Rut_CmdPrimero();
     ASSERT_TRUE(tournaments::currentTournament().exists);
 
+    // While the repair runs, a window tells its progress and events go on being handled
+    // (a timer due at once fires with the window up), and the one pause of the tournament
+    // pass finds the bar and the text at the last of the three.
+    const auto repairWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FormReparar" && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    bool timerFiredDuringRepair = false;
+    QTimer::singleShot(0, [&] { timerFiredDuringRepair = repairWindow() != nullptr; });
+    QStringList atPause;
+    seams.onPause = [&](int ms) {
+        if (QWidget* w = repairWindow()) {
+            auto* bar = w->findChild<QProgressBar*>("Barra");
+            atPause << QStringLiteral("%1 %2/%3 %4")
+                           .arg(ms)
+                           .arg(bar->value())
+                           .arg(bar->maximum())
+                           .arg(w->findChild<QLabel*>()->text().section(u'(', -1));
+        }
+    };
+
     repairFromMenu(men);
 
+    EXPECT_TRUE(timerFiredDuringRepair);
+    EXPECT_EQ(atPause, QStringList{"1000 3/3 3 De 3)"});
+    EXPECT_EQ(repairWindow(), nullptr);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], shown(QString::fromUtf8("¿ Desea reparar la base de datos ?")));
     EXPECT_EQ(messages[1], shown("la base de datos se ha reparado correctamente"));
     EXPECT_EQ(judgedRows(), keepers());
     EXPECT_EQ(count("Visor", "Nombre LIKE 'Repara el Torneo%'"), 3) << "every real tournament";
-    EXPECT_EQ(seams.pausedMilliseconds, 500 + 3 * 1000);
+    // The question's pause, then one pause for the whole tournament pass, not one for each.
+    EXPECT_EQ(seams.pausedMilliseconds, 500 + 1000);
     EXPECT_EQ(men.men2(), "");
     EXPECT_FALSE(tournaments::currentTournament().exists);
     EXPECT_EQ(tournaments::formTor().Torneo->recordset().RecordCount(), 0);
@@ -312,7 +342,7 @@ TEST_F(DatabaseRepairTest, SweepThatFailsHalfWayLeavesEveryRowAsItWas)
     EXPECT_TRUE(messages[1].startsWith(shown(QString::fromUtf8(
         "No se pudieron borrar los registros huérfanos; la base de datos quedó como estaba: "))))
         << messages[1].toStdString();
-    EXPECT_TRUE(messages[1].contains(shown("tabla bloqueada")));
+    EXPECT_TRUE(messages[1].contains("tabla bloqueada"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(men.men2(), "");
 }

@@ -121,7 +121,8 @@ TEST_F(LicenceTeamCodesTest, OnlyAWholeOkAnswerIsStoredEachForItsOwnAthlete)
     QStringList reports;
     QStringList expected;
     for (const QList<QVariant>& d : done)
-        reports << maintenance::federationProgress(d[0].toInt(), d[1].toString(), d[2].toString()) +
+        reports << maintenance::federationProgress(d[0].toInt(), d[1].toString(), d[2].toString())
+                           .spanish() +
                        (d[3].toBool() ? " +" : " -");
     int n = 0;
     for (const auto& c : cases)
@@ -251,9 +252,10 @@ TEST_F(LicenceTeamCodesTest, TournamentWindowAsksEachEnteredAthleteOnce)
 
 TEST(LicenceTeamCodesTexts, TheTournamentWindowShowsOnlyOkOrFallo)
 {
-    EXPECT_EQ(maintenance::tournamentProgress(2, 5, "30111222", true),
+    EXPECT_EQ(maintenance::tournamentProgress(2, 5, "30111222", true).spanish(),
               "2/5 - Actualizando atleta DNI: 30111222: ok");
-    EXPECT_EQ(maintenance::tournamentProgress(3, 5, "30111222", false),
+    EXPECT_EQ(maintenance::tournamentProgress(3, 5, "30111222", false).spanish(),
               "3/5 - Actualizando atleta DNI: 30111222: Fallo ");
-    EXPECT_EQ(maintenance::federationSummary(0, 0), "Datos Actualizados: 0 Sin Actualizar: 0");
+    EXPECT_EQ(maintenance::federationSummary(0, 0).spanish(),
+              "Datos Actualizados: 0 Sin Actualizar: 0");
 }

@@ -11,6 +11,7 @@
 
 #include "platform/Files.h"
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 #include "shell/Translation.h"
 #include "tournaments/TournamentStore.h"
 
@@ -279,7 +280,7 @@ TEST_F(ReceiveTest, AFileWithoutALiveTournamentIsRefusedByTheMerge)
     receive(file);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[1], shown(QString::fromUtf8("El torneo fue creado con una versión "
-                                                   "anterior, no es posible importarlo.")));
+                                                   "anterior: no es posible importarlo.")));
     EXPECT_EQ(count("torneo"), 0);
     EXPECT_EQ(count("atleta"), 0);
 }
@@ -337,9 +338,10 @@ TEST_F(ReceiveTest, TheMergeKeepsStoredRowsAndTakesOnlyWhatBelongsToItsTournamen
     EXPECT_EQ(std::tuple(by["posta_tor_atl"].added, by["posta_tor_atl"].present), std::tuple(1, 1));
     EXPECT_TRUE(by["lanzamiento"].missing);
     const QString summary = maintenance::mergeSummary(out);
-    EXPECT_TRUE(summary.contains("atleta: 3 agregados, 2 ya existían, 1 sin clave"))
+    EXPECT_TRUE(summary.contains("\nAtletas: 3 agregados, 2 ya existían, 1 sin clave\n"))
         << summary.toStdString();
-    EXPECT_TRUE(summary.contains("lanzamiento: no está en el archivo"));
+    EXPECT_TRUE(summary.contains("\nPruebas de lanzamientos: no está en el archivo\n"));
+    EXPECT_FALSE(summary.contains("_tor_atl")) << "tables by what they hold";
 }
 
 TEST_F(ReceiveTest, ColumnsAreCopiedByNameWhateverTheirOrder)
@@ -520,6 +522,90 @@ TEST_F(ReceiveIntoMeetingTest, ATournamentKeyNestedWithAStoredOneIsRefusedNaming
     }
 }
 
+TEST_F(ReceiveIntoMeetingTest, AValueOverItsColumnsLimitRefusesTheWholeFile)
+{
+    // The athletes' name takes 35 characters, an entry's mark 15.
+    ASSERT_EQ(platform::schema::maxLength(u"atleta", u"nombre"), 35);
+    ASSERT_EQ(platform::schema::maxLength(u"salto_tor_atl", u"marca"), 15);
+    const QString name35 = QString(34, u'a') + QString::fromUtf8("n\u0303"); // 35, "ñ" in two
+    struct Case {
+        const char* name;
+        QByteArray change; // run after the meeting's rows
+        const char* table; // the column refused, or nothing: merged
+        const char* column;
+        qint64 row; // its number in the received table
+        int limit;
+        bool beforeQuestion; // refused as the lists are read
+    };
+    const std::vector<Case> cases{
+        {"an athlete's name one character over",
+         "UPDATE atleta SET Nombre = '" + QByteArray(36, 'x') + "' WHERE id_atl = 'ARG-3';",
+         "atleta", "nombre", 3, 35, true},
+        {"an athlete's name of ten megabytes",
+         "UPDATE atleta SET Nombre = replace(hex(zeroblob(5000000)), '0', 'x') WHERE id_atl = "
+         "'ARG-2';",
+         "atleta", "nombre", 2, 35, true},
+        {"an entry's mark one character over",
+         "UPDATE salto_tor_atl SET marca = '5.10 (+1.2) 5.10' WHERE id_atl = 'ARG-2';",
+         "salto_tor_atl", "marca", 2, 15, false},
+        {"an entry's mark stored as a number of sixteen digits",
+         "UPDATE salto_tor_atl SET marca = 1234567890123456 WHERE id_atl = 'ARG-1';",
+         "salto_tor_atl", "marca", 1, 15, false},
+        {"a name of 35 characters, one written in two",
+         "UPDATE atleta SET Nombre = '" + name35.toUtf8() + "' WHERE id_atl = 'ARG-2';", nullptr,
+         nullptr, 0, 0, false},
+        {"an over-long mark in a row the merge leaves out",
+         "INSERT INTO salto_tor_atl VALUES ('" + kHome.toUtf8() + "-F-Largo-Final_A', 'ARG-1', '" +
+             kSent.toUtf8() + "', '" + QByteArray(400, '9') + "');",
+         nullptr, nullptr, 0, 0, false},
+    };
+    localMeeting();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The mark column without a type keeps a number as a number.
+        write(QByteArray(kMeeting).replace(
+                  "CREATE TABLE salto_tor_atl (id_pru TEXT, id_atl TEXT, id_tor TEXT, marca TEXT);",
+                  "CREATE TABLE salto_tor_atl (id_pru TEXT, id_atl TEXT, id_tor TEXT, marca);") +
+              c.change);
+        const QStringList before = snapshot();
+        messages.clear();
+        lists.clear();
+        answerReceive(true);
+        receive(file);
+        if (!c.table) {
+            ASSERT_EQ(messages.size(), 2);
+            EXPECT_EQ(messages[1].section(u'\n', 0, 0),
+                      shown("Los Datos se han recibido correctamente"));
+            EXPECT_EQ(count("atleta", "id_atl LIKE 'ARG-%'"), 3);
+            EXPECT_EQ(homeRows(), QStringList(before.filter(kHome, Qt::CaseInsensitive)));
+            ASSERT_TRUE(tournaments::deleteTournament(kSent, nullptr));
+            exec("DELETE FROM atleta WHERE id_atl LIKE 'ARG-%'");
+            continue;
+        }
+        const QString tooLong = shell::Rut_Traducir_Con(
+            QString::fromUtf8("La fila %3 de la tabla %1 trae en la columna %2 un valor más "
+                              "largo que su límite de %4 caracteres."),
+            {c.table, c.column, QString::number(c.row), QString::number(c.limit)});
+        ASSERT_EQ(messages.size(), c.beforeQuestion ? 1 : 2);
+        EXPECT_EQ(messages.last(),
+                  c.beforeQuestion
+                      ? shell::messageText("No se puede recibir este archivo: %1", {tooLong})
+                      : shell::messageText(QString::fromUtf8("No se recibieron los datos; la base "
+                                                             "de datos quedó como estaba: %1"),
+                                           {tooLong}));
+        EXPECT_EQ(lists.size(), c.beforeQuestion ? 0 : 2);
+        EXPECT_EQ(snapshot(), before);
+        // The merge on its own refuses it too, naming the same column.
+        const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
+        EXPECT_EQ(out.status, maintenance::MergeOutcome::Failed);
+        ASSERT_TRUE(out.tooLong);
+        EXPECT_EQ(std::tuple(out.tooLong->table, out.tooLong->column, out.tooLong->row,
+                             out.tooLong->limit),
+                  std::tuple(QString(c.table), QString(c.column), c.row, c.limit));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
 TEST_F(ReceiveTest, KeysThatAreNotTextAndBlobsForTextColumnsAreLeftOutAndCounted)
 {
     const QByteArray t = kSent.toUtf8();
@@ -547,7 +633,7 @@ TEST_F(ReceiveTest, KeysThatAreNotTextAndBlobsForTextColumnsAreLeftOutAndCounted
     EXPECT_EQ(std::tuple(by["atleta"].added, by["atleta"].wrongType), std::tuple(2, 2));
     EXPECT_EQ(std::tuple(by["salto_tor_atl"].added, by["salto_tor_atl"].wrongType),
               std::tuple(1, 2));
-    EXPECT_TRUE(maintenance::mergeSummary(out).contains("atleta: 2 agregados, 0 ya existían, 2 "
+    EXPECT_TRUE(maintenance::mergeSummary(out).contains("Atletas: 2 agregados, 0 ya existían, 2 "
                                                         "con valores de otro tipo"));
     // What came in is stored as the local columns' types.
     EXPECT_EQ(sqlRows("SELECT typeof(id_tor), typeof(total_masculino), total_masculino FROM "
@@ -703,22 +789,23 @@ TEST_F(ReceiveTest, AMergeCancelledFromItsWindowMergesNothing)
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(ReceiveTest, TheListsShowAthletesInSpanishOrderAndCutAHugeValue)
+TEST_F(ReceiveTest, TheListsShowAthletesInSpanishOrderAndCutALongLine)
 {
     write(QByteArray(kReceivedTables) + "INSERT INTO torneo VALUES ('" + kSent.toUtf8() +
           "', 'Copa', '01/03/2026', '02/03/2026', 'X', 'S');"
           "INSERT INTO atleta VALUES ('1', 'Zoe', 'C', 'A', 'P', 'N'), ('2', 'Ñandú', 'C', 'A', "
-          "'P', 'N'), ('3', 'Álvarez', 'C', 'A', 'P', 'N'), ('4', 'Nora', 'C', 'A', 'P', 'N'), "
-          "('5', replace(hex(zeroblob(5000000)), '0', 'x'), 'C', 'A', 'P', 'N');");
+          "'P', 'N'), ('3', 'Álvarez', 'C', 'A', 'P', 'N'), ('4', 'Nora', 'C', 'A', 'P', 'N');");
     answerReceive(false);
     receive(file);
     ASSERT_EQ(lists.size(), 2);
     const QStringList lines = lists[1].section(u'\n', 1).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], QString::fromUtf8("  1-ÁLVAREZ CAPN"));
-    EXPECT_EQ(lines[1], QString::fromUtf8("  2-NORA CAPN"));
-    EXPECT_EQ(lines[2], QString::fromUtf8("  3-ÑANDÚ CAPN"));
-    EXPECT_EQ(lines[3].size(), maintenance::kListLineLength);
-    EXPECT_TRUE(lines[3].startsWith("  4-XXXX") && lines[3].endsWith(QChar(0x2026)));
-    EXPECT_EQ(lines[4], QString::fromUtf8("  5-ZOE CAPN"));
+    EXPECT_EQ(lines, (QStringList{QString::fromUtf8("  1-ÁLVAREZ CAPN"), "  2-NORA CAPN",
+                                  QString::fromUtf8("  3-ÑANDÚ CAPN"), "  4-ZOE CAPN"}));
+    // A file with a value over its column's limit never reaches the lists (see above); a
+    // line longer than the viewer shows is still cut.
+    const QString line =
+        maintenance::athleteList({maintenance::Row{QString(300, u'x'), "C", "A", "P", "N"}})
+            .section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_EQ(line.size(), maintenance::kListLineLength);
+    EXPECT_TRUE(line.startsWith("  1-XXXX") && line.endsWith(QChar(0x2026)));
 }

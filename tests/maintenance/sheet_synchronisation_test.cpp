@@ -69,7 +69,7 @@ protected:
         out.ok = true;
         out.written = written;
         out.skipped = skipped;
-        return shown(maintenance::syncSummary(out));
+        return maintenance::syncSummary(out).shown();
     }
     static QStringList athletes()
     {
@@ -224,6 +224,6 @@ TEST(SheetSynchronisationRows, TheProgressTextNamesTheRowAndItsRecord)
         const maintenance::SyncLayout& layout = maintenance::syncLayout(c.table);
         const std::vector<maintenance::SyncRow> rows = maintenance::syncRows(sheet, layout);
         ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(maintenance::syncProgress(layout, rows[0]), c.text);
+        EXPECT_EQ(maintenance::syncProgress(layout, rows[0]).spanish(), c.text);
     }
 }

@@ -6,6 +6,7 @@
 #include "marks/RecordLookup.h"
 #include "platform/db/DataControl.h"
 #include "results/EventConditions.h"
+#include "shell/Translation.h"
 
 using namespace marks;
 
@@ -45,7 +46,8 @@ protected:
         r.sex = "M";
         r.notices = false;
         const entries::EntryOutcome outcome = entries::recordEntry(r);
-        ASSERT_TRUE(outcome.written()) << outcome.notices.join(" / ").toStdString();
+        ASSERT_TRUE(outcome.written())
+            << shell::spanishTexts(outcome.notices).join(" / ").toStdString();
     }
     static void wind(const QString& reading)
     {

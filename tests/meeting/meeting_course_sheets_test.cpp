@@ -298,7 +298,7 @@ protected:
             return QDialog::Rejected;
         });
         w.asig_num_atl->trigger();
-        EXPECT_EQ(takeMessages(), QStringList{shown(QStringLiteral("Se asignaron %1 números, "
+        EXPECT_EQ(takeMessages(), QStringList{shown(QStringLiteral("Se asignaron %1 números: "
                                                                    "del %2 al %3.")
                                                         .arg(last - first + 1)
                                                         .arg(first)
@@ -387,8 +387,8 @@ protected:
     }
 
     // What a sheet prints, line by line. The blank sheet keeps the layout's Spanish
-    // captions; the result sheet passes its captions through the translation file, whose
-    // Spanish column spells some of them otherwise ("Desde el", "FECHA:").
+    // captions; the result sheet passes its captions through the translation file, and in
+    // Spanish they print as the layout spells them.
     static QStringList sheet(const Event& e, const char* day, bool blank)
     {
         const QString title = QString::fromUtf8(e.title);
@@ -396,9 +396,8 @@ protected:
         QStringList lines = QStringList{"Pagina: 1 De 1"} + tournamentHeading(e, blank);
         if (QString(e.type) == "Combinada")
             return combinedSheet(e, blank);
-        const QString hour = QString(e.type) == "Prueba Calle" ? "[Hora] [Fecha] %1"
-                             : blank                           ? "Hora: Fecha: %1"
-                                                               : "Hora: FECHA: %1";
+        const QString hour =
+            QString(e.type) == "Prueba Calle" ? "[Hora] [Fecha] %1" : "Hora: Fecha: %1";
         lines << hour.arg(QString::fromLatin1(day))
               << title + (blank ? QStringLiteral(" Total de Atletas: %1")
                                 : QStringLiteral(" Total de Atletas %1"))
@@ -432,10 +431,9 @@ protected:
     // The tournament's name and days.
     static QStringList tournamentHeading(const Event& e, bool blank)
     {
-        const QString days =
-            blank ? "Desde El %1 Hasta El %1 En ARG" : "Desde el %1 Hasta el %1 En ARG";
         return {QString::fromUtf8(e.tournament->name),
-                days.arg(QString::fromLatin1(e.tournament->date))};
+                QStringLiteral("Desde El %1 Hasta El %1 En ARG")
+                    .arg(QString::fromLatin1(e.tournament->date))};
     }
     // The combined events' scoring form: under the heading, a band for each athlete with
     // ten empty lines for the sub-events. "Planillas" first writes the sheet's comment back

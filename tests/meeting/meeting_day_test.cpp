@@ -342,7 +342,7 @@ protected:
             return QDialog::Rejected;
         });
         w.asig_num_atl->trigger();
-        EXPECT_EQ(takeMessages(), QStringList{shown("Se asignaron 24 números, del 1 al 24. Equipos "
+        EXPECT_EQ(takeMessages(), QStringList{shown("Se asignaron 24 números: del 1 al 24. Equipos "
                                                     "de postas sin número (no se numeran): 1.")});
         // The decathletes keep their bib in every event; the relay team gets none.
         QStringList sprint, jump;
@@ -1106,7 +1106,7 @@ protected:
                 w.asig_num_atl->trigger();
             });
             EXPECT_EQ(takeMessages(),
-                      QStringList{shown(QStringLiteral("Se asignaron %1 números, del 1 al %1.")
+                      QStringList{shown(QStringLiteral("Se asignaron %1 números: del 1 al %1.")
                                             .arg(std::size(kRoadRace)))});
             results(tor);
         });

@@ -156,7 +156,7 @@ const Event kEvents[] = {
                   {0, "1.95", "000", "0.00", "99", ""}}, // a height of zero is none
      .printed = {2, 0, 1},
      .teams = {"SUR RIO", "SUR RIO"},
-     .told = "Marcas Que No Se Pudieron Leer, Sin Puesto: Acosta Bruno (0.00)"},
+     .told = "Marcas Que No Se Pudieron Leer Y Quedaron Sin Puesto: Acosta Bruno (0.00)"},
     {.name = "Largo",
      .table = "salto",
      .layout = Layout::WindJump,
@@ -205,21 +205,17 @@ QString eventTitle(const Event& e)
 }
 
 // The lines of a sheet as pdftotext reads them. `data`: the sheet with the entrants, its
-// captions translated into the interface's Spanish; otherwise the blank sheet, captions as
-// designed and each entrant an empty ruled row.
+// captions passed through the translation, which in Spanish leaves them as designed;
+// otherwise the blank sheet, captions as designed and each entrant an empty ruled row.
 QStringList expectedSheet(const Event& e, bool data)
 {
     const Layout layout = e.layout;
     const int count = static_cast<int>(e.entrants.size());
-    // The throws sheet leaves its "Hasta El" out of the translation.
-    const QString until = data && layout != Layout::Throw ? "Hasta el" : "Hasta El";
     const QString hour = *e.hour ? QStringLiteral(" ") + e.hour : QString();
     QStringList lines{"Pagina: 1 De 1", "Torneo Primavera",
-                      (data ? "Desde el" : "Desde El") + QStringLiteral(" 19/09/2026 ") + until +
-                          " 20/09/2026 En ARG",
-                      layout == Layout::Hurdles
-                          ? "[Hora]" + hour + " [Fecha] 19/09/2026"
-                          : "Hora:" + hour + (data ? " FECHA: 19/09/2026" : " Fecha: 19/09/2026"),
+                      "Desde El 19/09/2026 Hasta El 20/09/2026 En ARG",
+                      layout == Layout::Hurdles ? "[Hora]" + hour + " [Fecha] 19/09/2026"
+                                                : "Hora:" + hour + " Fecha: 19/09/2026",
                       eventTitle(e) + (data ? " Total de Atletas " : " Total de Atletas: ") +
                           QString::number(count)};
     QString weather = QString::fromUtf8("Temperatura: °C Viento: mts./seg. Humedad: % Presión: "
@@ -354,7 +350,7 @@ protected:
             return QDialog::Rejected;
         });
         w.asig_num_atl->trigger();
-        EXPECT_EQ(takeMessages(), QStringList{shown("Se asignaron 8 números, del 101 al 108. "
+        EXPECT_EQ(takeMessages(), QStringList{shown("Se asignaron 8 números: del 101 al 108. "
                                                     "Equipos de postas sin número (no se "
                                                     "numeran): 2.")});
         QStringList bibs;

@@ -621,7 +621,7 @@ protected:
                 << QStringLiteral("Club: %1 Aso:ASR Club: %2 Aso:ASR").arg(club(left), club(right))
                 // The federations' line whole, not broken after "Fed.Nac:".
                 << "Fed.Prov: FSF Fed.Nac: ARG Fed.Prov: FSF Fed.Nac: ARG"
-                << "PAIS: ARG PAIS: ARG" << athleteKey(left) + u' ' + athleteKey(right)
+                << "Pais: ARG Pais: ARG" << athleteKey(left) + u' ' + athleteKey(right)
                 << "Velmarok Velmarok";
         }
         EXPECT_EQ(pdfLines(pdf), cards);
@@ -891,14 +891,15 @@ protected:
         EXPECT_TRUE(
             said[0].startsWith(QString::fromUtf8("¿ Desea Recibir Datos De La Base De Datos")))
             << said[0].toStdString();
-        EXPECT_TRUE(said[0].endsWith("envio.db(1)")) << said[0].toStdString();
+        EXPECT_TRUE(said[0].endsWith("/envio.db(1)")) << "the path keeps its letters";
         EXPECT_EQ(said[1], QString::fromUtf8("Los Datos Se Han Recibido Correctamente\n"
-                                             "torneo: 1 agregados, 0 ya existían\n"
-                                             "atleta: 4 agregados, 0 ya existían\n"
-                                             "velocidad_medio_fondo_fondo: 1 agregados, 0 ya "
+                                             "Torneos: 1 agregados, 0 ya existían\n"
+                                             "Atletas: 4 agregados, 0 ya existían\n"
+                                             "Pruebas de velocidad y fondo: 1 agregados, 0 ya "
                                              "existían\n"
-                                             "velocidad_medio_fondo_fondo_tor_atl: 4 agregados, 0 "
-                                             "ya existían"));
+                                             "Inscripciones en velocidad y fondo: 4 agregados, 0 "
+                                             "ya existían"))
+            << "tables by what they hold";
         // Received, the tournament is a live one ("vivo"), as the sent file carries it.
         QStringList expected = sentRows;
         QStringList tournament = expected.value(0).split(u'|');

@@ -1,11 +1,13 @@
 // The rules of the result import without a database: the parser and what makes a file
 // malformed, the track marks, the attempts and tries of field events, the normalisation
 // and the wind rule.
+#include "RoadRaceFile.h"
 #include "photofinish/MarkNormalisation.h"
 #include "photofinish/ResultFile.h"
 #include "photofinish/ResultLine.h"
 #include "platform/text/MarkValue.h"
 #include "results/EventConditions.h"
+#include "shell/Translation.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +67,8 @@ TEST(ResultFileParser, MalformedFilesNameTheLineAndTheReason)
         {"", ResultLayout::Track, 1, "el archivo no tiene encabezado"},
         {"\r\n1,101,3\r\n", ResultLayout::Track, 1, "el archivo no tiene encabezado"},
         {"1,1,1,D,+1.234\r\n", ResultLayout::Track, 1, "el campo 5 tiene mas de 5 caracteres"},
-        {head + "1,101,3\r\n1234,102,4\r\n", ResultLayout::Track, 3,
-         "el campo 1 tiene mas de 3 caracteres"},
+        {head + "1,101,3\r\n123456,102,4\r\n", ResultLayout::Track, 3,
+         "el campo 1 tiene mas de 5 caracteres"},
         {head + "1,10234,3\r\n", ResultLayout::Track, 2, "el campo 2 tiene mas de 4 caracteres"},
         {head + "1,102,123\r\n", ResultLayout::Track, 2, "el campo 3 tiene mas de 2 caracteres"},
         {head + "1,102,1,,,,1234567890.123456\r\n", ResultLayout::Track, 2,
@@ -99,7 +101,8 @@ TEST(ResultFileParser, MalformedFilesNameTheLineAndTheReason)
         const ParsedResultFile p = parseResultFile(c.bytes, c.layout);
         EXPECT_FALSE(p.file) << c.bytes.toStdString();
         EXPECT_EQ(p.malformed.number, c.line) << c.bytes.toStdString();
-        EXPECT_EQ(p.malformed.reason, c.reason) << c.bytes.toStdString();
+        EXPECT_EQ(shell::filled(p.malformed.reason, p.malformed.values), c.reason)
+            << c.bytes.toStdString();
     }
     // Fields the layout does not read are not held to a column: a track file's field 8 and
     // its field 9 (a throw's attempt winds).
@@ -110,6 +113,71 @@ TEST(ResultFileParser, MalformedFilesNameTheLineAndTheReason)
     // Lines without a bib match no athlete and may repeat.
     EXPECT_TRUE(
         parseResultFile(head + "1,,1,,,,10.1\r\n2,,2,,,,10.2\r\n", ResultLayout::Track).file);
+}
+
+TEST(ResultFileParser, TheLargestRoadRaceIsReadAndOneLineMoreIsNot)
+{
+    using photofinish_fixture::roadRaceFile;
+    // Blank lines, however many, are no athletes.
+    const QByteArray blanks = QByteArray(100'000, '\n') + QByteArray(20'000, ' ') + "\r\n";
+    const QByteArray largest = roadRaceFile(kMaxResultLines) + blanks;
+    const ParsedResultFile whole = parseResultFile(largest, ResultLayout::Track);
+    ASSERT_TRUE(whole.file);
+    EXPECT_FALSE(whole.tooManyLines);
+    ASSERT_EQ(whole.file->athletes.size(), size_t(kMaxResultLines));
+    EXPECT_EQ(whole.file->athletes.back().number, kMaxResultLines + 1);
+    EXPECT_EQ(trimmedField(whole.file->athletes.back().fields, 1), "50000");
+
+    struct Case {
+        QByteArray bytes;
+        bool tooMany;
+        int line;
+        const char* reason;
+    };
+    const QByteArray past = "50001,ZZZZ,,Apellido,Nombre,Club,16:00:00.00\r\n";
+    // The line after the header, the runners and the blank lines.
+    const int next = 1 + kMaxResultLines + 100'001 + 1;
+    const Case cases[] = {
+        {largest + past, true, next, "el archivo tiene mas de 50000 atletas"},
+        // A line past the bound is refused for it before its own faults are looked at...
+        {largest + "50001,ZZZZZ\r\n", true, next, "el archivo tiene mas de 50000 atletas"},
+        // ...and a line before it for its own.
+        {roadRaceFile(10) + "123456,ZZZZ\r\n" + roadRaceFile(kMaxResultLines, {}), false, 12,
+         "el campo 1 tiene mas de 5 caracteres"},
+    };
+    for (const Case& c : cases) {
+        const ParsedResultFile p = parseResultFile(c.bytes, ResultLayout::Track);
+        EXPECT_FALSE(p.file) << c.line;
+        EXPECT_EQ(p.tooManyLines, c.tooMany) << c.line;
+        EXPECT_EQ(p.malformed.number, c.line);
+        EXPECT_EQ(p.malformed.reason, c.reason);
+    }
+}
+
+TEST(ResultFileParser, FieldsPastTheLastReadOneStayWholeInOne)
+{
+    const QString commas(100'000, u',');
+    const QString twentyFive = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,"
+                                              "20,21,22,23,24,25");
+    const struct {
+        QString line;
+        int fields;
+        QString last;
+    } cases[] = {
+        {"", 1, ""},
+        {"1,101,3,,,,10.52", 7, "10.52"},
+        {twentyFive, 25, "25"},
+        {twentyFive + ",", 26, ""},
+        {twentyFive + ",26,27,,29", 26, "26,27,,29"},
+        {commas, 26, commas.sliced(25)},
+    };
+    for (const auto& c : cases) {
+        const QStringList fields = lineFields(c.line);
+        ASSERT_EQ(fields.size(), c.fields) << c.line.left(40).toStdString();
+        EXPECT_EQ(fields.last(), c.last);
+        EXPECT_EQ(fields.join(u','), c.line);
+    }
+    EXPECT_EQ(fieldAt(lineFields(twentyFive + ",XXO"), 25), "25");
 }
 
 TEST(ResultFileParser, EveryLineEndAndEveryWindReading)

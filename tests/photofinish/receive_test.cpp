@@ -2,6 +2,7 @@
 // heat's description in the input folder, the question, a malformed file, the wind box,
 // and the cases that read nothing.
 #include "PhotoFinishFixture.h"
+#include "RoadRaceFile.h"
 
 #include "photofinish/Register.h"
 #include "photofinish/ResultFile.h"
@@ -137,8 +138,8 @@ TEST_F(ReceiveTest, MalformedFileChangesNothingAndSaysWhy)
     seams.fileAnswers.push_back(path);
     answerNext();
     window->CmdRecRTF->trigger();
-    EXPECT_EQ(messages, QStringList{"No Se Recibieron Los Datos. Linea 3: El Campo 2 Tiene Mas De "
-                                    "4 Caracteres. Archivo: " +
+    EXPECT_EQ(messages, QStringList{"No Se Recibieron Los Datos. Linea 3: el campo 2 tiene mas de "
+                                    "4 caracteres. Archivo: " +
                                     path});
     EXPECT_EQ(heatRows(), kUntouched);
 }
@@ -225,10 +226,10 @@ TEST_F(ReceiveTest, FilesThatWouldLoseAnAthleteAreRefusedAndWriteNothing)
         {"repetido.lif",
          QByteArray(kHeader) + "1,105,4,,,,10.10\r\n2,102,3,,,,10.20\r\n"
                                "3,105,5,,,,10.30\r\n",
-         "No Se Recibieron Los Datos. Linea 4: El Dorsal 105 Tambien Esta En La Linea 2. "
+         "No Se Recibieron Los Datos. Linea 4: el dorsal 105 tambien esta en la linea 2. "
          "Archivo: "},
         {"sin_encabezado.lif", "1,105,4,Perez,Juan,CLA,10.10\r\n2,102,3,Diaz,Bruno,CLB,10.20\r\n",
-         "No Se Recibieron Los Datos. Linea 1: El Archivo No Tiene Encabezado. Archivo: "},
+         "No Se Recibieron Los Datos. Linea 1: el archivo no tiene encabezado. Archivo: "},
     };
     for (const auto& c : cases) {
         messages.clear();
@@ -281,8 +282,7 @@ TEST_F(ReceiveTest, ResultFilesAreReadWithABound)
 
     QFile::remove(in.path() + "/a_justo.lif");
     const QString big = in.path() + "/b_grande.lif";
-    const QString refused =
-        "No Se Recibieron Los Datos: El Archivo Pasa De Un Megabyte. Archivo: " + big;
+    const QString refused = "No Se Recibieron Los Datos: El Archivo " + big + " Pasa De 16 MB.";
     seams.fileAnswers.push_back(big);
     messages.clear();
     answerNext();
@@ -291,4 +291,27 @@ TEST_F(ReceiveTest, ResultFilesAreReadWithABound)
     window->CmdRecRTF->trigger();
     EXPECT_EQ(messages, QStringList({refused, refused}));
     EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|~|~", "105|01|10.10"}));
+}
+
+TEST_F(ReceiveTest, TheLargestRoadRaceIsReadAndOneRunnerMoreIsRefusedByName)
+{
+    // The heat's runners among the largest field a file may hold...
+    const QByteArray ours = QByteArray(kHeader) + "1,105,4,,,,10.10\r\n2,102,3,,,,10.20\r\n";
+    write("largest.lif", ours + photofinish_fixture::roadRaceFile(kMaxResultLines - 2, {}));
+    // ...and among one runner more: nothing of it is written.
+    write("past.lif", ours + "3,101,5,,,,10.30\r\n" +
+                          photofinish_fixture::roadRaceFile(kMaxResultLines - 2, {}));
+    const QString past = in.path() + "/past.lif";
+    seams.fileAnswers.push_back(past);
+    answerNext();
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages, QStringList{"No Se Recibieron Los Datos: El Archivo " + past +
+                                    QString::fromUtf8(" Tiene Más De 50000 Atletas.")});
+    EXPECT_EQ(heatRows(), kUntouched);
+
+    seams.fileAnswers.push_back(in.path() + "/largest.lif");
+    answerQuestion(true);
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|02|10.20", "105|01|10.10"}));
 }

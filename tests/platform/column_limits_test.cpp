@@ -101,6 +101,13 @@ TEST(ColumnLimits, ValuesAreMeasuredAsAReaderCountsTheirCharacters)
     // "Ñandú" written with combining marks: seven code units, five characters.
     const QString combining = QString::fromUtf8("N\u0303andu\u0301");
     ASSERT_EQ(combining.size(), 7);
+    // Letters each carrying twenty combining marks: one character each, however long.
+    const auto marked = [](int letters) {
+        QString text;
+        for (int i = 0; i < letters; ++i)
+            text += u'a' + QString(20, QChar(0x0301));
+        return text;
+    };
     const struct {
         const char* column;
         QString value;
@@ -111,14 +118,21 @@ TEST(ColumnLimits, ValuesAreMeasuredAsAReaderCountsTheirCharacters)
         {"pais", "Argentina", false},
         {"pais", combining, true},
         {"pais", combining + "x", false},
+        {"pais", marked(5), true},
+        {"pais", marked(6), false},
         {"Dia", "", true},
         {"observacion", QString(1 << 20, u'x'), true}, // free text
         {"nombre", QString(10 * 1024 * 1024, u'x'), false},
         {"no_existe", "x", false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(fitsColumn(u"atleta", QString::fromUtf8(c.column), c.value), c.fits)
             << c.column << " " << c.value.left(20).toStdString();
+        // A received value, as the engine hands it over, is measured the same way.
+        if (const auto limit = maxLength(u"atleta", QString::fromUtf8(c.column)))
+            EXPECT_EQ(fitsLength(c.value.toUtf8(), *limit), c.fits)
+                << c.column << " " << c.value.left(20).toStdString();
+    }
     EXPECT_TRUE(fitsColumn(u"torneo", u"total_masculino", "12345678901234567890"))
         << "a number column has no text length";
 }

@@ -181,3 +181,34 @@ TEST(NameSearch, TheDatabaseAndTheRecordSetListAndFindTheSame)
             << b.letter;
     }
 }
+
+// The SQL functions answer as the folding does, for names of plain ASCII (matched on their
+// bytes) and for the others alike: capitals, wanted texts longer than the name, wanted
+// texts that fold to ASCII from accented letters, and ones that never fold to ASCII.
+TEST(NameSearch, TheSqlSearchesAnswerAsTheFoldingForAsciiNamesAndTheOthers)
+{
+    testing_support::TempDatabase db;
+    const char* const texts[] = {"Perez 21", "PEREZ 210", "perez", "Pérez 21", "Nunez",
+                                 "O'Brien",  "50%_a\\b",  "",      "Chavez",   "Llanos",
+                                 "n\u0303a", "Zz",        "\177A", "Øre"};
+    const char* const wanted[] = {"perez 21", "PEREZ", "érez", "ez 2", "ñu", "NU", "o'b", "%_A",
+                                  "",         "z",     "zzz",  "ch",   "LL", "Ñ",  "ø",   "\177a"};
+    for (const char* t : texts)
+        for (const char* w : wanted) {
+            const QString text = QString::fromUtf8(t), want = QString::fromUtf8(w);
+            const QStringList got =
+                sqlRows("SELECT search_contains(?, ?), search_begins(?, ?), letter_begins(?, ?)",
+                        {text, want, text, want, text, want});
+            const QString expected = QStringLiteral("%1|%2|%3")
+                                         .arg(int(searchContains(text, want)))
+                                         .arg(int(searchBegins(text, want)))
+                                         .arg(int(letterBegins(text, want)));
+            EXPECT_EQ(got, QStringList{expected}) << t << " / " << w;
+        }
+    // A wanted text that is no constant of the statement is folded row by row.
+    ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre, Club) VALUES ('1', 'Pérez', 'PER'), "
+                        "('2', 'Gomez', 'mez'), ('3', 'Diaz', 'x')"));
+    EXPECT_EQ(sqlRows("SELECT id_atl FROM atleta WHERE search_contains(nombre, Club) "
+                      "ORDER BY id_atl"),
+              (QStringList{"1", "2"}));
+}

@@ -1,14 +1,17 @@
 // The record set behind every data control: walking, fields, write-back, order and search.
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
+#include "platform/db/PreparedScope.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/MarkValue.h"
 #include "support/TempDatabase.h"
 
 #include <QCryptographicHash>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sqlite3.h>
 
 using namespace platform;
 
@@ -420,4 +423,92 @@ TEST_F(RecordsetTest, ASortFieldCanBeComparedByItsOwnOrder)
     EXPECT_EQ(rs.valueAt(0, 0).toString(), "ARG-1");
     ASSERT_TRUE(rs.setSort("Marca DESC", {{"marca", byNumber}}));
     EXPECT_EQ(rs.valueAt(0, 0).toString(), "ARG-2");
+}
+
+TEST_F(RecordsetTest, MarksSortedByTheirKeyKeepTheOrderOfTheirComparison)
+{
+    // Every shape a mark takes, codes and blanks among them, ties included: the order by
+    // a key read once per row is the order of the comparison, both ways and both
+    // directions, ties in their stored order.
+    const char* marks[] = {"10.05", "9.98", "",     "0",      "DNF",     "DQ",  "1.02.45", "62.45",
+                           "9.98",  "-",    "10.5", "2.05.1", "0.62.45", "DNS", "1:02.45", "7.10"};
+    ASSERT_TRUE(execSql("DELETE FROM salto_tor_atl"));
+    for (int i = 0; i < int(std::size(marks)); ++i)
+        ASSERT_TRUE(execSql("INSERT INTO salto_tor_atl (id_pru, id_atl, id_tor, marca) VALUES "
+                            "('T-M-Alto-Final_A', ?, 'T', ?)",
+                            {QString::number(100 + i), QString::fromUtf8(marks[i])}));
+    auto& rs = dc.recordset();
+    const auto order = [&rs]() {
+        QStringList ids;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            ids << rs.valueAt(r, 0).toString();
+        return ids;
+    };
+    for (const MarkDirection direction :
+         {MarkDirection::LowerIsBetter, MarkDirection::HigherIsBetter})
+        for (const char* sort : {"marca", "marca DESC"}) {
+            ASSERT_TRUE(dc.query("SELECT id_atl, marca FROM salto_tor_atl ORDER BY id_atl"));
+            const Recordset::ValueOrder compared = [direction](const QVariant& a,
+                                                               const QVariant& b) {
+                return compareMarks(a.toString(), b.toString(), direction);
+            };
+            ASSERT_TRUE(rs.setSort(sort, {{"marca", compared}}));
+            const QStringList expected = order();
+            const Recordset::ValueKey keyed = [direction](const QVariant& mark) {
+                return markOrderKey(markValue(mark.toString()), direction);
+            };
+            ASSERT_TRUE(rs.setSortByKeys(sort, {{"MARCA", keyed}}));
+            EXPECT_EQ(order(), expected) << sort;
+            ASSERT_TRUE(rs.setSort(""));
+            ASSERT_TRUE(
+                rs.setSortByKeys(QStringLiteral("id_atl DESC, ") + sort, {{"marca", keyed}}));
+            EXPECT_EQ(order().first(), QString::number(100 + int(std::size(marks)) - 1));
+        }
+}
+
+TEST_F(RecordsetTest, InsideAPreparedScopeAStatementServesAgainWithItsNewValues)
+{
+    sqlite3* handle = Database::handle();
+    const QString sql = "SELECT id_atl, nombre FROM atleta WHERE pais = ? ORDER BY id_atl";
+    {
+        const PreparedScope once(handle);
+        const PreparedScope nested(handle);
+        const auto statements = [handle] {
+            int n = 0;
+            for (sqlite3_stmt* st = sqlite3_next_stmt(handle, nullptr); st;
+                 st = sqlite3_next_stmt(handle, st))
+                ++n;
+            return n;
+        };
+        const int before = statements();
+        auto& rs = dc.recordset();
+        ASSERT_TRUE(dc.query(sql, {"ARG"}));
+        EXPECT_EQ(rs.RecordCount(), 2);
+        ASSERT_TRUE(dc.query(sql, {"URU"}));
+        EXPECT_EQ(statements(), before + 1) << "one statement kept and served again";
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs.valueAt(0, 1).toString(), QString::fromUtf8("eva Ríos"));
+        ASSERT_TRUE(dc.query(sql, {QVariant()}));
+        EXPECT_EQ(rs.RecordCount(), 0) << "no value of the earlier binding stays";
+        // A row of a statement served again is written back to its table.
+        ASSERT_TRUE(dc.query(sql, {"ARG"}));
+        rs.setValue(1, "Ana María Paz");
+        ASSERT_TRUE(rs.Update()) << rs.lastError().toStdString();
+        EXPECT_EQ(cell("SELECT nombre FROM atleta WHERE id_atl = 'ARG-1'").toString(),
+                  QString::fromUtf8("Ana María Paz"));
+        // A second record set with the same text while the first is open.
+        DataControl other;
+        ASSERT_TRUE(other.query(sql, {"URU"}));
+        ASSERT_TRUE(dc.query(sql, {"ARG"}));
+        EXPECT_EQ(other.recordset().RecordCount(), 1);
+        EXPECT_EQ(rs.RecordCount(), 2);
+        // A statement the engine refuses is reported, and the next one still serves.
+        EXPECT_FALSE(dc.query("SELECT nope FROM atleta"));
+        ASSERT_TRUE(dc.query(sql, {"URU"}));
+        EXPECT_EQ(rs.RecordCount(), 1);
+    }
+    EXPECT_EQ(sqlite3_next_stmt(handle, nullptr), nullptr)
+        << "every statement kept is finalised when the scope ends";
+    ASSERT_TRUE(dc.query(sql, {"URU"}));
+    EXPECT_EQ(dc.recordset().RecordCount(), 1);
 }

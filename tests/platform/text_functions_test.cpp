@@ -12,6 +12,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -97,16 +100,49 @@ TEST(Like, WildcardsEscapeAndCase)
         {"100\\%", "1000", false},
         {"[Marathon]%", "[Marathon] Rosario", true}, // brackets are plain characters
     };
-    for (const auto& c : cases)
+    testing_support::TempDatabase db;
+    for (const auto& c : cases) {
         EXPECT_EQ(likeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text), u'\\'),
                   c.match)
             << c.pattern << " ~ " << c.text;
-
-    testing_support::TempDatabase db;
+        // The database reads ASCII texts on their bytes: the same answer.
+        EXPECT_EQ(sqlValue("SELECT ? LIKE ? ESCAPE '\\'",
+                           {QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)})
+                      .toInt(),
+                  c.match ? 1 : 0)
+            << c.pattern << " ~ " << c.text;
+    }
     EXPECT_EQ(sqlValue("SELECT 'Serie_10' LIKE 'Serie\\_1' ESCAPE '\\'").toInt(), 0);
     EXPECT_EQ(sqlValue("SELECT 'Serie_1' LIKE 'serie\\_1' ESCAPE '\\'").toInt(), 1);
     EXPECT_EQ(sqlValue("SELECT 'ÑANDU' LIKE 'ñ%'").toInt(), 1);
     EXPECT_EQ(likeEscape(QStringLiteral("a_b%c\\")), QStringLiteral("a\\_b\\%c\\\\"));
+}
+
+// The byte matcher answers as likeMatch for every short ASCII pattern and text of letters
+// in both cases, wildcards and the escape, with and without an escape character.
+TEST(Like, AsciiBytesMatchAsTheFoldedTexts)
+{
+    const std::string patternLetters = "aB%_\\", textLetters = "Ab_%\\";
+    const auto allUpTo3 = [](const std::string& letters) {
+        std::vector<std::string> all{""};
+        for (std::size_t from = 0, length = 1; length <= 3; ++length) {
+            const std::size_t to = all.size();
+            for (std::size_t i = from; i < to; ++i)
+                for (const char c : letters)
+                    all.push_back(all[i] + c);
+            from = to;
+        }
+        return all;
+    };
+    const std::vector<std::string> patterns = allUpTo3(patternLetters);
+    const std::vector<std::string> texts = allUpTo3(textLetters);
+    for (const std::optional<char> escape : {std::optional<char>(), std::optional<char>('\\')})
+        for (const std::string& p : patterns)
+            for (const std::string& t : texts)
+                ASSERT_EQ(likeMatchAscii(p, t, escape),
+                          likeMatch(QString::fromStdString(p), QString::fromStdString(t),
+                                    escape ? QChar(u'\\') : QChar()))
+                    << p << " ~ " << t << (escape ? " escaped" : "");
 }
 
 TEST(JetFunctions, ValReadsTheLeadingNumberAsTheOldEngineDid)

@@ -403,14 +403,14 @@ TEST_F(CombinedDetailTest, NamesAreShownInTheInterfaceLanguage)
                detailEntry("Bala", "15.00", "", "790") +
                detailEntry("80 C/V", "12.00", QVariant(), "900");
     };
-    // Spanish: as the file's first column spells the name.
-    EXPECT_EQ(shown(), "/LARGO/ 7.00 +0.1 800/Bala/ 15.00  790/80 C/V/ 12.00 900");
+    // Spanish: as stored, whatever the file's spelling.
+    EXPECT_EQ(shown(), "/Largo/ 7.00 +0.1 800/Bala/ 15.00  790/80 C/V/ 12.00 900");
+    // A name without its English text in the file, or without a line: the shipped file's.
     shell::mod().Idioma_Actual = "Ingles";
-    EXPECT_EQ(shown(), "/Long Jump/ 7.00 +0.1 800/Bala/ 15.00  790/80 C/V/ 12.00 900")
-        << "a name without its English text, or without a line, as stored";
+    EXPECT_EQ(shown(), "/Long Jump/ 7.00 +0.1 800/Shot Put/ 15.00  790/80m Hurdles/ 12.00 900");
     shell::mod().Idioma_Actual = "Portugues";
     EXPECT_EQ(shown(), "/Salto em distancia/ 7.00 +0.1 800/Arremesso/ 15.00  790"
-                       "/80 C/V/ 12.00 900");
+                       "/80m com Barreiras/ 12.00 900");
 }
 
 namespace {
@@ -563,7 +563,7 @@ TEST_F(CombinedDetailTest, AnEnteredAndScoredDecathleteHasHisPointsOnTheLine)
     r.sex = "M";
     r.age = "24";
     r.notices = false;
-    QStringList notices;
+    shell::FilledTexts notices;
     QString error;
     ASSERT_EQ(combined::Rut_Comb(r, key, notices, &error), entries::RowWrite::Written)
         << error.toStdString();

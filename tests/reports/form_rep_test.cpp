@@ -581,7 +581,7 @@ TEST_F(FormRepTest, WholeResultsReportStoresTheTournamentTotals)
             answerNext();
             w.CmdGen->trigger();
             ASSERT_EQ(messages.size(), 1);
-            EXPECT_TRUE(messages[0].contains("Tabla Bloqueada")) << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].contains("tabla bloqueada")) << messages[0].toStdString();
             EXPECT_EQ(fileText(w.reportPath()), w.reportText());
         },
         &source);

@@ -177,7 +177,11 @@ TEST_F(ReportRulesTest, TitleBlocksOfEveryMode)
     EXPECT_TRUE(titleBlock(oneDay).startsWith("\r\nRESULTS OF Copa Norte   \r\n\r\n" + K16 +
                                               "DATE: 01/03/2024"));
     EXPECT_EQ(dayFilterLine("02/03/2024", "08.30", "12.00"),
-              "   DAY 02/03/2024  DESDE LAS  08.30 HASTA LAS 12.00 \r\n");
+              "   DAY 02/03/2024  FROM  08.30 TO 12.00 \r\n")
+        << "a line the file lacks: the shipped file's";
+    shell::mod().Idioma_Actual = QString::fromUtf8("Español");
+    EXPECT_EQ(dayFilterLine("02/03/2024", "08.30", "12.00"),
+              "   JORNADA DEL 02/03/2024  DESDE LAS  08.30 HASTA LAS 12.00 \r\n");
 }
 
 TEST_F(ReportRulesTest, SharedReportLines)

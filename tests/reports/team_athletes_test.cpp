@@ -287,7 +287,7 @@ TEST_F(TeamAthletesWindowTest, CreateListsTheChosenTeamAndNumbersTheNextAthleteB
             return box.result();
         });
         w.CmdGen->trigger();
-        EXPECT_EQ(message, "Escriba Los Años Con Cuatro Cifras, O Deje Uno Vacío Para Ver "
+        EXPECT_EQ(message, "Escriba Los Años Con Cuatro Cifras O Deje Uno Vacío Para Ver "
                            "Todos Los Años");
         EXPECT_EQ(w.reportText(), "\r\n        INFORME: Norte\r\n        \r\n");
 

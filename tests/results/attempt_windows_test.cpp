@@ -260,9 +260,10 @@ TEST_F(AttemptWindowsTest, VerticalAttemptsGiveTheGreatestClearedHeight)
         choose(4, "X");
         answerNext();
         choose(5, "X");
-        EXPECT_EQ(messages.value(1),
-                  notice("Tres nulos seguidos (1.55 intento 1, 1.55 intento 2, 1.55 intento 3): "
-                         "el atleta quedó eliminado y no tiene más intentos"))
+        EXPECT_EQ(
+            messages.value(1),
+            QString::fromUtf8("Tres Nulos Seguidos (1.55 intento 1, 1.55 intento 2, 1.55 "
+                              "intento 3): El Atleta Quedó Eliminado Y No Tiene Más Intentos"))
             << "the clearance at 1.85 would follow three failures";
         EXPECT_EQ(w.Alt_Int[5]->currentText(), " ");
         EXPECT_EQ(row("SELECT Alt_1_1, Alt_2_1, Alt_2_2, Alt_2_3, Alt_3_1, Atl_8_1, marca "

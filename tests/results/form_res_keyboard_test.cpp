@@ -242,7 +242,7 @@ TEST_F(FormResKeyboardTest, AClickGoesToTheMarkOfEveryLayoutAndABibIsCheckedAsOn
     answerNext();
     testing_support::moveTo(w.Tabla, 0, 5);
     EXPECT_EQ(messages, QStringList{shell::titleCase(
-                            "El Numero de Competidor Pertenece a Otro Atleta, numero: 115")});
+                            "El Numero de Competidor Pertenece a Otro Atleta. Numero: 115")});
     EXPECT_EQ(cell(w, 0, "numero"), "");
     testing_support::typeInto(w.Tabla, 0, 6, "116");
     testing_support::moveTo(w.Tabla, 1, 5);
@@ -601,8 +601,7 @@ TEST_F(FormResKeyboardTest, CtrlTabLeavesTheGridWithItsRowWrittenForTheStatusBut
     answerNext();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(shell::titleCase("tabla bloqueada")))
-        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("tabla bloqueada")) << messages[0].toStdString();
     EXPECT_TRUE(focus() == w.Tabla || w.Tabla->isAncestorOf(focus()));
     EXPECT_EQ(cell(w, 2, "marca"), "11.9");
     EXPECT_EQ(stored("marca", "A3"), "<null>");
@@ -664,8 +663,7 @@ TEST_F(FormResKeyboardTest, ABibTypedInTheGridGoesToEveryEntryOfItsAthleteOrToNo
     answerNext();
     key(Qt::Key_Down);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(shell::titleCase("tabla bloqueada")))
-        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("tabla bloqueada")) << messages[0].toStdString();
     EXPECT_EQ(everyRow(), before);
     EXPECT_EQ(w.Tabla->currentIndex().row(), 0);
     EXPECT_EQ(cell(w, 0, "numero"), "88");
@@ -679,7 +677,8 @@ TEST_F(FormResKeyboardTest, ABibTypedInTheGridGoesToEveryEntryOfItsAthleteOrToNo
     keys("115");
     answerNext();
     key(Qt::Key_Down);
-    EXPECT_EQ(messages.value(1),
-              shell::titleCase("El Numero de Competidor Pertenece a Otro Atleta, numero: 115"));
+    EXPECT_EQ(
+        messages.value(1),
+        shell::messageText("El Numero de Competidor Pertenece a Otro Atleta. Numero: %1", {"115"}));
     EXPECT_EQ(everyRow(), carried);
 }

@@ -139,7 +139,7 @@ TEST_F(FormResMarksTest, AFailedSaveShowsTheRealErrorAndKeepsTheEdit)
     answerNext();
     moveTo(w, 2, 8);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("Tabla Bloqueada")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("tabla bloqueada")) << messages[0].toStdString();
     EXPECT_EQ(w.Tabla->currentIndex().row(), 1) << "back on the edited row";
     EXPECT_EQ(w.Datos->recordset().currentRow(), 1);
 
@@ -222,7 +222,7 @@ TEST_F(FormResMarksTest, OrderAndPlaceNumbersByValueAndShowsThePlaces)
     answerNext();
     w.CmdOrd->trigger();
     EXPECT_EQ(messages, QStringList{shell::titleCase(
-                            "Marcas que no se pudieron leer, sin puesto: Dora (10.3x)")});
+                            "Marcas que no se pudieron leer y quedaron sin puesto: Dora (10.3x)")});
     EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "99", "99", "99"}));
 
     // A failure writes nothing and is told; the grid shows what is stored.
@@ -324,8 +324,8 @@ TEST_F(FormResMarksTest, ConversionMovesTheRoundToTheOtherTimingOrRefusesATakenK
     w.CmdConv->trigger();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[1],
-              shell::titleCase("La serie ya existe con el cronometraje Manual, no se convirtio: " +
-                               K100));
+              "La Serie Ya Existe Con El Cronometraje Manual; No Se Convirtio: " + K100)
+        << "the key as stored";
     EXPECT_EQ(stored("id_pru", "A1"), electronic);
     EXPECT_EQ(w.List_Crono->currentText(), "Electronico");
 }

@@ -75,7 +75,7 @@ TEST_F(FormResTest, OpensOnTheLastCategoryAndLoadsItsFirstEvent)
     EXPECT_EQ(shownHeaders(w.Tabla),
               (QStringList{"puesto", "marca", "Andanivel", "numero", "nombre", "Dia", "Mes",
                            QString::fromUtf8("Año"), "Edad", "Club", "asociacion", "federacionpro",
-                           "federacionnac", "observacion", "mejor_marca"}));
+                           "federacionnac", "observacion", "Mejor Marca"}));
     EXPECT_TRUE(w.DatosModel->flags(w.DatosModel->index(0, 6)) & Qt::ItemIsEditable);
     EXPECT_FALSE(w.DatosModel->flags(w.DatosModel->index(0, 9)) & Qt::ItemIsEditable);
 
@@ -251,7 +251,7 @@ TEST_F(FormResTest, CaptionsInSpanishAndEnglish)
     FormRes w;
     ASSERT_TRUE(w.load(copa("MAYORES-M-100-MANUAL-\r\n")));
     EXPECT_EQ(w.CmdIns->text(), "Entries");
-    EXPECT_EQ(w.CmdRelo->text(), "Recargar") << "no translation: the Spanish text";
+    EXPECT_EQ(w.CmdRelo->text(), "Reload") << "no line of the file's own: the shipped file's";
     EXPECT_EQ(w.CmdMed->text(), "Crear Medallero") << "never translated";
     EXPECT_EQ(w.Label[1]->text(), "Parciales") << "never translated";
     EXPECT_EQ(w.Label1[4]->text(), "Category");

@@ -128,25 +128,27 @@ TEST(GridTyping, TextsHandedOverWholeFollowTheSameRules)
 
     const auto rule = typingRule({Kind::Digits, 2}, [] { return QString(); });
     ASSERT_TRUE(rule);
-    EXPECT_EQ(rule->refusal("7"), "");
-    EXPECT_EQ(rule->refusal("123"), "La celda admite solo digitos, hasta 2 caracteres: 123");
+    EXPECT_EQ(rule->refusal("7").spanish(), "");
+    EXPECT_EQ(rule->refusal("123").spanish(),
+              "La celda admite solo digitos y hasta 2 caracteres: 123");
     EXPECT_FALSE(typingRule({}, [] { return QString(); }));
     const auto marks = typingRule({Kind::Mark, 0}, [] { return QString("99.99"); });
     ASSERT_TRUE(marks);
-    EXPECT_EQ(marks->refusal("1052"), "La marca 1052 no corresponde al formato 99.99");
+    EXPECT_EQ(marks->refusal("1052").spanish(), "La marca 1052 no corresponde al formato 99.99");
     // A group counted in sixties of 60 or more, as the event shown reads its marks.
     EXPECT_FALSE(typingAccepts({Kind::Mark, 0}, "1.75.00", "9.99.99", "800"));
     EXPECT_TRUE(typingAccepts({Kind::Mark, 0}, "10.75", "99.99", "100"));
     const auto road = typingRule(
         {Kind::Mark, 0}, [] { return QString("99.99"); }, [] { return QString("5 kms Marathon"); });
     ASSERT_TRUE(road);
-    EXPECT_EQ(road->refusal("15.75"), "La marca 15.75 no corresponde al formato 99.99");
-    EXPECT_EQ(road->refusal("15.35"), "");
-    EXPECT_EQ(marks->refusal("15.75"), "") << "a sprint's hundredths";
+    EXPECT_EQ(road->refusal("15.75").spanish(), "La marca 15.75 no corresponde al formato 99.99");
+    EXPECT_EQ(road->refusal("15.35").spanish(), "");
+    EXPECT_EQ(marks->refusal("15.75").spanish(), "") << "a sprint's hundredths";
     const auto winds = typingRule({Kind::Wind, 5}, [] { return QString(); });
     ASSERT_TRUE(winds);
-    EXPECT_EQ(winds->refusal("+1.5"), "");
-    EXPECT_EQ(winds->refusal("15"), "El viento debe tener el + o el - o 0 si no hubo viento");
+    EXPECT_EQ(winds->refusal("+1.5").spanish(), "");
+    EXPECT_EQ(winds->refusal("15").spanish(),
+              "El viento debe tener el + o el - o 0 si no hubo viento");
 }
 
 TEST(GridTyping, ALaneBeyondTheHeatsLanesIsRefused)
@@ -162,5 +164,6 @@ TEST(GridTyping, ALaneBeyondTheHeatsLanesIsRefused)
                  {"11", 8, true}, {"0", 8, true},  {"10", 10, false}};
     for (const auto& c : cases)
         EXPECT_EQ(laneRefusal(c.lane, c.lanes).has_value(), c.refused) << c.lane;
-    EXPECT_EQ(laneRefusal("11", 8), "El andarivel debe estar entre 1 y 8: 11");
+    EXPECT_EQ(laneRefusal("11", 8).value_or(shell::FilledText()).spanish(),
+              "El andarivel debe estar entre 1 y 8: 11");
 }

@@ -7,7 +7,10 @@
 #include "sheets/BlankSheets.h"
 #include "sheets/ResultSheets.h"
 #include "shell/ModuleState.h"
+#include "shell/Translation.h"
+#include "shell/TranslationIndex.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -180,6 +183,54 @@ TEST_F(ResultSheetTest, TeamCodesCaptionsAndTitleOfEverySheetFormLevelAndLanguag
             }
         }
     }
+}
+
+// Every result sheet, those the heats window prints included, in English and in Portuguese
+// with the translation file the program ships: every caption its set-up translates has a
+// line there and prints that line, so that none prints in Spanish but a word both languages
+// spell alike.
+TEST_F(ResultSheetTest, EveryResultSheetPrintsItsTranslatedCaptionsFromTheShippedFile)
+{
+    ASSERT_TRUE(QFile::copy(":/shell/Idioma.txt", shell::mod().Ruta_Base + "Idioma.txt"));
+    QFile file(":/shell/Idioma.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const shell::TranslationIndex shipped(
+        shell::translationEntries(QString::fromUtf8(file.readAll())));
+    QStringList spanish;
+    for (const char* type :
+         {"VELOCIDAD", "OBSTACULO", "SALTO", "SALTO VIENTO", "LANZAMIENTO", "Posta", "Marcha",
+          "Combinada", "Prueba Calle", "Marathon", "Campo a Traves"}) {
+        const EventSheet& sheet = *sheetForEventType(type);
+        const QString key = eventOf(sheet, 3);
+        QString error;
+        const std::optional<Report> design = openSheet(sheet, &error);
+        ASSERT_TRUE(design) << error.toStdString();
+        for (const auto& [language, col] : {std::pair{"Ingles", 1}, std::pair{"Portugues", 3}}) {
+            shell::mod().Idioma_Actual = language;
+            SheetValues values = valuesFor(key, 3);
+            values.eventName = "Prueba"; // no sub-event of a combined event: no points heading
+            const PageRecord record = laidOut(true, type, values);
+            ASSERT_FALSE(record.pages.empty()) << type;
+            for (const TranslatedLabels& labels : resultSheetLabels(type)) {
+                const auto* section = design->layout().section(labels.section);
+                ASSERT_TRUE(section) << type << " " << labels.section.toStdString();
+                for (const QString& name : labels.labels) {
+                    const auto* item = section->item(name);
+                    ASSERT_TRUE(item) << type << " " << name.toStdString();
+                    const QString caption = item->caption.trimmed();
+                    const std::optional<QString> line = shipped.toLanguage(caption.toUpper(), col);
+                    // A caption the box wraps prints on two lines; one cut short is wrong.
+                    const QString printed =
+                        textOf(record, name.toLatin1().constData()).simplified();
+                    if (!line || printed != line->simplified() ||
+                        (printed == caption && *line != caption))
+                        spanish
+                            << QStringLiteral("%1 %2 %3: %4").arg(type, language, name, printed);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(spanish, QStringList());
 }
 
 TEST_F(ResultSheetTest, TheCombinedSheetGivesEachAthleteAScoringBandOfTenLines)

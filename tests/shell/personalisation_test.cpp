@@ -78,12 +78,18 @@ TEST_F(PersonalisationTest, SavingStoresTheSpanishLanguageNameAndAppliesTitleAnd
         const char* storedTitle;
         const char* notice;
     } cases[] = {
-        {"Español", "Español", 2, "   ", "Ingles", " Velmarok-Version 5.6", "Saved"},
+        // Another language: the notice says that the open windows change at the next start.
+        {"Español", "Español", 2, "   ", "Ingles", " Velmarok-Version 5.6",
+         "Saved Successfully. The Open Windows (the Main One Too) Change Language When The "
+         "Program Starts Again"},
         {"Ingles", "English", 1, "", "Español2", " Velmarok -Versión 5.6",
-         "Se Han Guardado Con Éxito"},
+         "Se Han Guardado Con Éxito. Las Ventanas Abiertas (también La Principal) Cambian De "
+         "Idioma Al Volver A Iniciar El Programa"},
         {"Ingles", "English", 3, "Copa Sur ", "Portugues", "Copa Sur ",
-         "Se Han Guardado Con Éxito"},
-        {"Portugues", "Portugues", 3, "", "Portugues", "", "Se Han Guardado Con Éxito"},
+         "Salvo Com Sucesso. As Janelas Abertas (também A Principal) Mudam De Idioma Ao Iniciar "
+         "O Programa De Novo"},
+        // The same language: the plain notice.
+        {"Portugues", "Português", 3, "", "Portugues", "", "Salvo Com Sucesso"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storedLanguage);

@@ -1,6 +1,9 @@
 // The translation file, the title casing of shown texts and the translated twin lists.
+#include "platform/workbook/ReadMessages.h"
+#include "platform/workbook/WorkbookReader.h"
 #include "shell/FormMenState.h"
 #include "shell/ModuleState.h"
+#include "shell/Register.h"
 #include "shell/Translation.h"
 #include "shell/TranslationIndex.h"
 #include "shell/TwinLists.h"
@@ -8,9 +11,11 @@
 #include "support/QtPrinters.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace shell;
 
@@ -61,10 +66,11 @@ TEST_F(TranslationTest, LooksUpTheFirstLineWithATextForTheLanguage)
     EXPECT_EQ(Rut_Traducir_Texto("Torneos"), "Torneios2");
 
     mod().Idioma_Actual = QString::fromUtf8("Español");
-    EXPECT_EQ(Rut_Traducir_Texto("TORNEOS"), "Torneos") << "the key as the file writes it";
+    EXPECT_EQ(Rut_Traducir_Texto("TORNEOS"), "TORNEOS") << "as the program writes it";
+    EXPECT_EQ(Rut_Traducir_Esp("torneos"), "torneos");
 
     mod().Idioma_Actual = "Klingon"; // keeps the column of the previous call
-    EXPECT_EQ(Rut_Traducir_Texto("salir"), "Salir");
+    EXPECT_EQ(Rut_Traducir_Texto("salir"), "salir");
     Rut_Col_Idioma("x");
     EXPECT_EQ(mod().Col_Idioma, 2);
 }
@@ -72,11 +78,55 @@ TEST_F(TranslationTest, LooksUpTheFirstLineWithATextForTheLanguage)
 TEST_F(TranslationTest, Windows1252FileAndMissingFile)
 {
     mod().Idioma_Actual = "Ingles";
-    EXPECT_EQ(Rut_Traducir_Texto("Contraseña"), QString::fromUtf8("Contraseña"));
+    EXPECT_EQ(Rut_Traducir_Texto("Contraseña"), "Password") << "the shipped file answers";
+    EXPECT_EQ(Rut_Traducir_Texto("Sin entrada"), "Sin entrada");
     writeFile("Contrase\xF1"
-              "a,Password\r\nA\xF1o,Year\r\n");
-    EXPECT_EQ(Rut_Traducir_Texto(QString::fromUtf8("CONTRASEÑA")), "Password");
-    EXPECT_EQ(Rut_Traducir_Esp("year"), QString::fromUtf8("Año"));
+              "a,Key word\r\nA\xF1o,Year of birth\r\n");
+    EXPECT_EQ(Rut_Traducir_Texto(QString::fromUtf8("CONTRASEÑA")), "Key word");
+    EXPECT_EQ(Rut_Traducir_Esp("year of birth"), QString::fromUtf8("Año"));
+}
+
+// An installation's own file, copied there by an older version and edited by its user:
+// its lines win, the shipped file answers every text it lacks, in both directions, and
+// nothing is written to it.
+TEST_F(TranslationTest, TheShippedFileAnswersWhatTheBaseFoldersOldFileLacks)
+{
+    const QByteArray old = "Torneos,Meetings,Torneos,Encontros\r\n"
+                           "Atletas,,Atletas,\r\n";
+    writeFile(old);
+    for (const auto& [language, meetings, athletes, password] :
+         {std::tuple{"Ingles", "Meetings", "Athletes", "Password"},
+          std::tuple{"Portugues", "Encontros", "Atletas", "Senha"}}) {
+        SCOPED_TRACE(language);
+        mod().Idioma_Actual = language;
+        EXPECT_EQ(Rut_Traducir_Texto("Torneos"), meetings) << "the user's line";
+        EXPECT_EQ(Rut_Traducir_Texto("Atletas"), athletes) << "an empty field: the shipped line";
+        EXPECT_EQ(Rut_Traducir_Texto(QString::fromUtf8("Contraseña")), password) << "no line";
+        EXPECT_EQ(Rut_Traducir_Esp(meetings), "Torneos");
+        EXPECT_EQ(Rut_Traducir_Esp(password), QString::fromUtf8("Contraseña"));
+        EXPECT_EQ(Rut_Traducir_Con("Fila %1: %2", {"4", "C:/Datos/X.xls"}),
+                  QString(language) == "Ingles" ? "Row 4: C:/Datos/X.xls"
+                                                : "Linha 4: C:/Datos/X.xls");
+    }
+    QFile file(mod().Ruta_Base + "Idioma.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old) << "the user's file is never written";
+}
+
+// In Spanish a text shows as the program writes it, whatever the file's spelling: one
+// line serves a heading in capitals and a label in small letters; the second Spanish
+// column still reads its own field.
+TEST_F(TranslationTest, InSpanishATextShowsAsTheProgramWritesIt)
+{
+    writeFile("PAIS:,COUNTRY:,País:,PAÍS:\r\n");
+    mod().Idioma_Actual = QString::fromUtf8("Español");
+    EXPECT_EQ(Rut_Traducir_Texto("Pais:"), "Pais:");
+    EXPECT_EQ(Rut_Traducir_Texto("PAIS:"), "PAIS:");
+    EXPECT_EQ(messageText("No Se Pudo Leer %1", {"C:/x.XLS"}), "No Se Pudo Leer C:/x.XLS");
+    mod().Idioma_Actual = QString::fromUtf8("Español2");
+    EXPECT_EQ(Rut_Traducir_Texto("Pais:"), QString::fromUtf8("País:"));
+    mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(Rut_Traducir_Texto("Pais:"), "COUNTRY:");
 }
 
 TEST(TitleCase, OnlyTheBlankStartsAWord)
@@ -197,6 +247,38 @@ TEST_F(TranslationTest, AnEditOfTheFileTakesEffectAtTheNextLookUp)
     EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Salir");
 }
 
+TEST_F(TranslationTest, InsideAScopeTheFileIsCheckedOnceAndAnEditCountsFromTheNextScope)
+{
+    mod().Idioma_Actual = "Ingles";
+    writeFile("Salir,Exit,,Sair\r\n");
+    {
+        const TranslationScope run;
+        writeFile("Salir,Quit now,,Sair\r\n");
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Quit now") << "the first look-up checks the file";
+        writeFile("Salir,Leave the program,,Sair\r\n");
+        {
+            const TranslationScope nested;
+            EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Quit now") << "an inner scope checks nothing";
+        }
+        EXPECT_EQ(Rut_Traducir_Esp("quit now"), "Salir");
+    }
+    EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Leave the program");
+    {
+        const TranslationScope run;
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Leave the program");
+        QFile::remove(mod().Ruta_Base + "Idioma.txt");
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Leave the program");
+        // Another base folder is another file: it is read at once.
+        QTemporaryDir other;
+        mod().Ruta_Base = other.path() + "/";
+        writeFile("Salir,Go,,Sair\r\n");
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Go");
+        mod().Ruta_Base = dir.path() + "/";
+        EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Salir") << "the removed file";
+    }
+    EXPECT_EQ(Rut_Traducir_Texto("Salir"), "Salir");
+}
+
 TEST_F(TranslationTest, AMessageWithValuesIsLookedUpByItsKeyAndKeepsTheValuesAsTheyAre)
 {
     writeFile("No Se Pudo Leer El Libro %1 (Fila %2),Could Not Read Workbook %1 (Row %2),,"
@@ -218,6 +300,21 @@ TEST_F(TranslationTest, AMessageWithValuesIsLookedUpByItsKeyAndKeepsTheValuesAsT
     EXPECT_EQ(filled("%1 de %2, %3 y 100%", {"1", "2"}), "1 de 2, %3 y 100%")
         << "a marker without its value and a bare percent stay";
     EXPECT_EQ(filled("%10-%1", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}), "j-a");
+}
+
+TEST_F(TranslationTest, AWorkbookRefusalIsShownAsEveryMessageWithThePathAsSpelt)
+{
+    writeFile("No se ha encontrado el archivo %1.,File %1 was not found.,,"
+              "O arquivo %1 n\xc3\xa3o foi encontrado.\r\n");
+    registerWindows();
+    const QString path = dir.path() + "/Inscripciones de Ana.XLSX";
+    QString error;
+    mod().Idioma_Actual = "Ingles";
+    EXPECT_FALSE(platform::workbook::readWorkbook(path, &error));
+    EXPECT_EQ(error, "File " + QDir::toNativeSeparators(path) + " Was Not Found.");
+    mod().Idioma_Actual = QString::fromUtf8("Español");
+    EXPECT_FALSE(platform::workbook::readWorkbook(path, &error));
+    EXPECT_EQ(error, "No Se Ha Encontrado El Archivo " + QDir::toNativeSeparators(path) + ".");
 }
 
 TEST_F(TranslationTest, AMenuCaptionReadBackWithItsAltLetterIsLookedUpWithoutIt)

@@ -237,9 +237,11 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
                    {T}),
               (QStringList{"ARG-1|10.52", "ARG-2|10.74", "ARG-41234567|10.40", "ARG-3|99.99",
                            "ARG-4|0"}));
-    EXPECT_EQ(messages, (QStringList{shown("La marca DNF no corresponde al formato 99.99"),
-                                     shown("La marca 10.523 no corresponde al formato 99.99"),
-                                     closing(5, 2)}))
+    // The mark keeps its letters in the message: "DNF", not "Dnf".
+    const auto notMark = [](const char* mark) {
+        return shell::messageText("La marca %1 no corresponde al formato %2", {mark, "99.99"});
+    };
+    EXPECT_EQ(messages, (QStringList{notMark("DNF"), notMark("10.523"), closing(5, 2)}))
         << "marks the box does not take are refused as a typed one is";
 }
 
@@ -253,7 +255,7 @@ TEST_F(EntriesImport, ACancelledDialogOrAFileThatIsNoWorkbookChangesNothing)
     const QString cancelled;
     receive(w.CmdRecIns, cancelled);
     receive(w.CmdRecInsU14, db.baseFolder() + "no-existe.xlsx");
-    const QString notAWorkbook = db.baseFolder() + "texto.xls";
+    const QString notAWorkbook = db.baseFolder() + "Texto De Ana.xls";
     {
         QFile f(notAWorkbook);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -263,7 +265,10 @@ TEST_F(EntriesImport, ACancelledDialogOrAFileThatIsNoWorkbookChangesNothing)
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages[0], shown("No se ha Encontrado el Archivo"));
     EXPECT_EQ(messages[1], shown("No se ha Encontrado el Archivo"));
-    EXPECT_TRUE(messages[2].contains("texto.xls")) << messages[2].toStdString();
+    EXPECT_TRUE(messages[2].startsWith(shown(QString::fromUtf8("No se pudo leer el libro"))))
+        << messages[2].toStdString();
+    EXPECT_TRUE(messages[2].contains(QDir::toNativeSeparators(notAWorkbook)))
+        << "the file named as it is spelt: " << messages[2].toStdString();
     EXPECT_EQ(state(), before);
     EXPECT_EQ(w.List_pru->currentText(), "200");
     EXPECT_EQ(w.AuxXLS, 0);
@@ -286,7 +291,7 @@ TEST_F(EntriesImport, AGridEditThatCannotBeWrittenKeepsTheImportFromStarting)
     ASSERT_TRUE(w.DatosModel->setData(w.DatosModel->index(0, 4), "77"));
     receive(w.CmdRecIns, second);
     ASSERT_EQ(messages.size(), 1) << "told once, not once a row";
-    EXPECT_TRUE(messages[0].contains("Tabla Bloqueada")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("tabla bloqueada")) << messages[0].toStdString();
     EXPECT_EQ(w.Datos->recordset().valueAt(0, 4).toString(), "77") << "the edit kept";
     EXPECT_EQ(w.List_pru->currentText(), "100");
     EXPECT_EQ(w.AuxXLS, 0);

@@ -199,6 +199,6 @@ TEST_F(EntriesWorkbookTest, TheEntriesWindowWritesTheWorkingCopyOverTheTemplates
     seams.urlsOpen = false;
     answerNext();
     window.CmdCreXLS->trigger();
-    EXPECT_EQ(messages, QStringList({shown("El libro se guardó, pero no se pudo abrir:") + "\n" +
+    EXPECT_EQ(messages, QStringList({shown("El libro se guardó pero no se pudo abrir:") + "\n" +
                                      QDir::toNativeSeparators(path)}));
 }

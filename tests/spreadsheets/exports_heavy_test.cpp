@@ -90,7 +90,7 @@ TEST_F(HeavyExportsOracle, LibreOfficeShowsWhatTheExportsWrote)
     EXPECT_EQ(
         lines(kResultsWorkbookCopy),
         QStringList({
-            R"(,,"Resultados de  Copa Asunción",,,,,,,,)",
+            R"(,,"Resultados de Copa Asunción",,,,,,,,)",
             ",,,,,,,,,,",
             R"(,,"Mayores-100--Manual-Final_A",,,,,,,,)",
             R"("01","41",,"09-09-1999","CLU",,"FPC","PAR","11.2","Mayores-100--Manual-Final_A","M")",

@@ -4,6 +4,7 @@
 #include "entries/CombinedEntryHook.h"
 #include "entries/EntriesFixture.h"
 #include "entries/EntryService.h"
+#include "shell/Translation.h"
 #include "spreadsheets/FestivalMarks.h"
 
 using namespace spreadsheets;
@@ -53,7 +54,7 @@ protected:
         r.tournamentCountry = "ARG";
         r.notices = false;
         const entries::EntryOutcome out = entries::Rut_CmdAgr(r);
-        ASSERT_TRUE(out.written()) << out.notices.join(" / ").toStdString();
+        ASSERT_TRUE(out.written()) << shell::spanishTexts(out.notices).join(" / ").toStdString();
     }
 
     // Every sub-event entry of every entry table: key, athlete, tournament, seed mark.

@@ -139,7 +139,7 @@ TEST_F(ResultsImport, RowsAreStoredAsResultsAndPlacedByOrderAndPlace)
               (QStringList{
                   shown("No se pueden importar resultados de la prueba Posta 4x100 (fila 5)"),
                   shown("Debe ingresar la mejor Marca"),
-                  shown("La marca DQ no corresponde al formato 99.99"),
+                  shell::messageText("La marca %1 no corresponde al formato %2", {"DQ", "99.99"}),
                   shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
                         "Edad de Categoria Maxima Permitida: 17"),
                   listNotice(kCategoryKey, 10, 1), listNotice(kEventKey, 10, 3), closing(3, 5)}));

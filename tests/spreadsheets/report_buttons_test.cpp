@@ -110,8 +110,8 @@ TEST_F(ReportButtonsTest, ResultsModeWritesTheFinalsOrTheHeatsOfTheCurrentEvent)
     EXPECT_EQ(written(copy).text(3, 3), "Mayores-100--Manual-Final_A");
 
     // "Solo series de la prueba actual": every heat the results window offers, from row 3;
-    // the title translated and trimmed.
-    ASSERT_TRUE(testing_support::writeTranslations("Resultados de ,Results of ,,\r\n"));
+    // the title translated, the tournament's name put in.
+    ASSERT_TRUE(testing_support::writeTranslations("Resultados de %1,Results of %1,,\r\n"));
     shell::mod().Idioma_Actual = "Ingles";
     const auto onlyHeats = [](FormRep& w) {
         w.soloseries->setChecked(true);

@@ -82,7 +82,7 @@ TEST_F(ResultsWorkbookTest, EveryFinalWithRowsIsABlock)
     // has no mark yet.
     EXPECT_EQ(filled(track()),
               QStringList({
-                  "||Resultados de  Copa Asunción||||||||",
+                  "||Resultados de Copa Asunción||||||||",
                   "||||||||||",
                   "||Mayores-100--Electronico-Final_A||||||||",
                   "01|55|Ruiz, Pedro|5--1990|CLU|ASU|FPC|PAR|10.40|Mayores-100--Electronico-"

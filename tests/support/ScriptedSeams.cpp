@@ -131,7 +131,12 @@ private:
 class ScriptedPauser : public platform::Pauser {
 public:
     explicit ScriptedPauser(ScriptedSeams& s) : m_s(s) {}
-    void pause(int ms) override { m_s.pausedMilliseconds += ms; }
+    void pause(int ms) override
+    {
+        m_s.pausedMilliseconds += ms;
+        if (m_s.onPause)
+            m_s.onPause(ms);
+    }
 
 private:
     ScriptedSeams& m_s;

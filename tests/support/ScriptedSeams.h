@@ -56,6 +56,7 @@ public:
     std::deque<int> randomAnswers; // used first; then the seeded generator
     unsigned randomSeed = 12345;
     int pausedMilliseconds = 0;
+    std::function<void(int milliseconds)> onPause; // told of each pause, as it comes
 };
 
 } // namespace testing_support

@@ -60,7 +60,8 @@ TEST_F(FormDatTest, MainMenuOpensAnEditorWithoutSeleccionar)
         EXPECT_FALSE(d.CmdAce->isVisible());
         EXPECT_FALSE(d.Lr->isHidden()) << "team tables offer the code replacement";
         EXPECT_EQ(d.windowTitle(), "Clubes  1/ 3");
-        EXPECT_EQ(d.model->headerData(0, Qt::Horizontal).toString(), "Id_Clu");
+        EXPECT_EQ(d.model->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Código"))
+            << "a code column by what it holds";
         return int(QDialog::Rejected);
     });
     shell::referenceTableEditor()(16);
@@ -298,7 +299,7 @@ TEST_F(FormDatTest, ARowBeingTypedIsSavedOrRefusedBeforeTheTableIsReadAgain)
     answerNext();
     d.CmdRec->trigger();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], shown("Error: ya existe una fila con el código CLU2"));
+    EXPECT_EQ(messages[0], "Error: ya existe una fila con el código CLU2") << "the code as typed";
     EXPECT_TRUE(d.Datos->recordset().isAdding());
     EXPECT_EQ(d.Datos->recordset().value(1).toString(), "CLUB REPETIDO");
     EXPECT_EQ(count("Club"), 6);

@@ -128,15 +128,14 @@ TEST_F(FormTorTest, OtherLanguagesShowTranslatedListsButStoreSpanishValues)
         return out;
     };
     EXPECT_EQ(items(*w.List_Niv, Qt::DisplayRole),
-              (QStringList{"Local", "Provincial", "National", "Sudamericano", "Panamericano",
-                           "Iberoamericano", "Mundial", "caydelcaribe", "Binacionales"}));
+              (QStringList{"Local", "Provincial", "National", "South American", "Pan American",
+                           "Ibero-American", "World", "caydelcaribe", "Binational"}))
+        << "the file's own lines, and the shipped file's for the others";
     EXPECT_EQ(items(*w.List_Niv, Qt::UserRole),
               (QStringList{"Local", "Provincial", "Nacional", "Sudamericano", "Panamericano",
                            "Iberoamericano", "Mundial", "caydelcaribe", "Binacionales"}));
     EXPECT_EQ(items(*w.List_Equ, Qt::DisplayRole),
-              (QStringList{"Club", QString::fromUtf8("Asociación"),
-                           QString::fromUtf8("Federación Provincial"),
-                           QString::fromUtf8("Federación Nacional")}));
+              (QStringList{"Club", "Association", "Provincial Federation", "National Federation"}));
     EXPECT_EQ(items(*w.List_Crono, Qt::DisplayRole), (QStringList{"Hand", "Electronic"}));
     EXPECT_EQ(items(*w.List_Crono, Qt::UserRole), (QStringList{"Manual", "Electronico"}));
     EXPECT_EQ(w.TorneoModel->headerData(1, Qt::Horizontal).toString(), "Name");
@@ -144,8 +143,10 @@ TEST_F(FormTorTest, OtherLanguagesShowTranslatedListsButStoreSpanishValues)
     w.cmdnacional->click();
     EXPECT_EQ(w.List_Niv->currentText(), "National") << "the stored Spanish value, translated";
     w.CmdMod->trigger();
-    w.List_Niv->setCurrentIndex(w.List_Niv->findText("Binacionales"));
-    EXPECT_EQ(comboValue(*w.List_Niv), "Binacionales") << "a level without translation";
+    w.List_Niv->setCurrentIndex(w.List_Niv->findText("caydelcaribe"));
+    EXPECT_EQ(comboValue(*w.List_Niv), "caydelcaribe") << "a level without translation";
+    w.List_Niv->setCurrentIndex(w.List_Niv->findText("Binational"));
+    EXPECT_EQ(comboValue(*w.List_Niv), "Binacionales");
     w.CmdCan->trigger();
     w.CmdAgr->trigger();
     fillNew(w);
@@ -516,7 +517,7 @@ TEST_F(FormTorTest, KeyChangeCarriesIntoEventsAndEntriesOrChangesNothing)
     EXPECT_TRUE(w.CmdGua->isEnabled());
     answerNext();
     w.CmdGua->trigger(); // a second try meets the same refusal, not a vanished row
-    EXPECT_TRUE(messages.last().contains("Bloqueada")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("bloqueada")) << messages.last().toStdString();
 }
 
 TEST_F(FormTorTest, DeletionAsksTwiceAndCanBeCancelledAtEachQuestion)
@@ -582,13 +583,19 @@ TEST_F(FormTorTest, RepairOfOneAndOfAllListedTournaments)
     EXPECT_EQ(seams.pausedMilliseconds, 1000);
     EXPECT_EQ(w.text[1]->text(), "Copa") << "the current row stays";
 
-    // The database repair: every real tournament, newest first, once each.
+    // The database repair: every real tournament, newest first, once each, the status line
+    // telling which of how many; one pause after the last, not one after each.
     exec("DELETE FROM Visor");
     seams.pausedMilliseconds = 0;
-    EXPECT_TRUE(repairAllTournaments().empty());
+    QStringList progress;
+    EXPECT_TRUE(repairAllTournaments([&](int done, int total) {
+                    progress << QStringLiteral("%1/%2 ").arg(done).arg(total) + men.men2();
+                }).empty());
+    EXPECT_EQ(progress, (QStringList{"1/3 Reparando Trofeo (1 De 3)", "2/3 Reparando Copa (2 De 3)",
+                                     "3/3 Reparando Abierto (3 De 3)"}));
     EXPECT_EQ(visorText(),
               "Repara el Torneo Trofeo|Repara el Torneo Copa|Repara el Torneo Abierto");
-    EXPECT_EQ(seams.pausedMilliseconds, 3000);
+    EXPECT_EQ(seams.pausedMilliseconds, 1000);
     EXPECT_EQ(men.men2(), "");
     unloadFormTor();
 }
@@ -976,7 +983,7 @@ TEST_F(FormTorTest, OneTournamentThatCannotBeRepairedStopsNoOther)
     answerNext();
     w.CmdRepa->trigger();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(shown("No se pudo reparar el torneo Copa: el atleta A1")))
+    EXPECT_TRUE(messages[0].startsWith("No Se Pudo Reparar El Torneo Copa: el atleta A1"))
         << messages[0].toStdString();
     EXPECT_FALSE(messages[0].contains("Constraint", Qt::CaseInsensitive));
     unloadFormTor();

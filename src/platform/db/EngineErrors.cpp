@@ -1,26 +1,33 @@
 #include "platform/db/EngineErrors.h"
 
+#include "platform/text/Messages.h"
+
 #include <QSqlError>
 #include <sqlite3.h>
 
 namespace platform {
 
+// The engine's own faults as the user is told them, in the interface language: they stand
+// inside other messages ("No se pudo guardar la marca: %1").
 QString engineRefusal(int code, const QString& engineText)
 {
     switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QString::fromUtf8("otro programa está usando la base de datos");
+        return messageFilled(QString::fromUtf8("otro programa está usando la base de datos"), {});
     case SQLITE_READONLY:
-        return QString::fromUtf8("la base de datos es de solo lectura");
+        return messageFilled(QString::fromUtf8("la base de datos es de solo lectura"), {});
     case SQLITE_PERM:
-        return QString::fromUtf8("no hay permiso para escribir la base de datos");
+        return messageFilled(QString::fromUtf8("no hay permiso para escribir la base de datos"),
+                             {});
     case SQLITE_FULL:
-        return QString::fromUtf8("el disco de la base de datos está lleno");
+        return messageFilled(QString::fromUtf8("el disco de la base de datos está lleno"), {});
     case SQLITE_CANTOPEN:
-        return QString::fromUtf8("no se puede abrir el archivo de la base de datos");
+        return messageFilled(QString::fromUtf8("no se puede abrir el archivo de la base de datos"),
+                             {});
     case SQLITE_IOERR:
-        return QString::fromUtf8("error de lectura o escritura en el disco de la base de datos");
+        return messageFilled(
+            QString::fromUtf8("error de lectura o escritura en el disco de la base de datos"), {});
     default:
         return engineText;
     }

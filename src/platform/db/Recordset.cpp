@@ -1,5 +1,7 @@
 #include "platform/db/Recordset.h"
 
+#include "platform/db/PreparedScope.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
@@ -79,6 +81,7 @@ void Recordset::close()
     m_sortText.clear();
     m_sortKeys.clear();
     m_sortOrders.clear();
+    m_sortValueKeys.clear();
     m_filter.clear();
     m_filterFields.clear();
     m_analysis = {};
@@ -96,24 +99,41 @@ bool Recordset::open(const QString& sql, const QVariantList& params)
     }
 
     emit aboutToReset();
-    m_analysis = analyseSelect(sql);
-    Statement st;
-    QByteArray text = withRowids(sql, m_analysis).toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
-                           nullptr) != SQLITE_OK) {
-        // Not a statement we can extend with rowids (a view, an unusual FROM): read only.
-        m_analysis.updatable = false;
-        m_analysis.sources.clear();
-        text = sql.toUtf8();
+    // Inside a prepared scope the statement and the reading of its text serve again.
+    struct InUse {
+        sqlite3* db;
+        const QString& sql;
+        const SelectAnalysis& analysis;
+        sqlite3_stmt* stmt = nullptr;
+        ~InUse()
+        {
+            if (stmt && !PreparedScope::giveBack(db, sql, {stmt, analysis}))
+                sqlite3_finalize(stmt);
+        }
+    } st{db, sql, m_analysis};
+    PreparedScope::Kept kept;
+    if (PreparedScope::take(db, sql, kept)) {
+        m_analysis = std::move(kept.analysis);
+        st.stmt = kept.stmt;
+    } else {
+        m_analysis = analyseSelect(sql);
+        QByteArray text = withRowids(sql, m_analysis).toUtf8();
         if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
                                nullptr) != SQLITE_OK) {
-            fail(refusalOf(db));
-            emit resetDone();
-            return false;
+            // Not a statement we can extend with rowids (a view, an unusual FROM): read only.
+            m_analysis.updatable = false;
+            m_analysis.sources.clear();
+            text = sql.toUtf8();
+            if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
+                                   nullptr) != SQLITE_OK) {
+                fail(refusalOf(db));
+                emit resetDone();
+                return false;
+            }
         }
+        if (!m_analysis.updatable)
+            m_analysis.sources.clear();
     }
-    if (!m_analysis.updatable)
-        m_analysis.sources.clear();
 
     if (sqlite3_bind_parameter_count(st.stmt) != params.size()) {
         fail(QStringLiteral("the statement expects %1 values, %2 given")
@@ -633,15 +653,28 @@ void Recordset::rebuildView()
     // Each row's sort cells are found once, not at every comparison.
     const size_t nKeys = m_sortKeys.size();
     std::vector<RowStore::Cell> keys(static_cast<size_t>(m_store.rowCount()) * nKeys);
+    const bool numbered = std::any_of(m_sortValueKeys.begin(), m_sortValueKeys.end(),
+                                      [](const ValueKey& key) { return bool(key); });
+    std::vector<double> numbers(numbered ? keys.size() : 0);
     for (int r : m_view)
-        for (size_t k = 0; k < nKeys; ++k)
+        for (size_t k = 0; k < nKeys; ++k) {
             keys[r * nKeys + k] = m_store.cell(r, m_sortKeys[k].first);
+            if (numbered && m_sortValueKeys[k])
+                numbers[r * nKeys + k] = m_sortValueKeys[k](m_store.value(keys[r * nKeys + k]));
+        }
     std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
         for (size_t k = 0; k < nKeys; ++k) {
             const RowStore::Cell x = keys[a * nKeys + k];
             const RowStore::Cell y = keys[b * nKeys + k];
-            const int c = m_sortOrders[k] ? m_sortOrders[k](m_store.value(x), m_store.value(y))
-                                          : m_store.compare(x, y);
+            int c = 0;
+            if (numbered && m_sortValueKeys[k]) {
+                const double u = numbers[a * nKeys + k];
+                const double v = numbers[b * nKeys + k];
+                c = u < v ? -1 : (v < u ? 1 : 0);
+            } else {
+                c = m_sortOrders[k] ? m_sortOrders[k](m_store.value(x), m_store.value(y))
+                                    : m_store.compare(x, y);
+            }
             if (c != 0)
                 return m_sortKeys[k].second ? c > 0 : c < 0;
         }
@@ -649,10 +682,22 @@ void Recordset::rebuildView()
     });
 }
 
+bool Recordset::setSortByKeys(const QString& sortText, const QHash<QString, ValueKey>& keys)
+{
+    return sortBy(sortText, {}, keys);
+}
+
 bool Recordset::setSort(const QString& sortText, const QHash<QString, ValueOrder>& orders)
+{
+    return sortBy(sortText, orders, {});
+}
+
+bool Recordset::sortBy(const QString& sortText, const QHash<QString, ValueOrder>& orders,
+                       const QHash<QString, ValueKey>& valueKeys)
 {
     std::vector<std::pair<int, bool>> keys;
     std::vector<ValueOrder> keyOrders;
+    std::vector<ValueKey> keyValueKeys;
     for (const QString& part : sortText.split(u',', Qt::SkipEmptyParts)) {
         QStringList words = part.simplified().split(u' ');
         bool desc = false;
@@ -677,6 +722,11 @@ bool Recordset::setSort(const QString& sortText, const QHash<QString, ValueOrder
             if (it.key().compare(name, Qt::CaseInsensitive) == 0)
                 order = it.value();
         keyOrders.push_back(std::move(order));
+        ValueKey valueKey;
+        for (auto it = valueKeys.begin(); it != valueKeys.end() && !valueKey; ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                valueKey = it.value();
+        keyValueKeys.push_back(std::move(valueKey));
     }
     if (isEditing() && !Update())
         return false;
@@ -684,6 +734,7 @@ bool Recordset::setSort(const QString& sortText, const QHash<QString, ValueOrder
     emit aboutToReset();
     m_sortKeys = std::move(keys);
     m_sortOrders = std::move(keyOrders);
+    m_sortValueKeys = std::move(keyValueKeys);
     m_sortText = sortText;
     rebuildView();
     emit resetDone();

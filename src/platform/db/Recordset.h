@@ -105,6 +105,11 @@ public:
     // the database's order (marks by value): <0, 0, >0 as `a` goes before, with or after `b`.
     using ValueOrder = std::function<int(const QVariant& a, const QVariant& b)>;
     bool setSort(const QString& sortText, const QHash<QString, ValueOrder>& orders = {});
+    // The same where a field's order is a number read once from each row's value (lower
+    // first, equal numbers tie and keep their order): reading a value costs once per row,
+    // not twice per comparison.
+    using ValueKey = std::function<double(const QVariant& value)>;
+    bool setSortByKeys(const QString& sortText, const QHash<QString, ValueKey>& keys);
     QString Sort() const { return m_sortText; }
     bool setFilter(const QList<FieldCriterion>& criteria); // all must hold
     void clearFilter();
@@ -159,8 +164,12 @@ private:
     bool m_inWriteStep = false;
 
     QString m_sortText;
+    bool sortBy(const QString& sortText, const QHash<QString, ValueOrder>& orders,
+                const QHash<QString, ValueKey>& valueKeys);
+
     std::vector<std::pair<int, bool>> m_sortKeys; // field, descending
     std::vector<ValueOrder> m_sortOrders;         // per key; empty: the database's order
+    std::vector<ValueKey> m_sortValueKeys;        // per key; empty: by m_sortOrders
     QList<FieldCriterion> m_filter;
     std::vector<int> m_filterFields;
 };

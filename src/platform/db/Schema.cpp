@@ -465,6 +465,25 @@ bool fitsColumn(QStringView table, QStringView column, const QString& value)
     return *length < 0 || value.size() <= *length || characterCount(value) <= *length;
 }
 
+bool fitsLength(QByteArrayView utf8, int limit)
+{
+    // No character is shorter than a byte.
+    if (limit < 0 || utf8.size() <= limit)
+        return true;
+    // A beginning long enough for the limit's characters in any script, longer while the
+    // characters it holds are within the limit: all of them but the last, which may go on
+    // past the cut, are characters of the whole value.
+    qsizetype bytes = std::min<qsizetype>(utf8.size(), 8 * (qsizetype(limit) + 1));
+    for (;;) {
+        const qsizetype count = characterCount(QString::fromUtf8(utf8.first(bytes)));
+        if (bytes == utf8.size())
+            return count <= limit;
+        if (count - 1 > limit)
+            return false;
+        bytes = std::min<qsizetype>(utf8.size(), bytes * 2);
+    }
+}
+
 QString createTableSql(const Table& table)
 {
     QStringList defs;

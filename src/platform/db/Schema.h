@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,10 @@ std::optional<int> maxLength(QStringView table, QStringView column);
 // (an accented letter is one however it is stored). A memo or number column takes any
 // length; a column the program does not define takes nothing.
 bool fitsColumn(QStringView table, QStringView column, const QString& value);
+// The same for a value as the engine hands it over (UTF-8) against a limit that
+// maxLength() gave: the value is read only as far as it takes to tell, so a huge one costs
+// no more than its first characters.
+bool fitsLength(QByteArrayView utf8, int limit);
 
 QString createTableSql(const Table& table);
 QString createIndexSql(const Table& table, const Index& index);

@@ -9,6 +9,7 @@
 #include "platform/text/Utf8.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -56,20 +57,71 @@ int collateDisplay(void*, int lenA, const void* a, int lenB, const void* b)
     return displayCompareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
 }
 
+// What a search statement folds once: the wanted text, and its bytes when it is plain ASCII.
+struct FoldedWanted {
+    QString text;
+    QByteArray ascii; // empty when the folded text holds anything else (or nothing)
+};
+
+bool isAscii(const char* bytes, int length)
+{
+    for (int i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+char asciiFolded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+// Whether the ASCII text, folded as the searches fold it (its capitals made small, nothing
+// else changed), holds `wanted` at its start or anywhere.
+bool asciiMatch(const char* text, int length, const QByteArray& wanted, bool anywhere)
+{
+    const int size = static_cast<int>(wanted.size());
+    for (int at = 0; at + size <= length; ++at) {
+        int i = 0;
+        while (i < size && asciiFolded(text[at + i]) == wanted[i])
+            ++i;
+        if (i == size)
+            return true;
+        if (!anywhere)
+            return false;
+    }
+    return false;
+}
+
 // search_contains(text, wanted), search_begins(text, wanted), letter_begins(text, letter):
 // the matches of SearchFold.h. `wanted` is one bound value for the whole statement: it is
-// folded once.
-template <QString (*foldWanted)(QStringView), bool (*match)(QStringView, QStringView)>
+// folded once. A search runs over every name of the register, most of them plain ASCII:
+// such a name is matched on its bytes, as its folding would leave them, with no copy.
+template <QString (*foldWanted)(QStringView), bool (*match)(QStringView, QStringView),
+          bool anywhere>
 void fnSearch(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
-    const auto* cached = static_cast<const QString*>(sqlite3_get_auxdata(ctx, 1));
-    const QString wanted = cached ? *cached : foldWanted(argText(argv[1]));
+    const auto* cached = static_cast<const FoldedWanted*>(sqlite3_get_auxdata(ctx, 1));
+    FoldedWanted folded;
+    if (!cached) {
+        folded.text = foldWanted(argText(argv[1]));
+        if (std::all_of(folded.text.begin(), folded.text.end(),
+                        [](QChar c) { return c.unicode() < 0x80; }))
+            folded.ascii = folded.text.toLatin1();
+    }
+    const FoldedWanted& wanted = cached ? *cached : folded;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int length = sqlite3_value_bytes(argv[0]);
+    const bool found = !wanted.ascii.isEmpty() && text && isAscii(text, length)
+                           ? asciiMatch(text, length, wanted.ascii, anywhere)
+                           : match(argText(argv[0]), wanted.text);
+    sqlite3_result_int(ctx, found ? 1 : 0);
+    // Last: the engine may discard what it is given at once.
     if (!cached)
-        sqlite3_set_auxdata(ctx, 1, new QString(wanted),
-                            [](void* p) { delete static_cast<QString*>(p); });
-    sqlite3_result_int(ctx, match(argText(argv[0]), wanted) ? 1 : 0);
+        sqlite3_set_auxdata(ctx, 1, new FoldedWanted(std::move(folded)),
+                            [](void* p) { delete static_cast<FoldedWanted*>(p); });
 }
 
 // like(pattern, text [, escape]) : "text LIKE pattern [ESCAPE escape]"
@@ -83,6 +135,19 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         if (e.size() != 1)
             return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
         escape = e[0];
+    }
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int patternLength = sqlite3_value_bytes(argv[0]);
+    const int textLength = sqlite3_value_bytes(argv[1]);
+    if (pattern && text && escape.unicode() < 0x80 && isAscii(pattern, patternLength) &&
+        isAscii(text, textLength)) {
+        const std::optional<char> asciiEscape =
+            escape.isNull() ? std::nullopt : std::optional<char>(char(escape.unicode()));
+        return sqlite3_result_int(ctx, likeMatchAscii({pattern, std::size_t(patternLength)},
+                                                      {text, std::size_t(textLength)}, asciiEscape)
+                                           ? 1
+                                           : 0);
     }
     sqlite3_result_int(ctx, likeMatch(argText(argv[0]), argText(argv[1]), escape) ? 1 : 0);
 }
@@ -319,9 +384,9 @@ bool registerSqlFunctions(sqlite3* db)
         {"mark_value", 1, fnMarkValue},
         {"mark_value", 2, fnMarkValue},
         {"mark_value", 3, fnMarkValue},
-        {"search_contains", 2, fnSearch<searchFolded, foldedContains>},
-        {"search_begins", 2, fnSearch<searchFolded, foldedBegins>},
-        {"letter_begins", 2, fnSearch<letterFolded, foldedLetterBegins>},
+        {"search_contains", 2, fnSearch<searchFolded, foldedContains, true>},
+        {"search_begins", 2, fnSearch<searchFolded, foldedBegins, false>},
+        {"letter_begins", 2, fnSearch<letterFolded, foldedLetterBegins, false>},
     };
     for (const Fn& f : functions) {
         ok =

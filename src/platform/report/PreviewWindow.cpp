@@ -92,20 +92,22 @@ PreviewWindow::PreviewWindow(PageRecord record, QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     m_bar = new QMenuBar(this);
-    auto add = [&](const char* name, const QString& caption, const QKeySequence& key) {
+    auto captioned = [&](const char* name, const QString& caption, const QKeySequence& key) {
         QAction* action = addNamedAction(m_bar, name, caption, key);
         m_captions.emplace_back(action, caption);
         return action;
     };
-    CmdImp = add("CmdImp", QStringLiteral("Imprimir"), QKeySequence::Print);
-    CmdPdf = add("CmdPdf", QStringLiteral("Exportar PDF"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    CmdPri = add("CmdPri", QStringLiteral("<< Primera"), QKeySequence(Qt::CTRL | Qt::Key_Home));
-    CmdAnt = add("CmdAnt", QStringLiteral("< Anterior"), QKeySequence(Qt::Key_PageUp));
-    CmdSig = add("CmdSig", QStringLiteral("Siguiente >"), QKeySequence(Qt::Key_PageDown));
-    CmdUlt = add("CmdUlt", QStringLiteral("Ultima >>"), QKeySequence(Qt::CTRL | Qt::Key_End));
-    CmdMas = add("CmdMas", QStringLiteral("Ampliar"), QKeySequence::ZoomIn);
-    CmdMen = add("CmdMen", QStringLiteral("Reducir"), QKeySequence::ZoomOut);
-    CmdCer = add("CmdCer", QStringLiteral("Cerrar"), QKeySequence());
+    CmdImp = captioned("CmdImp", QStringLiteral("Imprimir"), QKeySequence::Print);
+    CmdPdf =
+        captioned("CmdPdf", QStringLiteral("Exportar PDF"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    CmdPri =
+        captioned("CmdPri", QStringLiteral("<< Primera"), QKeySequence(Qt::CTRL | Qt::Key_Home));
+    CmdAnt = captioned("CmdAnt", QStringLiteral("< Anterior"), QKeySequence(Qt::Key_PageUp));
+    CmdSig = captioned("CmdSig", QStringLiteral("Siguiente >"), QKeySequence(Qt::Key_PageDown));
+    CmdUlt = captioned("CmdUlt", QStringLiteral("Ultima >>"), QKeySequence(Qt::CTRL | Qt::Key_End));
+    CmdMas = captioned("CmdMas", QStringLiteral("Ampliar"), QKeySequence::ZoomIn);
+    CmdMen = captioned("CmdMen", QStringLiteral("Reducir"), QKeySequence::ZoomOut);
+    CmdCer = captioned("CmdCer", QStringLiteral("Cerrar"), QKeySequence());
 
     m_view = new PageView(m_record, this);
     m_scroll = new QScrollArea(this);

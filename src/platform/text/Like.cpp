@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <cstddef>
+
 namespace platform {
 namespace {
 
@@ -57,6 +59,62 @@ bool likeMatch(QStringView pattern, QStringView text, QChar escape)
         }
     }
     return matchFrom(items, 0, ft, 0);
+}
+
+namespace {
+
+char asciiFolded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// One item of an ASCII pattern read in place: what likeMatch's item list holds, and the
+// bytes it takes.
+struct AsciiItem {
+    PatternItem::Kind kind;
+    char ch;
+    int width;
+};
+
+AsciiItem asciiItemAt(std::string_view p, std::size_t i, std::optional<char> escape)
+{
+    const char c = asciiFolded(p[i]);
+    if (escape && c == asciiFolded(*escape) && i + 1 < p.size())
+        return {PatternItem::Literal, asciiFolded(p[i + 1]), 2};
+    if (c == '%')
+        return {PatternItem::AnyRun, 0, 1};
+    if (c == '_')
+        return {PatternItem::AnyOne, 0, 1};
+    return {PatternItem::Literal, c, 1};
+}
+
+} // namespace
+
+bool likeMatchAscii(std::string_view pattern, std::string_view text, std::optional<char> escape)
+{
+    // matchFrom's walk, the pattern read in place: a LIKE over many ASCII keys copies and
+    // folds nothing.
+    std::size_t pi = 0, ti = 0, starT = 0;
+    std::optional<std::size_t> starP;
+    while (ti < text.size()) {
+        const AsciiItem item = pi < pattern.size() ? asciiItemAt(pattern, pi, escape) : AsciiItem{};
+        if (pi < pattern.size() && item.kind == PatternItem::AnyRun) {
+            starP = pi++;
+            starT = ti;
+        } else if (pi < pattern.size() &&
+                   (item.kind == PatternItem::AnyOne || item.ch == asciiFolded(text[ti]))) {
+            pi += static_cast<std::size_t>(item.width);
+            ++ti;
+        } else if (starP) {
+            pi = *starP + 1;
+            ti = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (pi < pattern.size() && asciiItemAt(pattern, pi, escape).kind == PatternItem::AnyRun)
+        ++pi;
+    return pi == pattern.size();
 }
 
 QString likeEscape(QStringView text, QChar escape)

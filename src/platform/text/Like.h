@@ -4,12 +4,19 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+#include <string_view>
+
 namespace platform {
 
 // SQL LIKE as the database evaluates it: "%" any run, "_" one character, letter
 // case ignored as in CaseFold.h; an escape character makes the next one literal.
 // "[" has no special meaning.
 bool likeMatch(QStringView pattern, QStringView text, QChar escape = QChar());
+
+// likeMatch for a pattern, a text and an escape all ASCII, read on their bytes.
+bool likeMatchAscii(std::string_view pattern, std::string_view text,
+                    std::optional<char> escape = std::nullopt);
 
 // Escapes "%", "_" and the escape character itself so that `text` matches only itself
 // in a LIKE ... ESCAPE '\' pattern.

@@ -4,6 +4,8 @@
 #include "platform/text/NamePattern.h"
 
 #include <QStringList>
+#include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -218,6 +220,14 @@ int compareMarkValues(std::optional<double> va, std::optional<double> vb, MarkDi
         return 0;
     const bool aBetter = direction == MarkDirection::LowerIsBetter ? *va < *vb : *va > *vb;
     return aBetter ? -1 : 1;
+}
+
+double markOrderKey(std::optional<double> value, MarkDirection direction)
+{
+    // Marks without a value come after every mark with one, and tie with each other.
+    if (!value || std::isnan(*value))
+        return std::numeric_limits<double>::infinity();
+    return direction == MarkDirection::LowerIsBetter ? *value : -*value;
 }
 
 } // namespace platform

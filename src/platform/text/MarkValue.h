@@ -92,6 +92,9 @@ MarkDirection markDirection(const QString& eventName, const QString& eventType =
 int compareMarks(const QString& a, const QString& b, MarkDirection direction);
 // The same over values markValue has already read.
 int compareMarkValues(std::optional<double> a, std::optional<double> b, MarkDirection direction);
+// A number that orders as compareMarkValues does, lower first: read once per mark where
+// many marks are sorted.
+double markOrderKey(std::optional<double> value, MarkDirection direction);
 
 // Strict order for sorting (use a stable sort so ties keep the stored order).
 inline bool markBefore(const QString& a, const QString& b, MarkDirection direction)

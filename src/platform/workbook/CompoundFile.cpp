@@ -141,6 +141,9 @@ private:
                       qint64 size, QByteArray& out)
     {
         out.clear();
+        // Held whole: no room to spare past its last sector (4 KB at most).
+        if (size >= 0)
+            out.reserve(static_cast<qsizetype>(size) + 4096);
         std::vector<bool> taken(table.size());
         for (quint32 at = start; at != kEndOfChain; at = table[at]) {
             if (size >= 0 && out.size() >= size)

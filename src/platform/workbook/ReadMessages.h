@@ -1,7 +1,11 @@
 #pragma once
 
-// The messages of the workbook readers, each naming the file.
+// The messages of the workbook readers, each naming the file, and the limit where one
+// was passed. Each is one Spanish key with the file as %1 and the limit as %2, worded
+// through platform::messageFilled (the key looked up in the interface language, the values
+// put in afterwards, so that a path keeps its letters).
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace platform::workbook::messages {
@@ -13,5 +17,8 @@ QString damaged(const QString& path);
 QString passwordProtected(const QString& path);
 QString partTooLarge(const QString& path, qint64 limitBytes);
 QString tooManyRows(const QString& path, qint32 limitRows);
+QString tooManyCells(const QString& path, qint64 limitCells);
+QString tooMuchMemory(const QString& path, qint64 limitBytes);
+QString valueTooLong(const QString& path, qint64 limitBytes);
 
 } // namespace platform::workbook::messages

@@ -7,9 +7,43 @@
 
 namespace platform::workbook {
 
+namespace {
+
+bool before(const Sheet::Entry& entry, const Sheet::Position& at)
+{
+    return entry.first < at;
+}
+
+bool after(const Sheet::Position& at, const Sheet::Entry& entry)
+{
+    return at < entry.first;
+}
+
+} // namespace
+
 Cell& Sheet::at(qint32 row, qint32 column)
 {
-    return m_cells[{row, column}];
+    const Position p{row, column};
+    if (m_inOrder.empty() || m_inOrder.back().first < p) {
+        if (const auto mapped = m_outOfOrder.find(p); mapped != m_outOfOrder.end())
+            return mapped->second;
+        return m_inOrder.emplace_back(p, Cell()).second;
+    }
+    if (m_inOrder.back().first == p)
+        return m_inOrder.back().second;
+    const auto it = std::lower_bound(m_inOrder.begin(), m_inOrder.end(), p, before);
+    if (it->first == p)
+        return it->second;
+    return m_outOfOrder[p];
+}
+
+const Cell* Sheet::find(const Position& p) const
+{
+    const auto it = std::lower_bound(m_inOrder.begin(), m_inOrder.end(), p, before);
+    if (it != m_inOrder.end() && it->first == p)
+        return &it->second;
+    const auto mapped = m_outOfOrder.find(p);
+    return mapped == m_outOfOrder.end() ? nullptr : &mapped->second;
 }
 
 void Sheet::setText(qint32 row, qint32 column, const QString& text)
@@ -62,13 +96,27 @@ void Sheet::setFontColour(qint32 row, qint32 column, quint32 rgb)
 
 void Sheet::clear(qint32 row, qint32 column)
 {
-    m_cells.erase({row, column});
+    const Position p{row, column};
+    if (m_outOfOrder.erase(p) > 0)
+        return;
+    const auto it = std::lower_bound(m_inOrder.begin(), m_inOrder.end(), p, before);
+    if (it == m_inOrder.end() || it->first != p)
+        return;
+    if (std::next(it) == m_inOrder.end()) {
+        m_inOrder.pop_back();
+        return;
+    }
+    // An entry's position cannot be assigned, so the sequence is built again without it.
+    std::deque<Entry> kept;
+    for (Entry& entry : m_inOrder)
+        if (entry.first != p)
+            kept.emplace_back(entry.first, std::move(entry.second));
+    m_inOrder = std::move(kept);
 }
 
 const Cell* Sheet::cell(qint32 row, qint32 column) const
 {
-    const auto it = m_cells.find({row, column});
-    return it == m_cells.end() ? nullptr : &it->second;
+    return find({row, column});
 }
 
 QString Sheet::text(qint32 row, qint32 column) const
@@ -89,15 +137,63 @@ QString Sheet::shownText(qint32 row, qint32 column) const
 
 qint32 Sheet::lastRow() const
 {
-    return m_cells.empty() ? 0 : m_cells.rbegin()->first.first;
+    qint32 last = m_inOrder.empty() ? 0 : m_inOrder.back().first.first;
+    if (!m_outOfOrder.empty())
+        last = std::max(last, m_outOfOrder.rbegin()->first.first);
+    return last;
 }
 
 qint32 Sheet::lastColumn() const
 {
     qint32 last = 0;
-    for (const auto& [position, cell] : m_cells)
+    for (const auto& [position, cell] : cells())
         last = std::max(last, position.second);
     return last;
+}
+
+qint64 Sheet::cellBytes() const
+{
+    // A sequence keeps its cells in blocks of 512 bytes, a map each cell in a node of its
+    // own; an allocation costs about 16 bytes more than asked.
+    constexpr qint64 perBlock = std::max<qint64>(1, 512 / qint64(sizeof(Entry)));
+    const qint64 blocks = (qint64(m_inOrder.size()) + perBlock - 1) / perBlock;
+    return blocks * (perBlock * qint64(sizeof(Entry)) + 16 + 8) +
+           qint64(m_outOfOrder.size()) * (qint64(sizeof(Entry)) + 48);
+}
+
+Sheet::Cells::const_iterator& Sheet::Cells::const_iterator::operator++()
+{
+    if (takesMapped())
+        ++m_mapped;
+    else
+        ++m_ordered;
+    return *this;
+}
+
+Sheet::Cells::const_iterator Sheet::Cells::begin() const
+{
+    const Sheet& s = *m_sheet;
+    return {s.m_inOrder.begin(), s.m_inOrder.end(), s.m_outOfOrder.begin(), s.m_outOfOrder.end()};
+}
+
+Sheet::Cells::const_iterator Sheet::Cells::end() const
+{
+    const Sheet& s = *m_sheet;
+    return {s.m_inOrder.end(), s.m_inOrder.end(), s.m_outOfOrder.end(), s.m_outOfOrder.end()};
+}
+
+Sheet::Cells::const_iterator Sheet::Cells::lower_bound(const Position& at) const
+{
+    const Sheet& s = *m_sheet;
+    return {std::lower_bound(s.m_inOrder.begin(), s.m_inOrder.end(), at, before), s.m_inOrder.end(),
+            s.m_outOfOrder.lower_bound(at), s.m_outOfOrder.end()};
+}
+
+Sheet::Cells::const_iterator Sheet::Cells::upper_bound(const Position& at) const
+{
+    const Sheet& s = *m_sheet;
+    return {std::upper_bound(s.m_inOrder.begin(), s.m_inOrder.end(), at, after), s.m_inOrder.end(),
+            s.m_outOfOrder.upper_bound(at), s.m_outOfOrder.end()};
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -21,29 +23,66 @@ struct ShownDecimals {
     bool operator==(const ShownDecimals&) const = default;
 };
 
+// A font colour as 0xRRGGBB, or none (the sheet's default colour): an optional in four
+// bytes, since a sheet read may hold two million cells, each with its colour.
+class OptionalRgb {
+public:
+    constexpr OptionalRgb() = default;
+    constexpr OptionalRgb(std::nullopt_t) {}
+    constexpr OptionalRgb(quint32 rgb) : m_bits(kSet | (rgb & 0xFFFFFF)) {}
+
+    constexpr bool has_value() const { return m_bits & kSet; }
+    constexpr explicit operator bool() const { return has_value(); }
+    constexpr quint32 operator*() const { return m_bits & 0xFFFFFF; }
+
+    friend constexpr bool operator==(OptionalRgb, OptionalRgb) = default;
+    friend constexpr bool operator==(OptionalRgb a, std::nullopt_t) { return !a; }
+    friend constexpr bool operator==(OptionalRgb a, quint32 rgb) { return a && *a == rgb; }
+
+private:
+    static constexpr quint32 kSet = 0x80000000u;
+    quint32 m_bits = 0;
+};
+
 // One cell of a sheet. A formula is kept with the value it computes, which the file
 // stores beside it: a spreadsheet showing a file it did not write shows that value.
+// (Forty bytes: the flags share one word with the colour.)
 struct Cell {
     enum class Kind : quint8 { Text, Number, Formula };
+    QString text;      // the text, or the formula ("=SUM(B2:F2)")
+    double number = 0; // the number, or the formula's value
+    // The font colour; none: the sheet's default colour.
+    OptionalRgb fontRgb;
     Kind kind = Kind::Text;
     // A number's decimals as its format shows them (readers only).
     ShownDecimals decimals;
     // A date or time: `text` holds it as the imports read it ("15/01/1987").
-    bool date = false;
+    bool date : 1 = false;
     // A formula the file stores without its value (some programs leave the computing to
     // the spreadsheet that opens it): it reads as empty.
-    bool valueMissing = false;
-    QString text;      // the text, or the formula ("=SUM(B2:F2)")
-    double number = 0; // the number, or the formula's value
-    // The font colour as 0xRRGGBB; none: the sheet's default colour.
-    std::optional<quint32> fontRgb;
+    bool valueMissing : 1 = false;
 };
 
 // One worksheet held in memory: callers fill it and write it once; a workbook read
 // from a file comes back as one. Rows and columns count from 1.
 class Sheet {
 public:
+    using Position = std::pair<qint32, qint32>;
+    using Entry = std::pair<const Position, Cell>;
+
     QString name;
+
+    Sheet() = default;
+    Sheet(const Sheet&) = default;
+    Sheet(Sheet&&) = default;
+    Sheet& operator=(Sheet&&) = default;
+    // (A cell's position cannot be assigned: the copy is built anew.)
+    Sheet& operator=(const Sheet& other)
+    {
+        if (this != &other)
+            *this = Sheet(other);
+        return *this;
+    }
 
     void setText(qint32 row, qint32 column, const QString& text);
     // A number, with the decimals its format shows (written as that format).
@@ -66,17 +105,82 @@ public:
     // under "0.00"; nothing else of the format: no grouping, no literal text).
     QString shownText(qint32 row, qint32 column) const;
 
-    bool isEmpty() const { return m_cells.empty(); }
+    bool isEmpty() const { return m_inOrder.empty() && m_outOfOrder.empty(); }
     qint32 lastRow() const;
     qint32 lastColumn() const;
+    // About what the cells take in memory, their texts left out.
+    qint64 cellBytes() const;
 
     // Every cell set, row by row and left to right within a row.
-    using Position = std::pair<qint32, qint32>;
-    const std::map<Position, Cell>& cells() const { return m_cells; }
+    class Cells {
+    public:
+        class const_iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = Entry;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const Entry*;
+            using reference = const Entry&;
+
+            const_iterator() = default;
+            reference operator*() const { return takesMapped() ? *m_mapped : *m_ordered; }
+            pointer operator->() const { return &**this; }
+            const_iterator& operator++();
+            const_iterator operator++(int)
+            {
+                const_iterator before = *this;
+                ++*this;
+                return before;
+            }
+            bool operator==(const const_iterator& other) const
+            {
+                return m_ordered == other.m_ordered && m_mapped == other.m_mapped;
+            }
+
+        private:
+            friend class Cells;
+            using Ordered = std::deque<Entry>::const_iterator;
+            using Mapped = std::map<Position, Cell>::const_iterator;
+            const_iterator(Ordered ordered, Ordered orderedEnd, Mapped mapped, Mapped mappedEnd)
+                : m_ordered(ordered), m_orderedEnd(orderedEnd), m_mapped(mapped),
+                  m_mappedEnd(mappedEnd)
+            {
+            }
+            bool takesMapped() const
+            {
+                return m_ordered == m_orderedEnd ||
+                       (m_mapped != m_mappedEnd && m_mapped->first < m_ordered->first);
+            }
+            Ordered m_ordered, m_orderedEnd;
+            Mapped m_mapped, m_mappedEnd;
+        };
+        using iterator = const_iterator;
+
+        const_iterator begin() const;
+        const_iterator end() const;
+        // The first cell at or after `at`, and after it.
+        const_iterator lower_bound(const Position& at) const;
+        const_iterator upper_bound(const Position& at) const;
+        size_t size() const { return m_sheet->m_inOrder.size() + m_sheet->m_outOfOrder.size(); }
+        bool empty() const { return m_sheet->isEmpty(); }
+
+    private:
+        friend class Sheet;
+        explicit Cells(const Sheet& sheet) : m_sheet(&sheet) {}
+        const Sheet* m_sheet;
+    };
+    Cells cells() const { return Cells(*this); }
 
 private:
     Cell& at(qint32 row, qint32 column);
-    std::map<Position, Cell> m_cells;
+    const Cell* find(const Position& at) const;
+
+    // A sheet is filled row by row and left to right by the readers and by most writers:
+    // such cells go to the end of a plain sequence, a few dozen bytes each. A cell set
+    // before one already there goes to an ordered map, where finding its place is cheap
+    // whatever the order. A position is in one of them only.
+    std::deque<Entry> m_inOrder;
+    std::map<Position, Cell> m_outOfOrder;
 };
 
 // A number as the imports read it: its shortest decimal text ("7", "10.52", "1985"),

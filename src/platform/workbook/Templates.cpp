@@ -1,5 +1,7 @@
 #include "platform/workbook/Templates.h"
 
+#include "platform/text/Messages.h"
+
 #include "platform/workbook/WorkbookReader.h"
 
 #include <QDir>
@@ -56,9 +58,10 @@ std::optional<Sheet> startFromTemplate(const QString& folder, const QString& nam
                                    std::filesystem::copy_options::overwrite_existing, copied);
         if (copied) {
             if (error)
-                *error = QStringLiteral("No se puede copiar la plantilla %1 en %2: %3")
-                             .arg(QDir::toNativeSeparators(*found), QDir::toNativeSeparators(copy),
-                                  QString::fromStdString(copied.message()));
+                *error =
+                    messageFilled(QStringLiteral("No se puede copiar la plantilla %1 en %2: %3"),
+                                  {QDir::toNativeSeparators(*found), QDir::toNativeSeparators(copy),
+                                   QString::fromStdString(copied.message())});
             return std::nullopt;
         }
     }

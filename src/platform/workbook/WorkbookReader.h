@@ -7,12 +7,21 @@
 
 namespace platform::workbook {
 
-// What a received workbook may hold before it is refused unread: a workbook comes from
-// outside, and a small file can unpack to gigabytes.
+// What a received workbook may hold before it is refused: a workbook comes from outside,
+// a small file can unpack to gigabytes, and a sheet read is held in memory whole. Within
+// these the reading takes at most about 180 MB and a few seconds, and the athlete
+// register of 100,000 rows by 17 columns is read (in about 145 MB).
 struct ReadLimits {
     qint64 fileBytes = 20 * 1024 * 1024;   // the file itself
     qint64 entryBytes = 100 * 1024 * 1024; // each part of an .xlsx, unpacked
     qint32 rows = 100000;                  // the last row holding a value
+    qint64 cells = 2000000;                // the cells holding a value
+    // What the reading keeps in memory: the file, the sheet's cells and texts, and the
+    // workbook's string and style tables.
+    qint64 memoryBytes = 180 * 1024 * 1024;
+    // One value as an .xlsx part writes it (a text, a tag with its attributes): a cell's
+    // text takes 32,767 characters at most.
+    qint64 valueBytes = 1024 * 1024;
 };
 
 // Which sheet is read: the one the workbook opens on (a received workbook), or the

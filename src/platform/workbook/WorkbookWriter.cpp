@@ -1,5 +1,7 @@
 #include "platform/workbook/WorkbookWriter.h"
 
+#include "platform/text/Messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,11 +72,11 @@ bool writeCells(lxw_workbook* book, lxw_worksheet* ws, const Sheet& sheet, const
     for (const auto& [position, cell] : sheet.cells()) {
         const auto [row, column] = position;
         if (row < 1 || row > kLastRow || column < 1 || column > kLastColumn)
-            return fail(error, QStringLiteral("No se puede escribir el libro %1: la celda de la "
-                                              "fila %2, columna %3 queda fuera de la hoja.")
-                                   .arg(QDir::toNativeSeparators(path))
-                                   .arg(row)
-                                   .arg(column));
+            return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: la "
+                                                            "celda de la fila %2 y la columna %3 "
+                                                            "queda fuera de la hoja."),
+                                             {QDir::toNativeSeparators(path), QString::number(row),
+                                              QString::number(column)}));
         const auto r = static_cast<lxw_row_t>(row - 1);
         const auto c = static_cast<lxw_col_t>(column - 1);
         lxw_format* format = formatOf(cell);
@@ -95,12 +97,12 @@ bool writeCells(lxw_workbook* book, lxw_worksheet* ws, const Sheet& sheet, const
             break;
         }
         if (written != LXW_NO_ERROR)
-            return fail(error, QStringLiteral("No se puede escribir el libro %1: fila %2, "
-                                              "columna %3: %4")
-                                   .arg(QDir::toNativeSeparators(path))
-                                   .arg(row)
-                                   .arg(column)
-                                   .arg(QString::fromUtf8(lxw_strerror(written))));
+            return fail(
+                error,
+                messageFilled(QStringLiteral("No se puede escribir el libro %1: fila %2 "
+                                             "columna %3: %4"),
+                              {QDir::toNativeSeparators(path), QString::number(row),
+                               QString::number(column), QString::fromUtf8(lxw_strerror(written))}));
     }
     return true;
 }
@@ -116,36 +118,38 @@ bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
     QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                            QStringLiteral(".XXXXXX"));
     if (!partial.open())
-        return fail(error, QStringLiteral("No se puede escribir el libro %1: %2")
-                               .arg(shown, partial.errorString()));
+        return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: %2"),
+                                         {shown, partial.errorString()}));
     partial.close();
     partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
     LxwWorkbook book(QFile::encodeName(partial.fileName()));
     if (!book.book)
-        return fail(error, QStringLiteral("No se puede escribir el libro %1.").arg(shown));
+        return fail(error,
+                    messageFilled(QStringLiteral("No se puede escribir el libro %1."), {shown}));
     const QString name = sheet.name.isEmpty() ? kDefaultSheetName : sheet.name;
     const QByteArray name8 = name.toUtf8();
     if (workbook_validate_sheet_name(book.book, name8.constData()) != LXW_NO_ERROR)
-        return fail(error, QStringLiteral("No se puede escribir el libro %1: la hoja no puede "
-                                          "llamarse «%2».")
-                               .arg(shown, name));
+        return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: la "
+                                                        "hoja no puede llamarse «%2»."),
+                                         {shown, name}));
     lxw_worksheet* ws = workbook_add_worksheet(book.book, name8.constData());
     if (!ws)
-        return fail(error, QStringLiteral("No se puede escribir el libro %1.").arg(shown));
+        return fail(error,
+                    messageFilled(QStringLiteral("No se puede escribir el libro %1."), {shown}));
     if (!writeCells(book.book, ws, sheet, path, error))
         return false;
     const lxw_error closed = book.close();
     if (closed != LXW_NO_ERROR)
-        return fail(error, QStringLiteral("No se puede escribir el libro %1: %2")
-                               .arg(shown, QString::fromUtf8(lxw_strerror(closed))));
+        return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: %2"),
+                                         {shown, QString::fromUtf8(lxw_strerror(closed))}));
     std::error_code renamed;
     std::filesystem::rename(QFile::encodeName(partial.fileName()).toStdString(),
                             QFile::encodeName(path).toStdString(), renamed);
     if (renamed)
-        return fail(error, QStringLiteral("No se puede escribir el libro %1: %2")
-                               .arg(shown, QString::fromStdString(renamed.message())));
+        return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: %2"),
+                                         {shown, QString::fromStdString(renamed.message())}));
     partial.setAutoRemove(false);
     return true;
 }

@@ -5,12 +5,14 @@
 #include "platform/text/TextFile.h"
 #include "platform/workbook/CompoundFile.h"
 #include "platform/workbook/DateText.h"
+#include "platform/workbook/ReadBudget.h"
 #include "platform/workbook/ReadMessages.h"
 #include "platform/workbook/WorkbookReader.h"
 
 #include <QHash>
 #include <QtEndian>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 namespace platform::workbook {
@@ -232,7 +234,10 @@ double rkValue(quint32 rk)
 
 class XlsReading {
 public:
-    XlsReading(const QString& path, const ReadLimits& limits) : m_path(path), m_limits(limits) {}
+    XlsReading(const QString& path, const ReadLimits& limits)
+        : m_path(path), m_limits(limits), m_budget(path, m_limits)
+    {
+    }
 
     std::optional<Sheet> run(QByteArrayView file, QString* error)
     {
@@ -245,6 +250,8 @@ public:
 private:
     std::optional<Sheet> read(QByteArrayView file)
     {
+        if (!hold(file.size()))
+            return std::nullopt;
         QByteArray stream;
         StreamRead found = compoundStream(file, QStringLiteral("Workbook"), stream);
         if (found == StreamRead::Missing)
@@ -252,6 +259,9 @@ private:
         if (found == StreamRead::Missing) // another program's document
             m_error = messages::notAWorkbook(m_path);
         if (found != StreamRead::Read)
+            return std::nullopt;
+        // The stream is a copy of the file's sectors, held while the reading lasts.
+        if (!hold(stream.capacity()))
             return std::nullopt;
 
         const std::optional<qsizetype> sheetOffset = readGlobals(stream);
@@ -288,12 +298,17 @@ private:
                 break;
             case record::kFormat: {
                 const quint16 id = f.u16();
-                const QString code = m_biff8 ? unicodeString(f, f.u16()) : byteString(f, f.u8());
+                const QString code =
+                    keptText(m_biff8 ? unicodeString(f, f.u16()) : byteString(f, f.u8()));
+                if (!hold(64 + ReadBudget::textBytes(code)))
+                    return std::nullopt;
                 m_formatCodes.insert(id, code);
                 break;
             }
             case record::kXf:
                 f.skip(2);
+                if (!hold(4))
+                    return std::nullopt;
                 m_xfFormats.push_back(f.u16());
                 break;
             case record::kSst:
@@ -329,10 +344,13 @@ private:
             const quint8 flags = f.u8();
             const quint16 runs = (flags & 0x08) ? f.u16() : 0;
             const quint32 extra = (flags & 0x04) ? f.u32() : 0;
-            QString text = f.characters(length, flags & 0x01);
+            QString text = keptText(f.characters(length, flags & 0x01));
             f.skip(4ull * runs + extra);
-            if (f.ok())
-                m_strings.push_back(std::move(text));
+            if (!f.ok())
+                break;
+            if (!hold(24 + ReadBudget::textBytes(text)))
+                return false;
+            m_strings.push_back(std::move(text));
         }
         return f.ok();
     }
@@ -415,7 +433,7 @@ private:
             const quint32 index = f.u32();
             if (!f.ok() || index >= m_strings.size())
                 return false;
-            return put(sheet, row, column, m_strings[index]);
+            return put(sheet, row, column, m_strings[index], true);
         }
         case record::kLabel:
         case record::kRString: {
@@ -504,12 +522,29 @@ private:
         return column <= kLastColumn;
     }
 
-    bool put(Sheet& sheet, qint32 row, qint32 column, const QString& text)
+    // `shared`: the text is one of the string table's, which the cell shares.
+    bool put(Sheet& sheet, qint32 row, qint32 column, const QString& text, bool shared = false)
     {
         if (!fits(row, column))
             return false;
         sheet.setText(row, column, text);
-        return true;
+        return held(sheet, shared ? QString() : text);
+    }
+
+    bool hold(qint64 bytes)
+    {
+        if (m_budget.hold(bytes))
+            return true;
+        m_error = m_budget.refusal();
+        return false;
+    }
+
+    bool held(const Sheet& sheet, const QString& ownText)
+    {
+        if (m_budget.holdCell(sheet, ownText))
+            return true;
+        m_error = m_budget.refusal();
+        return false;
     }
 
     bool putNumber(Sheet& sheet, qint32 row, qint32 column, quint16 xf, double value)
@@ -522,22 +557,23 @@ private:
             if (isDateFormat(format, m_formatCodes.value(format)))
                 if (const std::optional<QString> date = dateSerialText(value, m_epoch1904)) {
                     sheet.setDate(row, column, *date);
-                    return true;
+                    return held(sheet, *date);
                 }
             decimals = shownDecimals(format, m_formatCodes.value(format));
         }
         sheet.setNumber(row, column, value, decimals);
-        return true;
+        return held(sheet, QString());
     }
 
     QString m_path;
     ReadLimits m_limits;
+    ReadBudget m_budget;
     QString m_error;
     bool m_biff8 = true;
     bool m_epoch1904 = false;
     QHash<quint16, QString> m_formatCodes;
     std::vector<quint16> m_xfFormats;
-    std::vector<QString> m_strings;
+    std::deque<QString> m_strings;
     QString m_sheetName;
 };
 

@@ -56,25 +56,45 @@ inline QByteArray cellHead(quint16 row, quint16 column, quint16 xf)
 }
 
 // A compound document holding `stream` under `name`, in whole sectors (the small-stream
-// store is left out by a cutoff of 0).
+// store is left out by a cutoff of 0). The allocation table comes first, in as many
+// sectors as the stream needs (those past the header's 109 listed in sectors of their
+// own), then the directory, then the stream: for a stream of up to 63 KB, sector 0 is the
+// table, 1 the directory and 2.. the stream.
 inline QByteArray compoundDocument(const QByteArray& stream, const QString& name = "Workbook")
 {
     const qsizetype sector = 512;
-    const quint32 streamSectors = static_cast<quint32>((stream.size() + sector - 1) / sector);
+    const qsizetype streamSectors = (stream.size() + sector - 1) / sector;
+    qsizetype fatSectors = 1, difatSectors = 0;
+    while (fatSectors * 128 < streamSectors + fatSectors + difatSectors + 1) {
+        ++fatSectors;
+        difatSectors = fatSectors > 109 ? (fatSectors - 109 + 126) / 127 : 0;
+    }
+    const auto at = [](qsizetype n) { return u32(static_cast<quint32>(n)); };
+    const qsizetype directory = fatSectors + difatSectors;
     QByteArray header = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(16, '\0') + u16(0x3E) +
                         u16(3) + u16(0xFFFE) + u16(9) + u16(6) + QByteArray(6, '\0') + u32(0) +
-                        u32(1) /* FAT sectors */ + u32(1) /* directory */ + u32(0) +
-                        u32(0) /* cutoff */ + u32(0xFFFFFFFE) + u32(0) + u32(0xFFFFFFFE) + u32(0) +
-                        u32(0) /* FAT in sector 0 */;
-    while (header.size() < sector)
-        header += u32(0xFFFFFFFF);
+                        at(fatSectors) + at(directory) + u32(0) + u32(0) /* cutoff */ +
+                        u32(0xFFFFFFFE) + u32(0) +
+                        (difatSectors ? at(fatSectors) : u32(0xFFFFFFFE)) + at(difatSectors);
+    for (qsizetype i = 0; i < 109; ++i)
+        header += i < fatSectors ? at(i) : u32(0xFFFFFFFF);
 
-    // Sector 0: the table; 1: the directory; 2..: the stream.
-    QByteArray fat = u32(0xFFFFFFFD) + u32(0xFFFFFFFE);
-    for (quint32 i = 0; i < streamSectors; ++i)
-        fat += u32(i + 1 < streamSectors ? 3 + i : 0xFFFFFFFE);
-    while (fat.size() < sector)
+    QByteArray fat;
+    for (qsizetype i = 0; i < fatSectors; ++i)
+        fat += u32(0xFFFFFFFD);
+    for (qsizetype i = 0; i < difatSectors; ++i)
+        fat += u32(0xFFFFFFFC);
+    fat += u32(0xFFFFFFFE); // the directory
+    for (qsizetype i = 0; i < streamSectors; ++i)
+        fat += i + 1 < streamSectors ? at(directory + 2 + i) : u32(0xFFFFFFFE);
+    while (fat.size() < fatSectors * sector)
         fat += u32(0xFFFFFFFF);
+    QByteArray difat;
+    for (qsizetype d = 0, listed = 109; d < difatSectors; ++d) {
+        for (int i = 0; i < 127; ++i, ++listed)
+            difat += listed < fatSectors ? at(listed) : u32(0xFFFFFFFF);
+        difat += d + 1 < difatSectors ? at(fatSectors + d + 1) : u32(0xFFFFFFFE);
+    }
 
     const auto entry = [](const QString& entryName, quint8 type, quint32 child, quint32 start,
                           quint32 size) {
@@ -91,13 +111,14 @@ inline QByteArray compoundDocument(const QByteArray& stream, const QString& name
         qToLittleEndian<quint32>(size, e.data() + 120);
         return e;
     };
-    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0) +
-                           entry(name, 2, 0xFFFFFFFF, 2, static_cast<quint32>(stream.size()));
-    directory += QByteArray(sector - directory.size(), '\0');
+    QByteArray entries = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0) +
+                         entry(name, 2, 0xFFFFFFFF, static_cast<quint32>(directory + 1),
+                               static_cast<quint32>(stream.size()));
+    entries += QByteArray(sector - entries.size(), '\0');
 
     QByteArray body = stream;
     body += QByteArray(streamSectors * sector - stream.size(), '\0');
-    return header + fat + directory + body;
+    return header + fat + difat + entries + body;
 }
 
 } // namespace xls_parts

@@ -176,3 +176,61 @@ TEST(CellText, ASheetReadsTrimmedTextAndNumbersAsText)
     EXPECT_EQ(sheet.cell(2, 1)->fontRgb, 0x0000FFu);
     EXPECT_EQ(sheet.text(2, 1), QStringLiteral("7"));
 }
+
+TEST(CellText, ASheetFilledInAnyOrderKeepsItsCellsInOrder)
+{
+    // Row by row, then column by column over it, then a cell before every other: each
+    // cell found, walked in position order, over-written where it already was.
+    Sheet sheet;
+    for (qint32 row = 1; row <= 3; ++row)
+        sheet.setNumber(row, 1, row * 10 + 1);
+    for (qint32 column = 3; column >= 2; --column)
+        for (qint32 row = 1; row <= 3; ++row)
+            sheet.setNumber(row, column, row * 10 + column);
+    sheet.setFontColour(2, 1, 0xC00000);
+    sheet.setText(2, 1, QStringLiteral("x"));
+    sheet.setText(2, 3, QStringLiteral("y"));
+    sheet.setNumber(1, 1, 11);
+
+    QStringList walked;
+    for (const auto& [position, cell] : sheet.cells())
+        walked << QStringLiteral("%1,%2=%3")
+                      .arg(position.first)
+                      .arg(position.second)
+                      .arg(sheet.text(position.first, position.second));
+    EXPECT_EQ(walked, QStringList({"1,1=11", "1,2=12", "1,3=13", "2,1=x", "2,2=22", "2,3=y",
+                                   "3,1=31", "3,2=32", "3,3=33"}));
+    EXPECT_EQ(sheet.cells().size(), 9u);
+    EXPECT_EQ(sheet.cell(2, 1)->fontRgb, 0xC00000u);
+    EXPECT_EQ(sheet.cell(2, 2)->fontRgb, std::nullopt);
+    EXPECT_EQ(sheet.cells().lower_bound({2, 2})->first, Sheet::Position(2, 2));
+    EXPECT_EQ(sheet.cells().upper_bound({2, 3})->first, Sheet::Position(3, 1));
+    EXPECT_EQ(sheet.cells().upper_bound({3, 3}), sheet.cells().end());
+    EXPECT_EQ(sheet.lastRow(), 3);
+    EXPECT_EQ(sheet.lastColumn(), 3);
+
+    // Cleared cells are gone as if never set, wherever they were kept; the rest stay
+    // in order and can be set again.
+    for (const auto& [row, column] :
+         {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 3}, std::pair{7, 7}}) {
+        Sheet cleared = sheet;
+        cleared.clear(row, column);
+        EXPECT_EQ(cleared.cell(row, column), nullptr) << row << "," << column;
+        EXPECT_EQ(cleared.cells().size(), row == 7 ? 9u : 8u);
+        QStringList rest;
+        for (const auto& entry : cleared.cells())
+            rest << QStringLiteral("%1,%2").arg(entry.first.first).arg(entry.first.second);
+        QStringList expected{"1,1", "1,2", "1,3", "2,1", "2,2", "2,3", "3,1", "3,2", "3,3"};
+        expected.removeOne(QStringLiteral("%1,%2").arg(row).arg(column));
+        EXPECT_EQ(rest, expected);
+        cleared.setText(row, column, QStringLiteral("z"));
+        EXPECT_EQ(cleared.text(row, column), QStringLiteral("z"));
+    }
+
+    Sheet copy;
+    copy.setText(9, 9, QStringLiteral("antes"));
+    copy = sheet;
+    EXPECT_EQ(copy.cells().size(), 9u);
+    EXPECT_EQ(copy.text(2, 3), QStringLiteral("y"));
+    EXPECT_EQ(copy.cell(9, 9), nullptr);
+}

@@ -2,6 +2,7 @@
 // the files refused unread.
 #include "WorkbookFixtures.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "support/AthleteRegister.h"
 #include "support/XlsxParts.h"
 
 #include <QFileInfo>
@@ -258,4 +259,123 @@ TEST(WorkbookReader, OversizeFilesZipBombsAndLongSheetsAreRefused)
         QStringLiteral("largo.xlsx"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("largo.xlsx"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("100.000 filas"))) << error.toStdString();
+}
+
+TEST(WorkbookReader, TheAthleteRegisterOfAHundredThousandRowsIsReadWhole)
+{
+    // The largest sheet the program is given, within every limit as they stand.
+    const QByteArray bytes = athleteRegisterXlsx(100000);
+    ASSERT_LT(bytes.size(), ReadLimits().fileBytes);
+    QString error;
+    const std::optional<Sheet> read = readXlsx(bytes, QStringLiteral("padron.xlsx"), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->cells().size(), size_t(100000) * kRegisterColumns);
+    EXPECT_EQ(read->lastRow(), 100000);
+    EXPECT_EQ(read->lastColumn(), kRegisterColumns);
+    for (const int row : {2, 54321, 100000})
+        for (int column = 1; column <= kRegisterColumns; ++column)
+            EXPECT_EQ(read->text(row, column), QString::fromUtf8(registerCell(row, column)))
+                << row << " " << column;
+}
+
+TEST(WorkbookReader, CellsMemoryAndLongValuesPastTheirLimitsAreRefused)
+{
+    ReadLimits limits;
+    limits.cells = 10;
+    limits.valueBytes = 1024;
+    const auto numbers = [](int count) {
+        QByteArray cells;
+        for (int i = 1; i <= count; ++i)
+            cells += "<c><v>" + QByteArray::number(i) + "</v></c>";
+        return "<row>" + cells + "</row>";
+    };
+    QByteArray manyStrings;
+    for (int i = 0; i < 4000; ++i)
+        manyStrings += "<si><t>texto " + QByteArray::number(i) + "</t></si>";
+    const QByteArray strings = "<sst>" + manyStrings + "</sst>";
+    QByteArray deep;
+    for (int i = 0; i < 40; ++i)
+        deep = "<g>" + deep + "</g>";
+    QByteArray longTexts = "<row>";
+    for (int i = 0; i < 9; ++i)
+        longTexts += R"(<c t="inlineStr"><is><t>)" + QByteArray(900, 'a' + i) + "</t></is></c>";
+    longTexts += "</row>";
+    QByteArray pieces;
+    for (int i = 0; i < 300; ++i)
+        pieces += "abc<![CDATA[d]]>";
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qint64 memoryBytes; // 0: as it stands
+        const char* says;   // nullptr: read
+    } cases[] = {
+        {"ten values and styled cells without one",
+         xlsxOf(sheetPart(numbers(10) + R"(<row><c s="1"/><c s="1"/></row>)")), 0, nullptr},
+        {"eleven values", xlsxOf(sheetPart(numbers(6) + numbers(5))), 0,
+         "su hoja pasa de 10 celdas con valor"},
+        {"a string table too large for memory",
+         xlsxOf(sheetPart(R"(<row><c t="s"><v>0</v></c></row>)"), strings), 128 * 1024,
+         "sus celdas y textos ocuparían más de 128 KB de memoria"},
+        {"texts of cells too large for memory", xlsxOf(sheetPart(longTexts)), 4 * 1024,
+         "sus celdas y textos ocuparían más de 4 KB de memoria"},
+        {"a text past a value's limit",
+         xlsxOf(sheetPart(R"(<row><c t="inlineStr"><is><t>)" + QByteArray(1025, 'x') +
+                          "</t></is></c></row>")),
+         0, "uno de sus valores pasa de 1 KB"},
+        {"a text of many pieces past it",
+         xlsxOf(sheetPart(R"(<row><c t="str"><v>)" + pieces + "</v></c></row>")), 0,
+         "uno de sus valores pasa de 1 KB"},
+        {"a string of the table past it",
+         xlsxOf(sheetPart({}), "<sst><si><t>" + QByteArray(5000, 'y') + "</t></si></sst>"), 0,
+         "uno de sus valores pasa de 1 KB"},
+        {"a comment past it", xlsxOf(sheetPart("<!--" + QByteArray(300000, 'c') + "-->")), 0,
+         "uno de sus valores pasa de 1 KB"},
+        {"blanks between tags past it",
+         xlsxOf(sheetPart(numbers(1) + QByteArray(300000, ' ') + numbers(1))), 0,
+         "uno de sus valores pasa de 1 KB"},
+        {"a tag whose attribute runs past it",
+         xlsxOf(sheetPart(R"(<row r="1" x=")" + QByteArray(200000, 'z') + R"("/>)")), 0,
+         "uno de sus valores pasa de 1 KB"},
+        {"elements nested deeper than a sheet's", xlsxOf(sheetPart("<row>" + deep + "</row>")), 0,
+         "está dañado"},
+        {"a document type",
+         xlsxOf(R"(<?xml version="1.0"?><!DOCTYPE worksheet [<!ENTITY a "b">]>)"
+                R"(<worksheet><sheetData/></worksheet>)"),
+         0, "está dañado"},
+    };
+    for (const auto& c : cases) {
+        ReadLimits these = limits;
+        if (c.memoryBytes)
+            these.memoryBytes = c.memoryBytes;
+        QString error;
+        const QString path = QStringLiteral("/tmp/Recibido.xlsx");
+        const std::optional<Sheet> read =
+            readXlsx(c.bytes, path, &error, SheetToRead::Opening, these);
+        if (!c.says) {
+            ASSERT_TRUE(read) << c.what << ": " << error.toStdString();
+            EXPECT_EQ(read->cells().size(), 10u) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(read) << c.what;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.says)))
+            << c.what << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(path)) << c.what << ": " << error.toStdString();
+    }
+}
+
+TEST(WorkbookReader, CellsWrittenOutOfOrderReadInOrder)
+{
+    // Rows and cells in any order, a cell written twice: the last value stands.
+    const QByteArray sheet =
+        sheetPart(R"(<row r="3"><c r="B3"><v>32</v></c><c r="A3"><v>31</v></c></row>)"
+                  R"(<row r="1"><c r="C1"><v>13</v></c><c r="A1"><v>11</v></c></row>)"
+                  R"(<row r="3"><c r="B3" t="inlineStr"><is><t>otro</t></is></c></row>)");
+    QString error;
+    const std::optional<Sheet> read = readXlsx(xlsxOf(sheet), QStringLiteral("orden.xlsx"), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    QStringList order;
+    for (const auto& [position, cell] : read->cells())
+        order << read->text(position.first, position.second);
+    EXPECT_EQ(order, QStringList({"11", "13", "31", "otro"}));
 }

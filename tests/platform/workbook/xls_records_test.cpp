@@ -201,3 +201,34 @@ TEST(XlsRecords, PasswordsLongSheetsAndDamagedDocumentsAreRefused)
             << c.what << ": " << error.toStdString();
     }
 }
+
+TEST(XlsRecords, CellsAndMemoryPastTheirLimitsAreRefused)
+{
+    // 2,000 shared strings and 80 numbers: read as they stand; past 40 cells, or past 64 KB
+    // kept (the file, its stream and the strings take more), refused.
+    QByteArray strings = u32(2000) + u32(2000);
+    for (int i = 0; i < 2000; ++i)
+        strings += unicodeString(QString::number(i % 10), false);
+    QByteArray numbers;
+    for (quint16 row = 0; row < 80; ++row)
+        numbers += number(row, 0, row);
+    const QByteArray bytes =
+        compoundDocument(workbookStream(record(0x00FC, strings), numbers + labelSst(80, 0, 1999)));
+    QString error;
+    const std::optional<Sheet> read = readXlsBytes(bytes, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->cells().size(), 81u);
+    EXPECT_EQ(read->text(81, 1), QStringLiteral("9"));
+
+    ReadLimits fortyCells;
+    fortyCells.cells = 40;
+    EXPECT_FALSE(readXlsBytes(bytes, &error, fortyCells));
+    EXPECT_TRUE(
+        error.contains(QStringLiteral("registros.xls no se lee: su hoja pasa de 40 celdas")))
+        << error.toStdString();
+    ReadLimits littleMemory;
+    littleMemory.memoryBytes = 64 * 1024;
+    EXPECT_FALSE(readXlsBytes(bytes, &error, littleMemory));
+    EXPECT_TRUE(error.contains(QString::fromUtf8("ocuparían más de 64 KB de memoria")))
+        << error.toStdString();
+}

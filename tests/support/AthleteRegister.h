@@ -1,0 +1,103 @@
+#pragma once
+
+// The athlete register "Sincronizar atletas" reads, as a spreadsheet writes it: a heading
+// row, then one athlete a row, texts in the shared-string table. The largest sheet the
+// program is given: the tests read it whole, the benchmarks measure its reading.
+#include "XlsxParts.h"
+
+#include <QHash>
+
+namespace testing_support {
+
+// The register's 17 columns: key, name, address, phone, e-mail, sex, day, month, year,
+// country, two columns not read, club, association, provincial and national federations,
+// document number. The texts each athlete has of his own are as long as real ones run;
+// the codes are shared by many; day, month, year and document are numbers.
+inline constexpr int kRegisterColumns = 17;
+
+// The text the register holds in `column` of `row` (>= 2), as a sheet reads it.
+inline QByteArray registerCell(int row, int column)
+{
+    const QByteArray n = QByteArray::number(row);
+    const QByteArray document = QByteArray::number(20000000 + row * 7);
+    switch (column) {
+    case 1:
+        return "ARG" + document;
+    case 2:
+        return "GONZALEZ RODRIGUEZ, MARIA " + n;
+    case 3:
+        return "Av. San Martin " + n + ", Villa Maria";
+    case 4:
+        return "+54 351 " + n;
+    case 5:
+        return "atleta" + n + "@correo.com.ar";
+    case 6:
+        return row % 2 ? "M" : "F";
+    case 7:
+        return QByteArray::number(1 + row % 28);
+    case 8:
+        return QByteArray::number(1 + row % 12);
+    case 9:
+        return QByteArray::number(1960 + row % 50);
+    case 10:
+        return "ARG";
+    case 17:
+        return document;
+    default: // the two columns not read, then the four codes
+        return "C" + QByteArray::number((row * column) % 200);
+    }
+}
+
+// "A" for column 1, "AA" for 27.
+inline QByteArray columnLetters(int column)
+{
+    QByteArray letters;
+    for (; column > 0; column = (column - 1) / 26)
+        letters.prepend(static_cast<char>('A' + (column - 1) % 26));
+    return letters;
+}
+
+// The register of `rows` rows, the heading's included.
+inline QByteArray athleteRegisterXlsx(int rows)
+{
+    QByteArray strings;
+    int count = 0;
+    QHash<QByteArray, int> shared;
+    const auto stringIndex = [&](const QByteArray& text) {
+        const auto found = shared.constFind(text);
+        if (found != shared.cend())
+            return *found;
+        strings.append("<si><t>").append(text).append("</t></si>");
+        // Only the codes (five letters at most) come again: an athlete's own texts are
+        // not looked for.
+        if (text.size() <= 5)
+            shared.insert(text, count);
+        return count++;
+    };
+    const char* headings[kRegisterColumns] = {
+        "Codigo", "Nombre", "Direccion", "Telefono", "Correo",   "Sexo",
+        "Dia",    "Mes",    "Anio",      "Pais",     "Obs",      "Foto",
+        "Club",   "Asoc",   "FedPro",    "FedNac",   "Documento"};
+    QByteArray cells;
+    cells.reserve(qsizetype(rows) * 600);
+    strings.reserve(qsizetype(rows) * 200);
+    for (int r = 1; r <= rows; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        cells.append("<row r=\"").append(n).append("\">");
+        for (int c = 1; c <= kRegisterColumns; ++c) {
+            const bool number = r > 1 && ((c >= 7 && c <= 9) || c == 17);
+            const QByteArray text = r == 1 ? QByteArray(headings[c - 1]) : registerCell(r, c);
+            cells.append("<c r=\"").append(columnLetters(c)).append(n);
+            cells.append(number ? "\"><v>" : "\" t=\"s\"><v>");
+            cells.append(number ? text : QByteArray::number(stringIndex(text)));
+            cells.append("</v></c>");
+        }
+        cells.append("</row>");
+    }
+    return xlsxOf(sheetPart(cells),
+                  R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                  R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)" +
+                      strings + "</sst>");
+}
+
+} // namespace testing_support
