@@ -133,17 +133,21 @@ TEST(ResultFileParser, TheLargestRoadRaceIsReadAndOneLineMoreIsNot)
         bool tooMany;
         int line;
         const char* reason;
+        QStringList values;
     };
     const QByteArray past = "50001,ZZZZ,,Apellido,Nombre,Club,16:00:00.00\r\n";
     // The line after the header, the runners and the blank lines.
     const int next = 1 + kMaxResultLines + 100'001 + 1;
     const Case cases[] = {
-        {largest + past, true, next, "el archivo tiene mas de 50000 atletas"},
+        {largest + past, true, next, "el archivo tiene mas de %1 atletas", {"50000"}},
         // A line past the bound is refused for it before its own faults are looked at...
-        {largest + "50001,ZZZZZ\r\n", true, next, "el archivo tiene mas de 50000 atletas"},
+        {largest + "50001,ZZZZZ\r\n", true, next, "el archivo tiene mas de %1 atletas", {"50000"}},
         // ...and a line before it for its own.
-        {roadRaceFile(10) + "123456,ZZZZ\r\n" + roadRaceFile(kMaxResultLines, {}), false, 12,
-         "el campo 1 tiene mas de 5 caracteres"},
+        {roadRaceFile(10) + "123456,ZZZZ\r\n" + roadRaceFile(kMaxResultLines, {}),
+         false,
+         12,
+         "el campo %1 tiene mas de %2 caracteres",
+         {"1", "5"}},
     };
     for (const Case& c : cases) {
         const ParsedResultFile p = parseResultFile(c.bytes, ResultLayout::Track);
@@ -151,6 +155,7 @@ TEST(ResultFileParser, TheLargestRoadRaceIsReadAndOneLineMoreIsNot)
         EXPECT_EQ(p.tooManyLines, c.tooMany) << c.line;
         EXPECT_EQ(p.malformed.number, c.line);
         EXPECT_EQ(p.malformed.reason, c.reason);
+        EXPECT_EQ(p.malformed.values, c.values);
     }
 }
 
