@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(row.values.size() == qsizetype(layout.columns.size()));
             if (layout.keyColumn == 1)
                 FUZZ_CHECK(!row.key.isEmpty());
-            FUZZ_CHECK(maintenance::syncProgress(layout, row).endsWith(row.named));
+            FUZZ_CHECK(maintenance::syncProgress(layout, row).spanish().endsWith(row.named));
         }
     }
     return 0;
