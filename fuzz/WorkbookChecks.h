@@ -50,6 +50,11 @@ inline void checkWorkbookRead(const std::optional<platform::workbook::Sheet>& sh
             continue;
         }
         FUZZ_CHECK(cell.decimals.least >= 0 && cell.decimals.least <= cell.decimals.most);
+        // A stored NaN or infinity is no number to show, whatever its format.
+        if (!std::isfinite(cell.number)) {
+            FUZZ_CHECK(shown.isEmpty());
+            continue;
+        }
         const qsizetype point = shown.indexOf(u'.');
         const qsizetype decimals = point < 0 ? 0 : shown.size() - point - 1;
         FUZZ_CHECK(decimals >= cell.decimals.least && decimals <= cell.decimals.most);
