@@ -1,15 +1,14 @@
 """What the key tool takes for a text and what for a statement or a code word: a question
 of the windows is a text whatever its "?", a statement's "?" keeps it out."""
-import importlib.machinery
-import importlib.util
 import pathlib
 import sys
+import types
 
 TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "translation-keys"
-loader = importlib.machinery.SourceFileLoader("translation_keys", str(TOOL))
-spec = importlib.util.spec_from_loader(loader.name, loader)
-keys = importlib.util.module_from_spec(spec)
-loader.exec_module(keys)
+# The tool has no ".py" suffix: its source is run into a module of its own.
+keys = types.ModuleType("translation_keys")
+keys.__file__ = str(TOOL)
+exec(compile(TOOL.read_text(encoding="utf-8"), str(TOOL), "exec"), keys.__dict__)
 
 # (text, filled with values, taken for a text)
 CASES = [

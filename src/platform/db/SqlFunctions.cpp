@@ -71,11 +71,6 @@ bool isAscii(const char* bytes, int length)
     return true;
 }
 
-char asciiFolded(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
 // Whether the ASCII text, folded as the searches fold it (its capitals made small, nothing
 // else changed), holds `wanted` at its start or anywhere.
 bool asciiMatch(const char* text, int length, const QByteArray& wanted, bool anywhere)

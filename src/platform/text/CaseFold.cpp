@@ -5,11 +5,6 @@
 namespace platform {
 namespace {
 
-inline unsigned char asciiFold(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
 int sign(qsizetype v)
 {
     return v < 0 ? -1 : (v > 0 ? 1 : 0);
@@ -33,8 +28,7 @@ int foldCompare(QStringView a, QStringView b)
         const char16_t ca = a[i].unicode(), cb = b[i].unicode();
         if ((ca | cb) >= 0x80)
             break;
-        const auto fa = asciiFold(static_cast<unsigned char>(ca));
-        const auto fb = asciiFold(static_cast<unsigned char>(cb));
+        const char fa = asciiFolded(char(ca)), fb = asciiFolded(char(cb));
         if (fa != fb)
             return fa < fb ? -1 : 1;
     }
@@ -54,7 +48,7 @@ int foldCompareUtf8(const char* a, int lenA, const char* b, int lenB)
         const auto cb = static_cast<unsigned char>(b[i]);
         if ((ca | cb) & 0x80)
             break;
-        const unsigned char fa = asciiFold(ca), fb = asciiFold(cb);
+        const char fa = asciiFolded(char(ca)), fb = asciiFolded(char(cb));
         if (fa != fb)
             return fa < fb ? -1 : 1;
     }

@@ -19,4 +19,11 @@ inline bool foldEquals(QStringView a, QStringView b)
 }
 QString folded(QStringView text);
 
+// The fold of one ASCII byte: "A".."Z" to "a".."z", every other byte as it is. For ASCII
+// text it is what foldCompare and the SQL functions do, without a copy of the text.
+constexpr char asciiFolded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
 } // namespace platform

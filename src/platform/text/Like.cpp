@@ -63,11 +63,6 @@ bool likeMatch(QStringView pattern, QStringView text, QChar escape)
 
 namespace {
 
-char asciiFolded(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
-
 // One item of an ASCII pattern read in place: what likeMatch's item list holds, and the
 // bytes it takes.
 struct AsciiItem {
