@@ -42,6 +42,7 @@
 #include "shell/StartUp.h"
 #include "signin/FormCamCon.h"
 #include "signin/FormIng.h"
+#include "signin/Passwords.h"
 #include "signin/ProgramEnd.h"
 #include "signin/SignedIn.h"
 #include "support/ScriptedSeams.h"
@@ -339,8 +340,14 @@ void Championship::runProgram(const QString& folder, bool firstStart,
         return;
     }
     QSignalSpy ended(&splash, &shell::FormIni::finishedRunning);
+    // The splash's second is the program's own wait: counted apart like the other pauses,
+    // and not waited for.
+    const int splashWait = splash.Tiempo->interval();
+    splash.Tiempo->setInterval(0);
+    m_seams.pausedMilliseconds += splashWait;
     start.start();
     splash.show();
+    splash.Tiempo->start();
     if (!ended.wait(3'600'000))
         fail(QStringLiteral("the program did not end"));
 }
@@ -1117,6 +1124,17 @@ void Championship::floors()
                 QFileInfo(platform::Database::filePath()).size() / 1e6,
                 copied ? "made" : "NOT made", double(clock.nsecsElapsed()) / 1e6);
     QFile::remove(copy);
+
+    // The sign-in's floor: the password's hash, made on purpose to cost time (the first
+    // start stores one, every later start checks one).
+    QElapsedTimer hashClock;
+    hashClock.start();
+    const QString hash = signin::hashPassword(kPassword);
+    const double hashMs = double(hashClock.nsecsElapsed()) / 1e6;
+    hashClock.restart();
+    const bool verified = signin::verifyPassword(kPassword, hash);
+    std::printf("arranque: the password's hash alone %.1f ms, its check %.1f ms%s\n", hashMs,
+                double(hashClock.nsecsElapsed()) / 1e6, verified ? "" : " (NOT verified)");
 }
 
 void Championship::summary() const
