@@ -140,7 +140,8 @@ void repairDatabase()
         }
     }
     if (!failures.empty()) {
-        shell::notice(tournaments::repairFailuresNotice(failures));
+        const shell::FilledText failed = tournaments::repairFailuresNotice(failures);
+        shell::noticeFilled(failed.key, failed.values);
         leaveNoCurrentTournament();
         return;
     }

@@ -366,13 +366,14 @@ bool repairTournamentRows(const QString& key, QString* error)
     });
 }
 
-QString repairFailuresNotice(const std::vector<RepairFailure>& failures)
+shell::FilledText repairFailuresNotice(const std::vector<RepairFailure>& failures)
 {
     QStringList lines;
     for (const RepairFailure& f : failures)
         lines << f.name + QStringLiteral(": ") + f.reason;
-    return QStringLiteral("No se pudieron reparar estos torneos: ") +
-           lines.join(QStringLiteral("; "));
+    // The names and reasons go in after the look-up: they keep their case.
+    return {QStringLiteral("No se pudieron reparar estos torneos: %1"),
+            {lines.join(QStringLiteral("; "))}};
 }
 
 } // namespace tournaments

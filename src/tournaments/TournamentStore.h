@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Translation.h"
 #include "tournaments/Tournament.h"
 
 #include <QString>
@@ -56,6 +57,6 @@ struct RepairFailure {
     QString reason;
 };
 // The notice that names them.
-QString repairFailuresNotice(const std::vector<RepairFailure>& failures);
+shell::FilledText repairFailuresNotice(const std::vector<RepairFailure>& failures);
 
 } // namespace tournaments

@@ -6,6 +6,7 @@
 #include "maintenance/Register.h"
 #include "platform/db/DataControl.h"
 #include "shell/FormMenWindow.h"
+#include "shell/ModuleState.h"
 #include "support/AnotherTool.h"
 #include "support/SqlRows.h"
 #include "tournaments/CurrentTournament.h"
@@ -316,13 +317,23 @@ TEST_F(DatabaseRepairTest, TournamentThatCannotBeRepairedStopsTheSweep)
     shell::FormMenWindow men;
     men.load();
 
-    repairFromMenu(men);
+    // The notice in each language, the tournament's name and the athlete's key as stored.
+    const std::pair<const char*, QString> notices[] = {
+        {"Español", shown("No se pudieron reparar estos torneos:") +
+                        QString::fromUtf8(" Copa: el atleta A1 está inscripto dos veces")},
+        {"Ingles", "These Competitions Could Not Be Repaired: Copa: the athlete A1 is entered "
+                   "twice"}};
+    for (const auto& [language, notice] : notices) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        messages.clear();
+        repairFromMenu(men);
 
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[1].startsWith(shown("No se pudieron reparar estos torneos: Copa: ")))
-        << messages[1].toStdString();
-    EXPECT_EQ(judgedRows(), before) << "no orphan deleted";
-    EXPECT_FALSE(tournaments::currentTournament().exists);
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages[1].startsWith(notice)) << messages[1].toStdString();
+        EXPECT_EQ(judgedRows(), before) << "no orphan deleted";
+        EXPECT_FALSE(tournaments::currentTournament().exists);
+    }
 }
 
 TEST_F(DatabaseRepairTest, SweepThatFailsHalfWayLeavesEveryRowAsItWas)

@@ -973,7 +973,7 @@ TEST_F(FormTorTest, OneTournamentThatCannotBeRepairedStopsNoOther)
         << "the failing tournament is left as it was";
     EXPECT_EQ(visorText(),
               "Repara el Torneo Trofeo|Repara el Torneo Copa|Repara el Torneo Abierto");
-    EXPECT_EQ(repairFailuresNotice(failures),
+    EXPECT_EQ(repairFailuresNotice(failures).spanish(),
               "No se pudieron reparar estos torneos: Copa: " + failures[0].reason);
     EXPECT_EQ(men.men2(), "");
 
