@@ -137,7 +137,7 @@ void FormCarNumeros::cmdCargar_Click()
         const platform::UserInputBlock noInput;
         QElapsedTimer sincePaint;
         result = loadBibNumbers(m_entries.tournament(), options, [&](int done, int total) {
-            if (sincePaint.isValid() && sincePaint.elapsed() < kPaintEveryMs && done < total)
+            if (sincePaint.isValid() && sincePaint.elapsed() < kPaintEveryMs)
                 return;
             sincePaint.start();
             showProgress(done, total);
