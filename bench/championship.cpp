@@ -57,6 +57,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1050,7 +1051,7 @@ void Championship::floors()
                 percentile(contains, 0.5));
     std::printf("  of which id_atl LIKE alone              p50 %7.1f ms\n", percentile(like, 0.5));
 
-    // The bibs: for each athlete of the tournament the statements the load runs (his bib
+    // The bibs: for each athlete of the tournament the statements the load ran (his bib
     // looked for in every table, the bib's other holders, the bib written to each table),
     // each prepared once and bound again, in one transaction.
     {
@@ -1111,8 +1112,53 @@ void Championship::floors()
             }
         }
         tx.commit();
-        std::printf("asignar números: its statements for %d entries, prepared once, %.1f ms\n",
+        std::printf("asignar números: its former statements for %d entries, prepared once, "
+                    "%.1f ms\n",
                     count, double(clock.nsecsElapsed()) / 1e6);
+    }
+    // The least SQL the bibs need: every entry of the tournament read once with what the
+    // walk looks at (bib, codes, declared mark, its athlete in the register), then each
+    // athlete's bib written once into each table that holds his entries, by a statement
+    // per table prepared once, in one transaction. The loader reads each event besides
+    // through its grid's statement: its numbers follow the grid's order, ties included.
+    {
+        const QStringList& tables = entries::athleteEntryTables();
+        QSqlDatabase db = platform::Database::connection();
+        QElapsedTimer clock;
+        clock.start();
+        platform::Transaction tx;
+        int read = 0, written = 0;
+        for (const QString& table : tables) {
+            QSqlQuery rows(db), write(db);
+            rows.setForwardOnly(true);
+            rows.prepare(QStringLiteral("SELECT PTA.id_atl, PTA.numero, PTA.Club, PTA.asociacion, "
+                                        "PTA.federacionpro, PTA.federacionnac, PTA.mejor_marca "
+                                        "FROM %1 PTA JOIN atleta A ON A.id_atl = PTA.id_atl "
+                                        "WHERE PTA.id_tor = ?")
+                             .arg(platform::quoteIdentifier(table)));
+            rows.addBindValue(m_tournament);
+            write.prepare(QStringLiteral("UPDATE %1 SET numero = ? WHERE id_atl = ? AND id_tor = ?")
+                              .arg(platform::quoteIdentifier(table)));
+            QHash<QString, QString> bibs;
+            if (rows.exec())
+                while (rows.next()) {
+                    ++read;
+                    for (int c = 2; c < 7; ++c)
+                        (void)rows.value(c);
+                    bibs.insert(rows.value(0).toString(), rows.value(1).toString());
+                }
+            for (auto it = bibs.cbegin(); it != bibs.cend(); ++it) {
+                write.bindValue(0, it.value());
+                write.bindValue(1, it.key());
+                write.bindValue(2, m_tournament);
+                write.exec();
+                ++written;
+            }
+        }
+        tx.commit();
+        std::printf("asignar números: floor, %d entries read once and %d bibs written, "
+                    "%.1f ms\n",
+                    read, written, double(clock.nsecsElapsed()) / 1e6);
     }
 
     platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));

@@ -10,36 +10,29 @@
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/db/PreparedScope.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/CaseFold.h"
 #include "platform/text/Jet.h"
 #include "tournaments/TournamentStore.h"
 
+#include <QHash>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace entries {
 
 namespace {
 
 constexpr int kLastBib = 9999;
-
-// The first bib the athlete carries in an entry of the tournament, or "".
-QString bibOfAthlete(const QString& athleteKey, const QString& tournamentKey)
-{
-    QStringList probes;
-    QVariantList params;
-    for (const QString& table : athleteEntryTables()) {
-        probes << QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? AND "
-                                 "numero <> ''")
-                      .arg(platform::quoteIdentifier(table));
-        params << athleteKey << tournamentKey;
-    }
-    return platform::scalar(probes.join(QLatin1String(" UNION ALL ")) + QStringLiteral(" LIMIT 1"),
-                            params)
-        .value_or(QVariant())
-        .toString();
-}
+// Rows of one event between two reports of progress.
+constexpr int kRowsBetweenReports = 256;
 
 bool carriesCode(const platform::Recordset& rs, const QString& code)
 {
@@ -50,6 +43,155 @@ bool carriesCode(const platform::Recordset& rs, const QString& code)
     }
     return false;
 }
+
+bool failed(const QSqlQuery& q, QString* error)
+{
+    if (error)
+        *error = q.lastError().text();
+    return false;
+}
+
+// Who holds what in the tournament's entries: read once when a run starts and kept up
+// to date by the run's own writes, so that most athletes need no statement before their
+// number is written. Keys and bibs are kept folded, as the database compares them (its
+// text columns ignore case): an entry keyed "p1" is written with athlete "P1"'s.
+class TournamentBibs {
+public:
+    bool read(const QString& tournamentKey, QString* error)
+    {
+        const QStringList& tables = athleteEntryTables();
+        for (int i = 0; i < tables.size(); ++i)
+            if (!eachRow(
+                    QStringLiteral("SELECT id_atl, numero FROM %1 WHERE id_tor = ?")
+                        .arg(platform::quoteIdentifier(tables[i])),
+                    {tournamentKey},
+                    [&](const QSqlQuery& q) {
+                        if (q.value(0).isNull())
+                            return; // no athlete key compares equal to a Null one
+                        const QString athlete = platform::folded(q.value(0).toString());
+                        QList<int>& in = m_tables[athlete];
+                        if (in.isEmpty() || in.back() != i)
+                            in << i;
+                        const QVariant bib = q.value(1);
+                        if (!bib.isNull() && !bib.toString().isEmpty())
+                            hold(bib.toString(), athlete);
+                    },
+                    error))
+                return false;
+        return true;
+    }
+
+    // The entry tables (positions in athleteEntryTables) that hold entries of the athlete.
+    QList<int> tablesOf(const QString& athlete) const
+    {
+        return m_tables.value(platform::folded(athlete));
+    }
+    // Whether an entry of the athlete carries a bib (which one the database says).
+    bool holdsABib(const QString& athlete) const
+    {
+        return m_holding.contains(platform::folded(athlete));
+    }
+    bool heldByAnother(const QString& bib, const QString& athlete) const
+    {
+        const auto holders = m_holders.constFind(platform::folded(bib));
+        if (holders == m_holders.cend())
+            return false;
+        const QString self = platform::folded(athlete);
+        return std::any_of(holders->cbegin(), holders->cend(),
+                           [&self](const QString& holder) { return holder != self; });
+    }
+    // The athlete's entries carry `bib` now.
+    void given(const QString& bib, const QString& athlete) { hold(bib, platform::folded(athlete)); }
+
+private:
+    void hold(const QString& bib, const QString& foldedAthlete)
+    {
+        m_holding.insert(foldedAthlete);
+        m_holders[platform::folded(bib)].insert(foldedAthlete);
+    }
+
+    QHash<QString, QList<int>> m_tables;
+    QSet<QString> m_holding;
+    QHash<QString, QSet<QString>> m_holders;
+};
+
+// The statements of a run, each prepared the first time it serves and bound again for
+// every athlete after: the bib an athlete carries, and the carry of a bib into his
+// entries of one table (Cam_Sigl's own statement).
+class BibStatements {
+public:
+    explicit BibStatements(const QString& tournamentKey)
+        : m_tournament(tournamentKey), m_write(athleteEntryTables().size()),
+          m_fill(athleteEntryTables().size())
+    {
+    }
+
+    // The first bib the athlete carries in an entry of the tournament, "" for none.
+    std::optional<QString> heldBib(const QString& athlete, QString* error)
+    {
+        const QStringList& tables = athleteEntryTables();
+        if (!m_held) {
+            QStringList probes;
+            for (const QString& table : tables)
+                probes << QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? "
+                                         "AND numero <> ''")
+                              .arg(platform::quoteIdentifier(table));
+            if (!prepared(m_held,
+                          probes.join(QLatin1String(" UNION ALL ")) + QStringLiteral(" LIMIT 1"),
+                          error))
+                return std::nullopt;
+        }
+        QSqlQuery& q = *m_held;
+        for (int t = 0; t < tables.size(); ++t) {
+            q.bindValue(2 * t, athlete);
+            q.bindValue(2 * t + 1, m_tournament);
+        }
+        if (!q.exec()) {
+            failed(q, error);
+            return std::nullopt;
+        }
+        const QString bib = q.next() ? q.value(0).toString() : QString();
+        q.finish();
+        return bib;
+    }
+
+    // Writes `bib` into the athlete's entries of the tables (only where they hold none
+    // with `onlyWhereEmpty`).
+    bool carry(const QString& bib, const QString& athlete, const QList<int>& tables,
+               bool onlyWhereEmpty, QString* error)
+    {
+        auto& statements = onlyWhereEmpty ? m_fill : m_write;
+        for (const int t : tables) {
+            std::optional<QSqlQuery>& q = statements[t];
+            if (!q &&
+                !prepared(q, carryStatement(kCarriedBib, athleteEntryTables()[t], onlyWhereEmpty),
+                          error))
+                return false;
+            q->bindValue(0, textValue(bib));
+            q->bindValue(1, athlete);
+            q->bindValue(2, m_tournament);
+            if (!q->exec())
+                return failed(*q, error);
+        }
+        return true;
+    }
+
+private:
+    static bool prepared(std::optional<QSqlQuery>& q, const QString& sql, QString* error)
+    {
+        q.emplace(platform::Database::connection());
+        q->setForwardOnly(true);
+        if (q->prepare(sql))
+            return true;
+        failed(*q, error);
+        q.reset();
+        return false;
+    }
+
+    QString m_tournament;
+    std::optional<QSqlQuery> m_held;
+    std::vector<std::optional<QSqlQuery>> m_write, m_fill;
+};
 
 } // namespace
 
@@ -132,7 +274,65 @@ QList<EventSelection> programmeEventsToNumber(const tournaments::Tournament& t,
     return events;
 }
 
-BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOptions& o)
+bool walkBibEntries(const tournaments::Tournament& t, const QList<EventSelection>& events,
+                    const BibLoadOptions& o, BibLoadResult& out, const BibStep& step,
+                    const BibLoadProgress& progress, QString* error)
+{
+    const auto told = [&progress, &events](int done) {
+        if (progress)
+            progress(done, static_cast<int>(events.size()));
+    };
+    QSet<QString> done; // athletes whose entries all carry their bib now
+    // Each event's rows are read by the grid's own statement, prepared once.
+    const platform::PreparedScope preparedOnce(platform::Database::handle());
+    platform::DataControl rows;
+    for (int e = 0; e < events.size(); ++e) {
+        told(e);
+        const EventSelection& event = events[e];
+        if (o.middleDistanceOnly && !middleDistanceEvents().contains(event.event))
+            continue;
+        const QString type = eventTypeOfName(event.event).value_or(QString());
+        if (type.isEmpty())
+            continue;
+        if (!loadEntriesGrid(rows, {event, kContextEntries, kFinalA, type, t.inicio, t.otr}, false,
+                             error))
+            return false;
+        platform::Recordset& rs = rows.recordset();
+        for (int row = 0; row < rs.RecordCount(); ++row) {
+            if (row % kRowsBetweenReports == kRowsBetweenReports - 1)
+                told(e); // a long event still lets the progress paint
+            rs.setAbsolutePosition(row + 1);
+            if (!rs.value(u"numero").toString().isEmpty())
+                continue;
+            if (type == tipo::kPosta) {
+                ++out.relayTeams;
+                continue;
+            }
+            if (!o.teamCode.isEmpty() && !carriesCode(rs, o.teamCode))
+                continue;
+            // The grid was read before this event's numbers: an athlete done in one of
+            // its rounds shows his other rounds still empty.
+            const QString athlete = rs.value(u"id_atl").toString();
+            if (done.contains(athlete))
+                continue;
+            switch (step(athlete, error)) {
+            case BibGiven::Given:
+                done.insert(athlete);
+                break;
+            case BibGiven::NoneLeft:
+                ++out.leftWithoutNumber;
+                break;
+            case BibGiven::Failed:
+                return false;
+            }
+        }
+    }
+    told(static_cast<int>(events.size()));
+    return true;
+}
+
+BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOptions& o,
+                             const BibLoadProgress& progress)
 {
     BibLoadResult out;
     QString why;
@@ -142,73 +342,46 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
         out.error = why;
         return out;
     }
+    const bool sharedBibs = tournamentSharesBibs(t.nombre);
     int next = o.first;
-    QSet<QString> done; // athletes whose entries all carry their bib now
     const auto walk = [&](QString* error) {
-        platform::DataControl rows;
-        for (const EventSelection& event : programmeEventsToNumber(t, *programme, o)) {
-            if (o.middleDistanceOnly && !middleDistanceEvents().contains(event.event))
-                continue;
-            const QString type = eventTypeOfName(event.event).value_or(QString());
-            if (type.isEmpty())
-                continue;
-            if (!loadEntriesGrid(rows, {event, kContextEntries, kFinalA, type, t.inicio, t.otr},
-                                 false, error))
-                return false;
-            platform::Recordset& rs = rows.recordset();
-            for (int row = 0; row < rs.RecordCount(); ++row) {
-                rs.setAbsolutePosition(row + 1);
-                if (!rs.value(u"numero").toString().isEmpty())
-                    continue;
-                if (type == tipo::kPosta) {
-                    ++out.relayTeams;
-                    continue;
-                }
-                if (!o.teamCode.isEmpty() && !carriesCode(rs, o.teamCode))
-                    continue;
-                // The grid was read before this event's numbers: an athlete done in one
-                // of its rounds shows his other rounds still empty.
-                const QString athlete = rs.value(u"id_atl").toString();
-                if (done.contains(athlete))
-                    continue;
-                if (const QString held = bibOfAthlete(athlete, t.id_tor); !held.isEmpty()) {
-                    CarryRequest own{10, held, athlete, t.id_tor, t.nombre, false};
-                    own.onlyWhereEmpty = true;
-                    const CarryOutcome carried = Cam_Sigl(own);
-                    if (carried.result != CarryOutcome::Result::Carried) {
-                        *error = carried.reason;
-                        return false;
-                    }
-                    done.insert(athlete);
+        TournamentBibs bibs;
+        if (!bibs.read(t.id_tor, error))
+            return false;
+        BibStatements statements(t.id_tor);
+        const auto step = [&](const QString& athlete, QString* error) {
+            const QList<int> tables = bibs.tablesOf(athlete);
+            if (bibs.holdsABib(athlete)) {
+                const auto held = statements.heldBib(athlete, error);
+                if (!held)
+                    return BibGiven::Failed;
+                // His own bib is not checked against other holders.
+                if (!held->isEmpty()) {
+                    if (!statements.carry(*held, athlete, tables, true, error))
+                        return BibGiven::Failed;
                     ++out.alreadyHeld;
-                    continue;
+                    return BibGiven::Given;
                 }
-                if (next > kLastBib) {
-                    ++out.leftWithoutNumber;
-                    continue;
-                }
-                for (; next <= kLastBib; ++next) {
-                    const CarryOutcome carried =
-                        Cam_Sigl({10, QString::number(next), athlete, t.id_tor, t.nombre, false});
-                    if (carried.result == CarryOutcome::Result::Refused) {
-                        ++out.numbersSkipped;
-                        continue;
-                    }
-                    if (carried.result != CarryOutcome::Result::Carried) {
-                        *error = carried.reason;
-                        return false;
-                    }
-                    done.insert(athlete);
-                    if (out.numbered++ == 0)
-                        out.firstGiven = next;
-                    out.lastGiven = next++;
-                    break;
-                }
-                if (!done.contains(athlete))
-                    ++out.leftWithoutNumber;
             }
-        }
-        return true;
+            const bool checked = !sharedBibs && !athlete.trimmed().isEmpty();
+            for (; next <= kLastBib; ++next) {
+                const QString bib = QString::number(next);
+                if (checked && bibs.heldByAnother(bib, athlete)) {
+                    ++out.numbersSkipped;
+                    continue;
+                }
+                if (!statements.carry(bib, athlete, tables, false, error))
+                    return BibGiven::Failed;
+                bibs.given(bib, athlete);
+                if (out.numbered++ == 0)
+                    out.firstGiven = next;
+                out.lastGiven = next++;
+                return BibGiven::Given;
+            }
+            return BibGiven::NoneLeft;
+        };
+        return walkBibEntries(t, programmeEventsToNumber(t, *programme, o), o, out, step, progress,
+                              error);
     };
     if (!platform::inTransaction(walk, &why)) {
         out = {};

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace entries {
 
@@ -51,15 +52,34 @@ struct BibLoadResult {
     int leftWithoutNumber = 0; // entries left when the numbers ran out past 9999
 };
 
+// Told, while the loader runs, how many of the events it walks are done.
+using BibLoadProgress = std::function<void(int eventsDone, int events)>;
+
+// How one athlete the walk offers came out of its step.
+enum class BibGiven {
+    Given,    // his entries carry a bib now: he is passed over for the rest of the walk
+    NoneLeft, // no number is left for him (counted in leftWithoutNumber)
+    Failed,   // the walk stops, with the step's reason
+};
+using BibStep = std::function<BibGiven(const QString& athleteKey, QString* error)>;
+
+// The loader's walk over `events` (programmeEventsToNumber): each event's entries read
+// as its grid shows them, in the grid's order; relay teams without a bib counted, rows
+// with a bib, of another team code (teamCode) or of an athlete already given one passed
+// over; every other athlete handed to `step`. Runs inside the caller's transaction.
+bool walkBibEntries(const tournaments::Tournament& tournament, const QList<EventSelection>& events,
+                    const BibLoadOptions& options, BibLoadResult& result, const BibStep& step,
+                    const BibLoadProgress& progress, QString* error);
+
 // "Cargar Números": walks the events of programmeEventsToNumber and gives every athlete
 // whose entry has no bib, in the grid's order, the next number that no other athlete
-// carries, through the carry of the entry services (the number goes into all of his
-// entries in the tournament). Each athlete gets one number: one who already carries a
-// bib in another entry gets that one in his entries without a bib. Relay teams are
-// passed over. All in one transaction: on a failure nothing is written and the result
-// says why.
+// carries, carried into all of his entries in the tournament as the entry services carry
+// a bib. Each athlete gets one number: one who already carries a bib in another entry
+// gets that one in his entries without a bib. Relay teams are passed over. All in one
+// transaction: on a failure nothing is written and the result says why. `progress` is
+// told before each event and once at the end.
 BibLoadResult loadBibNumbers(const tournaments::Tournament& tournament,
-                             const BibLoadOptions& options);
+                             const BibLoadOptions& options, const BibLoadProgress& progress = {});
 
 // The one message that closes a run.
 shell::FilledTexts bibLoadSummary(const BibLoadResult& result);

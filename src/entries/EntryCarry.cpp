@@ -10,8 +10,6 @@
 namespace entries {
 namespace {
 
-constexpr int kNumero = 10;
-
 // The entry column a kind writes; nothing for any other kind.
 const char* carriedColumn(int kind)
 {
@@ -24,7 +22,7 @@ const char* carriedColumn(int kind)
         return "federacionpro";
     case 13:
         return "federacionnac";
-    case kNumero:
+    case kCarriedBib:
         return "numero";
     default:
         return nullptr;
@@ -39,7 +37,7 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
     const char* column = carriedColumn(r.kind);
     if (!column)
         return out;
-    if (r.kind == kNumero && !r.onlyWhereEmpty)
+    if (r.kind == kCarriedBib && !r.onlyWhereEmpty)
         if (const auto bib = bibRefusal(r.value, r.tournamentKey, r.athleteKey,
                                         tournamentSharesBibs(r.tournamentName))) {
             out.result = CarryOutcome::Result::Refused;
@@ -47,18 +45,12 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
             out.reason = bib->shown(); // shown inside the grid's own message
             return out;
         }
-    const QString emptyOnly =
-        r.onlyWhereEmpty ? QStringLiteral(" AND ifnull(%1, '') = ''").arg(QLatin1String(column))
-                         : QString();
     QString why;
     const bool ok = platform::inTransaction(
         [&](QString* error) {
             for (const QString& table : athleteEntryTables())
-                if (!platform::execSql(
-                        QStringLiteral("UPDATE %1 SET %2 = ? WHERE id_atl = ? AND id_tor = ?%3")
-                            .arg(platform::quoteIdentifier(table), QLatin1String(column),
-                                 emptyOnly),
-                        {textValue(r.value), r.athleteKey, r.tournamentKey}, error))
+                if (!platform::execSql(carryStatement(r.kind, table, r.onlyWhereEmpty),
+                                       {textValue(r.value), r.athleteKey, r.tournamentKey}, error))
                     return false;
             return true;
         },
@@ -75,6 +67,18 @@ CarryOutcome Cam_Sigl(const CarryRequest& r)
     return out;
 }
 
+QString carryStatement(int kind, const QString& table, bool onlyWhereEmpty)
+{
+    const char* column = carriedColumn(kind);
+    if (!column)
+        return {};
+    const QString emptyOnly =
+        onlyWhereEmpty ? QStringLiteral(" AND ifnull(%1, '') = ''").arg(QLatin1String(column))
+                       : QString();
+    return QStringLiteral("UPDATE %1 SET %2 = ? WHERE id_atl = ? AND id_tor = ?%3")
+        .arg(platform::quoteIdentifier(table), QLatin1String(column), emptyOnly);
+}
+
 bool carryTypedBib(platform::Recordset& rows, const QString& tournamentKey,
                    const QString& tournamentName, QString* error)
 {
@@ -85,8 +89,8 @@ bool carryTypedBib(platform::Recordset& rows, const QString& tournamentKey,
     const QString athleteKey = rows.value(athlete).toString();
     if (athleteKey.trimmed().isEmpty())
         return true;
-    const CarryOutcome carried = Cam_Sigl(
-        {kNumero, rows.value(bib).toString(), athleteKey, tournamentKey, tournamentName, false});
+    const CarryOutcome carried = Cam_Sigl({kCarriedBib, rows.value(bib).toString(), athleteKey,
+                                           tournamentKey, tournamentName, false});
     switch (carried.result) {
     case CarryOutcome::Result::Carried:
     case CarryOutcome::Result::NothingToDo:

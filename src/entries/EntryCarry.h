@@ -14,6 +14,9 @@ namespace entries {
 // Cam_Sigl, the store side: a team code or the competitor number of an athlete, carried
 // into every one of his entries in the tournament (all rounds, combined events and
 // their sub-events; relay teams keep theirs).
+// The kind of CarryRequest that carries the competitor number.
+constexpr int kCarriedBib = 10;
+
 struct CarryRequest {
     int kind = 0; // FormAtle.Ind_Sigl: 31 Club, 11 asociacion, 12 federacionpro,
                   // 13 federacionnac, 10 numero
@@ -39,6 +42,11 @@ struct CarryOutcome {
 // its notice), except in tournaments whose name holds "DUDAZ" and when only empty places
 // are filled. The rows change in one transaction. Kinds outside the five change nothing.
 CarryOutcome Cam_Sigl(const CarryRequest& request);
+
+// The statement Cam_Sigl runs on each entry table of the athlete for `kind` (empty for a
+// kind outside the five): it binds the value, the athlete and the tournament. A caller
+// that writes many athletes prepares it once.
+QString carryStatement(int kind, const QString& table, bool onlyWhereEmpty);
 
 // The write step of the grids of entries (the entries window's and the results window's,
 // Recordset::setWriteStep): a bib typed into a row of an athlete goes, in the row's own

@@ -2,6 +2,7 @@
 
 #include "entries/BibNumbers.h"
 #include "entries/FormIns.h"
+#include "platform/ui/InputBlock.h"
 #include "platform/ui/NamedWidgets.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -10,10 +11,14 @@
 #include "signin/SignedIn.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace entries {
@@ -39,6 +44,11 @@ FormCarNumeros::FormCarNumeros(FormIns& entries, QWidget* parent)
                           "los equipos."),
         this);
     note->setWordWrap(true);
+    Estado = new QLabel(this);
+    Estado->setObjectName(QStringLiteral("Estado"));
+    Barra = new QProgressBar(this);
+    Barra->setObjectName(QStringLiteral("Barra"));
+    Barra->setFormat(QStringLiteral("%v / %m"));
 
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Numero"), this), 0, 0);
@@ -49,8 +59,52 @@ FormCarNumeros::FormCarNumeros(FormIns& entries, QWidget* parent)
     g->addWidget(no_campo, 3, 0, 1, 2);
     g->addWidget(cmdCargar, 4, 0, 1, 2);
     g->addWidget(note, 5, 0, 1, 2);
+    g->addWidget(Estado, 6, 0, 1, 2);
+    g->addWidget(Barra, 7, 0, 1, 2);
     connect(cmdCargar, &QPushButton::clicked, this, &FormCarNumeros::cmdCargar_Click);
-    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+    // The dialog keeps the size of what it shows: it grows by the progress during a run.
+    note->setMinimumWidth(340);
+    g->setSizeConstraint(QLayout::SetFixedSize);
+    Estado->hide();
+    Barra->hide();
+}
+
+void FormCarNumeros::reject()
+{
+    if (!m_running)
+        QDialog::reject();
+}
+
+void FormCarNumeros::closeEvent(QCloseEvent* event)
+{
+    if (m_running)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void FormCarNumeros::enableControls(bool enabled)
+{
+    // A disabled control gives its focus away: it comes back where the user left it.
+    if (!enabled)
+        m_focused = focusWidget();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{num, sigla, desde_800, no_campo, cmdCargar})
+        control->setEnabled(enabled);
+    if (enabled && m_focused)
+        m_focused->setFocus();
+}
+
+void FormCarNumeros::showProgress(int done, int total)
+{
+    const QStringList values{QString::number(done), QString::number(total)};
+    const QString key = QStringLiteral("Actualizando: %1 de %2 pruebas");
+    Barra->setRange(0, total);
+    Barra->setValue(done);
+    Estado->setText(shell::Rut_Traducir_Con(key, values));
+    shell::setStatusLineFilled(key, values);
+    // Only painting and timers: the input block drops every key and click.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void FormCarNumeros::cmdCargar_Click()
@@ -73,9 +127,28 @@ void FormCarNumeros::cmdCargar_Click()
     options.sex = m_entries.list_sex->currentText();
     options.profile = signin::signedInProfile().Per;
 
-    shell::setStatusLine(QStringLiteral("Actualizando"));
-    const BibLoadResult result = loadBibNumbers(m_entries.tournament(), options);
-    shell::setStatusLine(QString());
+    BibLoadResult result;
+    {
+        m_running = true;
+        enableControls(false);
+        m_entries.holdGridLoads(true);
+        Estado->show();
+        Barra->show();
+        const platform::UserInputBlock noInput;
+        QElapsedTimer sincePaint;
+        result = loadBibNumbers(m_entries.tournament(), options, [&](int done, int total) {
+            if (sincePaint.isValid() && sincePaint.elapsed() < kPaintEveryMs)
+                return;
+            sincePaint.start();
+            showProgress(done, total);
+        });
+        shell::setStatusLine(QString());
+        Estado->hide();
+        Barra->hide();
+        m_entries.holdGridLoads(false);
+        enableControls(true);
+        m_running = false;
+    }
     if (result.numbered > 0)
         num->setText(QString::number(result.lastGiven));
     // The entries window shows the bibs given.

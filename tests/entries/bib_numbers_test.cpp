@@ -3,17 +3,23 @@
 #include "FormInsFixture.h"
 
 #include "entries/BibNumbers.h"
+#include "entries/EntryCarry.h"
+#include "entries/EntryTables.h"
 #include "entries/FormCarNumeros.h"
 #include "entries/FormIns.h"
 #include "entries/Register.h"
+#include "platform/db/Transaction.h"
 #include "shell/Translation.h"
 #include "support/WindowLists.h"
+#include "tournaments/TournamentStore.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace entries;
 using testing_support::T;
@@ -83,7 +89,140 @@ protected:
     }
 };
 
+// The loader's step as it first ran: for each athlete his bib looked for, then the number
+// carried by the entry services, one athlete and one statement at a time. What the
+// loader writes is compared with what the same walk writes through this step.
+BibLoadResult carriedOneByOne(const tournaments::Tournament& t, const BibLoadOptions& o)
+{
+    BibLoadResult out;
+    const auto programme = tournaments::storedProgramme(t.id_tor);
+    if (!programme)
+        return out;
+    int next = o.first;
+    const auto bibOf = [&t](const QString& athlete) {
+        QStringList probes;
+        QVariantList params;
+        for (const QString& table : athleteEntryTables()) {
+            probes << QString("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? AND "
+                              "numero <> ''")
+                          .arg(table);
+            params << athlete << t.id_tor;
+        }
+        return platform::scalar(probes.join(" UNION ALL ") + " LIMIT 1", params)
+            .value_or(QVariant())
+            .toString();
+    };
+    const BibStep step = [&](const QString& athlete, QString*) {
+        if (const QString held = bibOf(athlete); !held.isEmpty()) {
+            CarryRequest own{kCarriedBib, held, athlete, t.id_tor, t.nombre, false};
+            own.onlyWhereEmpty = true;
+            if (Cam_Sigl(own).result != CarryOutcome::Result::Carried)
+                return BibGiven::Failed;
+            ++out.alreadyHeld;
+            return BibGiven::Given;
+        }
+        for (; next <= 9999; ++next) {
+            const CarryOutcome carried =
+                Cam_Sigl({kCarriedBib, QString::number(next), athlete, t.id_tor, t.nombre, false});
+            if (carried.result == CarryOutcome::Result::Refused) {
+                ++out.numbersSkipped;
+                continue;
+            }
+            if (carried.result != CarryOutcome::Result::Carried)
+                return BibGiven::Failed;
+            if (out.numbered++ == 0)
+                out.firstGiven = next;
+            out.lastGiven = next++;
+            return BibGiven::Given;
+        }
+        return BibGiven::NoneLeft;
+    };
+    out.ok = platform::inTransaction([&](QString* error) {
+        return walkBibEntries(t, programmeEventsToNumber(t, *programme, o), o, out, step, {},
+                              error);
+    });
+    return out;
+}
+
+QList<int> counts(const BibLoadResult& r)
+{
+    return {r.ok,          r.numbered,       r.firstGiven, r.lastGiven,
+            r.alreadyHeld, r.numbersSkipped, r.relayTeams, r.leftWithoutNumber};
+}
+
 } // namespace
+
+TEST_F(BibNumbers, TheLoaderWritesWhatTheCarryOfOneAthleteAtATimeWrote)
+{
+    // Awkward entries on top of the fixture's: entries keyed in another case than their
+    // athlete ("p2" is P2's: the database compares keys without case; "p4" in another
+    // round of the event where P4 gets his number), an athlete with
+    // two different bibs and entries without one, a bib of another athlete in the run's
+    // way (X's 101 and a jumper's 9998), an entry of an athlete the register lacks, a
+    // heat of the long jump, and the team code in the last code column.
+    const QString men = T + "-Mayores-M-";
+    athlete("P7", "Atleta P7", "1995");
+    athlete("P8", "Atleta P8", "1995");
+    entry("salto_tor_atl", men + "Largo-Final_A", "p2", "7.30");
+    entry("velocidad_medio_fondo_fondo_tor_atl", men + "800-Electronico-Final_A", "P7", "", "8");
+    entry("lanzamiento_tor_atl", T + "-Mayores-M-Bala-Final_A", "P7", "", "7");
+    entry("velocidad_medio_fondo_fondo_tor_atl", men + "100-Electronico-Final_A", "P7", "11.50");
+    entry("velocidad_medio_fondo_fondo_tor_atl", men + "100-Electronico-Final_A", "GHOST", "9.90");
+    entry("velocidad_medio_fondo_fondo_tor_atl", men + "100-Electronico-Final_A", "P8", "");
+    entry("salto_tor_atl", T + "-Mayores-M-Alto-Final_A", "P8", "", "");
+    event("salto", men + "Largo-Serie_1", "Largo");
+    entry("salto_tor_atl", men + "Largo-Serie_1", "P1", "7.10");
+    entry("salto_tor_atl", men + "Largo-Serie_1", "p4", "6.90");
+    exec("INSERT INTO salto_tor_atl (id_pru, id_atl, id_tor, numero) VALUES ('y', 'Y', ?, "
+         "'9998')",
+         {T});
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET federacionnac = 'SIG' WHERE id_atl = "
+         "'P6'");
+
+    struct Case {
+        const char* name;
+        BibLoadOptions options;
+        QString tournamentName = "Copa";
+    };
+    BibLoadOptions code = from(1);
+    code.teamCode = "SIG";
+    BibLoadOptions middle = from(1);
+    middle.middleDistanceOnly = true;
+    BibLoadOptions noField = from(100);
+    noField.skipUntimed = true;
+    BibLoadOptions u20 = from(101);
+    u20.category = "U20";
+    u20.sex = "M";
+    const Case cases[] = {
+        {"every event", from(100)},
+        {"a held number first", from(101)},
+        {"team code", code},
+        {"middle distances", middle},
+        {"no field events", noField},
+        {"numbers run out", from(9996)},
+        {"one category and sex, numbers shared", u20, "Festival DuDaz"},
+    };
+    for (const Case& c : cases) {
+        tournaments::Tournament t = copa();
+        t.nombre = c.tournamentName;
+        QStringList carried, loaded;
+        BibLoadResult before, now;
+        {
+            platform::Transaction undone;
+            before = carriedOneByOne(t, c.options);
+            carried = snapshot();
+        }
+        {
+            platform::Transaction undone;
+            now = loadBibNumbers(t, c.options);
+            loaded = snapshot();
+        }
+        EXPECT_TRUE(now.ok) << c.name << ": " << now.error.toStdString();
+        EXPECT_GT(now.numbered + now.alreadyHeld, 0) << c.name;
+        EXPECT_EQ(counts(now), counts(before)) << c.name;
+        EXPECT_EQ(loaded, carried) << c.name;
+    }
+}
 
 TEST_F(BibNumbers, TheWalkFollowsTheListsAndTheProgramme)
 {
@@ -166,13 +305,13 @@ TEST_F(BibNumbers, OptionsNarrowWhatIsNumbered)
 
 TEST_F(BibNumbers, AFailureInTheMiddleLeavesEveryBibAsItWas)
 {
-    const QStringList before = bibs();
+    const QStringList before = snapshot();
     exec("CREATE TEMP TRIGGER fail_103 BEFORE UPDATE ON velocidad_medio_fondo_fondo_tor_atl "
          "WHEN NEW.numero = '103' BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END");
     const BibLoadResult r = loadBibNumbers(copa(), from(100));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.numbered, 0);
-    EXPECT_EQ(bibs(), before) << "the two numbers given before the failure are gone too";
+    EXPECT_EQ(snapshot(), before) << "the two numbers given before the failure are gone too";
     EXPECT_TRUE(bibLoadSummary(r).value(0).spanish().startsWith(
         QString::fromUtf8("No se asignaron números. Error:")));
     EXPECT_TRUE(bibLoadSummary(r).value(0).spanish().contains("tabla bloqueada"));
@@ -187,14 +326,46 @@ TEST_F(BibNumbers, TheWindowsShowTheLastNumberAndRunTheLoaderOnce)
     EXPECT_EQ(w.label_ultimo_numero->text(), QString::fromUtf8("Ultimo Nº Asignado:101"))
         << "a relay team's 99 does not count";
 
-    seams.onNext<FormCarNumeros>([this](FormCarNumeros& loader) {
+    seams.onNext<FormCarNumeros>([this, &w](FormCarNumeros& loader) {
         EXPECT_EQ(loader.windowTitle(), "Cargar Numero de Atleta");
         loader.num->setText("0");
         answerNext();
         loader.cmdCargar->click();
         loader.num->setText("100");
         answerNext();
+        // What the secretary sees while the numbers are given: the window paints between
+        // two events, and runs this then.
+        const int loadsBefore = w.gridLoads();
+        struct {
+            bool shown = false, enabled = true, closed = true;
+            int value = -1, maximum = -1, loads = -1;
+            QString line;
+        } during;
+        QTimer::singleShot(0, &loader, [&] {
+            during.shown = loader.Barra->isVisible() && loader.Estado->isVisible();
+            during.enabled = loader.cmdCargar->isEnabled() || loader.num->isEnabled();
+            during.value = loader.Barra->value();
+            during.maximum = loader.Barra->maximum();
+            during.line = loader.Estado->text();
+            during.closed = loader.close();
+            w.Rut_Car_Dat();
+            during.loads = w.gridLoads();
+            if (const QString grab = qEnvironmentVariable("VELMAROK_GRAB"); !grab.isEmpty())
+                loader.grab().save(grab);
+        });
+        loader.show();
         loader.cmdCargar->click();
+        EXPECT_TRUE(during.shown);
+        EXPECT_FALSE(during.enabled) << "no second run while one runs";
+        EXPECT_EQ(during.value, 0);
+        EXPECT_EQ(during.maximum, 5) << "the five events of the programme";
+        EXPECT_EQ(during.line,
+                  shell::Rut_Traducir_Con("Actualizando: %1 de %2 pruebas", {"0", "5"}));
+        EXPECT_FALSE(during.closed) << "the dialog stays until the numbers are given";
+        EXPECT_EQ(during.loads, loadsBefore) << "the entries window reads no grid meanwhile";
+        EXPECT_EQ(w.gridLoads(), loadsBefore + 1) << "it reads its grid once at the end";
+        EXPECT_FALSE(loader.Barra->isVisible());
+        EXPECT_TRUE(loader.cmdCargar->isEnabled());
         EXPECT_EQ(loader.num->text(), "105") << "the last number given";
         return QDialog::Rejected;
     });
