@@ -16,7 +16,9 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
@@ -107,10 +109,81 @@ bool readsTheFileAlone(sqlite3* db)
     return wal && (::stat(wal, &st) != 0 ? errno == ENOENT : st.st_size == 0);
 }
 
+// A descriptor the engine holds open on the file `path`, found among the program's own;
+// -1 when there is none to read from. It is only borrowed, never closed: closing any
+// descriptor of the file would end every lock the program holds on it.
+int enginesDescriptor(const char* path)
+{
+    struct stat file;
+    DIR* listed = ::opendir("/proc/self/fd");
+    if (!listed || ::stat(path, &file) != 0) {
+        if (listed)
+            ::closedir(listed);
+        return -1;
+    }
+    int found = -1;
+    while (const dirent* entry = ::readdir(listed)) {
+        const int fd = std::atoi(entry->d_name);
+        struct stat st;
+        if (fd != ::dirfd(listed) && ::fstat(fd, &st) == 0 && st.st_dev == file.st_dev &&
+            st.st_ino == file.st_ino && (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_WRONLY) {
+            found = fd;
+            break;
+        }
+    }
+    ::closedir(listed);
+    return found;
+}
+
+// Copies `size` bytes of the database file of `source` from `offset` onto the end of `out`:
+// within the kernel from the engine's own descriptor where there is one and the file
+// systems allow it, else read through the engine's handle.
+bool copyBytes(sqlite3_file* in, int& inKernel, qint64 offset, qint64 size, int out,
+               QByteArray& buffer, const QString& to, QString* why)
+{
+    for (qint64 at = offset; at < offset + size;) {
+        if (inKernel >= 0) {
+            loff_t from = at;
+            const ssize_t n =
+                ::copy_file_range(inKernel, &from, out, nullptr, size_t(offset + size - at), 0);
+            if (n > 0) {
+                at += n;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n == 0 || (errno != EXDEV && errno != EINVAL && errno != ENOSYS &&
+                           errno != EOPNOTSUPP && errno != EBADF)) {
+                *why = fileRefusal(to, n < 0 ? errno : EIO);
+                return false;
+            }
+            inKernel = -1;
+        }
+        const int count = int(std::min<qint64>(buffer.size(), offset + size - at));
+        const int rc = in->pMethods->xRead(in, buffer.data(), count, at);
+        if (rc != SQLITE_OK) {
+            // The file cannot end before its size under the snapshot.
+            *why = engineRefusal(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+            return false;
+        }
+        for (int written = 0; written < count;) {
+            const ssize_t n = ::write(out, buffer.constData() + written, size_t(count - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                *why = fileRefusal(to, n < 0 ? errno : EIO);
+                return false;
+            }
+            written += int(n);
+        }
+        at += count;
+    }
+    return true;
+}
+
 // The database file of `source`, as the snapshot that reads it alone sees it, copied into
-// the new file `to` in steps, each told. It is read through the engine's own handle: a
-// handle of ours, closed, would end every lock the program holds on the file. The disk
-// starts writing each step at once; the one flush at the end waits for what is left.
+// the new file `to` in steps, each told. The disk starts writing each step at once; the
+// one flush at the end waits for what is left.
 bool copyFileBytes(sqlite3* source, const QString& to, const BackupProgress& progress, QString* why)
 {
     sqlite3_file* in = nullptr;
@@ -126,26 +199,13 @@ bool copyFileBytes(sqlite3* source, const QString& to, const BackupProgress& pro
         *why = fileRefusal(to, errno);
         return false;
     }
+    int inKernel = enginesDescriptor(sqlite3_db_filename(source, "main"));
     const qint64 step = std::max(kSmallestStepBytes, total / kProgressSteps);
     QByteArray buffer(int(std::min<qint64>(step, total)), Qt::Uninitialized);
     for (qint64 done = 0; done < total;) {
-        const int size = int(std::min<qint64>(step, total - done));
-        const int rc = in->pMethods->xRead(in, buffer.data(), size, done);
-        if (rc != SQLITE_OK) {
-            // The file cannot end before its size under the snapshot.
-            *why = engineRefusal(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+        const qint64 size = std::min<qint64>(step, total - done);
+        if (!copyBytes(in, inKernel, done, size, out.fd, buffer, to, why))
             return false;
-        }
-        for (qint64 written = 0; written < size;) {
-            const ssize_t n = ::write(out.fd, buffer.constData() + written, size_t(size - written));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                *why = fileRefusal(to, n < 0 ? errno : EIO);
-                return false;
-            }
-            written += n;
-        }
         ::sync_file_range(out.fd, done, size, SYNC_FILE_RANGE_WRITE);
         done += size;
         if (progress)
