@@ -8,12 +8,14 @@
 #include "tournaments/Tournament.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 namespace bench {
 
@@ -27,6 +29,18 @@ inline const char* const kSurnames[] = {"Rodriguez", "Gonzalez", "Fernandez", "L
 inline QString athleteKey(int i)
 {
     return QStringLiteral("ARG-%1").arg(20000000 + i);
+}
+
+// The floor of a backup: the file's bytes copied as they are, and with `flushed` on the
+// disk too, as a backup must be before it takes its name. (Only on a file no other program
+// writes meanwhile, its journal emptied first.)
+inline bool plainCopy(const QString& from, const QString& to, bool flushed)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return false;
+    QFile f(to);
+    return !flushed || (f.open(QIODevice::ReadWrite) && ::fsync(f.handle()) == 0);
 }
 
 // The key of the tournament that holds entries 2000 * n to 2000 * n + 1999.

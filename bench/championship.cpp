@@ -1163,13 +1163,16 @@ void Championship::floors()
 
     platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const QString copy = m_folder + QStringLiteral("floor-copy.db");
-    QElapsedTimer clock;
-    clock.start();
-    const bool copied = QFile::copy(platform::Database::filePath(), copy);
-    std::printf("copia de seguridad: plain copy of the %.0f MB file %s in %.1f ms\n",
-                QFileInfo(platform::Database::filePath()).size() / 1e6,
-                copied ? "made" : "NOT made", double(clock.nsecsElapsed()) / 1e6);
-    QFile::remove(copy);
+    for (const bool flushed : {false, true}) {
+        QElapsedTimer clock;
+        clock.start();
+        const bool copied = bench::plainCopy(platform::Database::filePath(), copy, flushed);
+        std::printf("copia de seguridad: plain copy of the %.0f MB file %s%s in %.1f ms\n",
+                    QFileInfo(platform::Database::filePath()).size() / 1e6,
+                    copied ? "made" : "NOT made", flushed ? ", flushed to the disk," : "",
+                    double(clock.nsecsElapsed()) / 1e6);
+        QFile::remove(copy);
+    }
 
     // The sign-in's floor: the password's hash, made on purpose to cost time (the first
     // start stores one, every later start checks one).

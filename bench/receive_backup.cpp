@@ -4,7 +4,7 @@
 // tournaments merged the same way, beside a plain copy of its rows (the floor: the same
 // rows inserted with no key-space or key check), so that the merge's time is seen to
 // grow with the rows and not with rows times tournaments; the menu backup of that
-// database.
+// database, beside its floor: the file's bytes copied and flushed to the disk.
 #include "maintenance/ForeignFile.h"
 #include "maintenance/ReceivedMerge.h"
 #include "platform/db/Database.h"
@@ -271,6 +271,19 @@ void MenuBackup(benchmark::State& state)
     state.counters["MB"] = double(QFileInfo(target).size()) / (1024 * 1024);
 }
 BENCHMARK(MenuBackup)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The backup's floor: the same file's bytes copied as they are, flushed to the disk.
+void PlainCopyFlushed(benchmark::State& state)
+{
+    exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    const QString target = QFileInfo(g_file).absolutePath() + "/plana.db";
+    for (auto _ : state)
+        if (!bench::plainCopy(platform::Database::filePath(), target, true))
+            state.SkipWithError("the file was not copied");
+    state.counters["MB"] = double(QFileInfo(target).size()) / (1024 * 1024);
+    QFile::remove(target);
+}
+BENCHMARK(PlainCopyFlushed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -167,11 +167,9 @@ void generateBackup()
         return;
     if (!shell::question(QString::fromUtf8("¿ Desea Generar la copia de seguridad ?")))
         return;
-    shell::setStatusLine(QStringLiteral("REALIZANDO COPIAS DE SEGURIDAD"));
     shell::logEvent(QStringLiteral("Genera la Copia de Seguridad"));
     QString error;
-    const bool ok = platform::Database::backupTo(shell::dataFile(platform::files::kBackup), &error);
-    shell::setStatusLine(QString());
+    const bool ok = shell::backupShown(shell::dataFile(platform::files::kBackup), &error);
     if (ok)
         shell::notice(QString::fromUtf8("La Copia De Seguridad Se Realizó Correctamente"));
     else

@@ -480,13 +480,34 @@ QString statusLine()
     return men ? men->men2() : QString();
 }
 
+bool backupShown(const QString& target, QString* error)
+{
+    // The line is repainted per whole percent: a hundred times at most, however large the
+    // file.
+    int shown = -1;
+    const auto show = [&shown](int percent) {
+        if (percent == shown)
+            return;
+        shown = percent;
+        setStatusLineFilled(QStringLiteral("REALIZANDO COPIAS DE SEGURIDAD . . . %1 %"),
+                            {QString::number(percent)});
+    };
+    show(0);
+    const bool ok = platform::Database::backupTo(
+        target,
+        [&show](qint64 done, qint64 total) { show(total > 0 ? int(done * 100 / total) : 100); },
+        error);
+    setStatusLine(QString());
+    return ok;
+}
+
 void Rut_Copia_Seguridad()
 {
     if (!question(QString::fromUtf8("¿ Desea Generar la copia de seguridad ?")))
         return;
     // The user asked for the copy: a failure is told before the exit goes on.
     QString error;
-    if (!platform::Database::backupTo(dataFile(platform::files::kExitBackup), &error))
+    if (!backupShown(dataFile(platform::files::kExitBackup), &error))
         noticeFilled(QString::fromUtf8("No se pudo generar la copia de seguridad: %1"), {error});
 }
 

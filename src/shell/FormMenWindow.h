@@ -89,6 +89,11 @@ QString statusLine();
 // The same for a text with values: `key` holds %1, %2 ... (messageText).
 void setStatusLineFilled(const QString& key, const QStringList& values);
 
+// Copies the working database into `target` (platform::Database::backupTo) with its
+// progress in whole percents on the status line, which is cleared afterwards; false with
+// the reason in `error`.
+bool backupShown(const QString& target, QString* error);
+
 // The backup offer of the exit: asks, and on "Aceptar" copies the database to the
 // exit backup file; a failing copy is told, and the exit goes on.
 void Rut_Copia_Seguridad();

@@ -11,6 +11,10 @@
 #include "tournaments/TournamentFixture.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -59,7 +63,70 @@ protected:
     }
 };
 
+// The texts a label painted, each once, in order.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && (texts.isEmpty() || texts.last() != m_label->text()))
+            texts << m_label->text();
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+};
+
 } // namespace
+
+TEST_F(BackupTest, BothCopiesShowTheirProgressOnTheStatusLineInWholePercents)
+{
+    // A few megabytes, so that the copy goes in steps.
+    exec("BEGIN");
+    for (int i = 0; i < 4000; ++i)
+        exec("INSERT INTO atleta (id_atl, nombre) VALUES (?, ?)",
+             {QStringLiteral("URU-%1").arg(i), QString(1000, u'x')});
+    exec("COMMIT");
+    shell::FormMenWindow men;
+    men.load();
+    men.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&men));
+    PaintedTexts painted(men.Men2);
+    const struct {
+        const char* what;
+        std::function<void()> copy;
+        QString file;
+    } copies[] = {
+        {"Generar copia", [] { shell::menuAction("GenCopSeg")(); }, backup()},
+        {"at the exit", [] { shell::Rut_Copia_Seguridad(); },
+         shell::dataFile(platform::files::kExitBackup)},
+    };
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.what);
+        painted.texts.clear();
+        c.copy();
+        EXPECT_EQ(count("atleta"), 4002);
+        EXPECT_TRUE(runAsAnotherTool(c.file, "PRAGMA quick_check"));
+        // From 0 to 100, rising, in several steps; then the line is cleared.
+        ASSERT_GE(painted.texts.size(), 4) << painted.texts.join('\n').toStdString();
+        EXPECT_EQ(painted.texts.takeLast(), "");
+        const QRegularExpression line(
+            QString::fromUtf8("^Realizando Copias De Seguridad \\. \\. \\. (\\d+) %$"));
+        QList<int> percents;
+        for (const QString& text : painted.texts) {
+            const auto m = line.match(text);
+            ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+            percents << m.captured(1).toInt();
+        }
+        EXPECT_EQ(percents.first(), 0);
+        EXPECT_EQ(percents.last(), 100);
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    }
+}
 
 TEST_F(BackupTest, ABackupRestoredBringsBackItsRowsAndLogsBoth)
 {

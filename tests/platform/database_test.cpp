@@ -5,15 +5,25 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "support/AnotherTool.h"
 #include "support/SqlRows.h"
 #include "support/TempDatabase.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -201,18 +211,216 @@ TEST(Transactions, AFailureLeavesEveryRowAsItWas)
     EXPECT_EQ(scalar("SELECT nombre FROM torneo WHERE id_tor = 'B'")->toString(), "dos");
 }
 
-TEST(Backup, CopyIsAWholeDatabaseOnItsOwn)
+namespace {
+
+// A working file of a few megabytes, so that a copy goes in several steps: athletes with
+// long names, Nulls among them, and a tournament.
+void fillSeveralMegabytes()
+{
+    ASSERT_TRUE(execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('A', 'uno')"));
+    Transaction tx;
+    QSqlQuery q(Database::connection());
+    q.prepare("INSERT INTO atleta (id_atl, nombre, Club) VALUES (?, ?, ?)");
+    for (int i = 0; i < 4000; ++i) {
+        q.addBindValue(QStringLiteral("ARG-%1").arg(i));
+        q.addBindValue(QString(1000, QChar(u'a' + i % 26)) + QString::fromUtf8("ñ"));
+        q.addBindValue(i % 3 ? QVariant(QStringLiteral("C%1").arg(i)) : QVariant());
+        ASSERT_TRUE(q.exec());
+    }
+    ASSERT_TRUE(tx.commit());
+}
+
+// Rows as a failure can show them: a long one cut, with a digest of the whole.
+QStringList shortened(const QStringList& rows)
+{
+    QStringList out;
+    for (const QString& row : rows)
+        out << (row.size() <= 80
+                    ? row
+                    : row.left(60) + u'~' +
+                          QCryptographicHash::hash(row.toUtf8(), QCryptographicHash::Sha1)
+                              .toHex()
+                              .left(8));
+    return out;
+}
+
+// What a copy holds: every row of every table, with its rowid, and the integrity check.
+struct CopyContents {
+    QStringList rows;
+    QString integrity;
+    QString journal;
+};
+
+CopyContents contentsOf(const QString& file)
+{
+    CopyContents out;
+    {
+        // A plain connection first: the mode a copy's header gives any tool.
+        testing_support::AnotherTool tool(file);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(tool.db, "PRAGMA journal_mode", -1, &s, nullptr);
+        if (s && sqlite3_step(s) == SQLITE_ROW)
+            out.journal =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+    }
+    QSqlDatabase db = Database::openConnection(file, "copy");
+    out.rows = shortened(testing_support::everyRowOf(db));
+    out.integrity = scalar(db, "PRAGMA integrity_check").value_or(QVariant()).toString();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("copy");
+    return out;
+}
+
+// The working file's journal holds pages that another program still reads older ones
+// beside, so the copy cannot read the file alone: it goes through the engine.
+struct OlderReader {
+    testing_support::AnotherTool tool;
+    explicit OlderReader(const QString& file) : tool(file)
+    {
+        EXPECT_TRUE(tool.run("BEGIN; SELECT count(*) FROM torneo"));
+        EXPECT_TRUE(execSql("UPDATE torneo SET nombre = nombre || '+' WHERE id_tor = 'A'"));
+    }
+};
+
+// Makes `folder` one where nothing can be written or made, or back: read-only, and for an
+// administrator, whom no permission stops, unchangeable. False when it cannot be.
+bool lockFolder(const QString& folder, bool locked)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    ::chmod(path.constData(), locked ? 0555 : 0755);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = locked ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return ::access(path.constData(), W_OK) != 0 || !locked ||
+           !QFile(folder + "probe").open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+TEST(Backup, TheCopyIsTheSnapshotWhateverAnotherProgramWritesMeanwhile)
+{
+    for (const bool throughJournal : {false, true}) {
+        SCOPED_TRACE(throughJournal ? "pages in the journal" : "the file alone");
+        testing_support::TempDatabase db;
+        fillSeveralMegabytes();
+        std::optional<OlderReader> reader;
+        if (throughJournal)
+            reader.emplace(db.databaseFile());
+        const QStringList before = shortened(testing_support::everyRowOf(Database::connection()));
+        const QString copy = db.baseFolder() + "Copia_de_Seguridad/Base_competencia.db";
+
+        // Once the copy has begun, another program changes rows and commits, tries to
+        // write its journal back into the file, and a third leaves a change open.
+        testing_support::AnotherTool writer(db.databaseFile()), open(db.databaseFile());
+        QList<std::pair<qint64, qint64>> told;
+        QString error;
+        const bool ok = Database::backupTo(
+            copy,
+            [&](qint64 done, qint64 total) {
+                if (told.isEmpty()) {
+                    EXPECT_TRUE(writer.run(
+                        "INSERT INTO torneo (id_tor, nombre) VALUES ('B', 'dos'); DELETE FROM "
+                        "atleta WHERE id_atl IN ('ARG-7', 'ARG-3998'); UPDATE atleta SET Club = "
+                        "'X' WHERE id_atl IN ('ARG-8', 'ARG-2000', 'ARG-3999')"));
+                    sqlite3_exec(writer.db, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr,
+                                 nullptr);
+                    EXPECT_TRUE(open.run("BEGIN IMMEDIATE; INSERT INTO torneo (id_tor) VALUES "
+                                         "('C'); DELETE FROM atleta"));
+                }
+                told.append({done, total});
+            },
+            &error);
+        ASSERT_TRUE(ok) << error.toStdString();
+        EXPECT_TRUE(open.run("ROLLBACK"));
+
+        const CopyContents c = contentsOf(copy);
+        EXPECT_EQ(c.rows, before);
+        EXPECT_EQ(c.integrity, "ok");
+        EXPECT_EQ(c.journal, "delete");
+        for (const char* beside : {".part", ".part-journal", ".part-wal", "-wal", "-journal"})
+            EXPECT_FALSE(QFileInfo::exists(copy + beside)) << beside;
+        // The working file took the other program's change.
+        EXPECT_EQ(testing_support::sqlRows("SELECT nombre FROM torneo WHERE id_tor = 'B'"),
+                  QStringList{"dos"});
+
+        // Told in several steps, rising, to the whole.
+        ASSERT_GT(told.size(), 2);
+        for (int i = 1; i < told.size(); ++i) {
+            EXPECT_GE(told[i].first, told[i - 1].first);
+            EXPECT_EQ(told[i].second, told[0].second);
+        }
+        EXPECT_EQ(told.last().first, told.last().second);
+        EXPECT_GT(told.last().second, 0);
+    }
+}
+
+TEST(Backup, AFailedCopyLeavesNothingBehindAndTheEarlierCopyWhole)
 {
     testing_support::TempDatabase db;
-    execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('A', 'uno')");
-    const QString copy = db.baseFolder() + "Base_Competencia_Copia.db";
-    QString error;
-    ASSERT_TRUE(Database::backupTo(copy, &error)) << error.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(copy + ".part"));
-    QSqlDatabase c = Database::openConnection(copy, "copy");
-    EXPECT_EQ(scalar(c, "SELECT nombre FROM torneo")->toString(), "uno");
-    c.close();
-    QSqlDatabase::removeDatabase("copy");
+    fillSeveralMegabytes();
+    const QString folder = db.baseFolder() + "Copia_de_Seguridad/";
+    const QString copy = folder + "Base_competencia.db";
+    ASSERT_TRUE(Database::backupTo(copy));
+    const QByteArray earlier = [&] {
+        QFile f(copy);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(earlier.isEmpty());
+    ASSERT_TRUE(execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('B', 'dos')"));
+
+    const struct {
+        const char* what;
+        std::function<bool()> fail;
+        std::function<void()> mend;
+    } cases[] = {
+        // A full disk midway: the file may not grow past a few pages.
+        {"full disk",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{64 * 1024, RLIM_INFINITY};
+             return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+         },
+         [] {
+             rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &limit);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+        // A folder where nothing can be written (for the administrator too).
+        {"unwritable folder", [&] { return lockFolder(folder, true); },
+         [&] { lockFolder(folder, false); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool throughJournal : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (throughJournal ? ", through the journal" : ""));
+            // Nothing waits in the journal unless the case wants it there.
+            ASSERT_TRUE(execSql("PRAGMA wal_checkpoint(TRUNCATE)"));
+            std::optional<OlderReader> reader;
+            if (throughJournal)
+                reader.emplace(db.databaseFile());
+            ASSERT_TRUE(c.fail());
+            QString error;
+            const bool ok = Database::backupTo(
+                copy, [](qint64, qint64) {}, &error);
+            c.mend();
+            EXPECT_FALSE(ok);
+            EXPECT_FALSE(error.isEmpty());
+            for (const char* beside : {".part", ".part-journal", ".part-wal"})
+                EXPECT_FALSE(QFileInfo::exists(copy + beside)) << beside;
+            QFile f(copy);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll() == earlier);
+        }
+    }
+    // The working file is as it was and keeps taking changes.
+    EXPECT_TRUE(execSql("UPDATE torneo SET nombre = 'tres' WHERE id_tor = 'B'"));
+    EXPECT_EQ(scalar("PRAGMA integrity_check")->toString(), "ok");
 }
 
 TEST(RefusedSaves, SayWhyTheDatabaseRefusedThem)

@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/Files.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/FileStamp.h"
 #include "platform/db/Schema.h"
@@ -13,11 +14,20 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
+using BackupProgress = std::function<void(qint64, qint64)>;
 const QString kMainConnection = QStringLiteral("velmarok");
 // How long a statement waits for another program's lock before it is refused.
 constexpr int kStatementWaitMs = 5000;
@@ -49,6 +59,261 @@ QString writeRefusal(const QSqlDatabase& db)
         sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(handle, kStatementWaitMs);
     return refusal;
+}
+
+// A copy tells its progress about this many times, whatever its size...
+constexpr qint64 kProgressSteps = 100;
+// ...in steps of at least this many bytes, or pages through the engine.
+constexpr qint64 kSmallestStepBytes = 1 << 20;
+constexpr int kSmallestStepPages = 256;
+
+// The reason of a failed call on a file, as the rename's failure is told.
+QString fileRefusal(const QString& path, int code)
+{
+    return QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(strerror(code)));
+}
+
+// A file descriptor closed with the object.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int d) : fd(d) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+};
+
+// Writes every page the program's connection has in its write-ahead journal into the file
+// and empties the journal, without waiting for another program that still reads older
+// pages from it: true when the journal is empty now (or there is none).
+bool journalEmptied(sqlite3* db)
+{
+    sqlite3_busy_timeout(db, 0);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db, kStatementWaitMs);
+    return rc == SQLITE_OK;
+}
+
+// Whether the read transaction `db` holds sees the database file alone: an empty (or no)
+// write-ahead journal after it began. Another program's changes from then on go to the
+// journal, and nothing is written back into the file while this read lasts; a journal
+// that held pages of this snapshot could not have been emptied while it lasts.
+bool readsTheFileAlone(sqlite3* db)
+{
+    const char* wal = sqlite3_filename_wal(sqlite3_db_filename(db, "main"));
+    struct stat st;
+    return wal && (::stat(wal, &st) != 0 ? errno == ENOENT : st.st_size == 0);
+}
+
+// A descriptor the engine holds open on the file `path`, found among the program's own;
+// -1 when there is none to read from. It is only borrowed, never closed: closing any
+// descriptor of the file would end every lock the program holds on it.
+int enginesDescriptor(const char* path)
+{
+    struct stat file;
+    DIR* listed = ::opendir("/proc/self/fd");
+    if (!listed || ::stat(path, &file) != 0) {
+        if (listed)
+            ::closedir(listed);
+        return -1;
+    }
+    int found = -1;
+    while (const dirent* entry = ::readdir(listed)) {
+        const int fd = std::atoi(entry->d_name);
+        struct stat st;
+        if (fd != ::dirfd(listed) && ::fstat(fd, &st) == 0 && st.st_dev == file.st_dev &&
+            st.st_ino == file.st_ino && (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_WRONLY) {
+            found = fd;
+            break;
+        }
+    }
+    ::closedir(listed);
+    return found;
+}
+
+// Copies `size` bytes of the database file of `source` from `offset` onto the end of `out`:
+// within the kernel from the engine's own descriptor where there is one and the file
+// systems allow it, else read through the engine's handle.
+bool copyBytes(sqlite3_file* in, int& inKernel, qint64 offset, qint64 size, int out,
+               QByteArray& buffer, const QString& to, QString* why)
+{
+    for (qint64 at = offset; at < offset + size;) {
+        if (inKernel >= 0) {
+            loff_t from = at;
+            const ssize_t n =
+                ::copy_file_range(inKernel, &from, out, nullptr, size_t(offset + size - at), 0);
+            if (n > 0) {
+                at += n;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n == 0 || (errno != EXDEV && errno != EINVAL && errno != ENOSYS &&
+                           errno != EOPNOTSUPP && errno != EBADF)) {
+                *why = fileRefusal(to, n < 0 ? errno : EIO);
+                return false;
+            }
+            inKernel = -1;
+        }
+        const int count = int(std::min<qint64>(buffer.size(), offset + size - at));
+        const int rc = in->pMethods->xRead(in, buffer.data(), count, at);
+        if (rc != SQLITE_OK) {
+            // The file cannot end before its size under the snapshot.
+            *why = engineRefusal(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+            return false;
+        }
+        for (int written = 0; written < count;) {
+            const ssize_t n = ::write(out, buffer.constData() + written, size_t(count - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                *why = fileRefusal(to, n < 0 ? errno : EIO);
+                return false;
+            }
+            written += int(n);
+        }
+        at += count;
+    }
+    return true;
+}
+
+// The database file of `source`, as the snapshot that reads it alone sees it, copied into
+// the new file `to` in steps, each told. The disk starts writing each step at once; the
+// one flush at the end waits for what is left.
+bool copyFileBytes(sqlite3* source, const QString& to, const BackupProgress& progress, QString* why)
+{
+    sqlite3_file* in = nullptr;
+    sqlite3_int64 total = 0;
+    if (sqlite3_file_control(source, "main", SQLITE_FCNTL_FILE_POINTER, &in) != SQLITE_OK || !in ||
+        !in->pMethods || in->pMethods->xFileSize(in, &total) != SQLITE_OK) {
+        *why = refusalOf(source);
+        return false;
+    }
+    const Descriptor out(
+        ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (out.fd < 0) {
+        *why = fileRefusal(to, errno);
+        return false;
+    }
+    int inKernel = enginesDescriptor(sqlite3_db_filename(source, "main"));
+    const qint64 step = std::max(kSmallestStepBytes, total / kProgressSteps);
+    QByteArray buffer(int(std::min<qint64>(step, total)), Qt::Uninitialized);
+    for (qint64 done = 0; done < total;) {
+        const qint64 size = std::min<qint64>(step, total - done);
+        if (!copyBytes(in, inKernel, done, size, out.fd, buffer, to, why))
+            return false;
+        ::sync_file_range(out.fd, done, size, SYNC_FILE_RANGE_WRITE);
+        done += size;
+        if (progress)
+            progress(done, total);
+    }
+    if (total == 0 && progress)
+        progress(0, 0);
+    return true;
+}
+
+// The open database copied page by page through the engine into the new file `to`, in
+// steps, each told: for a snapshot that reads pages from the write-ahead journal too.
+bool copyThroughEngine(sqlite3* source, const QString& to, const BackupProgress& progress,
+                       QString* why)
+{
+    sqlite3* target = nullptr;
+    int rc = sqlite3_open(QFile::encodeName(to).constData(), &target);
+    // Nothing reads the new file before it is whole, and a failure removes it: it needs
+    // no journal and no flush while it is written; one flush of the finished file stands
+    // for them.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(target,
+                          "PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=OFF; "
+                          "PRAGMA journal_mode=OFF",
+                          nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(target, "main", source, "main");
+        if (b) {
+            int pages = kSmallestStepPages;
+            while (sqlite3_backup_step(b, pages) == SQLITE_OK) {
+                const int total = sqlite3_backup_pagecount(b);
+                pages = std::max<int>(kSmallestStepPages, total / kProgressSteps);
+                if (progress)
+                    progress(total - sqlite3_backup_remaining(b), total);
+            }
+            const int total = sqlite3_backup_pagecount(b);
+            const int remaining = sqlite3_backup_remaining(b);
+            // The copy's outcome is the one finish returns; the target's own error code
+            // is reset by then.
+            rc = sqlite3_backup_finish(b);
+            if (rc == SQLITE_OK && progress)
+                progress(total - remaining, total);
+        } else {
+            rc = sqlite3_errcode(target);
+        }
+    }
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(target ? sqlite3_errmsg(target) : "");
+        *why = message.isEmpty() || message == QLatin1String("not an error")
+                   ? QString::fromUtf8(sqlite3_errstr(rc))
+                   : message;
+    }
+    sqlite3_close(target);
+    return rc == SQLITE_OK;
+}
+
+// Makes the finished copy a single self-contained file (a rollback journal, deleted after
+// each change, rather than the working file's write-ahead one) and waits until it is on
+// the disk.
+bool settleCopy(const QString& path, QString* why)
+{
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open(QFile::encodeName(path).constData(), &copy);
+    QByteArray mode;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(
+            copy,
+            "PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=OFF; PRAGMA journal_mode=DELETE",
+            [](void* out, int, char** values, char**) {
+                *static_cast<QByteArray*>(out) = values[0];
+                return 0;
+            },
+            &mode, nullptr);
+    if (rc != SQLITE_OK)
+        *why = QString::fromUtf8(copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc));
+    else if (mode != "delete")
+        *why = QStringLiteral("the copy keeps its %1 journal").arg(QString::fromUtf8(mode));
+    sqlite3_close(copy);
+    if (rc != SQLITE_OK || mode != "delete")
+        return false;
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
+    if (file.fd < 0 || ::fsync(file.fd) != 0) {
+        *why = fileRefusal(path, errno);
+        return false;
+    }
+    return true;
+}
+
+// Gives the finished copy the target's name in one step, so an earlier copy there stays
+// whole until then, and waits until the new name is on the disk.
+bool replaceTarget(const QString& partial, const QString& target, QString* why)
+{
+    // A journal of the earlier copy would be read into this one under its name.
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        QFile::remove(target + QLatin1String(suffix));
+    std::error_code renameError;
+    std::filesystem::rename(QFile::encodeName(partial).toStdString(),
+                            QFile::encodeName(target).toStdString(), renameError);
+    if (renameError) {
+        *why = QStringLiteral("cannot write %1: %2")
+                   .arg(target, QString::fromStdString(renameError.message()));
+        return false;
+    }
+    const Descriptor folder(::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd >= 0)
+        ::fsync(folder.fd);
+    return true;
 }
 
 } // namespace
@@ -234,6 +499,11 @@ bool Database::reindex(const QSqlDatabase& db, const std::function<void(int, int
 
 bool Database::backupTo(const QString& targetPath, QString* error)
 {
+    return backupTo(targetPath, {}, error);
+}
+
+bool Database::backupTo(const QString& targetPath, const BackupProgress& progress, QString* error)
+{
     sqlite3* source = handle();
     if (!source) {
         if (error)
@@ -242,46 +512,37 @@ bool Database::backupTo(const QString& targetPath, QString* error)
     }
     QDir().mkpath(QFileInfo(targetPath).absolutePath());
     const QString partial = targetPath + QStringLiteral(".part");
-    QFile::remove(partial);
-    sqlite3* target = nullptr;
-    int rc = sqlite3_open(QFile::encodeName(partial).constData(), &target);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* b = sqlite3_backup_init(target, "main", source, "main");
-        if (b) {
-            sqlite3_backup_step(b, -1);
-            // The copy's outcome is the one finish returns; the target's own error code
-            // is reset by then.
-            rc = sqlite3_backup_finish(b);
-        } else {
-            rc = sqlite3_errcode(target);
-        }
-        // A copy is a single self-contained file.
-        if (rc == SQLITE_OK)
-            rc = sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    // A journal left beside an earlier copy's file would be read into this one.
+    files::removeWithJournals(partial);
+    QString why;
+    bool ok = true;
+    // One read snapshot for the whole copy, whatever its steps: another program's changes
+    // meanwhile are not part of it. Inside a caller's transaction the copy is what that
+    // transaction sees.
+    const bool ownSnapshot = sqlite3_get_autocommit(source) != 0;
+    bool quiet = false;
+    if (ownSnapshot) {
+        quiet = journalEmptied(source);
+        ok = sqlite3_exec(source, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr,
+                          nullptr) == SQLITE_OK;
+        if (!ok)
+            why = refusalOf(source);
+        quiet = ok && quiet && readsTheFileAlone(source);
     }
-    if (rc != SQLITE_OK && error) {
-        const QString message = QString::fromUtf8(target ? sqlite3_errmsg(target) : "");
-        *error = message.isEmpty() || message == QLatin1String("not an error")
-                     ? QString::fromUtf8(sqlite3_errstr(rc))
-                     : message;
-    }
-    sqlite3_close(target);
-    if (rc != SQLITE_OK) {
-        QFile::remove(partial);
-        return false;
-    }
-    // rename() replaces the target in one step: an earlier backup stays whole until then.
-    std::error_code renameError;
-    std::filesystem::rename(QFile::encodeName(partial).toStdString(),
-                            QFile::encodeName(targetPath).toStdString(), renameError);
-    if (renameError) {
+    if (ok)
+        ok = quiet ? copyFileBytes(source, partial, progress, &why)
+                   : copyThroughEngine(source, partial, progress, &why);
+    // The read ends; it wrote nothing.
+    if (ownSnapshot && !sqlite3_get_autocommit(source) &&
+        sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr);
+    ok = ok && settleCopy(partial, &why) && replaceTarget(partial, targetPath, &why);
+    if (!ok) {
+        files::removeWithJournals(partial);
         if (error)
-            *error = QStringLiteral("cannot write %1: %2")
-                         .arg(targetPath, QString::fromStdString(renameError.message()));
-        QFile::remove(partial);
-        return false;
+            *error = why;
     }
-    return true;
+    return ok;
 }
 
 } // namespace platform

@@ -52,9 +52,16 @@ public:
                         QString* error = nullptr);
 
     // Copies the open database into `targetPath` as one consistent file (never a raw
-    // copy of a live file). Overwrites the target in one step, so an earlier file there
-    // stays whole when the copy fails; false with the engine's reason then.
+    // copy of a live file): what the program's connection sees at the start, whatever
+    // another program writes meanwhile, as one self-contained file on the disk before it
+    // takes the target's name. Overwrites the target in one step, so an earlier file there
+    // stays whole when the copy fails; false with the reason then, and nothing left behind.
     static bool backupTo(const QString& targetPath, QString* error = nullptr);
+    // The same, telling `progress` the part copied and the whole (in one unit) as it goes:
+    // about a hundred times, rising, the last time with the whole.
+    static bool backupTo(const QString& targetPath,
+                         const std::function<void(qint64 done, qint64 total)>& progress,
+                         QString* error = nullptr);
 };
 
 } // namespace platform
