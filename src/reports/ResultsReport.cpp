@@ -463,11 +463,12 @@ bool Walk::writeLines(const Heat& h)
         if (details && !writeDetail(h, valueOf(rs, col.athlete).toString()))
             return false;
         if (series != SeriesKind::None) {
-            // The athlete's key stands fifth in the rows of jumps and throws.
+            // The whole heat's series are read under its first athlete's line.
             QString error;
-            text += m_series.series(series, h.key, rs.value(4).toString(), &error);
-            if (!error.isEmpty())
+            if (i == 0 && !m_series.readHeat(series, h.key, &error))
                 return fail(error);
+            // The athlete's key stands fifth in the rows of jumps and throws.
+            text += m_series.seriesOf(rs.value(4).toString());
         }
         rs.MoveNext();
     }
