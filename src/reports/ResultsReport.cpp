@@ -118,11 +118,11 @@ public:
 private:
     bool fail(const QString& why);
     bool readEnteredKeys();
-    bool mayHaveEntries(const QString& category, const QString& sex, const QString& event,
-                        const QString& timing) const;
+    bool mayHaveEntries(const QString& type, bool wholeCombined, const QString& key) const;
     void walkAll();
     void walkHeatsOfShown();
     bool heat(const HeatChoice& choice);
+    bool heat(const HeatChoice& choice, const QString& type, const QString& key);
     bool readConditions(Heat& heat);
     QString subEventTiming(const Heat& heat) const;
     Block blockOf(const Heat& heat) const;
@@ -220,19 +220,14 @@ bool Walk::readEnteredKeys()
 }
 
 // False when no heat of the event and timing can have entries, so that its rounds need
-// not be tried one by one: no entered key begins with the event's key and "-".
-bool Walk::mayHaveEntries(const QString& category, const QString& sex, const QString& event,
-                          const QString& timing) const
+// not be tried one by one: no entered key begins with the event's key and "-" (a whole
+// combined event: no entered key is its key). `key` is the event's key without its round,
+// case folded.
+bool Walk::mayHaveEntries(const QString& type, bool wholeCombined, const QString& key) const
 {
-    const std::optional<QString> type = results::resultsEventType(event);
-    if (!type)
-        return false;
-    if (*type == tipo::kMarathon)
+    if (type == tipo::kMarathon)
         return true; // read for the whole tournament
-    const QString key = results::resultsEventKey(
-        {m_tournament.id_tor, category, sex, event, timing, !timing.isEmpty()}, QString());
-    return entries::isWholeCombinedEvent(event) ? m_entered.contains(folded(key))
-                                                : m_stems.contains(folded(key));
+    return wholeCombined ? m_entered.contains(key) : m_stems.contains(key);
 }
 
 void Walk::walkAll()
@@ -243,16 +238,34 @@ void Walk::walkAll()
             m_titleDue = true;
             for (const QString& event :
                  catalogue::resultsEventNames(results::eventListInput(t, category, sex))) {
-                const QStringList timings = results::keyTimings(event);
+                const std::optional<QString> type = results::resultsEventType(event);
+                if (!type)
+                    continue; // a name of no event type has no rows of its own
+                const bool wholeCombined = entries::isWholeCombinedEvent(event);
+                const bool marathon = *type == tipo::kMarathon;
                 const results::RoundList rounds = results::roundList(event);
                 const QStringList heats =
                     rounds.kind == results::RoundKind::None ? QStringList{QString()} : rounds.items;
-                for (const QString& timing : timings) {
-                    if (!mayHaveEntries(category, sex, event, timing))
+                QStringList foldedHeats;
+                for (const QString& round : heats)
+                    foldedHeats << folded(round);
+                for (const QString& timing : results::keyTimings(event)) {
+                    // The key of a heat is the event's followed by its round, but for a whole
+                    // combined event, whose key is the event's alone.
+                    const QString base = results::resultsEventKey(
+                        {t.id_tor, category, sex, event, timing, !timing.isEmpty()}, QString());
+                    const QString foldedBase = folded(base);
+                    if (!mayHaveEntries(*type, wholeCombined, foldedBase))
                         continue;
-                    for (const QString& round : heats)
-                        if (!heat({category, sex, event, timing, round}))
+                    for (qsizetype i = 0; i < heats.size(); ++i) {
+                        if (!marathon &&
+                            !m_entered.contains(wholeCombined ? foldedBase
+                                                              : foldedBase + foldedHeats[i]))
+                            continue;
+                        if (!heat({category, sex, event, timing, heats[i]}, *type,
+                                  wholeCombined ? base : base + heats[i]))
                             return;
+                    }
                 }
             }
         }
@@ -281,12 +294,19 @@ bool Walk::heat(const HeatChoice& choice)
     const std::optional<QString> type = results::resultsEventType(choice.event);
     if (!type)
         return true; // a name of no event type has no rows of its own
+    return heat(choice, *type,
+                results::resultsEventKey({m_tournament.id_tor, choice.category, choice.sex,
+                                          choice.event, choice.timing, !choice.timing.isEmpty()},
+                                         choice.round));
+}
+
+// The heat of an event of type `type`, whose key is `key`.
+bool Walk::heat(const HeatChoice& choice, const QString& type, const QString& key)
+{
     Heat h;
     h.choice = choice;
-    h.type = *type;
-    h.key = results::resultsEventKey({m_tournament.id_tor, choice.category, choice.sex,
-                                      choice.event, choice.timing, !choice.timing.isEmpty()},
-                                     choice.round);
+    h.type = type;
+    h.key = key;
     // Marathon entries are read for the whole tournament and picked by category.
     const bool marathon = h.type == tipo::kMarathon;
     if (!marathon && !m_entered.contains(folded(h.key)))
