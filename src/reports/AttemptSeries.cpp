@@ -81,15 +81,6 @@ Shown shown(const QVariant& value)
     return value.isNull() ? Shown() : Shown(value.toString());
 }
 
-void putCell(QString& line, const Shown& value, int width)
-{
-    if (value)
-        line += *value;
-    const qsizetype filled = value ? value->size() : 0;
-    if (filled < width)
-        line.resize(line.size() + width - filled, u' ');
-}
-
 // Every blank of a vertical jump's lines is a no-break space, so that the columns hold.
 QString withNoBreakSpaces(QString line)
 {
@@ -102,7 +93,7 @@ template <class Value> QString heightsLine(Value height)
     QString line(16, u' ');
     line.reserve(16 + 18 * 6 + 2);
     for (int h = 0; h < 18; ++h)
-        putCell(line, height(h), 6);
+        putCell(line, height(h), 6, 6);
     return withNoBreakSpaces(std::move(line));
 }
 
@@ -130,7 +121,7 @@ const QString& attemptHeader()
     static const QString header = [] {
         QString line = kAttemptIndent;
         for (const char* label : {"1", "2", "3", "Cla", "4", "5", "6"})
-            putCell(line, QString::fromLatin1(label), 10);
+            putCell(line, Shown(QString::fromLatin1(label)), 10, 10);
         return line + kLineEnd;
     }();
     return header;
@@ -141,7 +132,7 @@ template <class Value> void putAttemptLine(QString& text, Value value)
 {
     text += kAttemptIndent;
     for (int i = 0; i < 7; ++i)
-        putCell(text, value(i), 10);
+        putCell(text, value(i), 10, 10);
     text += kLineEnd;
 }
 

@@ -144,6 +144,7 @@ private:
     QSet<QString> m_entered; // keys of the heats with entries
     QSet<QString> m_stems;   // their beginnings up to each "-", that included
     platform::DataControl m_rows;
+    QHash<QString, Columns> m_columns; // by the statement of the heat's rows
     platform::DataControl m_eventRow;
     bool m_marathonRows = false; // m_rows holds the tournament's marathon entries
     bool m_titleDue = true;      // the category title is still to be written
@@ -461,7 +462,11 @@ bool Walk::writeLines(const Heat& h)
     const SeriesKind series = h.sequences ? seriesKind(c.event) : SeriesKind::None;
     const bool details =
         combinedDetailMaker() && h.wholeCombined && !m_request.shown.combinedDetail;
-    const Columns col(rs);
+    // Heats of a type share their statement, and so the columns' places.
+    auto found = m_columns.constFind(m_rows.RecordSource());
+    if (found == m_columns.constEnd())
+        found = m_columns.insert(m_rows.RecordSource(), Columns(rs));
+    const Columns& col = *found;
     const bool relay = h.type == tipo::kPosta;
 
     rs.MoveFirst();
@@ -477,8 +482,9 @@ bool Walk::writeLines(const Heat& h)
                 return false;
             text += relayBlock(cells, members);
         } else {
-            text += athleteLine(cells, {valueOf(rs, col.name), valueOf(rs, col.day),
-                                        valueOf(rs, col.month), valueOf(rs, col.year)});
+            putAthleteLine(text, cells,
+                           {valueOf(rs, col.name), valueOf(rs, col.day), valueOf(rs, col.month),
+                            valueOf(rs, col.year)});
         }
         if (details && !writeDetail(h, valueOf(rs, col.athlete).toString()))
             return false;
