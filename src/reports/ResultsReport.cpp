@@ -122,7 +122,8 @@ private:
     void walkAll();
     void walkHeatsOfShown();
     bool heat(const HeatChoice& choice);
-    bool heat(const HeatChoice& choice, const QString& type, const QString& key);
+    bool heat(const HeatChoice& choice, const QString& type, const QString& key,
+              const results::HeatRowOrder& order);
     bool readConditions(Heat& heat);
     QString subEventTiming(const Heat& heat) const;
     Block blockOf(const Heat& heat) const;
@@ -250,6 +251,7 @@ void Walk::walkAll()
                 QStringList foldedHeats;
                 for (const QString& round : heats)
                     foldedHeats << folded(round);
+                std::optional<results::HeatRowOrder> order; // found at the event's first heat
                 for (const QString& timing : results::keyTimings(event)) {
                     // The key of a heat is the event's followed by its round, but for a whole
                     // combined event, whose key is the event's alone.
@@ -263,8 +265,10 @@ void Walk::walkAll()
                             !m_entered.contains(wholeCombined ? foldedBase
                                                               : foldedBase + foldedHeats[i]))
                             continue;
+                        if (!order)
+                            order = results::heatRowOrder(event, *type);
                         if (!heat({category, sex, event, timing, heats[i]}, *type,
-                                  wholeCombined ? base : base + heats[i]))
+                                  wholeCombined ? base : base + heats[i], *order))
                             return;
                     }
                 }
@@ -298,11 +302,13 @@ bool Walk::heat(const HeatChoice& choice)
     return heat(choice, *type,
                 results::resultsEventKey({m_tournament.id_tor, choice.category, choice.sex,
                                           choice.event, choice.timing, !choice.timing.isEmpty()},
-                                         choice.round));
+                                         choice.round),
+                results::heatRowOrder(choice.event, *type));
 }
 
-// The heat of an event of type `type`, whose key is `key`.
-bool Walk::heat(const HeatChoice& choice, const QString& type, const QString& key)
+// The heat of an event of type `type`, whose key is `key`, its rows in the event's order.
+bool Walk::heat(const HeatChoice& choice, const QString& type, const QString& key,
+                const results::HeatRowOrder& order)
 {
     Heat h;
     h.choice = choice;
@@ -321,7 +327,7 @@ bool Walk::heat(const HeatChoice& choice, const QString& type, const QString& ke
     const results::HeatSelection selection{
         h.type,           choice.event,    h.key,      m_tournament.id_tor, m_tournament.inicio,
         m_tournament.otr, choice.category, choice.sex, choice.timing};
-    if (!results::loadHeatRows(m_rows, selection, marathon && m_marathonRows, &error)) {
+    if (!results::loadHeatRows(m_rows, selection, marathon && m_marathonRows, order, &error)) {
         m_marathonRows = false;
         return fail(error);
     }
