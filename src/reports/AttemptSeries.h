@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <array>
 #include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace reports {
 
@@ -31,26 +34,33 @@ QString verticalSeriesLines(const QVariantList& heights, const QVariantList& tri
 // the marks and the winds, in cells of 10 after 15 blanks.
 QString attemptLines(const QVariantList& attempts, const std::optional<QVariantList>& winds);
 
-// One athlete's series in a heat, read from the database: nothing when the event has no
-// series or no row holds the athlete's entry with its event, athlete and tournament rows.
-// A query that fails gives nothing, with the reason in `error`. A report reads a series
-// for every athlete of every jump and throw: each kind's statement is prepared once and
-// run again with the next athlete's values.
+// The athletes' series of a heat, read from the database: an athlete has one when a row
+// holds its entry with its event, athlete and tournament rows (the first such row by
+// tournament when it is entered more than once). A report reads the series of every
+// athlete of every jump and throw: each heat's are read in one statement, prepared once
+// per kind and run again with the next heat's key.
 class AttemptSeriesReader {
 public:
     explicit AttemptSeriesReader(QSqlDatabase db);
+    ~AttemptSeriesReader();
+    AttemptSeriesReader(const AttemptSeriesReader&) = delete;
+    AttemptSeriesReader& operator=(const AttemptSeriesReader&) = delete;
+
+    // Reads the series of every athlete of the heat; false, with the reason in `error`,
+    // when the query fails (no heat is held then). Nothing is read for SeriesKind::None.
+    bool readHeat(SeriesKind kind, const QString& eventKey, QString* error = nullptr);
+    // The lines of one athlete of the heat last read; empty when it has no series.
+    QString seriesOf(const QString& athleteKey) const;
+    // One athlete's series, its heat read afresh; nothing when the query fails.
     QString series(SeriesKind kind, const QString& eventKey, const QString& athleteKey,
                    QString* error = nullptr);
 
 private:
-    struct Prepared {
-        std::optional<QSqlQuery> query;
-        int columns = 0;
-    };
-    QSqlQuery* prepared(SeriesKind kind, QString* error);
+    sqlite3_stmt* prepared(SeriesKind kind, QString* error);
 
-    QSqlDatabase m_db;
-    std::array<Prepared, 4> m_prepared; // by kind
+    sqlite3* m_db;
+    std::array<sqlite3_stmt*, 4> m_prepared{}; // by kind
+    QHash<QString, QString> m_athletes;        // lines by the athlete's key, case folded
 };
 
 } // namespace reports

@@ -5,12 +5,30 @@
 
 namespace reports {
 
+void putCell(QString& line, const std::optional<QString>& text, int width, int nullWidth)
+{
+    if (text)
+        line += *text;
+    const qsizetype filled = text ? text->size() : 0;
+    const int wanted = text ? width : nullWidth;
+    if (filled < wanted)
+        line.resize(line.size() + wanted - filled, u' ');
+}
+
+void putCell(QString& line, const QVariant& value, int width, int nullWidth)
+{
+    putCell(line, value.isNull() ? std::nullopt : std::optional<QString>(value.toString()), width,
+            nullWidth);
+}
+
 QString cell(const QVariant& value, int width, int nullWidth)
 {
     if (value.isNull())
         return QString(nullWidth, u' ');
-    const QString text = value.toString();
-    return text.size() >= width ? text : text + QString(width - text.size(), u' ');
+    QString text = value.toString();
+    if (text.size() < width)
+        text.resize(width, u' ');
+    return text;
 }
 
 QString associationCell(const QVariant& code, bool named, const QString& name)
@@ -28,23 +46,70 @@ bool namesAssociations(const QString& country, const QString& tournamentLevel)
            tournamentLevel != QLatin1String("Iberoamericano");
 }
 
+namespace {
+
+void putHead(QString& line, const ResultCells& cells)
+{
+    line += u' ';
+    line += cells.place;
+    line += u' ';
+    line += cells.bib;
+    line += u' ';
+    line += cells.lane;
+}
+
+void putTail(QString& line, const ResultCells& cells)
+{
+    const TeamColumns& t = cells.teams;
+    for (const QString* team :
+         {&t.club, &t.association, &t.provincialFederation, &t.nationalFederation}) {
+        line += u' ';
+        line += *team;
+    }
+    line += QLatin1String("  ");
+    line += cells.mark;
+    line += u' ';
+    line += cells.remark;
+    line += u' ';
+    line += kLineEnd;
+}
+
+} // namespace
+
 QString lineHead(const ResultCells& cells)
 {
-    return u' ' + cells.place + u' ' + cells.bib + u' ' + cells.lane;
+    QString line;
+    putHead(line, cells);
+    return line;
 }
 
 QString lineTail(const ResultCells& cells)
 {
-    const TeamColumns& t = cells.teams;
-    return u' ' + t.club + u' ' + t.association + u' ' + t.provincialFederation + u' ' +
-           t.nationalFederation + QStringLiteral("  ") + cells.mark + u' ' + cells.remark + u' ' +
-           kLineEnd;
+    QString line;
+    putTail(line, cells);
+    return line;
+}
+
+void putAthleteLine(QString& text, const ResultCells& cells, const Person& athlete)
+{
+    putHead(text, cells);
+    putCell(text, athlete.name, 40, 38);
+    text += u' ';
+    putCell(text, athlete.day, 2, 2);
+    text += u'/';
+    putCell(text, athlete.month, 2, 2);
+    text += u'/';
+    putCell(text, athlete.year, 4, 4);
+    text += u' ';
+    putTail(text, cells);
 }
 
 QString athleteLine(const ResultCells& cells, const Person& athlete)
 {
-    return lineHead(cells) + cell(athlete.name, 40, 38) + u' ' + cell(athlete.day, 2) + u'/' +
-           cell(athlete.month, 2) + u'/' + cell(athlete.year, 4) + u' ' + lineTail(cells);
+    QString line;
+    line.reserve(128);
+    putAthleteLine(line, cells, athlete);
+    return line;
 }
 
 RelayMember RelayMember::of(const Person& athlete)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace reports {
 
@@ -18,6 +19,9 @@ inline QString cell(const QVariant& value, int width)
 {
     return cell(value, width, width);
 }
+// The same cell put at the end of `line`; a value's text, or nothing for a Null one.
+void putCell(QString& line, const std::optional<QString>& text, int width, int nullWidth);
+void putCell(QString& line, const QVariant& value, int width, int nullWidth);
 
 // The association cell: the code in 7 characters; where associations are named (see
 // namesAssociations) the association's name in 13, or "Sin Datos" in 12 when it has
@@ -48,6 +52,8 @@ struct Person {
     QVariant name, day, month, year;
 };
 QString athleteLine(const ResultCells& cells, const Person& athlete);
+// The same line put at the end of `text`.
+void putAthleteLine(QString& text, const ResultCells& cells, const Person& athlete);
 
 // A relay member as the block prints it: its name unpadded, its birth day, month and
 // year padded to 2, 2 and 4; all empty for a member without a row.

@@ -118,11 +118,12 @@ public:
 private:
     bool fail(const QString& why);
     bool readEnteredKeys();
-    bool mayHaveEntries(const QString& category, const QString& sex, const QString& event,
-                        const QString& timing) const;
+    bool mayHaveEntries(const QString& type, bool wholeCombined, const QString& key) const;
     void walkAll();
     void walkHeatsOfShown();
     bool heat(const HeatChoice& choice);
+    bool heat(const HeatChoice& choice, const QString& type, const QString& key,
+              const results::HeatRowOrder& order);
     bool readConditions(Heat& heat);
     QString subEventTiming(const Heat& heat) const;
     Block blockOf(const Heat& heat) const;
@@ -144,6 +145,7 @@ private:
     QSet<QString> m_entered; // keys of the heats with entries
     QSet<QString> m_stems;   // their beginnings up to each "-", that included
     platform::DataControl m_rows;
+    QHash<QString, Columns> m_columns; // by the statement of the heat's rows
     platform::DataControl m_eventRow;
     bool m_marathonRows = false; // m_rows holds the tournament's marathon entries
     bool m_titleDue = true;      // the category title is still to be written
@@ -220,19 +222,14 @@ bool Walk::readEnteredKeys()
 }
 
 // False when no heat of the event and timing can have entries, so that its rounds need
-// not be tried one by one: no entered key begins with the event's key and "-".
-bool Walk::mayHaveEntries(const QString& category, const QString& sex, const QString& event,
-                          const QString& timing) const
+// not be tried one by one: no entered key begins with the event's key and "-" (a whole
+// combined event: no entered key is its key). `key` is the event's key without its round,
+// case folded.
+bool Walk::mayHaveEntries(const QString& type, bool wholeCombined, const QString& key) const
 {
-    const std::optional<QString> type = results::resultsEventType(event);
-    if (!type)
-        return false;
-    if (*type == tipo::kMarathon)
+    if (type == tipo::kMarathon)
         return true; // read for the whole tournament
-    const QString key = results::resultsEventKey(
-        {m_tournament.id_tor, category, sex, event, timing, !timing.isEmpty()}, QString());
-    return entries::isWholeCombinedEvent(event) ? m_entered.contains(folded(key))
-                                                : m_stems.contains(folded(key));
+    return wholeCombined ? m_entered.contains(key) : m_stems.contains(key);
 }
 
 void Walk::walkAll()
@@ -243,16 +240,37 @@ void Walk::walkAll()
             m_titleDue = true;
             for (const QString& event :
                  catalogue::resultsEventNames(results::eventListInput(t, category, sex))) {
-                const QStringList timings = results::keyTimings(event);
+                const std::optional<QString> type = results::resultsEventType(event);
+                if (!type)
+                    continue; // a name of no event type has no rows of its own
+                const bool wholeCombined = entries::isWholeCombinedEvent(event);
+                const bool marathon = *type == tipo::kMarathon;
                 const results::RoundList rounds = results::roundList(event);
                 const QStringList heats =
                     rounds.kind == results::RoundKind::None ? QStringList{QString()} : rounds.items;
-                for (const QString& timing : timings) {
-                    if (!mayHaveEntries(category, sex, event, timing))
+                QStringList foldedHeats;
+                for (const QString& round : heats)
+                    foldedHeats << folded(round);
+                std::optional<results::HeatRowOrder> order; // found at the event's first heat
+                for (const QString& timing : results::keyTimings(event)) {
+                    // The key of a heat is the event's followed by its round, but for a whole
+                    // combined event, whose key is the event's alone.
+                    const QString base = results::resultsEventKey(
+                        {t.id_tor, category, sex, event, timing, !timing.isEmpty()}, QString());
+                    const QString foldedBase = folded(base);
+                    if (!mayHaveEntries(*type, wholeCombined, foldedBase))
                         continue;
-                    for (const QString& round : heats)
-                        if (!heat({category, sex, event, timing, round}))
+                    for (qsizetype i = 0; i < heats.size(); ++i) {
+                        if (!marathon &&
+                            !m_entered.contains(wholeCombined ? foldedBase
+                                                              : foldedBase + foldedHeats[i]))
+                            continue;
+                        if (!order)
+                            order = results::heatRowOrder(event, *type);
+                        if (!heat({category, sex, event, timing, heats[i]}, *type,
+                                  wholeCombined ? base : base + heats[i], *order))
                             return;
+                    }
                 }
             }
         }
@@ -281,12 +299,21 @@ bool Walk::heat(const HeatChoice& choice)
     const std::optional<QString> type = results::resultsEventType(choice.event);
     if (!type)
         return true; // a name of no event type has no rows of its own
+    return heat(choice, *type,
+                results::resultsEventKey({m_tournament.id_tor, choice.category, choice.sex,
+                                          choice.event, choice.timing, !choice.timing.isEmpty()},
+                                         choice.round),
+                results::heatRowOrder(choice.event, *type));
+}
+
+// The heat of an event of type `type`, whose key is `key`, its rows in the event's order.
+bool Walk::heat(const HeatChoice& choice, const QString& type, const QString& key,
+                const results::HeatRowOrder& order)
+{
     Heat h;
     h.choice = choice;
-    h.type = *type;
-    h.key = results::resultsEventKey({m_tournament.id_tor, choice.category, choice.sex,
-                                      choice.event, choice.timing, !choice.timing.isEmpty()},
-                                     choice.round);
+    h.type = type;
+    h.key = key;
     // Marathon entries are read for the whole tournament and picked by category.
     const bool marathon = h.type == tipo::kMarathon;
     if (!marathon && !m_entered.contains(folded(h.key)))
@@ -300,7 +327,7 @@ bool Walk::heat(const HeatChoice& choice)
     const results::HeatSelection selection{
         h.type,           choice.event,    h.key,      m_tournament.id_tor, m_tournament.inicio,
         m_tournament.otr, choice.category, choice.sex, choice.timing};
-    if (!results::loadHeatRows(m_rows, selection, marathon && m_marathonRows, &error)) {
+    if (!results::loadHeatRows(m_rows, selection, marathon && m_marathonRows, order, &error)) {
         m_marathonRows = false;
         return fail(error);
     }
@@ -441,7 +468,11 @@ bool Walk::writeLines(const Heat& h)
     const SeriesKind series = h.sequences ? seriesKind(c.event) : SeriesKind::None;
     const bool details =
         combinedDetailMaker() && h.wholeCombined && !m_request.shown.combinedDetail;
-    const Columns col(rs);
+    // Heats of a type share their statement, and so the columns' places.
+    auto found = m_columns.constFind(m_rows.RecordSource());
+    if (found == m_columns.constEnd())
+        found = m_columns.insert(m_rows.RecordSource(), Columns(rs));
+    const Columns& col = *found;
     const bool relay = h.type == tipo::kPosta;
 
     rs.MoveFirst();
@@ -457,17 +488,19 @@ bool Walk::writeLines(const Heat& h)
                 return false;
             text += relayBlock(cells, members);
         } else {
-            text += athleteLine(cells, {valueOf(rs, col.name), valueOf(rs, col.day),
-                                        valueOf(rs, col.month), valueOf(rs, col.year)});
+            putAthleteLine(text, cells,
+                           {valueOf(rs, col.name), valueOf(rs, col.day), valueOf(rs, col.month),
+                            valueOf(rs, col.year)});
         }
         if (details && !writeDetail(h, valueOf(rs, col.athlete).toString()))
             return false;
         if (series != SeriesKind::None) {
-            // The athlete's key stands fifth in the rows of jumps and throws.
+            // The whole heat's series are read under its first athlete's line.
             QString error;
-            text += m_series.series(series, h.key, rs.value(4).toString(), &error);
-            if (!error.isEmpty())
+            if (i == 0 && !m_series.readHeat(series, h.key, &error))
                 return fail(error);
+            // The athlete's key stands fifth in the rows of jumps and throws.
+            text += m_series.seriesOf(rs.value(4).toString());
         }
         rs.MoveNext();
     }

@@ -1,18 +1,33 @@
 #include "results/ColumnOrder.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 
 namespace results {
 
+namespace {
+
+std::optional<qlonglong> numberOfText(const QVariant& v)
+{
+    bool ok = false;
+    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(n) : std::nullopt;
+}
+
+// The fields ordered as whole numbers.
+QStringList numberFields()
+{
+    return {QStringLiteral("puesto"), QStringLiteral("numero"), QStringLiteral("Andanivel"),
+            QStringLiteral("dia"),    QStringLiteral("mes"),    QStringLiteral("Edad"),
+            QString::fromUtf8("año")};
+}
+
+} // namespace
+
 int compareNumberTexts(const QVariant& a, const QVariant& b)
 {
-    const auto number = [](const QVariant& v) {
-        bool ok = false;
-        const qlonglong n = v.toString().trimmed().toLongLong(&ok);
-        return ok ? std::optional<qlonglong>(n) : std::nullopt;
-    };
-    const std::optional<qlonglong> x = number(a), y = number(b);
+    const std::optional<qlonglong> x = numberOfText(a), y = numberOfText(b);
     if (x && y)
         return *x < *y ? -1 : (*x > *y ? 1 : 0);
     return int(y.has_value()) - int(x.has_value());
@@ -36,10 +51,27 @@ QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirect
     };
     QHash<QString, platform::Recordset::ValueOrder> orders{
         {QStringLiteral("marca"), byValue}, {QStringLiteral("mejor_marca"), byValue}};
-    for (const char* field : {"puesto", "numero", "Andanivel", "dia", "mes", "Edad"})
-        orders.insert(QString::fromLatin1(field), compareNumberTexts);
-    orders.insert(QString::fromUtf8("año"), compareNumberTexts);
+    for (const QString& field : numberFields())
+        orders.insert(field, compareNumberTexts);
     return orders;
+}
+
+QHash<QString, platform::Recordset::ValueKey> columnKeys(entries::MarkDirection direction,
+                                                         const platform::MarkReader& reader)
+{
+    const platform::Recordset::ValueKey byValue = [direction, reader](const QVariant& mark) {
+        return platform::markOrderKey(reader.value(mark.toString()), direction);
+    };
+    QHash<QString, platform::Recordset::ValueKey> keys{{QStringLiteral("marca"), byValue},
+                                                       {QStringLiteral("mejor_marca"), byValue}};
+    // A text that is no number after every number, tied with the others.
+    const platform::Recordset::ValueKey byNumber = [](const QVariant& v) {
+        const std::optional<qlonglong> n = numberOfText(v);
+        return n ? double(*n) : std::numeric_limits<double>::infinity();
+    };
+    for (const QString& field : numberFields())
+        keys.insert(field, byNumber);
+    return keys;
 }
 
 } // namespace results

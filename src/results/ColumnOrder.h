@@ -19,5 +19,8 @@ int compareNumberTexts(const QVariant& a, const QVariant& b);
 // as the database orders it.
 QHash<QString, platform::Recordset::ValueOrder>
 columnOrders(entries::MarkDirection direction, const platform::MarkReader& reader = {});
+// The same orders as numbers read once from each row's value (Recordset::setSortByKeys).
+QHash<QString, platform::Recordset::ValueKey> columnKeys(entries::MarkDirection direction,
+                                                         const platform::MarkReader& reader = {});
 
 } // namespace results

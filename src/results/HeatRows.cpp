@@ -190,19 +190,29 @@ bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
     return true;
 }
 
+HeatRowOrder heatRowOrder(const QString& eventName, const QString& eventType)
+{
+    return columnKeys(entries::markDirection(eventName, eventType), eventMarkReader(eventName));
+}
+
 bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
                   QString* error)
+{
+    return loadHeatRows(rows, heat, reuseMarathonRows, heatRowOrder(heat.eventName, heat.eventType),
+                        error);
+}
+
+bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
+                  const HeatRowOrder& order, QString* error)
 {
     if (!readHeatRows(rows, heat, reuseMarathonRows, error))
         return false;
     const TypeQueries* q = queriesOf(heat.eventType);
     platform::Recordset& rs = rows.recordset();
-    const auto orders = columnOrders(entries::markDirection(heat.eventName, heat.eventType),
-                                     eventMarkReader(heat.eventName));
-    if (!rs.setSort(q->order, orders))
+    if (!rs.setSortByKeys(q->order, order))
         return failed(rows, error);
     if (q->placeColumn >= 0 && rs.RecordCount() > 0 && hasPlace(rs.valueAt(0, q->placeColumn)) &&
-        !rs.setSort(QStringLiteral("puesto ASC"), orders))
+        !rs.setSortByKeys(QStringLiteral("puesto ASC"), order))
         return failed(rows, error);
     rs.MoveFirst();
     return true;

@@ -39,6 +39,12 @@ struct HeatSelection {
 // when the query fails; false for a text that is no event type.
 bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
                   QString* error = nullptr);
+// How an event's rows are ordered: the same for every heat of it, so that a walk over
+// many heats finds it once per event.
+using HeatRowOrder = QHash<QString, platform::Recordset::ValueKey>;
+HeatRowOrder heatRowOrder(const QString& eventName, const QString& eventType);
+bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
+                  const HeatRowOrder& order, QString* error = nullptr);
 
 // The same rows in the order the query gives them (for work that orders them itself).
 bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,

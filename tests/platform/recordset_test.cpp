@@ -466,6 +466,20 @@ TEST_F(RecordsetTest, MarksSortedByTheirKeyKeepTheOrderOfTheirComparison)
         }
 }
 
+namespace {
+
+// The statements the connection holds prepared.
+int statementsOf(sqlite3* handle)
+{
+    int n = 0;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(handle, nullptr); st;
+         st = sqlite3_next_stmt(handle, st))
+        ++n;
+    return n;
+}
+
+} // namespace
+
 TEST_F(RecordsetTest, InsideAPreparedScopeAStatementServesAgainWithItsNewValues)
 {
     sqlite3* handle = Database::handle();
@@ -473,13 +487,7 @@ TEST_F(RecordsetTest, InsideAPreparedScopeAStatementServesAgainWithItsNewValues)
     {
         const PreparedScope once(handle);
         const PreparedScope nested(handle);
-        const auto statements = [handle] {
-            int n = 0;
-            for (sqlite3_stmt* st = sqlite3_next_stmt(handle, nullptr); st;
-                 st = sqlite3_next_stmt(handle, st))
-                ++n;
-            return n;
-        };
+        const auto statements = [handle] { return statementsOf(handle); };
         const int before = statements();
         auto& rs = dc.recordset();
         ASSERT_TRUE(dc.query(sql, {"ARG"}));
@@ -511,4 +519,28 @@ TEST_F(RecordsetTest, InsideAPreparedScopeAStatementServesAgainWithItsNewValues)
         << "every statement kept is finalised when the scope ends";
     ASSERT_TRUE(dc.query(sql, {"URU"}));
     EXPECT_EQ(dc.recordset().RecordCount(), 1);
+}
+
+TEST_F(RecordsetTest, InsideAPreparedScopeASingleValueIsReadAgainWithItsNewValues)
+{
+    sqlite3* handle = Database::handle();
+    const QString sql = "SELECT nombre FROM atleta WHERE pais = ? ORDER BY id_atl";
+    {
+        const PreparedScope once(handle);
+        const auto statements = [handle] { return statementsOf(handle); };
+        const int before = statements();
+        EXPECT_EQ(scalar(sql, {"URU"}), QVariant(QString::fromUtf8("eva Ríos")));
+        EXPECT_EQ(scalar(sql, {"ARG"})->toString(), scalar(sql, {"ARG"})->toString());
+        EXPECT_EQ(statements(), before + 1) << "one statement kept and read again";
+        EXPECT_EQ(scalar(sql, {QVariant()}), std::nullopt) << "no row: nothing of the last";
+        // A row read leaves the statement free: the table can be written meanwhile.
+        EXPECT_TRUE(execSql("UPDATE atleta SET nombre = 'otra' WHERE pais = 'URU'"));
+        EXPECT_EQ(scalar(sql, {"URU"}), QVariant("otra"));
+        QString error;
+        EXPECT_EQ(scalar("SELECT nope FROM atleta", {}, &error), std::nullopt);
+        EXPECT_TRUE(error.contains("nope")) << error.toStdString();
+    }
+    EXPECT_EQ(sqlite3_next_stmt(handle, nullptr), nullptr)
+        << "every statement kept is finalised when the scope ends";
+    EXPECT_EQ(scalar(sql, {"URU"}), QVariant("otra"));
 }

@@ -244,6 +244,223 @@ protected:
                      {"puntos", "861"}}));
     }
 
+    // The track meeting with every other family of events the report prints: a hurdles
+    // final and a 200 with ties and the codes "DNF", "DQ" and "DNS", a throw and a triple
+    // jump with series holding empty, "X", "-" and zero attempts, a pole vault with its
+    // heights, a high jump without sequences, a relay disqualified with an unknown member, a
+    // heptathlon with a vertical sub-event. The throw also holds an athlete entered twice
+    // (under another tournament too) and one whose tournament has no row.
+    static tournaments::Tournament everyFamily()
+    {
+        tournaments::Tournament t = track();
+        t.Pruebas += "MAYORES-M-200-ELECTRONICO-\r\nMAYORES-M-BALA-\r\nMAYORES-M-ALTO-\r\n"
+                     "MAYORES-M-POSTA 4X400-ELECTRONICO-\r\nMAYORES-F-100 C/V-ELECTRONICO-\r\n"
+                     "MAYORES-F-TRIPLE-\r\nMAYORES-F-GARROCHA-\r\nMAYORES-F-HEPTATHLON-\r\n";
+        return t;
+    }
+    void fillEveryFamily()
+    {
+        fillTrack();
+        exec("INSERT INTO torneo (id_tor, nombre) VALUES ('T0', 'Anterior')");
+        athlete("F2", "Ferreira, Eva", "F", "11", "04", "2003");
+        athlete("F3", "Ibáñez, Sol", "F", "30", "12", "1999");
+        athlete("F4", "Núñez, Lía", "F", "01", "01", "2004");
+
+        const QString v = "velocidad_medio_fondo_fondo";
+        const QString e = v + "_tor_atl";
+        const QString twoHundred = "T1-Mayores-M-200-Electronico-Final_A";
+        eventRow(
+            v, twoHundred,
+            {{"nombre", "200"}, {"fecha", "02/03/2024"}, {"hora", "15.10"}, {"viento", "-0.4"}});
+        const struct {
+            const char* id;
+            QVariant mark, place, lane;
+        } runners[] = {{"A1", "21.50", "01", 3},
+                       {"A2", "21.50", "01", 4},
+                       {"A3", "DNS", "DNS", 5},
+                       {"A4", "0", QVariant(), 6},
+                       {"R1", "", QVariant(), QVariant()}};
+        for (const auto& r : runners)
+            entry(e, twoHundred, "T1",
+                  teams({{"id_atl", r.id},
+                         {"numero", QString(r.id).mid(1)},
+                         {"marca", r.mark},
+                         {"puesto", r.place},
+                         {"Andanivel", r.lane}}));
+
+        const QString hurdles = "T1-Mayores-F-100 C/V-Electronico-Final_A";
+        eventRow("obstaculo", hurdles,
+                 {{"nombre", "100 C/V"},
+                  {"fecha", "01/03/2024"},
+                  {"hora", "11.00"},
+                  {"viento", "+2.3"},
+                  {"altura", "0.84"},
+                  {"marca_planilla", "Viento a favor"}});
+        const struct {
+            const char* id;
+            QVariant mark, place, lane, remark;
+        } hurdlers[] = {{"F1", "13.50", "01", 4, QVariant()},
+                        {"F2", "DNF", "DNF", 5, QVariant()},
+                        {"F3", "DQ", "DQ", 3, "R"},
+                        {"F4", "13.50", "01", 6, QVariant()}};
+        for (const auto& r : hurdlers)
+            entry("obstaculo_tor_atl", hurdles, "T1",
+                  teams({{"id_atl", r.id},
+                         {"numero", QString(r.id).mid(1) + "0"},
+                         {"asociacion", "ASU"},
+                         {"marca", r.mark},
+                         {"puesto", r.place},
+                         {"Andanivel", r.lane},
+                         {"observacion", r.remark}}));
+
+        const QString shot = "T1-Mayores-M-Bala-Final_A";
+        eventRow("lanzamiento", shot,
+                 {{"nombre", "Bala"},
+                  {"fecha", "01/03/2024"},
+                  {"hora", "17.00"},
+                  {"secuencia", "X"},
+                  {"peso", "7.260"}});
+        const auto throwEntry = [&](const QString& id, const QString& tor, QVariantMap values) {
+            values.insert("id_atl", id);
+            entry("lanzamiento_tor_atl", shot, tor, teams(values));
+        };
+        throwEntry("A1", "T1",
+                   {{"numero", "12"},
+                    {"marca", "15.20"},
+                    {"puesto", "01"},
+                    {"pri", "14.00"},
+                    {"seg", "X"},
+                    {"ter", "15.20"},
+                    {"cla", "15.20"},
+                    {"cua", "-"},
+                    {"qui", ""},
+                    {"sex", "0"}});
+        throwEntry("A1", "T0", {{"numero", "99"}, {"marca", "9.99"}, {"pri", "9.99"}});
+        throwEntry("A2", "T1",
+                   {{"numero", "7"},
+                    {"marca", "15.20"},
+                    {"puesto", "01"},
+                    {"pri", "0.00"},
+                    {"seg", "15.20"},
+                    {"cla", "15.20"},
+                    {"cua", "X"},
+                    {"qui", "X"},
+                    {"sex", "X"}});
+        throwEntry("A3", "T1", {{"numero", "30"}, {"marca", "DNS"}, {"puesto", "DNS"}});
+        throwEntry("A4", "T1",
+                   {{"numero", "41"},
+                    {"marca", "DQ"},
+                    {"puesto", "DQ"},
+                    {"pri", "X"},
+                    {"seg", "X"},
+                    {"ter", "X"},
+                    {"cla", "X"}});
+        throwEntry("R1", "T9", {{"numero", "1"}, {"marca", "12.00"}, {"pri", "12.00"}});
+
+        const QString highJump = "T1-Mayores-M-Alto-Final_A";
+        eventRow("salto", highJump, {{"nombre", "Alto"}, {"fecha", "02/03/2024"}});
+        entry("salto_tor_atl", highJump, "T1",
+              teams({{"id_atl", "A2"},
+                     {"numero", "7"},
+                     {"marca", "2.05"},
+                     {"puesto", "01"},
+                     {"Alt_1_1", "O"}}));
+
+        const QString triple = "T1-Mayores-F-Triple-Final_A";
+        eventRow("salto", triple,
+                 {{"nombre", "Triple"}, {"fecha", "02/03/2024"}, {"secuencia", "X"}});
+        entry("salto_tor_atl", triple, "T1",
+              teams({{"id_atl", "F1"},
+                     {"numero", "5"},
+                     {"marca", "13.10"},
+                     {"puesto", "01"},
+                     {"viento", "+2.1"},
+                     {"pri", "13.10"},
+                     {"seg", "X"},
+                     {"ter", "-"},
+                     {"cla", "13.10"},
+                     {"cua", "0"},
+                     {"qui", ""},
+                     {"vie_pri", "+2.1"},
+                     {"vie_cla", "+2.1"},
+                     {"vie_cua", "0.0"}}));
+        entry("salto_tor_atl", triple, "T1",
+              teams({{"id_atl", "F3"},
+                     {"numero", "8"},
+                     {"marca", "13.10"},
+                     {"puesto", "01"},
+                     {"viento", "-0.5"},
+                     {"pri", "13.10"},
+                     {"cla", "13.10"},
+                     {"vie_pri", "-0.5"},
+                     {"vie_cla", "-0.5"}}));
+        entry("salto_tor_atl", triple, "T1",
+              teams({{"id_atl", "F2"}, {"numero", "6"}, {"marca", ""}, {"puesto", "DNF"}}));
+
+        const QString pole = "T1-Mayores-F-Garrocha-Final_A";
+        QVariantMap bars{{"nombre", "Garrocha"}, {"secuencia", "X"}, {"fecha", "01/03/2024"}};
+        bars.insert("Alt_1", "3.80");
+        bars.insert("Alt_2", "4.00");
+        bars.insert("Alt_3", "0");
+        eventRow("salto", pole, bars);
+        entry("salto_tor_atl", pole, "T1",
+              teams({{"id_atl", "F4"},
+                     {"numero", "9"},
+                     {"marca", "4.00"},
+                     {"puesto", "01"},
+                     {"Alt_1_1", "-"},
+                     {"Alt_2_1", "X"},
+                     {"Alt_2_2", "X"},
+                     {"Alt_2_3", "O"},
+                     {"Alt_3_1", ""}}));
+        entry("salto_tor_atl", pole, "T1",
+              teams({{"id_atl", "F2"}, {"numero", "6"}, {"marca", "NM"}, {"puesto", "DNS"}}));
+
+        const QString relay = "T1-Mayores-M-Posta 4x400-Electronico-Final_A";
+        eventRow("posta", relay, {{"nombre", "Posta 4x400"}, {"fecha", "02/03/2024"}});
+        entry("posta_tor_atl", relay, "T1",
+              teams({{"id_atl_1", "R1"},
+                     {"id_atl_2", "NADIE"},
+                     {"id_atl_3", "R3"},
+                     {"id_atl_4", "R4"},
+                     {"numero", "3"},
+                     {"Nombre", "/Equipo C"},
+                     {"marca", "DQ"},
+                     {"puesto", "DQ"},
+                     {"Andanivel", 2}}));
+
+        const QString heptathlon = "T1-Mayores-F-Heptathlon";
+        for (const char* id : {"F1", "F2"})
+            entry("combinadas_tor_atl", heptathlon, "T1",
+                  teams({{"id_atl", id}, {"numero", id}, {"nombre", "Heptathlon"}}));
+        const QString subHigh = heptathlon + "-Alto-Final_A";
+        eventRow("salto", subHigh,
+                 {{"nombre", "Alto"},
+                  {"combinada", "Heptathlon"},
+                  {"secuencia", "X"},
+                  {"fecha", "01/03/2024"},
+                  {"hora", "12.00"},
+                  {"Alt_1", "1.50"},
+                  {"Alt_2", "1.53"}});
+        entry("salto_tor_atl", subHigh, "T1",
+              teams({{"id_atl", "F1"},
+                     {"numero", "1"},
+                     {"marca", "1.53"},
+                     {"puesto", "01"},
+                     {"puntos", "655"},
+                     {"Alt_1_1", "O"},
+                     {"Alt_2_1", "X"},
+                     {"Alt_2_2", "O"}}));
+        entry("salto_tor_atl", subHigh, "T1",
+              teams({{"id_atl", "F2"},
+                     {"numero", "2"},
+                     {"marca", "1.53"},
+                     {"puesto", "01"},
+                     {"puntos", "655"},
+                     {"Alt_1_1", "XO"},
+                     {"Alt_2_1", "O"}}));
+    }
+
     void fillRoadRace()
     {
         tournamentRow(roadRace());

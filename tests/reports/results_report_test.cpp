@@ -162,6 +162,411 @@ const char* const kRoadRaceGolden[] = {
     "ARG      50:00        ",
     "",
 };
+// Every family of events the report prints, with and without the combined details.
+const char* const kEveryFamilyGolden[] = {
+    "  Mayores-M",
+    "=",
+    "     100 Electronico   : Mayores-M",
+    "      Serie_2   FECHA: 01/03/2024   Hora: 14.30   VIENTO: +1.2 MTS./SEG   TEMPERATURA: 25   "
+    "HUMEDAD: 60   PRESIÓN: 1013 H.P.",
+    "=",
+    " 01  12   4 Gómez, Juan                              05/03/1998  CLU     Central       FPC    "
+    " PAR      10.52        ",
+    " 02  7    5 Benítez, Luis                            17/11/2001  ABCDEFGHI Sin Datos    FPC   "
+    "        10.61       R ",
+    "",
+    "  Serie rápida",
+    "",
+    "  60m: 6.70",
+    "",
+    "=",
+    "     100 Electronico   : Mayores-M",
+    "      Serie_10",
+    "=",
+    " 01  30   3 Acosta, Raúl                             02/02/2000  CLU     Sin Datos    FPC     "
+    "PAR      10.90        ",
+    "",
+    "=",
+    "     100 Manual   : Mayores-M",
+    "      Final_A   FECHA: 02/03/2024   Hora: 9.05",
+    "=",
+    " 01  41                                            09/09/1999  CLU             FPC     PAR    "
+    "  11.2         ",
+    "",
+    "=",
+    "     200 Electronico   : Mayores-M",
+    "      Final_A   FECHA: 02/03/2024   Hora: 15.10   VIENTO: -0.4 MTS./SEG",
+    "=",
+    " 01  1    3 Gómez, Juan                              05/03/1998  CLU             FPC     PAR  "
+    "    21.50        ",
+    " 01  2    4 Benítez, Luis                            17/11/2001  CLU             FPC     PAR  "
+    "    21.50        ",
+    " DNS 3    5 Acosta, Raúl                             02/02/2000  CLU             FPC     PAR  "
+    "    DNS          ",
+    "     4    6                                        09/09/1999  CLU             FPC     PAR    "
+    "  0            ",
+    "     1      Relevo 1                                 01/01/1991  CLU             FPC     PAR  "
+    "                 ",
+    "",
+    "=",
+    "     Alto    : Mayores-M",
+    "      Final_A   FECHA: 02/03/2024",
+    "=",
+    " 01  7      Benítez, Luis                            17/11/2001  CLU             FPC     PAR  "
+    "    2.05         ",
+    "",
+    "=",
+    "     Largo    : Mayores-M",
+    "      Final_A   FECHA: 01/03/2024   Hora: 16.00",
+    "=",
+    " 01  12     Gómez, Juan                              05/03/1998  CLU     Central       FPC    "
+    " PAR      7.45        +1.2  ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               7.10      X         7.45      7.45      7.30                          ",
+    "               +0.5                +1.2      +1.2      -0.3                          ",
+    " 02  7      Benítez, Luis                            17/11/2001  CLU             FPC     PAR  "
+    "    7.10         ",
+    "               1         2         3         Cla       4         5         6         ",
+    "                                                                                     ",
+    "                                                                                     ",
+    "",
+    "=",
+    "     Bala  7.260  : Mayores-M",
+    "      Final_A   FECHA: 01/03/2024   Hora: 17.00",
+    "=",
+    " 01  12     Gómez, Juan                              05/03/1998  CLU             FPC     PAR  "
+    "    15.20        ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               9.99                                                                  ",
+    " 01  7      Benítez, Luis                            17/11/2001  CLU             FPC     PAR  "
+    "    15.20        ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               0.00      15.20               15.20     X         X         X         ",
+    "     99     Gómez, Juan                              05/03/1998  CLU             FPC     PAR  "
+    "    9.99         ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               9.99                                                                  ",
+    " DNS 30     Acosta, Raúl                             02/02/2000  CLU             FPC     PAR  "
+    "    DNS          ",
+    "               1         2         3         Cla       4         5         6         ",
+    "                                                                                     ",
+    " DQ  41                                            09/09/1999  CLU             FPC     PAR    "
+    "  DQ           ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               X         X         X         X                                       ",
+    "     1      Relevo 1                                 01/01/1991  CLU             FPC     PAR  "
+    "    12.00        ",
+    "",
+    "=",
+    "     Posta 4x100 Electronico   : Mayores-M",
+    "      Final_A   FECHA: 02/03/2024",
+    "=",
+    " 01  1    3 Relevo 1 01/01/1991 ",
+    ".           Relevo 2 02/01/1992 ",
+    ".           Relevo 3 03/01/1993 ",
+    ".           Relevo 4 04/01/1994 ",
+    ".           Relevo 5 05/01/1995 ",
+    ".           Relevo 6 06/01/1996 ",
+    ".                                                . CLU     Central       FPC     PAR      "
+    "40.10        ",
+    " 02  2    4 Relevo 7 07/01/1997 ",
+    ".           Relevo 8 08/01/1998 ",
+    ".           Relevo 9 09/01/1999 ",
+    ".           Relevo 10 10/01/2000 ",
+    ".                                                . CLU             FPC     PAR      41.00     "
+    "   ",
+    "",
+    "=",
+    "     Posta 4x400 Electronico   : Mayores-M",
+    "      Final_A   FECHA: 02/03/2024",
+    "=",
+    " DQ  3    2 Relevo 1 01/01/1991 ",
+    ".            // ",
+    ".           Relevo 3 03/01/1993 ",
+    ".           Relevo 4 04/01/1994 ",
+    ".                                                . CLU             FPC     PAR      DQ        "
+    "   ",
+    "",
+    "=",
+    "     Decathlon    : Mayores-M",
+    "=",
+    "     30     Acosta, Raúl                             02/02/2000  CLU     Central       FPC    "
+    " PAR      0861         ",
+    "",
+    "  Dos días",
+    "",
+    "  Mayores-F",
+    "=",
+    "     100 C/V Electronico 0.84  : Mayores-F",
+    "      Final_A   FECHA: 01/03/2024   Hora: 11.00   VIENTO: +2.3 MTS./SEG",
+    "=",
+    " 01  10   4 Duarte, Ana                              21/06/2002  CLU     Central       FPC    "
+    " PAR      13.50        ",
+    " 01  40   6 Núñez, Lía                               01/01/2004  CLU     Central       FPC    "
+    " PAR      13.50        ",
+    " DQ  30   3 Ibáñez, Sol                              30/12/1999  CLU     Central       FPC    "
+    " PAR      DQ          R ",
+    " DNF 20   5 Ferreira, Eva                            11/04/2003  CLU     Central       FPC    "
+    " PAR      DNF          ",
+    "",
+    "  Viento a favor",
+    "",
+    "=",
+    "     Alto    : Mayores-F",
+    "      Final_A   FECHA: 02/03/2024",
+    "=",
+    " 01  5      Duarte, Ana                              21/06/2002  CLU     Central       FPC    "
+    " PAR      1.70         ",
+    "{16}1.60~~1.65~~1.70~~1.73{86}",
+    "{16}O{5}XO{4}-O{3}XXX{86}",
+    "",
+    "=",
+    "     Triple    : Mayores-F",
+    "      Final_A   FECHA: 02/03/2024",
+    "=",
+    " 01  5      Duarte, Ana                              21/06/2002  CLU             FPC     PAR  "
+    "    13.10       +2.1  ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               13.10     X         -         13.10     0                             ",
+    "               +2.1                          +2.1      0.0                           ",
+    " 01  8      Ibáñez, Sol                              30/12/1999  CLU             FPC     PAR  "
+    "    13.10       -0.5  ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               13.10                         13.10                                   ",
+    "               -0.5                          -0.5                                    ",
+    " DNF 6      Ferreira, Eva                            11/04/2003  CLU             FPC     PAR  "
+    "                 ",
+    "               1         2         3         Cla       4         5         6         ",
+    "                                                                                     ",
+    "                                                                                     ",
+    "",
+    "=",
+    "     Garrocha    : Mayores-F",
+    "      Final_A   FECHA: 01/03/2024",
+    "=",
+    " 01  9      Núñez, Lía                               01/01/2004  CLU             FPC     PAR  "
+    "    4.00         ",
+    "{16}3.80~~4.00~~0{95}",
+    "{16}-{5}XXO{97}",
+    " DNS 6      Ferreira, Eva                            11/04/2003  CLU             FPC     PAR  "
+    "    NM           ",
+    "{16}3.80~~4.00~~0{95}",
+    "{123}",
+    "",
+    "=",
+    "     Heptathlon    : Mayores-F",
+    "=",
+    "     F2     Ferreira, Eva                            11/04/2003  CLU             FPC     PAR  "
+    "    0655         ",
+    "     F1     Duarte, Ana                              21/06/2002  CLU             FPC     PAR  "
+    "    0655         ",
+    "",
+};
+const char* const kEveryFamilyDetailsGolden[] = {
+    "  Mayores-M",
+    "=",
+    "     100    : Mayores-M",
+    "=",
+    " 01  12   4 Gómez, Juan                              05/03/1998  CLU     Central       FPC    "
+    " PAR      10.52        ",
+    " 02  7    5 Benítez, Luis                            17/11/2001  ABCDEFGHI Sin Datos    FPC   "
+    "        10.61       R ",
+    "",
+    "  Serie rápida",
+    "",
+    "  60m: 6.70",
+    "",
+    "=",
+    "     100    : Mayores-M",
+    "=",
+    " 01  30   3 Acosta, Raúl                             02/02/2000  CLU     Sin Datos    FPC     "
+    "PAR      10.90        ",
+    "",
+    "=",
+    "     100    : Mayores-M",
+    "=",
+    " 01  41                                            09/09/1999  CLU             FPC     PAR    "
+    "  11.2         ",
+    "",
+    "=",
+    "     200    : Mayores-M",
+    "=",
+    " 01  1    3 Gómez, Juan                              05/03/1998  CLU             FPC     PAR  "
+    "    21.50        ",
+    " 01  2    4 Benítez, Luis                            17/11/2001  CLU             FPC     PAR  "
+    "    21.50        ",
+    " DNS 3    5 Acosta, Raúl                             02/02/2000  CLU             FPC     PAR  "
+    "    DNS          ",
+    "     4    6                                        09/09/1999  CLU             FPC     PAR    "
+    "  0            ",
+    "     1      Relevo 1                                 01/01/1991  CLU             FPC     PAR  "
+    "                 ",
+    "",
+    "=",
+    "     Alto    : Mayores-M",
+    "=",
+    " 01  7      Benítez, Luis                            17/11/2001  CLU             FPC     PAR  "
+    "    2.05         ",
+    "",
+    "=",
+    "     Largo    : Mayores-M",
+    "=",
+    " 01  12     Gómez, Juan                              05/03/1998  CLU     Central       FPC    "
+    " PAR      7.45        +1.2  ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               7.10      X         7.45      7.45      7.30                          ",
+    "               +0.5                +1.2      +1.2      -0.3                          ",
+    " 02  7      Benítez, Luis                            17/11/2001  CLU             FPC     PAR  "
+    "    7.10         ",
+    "               1         2         3         Cla       4         5         6         ",
+    "                                                                                     ",
+    "                                                                                     ",
+    "",
+    "=",
+    "     Bala  7.260  : Mayores-M",
+    "=",
+    " 01  12     Gómez, Juan                              05/03/1998  CLU             FPC     PAR  "
+    "    15.20        ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               9.99                                                                  ",
+    " 01  7      Benítez, Luis                            17/11/2001  CLU             FPC     PAR  "
+    "    15.20        ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               0.00      15.20               15.20     X         X         X         ",
+    "     99     Gómez, Juan                              05/03/1998  CLU             FPC     PAR  "
+    "    9.99         ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               9.99                                                                  ",
+    " DNS 30     Acosta, Raúl                             02/02/2000  CLU             FPC     PAR  "
+    "    DNS          ",
+    "               1         2         3         Cla       4         5         6         ",
+    "                                                                                     ",
+    " DQ  41                                            09/09/1999  CLU             FPC     PAR    "
+    "  DQ           ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               X         X         X         X                                       ",
+    "     1      Relevo 1                                 01/01/1991  CLU             FPC     PAR  "
+    "    12.00        ",
+    "",
+    "=",
+    "     Posta 4x100    : Mayores-M",
+    "=",
+    " 01  1    3 Relevo 1 01/01/1991 ",
+    ".           Relevo 2 02/01/1992 ",
+    ".           Relevo 3 03/01/1993 ",
+    ".           Relevo 4 04/01/1994 ",
+    ".           Relevo 5 05/01/1995 ",
+    ".           Relevo 6 06/01/1996 ",
+    ".                                                . CLU     Central       FPC     PAR      "
+    "40.10        ",
+    " 02  2    4 Relevo 7 07/01/1997 ",
+    ".           Relevo 8 08/01/1998 ",
+    ".           Relevo 9 09/01/1999 ",
+    ".           Relevo 10 10/01/2000 ",
+    ".                                                . CLU             FPC     PAR      41.00     "
+    "   ",
+    "",
+    "=",
+    "     Posta 4x400    : Mayores-M",
+    "=",
+    " DQ  3    2 Relevo 1 01/01/1991 ",
+    ".            // ",
+    ".           Relevo 3 03/01/1993 ",
+    ".           Relevo 4 04/01/1994 ",
+    ".                                                . CLU             FPC     PAR      DQ        "
+    "   ",
+    "",
+    "=",
+    "     Decathlon    : Mayores-M",
+    "=",
+    "     30     Acosta, Raúl                             02/02/2000  CLU     Central       FPC    "
+    " PAR      0861         ",
+    "",
+    "  Dos días",
+    "",
+    "=",
+    "     Decathlon-100 Manual   : Mayores-M",
+    "      Final_A   FECHA: 01/03/2024   Hora: 10.00",
+    "=",
+    " 01  30     Acosta, Raúl                             02/02/2000  CLU             FPC     PAR  "
+    "    11.0        861  ",
+    "",
+    "  Mayores-F",
+    "=",
+    "     100 C/V  0.84  : Mayores-F",
+    "=",
+    " 01  10   4 Duarte, Ana                              21/06/2002  CLU     Central       FPC    "
+    " PAR      13.50        ",
+    " 01  40   6 Núñez, Lía                               01/01/2004  CLU     Central       FPC    "
+    " PAR      13.50        ",
+    " DQ  30   3 Ibáñez, Sol                              30/12/1999  CLU     Central       FPC    "
+    " PAR      DQ          R ",
+    " DNF 20   5 Ferreira, Eva                            11/04/2003  CLU     Central       FPC    "
+    " PAR      DNF          ",
+    "",
+    "  Viento a favor",
+    "",
+    "=",
+    "     Alto    : Mayores-F",
+    "=",
+    " 01  5      Duarte, Ana                              21/06/2002  CLU     Central       FPC    "
+    " PAR      1.70         ",
+    "{16}1.60~~1.65~~1.70~~1.73{86}",
+    "{16}O{5}XO{4}-O{3}XXX{86}",
+    "",
+    "=",
+    "     Triple    : Mayores-F",
+    "=",
+    " 01  5      Duarte, Ana                              21/06/2002  CLU             FPC     PAR  "
+    "    13.10       +2.1  ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               13.10     X         -         13.10     0                             ",
+    "               +2.1                          +2.1      0.0                           ",
+    " 01  8      Ibáñez, Sol                              30/12/1999  CLU             FPC     PAR  "
+    "    13.10       -0.5  ",
+    "               1         2         3         Cla       4         5         6         ",
+    "               13.10                         13.10                                   ",
+    "               -0.5                          -0.5                                    ",
+    " DNF 6      Ferreira, Eva                            11/04/2003  CLU             FPC     PAR  "
+    "                 ",
+    "               1         2         3         Cla       4         5         6         ",
+    "                                                                                     ",
+    "                                                                                     ",
+    "",
+    "=",
+    "     Garrocha    : Mayores-F",
+    "=",
+    " 01  9      Núñez, Lía                               01/01/2004  CLU             FPC     PAR  "
+    "    4.00         ",
+    "{16}3.80~~4.00~~0{95}",
+    "{16}-{5}XXO{97}",
+    " DNS 6      Ferreira, Eva                            11/04/2003  CLU             FPC     PAR  "
+    "    NM           ",
+    "{16}3.80~~4.00~~0{95}",
+    "{123}",
+    "",
+    "=",
+    "     Heptathlon    : Mayores-F",
+    "=",
+    "     F2     Ferreira, Eva                            11/04/2003  CLU             FPC     PAR  "
+    "    0655         ",
+    "     F1     Duarte, Ana                              21/06/2002  CLU             FPC     PAR  "
+    "    0655         ",
+    "",
+    "=",
+    "     Heptathlon-Alto Electronico   : Mayores-F",
+    "      Final_A   FECHA: 01/03/2024   Hora: 12.00",
+    "=",
+    " 01  1      Duarte, Ana                              21/06/2002  CLU             FPC     PAR  "
+    "    1.53        655  ",
+    "{16}1.50~~1.53{98}",
+    "{16}O{5}XO{99}",
+    " 01  2      Ferreira, Eva                            11/04/2003  CLU             FPC     PAR  "
+    "    1.53        655  ",
+    "{16}1.50~~1.53{98}",
+    "{16}XO{5}O{100}",
+    "",
+};
 QString expand(const char* line)
 {
     QString text = QString::fromUtf8(line);
@@ -254,6 +659,28 @@ TEST_F(ResultsReportTest, GoldenTextOfARoadRace)
     EXPECT_EQ(linesOf(report.text), goldenLines(kRoadRaceGolden));
     EXPECT_EQ(report.female, 4) << "the general and special classes only";
     EXPECT_EQ(report.male, 0);
+}
+
+TEST_F(ResultsReportTest, GoldenTextOfEveryFamilyOfEvents)
+{
+    fillEveryFamily();
+    const struct {
+        bool details;
+        QStringList golden;
+        int male, female;
+    } cases[] = {{false, goldenLines(kEveryFamilyGolden), 22, 12},
+                 {true, goldenLines(kEveryFamilyDetailsGolden), 23, 14}};
+    for (const auto& c : cases) {
+        ResultsReportRequest request;
+        request.tournament = everyFamily();
+        request.shown.combinedDetail = c.details;
+        const ResultsReportText report = resultsReport(request);
+        EXPECT_EQ(report.error, "") << c.details;
+        EXPECT_EQ(linesOf(report.text), c.golden) << c.details;
+        EXPECT_EQ(report.male, c.male) << c.details;
+        EXPECT_EQ(report.female, c.female) << c.details;
+        EXPECT_TRUE(report.wholeWalk) << c.details;
+    }
 }
 
 TEST_F(ResultsReportTest, FilterModesChooseTheBlocks)

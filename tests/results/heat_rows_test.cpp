@@ -2,8 +2,14 @@
 // columns, order, the marathon filter, and the event row found by its exact key.
 #include "ResultsFixture.h"
 
+#include "entries/MarkValue.h"
 #include "platform/db/DataControl.h"
+#include "results/ColumnOrder.h"
+#include "results/EntryFormat.h"
+#include "results/EventTypeRule.h"
 #include "results/HeatRows.h"
+
+#include <numeric>
 
 using namespace results;
 using testing_support::ResultsTest;
@@ -205,4 +211,41 @@ TEST_F(HeatRowsTest, TheEventRowIsTheOneOfTheExactKey)
     EXPECT_TRUE(storedDistance("Marcha", "KE")->isNull());
     EXPECT_EQ(storedDistance("Marcha", "KF"), std::nullopt);
     EXPECT_EQ(storedDistance("Marcha 20 Km", "KD"), std::nullopt);
+}
+
+TEST(ColumnKeys, OrderAsTheColumnOrdersDo)
+{
+    // Places, lanes and bibs as stored, codes and blanks among them; marks of a time, a
+    // distance and a combined event, with codes, zero, empty and Null ones.
+    const QVariantList numbers{"01",  " 2", "10", "",  QVariant(), "DNF", "DQ",
+                               "DNS", "0",  "-1", "2", "10",       "007", "x1"};
+    const QVariantList times{"10.52",  "10.5", "DNF",   "",      QVariant(), "0",
+                             "1:02.3", "DQ",   "10.52", "62.30", "DNS",      "9.99"};
+    const QVariantList lengths{"7.45", "X",   "0",    "",      QVariant(), "7.5",
+                               "NM",   "DNS", "7.45", "10.01", "-"};
+    const struct {
+        const char* event;
+        const char* field;
+        QVariantList values;
+    } cases[] = {{"100", "puesto", numbers},     {"100", "Andanivel", numbers},
+                 {"100", "marca", times},        {"1500", "marca", times},
+                 {"Largo", "marca", lengths},    {"Bala", "mejor_marca", lengths},
+                 {"Decathlon", "marca", lengths}};
+    for (const auto& c : cases) {
+        const QString type = resultsEventType(c.event).value_or(QString());
+        const auto direction = entries::markDirection(c.event, type);
+        const auto orders = columnOrders(direction, eventMarkReader(c.event));
+        const auto keys = heatRowOrder(c.event, type);
+        const auto order = orders.value(c.field);
+        const auto key = keys.value(c.field);
+        ASSERT_TRUE(order && key) << c.field;
+        std::vector<int> byOrder(c.values.size()), byKey(c.values.size());
+        std::iota(byOrder.begin(), byOrder.end(), 0);
+        std::iota(byKey.begin(), byKey.end(), 0);
+        std::stable_sort(byOrder.begin(), byOrder.end(),
+                         [&](int a, int b) { return order(c.values[a], c.values[b]) < 0; });
+        std::stable_sort(byKey.begin(), byKey.end(),
+                         [&](int a, int b) { return key(c.values[a]) < key(c.values[b]); });
+        EXPECT_EQ(byKey, byOrder) << c.event << " " << c.field;
+    }
 }

@@ -1,13 +1,17 @@
 #include "platform/db/PreparedScope.h"
 
+#include "platform/db/Database.h"
+
 #include <QHash>
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace platform {
 
 struct PreparedScope::Store {
     sqlite3* db = nullptr;
     QHash<QString, Kept> kept;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> queries;
 };
 
 namespace {
@@ -32,6 +36,7 @@ PreparedScope::~PreparedScope()
         return;
     for (Kept& k : m_store->kept)
         sqlite3_finalize(k.stmt);
+    m_store->queries.clear();
     openStore = nullptr;
 }
 
@@ -57,6 +62,22 @@ bool PreparedScope::giveBack(sqlite3* db, const QString& sql, Kept&& kept)
     sqlite3_clear_bindings(kept.stmt);
     openStore->kept.insert(sql, std::move(kept));
     return true;
+}
+
+QSqlQuery* PreparedScope::query(const QSqlDatabase& db, const QString& sql)
+{
+    if (!openStore || openStore->db != Database::handleOf(db))
+        return nullptr;
+    std::unique_ptr<QSqlQuery>& kept = openStore->queries[sql];
+    if (!kept) {
+        auto query = std::make_unique<QSqlQuery>(db);
+        if (!query->prepare(sql)) {
+            openStore->queries.erase(sql);
+            return nullptr; // the caller prepares its own and says why it fails
+        }
+        kept = std::move(query);
+    }
+    return kept.get();
 }
 
 } // namespace platform

@@ -650,30 +650,37 @@ void Recordset::rebuildView()
     }
     if (m_sortKeys.empty())
         return;
-    // Each row's sort cells are found once, not at every comparison.
+    // Each row's sort cells are found once, not at every comparison, and so are the values
+    // of the keys ordered by a function.
     const size_t nKeys = m_sortKeys.size();
     std::vector<RowStore::Cell> keys(static_cast<size_t>(m_store.rowCount()) * nKeys);
     const bool numbered = std::any_of(m_sortValueKeys.begin(), m_sortValueKeys.end(),
                                       [](const ValueKey& key) { return bool(key); });
+    const bool ordered = std::any_of(m_sortOrders.begin(), m_sortOrders.end(),
+                                     [](const ValueOrder& order) { return bool(order); });
     std::vector<double> numbers(numbered ? keys.size() : 0);
+    std::vector<QVariant> values(ordered ? keys.size() : 0);
     for (int r : m_view)
         for (size_t k = 0; k < nKeys; ++k) {
-            keys[r * nKeys + k] = m_store.cell(r, m_sortKeys[k].first);
+            const size_t at = r * nKeys + k;
+            keys[at] = m_store.cell(r, m_sortKeys[k].first);
             if (numbered && m_sortValueKeys[k])
-                numbers[r * nKeys + k] = m_sortValueKeys[k](m_store.value(keys[r * nKeys + k]));
+                numbers[at] = m_sortValueKeys[k](m_store.value(keys[at]));
+            else if (ordered && m_sortOrders[k])
+                values[at] = m_store.value(keys[at]);
         }
     std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
         for (size_t k = 0; k < nKeys; ++k) {
-            const RowStore::Cell x = keys[a * nKeys + k];
-            const RowStore::Cell y = keys[b * nKeys + k];
+            const size_t x = a * nKeys + k;
+            const size_t y = b * nKeys + k;
             int c = 0;
             if (numbered && m_sortValueKeys[k]) {
-                const double u = numbers[a * nKeys + k];
-                const double v = numbers[b * nKeys + k];
+                const double u = numbers[x];
+                const double v = numbers[y];
                 c = u < v ? -1 : (v < u ? 1 : 0);
             } else {
-                c = m_sortOrders[k] ? m_sortOrders[k](m_store.value(x), m_store.value(y))
-                                    : m_store.compare(x, y);
+                c = m_sortOrders[k] ? m_sortOrders[k](values[x], values[y])
+                                    : m_store.compare(keys[x], keys[y]);
             }
             if (c != 0)
                 return m_sortKeys[k].second ? c > 0 : c < 0;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
+#include "platform/db/PreparedScope.h"
 
 namespace platform {
 
@@ -58,17 +59,25 @@ bool execSqlOneRow(const QString& sql, const QVariantList& params, QString* erro
 std::optional<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVariantList& params,
                                QString* error)
 {
-    QSqlQuery q(db);
-    if (!prepare(q, sql, params, error))
+    // Inside a prepared scope the same text is prepared once and bound anew.
+    QSqlQuery* kept = PreparedScope::query(db, sql);
+    std::optional<QSqlQuery> own;
+    if (kept) {
+        for (int i = 0; i < params.size(); ++i)
+            kept->bindValue(i, params[i]);
+    } else if (!prepare(own.emplace(db), sql, params, error)) {
         return std::nullopt;
+    }
+    QSqlQuery& q = kept ? *kept : *own;
+    std::optional<QVariant> value;
     if (!q.exec()) {
         if (error)
             *error = refusalOf(q);
-        return std::nullopt;
+    } else if (q.next()) {
+        value = q.value(0);
     }
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0);
+    q.finish();
+    return value;
 }
 
 std::optional<QVariant> scalar(const QString& sql, const QVariantList& params, QString* error)
