@@ -2,10 +2,17 @@
 // load of an event with 3,000 entries, for each layout family, and the save of one edited
 // row of it, as the grid writes it when the user leaves the row. Beside each load, its raw
 // SQL: the statements the load runs (as SQLite saw them, values included), prepared,
-// stepped through every row and column and finalised, with nothing else.
+// stepped through every row and column and finalised, with nothing else. That floor reads
+// what the grid reads but leaves out what the grid then does: a road-race category's filter
+// and the order by mark value. A second floor does that work in SQL too: the same statement
+// wrapped so that SQLite keeps the rows the category shows and orders them as the grid
+// does (by mark value, ties in the statement's order); same_rows=1 when its rows are the
+// grid's rows, in the grid's order.
 #include "entries/EntriesGrid.h"
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
+#include "entries/MarkValue.h"
+#include "entries/RoadRaceCategories.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -14,6 +21,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -144,6 +152,107 @@ void RawSql(benchmark::State& state, const Family& f)
     state.counters["statements"] = static_cast<double>(statements.size());
 }
 
+// The load's statement wrapped so that SQLite does what the grid does after reading it:
+// a road-race category's conditions (text compared with letter case ignored, as the grid
+// compares) and the order by mark value, marks without one last, ties in the statement's
+// order. Its values are bound, in order.
+struct SameRows {
+    std::string sql;
+    QVariantList values;
+};
+
+SameRows sameRowsOf(const std::string& statement, const Family& f)
+{
+    const entries::GridRequest r = requestOf(f);
+    SameRows same;
+    QStringList conditions;
+    if (entries::filtersRoadRaceRows(r))
+        for (const platform::FieldCriterion& c : entries::roadRaceRowFilter(
+                 r.event.category, r.event.sex, r.event.event, r.event.timing)) {
+            const bool text = c.value.typeId() == QMetaType::QString;
+            const char* op = c.op == platform::FieldCriterion::Equal            ? "="
+                             : c.op == platform::FieldCriterion::GreaterOrEqual ? ">="
+                                                                                : "<=";
+            conditions << QStringLiteral("\"%1\" %2 ?%3")
+                              .arg(c.field, QLatin1String(op),
+                                   text ? QStringLiteral(" COLLATE NOCASE") : QString());
+            same.values << c.value;
+        }
+    const bool down = entries::markDirection(r.event.event, r.eventType) ==
+                      entries::MarkDirection::HigherIsBetter;
+    same.sql =
+        "SELECT * FROM (SELECT *, row_number() OVER () AS seq_, "
+        "mark_value(mejor_marca) AS value_ FROM (" +
+        statement + "))" +
+        (conditions.isEmpty() ? std::string()
+                              : " WHERE " + conditions.join(QLatin1String(" AND ")).toStdString()) +
+        " ORDER BY value_ IS NULL, value_" + (down ? " DESC" : "") + ", seq_";
+    return same;
+}
+
+// The floor of SameRows: prepared, bound, stepped through every row and column as
+// replayRaw does; the grid's row ids it gives, in order, or nothing when it fails.
+std::optional<std::vector<qint64>> replaySameRows(const SameRows& same, std::string& error)
+{
+    sqlite3* db = platform::Database::handle();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, same.sql.c_str(), int(same.sql.size()), &st, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    for (int i = 0; i < same.values.size(); ++i) {
+        const QVariant& v = same.values[i];
+        if (v.typeId() == QMetaType::QString) {
+            const QByteArray text = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        }
+    }
+    const int columns = sqlite3_column_count(st);
+    int rowid = -1;
+    for (int c = 0; c < columns; ++c)
+        if (entries::kGridRowId.compare(QLatin1String(sqlite3_column_name(st, c)),
+                                        Qt::CaseInsensitive) == 0)
+            rowid = c;
+    std::vector<qint64> ids;
+    long long cells = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c)
+            if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                cells += sqlite3_column_bytes(st, c) > 0;
+        ids.push_back(rowid >= 0 ? sqlite3_column_int64(st, rowid) : -1);
+    }
+    sqlite3_finalize(st);
+    return cells >= 0 ? std::optional(ids) : std::nullopt;
+}
+
+void RawSqlSameRows(benchmark::State& state, const Family& f)
+{
+    std::vector<qint64> shown;
+    const std::vector<std::string> statements = bench::statementsOf([&f, &shown] {
+        platform::DataControl rows(platform::Database::connection(), nullptr);
+        QString error;
+        entries::loadEntriesGrid(rows, requestOf(f), false, &error);
+        shown = entries::gridRowIds(rows.recordset());
+    });
+    if (statements.size() != 1) {
+        state.SkipWithError("the load runs more than one statement");
+        return;
+    }
+    const SameRows same = sameRowsOf(statements.front(), f);
+    std::optional<std::vector<qint64>> ids;
+    for (auto _ : state) {
+        std::string error;
+        if (!(ids = replaySameRows(same, error))) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(ids->size());
+    state.counters["same_rows"] = *ids == shown ? 1 : 0;
+}
+
 void SaveRow(benchmark::State& state, const Family& f)
 {
     platform::DataControl rows(platform::Database::connection(), nullptr);
@@ -171,6 +280,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("LoadGrid/") + f.name).c_str(), LoadGrid, f)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("RawSql/") + f.name).c_str(), RawSql, f)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("RawSqlSameRows/") + f.name).c_str(),
+                                     RawSqlSameRows, f)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("SaveRow/") + f.name).c_str(), SaveRow, f)
             ->Unit(benchmark::kMillisecond);

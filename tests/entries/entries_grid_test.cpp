@@ -245,6 +245,129 @@ TEST_F(EntriesGridTest, RoadRaceCategoriesFilterTheTournamentsMarathonRows)
     EXPECT_EQ(column(5), (QStringList{"Xena", "Wanda", "Yola", "Zoe", "Ursula"}));
 }
 
+// Every cell of every row a road-race category shows, in order, on a tournament whose key
+// holds "-M-": the awkward marks (empty, zero, codes, every time shape a road race
+// stores, a tie), ages at the edges of a band, a year that gives no age, a sex typed in
+// small letters, the other timing, another race name and another tournament's entry.
+TEST_F(EntriesGridTest, RoadRaceCategoriesShowTheirRowsWhole)
+{
+    const QString R = "ARG-M-01/03/2026-03/03/2026-Calle-Club";
+    const QString men = R + "-M-General-M-42 kms Marathon-Electronico-Final_A";
+    const QString women = R + "-F-General-F-42 kms Marathon-Electronico-Final_A";
+    const QString manual = R + "-F-General-F-42 kms Marathon-Manual-Final_A";
+    const QString shorter = R + "-M-General-M-10 kms Marathon-Electronico-Final_A";
+    const QString seniors = R + "-Mayores-M-42 kms Marathon-Electronico-Final_A";
+    exec("INSERT INTO marathon (id_pru, nombre, crono) VALUES (?, '42 kms Marathon', "
+         "'Electronico'), (?, '42 kms Marathon', 'Electronico'), (?, '42 kms Marathon', "
+         "'Manual'), (?, '10 kms Marathon', 'Electronico'), (?, '42 kms Marathon', "
+         "'Electronico')",
+         {men, women, manual, shorter, seniors});
+    const struct {
+        const char* id;
+        const char* year;
+        const char* sex;
+        QString key;
+        const char* remark;
+        QVariant mark;
+        QString tournament;
+    } entered[] = {
+        {"K1", "1990", "M", men, "General", "2.15.30", R},  // 36
+        {"K2", "1987", "M", men, "General", "75.30.12", R}, // 39
+        {"K3", "1991", "M", men, "General", "8130", R},     // 35
+        {"K4", "1986", "M", men, "General", "2.15.30", R},  // 40: out of the band
+        {"K5", "1989", "M", men, "General", "", R},
+        {"K6", "1988", "M", men, "General", "0", R},
+        {"K7", "1990", "M", men, "General", "DNF", R},
+        {"K8", "1988", "m", men, "General", "DQ", R},
+        {"K9", "1989", "M", seniors, "General", QVariant(), R}, // "Mayores" rows count too
+        {"K10", "19x0", "M", men, "General", "2.20.00", R},     // no age
+        {"K11", "1985", "M", men, "Espe", "2.30.00", R},
+        {"K12", "1990", "M", shorter, "General", "35.10", R},
+        {"K13", "1990", "M", men, "General", "2.10.00", T},
+        {"W1", "1984", "F", women, "General", "2.40.10", R}, // 42
+        {"W2", "1982", "F", women, "General", "9400", R},    // 44
+        {"W3", "1986", "F", women, "General", "2.41.00", R}, // 40
+        {"W4", "1981", "F", women, "General", "2.35.00", R}, // 45: out
+        {"W5", "1984", "F", manual, "General", "2.38.00", R},
+        {"W6", "1983", "F", women, "Espe", "DQ", R},
+    };
+    int bib = 100;
+    for (const auto& e : entered) {
+        exec("INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", Club) "
+             "VALUES (?, ?, ?, '01', '02', ?, 'CLU')",
+             {e.id, QString("N%1").arg(e.id), e.sex, e.year});
+        exec("INSERT INTO marathon_tor_atl (id_pru, id_atl, id_tor, numero, observacion, "
+             "mejor_marca, marca) VALUES (?, ?, ?, ?, ?, ?, ?)",
+             {e.key, e.id, e.tournament, QString::number(++bib), e.remark, e.mark,
+              e.mark.isNull() ? QVariant() : QVariant("0")});
+    }
+    // Each cell as it reads: "~" for a Null, "#" before a number, the keys and the race by
+    // short names.
+    const QHash<QString, QString> names{
+        {R, "R"}, {men, "men"}, {women, "women"}, {seniors, "seniors"}, {"42 kms Marathon", "42k"}};
+    const auto shown = [&] {
+        QStringList lines;
+        const platform::Recordset& rs = rows.recordset();
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+            QStringList cells;
+            for (int f = 0; f < rs.fieldCount(); ++f) {
+                const QVariant v = rs.valueAt(r, f);
+                cells << (v.isNull() ? QString("~")
+                          : v.typeId() == QMetaType::QString
+                              ? names.value(v.toString(), v.toString())
+                              : "#" + v.toString());
+            }
+            lines << cells.join(u'|');
+        }
+        return lines;
+    };
+    GridRequest r = request("M-35-39", "M", "42 kms Marathon", "Electronico");
+    r.event.tournament = R;
+    r.roadRaceTournament = true;
+    const std::pair<const char*, QStringList> categories[] = {
+        {"M-35-39",
+         {"R|men|K1|K1|101|NK1|01|02|1990|#36|~|~|~|~|2.15.30|0|M|42k|Electronico|General|#1",
+          "R|men|K2|K2|102|NK2|01|02|1987|#39|~|~|~|~|75.30.12|0|M|42k|Electronico|General|#2",
+          "R|men|K3|K3|103|NK3|01|02|1991|#35|~|~|~|~|8130|0|M|42k|Electronico|General|#3",
+          "R|men|K5|K5|105|NK5|01|02|1989|#37|~|~|~|~||0|M|42k|Electronico|General|#5",
+          "R|men|K6|K6|106|NK6|01|02|1988|#38|~|~|~|~|0|0|M|42k|Electronico|General|#6",
+          "R|men|K7|K7|107|NK7|01|02|1990|#36|~|~|~|~|DNF|0|M|42k|Electronico|General|#7",
+          "R|men|K8|K8|108|NK8|01|02|1988|#38|~|~|~|~|DQ|0|m|42k|Electronico|General|#8",
+          "R|seniors|K9|K9|109|NK9|01|02|1989|#37|~|~|~|~|~|~|M|42k|Electronico|General|#9"}},
+        {"F-40-44",
+         {"R|women|W1|W1|114|NW1|01|02|1984|#42|~|~|~|~|2.40.10|0|F|42k|Electronico|General|#14",
+          "R|women|W3|W3|116|NW3|01|02|1986|#40|~|~|~|~|2.41.00|0|F|42k|Electronico|General|#16",
+          "R|women|W2|W2|115|NW2|01|02|1982|#44|~|~|~|~|9400|0|F|42k|Electronico|General|#15"}},
+        {"M-General",
+         {"R|men|K1|K1|101|NK1|01|02|1990|#36|~|~|~|~|2.15.30|0|M|42k|Electronico|General|#1",
+          "R|men|K4|K4|104|NK4|01|02|1986|#40|~|~|~|~|2.15.30|0|M|42k|Electronico|General|#4",
+          "R|men|K10|K10|110|NK10|01|02|19x0|~|~|~|~|~|2.20.00|0|M|42k|Electronico|General|#10",
+          "R|men|K2|K2|102|NK2|01|02|1987|#39|~|~|~|~|75.30.12|0|M|42k|Electronico|General|#2",
+          "R|men|K3|K3|103|NK3|01|02|1991|#35|~|~|~|~|8130|0|M|42k|Electronico|General|#3",
+          "R|men|K5|K5|105|NK5|01|02|1989|#37|~|~|~|~||0|M|42k|Electronico|General|#5",
+          "R|men|K6|K6|106|NK6|01|02|1988|#38|~|~|~|~|0|0|M|42k|Electronico|General|#6",
+          "R|men|K7|K7|107|NK7|01|02|1990|#36|~|~|~|~|DNF|0|M|42k|Electronico|General|#7",
+          "R|men|K8|K8|108|NK8|01|02|1988|#38|~|~|~|~|DQ|0|m|42k|Electronico|General|#8",
+          "R|seniors|K9|K9|109|NK9|01|02|1989|#37|~|~|~|~|~|~|M|42k|Electronico|General|#9"}},
+        {"M-Especial",
+         {"R|men|K11|K11|111|NK11|01|02|1985|#41|~|~|~|~|2.30.00|0|M|42k|Electronico|Espe|#11"}},
+        {"F-Unica",
+         {"R|women|W4|W4|117|NW4|01|02|1981|#45|~|~|~|~|2.35.00|0|F|42k|Electronico|General|#17",
+          "R|women|W1|W1|114|NW1|01|02|1984|#42|~|~|~|~|2.40.10|0|F|42k|Electronico|General|#14",
+          "R|women|W3|W3|116|NW3|01|02|1986|#40|~|~|~|~|2.41.00|0|F|42k|Electronico|General|#16",
+          "R|women|W2|W2|115|NW2|01|02|1982|#44|~|~|~|~|9400|0|F|42k|Electronico|General|#15"}},
+        {"M-60>", {}},
+    };
+    for (const auto& [category, lines] : categories) {
+        r.event.category = category;
+        r.event.sex = QString(QChar::fromLatin1(category[0]));
+        for (const bool reuse : {false, true}) {
+            ASSERT_TRUE(load(r, reuse));
+            EXPECT_EQ(shown(), lines) << category << (reuse ? " reused" : "");
+        }
+    }
+}
+
 TEST_F(EntriesGridTest, FinalDateDistanceAndTitle)
 {
     const QString k = T + "-Mayores-M-100-Electronico";

@@ -408,6 +408,54 @@ TEST_F(RecordsetTest, SortFilterAndFindIgnoreLetterCase)
     EXPECT_TRUE(rs.isEOF());
 }
 
+TEST_F(RecordsetTest, AFilterJudgesEveryRowByItsOwnValues)
+{
+    // Many rows repeating a few values (letter case apart), NULLs alone and in runs, and
+    // rows written after loading: each row is kept exactly when its own values hold.
+    Transaction tx;
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, Club, filtro_web) VALUES (?, ?, ?)",
+                            {QStringLiteral("K-%1").arg(i, 3, 10, QChar(u'0')),
+                             i % 3 == 2 ? QVariant() : QVariant(i % 3 ? "c1" : "C1"),
+                             i % 5 == 0 ? QVariant() : QVariant(i % 7)}));
+    tx.commit();
+    ASSERT_TRUE(dc.query("SELECT id_atl, Club, pais, CAST(filtro_web AS INTEGER) AS web FROM "
+                         "atleta WHERE id_atl LIKE 'K-%' ORDER BY id_atl"));
+    auto& rs = dc.recordset();
+    const QList<FieldCriterion> filter{{"Club", FieldCriterion::Equal, "c1"},
+                                       {"web", FieldCriterion::GreaterOrEqual, 2},
+                                       {"web", FieldCriterion::LessOrEqual, "4"}};
+    const auto expected = [&] {
+        rs.clearFilter();
+        QVariantList kept;
+        for (int row = 0; row < rs.RecordCount(); ++row) {
+            const QVariant club = rs.valueAt(row, 1), web = rs.valueAt(row, 3);
+            if (club.toString().compare("c1", Qt::CaseInsensitive) == 0 && !web.isNull() &&
+                web.toInt() >= 2 && web.toInt() <= 4)
+                kept << rs.valueAt(row, 0);
+        }
+        return kept;
+    };
+    QVariantList kept = expected();
+    ASSERT_TRUE(rs.setFilter(filter));
+    EXPECT_EQ(valuesOf(rs, 0), kept);
+    EXPECT_EQ(kept.size(), 69);
+
+    // One row comes in and one goes out by values written since the load.
+    ASSERT_TRUE(rs.setAbsolutePosition(1));
+    const QVariant out = rs.value(0);
+    ASSERT_TRUE(rs.setValue(1, "C9"));
+    ASSERT_TRUE(rs.Update());
+    rs.clearFilter();
+    ASSERT_TRUE(rs.Find({"id_atl", FieldCriterion::Equal, "K-002"}));
+    ASSERT_TRUE(rs.setValue(1, "C1"));
+    kept = expected();
+    EXPECT_TRUE(kept.contains("K-002"));
+    EXPECT_FALSE(kept.contains(out));
+    ASSERT_TRUE(rs.setFilter(filter));
+    EXPECT_EQ(valuesOf(rs, 0), kept);
+}
+
 TEST_F(RecordsetTest, ASortFieldCanBeComparedByItsOwnOrder)
 {
     ASSERT_TRUE(execSql("UPDATE salto_tor_atl SET marca = CASE id_atl WHEN 'ARG-1' THEN '9.98' "

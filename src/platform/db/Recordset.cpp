@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <sqlite3.h>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -601,7 +603,11 @@ bool Recordset::Delete()
 
 bool Recordset::matches(int storageRow, const FieldCriterion& c, int field) const
 {
-    const QVariant v = pendingOr(storageRow, field);
+    return holds(pendingOr(storageRow, field), c);
+}
+
+bool Recordset::holds(const QVariant& v, const FieldCriterion& c)
+{
     if (v.isNull())
         return false;
     if (c.op == FieldCriterion::Like)
@@ -639,12 +645,30 @@ bool Recordset::matches(int storageRow, const FieldCriterion& c, int field) cons
 void Recordset::rebuildView()
 {
     m_view.clear();
+    // Each condition is judged once per distinct stored cell, not once per row: the fields
+    // a filter reads (a class, a sex, an age) hold few distinct values among many rows.
+    // The row being edited reads its pending values instead.
+    const size_t nFilter = m_filterFields.size();
+    std::vector<std::unordered_map<std::string_view, bool>> judged(nFilter);
+    const int last = nFilter ? *std::max_element(m_filterFields.begin(), m_filterFields.end()) : -1;
+    std::vector<RowStore::Cell> cells;
     for (int r = 0; r < m_store.rowCount(); ++r) {
         if (m_deleted[r])
             continue;
         bool keep = true;
-        for (qsizetype k = 0; keep && k < m_filter.size(); ++k)
-            keep = matches(r, m_filter[k], m_filterFields[k]);
+        if (r == m_editRow) {
+            for (size_t k = 0; keep && k < nFilter; ++k)
+                keep = matches(r, m_filter[k], m_filterFields[k]);
+        } else if (nFilter) {
+            m_store.cells(r, last, cells);
+            for (size_t k = 0; keep && k < nFilter; ++k) {
+                const RowStore::Cell cell = cells[static_cast<size_t>(m_filterFields[k])];
+                const auto [it, fresh] = judged[k].try_emplace(m_store.bytesOf(cell), false);
+                if (fresh)
+                    it->second = holds(m_store.value(cell), m_filter[k]);
+                keep = it->second;
+            }
+        }
         if (keep)
             m_view.push_back(r);
     }

@@ -135,6 +135,7 @@ private:
     };
 
     bool matches(int storageRow, const FieldCriterion& c, int field) const;
+    static bool holds(const QVariant& value, const FieldCriterion& c);
     QVariant pendingOr(int storageRow, int field) const;
     bool commitPending();
     bool execWrite(const QString& sql, const QVariantList& params, qint64* changes = nullptr);

@@ -476,6 +476,20 @@ RowStore::Cell RowStore::cell(int row, int field) const
     }
 }
 
+void RowStore::cells(int row, int last, std::vector<Cell>& out) const
+{
+    out.resize(static_cast<size_t>(last + 1));
+    const char* p = firstCell(row);
+    for (int f = 0; f <= last; p = skipCell(p))
+        for (int k = cellSpan(p); k > 0 && f <= last; --k)
+            out[static_cast<size_t>(f++)] = {p};
+}
+
+std::string_view RowStore::bytesOf(Cell c) const
+{
+    return {c.tag, static_cast<size_t>(skipCell(c.tag) - c.tag)};
+}
+
 QVariant RowStore::value(Cell c) const
 {
     switch (kindOf(c.tag)) {

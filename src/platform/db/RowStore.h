@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <deque>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
 
     qint64 rowid(int row, int source) const; // -1 when the row has none
     Cell cell(int row, int field) const;
+    // The cells of fields 0 to `last` of a row, found in one walk over it.
+    void cells(int row, int last, std::vector<Cell>& out) const;
+    // The bytes a cell is held in: cells of equal bytes read as equal values (cells of
+    // equal values may differ in bytes: a run of NULLs, values written later).
+    std::string_view bytesOf(Cell c) const;
     QVariant value(Cell c) const;
     QVariant value(int row, int field) const { return value(cell(row, field)); }
     // The order of a sort, as compareForDisplay.
