@@ -3,6 +3,7 @@
 // with the event rows' categories stored (the event's own sex spares the women's events)
 // and without them (the athlete's sex alone, as files of older versions are read).
 #include "MarksDatabase.h"
+#include "RawStatements.h"
 #include "history/AnnualRanking.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
@@ -28,10 +29,8 @@ void storeCategories(bool stored)
     platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
-// Arguments: 0 South America, 1 a club; then 1 with the events' categories, 0 without.
-void RankingOfMen100(benchmark::State& state)
+history::RankingRequest men100(bool club)
 {
-    storeCategories(state.range(1) != 0);
     history::RankingRequest r;
     r.typeIndex = *history::rankingTypeIndex(QStringLiteral("Velocidad-  Medio Fondo Fondo"));
     r.event = QStringLiteral("100");
@@ -39,10 +38,16 @@ void RankingOfMen100(benchmark::State& state)
     r.timing = QStringLiteral("ELECTRONICO");
     r.rows = 20;
     r.firstYear = 2000;
-    r.place = state.range(0) == 0
-                  ? history::PlaceFilter{history::PlaceFilter::Kind::SouthAmerica, {}}
-                  : history::PlaceFilter{history::PlaceFilter::Kind::Team, "C17"};
-    const platform::SqlCondition statement = history::rankingStatement(r);
+    r.place = club ? history::PlaceFilter{history::PlaceFilter::Kind::Team, "C17"}
+                   : history::PlaceFilter{history::PlaceFilter::Kind::SouthAmerica, {}};
+    return r;
+}
+
+// Arguments: 0 South America, 1 a club; then 1 with the events' categories, 0 without.
+void RankingOfMen100(benchmark::State& state)
+{
+    storeCategories(state.range(1) != 0);
+    const platform::SqlCondition statement = history::rankingStatement(men100(state.range(0) != 0));
     platform::DataControl rows;
     int count = 0;
     for (auto _ : state) {
@@ -68,13 +73,35 @@ void RankingOfMen100(benchmark::State& state)
         state.counters["same_rows"] = *before == shown;
     storeCategories(true);
 }
-BENCHMARK(RankingOfMen100)
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->ArgNames({"club", "categories"})
-    ->Unit(benchmark::kMillisecond);
+
+// The floor: the ranking's statement alone, as SQLite saw it, prepared, stepped through
+// every row and column and finalised, nothing else.
+void RankingOfMen100Floor(benchmark::State& state)
+{
+    storeCategories(state.range(1) != 0);
+    const platform::SqlCondition statement = history::rankingStatement(men100(state.range(0) != 0));
+    const std::vector<std::string> replayed = bench::statementsOf([&statement] {
+        platform::DataControl rows;
+        rows.query(statement.sql, statement.params);
+    });
+    long long count = 0;
+    for (auto _ : state) {
+        std::string error;
+        count = bench::replayRaw(replayed, error);
+        if (count < 0)
+            state.SkipWithError(error.c_str());
+    }
+    state.counters["rows"] = double(count);
+    storeCategories(true);
+}
+
+// The ranking and its floor side by side, for each place and reading.
+void rankingArgs(benchmark::internal::Benchmark* b)
+{
+    b->Args({0, 1})->Args({1, 1})->Args({0, 0})->Args({1, 0})->ArgNames({"club", "categories"});
+}
+BENCHMARK(RankingOfMen100)->Apply(rankingArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(RankingOfMen100Floor)->Apply(rankingArgs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -151,14 +151,36 @@ platform::SqlCondition rankingStatement(const RankingRequest& request)
                     .arg(best, tables.events, tables.entries, counted);
         s.params << request.event;
     } else {
+        // The tournament of each mark must exist, and the event's own sex, read where its
+        // key holds it, must be the chosen one. The sex piece comes after the tournament
+        // key and the category the event row stores, since either may itself hold "-M-" or
+        // "-F-" (a road category such as "M-35-39"). A row without its category, or whose
+        // key does not begin with them as they are spelt, is left to the athlete's sex
+        // alone. Both tests are made once per event, on the tournament of its first mark
+        // (TP: no row when that tournament is missing or the event is of the other sex);
+        // a mark of that very tournament key passes on one comparison of its key, any
+        // other mark is tested on its own, as every mark once was.
+        const QString sex = request.sex.toUpper(), other = request.sex.toLower();
+        const auto sexPiece = [](const QString& tournament) {
+            return QStringLiteral("(substr(P.id_pru, length(%1) + length(P.categoria) + 2, 3) "
+                                  "IN ('-' || ? || '-', '-' || ? || '-') OR "
+                                  "ifnull(P.categoria, '') = '' OR substr(P.id_pru, 1, "
+                                  "length(%1) + 1) <> (%1 || '-') OR substr(P.id_pru, "
+                                  "length(%1) + 2, length(P.categoria)) <> (P.categoria || ''))")
+                .arg(tournament);
+        };
         s.sql = QStringLiteral("SELECT Year(P.fecha) AS año, A.nombre AS Nombre, "
                                "PTA.federacionnac AS federacionnac, PTA.marca AS "
-                               "MejorMarcaAnual, %1 AS ExprValor FROM %2 P CROSS JOIN %3 PTA "
-                               "CROSS JOIN atleta A CROSS JOIN torneo T WHERE P.nombre = ? AND "
-                               "PTA.id_pru = P.id_pru AND A.id_atl = PTA.id_atl AND T.id_tor = "
-                               "PTA.id_tor AND %4")
-                    .arg(best, tables.events, tables.entries, counted);
-        s.params << request.event;
+                               "MejorMarcaAnual, %1 AS ExprValor FROM %2 P LEFT JOIN torneo TP "
+                               "ON TP.id_tor = (SELECT F.id_tor FROM %3 F WHERE F.id_pru = "
+                               "P.id_pru LIMIT 1) AND %4 CROSS JOIN %3 PTA CROSS JOIN atleta A "
+                               "WHERE P.nombre = ? AND PTA.id_pru = P.id_pru AND A.id_atl = "
+                               "PTA.id_atl AND (PTA.id_tor = TP.id_tor COLLATE BINARY OR (%5 AND "
+                               "EXISTS (SELECT 1 FROM torneo T WHERE T.id_tor = PTA.id_tor))) "
+                               "AND %6")
+                    .arg(best, tables.events, tables.entries, sexPiece(QStringLiteral("TP.id_tor")),
+                         sexPiece(QStringLiteral("PTA.id_tor")), counted);
+        s.params << sex << other << request.event << sex << other;
     }
     if (type.timed)
         andAlso(s, {QStringLiteral("P.crono = ? COLLATE NOCASE"), {request.timing}});
@@ -173,16 +195,12 @@ platform::SqlCondition rankingStatement(const RankingRequest& request)
         s.sql += QStringLiteral(" GROUP BY Year(P.fecha), PTA.Nombre, PTA.federacionnac");
     } else {
         andAlso(s, {QStringLiteral("A.sexo = ?"), {request.sex}});
-        // The event's own sex as well, read where its key holds it: after the tournament key
-        // and the category its row stores, since either may itself hold "-M-" or "-F-" (a
-        // road category such as "M-35-39"). A row without its category, or whose key does
-        // not begin with them as they are spelt, is left to the athlete's sex alone.
-        // Combined events rank from their entries alone: they have no event row.
-        // The first test reads the event row alone, before any of its marks: a key that
-        // holds its category but not that category followed by the sex cannot be of the sex
-        // (it spares the other sex's events whole). The second reads the sex piece exactly.
-        // The usual answer comes first in each test, the rest only for an event of the
-        // other sex or without its category.
+        // The event's own sex as well (the exact test is above): a key that holds its
+        // category but not that category followed by the sex cannot be of the sex. This
+        // reads the event row alone, before any of its marks, and spares the other sex's
+        // events whole. The usual answer comes first, the rest only for an event of the
+        // other sex or without its category. Combined events rank from their entries
+        // alone: they have no event row.
         if (type.type != platform::tipo::kCombinada) {
             const QString sex = request.sex.toUpper(), other = request.sex.toLower();
             andAlso(s,
@@ -191,13 +209,6 @@ platform::SqlCondition rankingStatement(const RankingRequest& request)
                                     "P.categoria || '-' || ? || '-') > 0 OR instr(P.id_pru, '-' "
                                     "|| P.categoria || '-') = 0)"),
                      {sex, other}});
-            andAlso(s, {QStringLiteral("(substr(P.id_pru, length(PTA.id_tor) + length(P.categoria) "
-                                       "+ 2, 3) IN ('-' || ? || '-', '-' || ? || '-') OR "
-                                       "ifnull(P.categoria, '') = '' OR substr(P.id_pru, 1, "
-                                       "length(PTA.id_tor) + 1) <> (PTA.id_tor || '-') OR "
-                                       "substr(P.id_pru, length(PTA.id_tor) + 2, "
-                                       "length(P.categoria)) <> (P.categoria || ''))"),
-                        {sex, other}});
         }
         s.sql += type.type == platform::tipo::kCombinada
                      ? QStringLiteral(" GROUP BY A.nombre, PTA.federacionnac")

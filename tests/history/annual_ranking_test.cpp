@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/text/EventTypeNames.h"
+#include "support/SqlRows.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -157,6 +158,131 @@ TEST_F(AnnualRankingTest, StoredCategoriesLeaveTheRowsOfEveryoneInTheirOwnSexsEv
         EXPECT_FALSE(without[i].isEmpty()) << i;
         EXPECT_EQ(rowsOf(rankingStatement(requests[i])), without[i]) << i;
     }
+}
+
+// The men's or women's 100 m as the plain statement ranks it: every mark joined to its
+// tournament, its event's sex piece read on the mark's own tournament key.
+platform::SqlCondition plainHundred(const RankingRequest& r, const QString& place,
+                                    const QVariantList& placeCodes)
+{
+    const QString sex = r.sex.toUpper(), other = r.sex.toLower();
+    platform::SqlCondition s;
+    s.sql = QStringLiteral(
+                "SELECT Year(P.fecha) AS año, A.nombre AS Nombre, PTA.federacionnac AS "
+                "federacionnac, PTA.marca AS MejorMarcaAnual, min(mark_value(PTA.marca, '99.99', "
+                "'100')) AS ExprValor FROM velocidad_medio_fondo_fondo P CROSS JOIN "
+                "velocidad_medio_fondo_fondo_tor_atl PTA CROSS JOIN atleta A CROSS JOIN torneo T "
+                "WHERE P.nombre = '100' AND PTA.id_pru = P.id_pru AND A.id_atl = PTA.id_atl AND "
+                "T.id_tor = PTA.id_tor AND PTA.marca <> '' AND PTA.marca <> '-' AND P.crono = ? "
+                "COLLATE NOCASE AND Year(P.fecha) >= ? %1 AND A.sexo = ? AND (instr(P.id_pru, '-' "
+                "|| P.categoria || '-' || ? || '-') > 0 OR ifnull(P.categoria, '') = '' OR "
+                "instr(P.id_pru, '-' || P.categoria || '-' || ? || '-') > 0 OR instr(P.id_pru, "
+                "'-' || P.categoria || '-') = 0) AND (substr(P.id_pru, length(PTA.id_tor) + "
+                "length(P.categoria) + 2, 3) IN ('-' || ? || '-', '-' || ? || '-') OR "
+                "ifnull(P.categoria, '') = '' OR substr(P.id_pru, 1, length(PTA.id_tor) + 1) <> "
+                "(PTA.id_tor || '-') OR substr(P.id_pru, length(PTA.id_tor) + 2, "
+                "length(P.categoria)) <> (P.categoria || '')) GROUP BY Year(P.fecha), A.nombre, "
+                "PTA.federacionnac HAVING ExprValor IS NOT NULL ORDER BY ExprValor ASC, Nombre "
+                "LIMIT ?")
+                .arg(place);
+    s.params << r.timing << r.firstYear << placeCodes << r.sex << sex << other << sex << other
+             << r.rows;
+    return s;
+}
+
+TEST_F(AnnualRankingTest, EveryEventsTournamentAndSexAreReadAsEveryMarkOnceReadThem)
+{
+    // Every stored shape of a 100 m mark (hand times, a comma, whole seconds, the legacy
+    // "0.62.45", groups past the format, blanks, zero, codes), equal values in other texts
+    // for one athlete in one year, tournament keys and a road category holding "-M-",
+    // events without their category, marks whose tournament key is spelt in other letters,
+    // names no tournament, or is missing, and an event whose first mark's tournament is
+    // missing.
+    const char* const shapes[] = {"10.31", "10,31",   "10:31",  "10.3",    "9.9", "10", "10.0",
+                                  "10.00", "0.62.45", "1.02.3", " 10.31",  "",    "0",  "0.00",
+                                  "DNF",   "DQ",      "-",      "10.31.2", "9.90"};
+    const char* const tournaments[] = {"ARG-M-2021-Calle", "ARG-F-2021-Pista", "T22x"};
+    for (const char* t : tournaments)
+        tournament(QString::fromLatin1(t), QStringLiteral("10/05/2021"));
+    const char* const people[] = {"A", "B", "C", "D", "E", "W"};
+    struct Event {
+        const char* tournament;
+        const char* category; // null: none stored
+        const char* sex;
+        const char* timing;
+    };
+    const Event events[] = {
+        {"ARG-M-2021-Calle", "M-35-39", "M", "Electronico"},
+        {"ARG-M-2021-Calle", "M-35-39", "F", "Electronico"},
+        {"ARG-M-2021-Calle", nullptr, "M", "Manual"},
+        {"ARG-F-2021-Pista", "Mayores", "M", "Electronico"},
+        {"ARG-F-2021-Pista", "Mayores", "F", "Electronico"},
+        {"ARG-F-2021-Pista", nullptr, "F", "Manual"},
+        {"T22x", "U20", "M", "Electronico"},
+    };
+    int n = 0;
+    for (const Event& e : events) {
+        const QString tor = QString::fromLatin1(e.tournament);
+        const QString key = tor + u'-' + (e.category ? e.category : "Mayores") + u'-' + e.sex +
+                            "-100-" + e.timing + "-Final_A";
+        QVariantMap columns{{"crono", e.timing}};
+        if (e.category)
+            columns.insert("categoria", e.category);
+        eventRow(kVel, key, "100", "10/05/2021", columns);
+        for (const char* who : people) {
+            // The first mark of the last event names a missing tournament; some marks spell
+            // their tournament in small letters, name another one, or none.
+            QVariant markTournament = tor;
+            if (n % 11 == 5 || (tor == "T22x" && QString::fromLatin1(who) == "A"))
+                markTournament = QStringLiteral("NOPE");
+            else if (n % 7 == 3)
+                markTournament = tor.toLower();
+            else if (n % 13 == 6)
+                markTournament = QStringLiteral("T22");
+            else if (n % 17 == 9)
+                markTournament = QVariant();
+            entry(QStringLiteral("velocidad_medio_fondo_fondo_tor_atl"), key,
+                  markTournament.toString(), who, shapes[n % std::size(shapes)],
+                  {{"federacionnac", n % 5 == 4 ? "ESP" : "ARG"},
+                   {"Club", n % 3 ? "C1" : "C3"},
+                   {"id_tor", markTournament}});
+            ++n;
+        }
+    }
+    QList<std::pair<RankingRequest, PlaceFilter>> requests;
+    for (const char* sex : {"M", "F"})
+        for (const char* timing : {"ELECTRONICO", "MANUAL"})
+            for (const PlaceFilter& place :
+                 {PlaceFilter{PlaceFilter::Kind::SouthAmerica, {}}, PlaceFilter{},
+                  PlaceFilter{PlaceFilter::Kind::Team, "C3"}})
+                for (int rows : {3, 99}) {
+                    RankingRequest r = hundred(place);
+                    r.sex = sex;
+                    r.timing = timing;
+                    r.rows = rows;
+                    requests.append({r, place});
+                }
+    int compared = 0;
+    for (const auto& [r, place] : requests) {
+        QString placeSql;
+        QVariantList codes;
+        if (place.kind == PlaceFilter::Kind::SouthAmerica) {
+            placeSql = "AND PTA.federacionnac IN ('ARG','BOL','BRA','CHI','COL','ECU','GUY','PAN',"
+                       "'PAR','PER','SUR','URU','VEN')";
+        } else if (place.kind == PlaceFilter::Kind::Team) {
+            placeSql = "AND ? IN (PTA.Club, PTA.asociacion, PTA.federacionpro, PTA.federacionnac)";
+            codes << place.code;
+        }
+        const platform::SqlCondition plain = plainHundred(r, placeSql, codes);
+        const platform::SqlCondition ranked = rankingStatement(r);
+        const QStringList expected = testing_support::sqlRows(plain.sql, plain.params);
+        EXPECT_EQ(testing_support::sqlRows(ranked.sql, ranked.params), expected)
+            << r.sex.toStdString() << " " << r.timing.toStdString() << " " << int(place.kind) << " "
+            << r.rows;
+        compared += int(expected.size());
+    }
+    // The fixture ranks something of 2021 in both sexes.
+    EXPECT_GT(compared, 40);
 }
 
 TEST_F(AnnualRankingTest, ATeamCodeIsComparedWithAllFourTeamColumns)

@@ -158,6 +158,36 @@ TEST(FoldCompare, OrdersAsFoldingBothTextsWhole)
                 << a.toStdString() << " / " << b.toStdString();
 }
 
+// Keys sharing long starts, as an index's do, compared eight bytes at a time: a letter of
+// another case, another letter or a non-ASCII letter at every place (each side of a word's
+// edge), a shorter text, and the bytes around "@", "[", "`" and "{" next to the letters.
+TEST(FoldCompare, LongSharedStartsOrderAsFoldingBothTextsWhole)
+{
+    const QString key = QStringLiteral("ARG-T1234-2003-Mayores-M-100-Final_A");
+    QStringList texts{key, key.toLower(), key.toUpper(), key.left(8), key.left(16), key + "@"};
+    for (int at = 0; at < key.size(); ++at) {
+        for (const QChar c : {QChar(u'@'), QChar(u'['), QChar(u'`'), QChar(u'{'), QChar(u'a'),
+                              QChar(u'Z'), QChar(u'\u00D1'), QChar(u'\u00F1')}) {
+            QString t = key;
+            t[at] = c;
+            texts << t;
+        }
+        QString swapped = key;
+        swapped[at] = swapped[at].isUpper() ? swapped[at].toLower() : swapped[at].toUpper();
+        texts << swapped;
+    }
+    for (const QString& a : texts) {
+        const QByteArray ua = a.toUtf8();
+        for (const QString& b : texts) {
+            const QByteArray ub = b.toUtf8();
+            EXPECT_EQ(sign(foldCompareUtf8(ua.constData(), int(ua.size()), ub.constData(),
+                                           int(ub.size()))),
+                      sign(QString::compare(folded(a), folded(b), Qt::CaseSensitive)))
+                << a.toStdString() << " / " << b.toStdString();
+        }
+    }
+}
+
 TEST_F(Collation, TextsThatDifferOnlyByAFormatCharacterAreDifferentKeys)
 {
     ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-123', 'Ana')"));

@@ -1,5 +1,6 @@
 // Marks compared by value in the event's direction.
 #include "platform/db/Sql.h"
+#include "platform/text/Jet.h"
 #include "platform/text/MarkValue.h"
 #include "support/SqlRows.h"
 #include "support/TempDatabase.h"
@@ -187,6 +188,55 @@ TEST(MarkValue, SqlReadsMarksAsTheProgramDoes)
     EXPECT_TRUE(platform::scalar("SELECT mark_value(NULL)")->isNull());
     EXPECT_DOUBLE_EQ(platform::scalar("SELECT mark_value('10.52', NULL)")->toDouble(), 10.52);
     EXPECT_DOUBLE_EQ(platform::scalar("SELECT mark_value(7234)")->toDouble(), 7234);
+}
+
+// A statement reads many rows in one go, each by its own format and event (the reader of
+// the last pair is kept), and each row's date by itself (the last date is kept): rows of
+// one event in a run and rows that change event, format or date at every row, short ASCII
+// marks, marks past any short length and marks with other letters.
+TEST(MarkValue, OneStatementReadsEveryRowByItsOwnFormatEventAndDate)
+{
+    testing_support::TempDatabase db;
+    ASSERT_TRUE(execSql("CREATE TEMP TABLE leidas (n INTEGER PRIMARY KEY, mark TEXT, format "
+                        "TEXT, event TEXT, fecha TEXT)"));
+    struct Row {
+        QString mark, format, event, date;
+    };
+    QList<Row> rows;
+    const QString dates[] = {"14/03/2025", "1/2/1999", "", "31/02/2025", "2024-12-31"};
+    for (const auto& c : kEventMarks)
+        rows.append({c.mark, c.format, QString::fromUtf8(c.event), dates[rows.size() % 5]});
+    for (const auto& c : kMarks) // in a run, then with the event of a road race between
+        for (const QString& event : {QString(), QString(), QStringLiteral("5 kms Marathon")})
+            rows.append({c.mark, c.format, event, dates[rows.size() / 3 % 5]});
+    for (const QString& mark : {QString(40, u' ') + "10.52", "10.52" + QString(40, u' '),
+                                QStringLiteral("\uFF11\uFF10.52"), QStringLiteral("10.5\u00B2"),
+                                QStringLiteral("\u00A010.52")})
+        rows.append({mark, "99.99", "100", "14/03/2025"});
+    for (int n = 0; n < rows.size(); ++n)
+        ASSERT_TRUE(execSql("INSERT INTO leidas VALUES (?, ?, ?, ?, ?)",
+                            {n, rows[n].mark, rows[n].format,
+                             rows[n].event.isEmpty() ? QVariant() : rows[n].event, rows[n].date}));
+    QStringList expected;
+    for (const Row& r : rows) {
+        const std::optional<double> value = MarkReader(r.event, r.format).value(r.mark);
+        const std::optional<int> year = jetYear(r.date);
+        expected << QStringLiteral("%1|%2").arg(
+            value ? QString::number(*value, 'g', 12) : QStringLiteral("<null>"),
+            year ? QString::number(*year) : QStringLiteral("<null>"));
+    }
+    QStringList read;
+    for (const QString& row :
+         testing_support::sqlRows("SELECT round(mark_value(mark, format, event), 9), Year(fecha) "
+                                  "FROM leidas ORDER BY n")) {
+        const QStringList cells = row.split(u'|');
+        read << QStringLiteral("%1|%2").arg(
+            cells[0] == "<null>" ? cells[0] : QString::number(cells[0].toDouble(), 'g', 12),
+            cells[1]);
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_GT(expected.filter(QStringLiteral("<null>|")).size(), 0);
+    EXPECT_LT(expected.filter(QStringLiteral("<null>|")).size(), expected.size() / 2);
 }
 
 TEST(MarkValue, EventsReadTheirOwnGroupsInSeconds)

@@ -187,12 +187,30 @@ void fnInt(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     resultNumber(ctx, std::floor(numberOf(argv[0])));
 }
 
+// The bytes of a text argument; a Null reads as no bytes.
+QByteArrayView argBytes(sqlite3_value* v)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return text ? QByteArrayView(text, sqlite3_value_bytes(v)) : QByteArrayView();
+}
+
 void fnYear(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
-    if (auto y = jetYear(argText(argv[0])))
-        sqlite3_result_int(ctx, *y);
+    // The rows of a ranking come event by event, each event's marks with its one date:
+    // the last date read is kept with its year.
+    thread_local QByteArray lastDate;
+    thread_local std::optional<int> lastYear;
+    thread_local bool known = false;
+    const QByteArrayView date = argBytes(argv[0]);
+    if (!known || date != lastDate) {
+        lastYear = jetYear(argText(argv[0]));
+        lastDate = date.toByteArray();
+        known = true;
+    }
+    if (lastYear)
+        sqlite3_result_int(ctx, *lastYear);
     else
         sqlite3_result_null(ctx);
 }
@@ -241,14 +259,36 @@ void fnMarkValue(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    const auto text = [argc, argv](int i) {
-        return argc > i && sqlite3_value_type(argv[i]) != SQLITE_NULL ? argText(argv[i])
-                                                                      : QString();
+    // A ranking reads every mark with one format and one event: their reader is worked
+    // out once and kept while they stay the same. Without an event (or a format) the
+    // reader reads as markValue does.
+    struct KeptReader {
+        bool made = false;
+        QByteArray format, event;
+        MarkReader reader;
     };
-    const QString mark = argText(argv[0]);
-    const QString format = text(1);
-    const std::optional<double> value =
-        argc == 3 ? MarkReader(text(2), format).value(mark) : markValue(mark, format);
+    thread_local KeptReader kept;
+    const QByteArrayView format = argc > 1 ? argBytes(argv[1]) : QByteArrayView();
+    const QByteArrayView event = argc > 2 ? argBytes(argv[2]) : QByteArrayView();
+    if (!kept.made || format != kept.format || event != kept.event) {
+        kept.reader = MarkReader(textFromUtf8(event.data(), event.size()),
+                                 textFromUtf8(format.data(), format.size()));
+        kept.format = format.toByteArray();
+        kept.event = event.toByteArray();
+        kept.made = true;
+    }
+    // A short ASCII mark, as nearly every mark is, is read in place.
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int length = sqlite3_value_bytes(argv[0]);
+    constexpr int kShort = 32;
+    std::optional<double> value;
+    if (bytes && length <= kShort && isAscii(bytes, length)) {
+        char16_t units[kShort];
+        std::copy(bytes, bytes + length, units);
+        value = kept.reader.value(QStringView(units, length));
+    } else {
+        value = kept.reader.value(argText(argv[0]));
+    }
     if (value)
         sqlite3_result_double(ctx, *value);
     else

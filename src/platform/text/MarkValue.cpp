@@ -4,6 +4,7 @@
 #include "platform/text/NamePattern.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cmath>
 #include <limits>
 
@@ -62,20 +63,21 @@ struct Reading {
 };
 
 // `formatGroups`: the groups of the event's format, 0 for no bound.
-Reading read(const QString& mark, Layout layout, qsizetype formatGroups)
+// SQL reads a ranking's every mark through here: nothing is copied or allocated.
+Reading read(QStringView mark, Layout layout, qsizetype formatGroups)
 {
     Reading reading;
-    const QString text = mark.trimmed();
+    const QStringView text = mark.trimmed();
     if (text.isEmpty())
         return reading;
-    QList<QStringView> groups;
+    QVarLengthArray<QStringView, 8> groups;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i == text.size() || isSeparator(text.at(i))) {
             // Every group holds digits: "9.9." is no 9 min 9 s but a point typed twice.
             if (i == start)
                 return reading;
-            groups.append(QStringView(text).mid(start, i - start));
+            groups.append(text.mid(start, i - start));
             start = i + 1;
         }
     }
@@ -187,6 +189,11 @@ MarkReader::MarkReader(const QString& eventName, const QString& format)
 }
 
 std::optional<double> MarkReader::value(const QString& mark) const
+{
+    return value(QStringView(mark));
+}
+
+std::optional<double> MarkReader::value(QStringView mark) const
 {
     return read(mark, m_wholeSeconds ? Layout::WholeSeconds : Layout::Fraction, m_formatGroups)
         .value;

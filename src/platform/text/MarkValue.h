@@ -65,6 +65,7 @@ public:
     MarkReader() = default;
     MarkReader(const QString& eventName, const QString& format);
     std::optional<double> value(const QString& mark) const;
+    std::optional<double> value(QStringView mark) const;
 
 private:
     bool m_wholeSeconds = false;
