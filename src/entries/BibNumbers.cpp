@@ -20,11 +20,9 @@
 
 #include <QHash>
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace entries {
 
@@ -41,13 +39,6 @@ bool carriesCode(const platform::Recordset& rs, const QString& code)
         if (!v.isNull() && v.toString() == code)
             return true;
     }
-    return false;
-}
-
-bool failed(const QSqlQuery& q, QString* error)
-{
-    if (error)
-        *error = q.lastError().text();
     return false;
 }
 
@@ -115,83 +106,42 @@ private:
     QHash<QString, QSet<QString>> m_holders;
 };
 
-// The statements of a run, each prepared the first time it serves and bound again for
-// every athlete after: the bib an athlete carries, and the carry of a bib into his
-// entries of one table (Cam_Sigl's own statement).
-class BibStatements {
-public:
-    explicit BibStatements(const QString& tournamentKey)
-        : m_tournament(tournamentKey), m_write(athleteEntryTables().size()),
-          m_fill(athleteEntryTables().size())
-    {
+// The first bib the athlete carries in an entry of the tournament, "" for none; nothing
+// when it cannot be read. Inside the walk's prepared scope its statement is prepared once.
+std::optional<QString> heldBib(const QString& athlete, const QString& tournament, QString* error)
+{
+    static const QString sql = [] {
+        QStringList probes;
+        for (const QString& table : athleteEntryTables())
+            probes << QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? "
+                                     "AND numero <> ''")
+                          .arg(platform::quoteIdentifier(table));
+        return probes.join(QLatin1String(" UNION ALL ")) + QStringLiteral(" LIMIT 1");
+    }();
+    QVariantList params;
+    for (qsizetype t = 0; t < athleteEntryTables().size(); ++t)
+        params << athlete << tournament;
+    QString why;
+    const std::optional<QVariant> bib = platform::scalar(sql, params, &why);
+    if (!bib && !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return std::nullopt;
     }
+    return bib ? bib->toString() : QString();
+}
 
-    // The first bib the athlete carries in an entry of the tournament, "" for none.
-    std::optional<QString> heldBib(const QString& athlete, QString* error)
-    {
-        const QStringList& tables = athleteEntryTables();
-        if (!m_held) {
-            QStringList probes;
-            for (const QString& table : tables)
-                probes << QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? "
-                                         "AND numero <> ''")
-                              .arg(platform::quoteIdentifier(table));
-            if (!prepared(m_held,
-                          probes.join(QLatin1String(" UNION ALL ")) + QStringLiteral(" LIMIT 1"),
-                          error))
-                return std::nullopt;
-        }
-        QSqlQuery& q = *m_held;
-        for (int t = 0; t < tables.size(); ++t) {
-            q.bindValue(2 * t, athlete);
-            q.bindValue(2 * t + 1, m_tournament);
-        }
-        if (!q.exec()) {
-            failed(q, error);
-            return std::nullopt;
-        }
-        const QString bib = q.next() ? q.value(0).toString() : QString();
-        q.finish();
-        return bib;
-    }
-
-    // Writes `bib` into the athlete's entries of the tables (only where they hold none
-    // with `onlyWhereEmpty`).
-    bool carry(const QString& bib, const QString& athlete, const QList<int>& tables,
-               bool onlyWhereEmpty, QString* error)
-    {
-        auto& statements = onlyWhereEmpty ? m_fill : m_write;
-        for (const int t : tables) {
-            std::optional<QSqlQuery>& q = statements[t];
-            if (!q &&
-                !prepared(q, carryStatement(kCarriedBib, athleteEntryTables()[t], onlyWhereEmpty),
-                          error))
-                return false;
-            q->bindValue(0, textValue(bib));
-            q->bindValue(1, athlete);
-            q->bindValue(2, m_tournament);
-            if (!q->exec())
-                return failed(*q, error);
-        }
-        return true;
-    }
-
-private:
-    static bool prepared(std::optional<QSqlQuery>& q, const QString& sql, QString* error)
-    {
-        q.emplace(platform::Database::connection());
-        q->setForwardOnly(true);
-        if (q->prepare(sql))
-            return true;
-        failed(*q, error);
-        q.reset();
-        return false;
-    }
-
-    QString m_tournament;
-    std::optional<QSqlQuery> m_held;
-    std::vector<std::optional<QSqlQuery>> m_write, m_fill;
-};
+// Writes `bib` into the athlete's entries of the tables (positions in athleteEntryTables;
+// only where they hold none with `onlyWhereEmpty`), as the entry services carry a bib.
+bool carryBib(const QString& bib, const QString& athlete, const QString& tournament,
+              const QList<int>& tables, bool onlyWhereEmpty, QString* error)
+{
+    for (const int t : tables)
+        if (!platform::execSql(carryStatement(kCarriedBib, athleteEntryTables()[t], onlyWhereEmpty),
+                               {textValue(bib), athlete, tournament}, error))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -348,16 +298,15 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
         TournamentBibs bibs;
         if (!bibs.read(t.id_tor, error))
             return false;
-        BibStatements statements(t.id_tor);
         const auto step = [&](const QString& athlete, QString* error) {
             const QList<int> tables = bibs.tablesOf(athlete);
             if (bibs.holdsABib(athlete)) {
-                const auto held = statements.heldBib(athlete, error);
+                const auto held = heldBib(athlete, t.id_tor, error);
                 if (!held)
                     return BibGiven::Failed;
                 // His own bib is not checked against other holders.
                 if (!held->isEmpty()) {
-                    if (!statements.carry(*held, athlete, tables, true, error))
+                    if (!carryBib(*held, athlete, t.id_tor, tables, true, error))
                         return BibGiven::Failed;
                     ++out.alreadyHeld;
                     return BibGiven::Given;
@@ -370,7 +319,7 @@ BibLoadResult loadBibNumbers(const tournaments::Tournament& t, const BibLoadOpti
                     ++out.numbersSkipped;
                     continue;
                 }
-                if (!statements.carry(bib, athlete, tables, false, error))
+                if (!carryBib(bib, athlete, t.id_tor, tables, false, error))
                     return BibGiven::Failed;
                 bibs.given(bib, athlete);
                 if (out.numbered++ == 0)

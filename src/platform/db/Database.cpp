@@ -305,8 +305,7 @@ bool replaceTarget(const QString& partial, const QString& target, QString* why)
     std::filesystem::rename(QFile::encodeName(partial).toStdString(),
                             QFile::encodeName(target).toStdString(), renameError);
     if (renameError) {
-        *why = QStringLiteral("cannot write %1: %2")
-                   .arg(target, QString::fromStdString(renameError.message()));
+        *why = fileRefusal(target, renameError.value());
         return false;
     }
     const Descriptor folder(::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),

@@ -18,17 +18,34 @@ bool prepare(QSqlQuery& query, const QString& sql, const QVariantList& params, Q
     return true;
 }
 
+namespace {
+
+// The query for `sql` with `params` bound: inside a prepared scope the one kept for the
+// text, bound anew; otherwise `own`, prepared now. Nothing when the text cannot be prepared.
+QSqlQuery* boundQuery(const QSqlDatabase& db, const QString& sql, const QVariantList& params,
+                      std::optional<QSqlQuery>& own, QString* error)
+{
+    if (QSqlQuery* kept = PreparedScope::query(db, sql)) {
+        for (int i = 0; i < params.size(); ++i)
+            kept->bindValue(i, params[i]);
+        return kept;
+    }
+    return prepare(own.emplace(db), sql, params, error) ? &*own : nullptr;
+}
+
+} // namespace
+
 bool execSql(QSqlDatabase db, const QString& sql, const QVariantList& params, QString* error)
 {
-    QSqlQuery q(db);
-    if (!prepare(q, sql, params, error))
+    std::optional<QSqlQuery> own;
+    QSqlQuery* q = boundQuery(db, sql, params, own, error);
+    if (!q)
         return false;
-    if (!q.exec()) {
-        if (error)
-            *error = refusalOf(q);
-        return false;
-    }
-    return true;
+    const bool ok = q->exec();
+    if (!ok && error)
+        *error = refusalOf(*q);
+    q->finish();
+    return ok;
 }
 
 bool execSql(const QString& sql, const QVariantList& params, QString* error)
@@ -59,16 +76,11 @@ bool execSqlOneRow(const QString& sql, const QVariantList& params, QString* erro
 std::optional<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVariantList& params,
                                QString* error)
 {
-    // Inside a prepared scope the same text is prepared once and bound anew.
-    QSqlQuery* kept = PreparedScope::query(db, sql);
     std::optional<QSqlQuery> own;
-    if (kept) {
-        for (int i = 0; i < params.size(); ++i)
-            kept->bindValue(i, params[i]);
-    } else if (!prepare(own.emplace(db), sql, params, error)) {
+    QSqlQuery* bound = boundQuery(db, sql, params, own, error);
+    if (!bound)
         return std::nullopt;
-    }
-    QSqlQuery& q = kept ? *kept : *own;
+    QSqlQuery& q = *bound;
     std::optional<QVariant> value;
     if (!q.exec()) {
         if (error)
