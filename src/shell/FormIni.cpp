@@ -93,8 +93,9 @@ bool FormIni::load()
         return false;
     }
     // Only now that this copy holds the lock: a second start must not take away the
-    // working copies of a restore or a receive under way.
+    // working copies of a restore or a receive under way, nor a backup being written.
     platform::files::removeLeftoverWorkingCopies(platform::Database::filePath());
+    platform::files::removeLeftoverBackupParts(mod().Ruta_Base);
 
     setWindowTitle(Rut_Traducir_Texto(windowTitle()));
     Cargando->setText(Rut_Traducir_Texto(Cargando->text()));
