@@ -5,6 +5,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/DatabaseIndexes.h"
 #include "shell/FormAten.h"
+#include "shell/Launchers.h"
 #include "shell/ModuleState.h"
 #include "shell/QtTranslations.h"
 #include "shell/StartUp.h"
@@ -96,6 +97,7 @@ bool FormIni::load()
     // working copies of a restore or a receive under way, nor a backup being written.
     platform::files::removeLeftoverWorkingCopies(platform::Database::filePath());
     platform::files::removeLeftoverBackupParts(mod().Ruta_Base);
+    runStartTasks();
 
     setWindowTitle(Rut_Traducir_Texto(windowTitle()));
     Cargando->setText(Rut_Traducir_Texto(Cargando->text()));
