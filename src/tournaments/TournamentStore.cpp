@@ -62,18 +62,23 @@ QString withNewPrefix(const QString& id_pru, const QString& oldKey, const QStrin
 // itself (a hand-entered mark's event) or the key and "-" in front, letter case ignored.
 // A row inside the space of a longer stored key that begins with this one and "-"
 // belongs to that tournament and is left out: "A" never reaches the rows of "A-Nacional".
+// The longer keys are looked for once per row: through the index of the tournament keys
+// (the range of keys that begin with this one and "-"), so that a pass over every
+// tournament grows with its rows, not with their number times the tournaments'.
 platform::SqlCondition ownRows(const QString& column, const QString& key)
 {
     const platform::SqlCondition under = platform::keyPrefix(column, key + u'-');
+    const platform::SqlCondition longerKeys =
+        platform::keyPrefix(QStringLiteral("o.id_tor"), key + u'-');
     const QString inSpaceOfLonger =
         QStringLiteral("(%1 = o.id_tor OR (substr(%1, 1, length(o.id_tor) + 1) COLLATE NOCASE) "
                        "= o.id_tor || '-')")
             .arg(column);
     return {QStringLiteral("((%1 = ? COLLATE NOCASE OR %2) AND NOT EXISTS (SELECT 1 FROM torneo "
-                           "o WHERE length(o.id_tor) > ? AND (substr(o.id_tor, 1, ?) COLLATE "
-                           "NOCASE) = ? AND %3))")
-                .arg(column, under.sql, inSpaceOfLonger),
-            QVariantList{key} + under.params +
+                           "o WHERE %3 AND length(o.id_tor) > ? AND (substr(o.id_tor, 1, ?) "
+                           "COLLATE NOCASE) = ? AND %4))")
+                .arg(column, under.sql, longerKeys.sql, inSpaceOfLonger),
+            QVariantList{key} + under.params + longerKeys.params +
                 QVariantList{key.size() + 1, key.size() + 1, key + u'-'}};
 }
 
