@@ -16,8 +16,11 @@ namespace entries {
 // The typing of one kind of cell: the rule for each key, and for a text handed over
 // whole the refusal to tell (empty: accepted).
 struct CellRule {
-    KeyRule key;
+    KeyRule key; // nothing: every key passes
     std::function<shell::FilledText(const QString& text)> refusal;
+    // The most characters typed or pasted (0: no bound), as platform::limitTyping counts
+    // and cuts them.
+    int typingLimit = 0;
 };
 // The rule of a grid column, nothing for a column typed freely.
 using CellRules = std::function<std::optional<CellRule>(int column)>;

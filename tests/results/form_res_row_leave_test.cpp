@@ -1,0 +1,127 @@
+// The row of the results grid as the keyboard leaves it: a remark takes a judge's note up
+// to the bound of a stored text.
+#include "FormResFixture.h"
+#include "support/GridEditing.h"
+#include "support/Keys.h"
+#include "support/SqlRows.h"
+
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "results/FormRes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+using namespace results;
+using testing_support::choose;
+using testing_support::FormResTest;
+
+namespace {
+
+class RowLeaveTest : public FormResTest {
+protected:
+    // Keys where the keyboard sends them.
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        testing_support::key(k, modifiers);
+    }
+    static void typeKeys(const QString& text) { testing_support::typeKeys(text); }
+    static QString cell(const FormRes& w, int row, const char* field)
+    {
+        const platform::Recordset& rs = w.Datos->recordset();
+        return rs.valueAt(row, rs.fieldIndex(QString::fromLatin1(field))).toString();
+    }
+    static int column(const FormRes& w, const char* field)
+    {
+        return w.Datos->recordset().fieldIndex(QString::fromLatin1(field));
+    }
+    // The open editor of a cell that has the focus, nothing while there is none.
+    static QLineEdit* focusedEditor(const FormRes& w, int row, int column)
+    {
+        auto* editor =
+            qobject_cast<QLineEdit*>(w.Tabla->indexWidget(w.DatosModel->index(row, column)));
+        return editor && editor->isVisible() && editor->hasFocus() ? editor : nullptr;
+    }
+    // The window on `event` of the seniors' tournament of `programme`.
+    static void openOn(FormRes& w, const QString& programme, const QString& event)
+    {
+        tournaments::Tournament t = copa(programme);
+        t.juveniles = false;
+        ASSERT_TRUE(w.load(t));
+        choose(w.List_pru, event);
+        ASSERT_EQ(w.List_pru->currentText(), event);
+    }
+};
+
+} // namespace
+
+// A remark takes any text up to what a stored text column holds, characters counted as a
+// reader counts them; typing and pasting stop there. In every layout with a free remark.
+TEST_F(RowLeaveTest, ARemarkStopsAtTheBoundOfAStoredText)
+{
+    for (const auto& [id, name] : {std::pair{"A1", "Ana"}, {"A2", "Bea"}})
+        athlete(id, name, "1990");
+    const struct {
+        const char* event;
+        QString table, key;
+    } events[] = {{"100", "velocidad_medio_fondo_fondo", "T-Mayores-M-100-Manual-Final_A"},
+                  {"Bala", "lanzamiento", "T-Mayores-M-Bala-Final_A"}};
+    for (const auto& e : events) {
+        event(e.table, e.key, e.event);
+        for (const char* id : {"A1", "A2"})
+            entry(e.table + "_tor_atl", e.key, id);
+    }
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString full = QString(254, u'a') + emoji; // 255 characters, 256 code units
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.event);
+        FormRes w;
+        openOn(w, "MAYORES-M-100-MANUAL-\r\nMAYORES-M-BALA-\r\n", e.event);
+        const int remark = column(w, "observacion");
+        ASSERT_EQ(remark, e.event == QString("100") ? 18 : 17);
+        // Typed: "Descalificado" whole; then 255 characters, the 256th not taken.
+        focusCell(w, 0, remark);
+        typeKeys("Descalificado");
+        key(Qt::Key_Down);
+        focusCell(w, 1, remark);
+        typeKeys(QString(254, u'a'));
+        QLineEdit* editor = focusedEditor(w, 1, remark);
+        ASSERT_TRUE(editor);
+        QInputMethodEvent typed;
+        typed.setCommitString(emoji);
+        QApplication::sendEvent(editor, &typed);
+        typeKeys("b");
+        EXPECT_EQ(editor->text(), full);
+        key(Qt::Key_Up);
+        // The remarks stored, in the grid's order.
+        const auto remarks = [&w, &e] {
+            QStringList stored;
+            for (int row = 0; row < 2; ++row)
+                stored << testing_support::sqlRows(
+                    QString("SELECT observacion FROM %1_tor_atl WHERE id_atl = ?").arg(e.table),
+                    {cell(w, row, "id_atl")});
+            return stored;
+        };
+        EXPECT_EQ(remarks(), (QStringList{"Descalificado", full}));
+
+        // Pasted: cut at the bound.
+        focusCell(w, 0, remark);
+        key(Qt::Key_F2);
+        editor = focusedEditor(w, 0, remark);
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QApplication::clipboard()->setText(QString(300, u'z'));
+        editor->paste();
+        EXPECT_EQ(editor->text(), QString(255, u'z'));
+        key(Qt::Key_Down);
+        EXPECT_EQ(remarks(), (QStringList{QString(255, u'z'), full}));
+        EXPECT_TRUE(w.close());
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
