@@ -133,6 +133,8 @@ bool FormRes::enterInGrid(QWidget* focus)
     if (current.row() + 1 < DatosModel->rowCount())
         Tabla->selectionModel()->setCurrentIndex(DatosModel->index(current.row() + 1, mark),
                                                  QItemSelectionModel::ClearAndSelect);
+    else
+        saveEditedRow(true); // no row below whose move would write it
     return true;
 }
 

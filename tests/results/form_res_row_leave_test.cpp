@@ -1,5 +1,5 @@
-// The row of the results grid as the keyboard leaves it: a remark takes a judge's note up
-// to the bound of a stored text.
+// The row of the results grid as the keyboard leaves it: Enter on the last row writes it
+// as on every other row; a remark takes a judge's note up to the bound of a stored text.
 #include "FormResFixture.h"
 #include "support/GridEditing.h"
 #include "support/Keys.h"
@@ -23,6 +23,8 @@ using testing_support::choose;
 using testing_support::FormResTest;
 
 namespace {
+
+const QString kJump = "T-Mayores-M-Largo-Final_A";
 
 class RowLeaveTest : public FormResTest {
 protected:
@@ -48,6 +50,16 @@ protected:
             qobject_cast<QLineEdit*>(w.Tabla->indexWidget(w.DatosModel->index(row, column)));
         return editor && editor->isVisible() && editor->hasFocus() ? editor : nullptr;
     }
+    // J1 (6.10 with +0.5), J2 and J3 without a mark, and J4, last, in the men's long jump.
+    void longJump()
+    {
+        event("salto", kJump, "Largo");
+        for (const char* id : {"J1", "J2", "J3", "J4"}) {
+            athlete(id, id, "1990");
+            entry("salto_tor_atl", kJump, id);
+        }
+        exec("UPDATE salto_tor_atl SET marca = '6.10', viento = '+0.5' WHERE id_atl = 'J1'");
+    }
     // The window on `event` of the seniors' tournament of `programme`.
     static void openOn(FormRes& w, const QString& programme, const QString& event)
     {
@@ -60,6 +72,67 @@ protected:
 };
 
 } // namespace
+
+// Whatever the event, the last row typed is written by Enter, a combined sub-event's
+// points with it.
+TEST_F(RowLeaveTest, EnterOnTheLastRowWritesItAsOnEveryOtherRow)
+{
+    // A hand-timed 100 (Ana, Bea, Carla), the decathlon's 100 (Ana), the long jump.
+    for (const auto& [id, name] : {std::pair{"A1", "Ana"}, {"A2", "Bea"}, {"A3", "Carla"}})
+        athlete(id, name, "1990");
+    event("velocidad_medio_fondo_fondo", "T-Mayores-M-100-Manual-Final_A", "100");
+    for (const char* id : {"A1", "A2", "A3"})
+        entry("velocidad_medio_fondo_fondo_tor_atl", "T-Mayores-M-100-Manual-Final_A", id);
+    const QString sub = "T-Mayores-M-Decathlon-100-Final_A";
+    event("velocidad_medio_fondo_fondo", sub, "100");
+    exec("UPDATE velocidad_medio_fondo_fondo SET crono = 'Electronico' WHERE id_pru = ?", {sub});
+    entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1");
+    exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+         "('T-Mayores-M-Decathlon', 'A1', 'T')");
+    longJump();
+    const struct {
+        const char* event;
+        QStringList typed; // cell by cell from the mark, Tab between
+        const char* table;
+        const char* columns;
+        QString stored; // the last row's
+        const char* shownColumn;
+        QString shown;
+    } cases[] = {
+        {"100", {"119"}, "velocidad_medio_fondo_fondo", "marca", "11.9", "marca", "11.9"},
+        {"Decathlon-100",
+         {"1100"},
+         "velocidad_medio_fondo_fondo",
+         "marca, puntos",
+         "11.00|861",
+         "puntos",
+         "861"},
+        {"Largo", {"605", "+1"}, "salto", "marca, viento", "6.05|+1", "viento", "+1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        FormRes w;
+        openOn(w, "MAYORES-M-100-MANUAL-\r\nMAYORES-M-DECATHLON-\r\nMAYORES-M-LARGO-\r\n", c.event);
+        const int last = w.DatosModel->rowCount() - 1;
+        const QString id = cell(w, last, "id_atl");
+        focusCell(w, last, column(w, "marca"));
+        for (int i = 0; i < c.typed.size(); ++i) {
+            if (i > 0)
+                key(Qt::Key_Tab);
+            typeKeys(c.typed[i]);
+        }
+        key(Qt::Key_Return);
+        EXPECT_EQ(testing_support::sqlRows(QString("SELECT %1 FROM %2_tor_atl WHERE id_pru = ? "
+                                                   "AND id_atl = ?")
+                                               .arg(c.columns, c.table),
+                                           {w.Datos->recordset().value(u"id_pru"), id}),
+                  QStringList{c.stored});
+        EXPECT_EQ(cell(w, last, c.shownColumn), c.shown) << "shown in the grid";
+        EXPECT_EQ(w.Tabla->currentIndex().row(), last);
+        EXPECT_TRUE(w.close()) << "nothing left to ask about";
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
 
 // A remark takes any text up to what a stored text column holds, characters counted as a
 // reader counts them; typing and pasting stop there. In every layout with a free remark.
