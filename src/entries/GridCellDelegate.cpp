@@ -101,6 +101,8 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     m_checking = true;
     shell::notice(refusal);
     m_checking = false;
+    if (m_refused)
+        m_refused(index, text);
 }
 
 void GridCellDelegate::commitOpenEditor()

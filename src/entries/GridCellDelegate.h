@@ -59,9 +59,15 @@ public:
         std::function<shell::FilledText(const QModelIndex& index, const QString& text)>;
     void setCommitCheck(CommitCheck check) { m_check = std::move(check); }
 
+    // Told of a text typed into the cell at `index` that was refused, once its notice
+    // has been closed.
+    using Refused = std::function<void(const QModelIndex& index, const QString& text)>;
+    void setOnRefused(Refused refused) { m_refused = std::move(refused); }
+
 private:
     CellRules m_rules;
     CommitCheck m_check;
+    Refused m_refused;
     mutable QPointer<QLineEdit> m_editor;
     mutable bool m_checking = false;
 };

@@ -1,5 +1,7 @@
 // The row of the results grid as the keyboard leaves it: Enter on the last row writes it
-// as on every other row; a remark takes a judge's note up to the bound of a stored text.
+// as on every other row; a jump's wind that is no reading keeps its row until corrected,
+// and leaving the grid writes the row with the wind it held; a remark takes a judge's
+// note up to the bound of a stored text.
 #include "FormResFixture.h"
 #include "support/GridEditing.h"
 #include "support/Keys.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace results;
 using testing_support::choose;
@@ -49,6 +52,31 @@ protected:
         auto* editor =
             qobject_cast<QLineEdit*>(w.Tabla->indexWidget(w.DatosModel->index(row, column)));
         return editor && editor->isVisible() && editor->hasFocus() ? editor : nullptr;
+    }
+    static int rowOf(const FormRes& w, const QString& athlete)
+    {
+        for (int row = 0; row < w.DatosModel->rowCount(); ++row)
+            if (cell(w, row, "id_atl") == athlete)
+                return row;
+        ADD_FAILURE() << "no row of " << athlete.toStdString();
+        return 0;
+    }
+    // Answers the next notice as a modal window does in a session: the window under it
+    // loses the activation and the focus while it is open, and has them back only once
+    // the events after it have run.
+    void answerNextAsAModal(QWidget& under)
+    {
+        seams.onNext<shell::FormAten>([this, &under](shell::FormAten& box) {
+            messages << box.men();
+            QApplication::setActiveWindow(nullptr);
+            QTimer::singleShot(0, &under, [&under] { QApplication::setActiveWindow(&under); });
+            return int(QDialog::Rejected);
+        });
+    }
+    static QStringList jumpRows()
+    {
+        return testing_support::sqlRows(
+            "SELECT id_atl, marca, viento, observacion FROM salto_tor_atl ORDER BY rowid");
     }
     // J1 (6.10 with +0.5), J2 and J3 without a mark, and J4, last, in the men's long jump.
     void longJump()
@@ -132,6 +160,158 @@ TEST_F(RowLeaveTest, EnterOnTheLastRowWritesItAsOnEveryOtherRow)
         EXPECT_TRUE(w.close()) << "nothing left to ask about";
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+namespace {
+
+// How the user tries to leave a wind the grid refuses.
+enum class Leave { Enter, Tab, Down, ClickOtherRow, CtrlTab, Close, ClickOtherControl, Both };
+
+struct WindCase {
+    const char* athlete;
+    const char* typedColumn; // typed before the wind (nothing: the wind alone)
+    const char* typed;
+    QString kept;      // the row as stored while the wind is refused
+    QString written;   // the row after leaving the grid: the wind it held before
+    QString corrected; // the row after the wind is corrected to "-0.2"
+};
+
+// A mark typed over a stored one with its wind, no mark, and a code in the remark.
+const WindCase kWindRows[] = {
+    {"J1", "marca", "620", "J1|6.10|+0.5|<null>", "J1|6.20|+0.5|<null>", "J1|6.20|-0.2|<null>"},
+    {"J2", nullptr, "", "J2|<null>|<null>|<null>", "J2|<null>|<null>|<null>",
+     "J2|<null>|-0.2|<null>"},
+    {"J3", "observacion", "DQ", "J3|<null>|<null>|<null>", "J3|<null>|<null>|DQ",
+     "J3|<null>|-0.2|DQ"},
+};
+
+} // namespace
+
+// "0.0" is no reading: the notice, then the wind cell has the focus back with the text
+// typed selected; no way of moving on leaves the row until the wind is corrected. Leaving
+// the grid writes the row with its last accepted wind, the notice shown again.
+TEST_F(RowLeaveTest, ARefusedWindKeepsItsRowUntilCorrectedOrTheGridIsLeft)
+{
+    longJump();
+    const QString notice =
+        shell::titleCase("El viento debe tener el + o el - o 0 si no hubo viento");
+    const Leave leaves[] = {Leave::Enter,
+                            Leave::Tab,
+                            Leave::Down,
+                            Leave::ClickOtherRow,
+                            Leave::CtrlTab,
+                            Leave::Close,
+                            Leave::ClickOtherControl,
+                            Leave::Both};
+    for (const Leave leave : leaves) {
+        for (const WindCase& c : kWindRows) {
+            SCOPED_TRACE(testing::Message() << "leave " << int(leave) << ", " << c.athlete);
+            exec("UPDATE salto_tor_atl SET marca = NULL, viento = NULL, observacion = NULL "
+                 "WHERE id_atl <> 'J1'");
+            exec("UPDATE salto_tor_atl SET marca = '6.10', viento = '+0.5', observacion = NULL "
+                 "WHERE id_atl = 'J1'");
+            messages.clear();
+            FormRes w;
+            openOn(w, "MAYORES-M-LARGO-\r\n", "Largo");
+            ASSERT_EQ(shell::FormMen().AuxTabla, "SALTO VIENTO");
+            const int row = rowOf(w, c.athlete);
+            const bool last = row + 1 == w.DatosModel->rowCount();
+            const int stored = c.athlete[1] - '1'; // in the order the rows were entered
+            const int wind = column(w, "viento"), mark = column(w, "marca");
+            const QString before = jumpRows().join('\n');
+            if (c.typedColumn) {
+                focusCell(w, row, column(w, c.typedColumn));
+                typeKeys(c.typed);
+            }
+            focusCell(w, row, wind);
+            typeKeys("0.0");
+            answerNextAsAModal(w);
+            const auto clickCell = [&w](int r, int col) {
+                QTest::mouseClick(w.Tabla->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  w.Tabla->visualRect(w.DatosModel->index(r, col)).center());
+            };
+            const auto backInTheCell = [&] {
+                return QTest::qWaitFor([&] {
+                    const QLineEdit* e = focusedEditor(w, row, wind);
+                    return e && e->text() == "0.0" && e->selectedText() == "0.0";
+                });
+            };
+            switch (leave) {
+            case Leave::Enter:
+            case Leave::Both:
+                key(Qt::Key_Return);
+                break;
+            case Leave::Tab:
+                key(Qt::Key_Tab);
+                break;
+            case Leave::Down:
+                key(last ? Qt::Key_Up : Qt::Key_Down);
+                break;
+            case Leave::ClickOtherRow:
+                clickCell(row == 0 ? 1 : 0, mark);
+                break;
+            case Leave::CtrlTab:
+                key(Qt::Key_Tab, Qt::ControlModifier);
+                break;
+            case Leave::Close:
+                EXPECT_FALSE(w.close());
+                break;
+            case Leave::ClickOtherControl:
+                QTest::mouseClick(w.Txt[2], Qt::LeftButton);
+                break;
+            }
+            EXPECT_EQ(messages, QStringList{notice});
+            if (leave == Leave::Both) {
+                ASSERT_TRUE(backInTheCell());
+                answerNextAsAModal(w);
+                QTest::mouseClick(w.Txt[2], Qt::LeftButton);
+                EXPECT_EQ(messages, (QStringList{notice, notice})) << "told again";
+            }
+            if (leave == Leave::ClickOtherControl || leave == Leave::Both) {
+                // The row is written with the wind it held; the focus goes where it was sent.
+                EXPECT_TRUE(QTest::qWaitFor([&w] { return w.Txt[2]->hasFocus(); }));
+                EXPECT_EQ(jumpRows()[stored], c.written);
+                EXPECT_EQ(cell(w, row, "viento"), stored == 0 ? "+0.5" : "");
+                continue;
+            }
+            // Kept: the cell has the focus back, the typed wind selected; the keys typed
+            // next correct it, and Enter goes on.
+            ASSERT_TRUE(backInTheCell());
+            EXPECT_EQ(jumpRows()[stored], c.kept) << "nothing written";
+            EXPECT_EQ(jumpRows().join('\n'), before) << "no other row either";
+            EXPECT_EQ(w.Datos->recordset().currentRow(), row);
+            typeKeys("-02");
+            EXPECT_EQ(focusedEditor(w, row, wind)->text(), "-0.2");
+            key(Qt::Key_Return);
+            EXPECT_EQ(w.Tabla->currentIndex(),
+                      last ? w.DatosModel->index(row, wind) : w.DatosModel->index(row + 1, mark));
+            EXPECT_EQ(jumpRows()[stored], c.corrected);
+            EXPECT_EQ(messages.size(), 1);
+            EXPECT_TRUE(w.close());
+        }
+    }
+}
+
+// Escape drops the refused wind the user no longer wants: the cell shows the wind it held
+// and the row goes on with it, as he chose.
+TEST_F(RowLeaveTest, EscapeOverARefusedWindLeavesTheWindTheRowHeld)
+{
+    longJump();
+    FormRes w;
+    openOn(w, "MAYORES-M-LARGO-\r\n", "Largo");
+    const int wind = column(w, "viento"), mark = column(w, "marca");
+    focusCell(w, 0, mark);
+    typeKeys("620");
+    key(Qt::Key_Tab);
+    typeKeys("0.0");
+    answerNext();
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEditor(w, 0, wind); }));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cell(w, 0, "viento"), "+0.5");
+    key(Qt::Key_Down);
+    EXPECT_EQ(jumpRows()[0], "J1|6.20|+0.5|<null>");
+    EXPECT_EQ(messages.size(), 1);
 }
 
 // A remark takes any text up to what a stored text column holds, characters counted as a
