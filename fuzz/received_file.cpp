@@ -5,6 +5,7 @@
 #include "FuzzInput.h"
 #include "maintenance/ForeignFile.h"
 #include "maintenance/ReceiveDatabase.h"
+#include "maintenance/ReceivedBounds.h"
 #include "maintenance/ReceivedMerge.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -52,6 +53,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(maintenance::athleteList(athletes).count(QStringLiteral("\r\n")) <=
                        qsizetype(athletes.size()));
         }
+        // The stored bounds as the lists hold them: a value over one names its row.
+        if (needs == &maintenance::receivedFileNeeds() &&
+            maintenance::registerReceivedFits(inspected.handle()))
+            for (const char* table : {"torneo", "atleta"}) {
+                std::vector<maintenance::Row> columns, over;
+                if (!inspected.select(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
+                                          .arg(QString::fromLatin1(table))
+                                          .toUtf8()
+                                          .constData(),
+                                      columns))
+                    continue;
+                QStringList names;
+                for (const maintenance::Row& c : columns)
+                    names << c.at(0).toString();
+                const QString sql =
+                    QStringLiteral("SELECT %1, rowid FROM %2 LIMIT 50")
+                        .arg(maintenance::overBoundColumnSql(QString::fromLatin1(table), names),
+                             QString::fromLatin1(table));
+                if (!inspected.select(sql.toUtf8().constData(), over))
+                    continue;
+                for (const maintenance::Row& row : over)
+                    if (!row.at(0).isNull()) {
+                        const maintenance::ValueTooLong v = maintenance::overBoundValue(
+                            inspected.handle(), QStringLiteral("main"), QString::fromLatin1(table),
+                            row.at(0).toString(), row.at(1).toLongLong());
+                        FUZZ_CHECK(!maintenance::overBoundText(v).isEmpty());
+                    }
+            }
         accepted = accepted || needs == &maintenance::receivedFileNeeds();
     }
     if (accepted) {
@@ -59,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
         if (out.status != maintenance::MergeOutcome::Merged)
             FUZZ_CHECK(storedRows() == before);
+        if (out.tooLong)
+            FUZZ_CHECK(!maintenance::overBoundText(*out.tooLong).isEmpty());
         for (const maintenance::MergeStep& step : maintenance::mergeSteps())
             platform::execSql(
                 QStringLiteral("DELETE FROM %1").arg(platform::quoteIdentifier(step.table)));

@@ -1,5 +1,6 @@
 #include "maintenance/ReceiveDatabase.h"
 
+#include "maintenance/ReceivedBounds.h"
 #include "maintenance/ReceivedMerge.h"
 #include "platform/Files.h"
 #include "platform/db/Database.h"
@@ -57,49 +58,48 @@ struct ReceivedLists {
     std::vector<Row> athletes;
 };
 
-// What the user is told of a received value over its column's limit.
-QString tooLongText(const ValueTooLong& v)
+// The names of the columns a table of the file has.
+QStringList columnsOf(const ForeignFile& file, const char* table)
 {
-    return shell::Rut_Traducir_Con(
-        QString::fromUtf8("La fila %3 de la tabla %1 trae en la columna %2 un valor más largo "
-                          "que su límite de %4 caracteres."),
-        {v.table, v.column, QString::number(v.row), QString::number(v.limit)});
+    std::vector<Row> rows;
+    QStringList names;
+    if (file.select(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
+                        .arg(QString::fromUtf8(table))
+                        .toUtf8()
+                        .constData(),
+                    rows))
+        for (const Row& r : rows)
+            names << text(r, 0);
+    return names;
 }
 
 // Reads the rows of a list: `columns` of `table`, the first `shown` of them no longer than
-// a list line can show (one character over it, so that cut() marks the value as cut), and
-// each held to its column's limit in the same read (received_fits), as the merge holds
-// it. False with the engine's reason, or with the first value over its limit.
+// a list line can show (one character over it, so that cut() marks the value as cut). In
+// the same read every value of the row the program defines is held to its stored bound
+// (overBoundColumnSql), as the merge holds it. False with the engine's reason, or with the
+// first value over its bound.
 bool readList(const ForeignFile& file, const char* table, const std::vector<const char*>& columns,
               size_t shown, std::vector<Row>& rows, std::optional<ValueTooLong>& tooLong,
               QString* error)
 {
-    QStringList read, checks;
-    std::vector<std::pair<size_t, int>> limited; // column, limit
+    QStringList read;
     for (size_t c = 0; c < columns.size(); ++c) {
         const QString name = QString::fromUtf8(columns[c]);
         read << (c < shown ? QStringLiteral("substr(%1, 1, %2)").arg(name).arg(kListLineLength + 1)
                            : name);
-        const int limit = platform::schema::maxLength(QString::fromUtf8(table), name)
-                              .value_or(platform::schema::kMemo);
-        if (limit >= 0) {
-            checks << QStringLiteral("received_fits(%1, %2)").arg(name).arg(limit);
-            limited.emplace_back(c, limit);
-        }
     }
-    const QString sql =
-        QStringLiteral("SELECT %1, rowid FROM %2")
-            .arg((read + checks).join(QStringLiteral(", ")), QString::fromUtf8(table));
+    const QString tableName = QString::fromUtf8(table);
+    const QString sql = QStringLiteral("SELECT %1, %2, rowid FROM %3")
+                            .arg(read.join(QStringLiteral(", ")),
+                                 overBoundColumnSql(tableName, columnsOf(file, table)), tableName);
     if (!file.select(sql.toUtf8().constData(), rows, error))
         return false;
     for (Row& row : rows) {
-        for (size_t i = 0; i < limited.size(); ++i)
-            if (!row[columns.size() + i].toBool()) {
-                tooLong = ValueTooLong{QString::fromUtf8(table),
-                                       QString::fromUtf8(columns[limited[i].first]),
-                                       row.back().toLongLong(), limited[i].second};
-                return false;
-            }
+        if (const QVariant over = row[columns.size()]; !over.isNull()) {
+            tooLong = overBoundValue(file.handle(), QStringLiteral("main"), tableName,
+                                     over.toString(), row.back().toLongLong());
+            return false;
+        }
         row.resize(columns.size());
     }
     return true;
@@ -120,7 +120,7 @@ std::optional<QString> readLists(const QString& path, ReceivedLists& lists)
                   {"nombre", "Club", "asociacion", "federacionpro", "federacionnac"}, 5,
                   lists.athletes, tooLong, &error)) {
         if (tooLong)
-            return tooLongText(*tooLong);
+            return overBoundText(*tooLong);
         return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {error});
     }
     std::stable_sort(lists.athletes.begin(), lists.athletes.end(), [](const Row& a, const Row& b) {
@@ -315,7 +315,7 @@ void merge(const QString& path)
     case MergeOutcome::Failed:
         shell::noticeFilled(
             QString::fromUtf8("No se recibieron los datos; la base de datos quedó como estaba: %1"),
-            {outcome.tooLong ? tooLongText(*outcome.tooLong) : outcome.error});
+            {outcome.tooLong ? overBoundText(*outcome.tooLong) : outcome.error});
         return;
     case MergeOutcome::Merged:
         shell::notice(QStringLiteral("Los Datos se han recibido correctamente"),

@@ -1,7 +1,9 @@
 #include "maintenance/SheetSynchronisation.h"
 
+#include "maintenance/ColumnCaptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/workbook/Sheet.h"
@@ -100,6 +102,20 @@ QString cellText(const platform::workbook::Sheet& sheet, int row, int column)
 {
     const QString text = sheet.text(row, column);
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+// Why a row's key or value cannot be stored: longer than its column's stored bound. The
+// register's cells go in as they are, longer than the athletes window takes if need be,
+// never longer than any writer of the program stores.
+std::optional<QString> overBound(const SyncRow& row, const SyncLayout& layout)
+{
+    if (!platform::schema::fitsStored(layout.table, layout.keyField, row.key))
+        return overStoredBoundReason(layout.table, layout.keyField);
+    for (std::size_t i = 0; i < layout.columns.size(); ++i)
+        if (!platform::schema::fitsStored(layout.table, layout.columns[i].field,
+                                          row.values.value(int(i))))
+            return overStoredBoundReason(layout.table, layout.columns[i].field);
+    return std::nullopt;
 }
 
 QString rowProblem(int row, const QString& why)
@@ -232,6 +248,10 @@ SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& 
                     status(syncProgress(layout, row));
                 if (row.key.isEmpty()) {
                     skip(row, QString::fromUtf8("la clave está vacía"));
+                    continue;
+                }
+                if (const auto why = overBound(row, layout)) {
+                    skip(row, *why);
                     continue;
                 }
                 platform::Transaction rowChange;

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/KeyedChange.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/text/CaseFold.h"
@@ -192,6 +193,14 @@ std::optional<QString> storedProgramme(const QString& key, QString* error)
 
 bool writeProgramme(const QString& key, const QString& programme, QString* error)
 {
+    // One line an event: only a catalogue of tens of thousands of events could pass it.
+    if (!platform::schema::fitsStored(u"torneo", u"Prueba_del_Torneo", programme)) {
+        if (error)
+            *error = shell::Rut_Traducir_Con(
+                QString::fromUtf8("el programa de pruebas del torneo pasaría de %1 caracteres"),
+                {QString::number(platform::schema::kStoredMemo)});
+        return false;
+    }
     return platform::execSqlOneRow(
         QStringLiteral("UPDATE torneo SET Prueba_del_Torneo = ? WHERE id_tor = ?"),
         {programme, key}, error);
@@ -282,17 +291,30 @@ bool writeTournament(const Tournament& t, const QString* storedKey, QString* err
 
 bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* error)
 {
+    // A longer tournament key lengthens every event key under it: none may pass what any
+    // writer stores in a key.
+    const auto renamed = [&](const KeyedRow& r, QString* why) -> std::optional<QString> {
+        const QString id_pru = withNewPrefix(r.id_pru, oldKey, newKey);
+        const auto tooLong = eventKeyOverBound(id_pru, id_pru);
+        if (!tooLong)
+            return id_pru;
+        *why = shell::Rut_Traducir_Con(tooLong->key, tooLong->values);
+        return std::nullopt;
+    };
     return changeTournamentRows({oldKey, newKey}, error, [&](QString* why) {
         std::vector<KeyedRow> rows;
         for (const QString& table : entryTables()) {
             if (!selectRows(table, {QStringLiteral("id_tor = ?"), {oldKey}}, rows, why))
                 return false;
-            for (const KeyedRow& r : rows)
-                if (!platform::execSql(
+            for (const KeyedRow& r : rows) {
+                const auto id_pru = renamed(r, why);
+                if (!id_pru ||
+                    !platform::execSql(
                         QStringLiteral("UPDATE %1 SET id_tor = ?, id_pru = ? WHERE rowid = ?")
                             .arg(quoteIdentifier(table)),
-                        {newKey, withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
+                        {newKey, *id_pru, r.rowid}, why))
                     return false;
+            }
         }
         // Combined-event entries have no event table: the rows left under the old
         // prefix (recorded under another tournament key) follow the events.
@@ -300,11 +322,14 @@ bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* 
         for (const QString& table : prefixed) {
             if (!selectRows(table, ownRows(QStringLiteral("id_pru"), oldKey), rows, why))
                 return false;
-            for (const KeyedRow& r : rows)
-                if (!platform::execSql(QStringLiteral("UPDATE %1 SET id_pru = ? WHERE rowid = ?")
+            for (const KeyedRow& r : rows) {
+                const auto id_pru = renamed(r, why);
+                if (!id_pru ||
+                    !platform::execSql(QStringLiteral("UPDATE %1 SET id_pru = ? WHERE rowid = ?")
                                            .arg(quoteIdentifier(table)),
-                                       {withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
+                                       {*id_pru, r.rowid}, why))
                     return false;
+            }
         }
         return true;
     });

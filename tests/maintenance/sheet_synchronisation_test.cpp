@@ -154,6 +154,41 @@ TEST_F(SheetSynchronisationTest, AthleteRowsUpdateTwelveColumnsAndInsertFifteen)
                            "A3|FP3|ARG|30"}));
 }
 
+TEST_F(SheetSynchronisationTest, CellsAreStoredAsTheyAreUpToTheStoredBoundAndARowOverItIsNamed)
+{
+    // A register's name and club code longer than the athletes window takes (35 and 5) are
+    // stored; a row with a value longer than any writer stores (255) is skipped and named.
+    const QString name52 =
+        QString::fromUtf8("Fernández de la Peña y Ocampo, Maximiliano Sebastián");
+    ASSERT_EQ(name52.size(), 52);
+    const QString path = workbook({
+        "ARG-1|" + name52 + "|||||||||||CLUBSUR",
+        "ARG-2|" + QString(255, u'n') + "|" + QString(255, u'd'),
+        "ARG-3|" + QString(256, u'n'),
+        QString(256, u'K') + "|Clave larga",
+        "ARG-5|Cinco|||||||||||" + QString(256, u'c'),
+    });
+    const QString notice = run(&shell::FormMenWindow::sincro_atleta, path);
+    EXPECT_EQ(notice, summary(2, 3) + "\nFila 4: " +
+                          QString::fromUtf8("el valor de «Nombre» pasa de 255 caracteres"));
+    EXPECT_EQ(
+        sqlRows("SELECT id_atl, nombre, length(direccion), Club FROM atleta ORDER BY id_atl"),
+        QStringList({"ARG-1|" + name52 + "|0|CLUBSUR", "ARG-2|" + QString(255, u'n') + "|255|"}));
+    // The key and the club: each named by its own column.
+    const maintenance::SyncLayout& layout =
+        maintenance::syncLayout(maintenance::SyncTable::Athletes);
+    for (const auto& [row, why] :
+         {std::pair(4, QString::fromUtf8("el valor de «Clave» pasa de 255 caracteres")),
+          std::pair(5, QString::fromUtf8("el valor de «Club» pasa de 255 caracteres"))}) {
+        maintenance::SyncRow sheetRow{row, row == 4 ? QString(256, u'K') : "ARG-5", {}, {}};
+        for (const maintenance::SyncColumn& c : layout.columns)
+            sheetRow.values << (row == 5 && c.field == "Club" ? QString(256, u'c') : "x");
+        const maintenance::SyncOutcome out = maintenance::synchroniseRows({sheetRow}, layout);
+        EXPECT_EQ(out.skipped, 1);
+        EXPECT_EQ(out.firstProblem, QStringLiteral("Fila %1: ").arg(row) + why);
+    }
+}
+
 TEST_F(SheetSynchronisationTest, AReceivedXlsIsReadFromItsFirstSheetDownToTheFirstEmptyCell)
 {
     // The fixture's rows: "Mayores|Pérez, Ñandú|10.52", "Juveniles|O'H|7", then an empty

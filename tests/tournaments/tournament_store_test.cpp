@@ -178,6 +178,13 @@ TEST_F(TournamentStoreTest, AFailureLeavesEverythingAsItWasAndEmptyKeysAreRefuse
     EXPECT_FALSE(repairTournamentRows(K, &error));
     EXPECT_EQ(snapshot(), before);
 
+    // A new key that makes an event key longer than any writer stores changes nothing.
+    const QString longKey = K + QString(250 - K.size(), u'x');
+    EXPECT_FALSE(renameTournamentKey(K, longKey, &error));
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8("La clave de la prueba ") + longKey))
+        << error.toStdString();
+    EXPECT_EQ(snapshot(), before);
+
     // An empty key would match every row.
     EXPECT_FALSE(renameTournamentKey("", NEW, &error));
     EXPECT_FALSE(deleteTournament("", &error));
