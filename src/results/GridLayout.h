@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/TeamCodeNames.h"
+#include "platform/db/Schema.h"
 
 #include <QString>
 #include <optional>
@@ -39,7 +40,7 @@ struct CellTyping {
 };
 // The most characters a remark takes in the grid ("Descalificado", a judge's note): what
 // a text column stores, so that every remark typed here travels in the files sent.
-inline constexpr int kRemarkLength = 255;
+inline constexpr int kRemarkLength = platform::schema::kStoredText;
 CellTyping cellTyping(const QString& eventType, int column);
 // A jump's wind reading, in the grid and in the attempts window alike.
 inline constexpr CellTyping kWindTyping{CellTyping::Kind::Wind, 5};
