@@ -314,6 +314,7 @@ private:
     QStringList m_messages;
     std::vector<Action> m_actions;
     std::vector<Floor> m_floors;
+    std::map<QString, QString> m_floorOf; // a kind measured against another kind's floor
     QTemporaryDir m_root, m_second;
     QString m_folder;
     QString m_tournament;
@@ -1233,16 +1234,23 @@ void Championship::bibFloors()
 
 // The results report's floors, right after it: the statements the report runs (traced on
 // a run of its own, not timed), each text prepared once and bound again, with the report's
-// lines built and without; five runs each, the first preparing.
+// lines built and without; five runs each, the first preparing. Beside them the walk alone,
+// as the report window runs it, five times: the rest of the window's time is its own.
 void Championship::reportFloors()
 {
-    bench::BoundStatements traced;
-    traced.statements = bench::boundStatementsOf([&] {
-        reports::ResultsReportRequest request;
-        request.tournament = tournaments::currentTournament();
-        traced.lines = bench::linesOf(reports::resultsReport(request).text);
-    });
     const QString kind = QStringLiteral("informe de resultados");
+    reports::ResultsReportRequest request;
+    request.tournament = tournaments::currentTournament();
+    const QString walk = QStringLiteral("informe: el recorrido solo");
+    m_floorOf[walk] = kind;
+    for (int run = 0; run < 5; ++run)
+        time(walk, QStringLiteral("resultsReport"), [&] {
+            if (!reports::resultsReport(request).error.isEmpty())
+                fail(QStringLiteral("the results report stopped"));
+        });
+    bench::BoundStatements traced;
+    traced.statements = bench::boundStatementsOf(
+        [&] { traced.lines = bench::linesOf(reports::resultsReport(request).text); });
     for (const bool lines : {true, false}) {
         bench::PreparedReplay replay;
         const QString name = QStringLiteral("its %1 statements prepared once%2")
@@ -1332,8 +1340,9 @@ void Championship::summary() const
         std::printf("%s %6zu %8.1f %8.1f %8.1f %9.2f %9.1f", cell(kind, 28).constData(),
                     times.size(), percentile(times, 0.5), percentile(times, 0.95), times.back(),
                     total / 1000, pauses[kind] / 1000.0);
-        if (const auto named = floorNames.find(kind); named != floorNames.end()) {
-            const std::vector<double>& f = floors.at({kind, named->second.first()});
+        const QString floorKind = m_floorOf.count(kind) ? m_floorOf.at(kind) : kind;
+        if (const auto named = floorNames.find(floorKind); named != floorNames.end()) {
+            const std::vector<double>& f = floors.at({floorKind, named->second.first()});
             std::printf(" | %8.1f %8.1f %8.1f %6.1fx", percentile(f, 0.5), percentile(f, 0.95),
                         f.back(), percentile(times, 0.5) / std::max(percentile(f, 0.5), 1e-3));
         }
