@@ -645,14 +645,15 @@ ResultsReportText resultsReport(const ResultsReportRequest& request)
     // with it, as each was when written alone. The engine refuses the first of those
     // writes when another program wrote to the file since the reading began (the reading
     // is stale, and nothing was written yet): the walk then runs once more.
-    const bool ownReading = sqlite3_get_autocommit(platform::Database::handle()) != 0;
+    sqlite3* const db = platform::Database::handle();
+    const bool ownReading = db && sqlite3_get_autocommit(db) != 0;
     for (int walk = 1;; ++walk) {
         const qint64 fileVersion = ownReading ? dataVersion() : -1;
         platform::Transaction oneReading;
         ResultsReportText report;
         {
             // Every heat loads its rows with the same few statements: each is prepared once.
-            const platform::PreparedScope preparedOnce(platform::Database::handle());
+            const platform::PreparedScope preparedOnce(db);
             report = Walk(request).run();
         }
         QString error;
