@@ -7,6 +7,8 @@
 namespace platform::workbook {
 namespace {
 
+constexpr qsizetype kLongestName = 1024;
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -315,7 +317,9 @@ XmlTokens::Step XmlTokens::startTag(qsizetype end)
         return q;
     };
     qsizetype nameEnd = nameAt(p);
-    if (nameEnd == p)
+    // (The names of the open elements are kept: a name no workbook writes would make them
+    // take megabytes.)
+    if (nameEnd == p || nameEnd - p > kLongestName)
         return fail(Fault::Damaged);
     setName(QByteArrayView(data + p, nameEnd - p));
     p = nameEnd;

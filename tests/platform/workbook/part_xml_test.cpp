@@ -111,6 +111,7 @@ TEST(PartXml, WhatNoDocumentHoldsIsRefusedAsDamage)
         {"an attribute without its value", sheetPart(R"(<row r="1"><c r><v>1</v></c></row>)")},
         {"a section outside the root", "<![CDATA[x]]>" + ok},
         {"an unknown declaration", "<!ELEMENT x ANY>" + ok},
+        {"an element name no workbook writes", sheetPart("<" + QByteArray(2000, 'n') + "/><row/>")},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(readA1(c.sheet).contains(QString::fromUtf8("está dañado")))
