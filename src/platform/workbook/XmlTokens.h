@@ -10,6 +10,7 @@
 // caller bounds how long one may grow) and the names of the open elements.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,9 @@ private:
     std::string m_open;              // the names of the open elements, one after another
     std::vector<qsizetype> m_openAt; // where each starts in m_open
     std::vector<Attribute> m_attributes;
-    std::vector<std::string> m_values; // the attributes' values that needed resolving
+    // The attributes' values that needed resolving (a deque: those of one tag stay where
+    // they are while more are added).
+    std::deque<std::string> m_values;
     std::string m_resolvedText;
 };
 

@@ -55,8 +55,10 @@ TEST(PartXml, TextsReadAsTheDocumentMeansThem)
          R"(<x:worksheet xmlns:x="m"><x:sheetData><x:row r="1"><x:c r="A1" t="inlineStr">)"
          R"(<x:is><x:t>z</x:t></x:is></x:c></x:row></x:sheetData></x:worksheet>)",
          "z"},
-        {"a reference in an attribute's value",
-         sheetPart(R"(<row r="1"><c r="&#65;1"><v>3</v></c></row>)"), "3"},
+        {"references in several values of one tag",
+         sheetPart(R"(<row r="1"><c r="&#65;1" s="&#48;" t="&#105;nline&#83;tr"><is><t>w</t>)"
+                   R"(</is></c></row>)"),
+         "w"},
         {"an element written empty",
          sheetPart(R"(<row r="1"><c r="B1"/><c r="A1"><v>4</v></c></row>)"), "4"},
     };
