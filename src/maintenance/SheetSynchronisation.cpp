@@ -8,10 +8,10 @@
 #include "platform/db/Transaction.h"
 #include "platform/workbook/Sheet.h"
 #include "platform/workbook/WorkbookDialogs.h"
-#include "platform/workbook/WorkbookReader.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "shell/ModuleState.h"
+#include "spreadsheets/WorkbookReading.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -144,9 +144,10 @@ void synchronise(SyncTable table)
         shell::notice(kNoFile);
         return;
     }
+    // (The data from row 2 on, under one heading row: as the reader's limits count them.)
     QString error;
     const std::optional<platform::workbook::Sheet> sheet =
-        platform::workbook::readWorkbook(path, &error);
+        spreadsheets::readChosenWorkbook(shell::FormMenWindow::loadedInstance(), path, &error);
     if (!sheet) {
         // The reader's message names the file, whose letter case matters: it goes as it is.
         shell::notice(QString::fromUtf8("No se pudo leer el libro; no se escribió nada."), error);

@@ -8,7 +8,12 @@
 #include "tournaments/TournamentFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -237,6 +242,61 @@ TEST_F(SheetSynchronisationTest, NoFileOrAnUnreadableOneWritesNothing)
               summary(0, 0));
     EXPECT_EQ(statusAfter, "");
     EXPECT_EQ(snapshot(), before);
+}
+
+// A clock a second later at each reading: every reading of a workbook lasts past a second.
+class SecondByReading : public platform::Clock {
+public:
+    QDateTime now() const override { return m_now = m_now.addSecs(1); }
+
+private:
+    mutable QDateTime m_now{QDate(2026, 3, 14), QTime(10, 30)};
+};
+
+TEST_F(SheetSynchronisationTest, AReadingPastASecondShowsItsWindowAndEscapeCancelsIt)
+{
+    platform::seams::install(std::make_unique<SecondByReading>());
+    const QString path = workbook({"ARG-1|Uno", "ARG-2|Dos"});
+    const QStringList before = athletes();
+    for (const bool cancel : {true, false}) {
+        // The reading's window, as a secretary sees it, then Escape on it.
+        QString caption, state;
+        bool othersBlocked = false, barShown = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != QLatin1String("FormLeerLibro"))
+                return;
+            watch.stop();
+            caption = w->windowTitle();
+            state = w->findChild<QLabel*>("Estado")->text();
+            barShown = w->findChild<QProgressBar*>("Barra")->isVisible();
+            othersBlocked = w->windowModality() == Qt::ApplicationModal;
+            if (cancel)
+                QTest::keyClick(w, Qt::Key_Escape);
+        });
+        watch.start();
+        const QString notice = run(&shell::FormMenWindow::sincro_atleta, path);
+        EXPECT_FALSE(watch.isActive()) << "the window was never shown";
+        EXPECT_EQ(caption, shell::Rut_Traducir_Texto("Leyendo el libro"));
+        EXPECT_EQ(state, shell::Rut_Traducir_Con("Leyendo el libro %1", {path}));
+        EXPECT_TRUE(barShown);
+        EXPECT_TRUE(othersBlocked);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window stays after";
+        if (cancel) {
+            EXPECT_EQ(notice,
+                      shown(QString::fromUtf8("No se pudo leer el libro; no se escribió nada.")) +
+                          "\n" +
+                          shell::messageText(
+                              QString::fromUtf8("Se canceló la lectura del libro %1."), {path}));
+            EXPECT_EQ(athletes(), before);
+        } else {
+            EXPECT_EQ(notice, summary(2, 0));
+            EXPECT_EQ(sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY id_atl"),
+                      QStringList({"ARG-1|Uno", "ARG-2|Dos"}));
+        }
+    }
 }
 
 TEST(SheetSynchronisationRows, TheProgressTextNamesTheRowAndItsRecord)
