@@ -154,8 +154,8 @@ void RawSql(benchmark::State& state, const Family& f)
 
 // The load's statement wrapped so that SQLite does what the grid does after reading it:
 // a road-race category's conditions (text compared with letter case ignored, as the grid
-// compares) and the order by mark value, marks without one last, ties in the statement's
-// order. Its values are bound, in order.
+// compares) and the order by mark value as the event reads its marks, marks without one
+// last, ties in the statement's order. Its values are bound, in order.
 struct SameRows {
     std::string sql;
     QVariantList values;
@@ -165,6 +165,7 @@ SameRows sameRowsOf(const std::string& statement, const Family& f)
 {
     const entries::GridRequest r = requestOf(f);
     SameRows same;
+    same.values << r.event.event; // the marks are read as the event reads them
     QStringList conditions;
     if (entries::filtersRoadRaceRows(r))
         for (const platform::FieldCriterion& c : entries::roadRaceRowFilter(
@@ -182,7 +183,7 @@ SameRows sameRowsOf(const std::string& statement, const Family& f)
                       entries::MarkDirection::HigherIsBetter;
     same.sql =
         "SELECT * FROM (SELECT *, row_number() OVER () AS seq_, "
-        "mark_value(mejor_marca) AS value_ FROM (" +
+        "event_mark_value(mejor_marca, ?) AS value_ FROM (" +
         statement + "))" +
         (conditions.isEmpty() ? std::string()
                               : " WHERE " + conditions.join(QLatin1String(" AND ")).toStdString()) +

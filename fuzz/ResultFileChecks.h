@@ -134,14 +134,16 @@ struct Kind {
     const char* sexes; // whose tables score it
 };
 
-// The events whose lines are read: combined sub-events, the 400 m, the road races of every
-// whole-second format, a road run, the short cross-country, a walk, and the field events.
+// The events whose lines are read: combined sub-events, the 400 m, a 10,000 m (its times
+// may pass the hour), the road races of every whole-second format, a road run, the short
+// cross-country, a walk, and the field events.
 inline const std::vector<Kind>& kinds()
 {
     namespace tipo = entries::tipo;
     static const std::vector<Kind> all = {
         {"Decathlon-400", tipo::kVelocidad, "9.99.99", "9.99.9", "MF"},
         {"400", tipo::kVelocidad, "9.99.99", "9.99.9", ""},
+        {"10000", tipo::kVelocidad, "99.99.99", "99.99.9", ""},
         {"Decathlon-1500", tipo::kVelocidad, "9.99.99", "9.99.9", "M"},
         {"Heptathlon-800", tipo::kVelocidad, "9.99.99", "9.99.9", "F"},
         {"Pentathlon-600", tipo::kVelocidad, "9.99.99", "9.99.9", "F"},

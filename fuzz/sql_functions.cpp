@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(sqlite3_prepare_v2(connection(),
                                   "SELECT datekey(?1), year(?1), mark_value(?1), "
                                   "mark_value(?1, ?2), val(?1), len(?1), iif(?1, 1, 0), "
-                                  "datekey(?1) < datekey(?2), mark_value(?1) < mark_value(?2)",
+                                  "datekey(?1) < datekey(?2), mark_value(?1) < mark_value(?2), "
+                                  "event_mark_value(?1, ?2)",
                                   -1, &s, nullptr) == SQLITE_OK);
     bind(s, 1, first, Binding(pick % 3));
     bind(s, 2, second, Binding(pick / 3 % 3));

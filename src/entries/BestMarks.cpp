@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
 #include "platform/text/NamePattern.h"
 
@@ -147,18 +148,22 @@ SearchSql eventSearch(const QString& type, const BestMarkQuery& q, Search search
     return s;
 }
 
-FoundMark best(const SearchSql& s, Search search, MarkDirection direction)
+// The best mark of the rows, each read as the event reads its marks: a road race's typed
+// whole-second times and its photo-finish fractions on one scale.
+FoundMark best(const SearchSql& s, Search search, const platform::MarkReader& reader,
+               MarkDirection direction)
 {
     FoundMark found;
-    bool any = false;
+    std::optional<double> foundValue;
     eachRow(s.sql, s.params, [&](const QSqlQuery& row) {
         const QString mark = row.value(0).toString();
-        if (!markValue(mark))
+        const std::optional<double> value = reader.value(mark);
+        if (!value)
             return;
         // Of equal marks the one stored first stays.
-        if (any && compareMarks(mark, found.mark, direction) >= 0)
+        if (foundValue && compareMarkValues(value, foundValue, direction) >= 0)
             return;
-        any = true;
+        foundValue = value;
         found.mark = mark;
         found.toolTip = row.value(1).toString() + u' ' + row.value(2).toString() +
                         QStringLiteral(" - ") + row.value(3).toString();
@@ -196,11 +201,12 @@ BestMarks Bus_Mej_Mar(const BestMarkQuery& query)
         return marks;
     marks.searched = true;
     const MarkDirection direction = markDirection(query.event, type);
+    const platform::MarkReader reader = platform::eventMarkReader(query.event);
     for (const Search search : {Search::Declared, Search::Obtained}) {
         const SearchSql sql = type == tipo::kCombinada ? combinedSearch(query, search)
                                                        : eventSearch(type, query, search);
         (search == Search::Declared ? marks.declared : marks.obtained) =
-            best(sql, search, direction);
+            best(sql, search, reader, direction);
     }
     return marks;
 }

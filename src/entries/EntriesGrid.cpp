@@ -10,6 +10,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/text/EntryFormat.h"
 
 #include <QSqlQuery>
 
@@ -124,13 +125,11 @@ bool loadEntriesGrid(platform::DataControl& rows, const GridRequest& request, bo
         if (!rows.query(query.sql + key.sql, params + key.params))
             return failed(rows.lastError(), error);
     }
-    const MarkDirection direction = markDirection(request.event.event, request.eventType);
-    // Each best mark is read once, not at every comparison of the sort.
-    const platform::Recordset::ValueKey byValue = [direction](const QVariant& mark) {
-        return platform::markOrderKey(markValue(mark.toString()), direction);
-    };
-    if (!rs.setSortByKeys(QStringLiteral("mejor_marca ASC"),
-                          {{QStringLiteral("mejor_marca"), byValue}}))
+    if (!rs.setSortByKeys(
+            QStringLiteral("mejor_marca ASC"),
+            {{QStringLiteral("mejor_marca"),
+              platform::eventMarkOrder(request.event.event,
+                                       markDirection(request.event.event, request.eventType))}}))
         return failed(rs.lastError(), error);
     rs.MoveFirst();
     return true;

@@ -21,11 +21,6 @@ bool isWholeCombinedEvent(const QString& eventName)
     return matchesAnyName(eventName, {"*thlon", "*thlon Lan."});
 }
 
-bool isCombinedSubEvent(const QString& eventName)
-{
-    return matchesAnyName(eventName, {"*thlon-*", "*thlon Lan.-*"});
-}
-
 int relayTeamSize(const QString& eventName)
 {
     int size = 0;

@@ -21,7 +21,7 @@ bool isCombinedName(const QString& eventName);
 bool isWholeCombinedEvent(const QString& eventName);
 
 // A sub-event of a combined event ("Decathlon-100", "Pentathlon Lan.-Bala").
-bool isCombinedSubEvent(const QString& eventName);
+using platform::isCombinedSubEvent;
 
 // Members of a relay team by the event name: 4, 5, 6 or 8; 0 when the name gives none.
 int relayTeamSize(const QString& eventName);

@@ -239,8 +239,10 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
 {
     if (!savePendingEdit())
         return false;
-    // A pasted seed mark obeys the rules of a typed one.
-    if (const auto refusal = markRefusal(TxTMej->text(), markTemplate(), List_pru->currentText())) {
+    // A pasted seed mark obeys the rules of a typed one, unless the event reads it as a
+    // mark (a proposed best mark in the shape it was stored).
+    if (const auto refusal =
+            seedMarkRefusal(TxTMej->text(), markTemplate(), List_pru->currentText())) {
         shell::notice(*refusal);
         TxTMej->setFocus();
         return false;

@@ -14,6 +14,7 @@
 #include "entries/TeamCodeNames.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
@@ -412,23 +413,23 @@ void FormIns::headerClicked(int column)
     platform::Recordset& rs = Datos->recordset();
     const QString field = rs.fieldName(column);
     if (gridHasRow() && !field.isEmpty()) {
-        QHash<QString, platform::Recordset::ValueOrder> orders;
+        const QString sort = field + QStringLiteral(" ASC");
+        bool sorted = false;
         switch (columnOrder(FormMen().AuxTabla, column)) {
-        case ColumnOrder::Mark: {
-            const MarkDirection direction =
-                markDirection(List_pru->currentText(), FormMen().AuxTabla);
-            orders.insert(field, [direction](const QVariant& a, const QVariant& b) {
-                return compareMarks(a.toString(), b.toString(), direction);
-            });
+        case ColumnOrder::Mark:
+            sorted = rs.setSortByKeys(
+                sort, {{field, platform::eventMarkOrder(
+                                   List_pru->currentText(),
+                                   markDirection(List_pru->currentText(), FormMen().AuxTabla))}});
             break;
-        }
         case ColumnOrder::Number:
-            orders.insert(field, compareNumbers);
+            sorted = rs.setSort(sort, {{field, compareNumbers}});
             break;
         case ColumnOrder::Text:
+            sorted = rs.setSort(sort);
             break;
         }
-        if (!rs.setSort(field + QStringLiteral(" ASC"), orders))
+        if (!sorted)
             shell::noticeFilled(QStringLiteral("No se pudo ordenar la tabla: %1"),
                                 {rs.lastError()});
         syncCurrentCell(Tabla->currentIndex().column());

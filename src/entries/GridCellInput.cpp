@@ -1,5 +1,6 @@
 #include "entries/GridCellInput.h"
 
+#include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "shell/InputFilters.h"
 
@@ -9,6 +10,14 @@ namespace {
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+bool digitsAndPoints(const QString& text)
+{
+    for (QChar c : text)
+        if (!isDigit(c) && c != u'.')
+            return false;
+    return true;
 }
 
 bool alwaysPasses(QChar key)
@@ -94,12 +103,21 @@ bool acceptsMark(const QString& text, const QString& markTemplate, const QString
 }
 
 std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate,
-                                            const QString& eventName)
+                                             const QString& eventName)
 {
     if (acceptsMark(text, markTemplate, eventName))
         return std::nullopt;
     return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2"),
                              {text, markTemplate});
+}
+
+std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
+                                                 const QString& eventName)
+{
+    if (!text.isEmpty() && digitsAndPoints(text) &&
+        platform::eventMarkReader(eventName).value(text))
+        return std::nullopt;
+    return markRefusal(text, markTemplate, eventName);
 }
 
 } // namespace entries

@@ -53,9 +53,17 @@ QString typedMark(const QString& text, const QString& markTemplate);
 bool acceptsBib(const QString& text);
 bool acceptsMark(const QString& text, const QString& markTemplate, const QString& eventName = {});
 
-// The notice that refuses such a mark (a grid cell's, the seed-mark box's at "Inscribir"),
-// nothing for one the typing rules accept.
+// The notice that refuses such a mark (a grid cell's), nothing for one the typing rules
+// accept.
 std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate,
-                                            const QString& eventName = {});
+                                             const QString& eventName = {});
+
+// The same for the seed-mark box at "Inscribir", which also takes, wherever it came from,
+// every mark of digits and points that the event reads as a value (platform::
+// eventMarkReader): the best mark the look-up proposes in the event's stored shapes, the
+// photo-finish program's "2.10.30.46" in a marathon or "15.10.12" in a 5 km, a 400 m's
+// "48.43" under "9.99.99". What is typed into the masked box keeps the format's groups.
+std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
+                                                 const QString& eventName);
 
 } // namespace entries

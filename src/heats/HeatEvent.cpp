@@ -2,6 +2,7 @@
 
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
+#include "platform/text/EntryFormat.h"
 
 namespace heats {
 
@@ -16,6 +17,11 @@ QString HeatEvent::key(const QString& round) const
 entries::MarkDirection HeatEvent::direction() const
 {
     return entries::markDirection(selection.event, eventType);
+}
+
+platform::MarkReader HeatEvent::markReader() const
+{
+    return platform::eventMarkReader(selection.event);
 }
 
 bool HeatEvent::relay() const

@@ -22,6 +22,8 @@ struct HeatEvent {
     QString key(const QString& round) const;
     const QString& name() const { return selection.event; }
     entries::MarkDirection direction() const;
+    // How the event reads its marks (platform::eventMarkReader).
+    platform::MarkReader markReader() const;
     bool relay() const;
     // Sprints, hurdles and relays: their entry rows carry a lane.
     bool runInLanes() const;

@@ -8,7 +8,7 @@
 namespace heats {
 namespace {
 
-using entries::compareMarks;
+using entries::compareMarkValues;
 
 // The team code that groups entrants at the tournament's team level; nothing for a
 // level the system does not know (the rows keep their order).
@@ -42,8 +42,13 @@ std::vector<int> seedingOrder(const std::vector<Entrant>& entrants, const Seedin
 {
     std::vector<int> order(entrants.size());
     std::iota(order.begin(), order.end(), 0);
+    // Each declared mark is read once, not at every comparison.
+    std::vector<std::optional<double>> marks;
+    marks.reserve(entrants.size());
+    for (const Entrant& e : entrants)
+        marks.push_back(o.reader.value(e.bestMark));
     const auto byMark = [&](int a, int b) {
-        return compareMarks(entrants[a].bestMark, entrants[b].bestMark, o.direction);
+        return compareMarkValues(marks[size_t(a)], marks[size_t(b)], o.direction);
     };
     std::function<int(int, int)> compare;
     switch (o.rule) {

@@ -20,11 +20,13 @@ struct SeedingOptions {
     entries::MarkDirection direction = entries::MarkDirection::LowerIsBetter;
     bool reverse = false; // "Inverso": a timed final starts from the weakest
     QString teamLevel;    // the tournament's team level: the code that groups a team
+    // How the event reads its marks (HeatEvent::markReader): the heats read the event's.
+    platform::MarkReader reader;
 };
 
-// The entrants' indexes in seeding order. Marks compare by value in the event's
-// direction and places by number; an entrant without a declared mark (or a place) is
-// the weakest. Equal entrants keep the order of their rows.
+// The entrants' indexes in seeding order. Marks compare by value, read by the options'
+// reader, in the event's direction and places by number; an entrant without a declared
+// mark (or a place) is the weakest. Equal entrants keep the order of their rows.
 std::vector<int> seedingOrder(const std::vector<Entrant>& entrants, const SeedingOptions& options);
 
 // The heat (from 1) of each seeding position: serpentine 1..N, N..1 for the declared

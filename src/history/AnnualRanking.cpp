@@ -116,15 +116,16 @@ platform::SqlCondition rankingStatement(const RankingRequest& request)
     platform::SqlCondition s;
     if (type.type == platform::tipo::kMarathon) {
         // The athlete's years gather his marks of every distance, each read by its own
-        // event when charted (ExprPrueba); a year's best is picked as it always was.
+        // event (ExprPrueba) both where a year's best is picked and where it is charted: a
+        // marathon's photo-finish "2.10.30.46" beats its "2.11.00".
         s.sql = QStringLiteral("SELECT Year(P.fecha) AS año, PTA.marca AS MejorMarcaAnual, %1 AS "
                                "ExprValor, P.nombre AS ExprPrueba FROM %2 P CROSS JOIN %3 PTA "
                                "CROSS JOIN torneo T WHERE PTA.id_atl = ? AND PTA.id_pru = "
                                "P.id_pru AND T.id_tor = PTA.id_tor AND %4 AND Year(P.fecha) IS "
                                "NOT NULL GROUP BY Year(P.fecha) HAVING ExprValor IS NOT NULL "
                                "ORDER BY año LIMIT 50")
-                    .arg(bestOf(QStringLiteral("mark_value(PTA.marca)")), tables.events,
-                         tables.entries, counted);
+                    .arg(bestOf(QStringLiteral("event_mark_value(PTA.marca, P.nombre)")),
+                         tables.events, tables.entries, counted);
         s.params << request.athleteKey;
         return s;
     }

@@ -60,8 +60,8 @@ struct RankingRequest {
 // año (an empty text for combined events, which rank over all years), Nombre,
 // federacionnac, MejorMarcaAnual (the mark as stored), then hidden helpers. The marathon
 // ranks the one athlete of `athleteKey`: año and MejorMarcaAnual, one row per year, at
-// most fifty, with the event of each mark (ExprPrueba). Marks without a value (empty, "-",
-// codes) never count.
+// most fifty, with the event of each mark (ExprPrueba), each mark read by its own event.
+// Marks without a value (empty, "-", codes) never count.
 platform::SqlCondition rankingStatement(const RankingRequest& request);
 
 } // namespace history

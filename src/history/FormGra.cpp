@@ -323,13 +323,20 @@ void FormGra::sortByColumn(int column)
     if (rs.RecordCount() == 0 || column < 0 || column >= rs.fieldCount())
         return;
     const QString name = rs.fieldName(column);
-    QHash<QString, platform::Recordset::ValueOrder> orders;
-    // Marks go up by value, as a stopwatch or a tape reads them, not by their text.
-    orders.insert(QStringLiteral("MejorMarcaAnual"), [](const QVariant& a, const QVariant& b) {
-        return platform::compareMarks(a.toString(), b.toString(),
-                                      platform::MarkDirection::LowerIsBetter);
-    });
-    rs.setSort(name + QStringLiteral(" ASC"), orders);
+    // Marks go up by value, as a stopwatch or a tape reads them, not by their text: the
+    // value the ranking read from each row's mark, as that row's own event reads it (the
+    // marathon's years hold marks of several distances).
+    const QString value = QStringLiteral("ExprValor");
+    if (name == QLatin1String("MejorMarcaAnual") && rs.fieldIndex(value) >= 0) {
+        const platform::Recordset::ValueKey byValue = [](const QVariant& v) {
+            const std::optional<double> read =
+                v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+            return platform::markOrderKey(read, platform::MarkDirection::LowerIsBetter);
+        };
+        rs.setSortByKeys(value + QStringLiteral(" ASC"), {{value, byValue}});
+        return;
+    }
+    rs.setSort(name + QStringLiteral(" ASC"));
 }
 
 QStringList FormGra::printedHeading() const

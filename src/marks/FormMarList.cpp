@@ -5,7 +5,7 @@
 #include "marks/MarksBrowser.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
-#include "platform/text/MarkValue.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -51,19 +51,16 @@ void FormMar::Rut_Car_Mar()
     } else {
         // By name, whatever the type's order; that order decides between equal names.
         const auto shape = manual::listShapeOf(eventType());
-        QHash<QString, platform::Recordset::ValueOrder> orders;
+        QHash<QString, platform::Recordset::ValueKey> keys;
         QString sort = QStringLiteral("nombre ASC");
         if (shape && shape->order != manual::ListOrder::ByName) {
             const auto direction = shape->order == manual::ListOrder::Ascending
                                        ? platform::MarkDirection::LowerIsBetter
                                        : platform::MarkDirection::HigherIsBetter;
-            orders.insert(QStringLiteral("marca"),
-                          [direction](const QVariant& a, const QVariant& b) {
-                              return platform::compareMarks(a.toString(), b.toString(), direction);
-                          });
+            keys.insert(QStringLiteral("marca"), platform::eventMarkOrder(eventName(), direction));
             sort += QStringLiteral(", marca ASC");
         }
-        rs.setSort(sort, orders);
+        rs.setSortByKeys(sort, keys);
         rs.MoveFirst();
         applyEnabling();
         if (m_state == State::Browsing)
@@ -209,14 +206,14 @@ void FormMar::headerClicked(int column)
         return;
     const QString name = rs.fieldName(column);
     if (rs.isOpen() && rs.RecordCount() > 0) {
-        QHash<QString, platform::Recordset::ValueOrder> orders;
+        // Marks by value as the event reads them. Nothing else follows the new order: the
+        // boxes keep the mark they show.
         if (column == 0)
-            orders.insert(name, [](const QVariant& a, const QVariant& b) {
-                return platform::compareMarks(a.toString(), b.toString(),
-                                              platform::MarkDirection::LowerIsBetter);
-            });
-        // Nothing else follows the new order: the boxes keep the mark they show.
-        rs.setSort(name + QStringLiteral(" ASC"), orders);
+            rs.setSortByKeys(name + QStringLiteral(" ASC"),
+                             {{name, platform::eventMarkOrder(
+                                         eventName(), platform::MarkDirection::LowerIsBetter)}});
+        else
+            rs.setSort(name + QStringLiteral(" ASC"));
     }
     m_colBus = column;
     txtBus->setToolTip(name);

@@ -8,7 +8,7 @@
 #include "marks/MarksState.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
-#include "platform/text/MarkValue.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -208,14 +208,14 @@ void FormDetMar::headerClicked(int column)
         return;
     const QString name = rs.fieldName(column);
     if (rs.isOpen() && rs.RecordCount() > 0) {
-        // Marks order by value, whatever text they are stored as.
-        QHash<QString, platform::Recordset::ValueOrder> orders;
+        // Marks order by value as their event reads them, whatever text they are stored as.
         if (column == 0)
-            orders.insert(name, [](const QVariant& a, const QVariant& b) {
-                return platform::compareMarks(a.toString(), b.toString(),
-                                              platform::MarkDirection::LowerIsBetter);
-            });
-        rs.setSort(name + QStringLiteral(" ASC"), orders);
+            rs.setSortByKeys(
+                name + QStringLiteral(" ASC"),
+                {{name, platform::eventMarkOrder(List_pru->currentText(),
+                                                 platform::MarkDirection::LowerIsBetter)}});
+        else
+            rs.setSort(name + QStringLiteral(" ASC"));
         Rut_Tam_Col();
         Movi_Reg();
         Rut_Inf_Atl();

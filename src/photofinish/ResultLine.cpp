@@ -145,10 +145,18 @@ std::array<QString, kBarHeights> barHeights(const QStringList& header)
     return heights;
 }
 
+bool timedEvent(const ImportEvent& event)
+{
+    // Hour races are distances.
+    return event.layout() == ResultLayout::Track &&
+           platform::markDirection(event.name, event.type) ==
+               platform::MarkDirection::LowerIsBetter;
+}
+
 bool courseTimes(const ImportEvent& event)
 {
-    if (platform::markDirection(event.name, event.type) != platform::MarkDirection::LowerIsBetter)
-        return false; // hour races are distances
+    if (!timedEvent(event))
+        return false;
     return platform::wholeSecondTimes(event.name) || event.type == platform::tipo::kMarcha;
 }
 
@@ -191,7 +199,11 @@ std::optional<QString> courseTime(const QString& field, const QString& entryForm
 
 QString trackMark(const QString& field, const ImportEvent& event)
 {
-    if (courseTimes(event))
+    // A track time past the hour ("1:01:05.12" in a 10,000 m) is written in the event's own
+    // groups as a course time is ("61.05.12" under "99.99.99"): with its colons made points
+    // it would have a group more than the format and no value.
+    const bool pastTheHour = field.count(u':') == 2 && timedEvent(event);
+    if (courseTimes(event) || pastTheHour)
         if (const std::optional<QString> time =
                 courseTime(field, event.entryFormat, platform::wholeSecondTimes(event.name)))
             return *time;

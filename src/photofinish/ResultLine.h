@@ -47,6 +47,9 @@ struct LineValues {
 // The bar heights 1 to 18 of the header (fields 7 to 24), trimmed; empty where missing.
 std::array<QString, kBarHeights> barHeights(const QStringList& header);
 
+// The events whose file marks are times: track events that are not hour races.
+bool timedEvent(const ImportEvent& event);
+
 // The events whose times may pass the hour: those that keep whole seconds (road races,
 // long road distances, cross-country, mountain and trail races: platform::wholeSecondTimes)
 // and the walks, timed ones only.
@@ -69,12 +72,13 @@ bool courseTimes(const ImportEvent& event);
 std::optional<QString> courseTime(const QString& field, const QString& entryFormat,
                                   bool wholeSeconds);
 
-// The time or mark of field 7 as the track rules give it: a course event's time is written
-// by courseTime; otherwise ":" becomes "."; a one-digit mark gets a "0" in front under a
-// two-digit format ("9.87" under "99.99"); in the 400 m events two-digit minutes of one to
-// three become seconds (01.02.45 gives 62.45) and a mark of the shape "??.??" whose
-// seconds are below 60 gets "0." in front (47.23 gives 0.47.23; 62.45 stays, as a group
-// of 60 seconds or more counted in sixties has no value).
+// The time or mark of field 7 as the track rules give it: a course event's time, and any
+// other event's time given with hours ("1:01:05.12" in a 10,000 m is "61.05.12"), is
+// written by courseTime; otherwise ":" becomes "."; a one-digit mark gets a "0" in front
+// under a two-digit format ("9.87" under "99.99"); in the 400 m events two-digit minutes
+// of one to three become seconds (01.02.45 gives 62.45) and a mark of the shape "??.??"
+// whose seconds are below 60 gets "0." in front (47.23 gives 0.47.23; 62.45 stays, as a
+// group of 60 seconds or more counted in sixties has no value).
 QString trackMark(const QString& field, const ImportEvent& event);
 
 // Reads an athlete line for the event: place (one character gets a "0" in front; a status

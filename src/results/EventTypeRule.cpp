@@ -13,57 +13,26 @@ namespace tipo = entries::tipo;
 
 namespace {
 
-struct TypeGroup {
+// The name column of each type's layout in the results grid.
+struct SearchColumn {
     const QString& type;
-    int searchColumn;
-    std::initializer_list<const char*> patterns;
+    int column;
 };
 
-// In the order they are tested. The patterns with a leading "*-" take the track
-// sub-events of combined events; road, trail and vertical-kilometre names load as track
-// events.
-const TypeGroup kGroups[] = {
-    {tipo::kVelocidad,
-     9,
-     {"2400",      "*-600",    "*Milla*",  "*-800",        "*-200",         "1000",
-      "*-1000",    "*-100",    "*-400",    "*-1500",       "*50",           "*-60",
-      "60",        "*-80",     "80",       "150",          "100",           "200",
-      "300",       "400",      "500",      "600",          "800",           "1200",
-      "1500",      "2000",     "3000",     "5000",         "10000",         "20000",
-      "1 Hora",    "75",       "*-1200",   "1Hs en Pista", "20Km en Pista", "Ruta 10K",
-      "Ruta 5K",   "Ruta 21K", "Ruta 42K", "Km Vertical",  "Trail Classic", "Short trail",
-      "Long trail"}},
-    {tipo::kObstaculo, 9, {"*C/V*", "*C/Obst"}},
-    {tipo::kSalto, 8, {"*Alto", "*Garrocha"}},
-    {tipo::kSaltoViento, 9, {"*Largo", "*Triple"}},
-    {tipo::kLanzamiento,
-     8,
-     {"*Martelete", "*Martillo Adaptado", "*Jabalina", "*Bala", "*Disco", "*Martillo",
-      "*Pelota de Beisbol", "*-Pesa"}},
-    {tipo::kMarcha, 7, {"*Marcha*"}},
-    {tipo::kPosta, 10, {"*Posta*"}},
-    {tipo::kCombinada, 7, {"*thlon", "*thlon Lan."}},
-    {tipo::kPruebaCalle, 7, {"Pruebas Calle*"}},
-    {tipo::kMarathon, 7, {"*Marathon", "Carrera Montaña*"}},
-    {tipo::kCampoATraves, 7, {"*Campo a Traves*"}},
+const SearchColumn kSearchColumns[] = {
+    {tipo::kVelocidad, 9},   {tipo::kObstaculo, 9},    {tipo::kSalto, 8},
+    {tipo::kSaltoViento, 9}, {tipo::kLanzamiento, 8},  {tipo::kMarcha, 7},
+    {tipo::kPosta, 10},      {tipo::kCombinada, 7},    {tipo::kPruebaCalle, 7},
+    {tipo::kMarathon, 7},    {tipo::kCampoATraves, 7},
 };
 
 } // namespace
 
-std::optional<QString> resultsEventType(const QString& eventName)
-{
-    std::optional<QString> type;
-    for (const TypeGroup& group : kGroups)
-        if (matchesAnyName(eventName, group.patterns))
-            type = group.type;
-    return type;
-}
-
 int searchColumnOfType(const QString& eventType)
 {
-    for (const TypeGroup& group : kGroups)
-        if (group.type == eventType)
-            return group.searchColumn;
+    for (const SearchColumn& s : kSearchColumns)
+        if (s.type == eventType)
+            return s.column;
     return -1;
 }
 

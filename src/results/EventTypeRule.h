@@ -8,12 +8,9 @@
 
 namespace results {
 
-// The event type of an event of the results window, as FormMen().AuxTabla holds it
-// ("VELOCIDAD", "SALTO VIENTO", "Marathon", ...), decided from its Spanish catalogue
-// name. Every group is tested and a later match overrides an earlier one ("Posta 4x50"
-// ends as "Posta"). Nothing when no group takes the name: the caller keeps the type
-// it had.
-std::optional<QString> resultsEventType(const QString& eventName);
+// The event type of an event of the results window, from its Spanish catalogue name; it
+// sits with the mark-value reader, which reads an event's marks by its entry format.
+using platform::resultsEventType;
 
 // The column of the results grid that the search box searches after a load: the name
 // column of the type's layout; -1 for a text that is no event type.

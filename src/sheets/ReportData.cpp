@@ -1,10 +1,11 @@
 #include "sheets/ReportData.h"
 
-#include "entries/MarkValue.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
+#include "platform/text/EntryFormat.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -122,8 +123,8 @@ std::vector<ReportCommand> makeCommands()
 
 struct Selected {
     QString sql;
-    int returned = 0; // the columns the command returns come first; three sort keys and
-                      // the entrant's key (a team's rowid) follow
+    int returned = 0; // the columns the command returns come first; three sort keys, the
+                      // entrant's key (a team's rowid) and the event's name follow
 };
 
 Selected selectFor(const ReportCommand& c)
@@ -176,6 +177,7 @@ Selected selectFor(const ReportCommand& c)
         columns << QStringLiteral("E.rowid AS _4");
     else
         add("E", "id_atl", "_4");
+    add(event, "nombre", "_5");
 
     QString from = QStringLiteral("%1 AS E").arg(platform::quoteIdentifier(c.entryTable));
     if (!c.eventTable.isEmpty())
@@ -192,6 +194,7 @@ Selected selectFor(const ReportCommand& c)
 struct Entrant {
     QVector<QVariant> values;
     QVariant keys[3];
+    double mark = 0; // the declared mark's order (markOrderKey)
 };
 
 bool blank(const QVariant& v)
@@ -214,10 +217,27 @@ int compareNumbers(const QVariant& a, const QVariant& b)
     return platform::foldCompare(a.toString(), b.toString());
 }
 
-int compareMarks(const QVariant& a, const QVariant& b)
+// The order of a declared mark: ascending by value, as the sheets always listed them,
+// marks without a value last; each read as its own event reads its marks (a road race's
+// whole-second and photo-finish times on one scale).
+class MarkOrder {
+public:
+    double key(const QVariant& mark, const QString& eventName)
+    {
+        auto it = m_readers.constFind(eventName);
+        if (it == m_readers.constEnd())
+            it = m_readers.insert(eventName, platform::eventMarkReader(eventName));
+        return platform::markOrderKey(it->value(mark.toString()),
+                                      platform::MarkDirection::LowerIsBetter);
+    }
+
+private:
+    QHash<QString, platform::MarkReader> m_readers;
+};
+
+int compareMarks(const Entrant& a, const Entrant& b)
 {
-    // Ascending by value, as the sheets always listed them; marks without a value last.
-    return entries::compareMarks(a.toString(), b.toString(), entries::MarkDirection::LowerIsBetter);
+    return a.mark < b.mark ? -1 : (b.mark < a.mark ? 1 : 0);
 }
 
 bool before(const Entrant& a, const Entrant& b, EntrantOrder order)
@@ -228,12 +248,12 @@ bool before(const Entrant& a, const Entrant& b, EntrantOrder order)
         if (c == 0)
             c = compareNumbers(a.keys[1], b.keys[1]);
         if (c == 0)
-            c = compareMarks(a.keys[2], b.keys[2]);
+            c = compareMarks(a, b);
         return c < 0;
     }
     c = platform::foldCompare(a.keys[0].toString(), b.keys[0].toString());
     if (c == 0)
-        c = compareMarks(a.keys[2], b.keys[2]);
+        c = compareMarks(a, b);
     if (c == 0) {
         c = platform::foldCompare(a.keys[1].toString(), b.keys[1].toString());
         if (order == EntrantOrder::MarkNameDescending)
@@ -283,6 +303,7 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
 
     QStringList names;
     std::vector<Entrant> entrants;
+    MarkOrder marks;
     for (const QString& key : shown ? shown->keys : QStringList{eventKey}) {
         query.bindValue(0, key);
         if (!query.exec())
@@ -302,6 +323,7 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
                 e.values << query.value(i);
             for (int k = 0; k < 3; ++k)
                 e.keys[k] = query.value(select.returned + k);
+            e.mark = marks.key(e.keys[2], query.value(select.returned + 4).toString());
             entrants.push_back(std::move(e));
         }
         if (query.lastError().isValid())

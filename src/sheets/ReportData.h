@@ -17,7 +17,8 @@ namespace sheets {
 // of the command's grouping columns, holding its entrants in the command's order. Every
 // run reads afresh: a report owns the rows it prints.
 
-// How a command orders the entrants of a group.
+// How a command orders the entrants of a group. Declared marks go up by value in every
+// sheet, each read as its own event reads its marks (platform::eventMarkReader).
 enum class EntrantOrder {
     PlaceLaneMark,      // place, lane (both by number), declared mark by value
     MarkName,           // event name, declared mark by value, name

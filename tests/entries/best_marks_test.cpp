@@ -167,14 +167,14 @@ TEST_F(BestMarksTest, BestDeclaredAndObtainedMarksByEventType)
           {"combinadas", "Heptathlon", nullptr, nullptr, nullptr, OLD, "A1", "6000", "6100"}},
          {"5000", TIP},
          {"5100", TIP}},
-        {"course race: times of minutes by value",
+        {"course race: times of minutes by value, as the event reads its groups",
          athlete("Campo a Traves 4 Km", E),
-         {{"Campo_a_Traves", "Campo a Traves 4 Km", E, "02/03/2026", nullptr, T, "A1", "12.30.5",
-           ""},
-          {"Campo_a_Traves", "Campo a Traves 4 Km", E, "02/03/2026", nullptr, T, "A1", "9.59.9",
-           ""}},
-         {"9.59.9", TIP},
-         {}},
+         {{"Campo_a_Traves", "Campo a Traves 4 Km", E, "02/03/2026", nullptr, T, "A1", "12.30",
+           "00.12.30"},
+          {"Campo_a_Traves", "Campo a Traves 4 Km", E, "02/03/2026", nullptr, T, "A1", "9.59",
+           "00.12.29.9"}},
+         {"9.59", TIP},
+         {"00.12.29.9", TIP}},
     };
     for (const Case& c : cases) {
         clearAll();

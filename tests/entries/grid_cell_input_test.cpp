@@ -74,6 +74,47 @@ TEST(GridCellInput, MarksWhoseSecondsReachSixtyAreRefused)
     }
 }
 
+// The seed-mark box at "Inscribir" takes, beside what typing gives, every mark of digits
+// and points that its event reads as a value, in any of the shapes the event stores; the
+// rest keeps the typing rules and their notice.
+TEST(GridCellInput, TheSeedMarkBoxTakesEveryMarkItsEventReads)
+{
+    const struct {
+        const char* event;
+        const char* templ;
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        // Photo-finish fractions of the road events, one group more than the format.
+        {"Marathon", "9.99.99", "2.10.30.46", true},
+        {"Marathon", "9.99.99", "0.58.30", true},
+        {"5 kms Marathon", "99.99", "15.10.12", true},
+        {"Ruta 21K", "99.99.99", "01.05.30.12", true},
+        {"Campo a Traves 2 Km", "9.99", "6.45.12", true},
+        {"Marathon", "9.99.99", "2.10.30.46.1", false}, // two groups more
+        {"Marathon", "9.99.99", "2.75.30", false},
+        {"Marathon", "9.99.99", "2:10:30", false}, // digits and points only
+        // Track events: the shapes they store, typed or not.
+        {"400", "9.99.99", "48.43", true},
+        {"400", "9.99.99", "0.62.45", true},
+        {"100", "99.99", "9.98", true},
+        {"100", "99.99", "1.02.3", false}, // a group more than a sprint has
+        {"10000", "99.99.99", "61.05.12", true},
+        // No mark: empty and zero as typing always took them, codes refused.
+        {"Marathon", "9.99.99", "", true},
+        {"Marathon", "9.99.99", "0", true},
+        {"100", "99.99", "00.00", true},
+        {"Marathon", "9.99.99", "DNF", false},
+        {"100", "99.99", "DQ", false},
+    };
+    for (const auto& c : cases) {
+        const auto refusal = seedMarkRefusal(c.text, c.templ, c.event);
+        EXPECT_EQ(!refusal, c.accepted) << c.event << " " << c.text;
+        if (refusal)
+            EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
+    }
+}
+
 TEST(GridCellInput, BibsTakeFourDigits)
 {
     QString bib;

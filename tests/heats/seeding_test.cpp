@@ -168,3 +168,20 @@ TEST_F(DistributionTest, AFailureHalfWayLeavesNoHeat)
         << out.notices[0].spanish().toStdString();
     EXPECT_EQ(state(), before);
 }
+
+// A road run's declared times are seeded as the event reads them: the photo-finish
+// "01.05.30.46" is the fastest, before the typed "01.05.31", which a plain reading took for
+// 65.31 s; an empty mark and a code are the weakest, in the order of their rows.
+TEST_F(DistributionTest, ARoadRunIsSeededAsItReadsItsTimes)
+{
+    exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
+    const heats::HeatEvent road = event("Ruta 21K", "VELOCIDAD", "Electronico");
+    const char* marks[] = {"01.06.00", "01.05.30.46", "01.05.31", "", "DQ"};
+    for (int i = 0; i < 5; ++i)
+        enter(road, "Final_A", QString("W0%1").arg(i + 1), marks[i]);
+    DistributionRequest r = request(SeedingRule::TimedFinal, 2, 3);
+    r.event = road;
+    ASSERT_TRUE(distributeIntoHeats(r).done());
+    EXPECT_EQ(heat(road, "Serie_1"), (QStringList{"W02", "W03", "W01"}));
+    EXPECT_EQ(heat(road, "Serie_2"), (QStringList{"W04", "W05"}));
+}

@@ -393,11 +393,15 @@ TEST_F(AnnualRankingTest, TheMarathonRanksTheOneAthleteYearByYear)
     marathon("T22", "10/03/2022", "A", "2.15.30");
     marathon("T23", "10/03/2023", "A", "2.14.00");
     marathon("T23", "12/10/2023", "A", "2.12.10", "Final_B");
+    // A photo-finish time is 2 h 12 min 9.5 s, not the 7929.5 s that put it last when read
+    // plainly; a year of codes alone has no best mark.
+    marathon("T23", "12/11/2023", "A", "2.12.09.50", "Final_C");
     marathon("T24", "10/03/2024", "B", "2.10.00");
+    marathon("T25", "10/03/2025", "A", "DNF");
     RankingRequest r = hundred();
     r.typeIndex = typeOf("Marathon");
     r.athleteKey = "A";
-    EXPECT_EQ(rowsOf(rankingStatement(r)), (QStringList{"2022|2.15.30", "2023|2.12.10"}));
+    EXPECT_EQ(rowsOf(rankingStatement(r)), (QStringList{"2022|2.15.30", "2023|2.12.09.50"}));
 }
 
 TEST_F(AnnualRankingTest, EventListsGreatestNameFirstInTextOrder)

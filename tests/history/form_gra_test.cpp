@@ -361,11 +361,18 @@ TEST_F(FormGraTest, TheMarathonChartsTheAthletesYears)
     eventRow("marathon", "T22-U20-M-Marathon-Electronico-Final_A", "Marathon", "10/03/2022",
              {{"crono", "Electronico"}});
     entry("marathon_tor_atl", "T22-U20-M-Marathon-Electronico-Final_A", "T22", "A", "2.15.30");
+    eventRow("marathon", "T23-U20-M-Marathon-Electronico-Final_A", "Marathon", "10/03/2023",
+             {{"crono", "Electronico"}});
+    entry("marathon_tor_atl", "T23-U20-M-Marathon-Electronico-Final_A", "T23", "A", "2.12.09.50");
     FormGra w("A");
     w.show();
     choose(w.Tip_Pru, "Marathon");
-    EXPECT_EQ(labels(w), QStringList{"2022"});
-    EXPECT_EQ(column(*w.Tabla, 1), QStringList{"2.15.30"});
+    EXPECT_EQ(labels(w), (QStringList{"2022", "2023"}));
+    EXPECT_EQ(column(*w.Tabla, 1), (QStringList{"2.15.30", "2.12.09.50"}));
+    // The mark's header sorts each year's best as its own event reads it: the photo-finish
+    // time is the faster.
+    emit w.Tabla->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(column(*w.Tabla, 1), (QStringList{"2.12.09.50", "2.15.30"}));
 }
 
 } // namespace

@@ -313,6 +313,40 @@ TEST_F(ManualMarksWindowTest, RelayAndCombinedLists)
     EXPECT_FALSE(w->TxtRes->isHidden());
 }
 
+// A road run's hand-entered times list by name and then by time, and sort at the mark's
+// header, as the event reads them: "01.05.30.46" before "01.06.00", which a plain reading
+// took for 66 s; a code last.
+TEST_F(ManualMarksWindowTest, ARoadRunsTimesListAndSortAsTheEventReadsThem)
+{
+    const auto hand = [](const char* number, const char* key, const char* mark) {
+        tournament(number, "05/03/2026", "-", "CBA", "-");
+        eventRow(testing_support::kRaces, number, "Ruta 21K", "05/03/2026",
+                 {{"crono", "Electronico"}, {"ser_semi_final", "-"}});
+        entry(testing_support::kRaceEntries, number, number, key, mark);
+    };
+    athlete("K1", "Ana Fondo", "M", "2004");
+    athlete("K2", "Beto Fondo", "M", "2004");
+    athlete("K3", "Ciro Fondo", "M", "2004");
+    hand("11", "K1", "01.06.00");
+    hand("12", "K2", "01.05.31");
+    hand("13", "K1", "01.05.30.46");
+    hand("14", "K3", "DNF");
+    const auto b = browser("Ruta 21K");
+    const auto w = form(*b);
+    const auto marks = [&w] {
+        const platform::Recordset& rs = w->Datos->recordset();
+        QStringList values;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            values << rs.valueAt(r, 1).toString() + ' ' + rs.valueAt(r, 0).toString();
+        return values;
+    };
+    EXPECT_EQ(marks(), (QStringList{"Ana Fondo 01.05.30.46", "Ana Fondo 01.06.00",
+                                    "Beto Fondo 01.05.31", "Ciro Fondo DNF"}));
+    w->Tabla->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(marks(), (QStringList{"Ana Fondo 01.05.30.46", "Beto Fondo 01.05.31",
+                                    "Ana Fondo 01.06.00", "Ciro Fondo DNF"}));
+}
+
 TEST_F(ManualMarksWindowTest, AnEmptyListDisablesWhatNeedsAMark)
 {
     const auto b = browser("200");

@@ -276,6 +276,27 @@ TEST_F(MarksBrowserTest, HeaderSortsAndChoosesTheSearchColumn)
     EXPECT_EQ(w->dato->toolTip(), "marca");
 }
 
+// A road run's typed whole seconds and photo-finish fractions sort at the mark's header as
+// the event reads them: "01.05.30.46" before "01.05.31", which a plain reading took for
+// 65.31 s; a code last.
+TEST_F(MarksBrowserTest, TheMarkHeaderSortsARoadRunAsTheEventReadsIt)
+{
+    const QString key = "T1-U23-M-Ruta 21K-Electronico-Final_A";
+    eventRow(kRaces, key, "Ruta 21K", "10/03/2026",
+             {{"crono", "Electronico"}, {"ser_semi_final", "Final_A"}});
+    for (const auto& [who, mark] : {std::pair{"A01", "01.06.00"},
+                                    {"A02", "01.05.30.46"},
+                                    {"A03", "DNF"},
+                                    {"A04", "01.05.31"}})
+        entry(kRaceEntries, key, "T1", who, mark);
+    const auto w = open("MARCAS");
+    choose(w->List_pru, "Ruta 21K");
+    w->show();
+    w->Tabla->horizontalHeader()->sectionClicked(2);
+    w->Tabla->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(column(*w, 0), (QStringList{"01.05.30.46", "01.05.31", "01.06.00", "DNF"}));
+}
+
 TEST_F(MarksBrowserTest, TranslatedTwinsFollowPositions)
 {
     ASSERT_TRUE(testing_support::writeTranslations(

@@ -241,6 +241,13 @@ TEST(TrackMarks, ColonsLeadingZeroAndFourHundredMetres)
         {"Decathlon-400", "9.99.99", "01.02.45", "62.45"},
         {"400 C/V", "9.99.99", "52.30", "0.52.30"},
         {"Posta 4x400", "9.99.99", "03.10.25", "03.10.25"},
+        // A track time past the hour in the format's groups, its hours in the minutes.
+        {"10000", "99.99.99", "1:01:05.12", "61.05.12"},
+        {"10000", "99.99.99", "1:00:30", "60.30.00"},
+        {"10000", "99.99.9", "1:01:05.1", "61.05.1"},
+        {"10000", "99.99.99", "61:05.13", "61.05.13"},
+        {"10000", "99.99.99", "1:61:05.12", "01.61.05.12"}, // no time: the rules as before
+        {"3000 C/Obst", "99.99.99", "1:00:02.5", "60.02.5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(trackMark(c.field, {c.event, "VELOCIDAD", c.format}), c.mark)

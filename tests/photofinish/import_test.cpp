@@ -82,6 +82,19 @@ protected:
         }
         return all;
     }
+    // A track result file read into the heat, then "Orden y puesto": every mark placed.
+    static void importAndPlace(const QByteArray& file, const ImportHeat& h)
+    {
+        SCOPED_TRACE(h.selection.eventName.toStdString());
+        const ParsedResultFile parsed = parseResultFile(file, ResultLayout::Track);
+        ASSERT_TRUE(parsed.file);
+        QString error;
+        ASSERT_TRUE(importResultFile(*parsed.file, h, nullptr, &error)) << error.toStdString();
+        const results::PlacingOutcome placed = results::placeHeat(h.selection);
+        ASSERT_EQ(placed.result, results::PlacingOutcome::Result::Placed)
+            << placed.error.toStdString();
+        EXPECT_TRUE(placed.unreadable.isEmpty());
+    }
     static QString tries(const QString& bib, int height)
     {
         const QString first = height == 8 ? "Atl_8_1" : QString("Alt_%1_1").arg(height);
@@ -193,15 +206,38 @@ TEST_F(ImportTest, CourseTimesOfEveryFormatArePlacedOnOneScale)
         ImportHeat h = heat(c.type, name, key, c.format, "M", "Electronico");
         h.selection.roadRaceTournament = c.roadRace;
         h.selection.category = c.roadRace ? "M-General" : "Mayores";
-        const ParsedResultFile parsed = parseResultFile(file, ResultLayout::Track);
-        ASSERT_TRUE(parsed.file);
-        QString error;
-        ASSERT_TRUE(importResultFile(*parsed.file, h, nullptr, &error)) << error.toStdString();
-        const results::PlacingOutcome placed = results::placeHeat(h.selection);
-        ASSERT_EQ(placed.result, results::PlacingOutcome::Result::Placed)
-            << placed.error.toStdString();
-        EXPECT_TRUE(placed.unreadable.isEmpty()) << c.event;
+        ASSERT_NO_FATAL_FAILURE(importAndPlace(file, h));
         EXPECT_EQ(rows(entries, key, "puesto, marca, observacion"), c.rows) << c.event;
+    }
+}
+
+// A 10,000 m and a 15 km walk read the same file of times under and past the hour: each is
+// stored in the event's groups, its hours in the minutes, and placed by value.
+TEST_F(ImportTest, TrackAndWalkTimesPastTheHourArePlacedByValue)
+{
+    const QByteArray file = "1,1,1,FONDO,\r\n1,601,,,,,1:01:05.12\r\n2,602,,,,,1:05:30.12\r\n"
+                            "3,603,,,,,61:05.13\r\n4,604,,,,,59:59.99\r\n5,605,,,,,1:00:30\r\n"
+                            "DNF,606,,,,,\r\n";
+    const struct {
+        const char* table;
+        const char* type;
+        const char* event;
+    } cases[] = {{"velocidad_medio_fondo_fondo", "VELOCIDAD", "10000"},
+                 {"marcha", "Marcha", "Marcha 15 Km"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.event);
+        const QString key = "T-Mayores-M-" + name + "-Electronico-Final_A";
+        const QString entries = QString(c.table) + "_tor_atl";
+        event(c.table, key, name, {"Electronico"}, "crono");
+        for (int i = 1; i <= 6; ++i)
+            entry(entries, key, QString("A%1").arg(i), QString::number(600 + i),
+                  {"CLA", "ASA", "FPA", "ARG"});
+        const ImportHeat h = heat(c.type, name, key, "99.99.99", "M", "Electronico");
+        ASSERT_NO_FATAL_FAILURE(importAndPlace(file, h));
+        EXPECT_EQ(rows(entries, key, "puesto, marca, observacion"),
+                  (QStringList{"601|03|61.05.12|~", "602|05|65.30.12|~", "603|04|61.05.13|~",
+                               "604|01|59.59.99|~", "605|02|60.30.00|~", "606|99||DNF"}))
+            << c.event;
     }
 }
 

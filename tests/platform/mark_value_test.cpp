@@ -1,5 +1,6 @@
 // Marks compared by value in the event's direction.
 #include "platform/db/Sql.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
 #include "platform/text/MarkValue.h"
 #include "support/SqlRows.h"
@@ -191,9 +192,9 @@ TEST(MarkValue, SqlReadsMarksAsTheProgramDoes)
 }
 
 // A statement reads many rows in one go, each by its own format and event (the reader of
-// the last pair is kept), and each row's date by itself (the last date is kept): rows of
-// one event in a run and rows that change event, format or date at every row, short ASCII
-// marks, marks past any short length and marks with other letters.
+// the last pair is kept) or by its event alone (event_mark_value), and each row's date by itself
+// (the last date is kept): rows of one event in a run and rows that change event, format or date at
+// every row, short ASCII marks, marks past any short length and marks with other letters.
 TEST(MarkValue, OneStatementReadsEveryRowByItsOwnFormatEventAndDate)
 {
     testing_support::TempDatabase db;
@@ -217,26 +218,34 @@ TEST(MarkValue, OneStatementReadsEveryRowByItsOwnFormatEventAndDate)
         ASSERT_TRUE(execSql("INSERT INTO leidas VALUES (?, ?, ?, ?, ?)",
                             {n, rows[n].mark, rows[n].format,
                              rows[n].event.isEmpty() ? QVariant() : rows[n].event, rows[n].date}));
+    // event_mark_value reads each row under its event's own entry format.
+    const auto shown = [](std::optional<double> value) {
+        return value ? QString::number(*value, 'g', 12) : QStringLiteral("<null>");
+    };
     QStringList expected;
     for (const Row& r : rows) {
-        const std::optional<double> value = MarkReader(r.event, r.format).value(r.mark);
         const std::optional<int> year = jetYear(r.date);
-        expected << QStringLiteral("%1|%2").arg(
-            value ? QString::number(*value, 'g', 12) : QStringLiteral("<null>"),
-            year ? QString::number(*year) : QStringLiteral("<null>"));
+        expected << QStringLiteral("%1|%2|%3")
+                        .arg(shown(MarkReader(r.event, r.format).value(r.mark)),
+                             year ? QString::number(*year) : QStringLiteral("<null>"),
+                             shown(eventMarkReader(r.event).value(r.mark)));
     }
+    const auto cell = [](const QString& text) {
+        return text == "<null>" ? text : QString::number(text.toDouble(), 'g', 12);
+    };
     QStringList read;
-    for (const QString& row :
-         testing_support::sqlRows("SELECT round(mark_value(mark, format, event), 9), Year(fecha) "
-                                  "FROM leidas ORDER BY n")) {
+    for (const QString& row : testing_support::sqlRows(
+             "SELECT round(mark_value(mark, format, event), 9), Year(fecha), "
+             "round(event_mark_value(mark, event), 9) FROM leidas ORDER BY n")) {
         const QStringList cells = row.split(u'|');
-        read << QStringLiteral("%1|%2").arg(
-            cells[0] == "<null>" ? cells[0] : QString::number(cells[0].toDouble(), 'g', 12),
-            cells[1]);
+        read << QStringLiteral("%1|%2|%3").arg(cell(cells[0]), cells[1], cell(cells[2]));
     }
     EXPECT_EQ(read, expected);
-    EXPECT_GT(expected.filter(QStringLiteral("<null>|")).size(), 0);
-    EXPECT_LT(expected.filter(QStringLiteral("<null>|")).size(), expected.size() / 2);
+    const auto withoutValue =
+        std::count_if(expected.begin(), expected.end(),
+                      [](const QString& row) { return row.startsWith(QStringLiteral("<null>|")); });
+    EXPECT_GT(withoutValue, 0);
+    EXPECT_LT(withoutValue, expected.size() / 2);
 }
 
 TEST(MarkValue, EventsReadTheirOwnGroupsInSeconds)

@@ -2,6 +2,7 @@
 
 #include "platform/text/CaseFold.h"
 #include "platform/text/DisplayOrder.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
 #include "platform/text/Like.h"
 #include "platform/text/MarkValue.h"
@@ -9,6 +10,7 @@
 #include "platform/text/Utf8.h"
 
 #include <QDate>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -252,6 +254,27 @@ void fnLen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, argText(argv[0]).size());
 }
 
+// The value of the mark `mark` as `reader` reads it, Null for a mark without one.
+void resultMark(sqlite3_context* ctx, sqlite3_value* mark, const MarkReader& reader)
+{
+    // A short ASCII mark, as nearly every mark is, is read in place.
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(mark));
+    const int length = sqlite3_value_bytes(mark);
+    constexpr int kShort = 32;
+    std::optional<double> value;
+    if (bytes && length <= kShort && isAscii(bytes, length)) {
+        char16_t units[kShort];
+        std::copy(bytes, bytes + length, units);
+        value = reader.value(QStringView(units, length));
+    } else {
+        value = reader.value(argText(mark));
+    }
+    if (value)
+        sqlite3_result_double(ctx, *value);
+    else
+        sqlite3_result_null(ctx);
+}
+
 // mark_value(mark [, format [, event]]): the value markValue reads (eventMarkValue with
 // the event's name), Null for a mark without one, so that SQL orders and picks best marks
 // as the program does.
@@ -277,22 +300,29 @@ void fnMarkValue(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         kept.event = event.toByteArray();
         kept.made = true;
     }
-    // A short ASCII mark, as nearly every mark is, is read in place.
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const int length = sqlite3_value_bytes(argv[0]);
-    constexpr int kShort = 32;
-    std::optional<double> value;
-    if (bytes && length <= kShort && isAscii(bytes, length)) {
-        char16_t units[kShort];
-        std::copy(bytes, bytes + length, units);
-        value = kept.reader.value(QStringView(units, length));
-    } else {
-        value = kept.reader.value(argText(argv[0]));
+    resultMark(ctx, argv[0], kept.reader);
+}
+
+// event_mark_value(mark, event): the value of a mark as its event reads it, under the
+// event's own entry format (eventMarkReader), so that rows of several events are each
+// read by their own. Null for a mark without one.
+void fnEventMarkValue(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    // The readers of the events met, each worked out once; a statement meets few events.
+    // The catalogue's names are a few hundred: a text beyond them all starts anew.
+    thread_local QHash<QByteArray, MarkReader> readers;
+    const QByteArrayView event = argBytes(argv[1]);
+    // Looked up in place; kept as a copy of its own.
+    auto it = readers.constFind(QByteArray::fromRawData(event.data(), event.size()));
+    if (it == readers.constEnd()) {
+        if (readers.size() >= 1024)
+            readers.clear();
+        it = readers.insert(event.toByteArray(),
+                            eventMarkReader(textFromUtf8(event.data(), event.size())));
     }
-    if (value)
-        sqlite3_result_double(ctx, *value);
-    else
-        sqlite3_result_null(ctx);
+    resultMark(ctx, argv[0], *it);
 }
 
 // best_entry(order, date, rowid), an aggregate: the rowid of the group's best row, the one
@@ -419,6 +449,7 @@ bool registerSqlFunctions(sqlite3* db)
         {"mark_value", 1, fnMarkValue},
         {"mark_value", 2, fnMarkValue},
         {"mark_value", 3, fnMarkValue},
+        {"event_mark_value", 2, fnEventMarkValue},
         {"search_contains", 2, fnSearch<searchFolded, foldedContains, true>},
         {"search_begins", 2, fnSearch<searchFolded, foldedBegins, false>},
         {"letter_begins", 2, fnSearch<letterFolded, foldedLetterBegins, false>},

@@ -27,4 +27,15 @@ inline const QString kCampoATraves = QStringLiteral("Campo a Traves");
 // "SALTO VIENTO" belongs to the results side and never comes out of here.
 std::optional<QString> eventTypeOfName(const QString& eventName);
 
+// The event type of an event of the results window, as FormMen().AuxTabla holds it there
+// ("VELOCIDAD", "SALTO VIENTO", "Marathon", ...), decided from its Spanish catalogue name.
+// Every group is tested and a later match overrides an earlier one ("Posta 4x50" ends as
+// "Posta"). Nothing when no group takes the name: the caller keeps the type it had. It
+// decides the entry format of an event no format rule names, by which every side reads
+// the event's marks.
+std::optional<QString> resultsEventType(const QString& eventName);
+
+// A sub-event of a combined event ("Decathlon-100", "Pentathlon Lan.-Bala").
+bool isCombinedSubEvent(const QString& eventName);
+
 } // namespace platform

@@ -1,14 +1,10 @@
-#include "results/EntryFormat.h"
+#include "platform/text/EntryFormat.h"
 
-#include "entries/EventTypes.h"
-#include "entries/MarkValue.h"
+#include "platform/text/EventTypeNames.h"
 #include "platform/text/NamePattern.h"
-#include "results/EventTypeRule.h"
 
-namespace results {
+namespace platform {
 namespace {
-
-namespace tipo = entries::tipo;
 
 // How a rule chooses between its two formats.
 enum class TimingTest {
@@ -134,8 +130,7 @@ QString fallbackFormat(const QString& eventName, bool manual)
         return QString::fromLatin1(kDesignFormat);
     const bool timedType = *type != tipo::kSalto && *type != tipo::kSaltoViento &&
                            *type != tipo::kLanzamiento && *type != tipo::kCombinada;
-    if (timedType &&
-        entries::markDirection(eventName, *type) == entries::MarkDirection::HigherIsBetter)
+    if (timedType && markDirection(eventName, *type) == MarkDirection::HigherIsBetter)
         return QString::fromLatin1(kDistanceRaceFormat);
     for (const TypeFormat& f : kTypeFormats)
         if (f.type == *type)
@@ -153,7 +148,7 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
     const bool electronic = timing.startsWith(QLatin1String("Electronic"));
     const char* format = nullptr;
     for (const FormatRule& rule : kRules) {
-        if (!platform::matchesAnyName(eventName, rule.patterns))
+        if (!matchesAnyName(eventName, rule.patterns))
             continue;
         switch (rule.test) {
         case TimingTest::Manual:
@@ -172,9 +167,17 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
     return QString::fromLatin1(format);
 }
 
-platform::MarkReader eventMarkReader(const QString& eventName)
+MarkReader eventMarkReader(const QString& eventName)
 {
     return {eventName, entryFormat(eventName, QString()).value_or(QString())};
 }
 
-} // namespace results
+std::function<double(const QVariant& mark)> eventMarkOrder(const QString& eventName,
+                                                           MarkDirection direction)
+{
+    return [direction, reader = eventMarkReader(eventName)](const QVariant& mark) {
+        return markOrderKey(reader.value(mark.toString()), direction);
+    };
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/text/MarkValue.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// The entry format of an event's marks, as the results window's label "Formato de
+// Entrada:" shows it: a text of "9" (or "0") positions and "." where the typing puts the
+// point by itself, such as "99.99", "9.99.99", "0.00" or "0000". Its length is the longest
+// mark that can be typed. It sits with the mark-value reader: its groups say how the
+// event's marks read (eventMarkValue), on every side that places, orders or seeds them.
+
+// The format of `eventName` (the Spanish catalogue name) under `timing`, the timing in
+// force as its Spanish key: the timing list's text for an ordinary event, the stored
+// timing of a combined sub-event for a sub-event ("Electronico", "Manual", or empty).
+// Timed events lose one decimal under manual timing. A name that no rule names takes the
+// format of its event type. Nothing for an empty name: the label keeps its text.
+std::optional<QString> entryFormat(const QString& eventName, const QString& timing);
+
+// How the marks of `eventName` are read wherever they are placed, ordered or seeded: under
+// its entry format of any timing (only the format's groups count, and they do not depend
+// on the timing). SQL reads them the same way with event_mark_value(mark, event).
+MarkReader eventMarkReader(const QString& eventName);
+
+// The order of the stored marks of `eventName` in a sorted list (a record set's sort key,
+// lower first): each mark's value as the event reads it, in `direction`, marks without a
+// value last (markOrderKey). Each mark is read once, not at every comparison.
+std::function<double(const QVariant& mark)> eventMarkOrder(const QString& eventName,
+                                                           MarkDirection direction);
+
+} // namespace platform
