@@ -1,10 +1,10 @@
 // A received exchange file (or a backup to restore): any bytes at all. The inspection
 // refuses or accepts them without writing a byte into the file or beside it; an accepted
-// file gives its lists, and its merge either goes through whole or leaves the working
-// database as it was.
+// file gives its lists (or a reason), a line for every tournament, and its merge either goes
+// through whole or leaves the working database as it was.
 #include "FuzzInput.h"
 #include "maintenance/ForeignFile.h"
-#include "maintenance/ReceiveDatabase.h"
+#include "maintenance/ReceivedLists.h"
 #include "maintenance/ReceivedMerge.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -42,15 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(!inspected.refusal()->isEmpty());
             continue;
         }
-        std::vector<maintenance::Row> tournaments, athletes;
-        if (inspected.select("SELECT Nombre, Inicio, Fin, id_tor FROM torneo", tournaments) &&
-            inspected.select("SELECT Nombre, Club, asociacion, federacionpro, federacionnac "
-                             "FROM atleta",
-                             athletes)) {
-            FUZZ_CHECK(maintenance::tournamentList(tournaments).count(QStringLiteral("\r\n")) ==
-                       qsizetype(tournaments.size()));
-            FUZZ_CHECK(maintenance::athleteList(athletes).count(QStringLiteral("\r\n")) <=
-                       qsizetype(athletes.size()));
+        if (needs == &maintenance::receivedFileNeeds()) {
+            std::vector<maintenance::Row> tournaments;
+            maintenance::ReceivedLists lists;
+            const maintenance::ListsOutcome read = maintenance::readReceivedLists(file, {}, lists);
+            if (read.status == maintenance::ListsOutcome::Listed &&
+                inspected.select("SELECT count(*) FROM torneo", tournaments)) {
+                FUZZ_CHECK(lists.tournaments.count() == tournaments.at(0).at(0).toLongLong());
+                FUZZ_CHECK(lists.athletes.count() <= lists.athleteRows);
+                for (const auto* list : {&lists.tournaments, &lists.athletes})
+                    for (qsizetype i = 0; i < list->count(); ++i)
+                        FUZZ_CHECK(list->at(i).size() <= maintenance::kListLineLength);
+            }
+            FUZZ_CHECK(read.status != maintenance::ListsOutcome::Cancelled);
         }
         accepted = accepted || needs == &maintenance::receivedFileNeeds();
     }
