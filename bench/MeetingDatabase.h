@@ -50,6 +50,45 @@ inline QString tournamentKey(int n)
     return QStringLiteral("ARG-ROS-%1/03/2025-Nacional").arg(n);
 }
 
+// The date of tournament n: a day of March of one of 26 seasons, 2000 to 2025.
+inline QString tournamentDate(int n)
+{
+    return QStringLiteral("%1/03/%2").arg(1 + n % 28, 2, 10, QLatin1Char('0')).arg(2000 + n % 26);
+}
+
+// The tournaments that hold fill()'s first `entries` entries stored as the program stores
+// them, each with its place and date, and the event row of each of their heats (the men's
+// hundred metres, timed electronically): the marks lists, rankings and histories find the
+// entries through them, and "Reparar" keeps them.
+inline void storeTournamentsAndHeats(int entries = kEntries)
+{
+    QSqlDatabase db = platform::Database::connection();
+    platform::Transaction tx;
+    QSqlQuery tournament(db), event(db);
+    tournament.prepare(QStringLiteral("INSERT INTO torneo (id_tor, nombre, lugar, pais, inicio, "
+                                      "fin, tipo_nivel, Automatico) VALUES (?, 'Copa', ?, 'ARG', "
+                                      "?, ?, 'Nacional', 'X')"));
+    event.prepare(QStringLiteral("INSERT INTO velocidad_medio_fondo_fondo (id_pru, nombre, "
+                                 "fecha, crono, viento) VALUES (?, '100', ?, 'Electronico', "
+                                 "'+0.5')"));
+    for (int t = 0; t * 2000 < entries; ++t) {
+        const QString key = tournamentKey(t);
+        const QString date = tournamentDate(t);
+        tournament.bindValue(0, key);
+        tournament.bindValue(1, QStringLiteral("L%1").arg(t % 300));
+        tournament.bindValue(2, date);
+        tournament.bindValue(3, date);
+        tournament.exec();
+        for (int heat = 1; heat <= 20; ++heat) {
+            event.bindValue(0,
+                            key + QStringLiteral("-Mayores-M-100-Electronico-Serie_%1").arg(heat));
+            event.bindValue(1, date);
+            event.exec();
+        }
+    }
+    tx.commit();
+}
+
 // Runs a statement of a benchmark's preparation; a failure is said on stderr.
 inline bool exec(const QString& sql, const QVariantList& params = {})
 {

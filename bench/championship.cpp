@@ -3,11 +3,16 @@
 // timed. The pauses the program makes on purpose (before a preview, after a programme is
 // built, the splash, the way out) go through the pause seam: they are not waited for, but
 // added up and printed beside the action that asked for them, never in its time.
+// The file's entries belong to its 500 stored tournaments (26 seasons) and their heats.
+// The slow actions' floors (the least the database needs for what they did) are measured
+// right after them, on the file as they left it, and printed beside them.
 //
 // bench_championship [--small] [--quiet]
 //   --small  a file of 10,000 athletes and 100,000 entries, 8 athletes an event
-//   --quiet  only the summary: the actions over 100 ms and each kind's p50, p95 and max
+//   --quiet  only the summary: the actions over 100 ms, each kind's p50, p95 and max beside
+//            its floor's, and the floors
 #include "MeetingDatabase.h"
+#include "RawStatements.h"
 
 #include "app/Registrations.h"
 #include "athletes/AthleteRecord.h"
@@ -29,6 +34,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/report/PreviewWindow.h"
 #include "reports/FormRep.h"
+#include "reports/ResultsReport.h"
 #include "results/FormRes.h"
 #include "results/FormSec2.h"
 #include "results/ResultsState.h"
@@ -99,6 +105,37 @@ struct Action {
     QStringList messages;
 };
 
+// A floor of an action of kind `kind`: the least the database needs for what it did.
+struct Floor {
+    QString kind;
+    QString name;
+    double ms = 0;
+};
+
+double percentile(std::vector<double> sorted, double p)
+{
+    if (sorted.empty())
+        return 0;
+    const std::size_t at =
+        std::min(sorted.size() - 1, std::size_t(p * double(sorted.size() - 1) + 0.5));
+    return sorted[at];
+}
+
+// The time `work` takes, in milliseconds.
+template <typename F> double millisecondsOf(F&& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// `text` padded to `width` characters (printf pads bytes, and names carry accents).
+QByteArray cell(const QString& text, int width)
+{
+    return text.leftJustified(width).toUtf8();
+}
+
 class Championship {
 public:
     Championship(const Scale& scale, bool quiet) : m_scale(scale), m_quiet(quiet)
@@ -139,24 +176,42 @@ private:
     void runProgram(const QString& folder, bool firstStart,
                     const std::function<void(shell::FormMenWindow&)>& day);
     void restart();
-    // Opens a window through `open` and runs `work` on it while it shows modally: the
-    // opening is timed up to the window's first moment, its work timed action by action.
+    // Runs `open`, which shows a Window modally, and `work` on the window while it shows
+    // (its result the window's). Timed besides the work's own actions: the opening up to
+    // the window's first moment (`openKind`), and with an `afterKind`, what `open` does
+    // once the window has closed (the grid read again...).
+    template <class Window>
+    void throughWindow(const QString& openKind, const QString& name,
+                       const std::function<void()>& open, const std::function<int(Window&)>& work,
+                       const QString& afterKind = {})
+    {
+        QElapsedTimer clock;
+        int paused = m_seams.pausedMilliseconds;
+        m_messages.clear();
+        m_seams.onNext<Window>([&](Window& w) {
+            record(openKind, name, clock, paused);
+            const int result = work(w);
+            m_messages.clear();
+            paused = m_seams.pausedMilliseconds;
+            clock.restart();
+            return result;
+        });
+        clock.start();
+        open();
+        if (!afterKind.isEmpty())
+            record(afterKind, name, clock, paused);
+    }
+    // The same for a window the secretary closes once `work` is done.
     template <class Window>
     void inWindow(const QString& name, const std::function<void()>& open,
                   const std::function<void(Window&)>& work)
     {
-        QElapsedTimer clock;
-        const int paused = m_seams.pausedMilliseconds;
-        m_messages.clear();
-        m_seams.onNext<Window>([&](Window& w) {
-            record(QStringLiteral("abrir ventana"), name, clock, paused);
+        throughWindow<Window>(QStringLiteral("abrir ventana"), name, open, [&](Window& w) {
             work(w);
             if (w.isVisible() || w.result() == 0)
                 w.reject();
             return w.result();
         });
-        clock.start();
-        open();
     }
     template <class Window>
     void inWindow(const QString& name, QAction* opener, const std::function<void(Window&)>& work)
@@ -175,13 +230,19 @@ private:
     {
         if (m_quiet)
             return;
-        std::printf("%-28s %-60s %9.1f ms%s\n", qPrintable(a.kind), qPrintable(a.name), a.ms,
-                    a.pausedMs
-                        ? qPrintable(QStringLiteral("  (+%1 ms of pauses apart)").arg(a.pausedMs))
-                        : "");
+        std::printf(
+            "%s %s %9.1f ms%s\n", cell(a.kind, 28).constData(), cell(a.name, 60).constData(), a.ms,
+            a.pausedMs ? qPrintable(QStringLiteral("  (+%1 ms of pauses apart)").arg(a.pausedMs))
+                       : "");
         for (const QString& m : a.messages)
             std::printf("    message: %s\n", qPrintable(m.simplified().left(150)));
         std::fflush(stdout);
+    }
+    void floor(const QString& kind, const QString& name, double ms)
+    {
+        m_floors.push_back({kind, name, ms});
+        if (!m_quiet)
+            std::printf("    floor: %s %9.1f ms\n", cell(name, 66).constData(), ms);
     }
     void fail(const QString& what)
     {
@@ -222,7 +283,12 @@ private:
     void sendExchange(shell::FormMenWindow& men);
     void backup(shell::FormMenWindow& men);
     void receiveExchange(shell::FormMenWindow& men);
-    void floors();
+    // The floors, each measured right after its action.
+    void searchFloors(const QString& name);
+    void bibFloors();
+    void reportFloors();
+    void copyFloors();
+    void signInFloors();
 
     bool showRound(results::FormRes& w, const QString& category, const QString& sex,
                    const QString& event, const QString& round);
@@ -247,12 +313,13 @@ private:
     std::deque<bool> m_answers;
     QStringList m_messages;
     std::vector<Action> m_actions;
+    std::vector<Floor> m_floors;
+    std::map<QString, QString> m_floorOf; // a kind measured against another kind's floor
     QTemporaryDir m_root, m_second;
     QString m_folder;
     QString m_tournament;
     QString m_sentFile;
     int m_failures = 0;
-    QStringList m_searched;               // the names searched in the athletes window
     std::map<QString, int> m_nextAthlete; // by category and sex, the next athlete to try
 };
 
@@ -329,6 +396,8 @@ void Championship::runProgram(const QString& folder, bool firstStart,
                              double(start.nsecsElapsed()) / 1e6,
                              m_seams.pausedMilliseconds - pausedAtStart,
                              {}});
+        print(m_actions.back());
+        signInFloors();
         day(men);
         m_answers = {false}; // no backup on the way out
         time(QStringLiteral("salida (espera)"), QStringLiteral("Salir del Sistema"),
@@ -373,8 +442,15 @@ void Championship::prepareFile()
     QElapsedTimer clock;
     clock.start();
     bench::fill(m_scale.athletes, m_scale.entries);
-    std::printf("meeting-sized file: %d athletes, %d entries, filled in %.1f s (not counted)\n",
-                m_scale.athletes, m_scale.entries, clock.elapsed() / 1000.0);
+    bench::storeTournamentsAndHeats(m_scale.entries);
+    std::printf(
+        "meeting-sized file: %d athletes, %d entries in %lld stored tournaments of "
+        "the seasons %s to %s, filled in %.1f s (not counted)\n",
+        m_scale.athletes, m_scale.entries,
+        platform::scalar(QStringLiteral("SELECT count(*) FROM torneo")).value_or(0).toLongLong(),
+        qPrintable(bench::tournamentDate(0).right(4)),
+        qPrintable(bench::tournamentDate(qMin(25, m_scale.entries / 2000 - 1)).right(4)),
+        clock.elapsed() / 1000.0);
 }
 
 void Championship::choosePhotoFinishFolders(shell::FormMenWindow& men)
@@ -428,7 +504,6 @@ void Championship::enterEveryone(entries::FormIns& w)
         const QString key = bench::athleteKey(athlete);
         if (throughPicker) {
             const QString name = nameOf(athlete);
-            m_searched << name;
             inWindow<athletes::FormAtle>(
                 QStringLiteral("Atletas (elegir)"), [&] { w.cmd_atletas_boton->click(); },
                 [&](athletes::FormAtle& a) {
@@ -437,6 +512,7 @@ void Championship::enterEveryone(entries::FormIns& w)
                              a.txtBus->setText(name);
                              a.CmdBus_Click();
                          });
+                    searchFloors(name);
                     time(QStringLiteral("atletas: elegir"), event, [&] { a.CmdEle1->click(); });
                 });
             if (w.TxtClave->text() != key)
@@ -542,6 +618,7 @@ void Championship::giveBibs(entries::FormIns& w)
         loader.num->setText(QStringLiteral("1"));
         time(QStringLiteral("asignar números"), QStringLiteral("Cargar"),
              [&] { loader.cmdCargar->click(); });
+        bibFloors();
         return int(QDialog::Rejected);
     });
     w.asig_num_atl->trigger();
@@ -595,20 +672,23 @@ QStringList Championship::roundsOf(const QString& category, const QString& sex,
 void Championship::generate(results::FormRes& w, const QString& event, const QString& round,
                             int option, int byPlace, int byTime)
 {
-    m_seams.onNext<heats::FormOpcSer>([&](heats::FormOpcSer& o) {
-        if (option == 0) {
-            o.SegMar->click();
-            o.Anda->setText(QStringLiteral("8"));
-            o.ColAnd->setChecked(true);
-        } else {
-            o.TextPue->setText(QString::number(byPlace));
-            o.TextTiem->setText(QString::number(byTime));
-            (option == 1 ? o.OptionSemi : o.OptionFinal)->click();
-        }
-        time(QStringLiteral("generar"), event + u'-' + round, [&] { o.Cmdgen1->trigger(); });
-        return int(QDialog::Rejected);
-    });
-    w.CmdRep->trigger();
+    const QString label = event + u'-' + round;
+    throughWindow<heats::FormOpcSer>(
+        QStringLiteral("generar: abrir opciones"), label, [&] { w.CmdRep->trigger(); },
+        [&](heats::FormOpcSer& o) {
+            if (option == 0) {
+                o.SegMar->click();
+                o.Anda->setText(QStringLiteral("8"));
+                o.ColAnd->setChecked(true);
+            } else {
+                o.TextPue->setText(QString::number(byPlace));
+                o.TextTiem->setText(QString::number(byTime));
+                (option == 1 ? o.OptionSemi : o.OptionFinal)->click();
+            }
+            time(QStringLiteral("generar"), label, [&] { o.Cmdgen1->trigger(); });
+            return int(QDialog::Rejected);
+        },
+        QStringLiteral("generar: volver a resultados"));
 }
 
 void Championship::exportPhotoFinish(results::FormRes& w, const QString& label)
@@ -807,30 +887,33 @@ void Championship::runFieldEvents(results::FormRes& w)
                     const int athletes = w.Datos->recordset().RecordCount();
                     for (int row = 0; row < athletes; ++row) {
                         w.Tabla->setCurrentIndex(w.DatosModel->index(row, 0));
-                        m_seams.onNext<results::FormSec2>([&](results::FormSec2& sec) {
-                            showActive(sec);
-                            for (int n = 0; n < 6; ++n) {
-                                time(QStringLiteral("intento tecleado"), label, [&] {
-                                    if ((row + n) % 5 == 0)
-                                        keys(QStringLiteral("x"));
-                                    else
-                                        keys(QStringLiteral("%1%2")
-                                                 .arg(event == u"Alto" ? 1 : 5 + row % 3)
-                                                 .arg(10 + (row * 7 + n * 3) % 89, 2, 10,
-                                                      QLatin1Char('0')));
-                                    key(Qt::Key_Return);
-                                    if (wind) {
-                                        keys(QStringLiteral("+%1").arg(n % 3));
-                                        if (n < 5)
-                                            key(Qt::Key_Return);
-                                    }
-                                });
-                            }
-                            time(QStringLiteral("serie: guardar y cerrar"), label,
-                                 [&] { key(Qt::Key_Escape); });
-                            return sec.result();
-                        });
-                        w.CmdSec->trigger();
+                        throughWindow<results::FormSec2>(
+                            QStringLiteral("serie: abrir ventana"), label,
+                            [&] { w.CmdSec->trigger(); },
+                            [&](results::FormSec2& sec) {
+                                showActive(sec);
+                                for (int n = 0; n < 6; ++n) {
+                                    time(QStringLiteral("intento tecleado"), label, [&] {
+                                        if ((row + n) % 5 == 0)
+                                            keys(QStringLiteral("x"));
+                                        else
+                                            keys(QStringLiteral("%1%2")
+                                                     .arg(event == u"Alto" ? 1 : 5 + row % 3)
+                                                     .arg(10 + (row * 7 + n * 3) % 89, 2, 10,
+                                                          QLatin1Char('0')));
+                                        key(Qt::Key_Return);
+                                        if (wind) {
+                                            keys(QStringLiteral("+%1").arg(n % 3));
+                                            if (n < 5)
+                                                key(Qt::Key_Return);
+                                        }
+                                    });
+                                }
+                                time(QStringLiteral("serie: guardar y cerrar"), label,
+                                     [&] { key(Qt::Key_Escape); });
+                                return sec.result();
+                            },
+                            QStringLiteral("serie: recargar la grilla"));
                     }
                     time(QStringLiteral("orden y puesto"), label, [&] { w.CmdOrd->trigger(); });
                 }
@@ -883,6 +966,7 @@ void Championship::reportsAndWorkbooks(results::FormRes& w)
                                [&](reports::FormRep& r) {
                                    time(QStringLiteral("informe de resultados"),
                                         QStringLiteral("Generar"), [&] { r.CmdGen->trigger(); });
+                                   reportFloors();
                                });
     // The event sheet of a jump with its entrants.
     if (showRound(w, QStringLiteral("Mayores"), QStringLiteral("M"), QStringLiteral("Largo"),
@@ -903,11 +987,20 @@ void Championship::rankings(shell::FormMenWindow& men)
     for (QAction* opener : {men.Mar, men.Ran, men.reco}) {
         const QString label = opener->objectName() + QStringLiteral(": Mayores-M-100");
         inWindow<marks::FormDetMar>(opener->objectName(), opener, [&](marks::FormDetMar& b) {
+            // The championship's season, which the file's tournaments of 2025 share; the
+            // boxes start at the clock's year, which holds no mark yet.
+            b.TxtAnio->setText(QStringLiteral("2025"));
+            b.TxtAnio2->setText(QStringLiteral("2025"));
             time(QStringLiteral("navegador de marcas"), label, [&] {
                 choose(b.list_Cat, QStringLiteral("Mayores"));
                 choose(b.list_sex, QStringLiteral("M"));
                 choose(b.List_pru, QStringLiteral("100"));
             });
+            const int rows = b.Datos->recordset().RecordCount();
+            if (!m_quiet)
+                std::printf("    %d rows listed\n", rows);
+            if (rows == 0)
+                fail(label + QStringLiteral(": the browser listed no mark"));
         });
     }
 }
@@ -950,6 +1043,7 @@ void Championship::backup(shell::FormMenWindow& men)
     m_answers = {true, true};
     time(QStringLiteral("copia de seguridad"), QStringLiteral("Generar copia"),
          [&] { men.GenCopSeg->trigger(); });
+    copyFloors();
 }
 
 void Championship::receiveExchange(shell::FormMenWindow& men)
@@ -989,7 +1083,6 @@ int Championship::run()
         rankings(men);
         sendExchange(men);
         backup(men);
-        floors();
     });
     restart();
     runProgram(m_second.path() + u'/', true,
@@ -1002,72 +1095,95 @@ int Championship::run()
     return m_failures ? 1 : 0;
 }
 
-double percentile(std::vector<double> sorted, double p)
+// The athletes search's floor, right after it: its statement run alone, and each half of
+// its condition.
+void Championship::searchFloors(const QString& name)
 {
-    if (sorted.empty())
-        return 0;
-    const std::size_t at =
-        std::min(sorted.size() - 1, std::size_t(p * double(sorted.size() - 1) + 0.5));
-    return sorted[at];
+    const auto timeRows = [](const QString& sql, const QVariantList& params) {
+        return millisecondsOf([&] {
+            QSqlQuery q(platform::Database::connection());
+            q.setForwardOnly(true);
+            q.prepare(sql);
+            for (const QVariant& p : params)
+                q.addBindValue(p);
+            if (q.exec())
+                while (q.next())
+                    for (int c = 0; c < q.record().count(); ++c)
+                        (void)q.value(c);
+        });
+    };
+    const QString kind = QStringLiteral("atletas: buscar");
+    const athletes::ListQuery query = athletes::columnSearchQuery(athletes::kColumnNombre, name);
+    floor(kind, QStringLiteral("its statement alone"), timeRows(query.sql, query.params));
+    floor(kind, QStringLiteral("of which search_contains(nombre) alone"),
+          timeRows(QStringLiteral("SELECT count(*) FROM atleta WHERE search_contains(nombre, ?)"),
+                   {name}));
+    floor(kind, QStringLiteral("of which id_atl LIKE alone"),
+          timeRows(QStringLiteral("SELECT count(*) FROM atleta WHERE id_atl LIKE ? ESCAPE '\\'"),
+                   {QStringLiteral("%-") + name}));
 }
 
-// The slow actions' floors, measured side by side with them on the same file: the
-// athletes search's statement run alone (and each half of its condition), and the plain
-// copy of the database file the backup writes.
-void Championship::floors()
+// The bibs' floors, right after the load: the least SQL first, then the former statements.
+void Championship::bibFloors()
 {
-    std::printf("\n== floors ==\n");
-    const auto timeRows = [](const QString& sql, const QVariantList& params) {
-        QElapsedTimer clock;
-        clock.start();
-        QSqlQuery q(platform::Database::connection());
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        for (const QVariant& p : params)
-            q.addBindValue(p);
-        if (q.exec())
-            while (q.next())
-                for (int c = 0; c < q.record().count(); ++c)
-                    (void)q.value(c);
-        return double(clock.nsecsElapsed()) / 1e6;
-    };
-    std::vector<double> whole, contains, like;
-    for (const QString& name : m_searched) {
-        const athletes::ListQuery query =
-            athletes::columnSearchQuery(athletes::kColumnNombre, name);
-        whole.push_back(timeRows(query.sql, query.params));
-        contains.push_back(
-            timeRows(QStringLiteral("SELECT count(*) FROM atleta WHERE search_contains(nombre, ?)"),
-                     {name}));
-        like.push_back(
-            timeRows(QStringLiteral("SELECT count(*) FROM atleta WHERE id_atl LIKE ? ESCAPE '\\'"),
-                     {QStringLiteral("%-") + name}));
-    }
-    for (auto* v : {&whole, &contains, &like})
-        std::sort(v->begin(), v->end());
-    std::printf("atletas: buscar, its statement alone      p50 %7.1f ms  p95 %7.1f ms\n",
-                percentile(whole, 0.5), percentile(whole, 0.95));
-    std::printf("  of which search_contains(nombre) alone  p50 %7.1f ms\n",
-                percentile(contains, 0.5));
-    std::printf("  of which id_atl LIKE alone              p50 %7.1f ms\n", percentile(like, 0.5));
+    const QString kind = QStringLiteral("asignar números");
+    const QStringList& tables = entries::athleteEntryTables();
+    QSqlDatabase db = platform::Database::connection();
+    // The least SQL the bibs need: every entry of the tournament read once with what the
+    // walk looks at (bib, codes, declared mark, its athlete in the register), then each
+    // athlete's bib written once into each table that holds his entries, by a statement
+    // per table prepared once, in one transaction. The loader reads each event besides
+    // through its grid's statement: its numbers follow the grid's order, ties included.
+    int read = 0, written = 0;
+    const double least = millisecondsOf([&] {
+        platform::Transaction tx;
+        for (const QString& table : tables) {
+            QSqlQuery rows(db), write(db);
+            rows.setForwardOnly(true);
+            rows.prepare(QStringLiteral("SELECT PTA.id_atl, PTA.numero, PTA.Club, PTA.asociacion, "
+                                        "PTA.federacionpro, PTA.federacionnac, PTA.mejor_marca "
+                                        "FROM %1 PTA JOIN atleta A ON A.id_atl = PTA.id_atl "
+                                        "WHERE PTA.id_tor = ?")
+                             .arg(platform::quoteIdentifier(table)));
+            rows.addBindValue(m_tournament);
+            write.prepare(QStringLiteral("UPDATE %1 SET numero = ? WHERE id_atl = ? AND id_tor = ?")
+                              .arg(platform::quoteIdentifier(table)));
+            QHash<QString, QString> bibs;
+            if (rows.exec())
+                while (rows.next()) {
+                    ++read;
+                    for (int c = 2; c < 7; ++c)
+                        (void)rows.value(c);
+                    bibs.insert(rows.value(0).toString(), rows.value(1).toString());
+                }
+            for (auto it = bibs.cbegin(); it != bibs.cend(); ++it) {
+                write.bindValue(0, it.value());
+                write.bindValue(1, it.key());
+                write.bindValue(2, m_tournament);
+                write.exec();
+                ++written;
+            }
+        }
+        tx.commit();
+    });
+    floor(kind,
+          QStringLiteral("least SQL: %1 entries read once, %2 bibs written").arg(read).arg(written),
+          least);
 
-    // The bibs: for each athlete of the tournament the statements the load ran (his bib
+    // The statements the load ran before, for each athlete of the tournament (his bib
     // looked for in every table, the bib's other holders, the bib written to each table),
     // each prepared once and bound again, in one transaction.
-    {
-        const QStringList& tables = entries::athleteEntryTables();
-        QStringList held, holders;
-        for (const QString& table : tables) {
-            held << QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? AND "
-                                   "numero <> ''")
-                        .arg(platform::quoteIdentifier(table));
-            holders << QStringLiteral("SELECT 1 FROM %1 WHERE numero = ? AND id_tor = ? AND "
-                                      "id_atl <> ?")
-                           .arg(platform::quoteIdentifier(table));
-        }
-        QSqlDatabase db = platform::Database::connection();
-        QElapsedTimer clock;
-        clock.start();
+    QStringList held, holders;
+    for (const QString& table : tables) {
+        held << QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? AND "
+                               "numero <> ''")
+                    .arg(platform::quoteIdentifier(table));
+        holders << QStringLiteral("SELECT 1 FROM %1 WHERE numero = ? AND id_tor = ? AND "
+                                  "id_atl <> ?")
+                       .arg(platform::quoteIdentifier(table));
+    }
+    int count = 0;
+    const double former = millisecondsOf([&] {
         platform::Transaction tx;
         QSqlQuery own(db), others(db);
         own.prepare(held.join(QLatin1String(" UNION ALL ")) + QStringLiteral(" LIMIT 1"));
@@ -1080,7 +1196,6 @@ void Championship::floors()
                 QStringLiteral("UPDATE %1 SET numero = ? WHERE id_atl = ? AND id_tor = ?")
                     .arg(platform::quoteIdentifier(table)));
         }
-        int count = 0;
         for (const QString& table : tables) {
             QSqlQuery each(db);
             each.prepare(QStringLiteral("SELECT DISTINCT id_atl, numero FROM %1 WHERE id_tor = ? "
@@ -1112,78 +1227,77 @@ void Championship::floors()
             }
         }
         tx.commit();
-        std::printf("asignar números: its former statements for %d entries, prepared once, "
-                    "%.1f ms\n",
-                    count, double(clock.nsecsElapsed()) / 1e6);
-    }
-    // The least SQL the bibs need: every entry of the tournament read once with what the
-    // walk looks at (bib, codes, declared mark, its athlete in the register), then each
-    // athlete's bib written once into each table that holds his entries, by a statement
-    // per table prepared once, in one transaction. The loader reads each event besides
-    // through its grid's statement: its numbers follow the grid's order, ties included.
-    {
-        const QStringList& tables = entries::athleteEntryTables();
-        QSqlDatabase db = platform::Database::connection();
-        QElapsedTimer clock;
-        clock.start();
-        platform::Transaction tx;
-        int read = 0, written = 0;
-        for (const QString& table : tables) {
-            QSqlQuery rows(db), write(db);
-            rows.setForwardOnly(true);
-            rows.prepare(QStringLiteral("SELECT PTA.id_atl, PTA.numero, PTA.Club, PTA.asociacion, "
-                                        "PTA.federacionpro, PTA.federacionnac, PTA.mejor_marca "
-                                        "FROM %1 PTA JOIN atleta A ON A.id_atl = PTA.id_atl "
-                                        "WHERE PTA.id_tor = ?")
-                             .arg(platform::quoteIdentifier(table)));
-            rows.addBindValue(m_tournament);
-            write.prepare(QStringLiteral("UPDATE %1 SET numero = ? WHERE id_atl = ? AND id_tor = ?")
-                              .arg(platform::quoteIdentifier(table)));
-            QHash<QString, QString> bibs;
-            if (rows.exec())
-                while (rows.next()) {
-                    ++read;
-                    for (int c = 2; c < 7; ++c)
-                        (void)rows.value(c);
-                    bibs.insert(rows.value(0).toString(), rows.value(1).toString());
-                }
-            for (auto it = bibs.cbegin(); it != bibs.cend(); ++it) {
-                write.bindValue(0, it.value());
-                write.bindValue(1, it.key());
-                write.bindValue(2, m_tournament);
-                write.exec();
-                ++written;
-            }
-        }
-        tx.commit();
-        std::printf("asignar números: floor, %d entries read once and %d bibs written, "
-                    "%.1f ms\n",
-                    read, written, double(clock.nsecsElapsed()) / 1e6);
-    }
+    });
+    floor(kind, QStringLiteral("its former statements for %1 entries, prepared once").arg(count),
+          former);
+}
 
+// The results report's floors, right after it: the statements the report runs (traced on
+// a run of its own, not timed), each text prepared once and bound again, with the report's
+// lines built and without; five runs each, the first preparing. Beside them the walk alone,
+// as the report window runs it, five times: the rest of the window's time is its own.
+void Championship::reportFloors()
+{
+    const QString kind = QStringLiteral("informe de resultados");
+    reports::ResultsReportRequest request;
+    request.tournament = tournaments::currentTournament();
+    const QString walk = QStringLiteral("informe: el recorrido solo");
+    m_floorOf[walk] = kind;
+    for (int run = 0; run < 5; ++run)
+        time(walk, QStringLiteral("resultsReport"), [&] {
+            if (!reports::resultsReport(request).error.isEmpty())
+                fail(QStringLiteral("the results report stopped"));
+        });
+    bench::BoundStatements traced;
+    traced.statements = bench::boundStatementsOf(
+        [&] { traced.lines = bench::linesOf(reports::resultsReport(request).text); });
+    for (const bool lines : {true, false}) {
+        bench::PreparedReplay replay;
+        const QString name = QStringLiteral("its %1 statements prepared once%2")
+                                 .arg(traced.statements.size())
+                                 .arg(lines ? QStringLiteral(", with its lines") : QString());
+        for (int run = 0; run < 5; ++run)
+            floor(kind, name, millisecondsOf([&] {
+                      if (!replay.run(traced, lines))
+                          fail(QStringLiteral("the report's statements do not replay: ") +
+                               QString::fromUtf8(sqlite3_errmsg(platform::Database::handle())));
+                  }));
+    }
+}
+
+// The backup's floor, right after it: the plain copy of the database file, flushed to the
+// disk as the backup is, and not.
+void Championship::copyFloors()
+{
     platform::execSql(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     const QString copy = m_folder + QStringLiteral("floor-copy.db");
-    for (const bool flushed : {false, true}) {
-        QElapsedTimer clock;
-        clock.start();
-        const bool copied = bench::plainCopy(platform::Database::filePath(), copy, flushed);
-        std::printf("copia de seguridad: plain copy of the %.0f MB file %s%s in %.1f ms\n",
-                    QFileInfo(platform::Database::filePath()).size() / 1e6,
-                    copied ? "made" : "NOT made", flushed ? ", flushed to the disk," : "",
-                    double(clock.nsecsElapsed()) / 1e6);
+    for (const bool flushed : {true, false}) {
+        bool copied = false;
+        const double ms = millisecondsOf(
+            [&] { copied = bench::plainCopy(platform::Database::filePath(), copy, flushed); });
+        floor(QStringLiteral("copia de seguridad"),
+              QStringLiteral("plain copy of the %1 MB file%2%3")
+                  .arg(QFileInfo(platform::Database::filePath()).size() / 1e6, 0, 'f', 0)
+                  .arg(flushed ? QStringLiteral(", flushed to the disk") : QString())
+                  .arg(copied ? QString() : QStringLiteral(" (NOT made)")),
+              ms);
         QFile::remove(copy);
     }
+}
 
-    // The sign-in's floor: the password's hash, made on purpose to cost time (the first
-    // start stores one, every later start checks one).
-    QElapsedTimer hashClock;
-    hashClock.start();
-    const QString hash = signin::hashPassword(kPassword);
-    const double hashMs = double(hashClock.nsecsElapsed()) / 1e6;
-    hashClock.restart();
-    const bool verified = signin::verifyPassword(kPassword, hash);
-    std::printf("arranque: the password's hash alone %.1f ms, its check %.1f ms%s\n", hashMs,
-                double(hashClock.nsecsElapsed()) / 1e6, verified ? "" : " (NOT verified)");
+// The sign-in's floor, right after the start: the password's hash, made on purpose to cost
+// time (the first start stores one, every later start checks one), and its check.
+void Championship::signInFloors()
+{
+    const QString kind = QStringLiteral("arranque (espera)");
+    QString hash;
+    floor(kind, QStringLiteral("the password's hash alone"),
+          millisecondsOf([&] { hash = signin::hashPassword(kPassword); }));
+    bool verified = false;
+    floor(kind, QStringLiteral("its check"),
+          millisecondsOf([&] { verified = signin::verifyPassword(kPassword, hash); }));
+    if (!verified)
+        fail(QStringLiteral("the password's hash does not check"));
 }
 
 void Championship::summary() const
@@ -1192,7 +1306,8 @@ void Championship::summary() const
     for (const Action& a : m_actions)
         if (a.ms > 100)
             std::printf(
-                "%-28s %-60s %9.1f ms%s\n", qPrintable(a.kind), qPrintable(a.name), a.ms,
+                "%s %s %9.1f ms%s\n", cell(a.kind, 28).constData(), cell(a.name, 60).constData(),
+                a.ms,
                 a.pausedMs
                     ? qPrintable(QStringLiteral("  (+%1 ms of pauses apart)").arg(a.pausedMs))
                     : "");
@@ -1202,17 +1317,47 @@ void Championship::summary() const
         byKind[a.kind].push_back(a.ms);
         pauses[a.kind] += a.pausedMs;
     }
-    std::printf("\n== per kind of action ==\n%-28s %7s %9s %9s %9s %11s %12s\n", "kind", "count",
-                "p50 ms", "p95 ms", "max ms", "total s", "pauses s");
+    // Each kind's floors by name, in the order measured; the first stands beside the kind.
+    std::map<QString, QStringList> floorNames;
+    std::map<std::pair<QString, QString>, std::vector<double>> floors;
+    for (const Floor& f : m_floors) {
+        std::vector<double>& times = floors[{f.kind, f.name}];
+        if (times.empty())
+            floorNames[f.kind] << f.name;
+        times.push_back(f.ms);
+    }
+    for (auto& [key, times] : floors)
+        std::sort(times.begin(), times.end());
+    std::printf("\n== per kind of action, its floor beside it ==\n"
+                "%-28s %6s %8s %8s %8s %9s %9s | %8s %8s %8s %7s\n",
+                "kind", "count", "p50 ms", "p95 ms", "max ms", "total s", "pauses s", "floor50",
+                "floor95", "floormax", "p50/fl");
     for (auto& [kind, times] : byKind) {
         std::sort(times.begin(), times.end());
         double total = 0;
         for (double t : times)
             total += t;
-        std::printf("%-28s %7zu %9.1f %9.1f %9.1f %11.2f %12.1f\n", qPrintable(kind), times.size(),
-                    percentile(times, 0.5), percentile(times, 0.95), times.back(), total / 1000,
-                    pauses[kind] / 1000.0);
+        std::printf("%s %6zu %8.1f %8.1f %8.1f %9.2f %9.1f", cell(kind, 28).constData(),
+                    times.size(), percentile(times, 0.5), percentile(times, 0.95), times.back(),
+                    total / 1000, pauses[kind] / 1000.0);
+        const QString floorKind = m_floorOf.count(kind) ? m_floorOf.at(kind) : kind;
+        if (const auto named = floorNames.find(floorKind); named != floorNames.end()) {
+            const std::vector<double>& f = floors.at({floorKind, named->second.first()});
+            std::printf(" | %8.1f %8.1f %8.1f %6.1fx", percentile(f, 0.5), percentile(f, 0.95),
+                        f.back(), percentile(times, 0.5) / std::max(percentile(f, 0.5), 1e-3));
+        }
+        std::printf("\n");
     }
+    std::printf("\n== floors, each measured right after its action ==\n%-28s %-62s %6s %8s "
+                "%8s %8s\n",
+                "kind", "floor", "count", "p50 ms", "p95 ms", "max ms");
+    for (const auto& [kind, names] : floorNames)
+        for (const QString& name : names) {
+            const std::vector<double>& f = floors.at({kind, name});
+            std::printf("%s %s %6zu %8.1f %8.1f %8.1f\n", cell(kind, 28).constData(),
+                        cell(name, 62).constData(), f.size(), percentile(f, 0.5),
+                        percentile(f, 0.95), f.back());
+        }
     std::printf("\nfailures: %d\n", m_failures);
 }
 

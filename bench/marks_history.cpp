@@ -13,14 +13,10 @@ constexpr int kRelayTeams = 200'000;
 // row, and relay teams of four of the athletes.
 void prepareHistory()
 {
+    bench::storeTournamentsAndHeats();
     QSqlDatabase db = platform::Database::connection();
     platform::Transaction tx;
-    QSqlQuery tournament(db), event(db), relay(db), relayEvent(db);
-    tournament.prepare(QStringLiteral("INSERT INTO torneo (id_tor, nombre, lugar, inicio, "
-                                      "Automatico) VALUES (?, 'Copa', ?, ?, 'X')"));
-    event.prepare(QStringLiteral("INSERT INTO velocidad_medio_fondo_fondo (id_pru, nombre, "
-                                 "fecha, crono, viento) VALUES (?, '100', ?, 'Electronico', "
-                                 "'+0.5')"));
+    QSqlQuery relay(db), relayEvent(db);
     relayEvent.prepare(QStringLiteral("INSERT INTO posta (id_pru, nombre, fecha, crono) VALUES "
                                       "(?, 'Posta 4x100', ?, 'Electronico')"));
     relay.prepare(QStringLiteral("INSERT INTO posta_tor_atl (id_pru, id_tor, Nombre, marca, "
@@ -28,21 +24,9 @@ void prepareHistory()
                                  "(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     constexpr int kTournaments = bench::kEntries / 2000;
     for (int t = 0; t < kTournaments; ++t) {
-        const QString key = bench::tournamentKey(t);
-        const QString date =
-            QStringLiteral("%1/03/%2").arg(1 + t % 28, 2, 10, QLatin1Char('0')).arg(2000 + t % 26);
-        tournament.bindValue(0, key);
-        tournament.bindValue(1, QStringLiteral("L%1").arg(t % 300));
-        tournament.bindValue(2, date);
-        tournament.exec();
-        for (int heat = 1; heat <= 20; ++heat) {
-            event.bindValue(0,
-                            key + QStringLiteral("-Mayores-M-100-Electronico-Serie_%1").arg(heat));
-            event.bindValue(1, date);
-            event.exec();
-        }
-        relayEvent.bindValue(0, key + QStringLiteral("-Mayores-M-Posta 4x100-Final_A"));
-        relayEvent.bindValue(1, date);
+        relayEvent.bindValue(0, bench::tournamentKey(t) +
+                                    QStringLiteral("-Mayores-M-Posta 4x100-Final_A"));
+        relayEvent.bindValue(1, bench::tournamentDate(t));
         relayEvent.exec();
     }
     for (int r = 0; r < kRelayTeams; ++r) {

@@ -6,8 +6,8 @@
 //  - strings: a string table of short texts as large as the reading takes, and a sheet of
 //    about 95 MB of formatted cells without a value;
 //  - dense: 1,400,000 numbers, 100,000 rows by 14 columns;
-//  - register: the athlete register "Sincronizar atletas" reads, 100,000 rows (a heading
-//    and 99,999 athletes) by 17 columns, as the reader's tests read it;
+//  - register: the athlete register "Sincronizar atletas" reads, a heading and 100,000
+//    athletes by 17 columns, as the reader's tests read it;
 //  - xls: a 20 MB .xls of packed numbers and one-letter strings.
 #include "../tests/platform/workbook/XlsParts.h"
 #include "../tests/support/AthleteRegister.h"
@@ -134,7 +134,7 @@ QByteArray dense()
 
 QByteArray registerWorkbook()
 {
-    return testing_support::athleteRegisterXlsx(100000);
+    return testing_support::athleteRegisterXlsx(100001);
 }
 
 // A 20 MB .xls: a string table of 1,000,000 one-letter strings, then one sheet of rows of

@@ -37,7 +37,7 @@ inline void checkWorkbookRead(const std::optional<platform::workbook::Sheet>& sh
         FUZZ_CHECK(!before || *before < position);
         before = position;
         FUZZ_CHECK(sheet->cell(position.first, position.second) == &cell);
-        FUZZ_CHECK(position.first >= 1 && position.first <= limits.rows);
+        FUZZ_CHECK(position.first >= 1 && position.first <= limits.lastRow());
         FUZZ_CHECK(position.second >= 1 && position.second <= platform::workbook::kLastColumn);
         const QString text = sheet->text(position.first, position.second);
         FUZZ_CHECK(text == text.trimmed());

@@ -4,12 +4,14 @@
 // through whole or leaves the working database as it was.
 #include "FuzzInput.h"
 #include "maintenance/ForeignFile.h"
+#include "maintenance/ReceivedBounds.h"
 #include "maintenance/ReceivedLists.h"
 #include "maintenance/ReceivedMerge.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 
 #include <QFile>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::writeFile(file, bytes);
 
     bool accepted = false;
+    std::optional<maintenance::ListsOutcome::Status> listed;
     for (const auto* needs : {&maintenance::receivedFileNeeds(), &maintenance::backupNeeds()}) {
         const maintenance::ForeignFile inspected(file, *needs);
         if (inspected.refusal()) {
@@ -46,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::vector<maintenance::Row> tournaments;
             maintenance::ReceivedLists lists;
             const maintenance::ListsOutcome read = maintenance::readReceivedLists(file, {}, lists);
+            listed = read.status;
             if (read.status == maintenance::ListsOutcome::Listed &&
                 inspected.select("SELECT count(*) FROM torneo", tournaments)) {
                 FUZZ_CHECK(lists.tournaments.count() == tournaments.at(0).at(0).toLongLong());
@@ -55,7 +59,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                         FUZZ_CHECK(list->at(i).size() <= maintenance::kListLineLength);
             }
             FUZZ_CHECK(read.status != maintenance::ListsOutcome::Cancelled);
+            // A refusal for a value over its bound names a tournament's or athlete's row.
+            if (read.tooLong) {
+                FUZZ_CHECK(read.status == maintenance::ListsOutcome::Refused);
+                FUZZ_CHECK(read.tooLong->table == QLatin1String("torneo") ||
+                           read.tooLong->table == QLatin1String("atleta"));
+                FUZZ_CHECK(!maintenance::overBoundText(*read.tooLong).isEmpty());
+            }
         }
+        // The stored bounds as the lists hold them: a value over one names its row, and
+        // lists that were read whole hold none.
+        if (needs == &maintenance::receivedFileNeeds() &&
+            maintenance::registerReceivedFits(inspected.handle()))
+            for (const char* table : {"torneo", "atleta"}) {
+                std::vector<maintenance::Row> columns, over;
+                if (!inspected.select(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
+                                          .arg(QString::fromLatin1(table))
+                                          .toUtf8()
+                                          .constData(),
+                                      columns))
+                    continue;
+                QStringList names;
+                for (const maintenance::Row& c : columns)
+                    names << c.at(0).toString();
+                const QString sql =
+                    QStringLiteral("SELECT %1, rowid FROM %2 LIMIT 50")
+                        .arg(maintenance::overBoundColumnSql(QString::fromLatin1(table), names),
+                             QString::fromLatin1(table));
+                if (!inspected.select(sql.toUtf8().constData(), over))
+                    continue;
+                for (const maintenance::Row& row : over)
+                    if (!row.at(0).isNull()) {
+                        FUZZ_CHECK(listed != maintenance::ListsOutcome::Listed);
+                        const maintenance::ValueTooLong v = maintenance::overBoundValue(
+                            inspected.handle(), QStringLiteral("main"), QString::fromLatin1(table),
+                            row.at(0).toString(), row.at(1).toLongLong());
+                        FUZZ_CHECK(!maintenance::overBoundText(v).isEmpty());
+                    }
+            }
         accepted = accepted || needs == &maintenance::receivedFileNeeds();
     }
     if (accepted) {
@@ -63,6 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
         if (out.status != maintenance::MergeOutcome::Merged)
             FUZZ_CHECK(storedRows() == before);
+        if (out.tooLong)
+            FUZZ_CHECK(!maintenance::overBoundText(*out.tooLong).isEmpty());
         for (const maintenance::MergeStep& step : maintenance::mergeSteps())
             platform::execSql(
                 QStringLiteral("DELETE FROM %1").arg(platform::quoteIdentifier(step.table)));

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(sheet->text(int(rows.size()) + 2, 1).isEmpty());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const maintenance::SyncRow& row = rows[i];
-            FUZZ_CHECK(row.row == int(i) + 2 && row.row <= limits.rows);
+            FUZZ_CHECK(row.row == int(i) + 2 && row.row <= limits.lastRow());
             FUZZ_CHECK(!sheet->text(row.row, 1).isEmpty());
             FUZZ_CHECK(row.key == row.key.trimmed());
             FUZZ_CHECK(row.values.size() == qsizetype(layout.columns.size()));

@@ -29,8 +29,11 @@ int boxMaxLength(int box)
 {
     if (box < 0 || box >= kBoxCount)
         return 0;
-    // The register's one table of limits, which the imports and received files obey too.
+    // The register's one table of limits, which the imports obey too; the remarks, free
+    // text, take what any writer stores there.
     const std::optional<int> length = platform::schema::maxLength(u"atleta", boxColumn(box));
+    if (length == platform::schema::kMemo)
+        return platform::schema::kStoredMemo;
     return length && *length > 0 ? *length : 0;
 }
 

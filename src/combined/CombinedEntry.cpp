@@ -5,6 +5,7 @@
 #include "entries/EventKey.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "tournaments/TournamentRules.h"
 
 namespace combined {
 
@@ -142,6 +143,9 @@ RowWrite Rut_Comb(const EntryRequest& r, const QString& combinedKey, shell::Fill
     } else {
         for (const SubEventPlan& sub : plan->subEvents) {
             const QString key = subEventKey(combinedKey, sub.name);
+            // Its heats ("Serie_20" for "Final_A") too stay within what any writer stores.
+            if (const auto tooLong = tournaments::eventKeyOverBound(key + u'0', key))
+                return failed(error, shell::Rut_Traducir_Con(tooLong->key, tooLong->values));
             if (!ensureSubEventRow(sub, r, key, error) || !enterSubEvent(sub, r, key, error))
                 return RowWrite::Failed;
         }

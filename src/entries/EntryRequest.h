@@ -80,6 +80,7 @@ enum class EntryRefusal {
     Team,           // a relay team without its first four members
     AlreadyEntered, // the athlete or the same four members under this event key
     Combined,       // no combined-events writer is registered
+    KeyTooLong,     // the event's key would pass the keys' stored bound
 };
 
 // What became of an entry, with the notices to show in order (keys with their values,

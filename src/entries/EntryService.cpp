@@ -12,6 +12,7 @@
 #include "shell/FormAten.h"
 #include "signin/SignedIn.h"
 #include "tournaments/CurrentTournament.h"
+#include "tournaments/TournamentRules.h"
 #include "tournaments/TournamentStore.h"
 
 namespace entries {
@@ -152,6 +153,8 @@ EntryOutcome recordEntry(const EntryRequest& r)
     if (!key)
         return failed(out, QStringLiteral("no se puede formar la clave de la prueba"));
     out.eventKey = *key;
+    if (const auto tooLong = tournaments::eventKeyOverBound(longestEventKey(r.event), *key))
+        return refused(out, EntryRefusal::KeyTooLong, *tooLong);
 
     if (eventType.isEmpty())
         return refused(out, EntryRefusal::UnknownType,

@@ -39,6 +39,16 @@ QString eventKeyWithoutRound(const EventSelection& selection)
     return key;
 }
 
+QString longestEventKey(const EventSelection& selection)
+{
+    EventSelection longest = selection;
+    if (longest.timingShown)
+        longest.timing = QStringLiteral("Electronico");
+    if (isCombinedName(selection.event))
+        return baseKey(longest);
+    return eventKeyWithoutRound(longest) + QStringLiteral("-Serie_20");
+}
+
 QString Lin_Pru_Tor(const EventSelection& selection)
 {
     QString line = selection.category + u'-' + selection.sex + u'-' + selection.event + u'-';

@@ -38,6 +38,12 @@ std::optional<QString> Rut_Gen_Clav_Pru(int context, const EventSelection& selec
 // rounds: tournament, category, sex, event and, when the timing is shown, the timing.
 QString eventKeyWithoutRound(const EventSelection& selection);
 
+// The longest key the event takes in any round and timing (a heat "Serie_20", a manual
+// timing converted to "Electronico"): what an entry must leave within the keys' stored
+// bound, so that no later step stores a longer key than any writer stores. A whole
+// combined event's key; its sub-events' keys are held to the bound where they are made.
+QString longestEventKey(const EventSelection& selection);
+
 // The programme line of the event: category, sex, event and, when the timing is shown,
 // timing, each followed by "-", all upper-cased, then CR LF.
 QString Lin_Pru_Tor(const EventSelection& selection);

@@ -2,6 +2,7 @@
 
 #include "entries/CellKeys.h"
 #include "entries/GridCellInput.h"
+#include "platform/ui/TypingLimit.h"
 #include "shell/FormAten.h"
 
 #include <QLineEdit>
@@ -65,8 +66,12 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (!editor)
         return widget;
     m_editor = editor;
-    if (const std::optional<CellRule> rule = m_rules(index.column()))
-        installCellKeys(editor, rule->key);
+    if (const std::optional<CellRule> rule = m_rules(index.column())) {
+        if (rule->key)
+            installCellKeys(editor, rule->key);
+        if (rule->typingLimit > 0)
+            platform::limitTyping(editor, rule->typingLimit);
+    }
     return editor;
 }
 
@@ -96,6 +101,8 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     m_checking = true;
     shell::notice(refusal);
     m_checking = false;
+    if (m_refused)
+        m_refused(index, text);
 }
 
 void GridCellDelegate::commitOpenEditor()

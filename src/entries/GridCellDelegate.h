@@ -16,8 +16,11 @@ namespace entries {
 // The typing of one kind of cell: the rule for each key, and for a text handed over
 // whole the refusal to tell (empty: accepted).
 struct CellRule {
-    KeyRule key;
+    KeyRule key; // nothing: every key passes
     std::function<shell::FilledText(const QString& text)> refusal;
+    // The most characters typed or pasted (0: no bound), as platform::limitTyping counts
+    // and cuts them.
+    int typingLimit = 0;
 };
 // The rule of a grid column, nothing for a column typed freely.
 using CellRules = std::function<std::optional<CellRule>(int column)>;
@@ -56,9 +59,15 @@ public:
         std::function<shell::FilledText(const QModelIndex& index, const QString& text)>;
     void setCommitCheck(CommitCheck check) { m_check = std::move(check); }
 
+    // Told of a text typed into the cell at `index` that was refused, once its notice
+    // has been closed.
+    using Refused = std::function<void(const QModelIndex& index, const QString& text)>;
+    void setOnRefused(Refused refused) { m_refused = std::move(refused); }
+
 private:
     CellRules m_rules;
     CommitCheck m_check;
+    Refused m_refused;
     mutable QPointer<QLineEdit> m_editor;
     mutable bool m_checking = false;
 };

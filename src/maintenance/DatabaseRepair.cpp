@@ -32,50 +32,63 @@ void leaveNoCurrentTournament()
     window.Rut_Car_Cat_Tor();
 }
 
-// The window shown while the repair runs: which tournament of how many on a bar, then
-// the sweep's steps. The repair runs on the window's thread, a tournament at a time
-// through the tournament window; between two steps the windows paint, and no key or
-// click reaches any of them (this one's Escape included), so nothing else writes while
-// the repair runs and the repair is never left half done.
+// The window shown while the repair runs, up before its first step: which step of how
+// many, what it is doing (as the status line tells it) and a bar (tables re-indexed,
+// tournaments repaired). The repair runs on the window's thread; between two steps of it
+// the windows paint, and no key or click reaches any of them (this one's Escape
+// included), so nothing else writes while the repair runs and the repair is never left
+// half done.
 class RepairWindow : public QDialog {
 public:
+    static constexpr int kSteps = 4; // the file check, the indexes, the tournaments, the sweep
+
     explicit RepairWindow(QWidget* parent) : QDialog(parent)
     {
         setObjectName(QStringLiteral("FormReparar"));
         setWindowTitle(shell::Rut_Traducir_Texto(QStringLiteral("Reparar")));
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setWindowModality(Qt::ApplicationModal);
-        Estado = new QLabel(shell::Rut_Traducir_Texto(QStringLiteral("Reparando...")), this);
-        Estado->setMinimumWidth(360);
+        Paso = new QLabel(this);
+        Paso->setObjectName(QStringLiteral("Paso"));
+        Estado = new QLabel(this);
+        Estado->setObjectName(QStringLiteral("Estado"));
+        Estado->setMinimumWidth(420);
+        Estado->setWordWrap(true);
         Barra = new QProgressBar(this);
         Barra->setObjectName(QStringLiteral("Barra"));
         Barra->setFormat(QStringLiteral("%v / %m"));
         Barra->setRange(0, 0);
         auto* layout = new QVBoxLayout(this);
+        layout->addWidget(Paso);
         layout->addWidget(Estado);
         layout->addWidget(Barra);
-        show();
-        paint();
-        m_block.emplace(); // made once shown, so that it holds this window too
     }
 
-    // Tournament `done` of `total` is being repaired, as the status line tells it.
-    void tournament(int done, int total, const QString& status)
+    // Step `number` of kSteps begins, with the status line set to what it does. The first
+    // shows the window.
+    void step(int number)
     {
+        if (!m_block) {
+            show();
+            m_block.emplace(); // made once shown, so that it holds this window too
+        }
+        Paso->setText(shell::Rut_Traducir_Con(QStringLiteral("Paso %1 de %2"),
+                                              {QString::number(number), QString::number(kSteps)}));
+        refresh();
+    }
+    // The status line as it stands, and `done` of `total` on the bar (none: a bar that
+    // only says the step is under way).
+    void refresh(int done = 0, int total = 0)
+    {
+        if (const QString status = shell::statusLine(); !status.isEmpty())
+            Estado->setText(status);
         Barra->setRange(0, total);
         Barra->setValue(done);
-        Estado->setText(status);
-        paint();
-    }
-    // A step of the sweep that follows.
-    void sweep(const QString& status)
-    {
-        Barra->setRange(0, 0);
-        Estado->setText(status);
         paint();
     }
     void reject() override {} // a repair is not stopped halfway
 
+    QLabel* Paso = nullptr;
     QLabel* Estado = nullptr;
     QProgressBar* Barra = nullptr;
 
@@ -87,6 +100,66 @@ private:
     }
     std::optional<platform::UserInputBlock> m_block;
 };
+
+// How the repair ended: what stopped it (nothing when it went through), and whether the
+// tournament pass ran (the tournament window then holds its list).
+struct RepairEnd {
+    std::optional<shell::FilledText> failure;
+    bool tournamentsWalked = false;
+};
+
+// The steps of the repair in its window; their end is told once the window is gone.
+RepairEnd repairInWindow()
+{
+    RepairWindow window(shell::FormMenWindow::loadedInstance());
+
+    // A sweep over a damaged file could take good rows for orphans: nothing is changed.
+    shell::setStatusLine(QStringLiteral("Comprobando la base de datos..."));
+    window.step(1);
+    if (const auto damage = fileDamage())
+        return {shell::FilledText(
+            QString::fromUtf8("La base de datos está dañada y no se ha modificado: %1"),
+            {*damage})};
+
+    // Indexes another tool rebuilt would miss rows whose keys hold letters outside ASCII.
+    shell::setStatusLine(QString::fromUtf8("Reconstruyendo los índices de la base de datos"));
+    window.step(2);
+    QString error;
+    const bool reindexed = platform::Database::reindex(
+        platform::Database::connection(),
+        [&window](int done, int total) {
+            shell::setStatusLineFilled(
+                QString::fromUtf8(
+                    "Reconstruyendo los índices de la base de datos: %1 de %2 tablas"),
+                {QString::number(done), QString::number(total)});
+            window.refresh(done, total);
+        },
+        &error);
+    if (!reindexed)
+        return {
+            shell::FilledText(QStringLiteral("No se pudo reparar la base de datos: %1"), {error})};
+
+    shell::setStatusLine(QStringLiteral("REPARANDO"));
+    window.step(3);
+    const std::vector<tournaments::RepairFailure> failures = tournaments::repairAllTournaments(
+        [&window](int done, int total) { window.refresh(done, total); });
+    if (!failures.empty())
+        return {tournaments::repairFailuresNotice(failures), true};
+
+    shell::setStatusLine(QStringLiteral("Reparando..."));
+    window.step(4);
+    const SweepOutcome sweep = sweepOrphans([&window](const QString& status) {
+        shell::setStatusLine(status);
+        window.refresh();
+    });
+    if (!sweep.ok)
+        return {shell::FilledText(
+                    QString::fromUtf8("No se pudieron borrar los registros huérfanos; la base de "
+                                      "datos quedó como estaba: %1"),
+                    {sweep.error}),
+                true};
+    return {std::nullopt, true};
+}
 
 } // namespace
 
@@ -109,49 +182,14 @@ void repairDatabase()
         return;
     platform::seams::pause(500);
 
-    // A sweep over a damaged file could take good rows for orphans: nothing is changed.
-    if (const auto damage = fileDamage()) {
-        shell::noticeFilled(
-            QString::fromUtf8("La base de datos está dañada y no se ha modificado: %1"), {*damage});
-        return;
-    }
-    // Indexes another tool rebuilt would miss rows whose keys hold letters outside ASCII.
-    QString error;
-    if (!platform::Database::reindex(&error)) {
-        shell::noticeFilled(QStringLiteral("No se pudo reparar la base de datos: %1"), {error});
-        return;
-    }
-
-    std::vector<tournaments::RepairFailure> failures;
-    SweepOutcome sweep;
-    {
-        RepairWindow window(shell::FormMenWindow::loadedInstance());
-        failures = tournaments::repairAllTournaments([&window](int done, int total) {
-            window.tournament(done, total, shell::statusLine());
-        });
-        if (failures.empty()) {
-            shell::setStatusLine(QStringLiteral("Reparando..."));
-            window.sweep(shell::statusLine());
-            sweep = sweepOrphans([&window](const QString& status) {
-                shell::setStatusLine(status);
-                window.sweep(shell::statusLine());
-            });
-            shell::setStatusLine(QString());
-        }
-    }
-    if (!failures.empty()) {
-        const shell::FilledText failed = tournaments::repairFailuresNotice(failures);
-        shell::noticeFilled(failed.key, failed.values);
-        leaveNoCurrentTournament();
-        return;
-    }
-    if (sweep.ok)
-        shell::notice(QStringLiteral("la base de datos se ha reparado correctamente"));
+    const RepairEnd end = repairInWindow();
+    shell::setStatusLine(QString());
+    if (end.failure)
+        shell::notice(*end.failure);
     else
-        shell::noticeFilled(QString::fromUtf8("No se pudieron borrar los registros huérfanos; la "
-                                              "base de datos quedó como estaba: %1"),
-                            {sweep.error});
-    leaveNoCurrentTournament();
+        shell::notice(QStringLiteral("la base de datos se ha reparado correctamente"));
+    if (end.tournamentsWalked)
+        leaveNoCurrentTournament();
 }
 
 } // namespace maintenance

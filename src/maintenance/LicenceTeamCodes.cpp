@@ -1,9 +1,11 @@
 #include "maintenance/LicenceTeamCodes.h"
 
 #include "athletes/LicenceService.h"
+#include "maintenance/ColumnCaptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/KeyedChange.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/net/HttpRequest.h"
 #include "shell/FormAten.h"
@@ -27,6 +29,10 @@ bool hasDocument(const QString& document)
 {
     return !document.trimmed().isEmpty();
 }
+
+// The athlete's columns of the four codes, in the answer's order.
+const QString kCodeColumns[4] = {QStringLiteral("Club"), QStringLiteral("asociacion"),
+                                 QStringLiteral("federacionpro"), QStringLiteral("federacionnac")};
 
 QString unreadableRegister(const QString& why)
 {
@@ -104,6 +110,12 @@ bool storeTeamCodes(const QString& key, const QStringList& codes, QString* error
             *error = athletes::kIncompleteAnswer;
         return false;
     }
+    for (int i = 0; i < 4; ++i)
+        if (!platform::schema::fitsStored(u"atleta", kCodeColumns[i], codes[i])) {
+            if (error)
+                *error = overStoredBoundReason(QStringLiteral("atleta"), kCodeColumns[i]);
+            return false;
+        }
     return platform::inKeyedTransaction(
         {key}, QString::fromUtf8("la clave del atleta está vacía"),
         [&](QString* why) {
@@ -124,6 +136,7 @@ void TeamCodeImport::start()
 {
     m_next = 0;
     m_updated = 0;
+    m_firstRefusal.clear();
     askNext();
 }
 
@@ -143,11 +156,16 @@ void TeamCodeImport::answered(const std::optional<QString>& answer)
     const LicensedAthlete& athlete = m_athletes[m_next];
     const QString reduced = athletes::reduceInfoAnswer(answer);
     const std::optional<QStringList> codes = teamCodesOf(reduced);
-    // A good answer whose row cannot be written counts as not updated.
-    const bool updated = codes && storeTeamCodes(athlete.key, *codes);
+    // A good answer whose row cannot be written (a code longer than any writer stores, a
+    // refusal of the database) counts as not updated, and the reason stands for the answer.
+    QString refusal;
+    const bool updated = codes && storeTeamCodes(athlete.key, *codes, &refusal);
     m_updated += updated ? 1 : 0;
     ++m_next;
-    emit athleteDone(m_next, athlete.document, reduced, updated);
+    if (codes && !updated && m_firstRefusal.isEmpty())
+        m_firstRefusal =
+            shell::Rut_Traducir_Con(QStringLiteral("DNI %1: %2"), {athlete.document, refusal});
+    emit athleteDone(m_next, athlete.document, codes && !updated ? refusal : reduced, updated);
     askNext();
 }
 
@@ -223,7 +241,7 @@ void importTeamCodesOfTournament()
         });
     QObject::connect(walk, &TeamCodeImport::finished, walk, [walk, button](int, int) {
         button->setEnabled(true);
-        shell::notice(kAthletesProcessed);
+        shell::notice(kAthletesProcessed, walk->firstRefusal());
         shell::setStatusLine(QString());
         walk->deleteLater();
     });

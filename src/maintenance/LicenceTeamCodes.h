@@ -52,7 +52,9 @@ std::optional<QList<LicensedAthlete>> tournamentAthletes(const QString& idTor,
                                                          QString* error = nullptr);
 
 // Writes the four codes into the athlete's row, committed on its own; the row of no other
-// athlete changes. False, with the reason, when the row is not there or cannot be written.
+// athlete changes. False, with the reason, when the row is not there or cannot be written,
+// or when a code is longer than its column's stored bound (the service's codes go in as
+// they are, longer than a box takes if need be, never longer than any writer stores).
 bool storeTeamCodes(const QString& key, const QStringList& codes, QString* error = nullptr);
 
 // Asks the service about each athlete in turn, beside the event loop, and stores the
@@ -65,10 +67,13 @@ public:
     void start();
     int total() const { return static_cast<int>(m_athletes.size()); }
     int updated() const { return m_updated; }
+    // The first good answer whose codes could not be stored: "DNI <number>: <why>".
+    const QString& firstRefusal() const { return m_firstRefusal; }
 
 signals:
     // After each athlete: his running number (from 1), his document number, the answer as
-    // reduced, and whether his codes were stored.
+    // reduced (for a good answer whose codes could not be stored, why not), and whether his
+    // codes were stored.
     void athleteDone(int number, const QString& document, const QString& answer, bool updated);
     void finished(int updated, int total);
 
@@ -79,6 +84,7 @@ private:
     QList<LicensedAthlete> m_athletes;
     int m_next = 0;
     int m_updated = 0;
+    QString m_firstRefusal;
     QPointer<platform::HttpRequest> m_call;
 };
 

@@ -1,5 +1,6 @@
 #include "maintenance/ReceiveDatabase.h"
 
+#include "maintenance/ReceivedBounds.h"
 #include "maintenance/ReceivedLists.h"
 #include "maintenance/ReceivedMerge.h"
 #include "platform/Files.h"
@@ -28,15 +29,6 @@
 
 namespace maintenance {
 namespace {
-
-// What the user is told of a received value over its column's limit.
-QString tooLongText(const ValueTooLong& v)
-{
-    return shell::Rut_Traducir_Con(
-        QString::fromUtf8("La fila %3 de la tabla %1 trae en la columna %2 un valor más largo "
-                          "que su límite de %4 caracteres."),
-        {v.table, v.column, QString::number(v.row), QString::number(v.limit)});
-}
 
 QString translated(const shell::FilledText& text)
 {
@@ -267,7 +259,7 @@ void merge(const QString& path)
     case MergeOutcome::Failed:
         shell::noticeFilled(
             QString::fromUtf8("No se recibieron los datos; la base de datos quedó como estaba: %1"),
-            {outcome.tooLong ? tooLongText(*outcome.tooLong) : outcome.error});
+            {outcome.tooLong ? overBoundText(*outcome.tooLong) : outcome.error});
         return;
     case MergeOutcome::Merged:
         shell::notice(QStringLiteral("Los Datos se han recibido correctamente"),
@@ -312,7 +304,7 @@ void receiveDatabase()
         toldCancelled();
         return;
     case ListsOutcome::Refused:
-        refuse(read.tooLong ? tooLongText(*read.tooLong) : translated(read.reason));
+        refuse(read.tooLong ? overBoundText(*read.tooLong) : translated(read.reason));
         return;
     case ListsOutcome::StoredTournament:
         shell::noticeFilled(

@@ -1,8 +1,9 @@
 #include "maintenance/ReceivedLists.h"
 
-#include "platform/db/Schema.h"
+#include "maintenance/ReceivedBounds.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/text/CaseFold.h"
+#include "platform/workbook/ReadMessages.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -10,6 +11,8 @@
 
 namespace maintenance {
 namespace {
+
+using platform::workbook::messages::countText;
 
 QString text(const Row& row, size_t column)
 {
@@ -28,22 +31,6 @@ bool anyEmpty(const Row& row, size_t columns)
 QString cut(const QString& line)
 {
     return line.size() <= kListLineLength ? line : line.left(kListLineLength - 1) + QChar(0x2026);
-}
-
-// A count as the notices write it: "1.000.000", "9999" (the locale's own grouping leaves a
-// leading group of four digits whole: "1000.000").
-QString countText(qint64 n)
-{
-    const QString digits = QString::number(n);
-    if (digits.size() < 5)
-        return digits;
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += u'.';
-        grouped += digits.at(i);
-    }
-    return grouped;
 }
 
 // Tells the progress: a step as it begins, and the rows of a step at most ten times a
@@ -69,45 +56,60 @@ private:
     QElapsedTimer m_clock;
 };
 
+// The names of the columns a table of the file has.
+QStringList columnsOf(const ForeignFile& file, const char* table)
+{
+    QStringList names;
+    file.forEach(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
+                     .arg(QString::fromUtf8(table))
+                     .toUtf8()
+                     .constData(),
+                 [&names](const Row& r) {
+                     names << text(r, 0);
+                     return true;
+                 });
+    return names;
+}
+
 // Reads the rows of a list: `columns` of `table` in `order`, the first `shown` of them no
 // longer than a list line can show (one character over it, so that cut() marks the value
-// as cut), and each held to its column's limit in the same read (received_fits), as the
-// merge holds it. Each row is told to `take` (its first values those of `columns`), which
-// may stop the reading by returning false. False with the engine's reason, with the first
-// value over its limit, or when `take` stopped it.
+// as cut). In the same read every value of the row the program defines is held to its
+// stored bound (overBoundColumnSql), as the merge holds it, not only the listed ones: a
+// ten-megabyte programme is refused before the question too. Each row is told to `take`
+// (its first values those of `columns`), which may stop the reading by returning false.
+// False with the engine's reason, with the first value over its bound (its row named as
+// the file names it, nothing translated), or when `take` stopped it.
 bool readList(const ForeignFile& file, const char* table, const std::vector<const char*>& columns,
               size_t shown, const QString& order, const std::function<bool(const Row&)>& take,
               std::optional<ValueTooLong>& tooLong, QString* error)
 {
-    QStringList read, checks;
-    std::vector<std::pair<size_t, int>> limited; // column, limit
+    QStringList read;
     for (size_t c = 0; c < columns.size(); ++c) {
         const QString name = QString::fromUtf8(columns[c]);
         read << (c < shown ? QStringLiteral("substr(%1, 1, %2)").arg(name).arg(kListLineLength + 1)
                            : name);
-        const int limit = platform::schema::maxLength(QString::fromUtf8(table), name)
-                              .value_or(platform::schema::kMemo);
-        if (limit >= 0) {
-            checks << QStringLiteral("received_fits(%1, %2)").arg(name).arg(limit);
-            limited.emplace_back(c, limit);
-        }
     }
+    const QString tableName = QString::fromUtf8(table);
     const QString sql =
-        QStringLiteral("SELECT %1, rowid FROM %2 %3")
-            .arg((read + checks).join(QStringLiteral(", ")), QString::fromUtf8(table), order);
-    return file.forEach(
+        QStringLiteral("SELECT %1, %2, rowid FROM %3 %4")
+            .arg(read.join(QStringLiteral(", ")),
+                 overBoundColumnSql(tableName, columnsOf(file, table)), tableName, order);
+    // The row over a bound is named once its statement has ended.
+    std::optional<std::pair<QString, qint64>> over; // column, rowid
+    const bool whole = file.forEach(
         sql.toUtf8().constData(),
         [&](const Row& row) {
-            for (size_t i = 0; i < limited.size(); ++i)
-                if (!row[columns.size() + i].toBool()) {
-                    tooLong = ValueTooLong{QString::fromUtf8(table),
-                                           QString::fromUtf8(columns[limited[i].first]),
-                                           row.back().toLongLong(), limited[i].second};
-                    return false;
-                }
+            if (const QVariant& column = row[columns.size()]; !column.isNull()) {
+                over.emplace(column.toString(), row.back().toLongLong());
+                return false;
+            }
             return take(row);
         },
         error);
+    if (over)
+        tooLong = overBoundValue(file.handle(), QStringLiteral("main"), tableName, over->first,
+                                 over->second);
+    return whole;
 }
 
 // The reading of one file, its outcome gathered as it goes.
@@ -171,7 +173,7 @@ private:
         return m_outcome;
     }
     // After a reading that did not go through: why, unless it stopped at a stored
-    // tournament or a value over its limit.
+    // tournament or a value over its bound.
     bool stopped(const QString& error)
     {
         if (cancelled())

@@ -56,17 +56,19 @@ struct ListsOutcome {
     enum Status { Listed, Refused, StoredTournament, NestedKeys, Cancelled };
     Status status = Refused;
     shell::FilledText reason;            // Refused: why (unless tooLong says it)
-    std::optional<ValueTooLong> tooLong; // Refused: a listed value over its column's limit
+    std::optional<ValueTooLong> tooLong; // Refused: a value over its column's stored bound
     QString tournament;                  // StoredTournament: the first one, as received
     std::pair<QString, QString> keys;    // NestedKeys: the shorter and the longer key
 };
 
 // Reads the received file at `path` (the private copy) for the question: inspects it
 // (ForeignFile), refuses it when a list has more rows than its bound, reads the
-// tournaments in the file's order, each held to its columns' limits, and stops at the first
-// whose key `storedKeys` holds (letter case ignored: StoredTournament), refuses live keys
-// nested in a stored or another received key (NestedKeys), then reads the athletes in
-// display order, each held to its columns' limits.
+// tournaments in the file's order, every column of each held to its stored bound, and
+// stops at the first whose key `storedKeys` holds (letter case ignored: StoredTournament),
+// refuses live keys nested in a stored or another received key (NestedKeys), then reads
+// the athletes in display order, every column of each held to its stored bound. A value
+// over its bound comes back as the row's words (tooLong), for overBoundText to tell on
+// the thread that translates.
 ListsOutcome readReceivedLists(const QString& path, const QStringList& storedKeys,
                                ReceivedLists& lists, const ListsControl& control = {});
 

@@ -3,6 +3,7 @@
 #include "shell/Translation.h"
 
 #include "maintenance/ForeignFile.h"
+#include "maintenance/ReceivedBounds.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
@@ -120,7 +121,7 @@ struct LocalColumn {
     QString name;
     bool text = false;
     QString castTo;
-    int limit = platform::schema::kMemo; // the most characters it takes (maxLength)
+    int limit = platform::schema::kMemo; // the most characters it takes (storedBound)
 };
 
 std::vector<LocalColumn> localColumns(QSqlDatabase db, const QString& table)
@@ -134,7 +135,7 @@ std::vector<LocalColumn> localColumns(QSqlDatabase db, const QString& table)
         LocalColumn c{q.value(1).toString(),
                       false,
                       {},
-                      platform::schema::maxLength(table, q.value(1).toString())
+                      platform::schema::storedBound(table, q.value(1).toString())
                           .value_or(platform::schema::kMemo)};
         if (type.contains(QLatin1String("INT")))
             c.castTo = QStringLiteral("INTEGER");
@@ -244,10 +245,10 @@ struct StepSql {
         return QStringLiteral("CASE WHEN typeof(%1) = 'blob' THEN CAST(%1 AS %2) ELSE %1 END")
             .arg(r, c.castTo);
     }
-    // The one place where a received value's length is held against its column's limit
-    // (maxLength, the table the workbook imports also hold values to): in the merge's own
-    // read of the rows a step takes, so that a value over it fails the insert and rolls
-    // the whole merge back, with no pass of its own. Empty for a column without a limit.
+    // The one place where a received value's length is held against its column's stored
+    // bound (what every writer of this program holds to): in the merge's own read of the
+    // rows a step takes, so that a value over it fails the insert and rolls the whole
+    // merge back, with no pass of its own. Empty for a number column.
     QString valueOverLimit(const LocalColumn& c, int i) const
     {
         if (!c.text || c.limit < 0)
@@ -531,8 +532,10 @@ MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control)
         }
         if (merge.wasCancelled())
             outcome.status = MergeOutcome::Cancelled;
-        else if (outcome.status == MergeOutcome::Failed)
+        else if (outcome.status == MergeOutcome::Failed && merge.context().tooLong) {
             outcome.tooLong = merge.context().tooLong;
+            nameOverBoundRow(platform::Database::handleOf(db), kReceived, *outcome.tooLong);
+        }
         if (outcome.status != MergeOutcome::Merged)
             outcome.counts.clear();
     }

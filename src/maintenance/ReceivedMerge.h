@@ -44,13 +44,17 @@ struct TableCount {
     bool missing = false; // the file has no such table, or not its key columns
 };
 
-// A received value longer than its local column takes (platform::schema::maxLength):
-// where it is (the row by its number in the received table) and the limit.
+// A received value longer than its column's stored bound (platform::schema::storedBound):
+// where it is (the row by its number in the received table), the bound, and the words that
+// name the row as the file holds them (nameOverBoundRow; empty where they do not apply or
+// the file does not say): the tournament's name, the event by its key after the
+// tournament's, the athlete's name and key, the relay team's name.
 struct ValueTooLong {
     QString table;
     QString column;
     qint64 row = 0;
     int limit = 0;
+    QString tournament, event, athlete, athleteKey, team;
 };
 
 struct MergeOutcome {
@@ -58,7 +62,7 @@ struct MergeOutcome {
     Status status = Failed;
     QString error;
     std::vector<TableCount> counts;
-    // Failed because a row it would have taken holds a value over its column's limit.
+    // Failed because a row it would have taken holds a value over its column's bound.
     std::optional<ValueTooLong> tooLong;
 };
 
@@ -80,12 +84,12 @@ struct MergeControl {
 // Merges the file at `path`, which the caller has inspected (ForeignFile). All 21 steps
 // in one transaction on a connection of the merge's own, opened and closed on the calling
 // thread (so a window may run it on another thread and stay responsive): on failure or
-// cancel nothing is merged. A value of a row it takes that is longer than its local
-// column's limit fails it (tooLong).
+// cancel nothing is merged. A value of a row it takes that is longer than its column's
+// stored bound fails it (tooLong, its row named in words).
 MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control = {});
 
 // Registers on a connection to a received file `received_fits(value, limit)`: 1 when the
-// value fits `limit` characters (platform::schema::maxLength) as the merge counts them, a
+// value fits `limit` characters (a stored bound) as the merge counts them, a
 // number by its digits, Null and a BLOB taken as fitting. The lists read before a receive
 // hold their values to it.
 bool registerReceivedFits(sqlite3* db);

@@ -6,6 +6,7 @@
 #include "maintenance/FormFTP.h"
 #include "maintenance/LicenceTeamCodes.h"
 #include "maintenance/ReceiveDatabase.h"
+#include "maintenance/ResultsServer.h"
 #include "maintenance/SheetSynchronisation.h"
 #include "maintenance/TitleCaseConversion.h"
 #include "shell/Launchers.h"
@@ -28,6 +29,9 @@ void registerWindows()
     shell::registerMenuAction(QStringLiteral("rec"), receiveDatabase);
     shell::registerMenuAction(QStringLiteral("GenCopSeg"), generateBackup);
     shell::registerMenuAction(QStringLiteral("ResCoSeg"), restoreBackup);
+    // A password written into the settings by hand is hidden from other accounts at once,
+    // not at the first upload.
+    shell::registerStartTask(QStringLiteral("ftp password"), protectStoredPassword);
 }
 
 } // namespace maintenance

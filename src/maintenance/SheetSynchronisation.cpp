@@ -1,15 +1,17 @@
 #include "maintenance/SheetSynchronisation.h"
 
+#include "maintenance/ColumnCaptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/workbook/Sheet.h"
 #include "platform/workbook/WorkbookDialogs.h"
-#include "platform/workbook/WorkbookReader.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "shell/ModuleState.h"
+#include "spreadsheets/WorkbookReading.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -102,6 +104,20 @@ QString cellText(const platform::workbook::Sheet& sheet, int row, int column)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// Why a row's key or value cannot be stored: longer than its column's stored bound. The
+// register's cells go in as they are, longer than the athletes window takes if need be,
+// never longer than any writer of the program stores.
+std::optional<QString> overBound(const SyncRow& row, const SyncLayout& layout)
+{
+    if (!platform::schema::fitsStored(layout.table, layout.keyField, row.key))
+        return overStoredBoundReason(layout.table, layout.keyField);
+    for (std::size_t i = 0; i < layout.columns.size(); ++i)
+        if (!platform::schema::fitsStored(layout.table, layout.columns[i].field,
+                                          row.values.value(int(i))))
+            return overStoredBoundReason(layout.table, layout.columns[i].field);
+    return std::nullopt;
+}
+
 QString rowProblem(int row, const QString& why)
 {
     return shell::Rut_Traducir_Con(QStringLiteral("Fila %1: %2"), {QString::number(row), why});
@@ -128,9 +144,10 @@ void synchronise(SyncTable table)
         shell::notice(kNoFile);
         return;
     }
+    // (The data from row 2 on, under one heading row: as the reader's limits count them.)
     QString error;
     const std::optional<platform::workbook::Sheet> sheet =
-        platform::workbook::readWorkbook(path, &error);
+        spreadsheets::readChosenWorkbook(shell::FormMenWindow::loadedInstance(), path, &error);
     if (!sheet) {
         // The reader's message names the file, whose letter case matters: it goes as it is.
         shell::notice(QString::fromUtf8("No se pudo leer el libro; no se escribió nada."), error);
@@ -232,6 +249,10 @@ SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& 
                     status(syncProgress(layout, row));
                 if (row.key.isEmpty()) {
                     skip(row, QString::fromUtf8("la clave está vacía"));
+                    continue;
+                }
+                if (const auto why = overBound(row, layout)) {
+                    skip(row, *why);
                     continue;
                 }
                 platform::Transaction rowChange;

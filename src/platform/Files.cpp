@@ -44,4 +44,10 @@ void files::removeLeftoverWorkingCopies(const QString& databaseFile)
         removeWithJournals(databaseFile + suffix);
 }
 
+void files::removeLeftoverBackupParts(const QString& baseFolder)
+{
+    for (const QString& backup : {kBackup, kExitBackup})
+        removeWithJournals(baseFolder + backup + kPartialCopySuffix);
+}
+
 } // namespace platform

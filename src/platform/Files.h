@@ -60,10 +60,19 @@ inline const QString kMedalTableTemplate = QStringLiteral("medallero");
 inline const QString kRestoreStagingSuffix = QStringLiteral(".restore");
 inline const QString kReceivedCopySuffix = QStringLiteral(".recibido");
 
+// A copy of the database is written as "<target>.part" beside its target and takes the
+// target's name only when whole.
+inline const QString kPartialCopySuffix = QStringLiteral(".part");
+
 // Removes `file` and the journal files the engine may have left beside it.
 void removeWithJournals(const QString& file);
 // Removes the working copies above beside the database file `databaseFile`.
 void removeLeftoverWorkingCopies(const QString& databaseFile);
+// Removes the partial copies that a backup killed while it wrote leaves in the program's
+// own backup places under `baseFolder` (the menu backup's and the exit backup's). A
+// ".part" anywhere else may be another program's or lie in a folder the user chose: it
+// stays.
+void removeLeftoverBackupParts(const QString& baseFolder);
 
 // True for a name that stays one entry of the folder it is put in: not empty, no "..", no
 // folder separator ("/" or "\") and no control character.

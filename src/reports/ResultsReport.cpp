@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/PreparedScope.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/Jet.h"
 #include "platform/text/NamePattern.h"
 #include "reports/AttemptSeries.h"
@@ -29,6 +30,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace reports {
 namespace {
@@ -623,15 +625,44 @@ std::optional<QString> Walk::associationName(const QString& code)
     return text;
 }
 
+// Moves whenever another connection commits to the file (read outside a transaction).
+qint64 dataVersion()
+{
+    return platform::scalar(QStringLiteral("PRAGMA data_version"))
+        .value_or(QVariant(-1))
+        .toLongLong();
+}
+
 } // namespace
 
 ResultsReportText resultsReport(const ResultsReportRequest& request)
 {
     // Thousands of captions and cells are looked up: the translation file is checked once.
     const shell::TranslationScope oneCheck;
-    // Every heat loads its rows with the same few statements: each is prepared once.
-    const platform::PreparedScope preparedOnce(platform::Database::handle());
-    return Walk(request).run();
+    // One reading of the file for the whole walk: its hundreds of statements see the file
+    // as it was when the walk began, and take the file's read lock once between them, not
+    // each its own. The totals and summaries a walk stores for combined events are kept
+    // with it, as each was when written alone. The engine refuses the first of those
+    // writes when another program wrote to the file since the reading began (the reading
+    // is stale, and nothing was written yet): the walk then runs once more.
+    sqlite3* const db = platform::Database::handle();
+    const bool ownReading = db && sqlite3_get_autocommit(db) != 0;
+    for (int walk = 1;; ++walk) {
+        const qint64 fileVersion = ownReading ? dataVersion() : -1;
+        platform::Transaction oneReading;
+        ResultsReportText report;
+        {
+            // Every heat loads its rows with the same few statements: each is prepared once.
+            const platform::PreparedScope preparedOnce(db);
+            report = Walk(request).run();
+        }
+        QString error;
+        if (oneReading.isActive() && !oneReading.commit(&error) && report.error.isEmpty())
+            report.error = error;
+        if (!report.error.isEmpty() && ownReading && walk == 1 && dataVersion() != fileVersion)
+            continue;
+        return report;
+    }
 }
 
 void registerCombinedResultsDetail(std::function<CombinedResultsDetail()> makeDetail)

@@ -1,6 +1,10 @@
 #include "results/EventRecord.h"
 
 #include "entries/EventTypes.h"
+#include "platform/db/Schema.h"
+#include "platform/ui/TypingLimit.h"
+
+#include <algorithm>
 
 namespace results {
 
@@ -23,8 +27,22 @@ QString recordDateColumn(const QString& eventName)
 QString recordLine(const QVariant& mark, const QVariant& name, const QVariant& federation,
                    const QVariant& date)
 {
-    return u' ' + mark.toString() + u'-' + name.toString() + u'-' + federation.toString() + u' ' +
-           date.toString();
+    const auto line = [&](const QString& holder) {
+        return u' ' + mark.toString() + u'-' + holder + u'-' + federation.toString() + u' ' +
+               date.toString();
+    };
+    // A relay team's name runs to eight members' names: the holder's name gives way, so
+    // that the mark, the federation and the date still stand in the stored comment.
+    const int bound =
+        platform::schema::storedBound(u"velocidad_medio_fondo_fondo", u"marca_planilla")
+            .value_or(platform::schema::kStoredText);
+    const QString whole = line(name.toString());
+    if (whole.size() <= bound || platform::characterCount(whole) <= bound)
+        return whole;
+    const qsizetype rest = platform::characterCount(line(QString()));
+    return platform::leftCharacters(
+        line(platform::leftCharacters(name.toString(), std::max<qsizetype>(0, bound - rest))),
+        bound);
 }
 
 } // namespace results

@@ -28,7 +28,9 @@ RecordScope recordScope(const QString& tournamentLevel, const QString& countryCo
 QString recordDateColumn(const QString& eventName);
 
 // The line: a blank, the mark, "-", the holder's name (a relay's team name), "-", the
-// federation code, a blank and the date, each Null piece as an empty text.
+// federation code, a blank and the date, each Null piece as an empty text. A line longer
+// than the sheet comment's stored bound (more than its box lets a person type, which the
+// line may be) has the holder's name cut so that it fits.
 QString recordLine(const QVariant& mark, const QVariant& name, const QVariant& federation,
                    const QVariant& date);
 

@@ -4,6 +4,7 @@
 #include "entries/ResultsLink.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/db/Schema.h"
 #include "platform/ui/GridEditor.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
@@ -207,6 +208,8 @@ void FormRes::buildConditions(QWidget* area)
     }
     Txt6 = new QPlainTextEdit(this);
     Txt6->setObjectName(QStringLiteral("Txt6"));
+    // The partial times are free text: as much as any writer stores there.
+    platform::limitTyping(Txt6, platform::schema::kStoredMemo);
     Txt6->setFixedHeight(platform::twips(1125));
     lab_fech = namedLabel(area, "lab_fech", "Fecha");
     lab_hor = namedLabel(area, "lab_hor", "Hora");

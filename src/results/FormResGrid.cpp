@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
+#include <utility>
 
 namespace results {
 
@@ -64,6 +66,8 @@ void FormRes::wireGrid()
     });
     connect(static_cast<ResultsGridModel*>(DatosModel), &ResultsGridModel::cellEdited, this,
             &FormRes::cellEdited);
+    m_cells->setOnRefused(
+        [this](const QModelIndex& index, const QString& text) { windRefused(index, text); });
     // Every row the grid writes, however it is left (Enter, Tab, arrows, a click, leaving
     // the grid, closing): a new mark of a combined sub-event is scored in the same write,
     // so that no total leaves it out, and a typed bib goes to all the athlete's entries.
@@ -129,16 +133,65 @@ bool FormRes::enterInGrid(QWidget* focus)
         (current.column() != mark && (wind < 0 || current.column() != wind)))
         return false;
     commitOpenEditor();
+    if (takeBackRefusedWind())
+        return true;
     Tabla->setFocus();
     if (current.row() + 1 < DatosModel->rowCount())
         Tabla->selectionModel()->setCurrentIndex(DatosModel->index(current.row() + 1, mark),
                                                  QItemSelectionModel::ClearAndSelect);
+    else
+        saveEditedRow(true); // no row below whose move would write it
+    return true;
+}
+
+// The notice has been shown. A wind refused while the grid keeps the focus (Enter, Tab,
+// an arrow, a click on another row, a command) keeps the row: the cell takes the focus
+// back, its text kept for correcting, once the grid is done with the key or the click.
+// Refused as the focus leaves the grid for another control, it is dropped and the row is
+// written as leaving writes it, with the wind the row held, as it was told. The focus is
+// the window's own: the notice has just taken the application's, and the window may not
+// be active again yet.
+void FormRes::windRefused(const QModelIndex& index, const QString& text)
+{
+    if (index.column() != resultsColumns(FormMen().AuxTabla).wind)
+        return;
+    if (!within(Tabla, focusWidget())) {
+        // Leaving the grid writes the row, but the notice has come between: written here,
+        // once the grid has closed the cell.
+        QTimer::singleShot(0, this, [this] { saveEditedRow(false); });
+        return;
+    }
+    m_refusedWind = RefusedWind{index.row(), text};
+    QTimer::singleShot(0, this, [this] { takeBackRefusedWind(); });
+}
+
+bool FormRes::takeBackRefusedWind()
+{
+    if (!m_refusedWind)
+        return false;
+    const RefusedWind refused = *std::exchange(m_refusedWind, std::nullopt);
+    const int wind = resultsColumns(FormMen().AuxTabla).wind;
+    if (wind < 0 || refused.row < 0 || refused.row >= DatosModel->rowCount())
+        return true;
+    const QModelIndex cell = DatosModel->index(refused.row, wind);
+    ++m_movingCell;
+    Tabla->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    --m_movingCell;
+    Tabla->setFocus();
+    Tabla->edit(cell);
+    if (auto* editor = qobject_cast<QLineEdit*>(Tabla->indexWidget(cell))) {
+        editor->setText(refused.text);
+        editor->selectAll();
+    }
     return true;
 }
 
 bool FormRes::saveEditedRow(bool tell)
 {
     commitOpenEditor();
+    // A refused wind has been told; its row is not written while the grid holds it.
+    if (takeBackRefusedWind())
+        return false;
     platform::Recordset& rs = Datos->recordset();
     if (!rs.isEditing() || rs.Update())
         return true;
@@ -157,6 +210,8 @@ bool FormRes::Rut_Gua_Fil()
 bool FormRes::settleEditedRowOnClose()
 {
     commitOpenEditor();
+    if (takeBackRefusedWind())
+        return false;
     platform::Recordset& rs = Datos->recordset();
     if (!rs.isEditing())
         return true;
@@ -209,6 +264,9 @@ void FormRes::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         return;
     platform::Recordset& rs = Datos->recordset();
     commitOpenEditor();
+    // The row of a wind just refused is not left: its cell comes back.
+    if (m_refusedWind)
+        return;
     if (rs.currentRow() != current.row() && !rs.setAbsolutePosition(current.row() + 1)) {
         if (rs.isEditing())
             rowRefused(rs.lastError());

@@ -123,7 +123,8 @@ CellTyping cellTyping(const QString& eventType, int column)
     case Role::Wind:
         return kWindTyping;
     case Role::Remark:
-        return eventType == entries::tipo::kPosta ? CellTyping{Kind::Text, 6} : CellTyping{};
+        return eventType == entries::tipo::kPosta ? CellTyping{Kind::Text, 6}
+                                                  : CellTyping{Kind::Remark, kRemarkLength};
     case Role::Key:
     case Role::HiddenKey:
     case Role::Points:

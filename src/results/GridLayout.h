@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/TeamCodeNames.h"
+#include "platform/db/Schema.h"
 
 #include <QString>
 #include <optional>
@@ -27,15 +28,19 @@ std::vector<ColumnSetting> gridLayout(const QString& eventType, const QString& e
 // How a column of the results grid takes typed keys: the place, lane and bib digits
 // only (at most 4, 2 and 4); the mark and the declared best mark as marks of the entry
 // format; the wind of a jump as a reading of at most 5 characters, its point put in by
-// itself as in the wind boxes; a relay's remark any 6 characters. Every other column (a
-// remark outside relays, the points of a combined sub-event, any column of a text that
-// is no event type) is typed freely.
+// itself as in the wind boxes; a relay's remark any 6 characters; any other remark any
+// text up to kRemarkLength characters, typed or pasted, what goes past them being cut.
+// Every other column (the points of a combined sub-event, any column of a text that is
+// no event type) is typed freely.
 struct CellTyping {
-    enum class Kind { Free, Digits, Mark, Wind, Text };
+    enum class Kind { Free, Digits, Mark, Wind, Text, Remark };
     Kind kind = Kind::Free;
-    int maxLength = 0; // Digits, Wind and Text; a mark is bounded by its format
+    int maxLength = 0; // Digits, Wind, Text and Remark; a mark is bounded by its format
     bool operator==(const CellTyping&) const = default;
 };
+// The most characters a remark takes in the grid ("Descalificado", a judge's note): what
+// a text column stores, so that every remark typed here travels in the files sent.
+inline constexpr int kRemarkLength = platform::schema::kStoredText;
 CellTyping cellTyping(const QString& eventType, int column);
 // A jump's wind reading, in the grid and in the attempts window alike.
 inline constexpr CellTyping kWindTyping{CellTyping::Kind::Wind, 5};

@@ -1,6 +1,7 @@
 #include "results/GridTyping.h"
 
 #include "entries/GridCellInput.h"
+#include "platform/ui/TypingLimit.h"
 #include "results/EntryFormat.h"
 #include "results/EventConditions.h"
 #include "shell/InputFilters.h"
@@ -21,6 +22,7 @@ bool passes(const CellTyping& typing, QChar key)
     case Kind::Free:
     case Kind::Mark:
     case Kind::Text:
+    case Kind::Remark:
         break;
     }
     return true;
@@ -36,6 +38,10 @@ CellKey typingKey(const CellTyping& typing, const QString& text, int cursor, QCh
     // Backspace and tab always pass.
     if (typing.kind == Kind::Free || key == QChar(8) || key == QChar(9))
         return CellKey::Accepted;
+    // A remark counts its characters as a reader does.
+    if (typing.kind == Kind::Remark)
+        return platform::characterCount(text) < typing.maxLength ? CellKey::Accepted
+                                                                 : CellKey::Refused;
     if (!passes(typing, key) || text.size() >= typing.maxLength)
         return CellKey::Refused;
     if (typing.kind == Kind::Wind) {
@@ -56,6 +62,8 @@ bool typingAccepts(const CellTyping& typing, const QString& text, const QString&
         return entries::acceptsMark(text, format, eventName);
     if (typing.kind == Kind::Free)
         return true;
+    if (typing.kind == Kind::Remark)
+        return platform::characterCount(text) <= typing.maxLength;
     // What typing it key by key would have made.
     QString typed;
     for (QChar c : text) {
@@ -82,6 +90,9 @@ std::optional<entries::CellRule> typingRule(const CellTyping& typing,
         return std::nullopt;
     case Kind::Mark:
         return entries::markCellRule(std::move(format), std::move(eventName));
+    case Kind::Remark:
+        // Typing and pasting stop at the bound; a longer remark already stored is kept.
+        return entries::CellRule{{}, {}, typing.maxLength};
     case Kind::Digits:
     case Kind::Wind:
     case Kind::Text:

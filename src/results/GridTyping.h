@@ -22,7 +22,8 @@ entries::CellKey typingKey(const CellTyping& typing, const QString& text, int cu
 bool typingAccepts(const CellTyping& typing, const QString& text, const QString& format,
                    const QString& eventName = {});
 
-// The cell editor's rule, with the notice of a refused text; nothing for free typing.
+// The cell editor's rule, with the notice of a refused text (a remark's is only its
+// bound, which cuts what is typed or pasted past it); nothing for free typing.
 // `format` gives the entry format at the time of typing, `eventName` the event shown.
 std::optional<entries::CellRule> typingRule(const CellTyping& typing,
                                             std::function<QString()> format,

@@ -5,6 +5,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/DatabaseIndexes.h"
 #include "shell/FormAten.h"
+#include "shell/Launchers.h"
 #include "shell/ModuleState.h"
 #include "shell/QtTranslations.h"
 #include "shell/StartUp.h"
@@ -104,8 +105,10 @@ bool FormIni::load()
         return false;
     }
     // Only now that this copy holds the lock: a second start must not take away the
-    // working copies of a restore or a receive under way.
+    // working copies of a restore or a receive under way, nor a backup being written.
     platform::files::removeLeftoverWorkingCopies(platform::Database::filePath());
+    platform::files::removeLeftoverBackupParts(mod().Ruta_Base);
+    runStartTasks();
 
     setWindowTitle(Rut_Traducir_Texto(windowTitle()));
     Cargando->setText(Rut_Traducir_Texto(Cargando->text()));

@@ -1,6 +1,7 @@
 #include "shell/Launchers.h"
 
 #include <QHash>
+#include <QMap>
 
 namespace shell {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 struct Registry {
     QHash<QString, Action> menu;
     QHash<QString, Action> unload;
+    QMap<QString, Action> atStart; // in the order of their names
     std::function<void(int)> referenceEditor;
     ReferencePicker referencePicker;
 };
@@ -66,6 +68,17 @@ void unloadWindow(const QString& windowName)
 {
     if (const Action a = registry().unload.value(windowName))
         a();
+}
+
+void registerStartTask(const QString& name, Action task)
+{
+    registry().atStart.insert(name, std::move(task));
+}
+
+void runStartTasks()
+{
+    for (const Action& task : std::as_const(registry().atStart))
+        task();
 }
 
 void clearLaunchers()

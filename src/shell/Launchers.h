@@ -31,6 +31,12 @@ bool hasReferencePicker();
 void registerUnload(const QString& windowName, Action unload);
 void unloadWindow(const QString& windowName);
 
+// Work of a folder built on the shell that each start does on its own files once this
+// copy of the program holds its lock, before the sign-in. Registered by name: a second
+// registration of a name replaces the first.
+void registerStartTask(const QString& name, Action task);
+void runStartTasks();
+
 // Forgets every registration (tests).
 void clearLaunchers();
 

@@ -17,6 +17,7 @@
 #include "spreadsheets/ImportAthletes.h"
 #include "spreadsheets/ImportLists.h"
 #include "spreadsheets/ImportMarks.h"
+#include "spreadsheets/WorkbookReading.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -426,7 +427,9 @@ void receiveSheet(FormIns& window, ImportKind kind)
         return;
     }
     QString error;
-    const std::optional<Sheet> sheet = platform::workbook::readWorkbook(path, &error);
+    platform::workbook::ReadLimits limits;
+    limits.headingRows = kFirstDataRow - 1;
+    const std::optional<Sheet> sheet = readChosenWorkbook(&window, path, &error, limits);
     if (!sheet) {
         // The reader's message names the file, whose letter case matters: it goes as it is.
         shell::notice(QString::fromUtf8("No se pudo leer el libro; no se escribió nada."), error);

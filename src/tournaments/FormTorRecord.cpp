@@ -2,6 +2,7 @@
 #include "tournaments/FormTor.h"
 
 #include "platform/db/DataControl.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/Casing.h"
@@ -310,6 +311,15 @@ void FormTor::guardar()
     if (!adding)
         ClaveAnt = text[0]->text();
     ClaveNue = buildTournamentKey(t);
+    // The key is made of the boxes as typed (the country box takes any length): no longer
+    // than any writer stores in a key.
+    if (!platform::schema::fitsStored(u"torneo", u"id_tor", ClaveNue)) {
+        shell::noticeFilled(QString::fromUtf8("La clave del torneo pasaría de %1 caracteres: "
+                                              "acorte el país o la sigla-lugar."),
+                            {QString::number(platform::schema::kStoredText)});
+        focusField(text[3]);
+        return;
+    }
     if (const auto owner = keyOwnerName(ClaveNue, adding ? QString() : ClaveAnt)) {
         shell::noticeFilled(
             adding

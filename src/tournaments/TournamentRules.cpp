@@ -1,6 +1,8 @@
 #include "tournaments/TournamentRules.h"
 
+#include "platform/db/Schema.h"
 #include "platform/text/CaseFold.h"
+#include "platform/ui/TypingLimit.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -10,6 +12,20 @@ namespace tournaments {
 bool isBlank(const QString& text)
 {
     return QString::compare(text, QString(30, u' '), Qt::CaseSensitive) < 0;
+}
+
+std::optional<shell::FilledText> eventKeyOverBound(const QString& longestKey, const QString& key)
+{
+    // The keys are text columns: a tournament key made of a long country or category (a
+    // road-race category file's line) must not give an event key longer than any writer
+    // stores, or a file sent with it would be refused.
+    const int bound = platform::schema::kStoredText;
+    if (longestKey.size() <= bound || platform::characterCount(longestKey) <= bound)
+        return std::nullopt;
+    return shell::FilledText{QString::fromUtf8("La clave de la prueba %2 pasaría de %1 "
+                                               "caracteres: acorte el país o la sigla-lugar "
+                                               "del torneo o la categoría."),
+                             {QString::number(bound), key}};
 }
 
 QString buildTournamentKey(const Tournament& t)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Translation.h"
 #include "tournaments/Tournament.h"
 
 #include <QString>
@@ -15,6 +16,11 @@ bool isBlank(const QString& text);
 // then the nine category flags U23, Mayores, U20, U18, U16, U14, U12, Marathon, WMA,
 // each " 1" or " 0", all joined by "-".
 QString buildTournamentKey(const Tournament& t);
+
+// The notice when an event key would pass the keys' stored bound (what any writer stores
+// in a key): `longestKey` is the longest form the key takes (in a heat, in another
+// timing), `key` the one named. Nothing when it fits.
+std::optional<shell::FilledText> eventKeyOverBound(const QString& longestKey, const QString& key);
 
 // The fields "Guardar" requires, in the order they are checked.
 enum class RequiredField {

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/KeyedChange.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/text/CaseFold.h"
@@ -62,18 +63,23 @@ QString withNewPrefix(const QString& id_pru, const QString& oldKey, const QStrin
 // itself (a hand-entered mark's event) or the key and "-" in front, letter case ignored.
 // A row inside the space of a longer stored key that begins with this one and "-"
 // belongs to that tournament and is left out: "A" never reaches the rows of "A-Nacional".
+// The longer keys are looked for once per row: through the index of the tournament keys
+// (the range of keys that begin with this one and "-"), so that a pass over every
+// tournament grows with its rows, not with their number times the tournaments'.
 platform::SqlCondition ownRows(const QString& column, const QString& key)
 {
     const platform::SqlCondition under = platform::keyPrefix(column, key + u'-');
+    const platform::SqlCondition longerKeys =
+        platform::keyPrefix(QStringLiteral("o.id_tor"), key + u'-');
     const QString inSpaceOfLonger =
         QStringLiteral("(%1 = o.id_tor OR (substr(%1, 1, length(o.id_tor) + 1) COLLATE NOCASE) "
                        "= o.id_tor || '-')")
             .arg(column);
     return {QStringLiteral("((%1 = ? COLLATE NOCASE OR %2) AND NOT EXISTS (SELECT 1 FROM torneo "
-                           "o WHERE length(o.id_tor) > ? AND (substr(o.id_tor, 1, ?) COLLATE "
-                           "NOCASE) = ? AND %3))")
-                .arg(column, under.sql, inSpaceOfLonger),
-            QVariantList{key} + under.params +
+                           "o WHERE %3 AND length(o.id_tor) > ? AND (substr(o.id_tor, 1, ?) "
+                           "COLLATE NOCASE) = ? AND %4))")
+                .arg(column, under.sql, longerKeys.sql, inSpaceOfLonger),
+            QVariantList{key} + under.params + longerKeys.params +
                 QVariantList{key.size() + 1, key.size() + 1, key + u'-'}};
 }
 
@@ -187,6 +193,14 @@ std::optional<QString> storedProgramme(const QString& key, QString* error)
 
 bool writeProgramme(const QString& key, const QString& programme, QString* error)
 {
+    // One line an event: only a catalogue of tens of thousands of events could pass it.
+    if (!platform::schema::fitsStored(u"torneo", u"Prueba_del_Torneo", programme)) {
+        if (error)
+            *error = shell::Rut_Traducir_Con(
+                QString::fromUtf8("el programa de pruebas del torneo pasaría de %1 caracteres"),
+                {QString::number(platform::schema::kStoredMemo)});
+        return false;
+    }
     return platform::execSqlOneRow(
         QStringLiteral("UPDATE torneo SET Prueba_del_Torneo = ? WHERE id_tor = ?"),
         {programme, key}, error);
@@ -277,17 +291,30 @@ bool writeTournament(const Tournament& t, const QString* storedKey, QString* err
 
 bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* error)
 {
+    // A longer tournament key lengthens every event key under it: none may pass what any
+    // writer stores in a key.
+    const auto renamed = [&](const KeyedRow& r, QString* why) -> std::optional<QString> {
+        const QString id_pru = withNewPrefix(r.id_pru, oldKey, newKey);
+        const auto tooLong = eventKeyOverBound(id_pru, id_pru);
+        if (!tooLong)
+            return id_pru;
+        *why = shell::Rut_Traducir_Con(tooLong->key, tooLong->values);
+        return std::nullopt;
+    };
     return changeTournamentRows({oldKey, newKey}, error, [&](QString* why) {
         std::vector<KeyedRow> rows;
         for (const QString& table : entryTables()) {
             if (!selectRows(table, {QStringLiteral("id_tor = ?"), {oldKey}}, rows, why))
                 return false;
-            for (const KeyedRow& r : rows)
-                if (!platform::execSql(
+            for (const KeyedRow& r : rows) {
+                const auto id_pru = renamed(r, why);
+                if (!id_pru ||
+                    !platform::execSql(
                         QStringLiteral("UPDATE %1 SET id_tor = ?, id_pru = ? WHERE rowid = ?")
                             .arg(quoteIdentifier(table)),
-                        {newKey, withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
+                        {newKey, *id_pru, r.rowid}, why))
                     return false;
+            }
         }
         // Combined-event entries have no event table: the rows left under the old
         // prefix (recorded under another tournament key) follow the events.
@@ -295,11 +322,14 @@ bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* 
         for (const QString& table : prefixed) {
             if (!selectRows(table, ownRows(QStringLiteral("id_pru"), oldKey), rows, why))
                 return false;
-            for (const KeyedRow& r : rows)
-                if (!platform::execSql(QStringLiteral("UPDATE %1 SET id_pru = ? WHERE rowid = ?")
+            for (const KeyedRow& r : rows) {
+                const auto id_pru = renamed(r, why);
+                if (!id_pru ||
+                    !platform::execSql(QStringLiteral("UPDATE %1 SET id_pru = ? WHERE rowid = ?")
                                            .arg(quoteIdentifier(table)),
-                                       {withNewPrefix(r.id_pru, oldKey, newKey), r.rowid}, why))
+                                       {*id_pru, r.rowid}, why))
                     return false;
+            }
         }
         return true;
     });

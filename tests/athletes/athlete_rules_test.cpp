@@ -24,12 +24,13 @@ TEST(AthleteRecord, KeyIsCountryHyphenDocumentAsTyped)
 
 TEST(AthleteRecord, EachBoxTakesWhatItsColumnTakes)
 {
-    // The window's numbers, held by the register's one table of limits.
+    // The window's numbers, held by the register's one table of limits; the remarks, free
+    // text, take what any writer stores there.
     const struct {
         int box;
         int length;
     } cases[] = {{BoxKey, 255},      {BoxName, 35},     {BoxAddress, 198},    {BoxCountry, 5},
-                 {BoxDay, 2},        {BoxYear, 4},      {BoxMonth, 2},        {BoxRemarks, 0},
+                 {BoxDay, 2},        {BoxYear, 4},      {BoxMonth, 2},        {BoxRemarks, 1000000},
                  {BoxClub, 5},       {BoxDocument, 20}, {BoxDocumentType, 7}, {BoxHeight, 4},
                  {BoxOccupation, 58}};
     for (const auto& c : cases)
@@ -45,7 +46,11 @@ TEST(AthleteRecord, EachBoxTakesWhatItsColumnTakes)
     for (int box = 0; box < kBoxCount; ++box) {
         const std::optional<int> column = platform::schema::maxLength(u"atleta", boxColumn(box));
         ASSERT_TRUE(column) << box;
-        EXPECT_EQ(boxMaxLength(box), *column > 0 ? *column : 0) << box;
+        // Free text takes what any writer stores there.
+        EXPECT_EQ(boxMaxLength(box), *column > 0                         ? *column
+                                     : *column == platform::schema::kMemo ? 1000000
+                                                                          : 0)
+            << box;
     }
 }
 

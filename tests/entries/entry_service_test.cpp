@@ -586,6 +586,50 @@ TEST_F(EntryServiceTest, ProgrammeLineAndLogComeWithAWrittenRowOnly)
               programme);
 }
 
+TEST_F(EntryServiceTest, NoEntryStoresAKeyOrAProgrammeLongerThanAnyWriterStores)
+{
+    // The tournament key (43 characters), a category as long as a road-race category file's
+    // line, "-F-100", the timing and the round: the longest key of the event, in a heat
+    // ("Serie_20") and converted to "Electronico", is held to 255 characters.
+    const QString fits = QString(184, u'C');
+    const struct {
+        const char* name;
+        QString category;
+        QString timing;
+        bool written;
+    } cases[] = {
+        {"a key of 255 in its longest round", fits, "Electronico", true},
+        {"a manual key that its conversion makes 255", fits + "D", "Manual", false},
+        {"one character over", fits + "E", "Electronico", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryRequest r = request("100", c.timing);
+        r.event.category = c.category;
+        r.bib.clear();
+        const QStringList before = state();
+        const EntryOutcome out = Rut_CmdAgr(r);
+        EXPECT_EQ(out.written(), c.written);
+        if (c.written)
+            continue;
+        EXPECT_EQ(out.refusal, EntryRefusal::KeyTooLong);
+        ASSERT_EQ(out.notices.size(), 1);
+        EXPECT_EQ(out.notices[0].values, (QStringList{"255", out.eventKey}));
+        EXPECT_EQ(state(), before);
+    }
+
+    // The programme, free text, takes 1,000,000 characters: a line past them fails the entry.
+    exec("UPDATE torneo SET Prueba_del_Torneo = ? WHERE id_tor = ?",
+         {QString(1000000 - 10, u'P'), T});
+    const QStringList before = state();
+    const EntryOutcome out = Rut_CmdAgr(request("Largo"));
+    EXPECT_EQ(out.result, EntryOutcome::Result::Failed);
+    ASSERT_EQ(out.notices.size(), 1);
+    EXPECT_EQ(out.notices[0].spanish(),
+              "Error: el programa de pruebas del torneo pasaría de 1000000 caracteres");
+    EXPECT_EQ(state(), before);
+}
+
 TEST_F(EntryServiceTest, AFailureInTheMiddleLeavesTheDatabaseAsItWas)
 {
     const struct {

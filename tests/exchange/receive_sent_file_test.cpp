@@ -1,6 +1,7 @@
 // The exchange file the send writes, received by another installation: what one side
 // writes the other merges back whole.
 #include "CopyFixture.h"
+#include "TournamentRows.h"
 #include "exchange/ExchangeFile.h"
 #include "maintenance/ForeignFile.h"
 #include "maintenance/ReceivedMerge.h"
@@ -12,23 +13,6 @@ using namespace testing_support;
 
 class ReceiveSentFileTest : public CopyTest {
 protected:
-    // Every row of the tournament: its own, its events and its entries, whole.
-    static QStringList tournamentRows(const QString& key)
-    {
-        QStringList rows = sqlRows("SELECT * FROM torneo WHERE id_tor = ?", {key});
-        for (const QString& t : tournaments::eventTables())
-            for (const QString& r : sqlRows(QStringLiteral("SELECT * FROM %1 WHERE substr(id_pru, "
-                                                           "1, ?) = ? ORDER BY id_pru")
-                                                .arg(t),
-                                            {key.size() + 1, key + '-'}))
-                rows << t + ':' + r;
-        for (const QString& t : tournaments::entryTables())
-            for (const QString& r : sqlRows(
-                     QStringLiteral("SELECT * FROM %1 WHERE id_tor = ? ORDER BY 1, 2, 3").arg(t),
-                     {key}))
-                rows << t + ':' + r;
-        return rows;
-    }
     static QByteArray fileBytes(const QString& file)
     {
         QFile f(file);

@@ -1,6 +1,6 @@
 #include "Operations.h"
 
-#include "ExchangeFiles.h"
+#include "CopiedFiles.h"
 #include "Meeting.h"
 #include "Programme.h"
 #include "athletes/AthleteReferences.h"
@@ -39,6 +39,7 @@
 #include "results/OrderAndPlace.h"
 #include "results/RoundTiming.h"
 #include "results/SubEventPoints.h"
+#include "shell/FormMenWindow.h"
 #include "shell/Translation.h"
 #include "spreadsheets/FestivalMarks.h"
 #include "tournaments/TeamCodes.h"
@@ -82,17 +83,6 @@ qint64 rowsWhere(const CheckedFile& f, const QStringList& tables, const QString&
 QString besideDatabase(const QString& name)
 {
     return QFileInfo(platform::Database::filePath()).absolutePath() + u'/' + name;
-}
-
-bool runOnFile(const QString& file, const QByteArray& script, QString* error)
-{
-    sqlite3* db = nullptr;
-    const bool ok = sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK &&
-                    sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok)
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_close(db);
-    return ok;
 }
 
 const QString kReceivedTournament = QStringLiteral("ARG-SFE-20/03/2026-Recibido");
@@ -1069,23 +1059,38 @@ const std::vector<Operation>& operations()
 
         {"backup restore",
          // "Restaurar Copia de seguridad": the working file becomes the backup whole (an
-         // athlete fewer, a tournament more), or stays.
+         // athlete fewer, a tournament more), or stays. The backup brings a trigger and a
+         // view, which the restore drops before it writes to the copy: the trigger would
+         // empty the athletes on the restore's own log row.
          [](QString* error) {
              const QString file = besideDatabase(QStringLiteral("copia.db"));
              if (!platform::Database::backupTo(file, error))
                  return false;
-             const QByteArray script = "DELETE FROM atleta WHERE id_atl = '" +
-                                       kKeptAthlete.toUtf8() +
-                                       "'; INSERT INTO torneo (id_tor, nombre) VALUES "
-                                       "('RESTAURADO', 'Restaurado');";
+             const QByteArray script =
+                 "DELETE FROM atleta WHERE id_atl = '" + kKeptAthlete.toUtf8() +
+                 "'; INSERT INTO torneo (id_tor, nombre) VALUES ('RESTAURADO', 'Restaurado');"
+                 "CREATE TRIGGER planted AFTER INSERT ON Visor BEGIN DELETE FROM atleta; END;"
+                 "CREATE VIEW planted_list AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                 "SELECT i + 1 FROM n) SELECT i FROM n;";
              return runOnFile(file, script, error) && maintenance::restoreFrom(file, error);
          },
          [](const CheckedFile& f) {
-             return Counts{athleteRow(f, kKeptAthlete), tournamentRow(f, "RESTAURADO")};
+             return Counts{athleteRow(f, kKeptAthlete), tournamentRow(f, "RESTAURADO"),
+                           f.number(QStringLiteral("SELECT count(*) FROM atleta")),
+                           f.number(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE "
+                                                   "type IN ('trigger', 'view')"))};
          },
-         [](const Counts&) {
-             return Counts{0, 1};
+         [](const Counts& b) {
+             return Counts{0, 1, b[2] - 1, 0};
          }},
+
+        {"backup copy",
+         // "Generar copia" (and the exit's copy): the copy replaces an earlier one in one
+         // step, so the user finds the earlier copy whole or the new one; the working file
+         // is only read.
+         [](QString* error) { return shell::backupShown(backupCopyBeside(), error); },
+         [](const CheckedFile& f) { return Counts{backupCopy(f)}; },
+         [](const Counts&) { return Counts{2}; }, placeEarlierBackup},
 
         {"title case",
          // Every athlete's town: those typed in capitals in title case.
@@ -1101,7 +1106,11 @@ const std::vector<Operation>& operations()
          // "Enviar" of the tournament: a whole exchange file beside the database or none; the
          // database itself is only read.
          [](QString* error) { return sendBeside(prog::kKey, error); },
-         [](const CheckedFile& f) { return Counts{sentTournaments(f)}; },
+         [](const CheckedFile& f) {
+             return Counts{sentFile(f, [](const CheckedFile& file) {
+                 return Counts{tournamentRow(file, prog::kKey), entriesOf(file, prog::kKey)};
+             })};
+         },
          [](const Counts&) { return Counts{1}; }},
     };
     return all;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/SqlFunctions.h"
 
 #include <QCryptographicHash>
 #include <QSqlQuery>
@@ -13,15 +14,26 @@ const QString kConnection = QStringLiteral("killtest_check");
 }
 
 CheckedFile::CheckedFile(const QString& path)
-    : m_db(platform::Database::openConnection(path, kConnection))
+    : m_connection(kConnection), m_db(platform::Database::openConnection(path, kConnection))
 {
+}
+
+CheckedFile::CheckedFile(const QString& path, const QString& connection)
+    : m_connection(connection),
+      m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection))
+{
+    m_db.setDatabaseName(path);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    // The program's collation orders its indexes: integrity_check walks them under it.
+    if (m_db.open() && !platform::registerSqlFunctions(platform::Database::handleOf(m_db)))
+        m_db.close();
 }
 
 CheckedFile::~CheckedFile()
 {
     m_db.close();
     m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(kConnection);
+    QSqlDatabase::removeDatabase(m_connection);
 }
 
 QString CheckedFile::integrity() const

@@ -12,6 +12,10 @@ namespace killtest {
 class CheckedFile {
 public:
     explicit CheckedFile(const QString& path);
+    // A file the change wrote for someone else (a copy, an exchange file), opened only for
+    // reading on connection `connection`, so that checking it changes nothing in it: its
+    // journal mode stays the one it was written with.
+    CheckedFile(const QString& path, const QString& connection);
     ~CheckedFile();
     CheckedFile(const CheckedFile&) = delete;
     CheckedFile& operator=(const CheckedFile&) = delete;
@@ -26,6 +30,7 @@ public:
     qint64 number(const QString& sql, const QVariantList& params = {}) const;
 
 private:
+    QString m_connection;
     QSqlDatabase m_db;
 };
 

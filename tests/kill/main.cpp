@@ -2,15 +2,17 @@
 // copy of a meeting of about 20,000 entries and is killed (SIGKILL) at a random moment
 // of its run. The file, reopened, must pass integrity_check under the program's collation
 // and hold the change either whole or not at all: every row as before, or every row as
-// after an uninterrupted run. The changes are tried side by side, one worker process each,
+// after an uninterrupted run; a file the change writes for the user (an exchange file, a
+// backup copy) is whole or absent, or still the earlier one it replaces. Each run starts
+// in a folder of its own. The changes are tried side by side, one worker process each,
 // as many at once as the machine has cores.
 //
 // A commit lasts a sliver of the run, often at its very end, and moments drawn evenly over
 // the run would seldom fall on either side of it (nor would a moment timed from another
 // run, on a busy machine). So a third of the kills is drawn over the whole run, and the
-// others strike the child from within, in turn just before each commit of the change (as
-// the engine is about to commit) and just after it (as the statement that committed
-// ends), the commits counted in the order the uninterrupted run told them.
+// others strike the child from within, in turn just before and just after each step of
+// the change (its commits, the renames of finished files, the engine's copies: Steps.h),
+// the steps counted in the order the uninterrupted run told them.
 //
 //   killtest [--kills N] [--seed S] [--only NAME] [--jobs J]
 //                                      N kills per change (20 by default), J workers at once
@@ -19,6 +21,7 @@
 #include "Meeting.h"
 #include "Operations.h"
 #include "Snapshot.h"
+#include "Steps.h"
 #include "combined/Register.h"
 #include "platform/db/Database.h"
 #include "platform/seams/Seams.h"
@@ -28,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -37,7 +41,6 @@
 #include <functional>
 #include <optional>
 #include <random>
-#include <sqlite3.h>
 #include <thread>
 
 namespace {
@@ -65,69 +68,19 @@ public:
     QDateTime now() const override { return QDateTime(QDate(2025, 5, 10), QTime(15, 30)); }
 };
 
-// The moments of the child's commits, from its "ready": each write transaction of any
-// connection of the change, from the engine's call before it commits to the end of the
-// statement that committed it. Said as "commit BEGIN END" lines.
-QElapsedTimer& sinceReady()
-{
-    static QElapsedTimer clock;
-    return clock;
-}
-
 // Where the child kills itself, if it is told to (kKillAt: "before N" or "after N", the
-// commits counted from 0 after "ready").
+// steps counted from 0 after "ready").
 const char* const kKillAt = "VELMAROK_KILL_AT";
-struct CommitAim {
-    bool before = false;
-    int commit = -1; // none
-};
-CommitAim g_aim;
-int g_commits = 0; // commits ended since "ready"
-
-struct CommitWatch {
-    std::optional<qint64> committing; // the commit under way, in microseconds
-};
-
-int beforeCommit(void* watch)
-{
-    if (!sinceReady().isValid())
-        return 0;
-    if (g_aim.before && g_aim.commit == g_commits)
-        ::raise(SIGKILL);
-    static_cast<CommitWatch*>(watch)->committing = sinceReady().nsecsElapsed() / 1000;
-    return 0; // the commit goes on
-}
-
-int statementDone(unsigned, void* watch, void*, void*)
-{
-    auto* w = static_cast<CommitWatch*>(watch);
-    if (!w->committing)
-        return 0;
-    if (!g_aim.before && g_aim.commit == g_commits)
-        ::raise(SIGKILL);
-    ++g_commits;
-    say(QStringLiteral("commit %1 %2")
-            .arg(*std::exchange(w->committing, std::nullopt))
-            .arg(sinceReady().nsecsElapsed() / 1000));
-    return 0;
-}
-
-// Watches the commits of every connection the child opens (the program's own and those
-// a change opens for itself).
-int watchCommits(sqlite3* db, const char**, const sqlite3_api_routines*)
-{
-    auto* watch = new CommitWatch; // lives as long as the child
-    sqlite3_commit_hook(db, beforeCommit, watch);
-    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, statementDone, watch);
-    return SQLITE_OK;
-}
 
 // The child: opens the file as the program does, says so, runs the change.
 int runChild(const QString& name, const QString& file)
 {
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchCommits));
-    if (const QStringList aim = qEnvironmentVariable(kKillAt).split(u' '); aim.size() == 2)
-        g_aim = {aim[0] == QLatin1String("before"), aim[1].toInt()};
+    const QStringList aim = qEnvironmentVariable(kKillAt).split(u' ');
+    if (aim.size() == 2)
+        steps::watch(aim[0] == QLatin1String("before") ? steps::Aim::Before : steps::Aim::After,
+                     aim[1].toInt());
+    else
+        steps::watch(steps::Aim::Nowhere, -1);
     platform::seams::install(std::make_unique<FixedClock>());
     combined::registerServices();
     const Operation* op = findOperation(name);
@@ -137,7 +90,7 @@ int runChild(const QString& name, const QString& file)
         return 2;
     }
     say(QStringLiteral("ready"));
-    sinceReady().start();
+    steps::start();
     const bool ok = op->run(&error);
     say(ok ? QStringLiteral("finished") : QStringLiteral("failed: ") + error);
     platform::Database::close();
@@ -166,35 +119,36 @@ QString shown(const Counts& counts)
     return u'[' + parts.join(QStringLiteral(", ")) + u']';
 }
 
-bool copyMeeting(const QString& from, const QString& to)
+// A run's folder made afresh: the meeting as the working file, and the files the change
+// finds beside it when it starts; nothing left by an earlier run.
+bool freshRun(const Operation& op, const QString& meetingFile, const QString& file, QString* error)
 {
-    for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(to + QLatin1String(suffix));
-    return QFile::copy(from, to);
+    QDir folder = QFileInfo(file).absoluteDir();
+    if (!folder.removeRecursively() || !folder.mkpath(QStringLiteral(".")) ||
+        !QFile::copy(meetingFile, file)) {
+        *error = QStringLiteral("cannot copy the meeting to ") + file;
+        return false;
+    }
+    return !op.prepare || op.prepare(file, error);
 }
-
-struct Commit {
-    qint64 begins = 0; // microseconds from "ready"
-    qint64 ends = 0;
-};
 
 struct ChildRun {
     bool started = false;
-    bool finished = false;       // ran to its end and said so
-    qint64 microseconds = 0;     // from "ready" to the change's end (or to the kill)
-    std::vector<Commit> commits; // an uninterrupted run's
+    bool finished = false;          // ran to its end and said so
+    qint64 microseconds = 0;        // from "ready" to the change's end (or to the kill)
+    std::vector<steps::Step> steps; // an uninterrupted run's
     QString output;
 };
 
 struct KillMoment {
-    enum Kind { Anywhere, BeforeCommit, AfterCommit };
+    enum Kind { Anywhere, BeforeStep, AfterStep };
     Kind kind = Anywhere;
-    qint64 at = 0;  // Anywhere: microseconds from "ready"
-    int commit = 0; // else: which commit, from 0
+    qint64 at = 0; // Anywhere: microseconds from "ready"
+    int step = 0;  // else: which step, from 0
 };
 
 // Starts the change on `file` and kills it as `kill` says (at a moment after it has
-// opened the file, or by its own hand at a commit), or lets it run to its end when there
+// opened the file, or by its own hand beside a step), or lets it run to its end when there
 // is no kill.
 ChildRun runInChild(const Operation& op, const QString& file, const KillMoment* kill)
 {
@@ -205,8 +159,8 @@ ChildRun runInChild(const Operation& op, const QString& file, const KillMoment* 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kKillAt),
                    QStringLiteral("%1 %2")
-                       .arg(kill->kind == KillMoment::BeforeCommit ? "before" : "after")
-                       .arg(kill->commit));
+                       .arg(kill->kind == KillMoment::BeforeStep ? "before" : "after")
+                       .arg(kill->step));
         child.setProcessEnvironment(env);
     }
     child.start(QCoreApplication::applicationFilePath(), {"--child", op.name, file});
@@ -228,20 +182,20 @@ ChildRun runInChild(const Operation& op, const QString& file, const KillMoment* 
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     } else {
         // Timed to the line that says the change is over: the moments to kill at fall
-        // in the change itself, not in the closing of the program after it. The commits
-        // are told before it. A child that kills itself at a commit ends the lines.
+        // in the change itself, not in the closing of the program after it. The steps
+        // are told before it. A child that kills itself beside a step ends the lines.
         for (;;) {
             while (!child.canReadLine() && child.waitForReadyRead(600000)) {
             }
             if (!child.canReadLine())
                 break;
             const QByteArray line = child.readLine().trimmed();
-            if (!line.startsWith("commit ")) {
+            steps::Step step;
+            if (!steps::parse(line, &step)) {
                 told = QString::fromUtf8(line);
                 break;
             }
-            const QList<QByteArray> at = line.split(' ');
-            run.commits.push_back({at.value(1).toLongLong(), at.value(2).toLongLong()});
+            run.steps.push_back(step);
         }
     }
     run.microseconds = clock.nsecsElapsed() / 1000;
@@ -253,9 +207,9 @@ ChildRun runInChild(const Operation& op, const QString& file, const KillMoment* 
 
 // The moment of kill `k` (from 1) of a change whose uninterrupted run was `whole`: every
 // third one anywhere in the run (the first of all among them), drawn from `random` alone
-// so that a seed repeats the choices; the others just before and just after a commit,
-// the commits taken in turn from the last (the one that makes the change whole, when the
-// change first writes other files), so that a few kills already reach it.
+// so that a seed repeats the choices; the others just before and just after a step, the
+// steps taken in turn from the last (the one that makes the change whole, when the change
+// first writes other files), so that the first kills already reach it.
 KillMoment killMoment(int k, const ChildRun& whole, std::mt19937& random)
 {
     const int third = (k - 1) % 3;
@@ -263,9 +217,9 @@ KillMoment killMoment(int k, const ChildRun& whole, std::mt19937& random)
         std::uniform_int_distribution<qint64> moment(0, whole.microseconds);
         return {KillMoment::Anywhere, moment(random), 0};
     }
-    const int commits = int(whole.commits.size());
-    const int commit = commits - 1 - ((k - 1) / 3) % commits;
-    return {third == 1 ? KillMoment::BeforeCommit : KillMoment::AfterCommit, 0, commit};
+    const int steps = int(whole.steps.size());
+    const int step = steps - 1 - ((k - 1) / 3) % steps;
+    return {third == 1 ? KillMoment::BeforeStep : KillMoment::AfterStep, 0, step};
 }
 
 struct Tally {
@@ -273,23 +227,33 @@ struct Tally {
     int failed = 0;
 };
 
-// The kills of one change on copies of `meetingFile`: first an uninterrupted run (what
-// "done" looks like and how long a run lasts), then `kills` runs cut at random moments.
+// The kills of one change, each on a fresh copy of `meetingFile`: first an uninterrupted
+// run (what "done" looks like, how long a run lasts and its steps), then `kills` runs cut
+// at their moments.
 Tally killOperation(const Operation& op, const QString& meetingFile, int kills, unsigned seed)
 {
     QTemporaryDir work;
-    const QString file = work.filePath(QStringLiteral("run.db"));
+    const QString file = work.filePath(QStringLiteral("run/run.db"));
     std::mt19937 random(seed);
     Tally tally;
-    const auto fail = [&](const QString& what, const QString& kept) {
+    // A failed run's folder is kept whole: the working file and what the change wrote
+    // beside it.
+    const auto fail = [&](const QString& what, const QString& keptAs) {
         ++tally.failed;
         work.setAutoRemove(false);
-        say(QStringLiteral("  FAILED: ") + what + QStringLiteral(" (file kept: ") + kept + u')');
+        QString kept = QFileInfo(file).absolutePath();
+        if (!keptAs.isEmpty() && QDir().rename(kept, work.filePath(keptAs)))
+            kept = work.filePath(keptAs);
+        say(QStringLiteral("  FAILED: ") + what + QStringLiteral(" (files kept: ") + kept + u')');
     };
 
-    const State before = stateOf(meetingFile, op);
+    QString error;
+    if (!freshRun(op, meetingFile, file, &error)) {
+        fail(op.name + QStringLiteral(": ") + error, {});
+        return tally;
+    }
+    const State before = stateOf(file, op);
     const Counts done = op.whenDone(before.counts);
-    copyMeeting(meetingFile, file);
     const ChildRun whole = runInChild(op, file, nullptr);
     const State after = stateOf(file, op);
     if (before.integrity != QLatin1String("ok") || before.counts == done || !whole.finished ||
@@ -297,59 +261,67 @@ Tally killOperation(const Operation& op, const QString& meetingFile, int kills, 
         fail(
             QStringLiteral("%1 does not run through: %2; counts %3 -> %4, expected %5")
                 .arg(op.name, whole.output, shown(before.counts), shown(after.counts), shown(done)),
-            file);
+            {});
         return tally;
     }
-    // A multi-row change commits at least once; none seen would leave every kill to chance.
-    if (whole.commits.empty()) {
-        fail(QStringLiteral("%1: no commit was seen in its run").arg(op.name), file);
+    // A multi-row change commits at least once; no step seen would leave every kill to
+    // chance.
+    if (whole.steps.empty()) {
+        fail(QStringLiteral("%1: no step was seen in its run").arg(op.name), {});
         return tally;
     }
-    int absent = 0, complete = 0, beforeCommit = 0, afterCommit = 0, missed = 0;
+    int absent = 0, complete = 0, beforeStep = 0, afterStep = 0, missed = 0;
     for (int k = 1; k <= kills; ++k) {
-        const QString kept = work.filePath(
-            QStringLiteral("failed-%1-%2.db").arg(QString(op.name).replace(u' ', u'-')).arg(k));
-        copyMeeting(meetingFile, file);
+        const QString keptAs =
+            QStringLiteral("failed-%1-%2").arg(QString(op.name).replace(u' ', u'-')).arg(k);
         const KillMoment m = killMoment(k, whole, random);
-        const ChildRun cut = runInChild(op, file, &m);
-        beforeCommit += m.kind == KillMoment::BeforeCommit && !cut.finished;
-        afterCommit += m.kind == KillMoment::AfterCommit && !cut.finished;
-        missed += m.kind != KillMoment::Anywhere && cut.finished;
-        const State s = stateOf(file, op);
         const QString where =
             m.kind == KillMoment::Anywhere
                 ? QStringLiteral("%1, kill %2 at %3 us").arg(op.name).arg(k).arg(m.at)
-                : QStringLiteral("%1, kill %2 just %3 commit %4")
+                : QStringLiteral("%1, kill %2 just %3 step %4 of %5 (%6)")
                       .arg(op.name)
                       .arg(k)
-                      .arg(m.kind == KillMoment::BeforeCommit ? "before" : "after")
-                      .arg(m.commit + 1);
+                      .arg(m.kind == KillMoment::BeforeStep ? "before" : "after")
+                      .arg(m.step + 1)
+                      .arg(whole.steps.size())
+                      .arg(QString::fromLatin1(whole.steps[size_t(m.step)].kind));
+        if (!freshRun(op, meetingFile, file, &error)) {
+            fail(where + QStringLiteral(": ") + error, {});
+            continue;
+        }
+        const ChildRun cut = runInChild(op, file, &m);
+        beforeStep += m.kind == KillMoment::BeforeStep && !cut.finished;
+        afterStep += m.kind == KillMoment::AfterStep && !cut.finished;
+        missed += m.kind != KillMoment::Anywhere && cut.finished;
+        const State s = stateOf(file, op);
         if (!cut.started) {
-            fail(where + QStringLiteral(": the change did not start: ") + cut.output, file);
+            fail(where + QStringLiteral(": the change did not start: ") + cut.output, {});
         } else if (s.integrity != QLatin1String("ok")) {
-            copyMeeting(file, kept);
-            fail(where + QStringLiteral(": integrity_check: ") + s.integrity, kept);
+            fail(where + QStringLiteral(": integrity_check: ") + s.integrity, keptAs);
         } else if (s.contents == before.contents && s.counts == before.counts) {
             ++absent, ++tally.passed;
         } else if (s.contents == after.contents && s.counts == done) {
             ++complete, ++tally.passed;
         } else {
-            copyMeeting(file, kept);
             fail(where + QStringLiteral(": half done: counts %1, before %2, done %3")
                              .arg(shown(s.counts), shown(before.counts), shown(done)),
-                 kept);
+                 keptAs);
         }
     }
-    say(QStringLiteral("  %1 (%2 ms a run, %3 commits): %4 kills left it undone, %5 found it "
-                       "done; %6 struck just before a commit, %7 just after, %8 ran past "
-                       "the commit they aimed at")
+    QStringList kinds;
+    for (const steps::Step& step : whole.steps)
+        kinds << QString::fromLatin1(step.kind);
+    say(QStringLiteral("  %1 (%2 ms a run, %3 steps, the last %4): %5 kills left it undone, %6 "
+                       "found it done; %7 struck just before a step, %8 just after, %9 ran "
+                       "past the step they aimed at")
             .arg(op.name)
             .arg(whole.microseconds / 1000)
-            .arg(whole.commits.size())
+            .arg(whole.steps.size())
+            .arg(kinds.last())
             .arg(absent)
             .arg(complete)
-            .arg(beforeCommit)
-            .arg(afterCommit)
+            .arg(beforeStep)
+            .arg(afterStep)
             .arg(missed));
     return tally;
 }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+#include <sqlite3.h>
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(DatabaseRepairTest, RepairDeletesEveryOrphanAndKeepsEveryOtherRow)
                            .arg(ms)
                            .arg(bar->value())
                            .arg(bar->maximum())
-                           .arg(w->findChild<QLabel*>()->text().section(u'(', -1));
+                           .arg(w->findChild<QLabel*>("Estado")->text().section(u'(', -1));
         }
     };
 
@@ -213,6 +214,97 @@ TEST_F(DatabaseRepairTest, RepairDeletesEveryOrphanAndKeepsEveryOtherRow)
     EXPECT_EQ(men.men2(), "");
     EXPECT_FALSE(tournaments::currentTournament().exists);
     EXPECT_EQ(tournaments::formTor().Torneo->recordset().RecordCount(), 0);
+}
+
+// What the repair's window and the main window's status line show as each statement of
+// the repair starts.
+struct ShownAtStatement {
+    QString sql;
+    bool windowUp = false;
+    QString step, status, bar, statusLine;
+};
+
+int recordShown(unsigned, void* context, void*, void* text)
+{
+    const QString sql = QString::fromUtf8(static_cast<const char*>(text));
+    if (sql.startsWith(u'-'))
+        return 0; // a trigger's statement: part of its own
+    ShownAtStatement shown{sql};
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != "FormReparar" || !w->isVisible())
+            continue;
+        shown.windowUp = true;
+        shown.step = w->findChild<QLabel*>("Paso")->text();
+        shown.status = w->findChild<QLabel*>("Estado")->text();
+        const auto* bar = w->findChild<QProgressBar*>("Barra");
+        shown.bar = QStringLiteral("%1/%2").arg(bar->value()).arg(bar->maximum());
+    }
+    shown.statusLine = shell::statusLine();
+    static_cast<std::vector<ShownAtStatement>*>(context)->push_back(shown);
+    return 0;
+}
+
+TEST_F(DatabaseRepairTest, TheWindowTellsEachStepBeforeTheStepReadsOrWrites)
+{
+    orphansAndKeepers();
+    shell::FormMenWindow men;
+    men.load();
+    const int tables =
+        value("SELECT count(DISTINCT tbl_name) FROM sqlite_schema WHERE type = 'index'").toInt();
+
+    // From the question's answer to the closing notice.
+    std::vector<ShownAtStatement> seen;
+    sqlite3* handle = platform::Database::handle();
+    seams.onNext<shell::FormAten>([&](shell::FormAten& box) {
+        messages << box.men();
+        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, recordShown, &seen);
+        box.CmdAceMen->trigger();
+        return box.result();
+    });
+    seams.onNext<shell::FormAten>([&](shell::FormAten& box) {
+        sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+        messages << box.men();
+        box.CmdAceMen->trigger();
+        return box.result();
+    });
+    men.repa->trigger();
+
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[1], shown("la base de datos se ha reparado correctamente"));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.front().sql.startsWith("PRAGMA quick_check"))
+        << seen.front().sql.toStdString();
+    for (const ShownAtStatement& at : seen) {
+        ASSERT_TRUE(at.windowUp) << at.sql.toStdString();
+        EXPECT_EQ(at.status, at.statusLine) << at.sql.toStdString();
+    }
+    // The first statement of each step finds the step and its text up.
+    QStringList firsts;
+    for (const ShownAtStatement& at : seen)
+        if (firsts.isEmpty() || !firsts.back().startsWith(at.step + " | "))
+            firsts << at.step + " | " + at.status + " | " + at.bar;
+    const QStringList steps{
+        "Paso 1 de 4 | " + shown("Comprobando la base de datos...") + " | 0/0",
+        "Paso 2 de 4 | " +
+            shown(QString::fromUtf8("Reconstruyendo los índices de la base de datos")) + " | 0/0",
+        "Paso 3 de 4 | " + shown("REPARANDO") + " | 0/0",
+        "Paso 4 de 4 | " + shown("Reparando...") + " | 0/0"};
+    EXPECT_EQ(firsts, steps);
+    // The re-index counts its tables, the tournament pass its tournaments.
+    const auto firstOf = [&](const QString& start) {
+        for (const ShownAtStatement& at : seen)
+            if (at.sql.startsWith(start))
+                return at.status + " | " + at.bar;
+        return QString();
+    };
+    EXPECT_EQ(
+        firstOf("REINDEX"),
+        shown(QString::fromUtf8("Reconstruyendo los índices de la base de datos: %1 de %2 tablas"))
+                .arg(0)
+                .arg(tables) +
+            QStringLiteral(" | 0/%1").arg(tables));
+    EXPECT_TRUE(firstOf("INSERT INTO Visor").endsWith(" (1 De 3) | 1/3"))
+        << firstOf("INSERT INTO Visor").toStdString();
 }
 
 TEST_F(DatabaseRepairTest, SweepCountsEachStepAndTellsItsProgress)

@@ -100,6 +100,11 @@ TEST_F(LicenceTeamCodesTest, OnlyAWholeOkAnswerIsStoredEachForItsOwnAthlete)
         {"5", "", athletes::kEmptyAnswer, false},
         {"6", "falla|motivo", "motivo", false},
         {"7", "ok|O'H|X' OR '1'='1|P'|N", "ok", true},
+        // Longer than the athletes window takes, within what any writer stores: stored.
+        {"8", "ok|" + QByteArray(255, 'C') + "|ASOCIAC|P|N", "ok", true},
+        // Over it: not stored, and the reason stands for the answer.
+        {"9", "ok|C|" + QByteArray(256, 'A') + "|P|N",
+         QString::fromUtf8("el valor de «Asociación» pasa de 255 caracteres"), false},
     };
     QList<LicensedAthlete> walk;
     for (const auto& c : cases) {
@@ -115,8 +120,10 @@ TEST_F(LicenceTeamCodesTest, OnlyAWholeOkAnswerIsStoredEachForItsOwnAthlete)
     QSignalSpy finished(&import, &TeamCodeImport::finished);
     import.start();
     ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished.size() == 1; }, 10000));
-    EXPECT_EQ(finished[0][0].toInt(), 3);
-    EXPECT_EQ(finished[0][1].toInt(), 7);
+    EXPECT_EQ(finished[0][0].toInt(), 4);
+    EXPECT_EQ(finished[0][1].toInt(), 9);
+    EXPECT_EQ(import.firstRefusal(),
+              QString::fromUtf8("DNI 9: el valor de «Asociación» pasa de 255 caracteres"));
 
     QStringList reports;
     QStringList expected;
@@ -132,8 +139,11 @@ TEST_F(LicenceTeamCodesTest, OnlyAWholeOkAnswerIsStoredEachForItsOwnAthlete)
     EXPECT_EQ(reports, expected);
     EXPECT_EQ(codes(), QStringList({"ARG-1|C1|A1|P1|N1", "ARG-2|CLU|ASO|CBA|ARG", "ARG-3||||",
                                     "ARG-4|CLU|ASO|CBA|ARG", "ARG-5|CLU|ASO|CBA|ARG",
-                                    "ARG-6|CLU|ASO|CBA|ARG", "ARG-7|O'H|X' OR '1'='1|P'|N"}));
-    EXPECT_EQ(documentsAsked(server), QList<QByteArray>({"1", "2", "3", "4", "5", "6", "7"}));
+                                    "ARG-6|CLU|ASO|CBA|ARG", "ARG-7|O'H|X' OR '1'='1|P'|N",
+                                    "ARG-8|" + QString(255, u'C') + "|ASOCIAC|P|N",
+                                    "ARG-9|CLU|ASO|CBA|ARG"}));
+    EXPECT_EQ(documentsAsked(server),
+              QList<QByteArray>({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(sqlRows("SELECT count(*) FROM Club"), QStringList{"0"}) << "no reference row made";
 
     // No server: every athlete tries, none is updated.
@@ -145,7 +155,7 @@ TEST_F(LicenceTeamCodesTest, OnlyAWholeOkAnswerIsStoredEachForItsOwnAthlete)
     again.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finishedAgain.size() == 1; }, 10000));
     EXPECT_EQ(finishedAgain[0][0].toInt(), 0);
-    ASSERT_EQ(doneAgain.size(), 7);
+    ASSERT_EQ(doneAgain.size(), 9);
     for (const QList<QVariant>& d : doneAgain)
         EXPECT_EQ(d[2].toString(), athletes::kNoConnection);
     EXPECT_EQ(codes(), before);

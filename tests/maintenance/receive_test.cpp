@@ -3,6 +3,7 @@
 #include "ReceivedFiles.h"
 #include "maintenance/ForeignFile.h"
 #include "maintenance/ReceiveDatabase.h"
+#include "maintenance/ReceivedBounds.h"
 #include "maintenance/ReceivedLists.h"
 #include "maintenance/ReceivedMerge.h"
 #include "maintenance/Register.h"
@@ -555,57 +556,119 @@ TEST_F(ReceiveIntoMeetingTest, ATournamentKeyNestedWithAStoredOneIsRefusedNaming
     }
 }
 
-TEST_F(ReceiveIntoMeetingTest, AValueOverItsColumnsLimitRefusesTheWholeFile)
+TEST_F(ReceiveIntoMeetingTest, AValueOverItsStoredBoundRefusesTheWholeFileNamingItsRow)
 {
-    // The athletes' name takes 35 characters, an entry's mark 15.
-    ASSERT_EQ(platform::schema::maxLength(u"atleta", u"nombre"), 35);
-    ASSERT_EQ(platform::schema::maxLength(u"salto_tor_atl", u"marca"), 15);
-    const QString name35 = QString(34, u'a') + QString::fromUtf8("n\u0303"); // 35, "ñ" in two
+    // What any writer of the program stores: 255 characters in a text column, 1,000,000 in
+    // free text; the windows take fewer.
+    ASSERT_EQ(platform::schema::storedBound(u"atleta", u"nombre"), 255);
+    ASSERT_EQ(platform::schema::storedBound(u"torneo", u"Prueba_del_Torneo"), 1000000);
+    const QByteArray name255 = QString(QString(254, u'a') + QString::fromUtf8("n\u0303")).toUtf8();
+    const QByteArray tenMegabytes = "replace(hex(zeroblob(5000000)), '0', 'x')";
+    const QByteArray programme = "ALTER TABLE torneo ADD COLUMN Prueba_del_Torneo TEXT;";
+    const QString x60 = QString(60, u'x') + QChar(0x2026); // a name shown by its beginning
+    enum Refused { Merged, BeforeQuestion, ByTheMerge };
     struct Case {
         const char* name;
         QByteArray change; // run after the meeting's rows
-        const char* table; // the column refused, or nothing: merged
+        Refused refused;
+        const char* table; // the value refused: where it stands, its number in its table
         const char* column;
-        qint64 row; // its number in the received table
-        int limit;
-        bool beforeQuestion; // refused as the lists are read
+        qint64 row;
+        int bound;
+        QString key; // the notice's text, filled with `words`
+        QStringList words;
     };
+    const QString tournament = "Copa Recibida", event = "F-Largo-Final_A";
+    const char* athlete = "El atleta %1 de clave %2 trae en la columna «%3» un valor de más de %4 "
+                          "caracteres.";
+    const char* entry = "La inscripción del atleta %1 de clave %2 en la prueba %3 del torneo %4 "
+                        "trae en la columna «%5» un valor de más de %6 caracteres.";
     const std::vector<Case> cases{
-        {"an athlete's name one character over",
-         "UPDATE atleta SET Nombre = '" + QByteArray(36, 'x') + "' WHERE id_atl = 'ARG-3';",
-         "atleta", "nombre", 3, 35, true},
-        {"an athlete's name of ten megabytes",
-         "UPDATE atleta SET Nombre = replace(hex(zeroblob(5000000)), '0', 'x') WHERE id_atl = "
-         "'ARG-2';",
-         "atleta", "nombre", 2, 35, true},
-        {"an entry's mark one character over",
-         "UPDATE salto_tor_atl SET marca = '5.10 (+1.2) 5.10' WHERE id_atl = 'ARG-2';",
-         "salto_tor_atl", "marca", 2, 15, false},
-        {"an entry's mark stored as a number of sixteen digits",
-         "UPDATE salto_tor_atl SET marca = 1234567890123456 WHERE id_atl = 'ARG-1';",
-         "salto_tor_atl", "marca", 1, 15, false},
-        {"a name of 35 characters, one written in two",
-         "UPDATE atleta SET Nombre = '" + name35.toUtf8() + "' WHERE id_atl = 'ARG-2';", nullptr,
-         nullptr, 0, 0, false},
+        {"a synchronised name of 52 characters and a club code of 7",
+         "UPDATE atleta SET Nombre = '" + QByteArray(52, 'n') +
+             "', Club = 'CLUBSUR' WHERE "
+             "id_atl = 'ARG-3';",
+         Merged},
+        {"a name of 255 characters, one written in two",
+         "UPDATE atleta SET Nombre = '" + name255 + "' WHERE id_atl = 'ARG-2';", Merged},
+        {"a programme of 1,000,000 characters",
+         programme + "UPDATE torneo SET Prueba_del_Torneo = substr(" + tenMegabytes +
+             ", 1, 1000000);",
+         Merged},
         {"an over-long mark in a row the merge leaves out",
          "INSERT INTO salto_tor_atl VALUES ('" + kHome.toUtf8() + "-F-Largo-Final_A', 'ARG-1', '" +
              kSent.toUtf8() + "', '" + QByteArray(400, '9') + "');",
-         nullptr, nullptr, 0, 0, false},
+         Merged},
+        {"an athlete's name one character over",
+         "UPDATE atleta SET Nombre = '" + QByteArray(256, 'x') + "' WHERE id_atl = 'ARG-3';",
+         BeforeQuestion,
+         "atleta",
+         "nombre",
+         3,
+         255,
+         athlete,
+         {x60, "ARG-3", "Nombre", "255"}},
+        {"an athlete's name of ten megabytes",
+         "UPDATE atleta SET Nombre = " + tenMegabytes + " WHERE id_atl = 'ARG-2';",
+         BeforeQuestion,
+         "atleta",
+         "nombre",
+         2,
+         255,
+         athlete,
+         {x60, "ARG-2", "Nombre", "255"}},
+        {"a programme of ten megabytes",
+         programme + "UPDATE torneo SET Prueba_del_Torneo = " + tenMegabytes + ";",
+         BeforeQuestion,
+         "torneo",
+         "Prueba_del_Torneo",
+         1,
+         1000000,
+         "El torneo %1 trae en la columna «%2» un valor de más de %3 caracteres.",
+         {tournament, "Programa de pruebas del torneo", "1000000"}},
+        {"an entry's mark one character over",
+         "UPDATE salto_tor_atl SET marca = '" + QByteArray(256, '5') + "' WHERE id_atl = 'ARG-2';",
+         ByTheMerge,
+         "salto_tor_atl",
+         "marca",
+         2,
+         255,
+         entry,
+         {"Ana Ruiz", "ARG-2", event, tournament, "Marca", "255"}},
+        {"an event's name of ten megabytes",
+         "UPDATE salto SET nombre = " + tenMegabytes + ";",
+         ByTheMerge,
+         "salto",
+         "nombre",
+         1,
+         255,
+         "La prueba %1 del torneo %2 trae en la columna «%3» un valor de más de %4 caracteres.",
+         {event, tournament, "Nombre", "255"}},
+        {"a relay member's key over the bound",
+         "INSERT INTO posta_tor_atl VALUES ('" + kSent.toUtf8() + "-F-Posta 4x100-Final_A', '" +
+             kSent.toUtf8() +
+             "', 'ARG-1', 'ARG-2', 'ARG-3', "
+             "'ARG-9', '" +
+             QByteArray(300, 'k') + "', '/Paz/Ruiz/Sol/Luna/Otra');",
+         ByTheMerge,
+         "posta_tor_atl",
+         "id_atl_5",
+         1,
+         255,
+         "El equipo %1 de la prueba %2 del torneo %3 trae en la columna «%4» un valor de más de "
+         "%5 caracteres.",
+         {"/Paz/Ruiz/Sol/Luna/Otra", "F-Posta 4x100-Final_A", tournament, "Integrante 5", "255"}},
     };
     localMeeting();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The mark column without a type keeps a number as a number.
-        write(QByteArray(kMeeting).replace(
-                  "CREATE TABLE salto_tor_atl (id_pru TEXT, id_atl TEXT, id_tor TEXT, marca TEXT);",
-                  "CREATE TABLE salto_tor_atl (id_pru TEXT, id_atl TEXT, id_tor TEXT, marca);") +
-              c.change);
+        write(kMeeting + c.change);
         const QStringList before = snapshot();
         messages.clear();
         lists.clear();
         answerReceive(true);
         receive(file);
-        if (!c.table) {
+        if (c.refused == Merged) {
             ASSERT_EQ(messages.size(), 2);
             EXPECT_EQ(messages[1].section(u'\n', 0, 0),
                       shown("Los Datos se han recibido correctamente"));
@@ -615,26 +678,24 @@ TEST_F(ReceiveIntoMeetingTest, AValueOverItsColumnsLimitRefusesTheWholeFile)
             exec("DELETE FROM atleta WHERE id_atl LIKE 'ARG-%'");
             continue;
         }
-        const QString tooLong = shell::Rut_Traducir_Con(
-            QString::fromUtf8("La fila %3 de la tabla %1 trae en la columna %2 un valor más "
-                              "largo que su límite de %4 caracteres."),
-            {c.table, c.column, QString::number(c.row), QString::number(c.limit)});
-        ASSERT_EQ(messages.size(), c.beforeQuestion ? 1 : 2);
+        const QString notice = shell::Rut_Traducir_Con(c.key, c.words);
+        ASSERT_EQ(messages.size(), c.refused == BeforeQuestion ? 1 : 2);
         EXPECT_EQ(messages.last(),
-                  c.beforeQuestion
-                      ? shell::messageText("No se puede recibir este archivo: %1", {tooLong})
+                  c.refused == BeforeQuestion
+                      ? shell::messageText("No se puede recibir este archivo: %1", {notice})
                       : shell::messageText(QString::fromUtf8("No se recibieron los datos; la base "
                                                              "de datos quedó como estaba: %1"),
-                                           {tooLong}));
-        EXPECT_EQ(lists.size(), c.beforeQuestion ? 0 : 2);
+                                           {notice}));
+        EXPECT_EQ(lists.size(), c.refused == BeforeQuestion ? 0 : 2);
         EXPECT_EQ(snapshot(), before);
-        // The merge on its own refuses it too, naming the same column.
+        // The merge on its own refuses it too, naming the same value.
         const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file);
         EXPECT_EQ(out.status, maintenance::MergeOutcome::Failed);
         ASSERT_TRUE(out.tooLong);
         EXPECT_EQ(std::tuple(out.tooLong->table, out.tooLong->column, out.tooLong->row,
                              out.tooLong->limit),
-                  std::tuple(QString(c.table), QString(c.column), c.row, c.limit));
+                  std::tuple(QString(c.table), QString(c.column), c.row, c.bound));
+        EXPECT_EQ(maintenance::overBoundText(*out.tooLong), notice);
         EXPECT_EQ(snapshot(), before);
     }
 }
@@ -821,7 +882,7 @@ TEST_F(ReceiveTest, TheListsShowAthletesInSpanishOrderAndCutALongLine)
     const QStringList lines = lists[1].section(u'\n', 1).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines, (QStringList{QString::fromUtf8("  1-ÁLVAREZ CAPN"), "  2-NORA CAPN",
                                   QString::fromUtf8("  3-ÑANDÚ CAPN"), "  4-ZOE CAPN"}));
-    // A file with a value over its column's limit never reaches the lists (see above); a
+    // A file with a value over its stored bound never reaches the lists (see above); a
     // line longer than the viewer shows is still cut.
     const QString line =
         *maintenance::athleteLine(1, maintenance::Row{QString(300, u'x'), "C", "A", "P", "N"});

@@ -1,9 +1,14 @@
 // The results site's account in velmarok.ini: defaults, the administrator's settings, and
-// a password that leaves the file readable by its owner only.
+// a password that leaves the file readable by its owner only, from the start on.
+#include "maintenance/Register.h"
 #include "maintenance/ResultsServer.h"
 #include "platform/Files.h"
+#include "shell/DatabaseIndexes.h"
+#include "shell/FormIni.h"
+#include "shell/Launchers.h"
 #include "shell/ModuleState.h"
 #include "shell/Settings.h"
+#include "shell/StartUp.h"
 #include "support/ShellState.h"
 
 #include <QFile>
@@ -98,6 +103,41 @@ TEST_F(ResultsServerTest, APasswordWrittenByHandIsProtectedWhenTheAccountIsRead)
     writeIni("[ftp]\nhost=ftp.resultados.example\nclave=escrita-a-mano\n", kShared);
     EXPECT_EQ(resultsServerAccount().password, "escrita-a-mano");
     EXPECT_EQ(mode(), 0600u);
+}
+
+TEST_F(ResultsServerTest, APasswordWrittenByHandIsProtectedAtStart)
+{
+    // The start reads its base folder from the fixed folder: this test's folder.
+    const QString basePath = platform::fixedFolder() + platform::files::kBasePath;
+    {
+        QFile f(basePath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QFile::encodeName(dir.path()));
+    }
+    shell::clearLaunchers();
+    registerWindows();
+    const struct {
+        const char* ini;
+        unsigned mode;
+    } cases[] = {
+        {"[licencias]\nurl=https://licencias.example/\n", 0644},
+        {"[ftp]\nhost=ftp.resultados.example\nclave=escrita-a-mano\n", 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        writeIni(c.ini, kShared);
+        {
+            shell::FormIni splash;
+            ASSERT_TRUE(splash.load());
+        }
+        EXPECT_EQ(mode(), c.mode);
+        // The exit writes its settings into the file: its mode stays.
+        shell::closeDatabaseAtExit();
+        shell::releaseSecondCopyLock();
+        EXPECT_EQ(mode(), c.mode);
+    }
+    shell::clearLaunchers();
+    QFile::remove(basePath);
 }
 
 TEST_F(ResultsServerTest, TheUnpackingPageLiesUnderTheWebSiteSetting)

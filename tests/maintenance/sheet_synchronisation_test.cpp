@@ -8,7 +8,12 @@
 #include "tournaments/TournamentFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -154,6 +159,41 @@ TEST_F(SheetSynchronisationTest, AthleteRowsUpdateTwelveColumnsAndInsertFifteen)
                            "A3|FP3|ARG|30"}));
 }
 
+TEST_F(SheetSynchronisationTest, CellsAreStoredAsTheyAreUpToTheStoredBoundAndARowOverItIsNamed)
+{
+    // A register's name and club code longer than the athletes window takes (35 and 5) are
+    // stored; a row with a value longer than any writer stores (255) is skipped and named.
+    const QString name52 =
+        QString::fromUtf8("Fernández de la Peña y Ocampo, Maximiliano Sebastián");
+    ASSERT_EQ(name52.size(), 52);
+    const QString path = workbook({
+        "ARG-1|" + name52 + "|||||||||||CLUBSUR",
+        "ARG-2|" + QString(255, u'n') + "|" + QString(255, u'd'),
+        "ARG-3|" + QString(256, u'n'),
+        QString(256, u'K') + "|Clave larga",
+        "ARG-5|Cinco|||||||||||" + QString(256, u'c'),
+    });
+    const QString notice = run(&shell::FormMenWindow::sincro_atleta, path);
+    EXPECT_EQ(notice, summary(2, 3) + "\nFila 4: " +
+                          QString::fromUtf8("el valor de «Nombre» pasa de 255 caracteres"));
+    EXPECT_EQ(
+        sqlRows("SELECT id_atl, nombre, length(direccion), Club FROM atleta ORDER BY id_atl"),
+        QStringList({"ARG-1|" + name52 + "|0|CLUBSUR", "ARG-2|" + QString(255, u'n') + "|255|"}));
+    // The key and the club: each named by its own column.
+    const maintenance::SyncLayout& layout =
+        maintenance::syncLayout(maintenance::SyncTable::Athletes);
+    for (const auto& [row, why] :
+         {std::pair(4, QString::fromUtf8("el valor de «Clave» pasa de 255 caracteres")),
+          std::pair(5, QString::fromUtf8("el valor de «Club» pasa de 255 caracteres"))}) {
+        maintenance::SyncRow sheetRow{row, row == 4 ? QString(256, u'K') : "ARG-5", {}, {}};
+        for (const maintenance::SyncColumn& c : layout.columns)
+            sheetRow.values << (row == 5 && c.field == "Club" ? QString(256, u'c') : "x");
+        const maintenance::SyncOutcome out = maintenance::synchroniseRows({sheetRow}, layout);
+        EXPECT_EQ(out.skipped, 1);
+        EXPECT_EQ(out.firstProblem, QStringLiteral("Fila %1: ").arg(row) + why);
+    }
+}
+
 TEST_F(SheetSynchronisationTest, AReceivedXlsIsReadFromItsFirstSheetDownToTheFirstEmptyCell)
 {
     // The fixture's rows: "Mayores|Pérez, Ñandú|10.52", "Juveniles|O'H|7", then an empty
@@ -202,6 +242,61 @@ TEST_F(SheetSynchronisationTest, NoFileOrAnUnreadableOneWritesNothing)
               summary(0, 0));
     EXPECT_EQ(statusAfter, "");
     EXPECT_EQ(snapshot(), before);
+}
+
+// A clock a second later at each reading: every reading of a workbook lasts past a second.
+class SecondByReading : public platform::Clock {
+public:
+    QDateTime now() const override { return m_now = m_now.addSecs(1); }
+
+private:
+    mutable QDateTime m_now{QDate(2026, 3, 14), QTime(10, 30)};
+};
+
+TEST_F(SheetSynchronisationTest, AReadingPastASecondShowsItsWindowAndEscapeCancelsIt)
+{
+    platform::seams::install(std::make_unique<SecondByReading>());
+    const QString path = workbook({"ARG-1|Uno", "ARG-2|Dos"});
+    const QStringList before = athletes();
+    for (const bool cancel : {true, false}) {
+        // The reading's window, as a secretary sees it, then Escape on it.
+        QString caption, state;
+        bool othersBlocked = false, barShown = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != QLatin1String("FormLeerLibro"))
+                return;
+            watch.stop();
+            caption = w->windowTitle();
+            state = w->findChild<QLabel*>("Estado")->text();
+            barShown = w->findChild<QProgressBar*>("Barra")->isVisible();
+            othersBlocked = w->windowModality() == Qt::ApplicationModal;
+            if (cancel)
+                QTest::keyClick(w, Qt::Key_Escape);
+        });
+        watch.start();
+        const QString notice = run(&shell::FormMenWindow::sincro_atleta, path);
+        EXPECT_FALSE(watch.isActive()) << "the window was never shown";
+        EXPECT_EQ(caption, shell::Rut_Traducir_Texto("Leyendo el libro"));
+        EXPECT_EQ(state, shell::Rut_Traducir_Con("Leyendo el libro %1", {path}));
+        EXPECT_TRUE(barShown);
+        EXPECT_TRUE(othersBlocked);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window stays after";
+        if (cancel) {
+            EXPECT_EQ(notice,
+                      shown(QString::fromUtf8("No se pudo leer el libro; no se escribió nada.")) +
+                          "\n" +
+                          shell::messageText(
+                              QString::fromUtf8("Se canceló la lectura del libro %1."), {path}));
+            EXPECT_EQ(athletes(), before);
+        } else {
+            EXPECT_EQ(notice, summary(2, 0));
+            EXPECT_EQ(sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY id_atl"),
+                      QStringList({"ARG-1|Uno", "ARG-2|Dos"}));
+        }
+    }
 }
 
 TEST(SheetSynchronisationRows, TheProgressTextNamesTheRowAndItsRecord)

@@ -2,6 +2,7 @@
 // the real tournaments' three, in title case; everything else as it was.
 #include "maintenance/Register.h"
 #include "maintenance/TitleCaseConversion.h"
+#include "platform/db/Schema.h"
 #include "shell/FormMenWindow.h"
 #include "support/SqlRows.h"
 #include "tournaments/TournamentFixture.h"
@@ -93,6 +94,26 @@ TEST_F(TitleCaseConversionTest, ConvertsTheFreeTextsOfAthletesAndRealTournaments
                            "12|MARCA SUELTA|FEDERACION ATLETICA|<null>|CBA|ARG|Nacional",
                            "ARG-CBA-01/03/2025-Nacional|Copa Escuela De Atletismo Norte-sur (cba) "
                            "2025|Federacion Atletica|<null>|CBA|ARG|Nacional"}));
+}
+
+TEST_F(TitleCaseConversionTest, LongNamesAreKeptWholeAndWithinTheStoredBound)
+{
+    // A synchronised name longer than the athletes window takes is not cut; letters whose
+    // full capital or small form is longer ("ß", "İ") keep their length, so a name of 255
+    // characters stays within what any writer stores.
+    const QString name52 =
+        QString::fromUtf8("FERNÁNDEZ DE LA PEÑA Y OCAMPO, MAXIMILIANO SEBASTIÁN");
+    const QString name255 = QString::fromUtf8("ßİ") + QString(253, u'X');
+    athlete({"ARG-52", name52, {}, {}, {}, {}, {}, {}, {}, {}, {}, "ARG", "C"});
+    athlete({"ARG-255", name255, {}, {}, {}, {}, {}, {}, {}, {}, {}, "ARG", "C"});
+    QString error;
+    ASSERT_TRUE(maintenance::convertToTitleCase({}, &error)) << error.toStdString();
+    EXPECT_EQ(
+        sqlRows("SELECT nombre FROM atleta WHERE id_atl = 'ARG-52'"),
+        QStringList{QString::fromUtf8("Fernández De La Peña Y Ocampo, Maximiliano Sebastián")});
+    const QString titled = sqlRows("SELECT nombre FROM atleta WHERE id_atl = 'ARG-255'").value(0);
+    EXPECT_EQ(titled.size(), 255);
+    EXPECT_TRUE(platform::schema::fitsStored(u"atleta", u"nombre", titled));
 }
 
 TEST_F(TitleCaseConversionTest, CancelOrAFailureChangesNothing)

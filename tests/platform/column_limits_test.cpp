@@ -1,7 +1,8 @@
 // The one table of column limits: every column of the tables that workbooks and received
-// files fill has its limit (a length, free text or a number), the windows' numbers among
-// them, asked by table and column as SQLite names them; values are measured as a reader
-// counts characters.
+// files fill has its typing limit (a length, free text or a number), the windows' numbers
+// among them, and its stored bound (what any writer stores, what a received file may hold),
+// asked by table and column as SQLite names them; values are measured as a reader counts
+// characters.
 #include "platform/db/Schema.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,8 @@ TEST(ColumnLimits, ValuesAreMeasuredAsAReaderCountsTheirCharacters)
         {"pais", marked(5), true},
         {"pais", marked(6), false},
         {"Dia", "", true},
-        {"observacion", QString(1 << 20, u'x'), true}, // free text
+        {"observacion", QString(1000000, u'x'), true}, // free text, as any writer stores it
+        {"observacion", QString(1000001, u'x'), false},
         {"nombre", QString(10 * 1024 * 1024, u'x'), false},
         {"no_existe", "x", false},
     };
@@ -135,4 +137,36 @@ TEST(ColumnLimits, ValuesAreMeasuredAsAReaderCountsTheirCharacters)
     }
     EXPECT_TRUE(fitsColumn(u"torneo", u"total_masculino", "12345678901234567890"))
         << "a number column has no text length";
+}
+
+TEST(ColumnLimits, EveryWriterStoresUpToTheAccessColumnsLengthWhateverTheWindowTakes)
+{
+    const struct {
+        const char* table;
+        const char* column;
+        std::optional<int> bound;
+    } cases[] = {
+        {"atleta", "nombre", 255},                                   // the window takes 35
+        {"atleta", "Club", 255},                                     // 5
+        {"velocidad_medio_fondo_fondo_tor_atl", "observacion", 255}, // 7
+        {"velocidad_medio_fondo_fondo", "marca_planilla", 255},      // 49
+        {"torneo", "Prueba_del_Torneo", 1000000},
+        {"posta_tor_atl", "Nombre", 1000000}, // eight members' names
+        {"velocidad_medio_fondo_fondo", "parciales", 1000000},
+        {"torneo", "atletas_x_prueba", kNumber},
+        {"no_existe", "nombre", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storedBound(QString::fromUtf8(c.table), QString::fromUtf8(c.column)), c.bound)
+            << c.table << "." << c.column;
+    // No window takes more than any writer stores.
+    for (const Table& t : tables())
+        for (const Column& c : t.columns)
+            EXPECT_TRUE(c.maxLength < 0 || c.maxLength <= storedBound(c))
+                << t.name.toStdString() << "." << c.name.toStdString();
+    EXPECT_TRUE(fitsStored(u"atleta", u"nombre", QString(255, u'x')));
+    EXPECT_FALSE(fitsStored(u"atleta", u"nombre", QString(256, u'x')));
+    EXPECT_FALSE(fitsColumn(u"atleta", u"nombre", QString(36, u'x')));
+    EXPECT_TRUE(fitsStored(u"torneo", u"Prueba_del_Torneo", QString(1000000, u'x')));
+    EXPECT_FALSE(fitsStored(u"torneo", u"Prueba_del_Torneo", QString(1000001, u'x')));
 }

@@ -846,6 +846,54 @@ TEST_F(ResultsReportTest, CombinedDetailLinesAndFailures)
     EXPECT_TRUE(report.text.endsWith(" _" + QString(102, u'_') + "\r\n"));
 }
 
+TEST_F(ResultsReportTest, TheWalkIsOneReadingOfTheFileWhateverAnotherProgramWrites)
+{
+    fillTrack();
+    // Another program changes the long jumper's mark as the walk tells its first heat,
+    // before it reads the long jump.
+    const struct {
+        bool decathlon; // its totals are stored as the walk meets it
+        const char* changedTo;
+        const char* shown;
+        int walks;
+    } cases[] = {
+        // The reading was stale when the walk came to write: it walked again, afresh.
+        {true, "7.51", "7.51", 2},
+        // Nothing to write: the report is the file as it was when the walk began.
+        {false, "7.60", "7.51", 1},
+    };
+    for (const auto& c : cases) {
+        if (!c.decathlon)
+            exec("DELETE FROM combinadas_tor_atl");
+        QStringList progress;
+        ResultsReportRequest request = trackRequest();
+        request.progress = [&](const QString& p) {
+            if (progress.isEmpty()) {
+                QString error;
+                {
+                    QSqlDatabase other = platform::Database::openConnection(
+                        platform::Database::filePath(), "other_program", &error);
+                    EXPECT_TRUE(platform::execSql(other,
+                                                  "UPDATE salto_tor_atl SET marca = ? WHERE "
+                                                  "id_atl = 'A1' AND id_pru LIKE '%Largo%'",
+                                                  {c.changedTo}, &error))
+                        << error.toStdString();
+                }
+                QSqlDatabase::removeDatabase("other_program");
+            }
+            progress << p;
+        };
+        const ResultsReportText report = resultsReport(request);
+        EXPECT_EQ(report.error, "") << c.changedTo;
+        EXPECT_TRUE(report.wholeWalk) << c.changedTo;
+        const QString longJumper = linesOf(report.text).filter("Gómez").value(1);
+        EXPECT_TRUE(longJumper.contains(QString(" %1 ").arg(c.shown))) << longJumper.toStdString();
+        EXPECT_EQ(progress.count(progress.value(0)), c.walks) << c.changedTo;
+    }
+    EXPECT_EQ(platform::scalar("SELECT marca FROM salto_tor_atl WHERE id_atl = 'A1'")->toString(),
+              "7.60");
+}
+
 TEST_F(ResultsReportTest, TheSeriesReaderReadsEachAthleteAfreshAndSaysWhyItFails)
 {
     fillTrack();

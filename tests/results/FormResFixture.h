@@ -1,15 +1,18 @@
 #pragma once
 
 #include "ResultsFixture.h"
+#include "support/GridEditing.h"
 #include "support/WindowLists.h"
 
 #include "platform/db/RecordsetModel.h"
 #include "results/FormRes.h"
 #include "tournaments/Tournament.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 
 namespace testing_support {
 
@@ -72,6 +75,18 @@ protected:
         exec("UPDATE velocidad_medio_fondo_fondo SET crono = ?", {timing});
         entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1", mark);
         exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = ?", {points});
+    }
+    // Shown and active, the grid's current cell at (row, column) with the focus.
+    static void focusCell(results::FormRes& w, int row, int column)
+    {
+        if (!w.isActiveWindow()) {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        }
+        moveTo(w.Tabla, row, column);
+        w.Tabla->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Tabla->hasFocus(); }));
     }
     // Two men in the 100 of the seniors, manual, final.
     void seniors100()

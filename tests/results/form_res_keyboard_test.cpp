@@ -274,6 +274,9 @@ TEST_F(FormResKeyboardTest, TheJumpsWindColumnPutsItsPointAndTakesOnlyAReading)
     EXPECT_EQ(messages, QStringList{shell::titleCase(
                             "El viento debe tener el + o el - o 0 si no hubo viento")});
     EXPECT_EQ(stored("viento", "A2", "salto_tor_atl"), "<null>");
+    // The row is not left: the wind's cell has the text back, which Escape drops.
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Tabla->indexWidget(at(w, 1, 7)) != nullptr; }));
+    QTest::keyClick(w.Tabla->indexWidget(at(w, 1, 7)), Qt::Key_Escape);
 
     // A mark takes no more points than its format: "0.7." is never typed.
     focusCell(w, 1, 6);

@@ -12,7 +12,7 @@ using Kind = CellTyping::Kind;
 TEST(GridTyping, EachLayoutTypesItsColumnsAsTheirRoles)
 {
     const CellTyping free{}, place{Kind::Digits, 4}, lane{Kind::Digits, 2}, mark{Kind::Mark, 0},
-        wind{Kind::Wind, 5}, relayRemark{Kind::Text, 6};
+        wind{Kind::Wind, 5}, relayRemark{Kind::Text, 6}, remark{Kind::Remark, 255};
     const struct {
         const char* type;
         std::vector<std::pair<int, CellTyping>> columns;
@@ -26,13 +26,13 @@ TEST(GridTyping, EachLayoutTypesItsColumnsAsTheirRoles)
           {8, place},
           {9, free},
           {14, free},
-          {18, free},
+          {18, remark},
           {19, mark},
           {20, free}}},
-        {"OBSTACULO", {{5, place}, {6, mark}, {7, lane}, {8, place}, {18, free}, {19, mark}}},
-        {"SALTO VIENTO", {{5, place}, {6, mark}, {7, wind}, {8, place}, {18, free}, {19, mark}}},
-        {"SALTO", {{5, place}, {6, mark}, {7, place}, {8, free}, {17, free}, {18, mark}}},
-        {"LANZAMIENTO", {{5, place}, {6, mark}, {7, place}, {17, free}, {18, mark}}},
+        {"OBSTACULO", {{5, place}, {6, mark}, {7, lane}, {8, place}, {18, remark}, {19, mark}}},
+        {"SALTO VIENTO", {{5, place}, {6, mark}, {7, wind}, {8, place}, {18, remark}, {19, mark}}},
+        {"SALTO", {{5, place}, {6, mark}, {7, place}, {8, free}, {17, remark}, {18, mark}}},
+        {"LANZAMIENTO", {{5, place}, {6, mark}, {7, place}, {17, remark}, {18, mark}}},
         {"Posta",
          {{6, place},
           {7, mark},
@@ -43,11 +43,12 @@ TEST(GridTyping, EachLayoutTypesItsColumnsAsTheirRoles)
           {16, mark},
           {17, free}}},
         {"Marcha",
-         {{4, place}, {5, mark}, {6, place}, {7, free}, {16, free}, {17, mark}, {18, free}}},
-        {"Prueba Calle", {{4, place}, {5, mark}, {6, place}, {16, free}, {17, mark}}},
-        {"Campo a Traves", {{4, place}, {5, mark}, {6, place}, {17, mark}}},
-        {"Marathon", {{4, place}, {5, mark}, {6, place}, {17, mark}, {18, free}, {20, free}}},
-        {"Combinada", {{4, place}, {5, mark}, {6, place}, {17, mark}}},
+         {{4, place}, {5, mark}, {6, place}, {7, free}, {16, remark}, {17, mark}, {18, free}}},
+        {"Prueba Calle", {{4, place}, {5, mark}, {6, place}, {16, remark}, {17, mark}}},
+        {"Campo a Traves", {{4, place}, {5, mark}, {6, place}, {16, remark}, {17, mark}}},
+        {"Marathon",
+         {{4, place}, {5, mark}, {6, place}, {16, remark}, {17, mark}, {18, free}, {20, free}}},
+        {"Combinada", {{4, place}, {5, mark}, {6, place}, {16, remark}, {17, mark}}},
         {"", {{5, free}, {6, free}}},
         {"velocidad", {{6, free}}},
     };
@@ -59,7 +60,7 @@ TEST(GridTyping, EachLayoutTypesItsColumnsAsTheirRoles)
 TEST(GridTyping, KeysByRule)
 {
     const CellTyping place{Kind::Digits, 4}, lane{Kind::Digits, 2}, mark{Kind::Mark, 0},
-        wind{Kind::Wind, 5}, relayRemark{Kind::Text, 6}, free{};
+        wind{Kind::Wind, 5}, relayRemark{Kind::Text, 6}, free{}, remark{Kind::Remark, 255};
     const struct {
         CellTyping typing;
         const char* text;
@@ -87,6 +88,7 @@ TEST(GridTyping, KeysByRule)
         {relayRemark, "DQ R1", u'x', "", CellKey::Accepted},
         {relayRemark, "DQ R1x", u'y', "", CellKey::Refused},
         {free, "a very long remark", u'!', "", CellKey::Accepted},
+        {remark, "Descalificado", u'!', "", CellKey::Accepted},
         // Marks: the automatic point of the format, the format's length.
         {mark, "12", u'3', "99.99", CellKey::PointThenAccepted},
         {mark, "12.3", u'4', "99.99", CellKey::Accepted},
@@ -125,6 +127,17 @@ TEST(GridTyping, TextsHandedOverWholeFollowTheSameRules)
     EXPECT_TRUE(typingAccepts({Kind::Mark, 0}, "10.52", "99.99"));
     EXPECT_FALSE(typingAccepts({Kind::Mark, 0}, "1052", "99.99"));
     EXPECT_TRUE(typingAccepts({}, "anything at all", "99.99"));
+    // A remark counts its characters as a reader does: an emoji is one.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_TRUE(typingAccepts({Kind::Remark, 255}, QString(254, u'a') + emoji, {}));
+    EXPECT_FALSE(typingAccepts({Kind::Remark, 255}, QString(255, u'a') + emoji, {}));
+    EXPECT_EQ(typingKey({Kind::Remark, 255}, QString(254, u'a') + emoji, 255, u'b', {}),
+              CellKey::Refused);
+    EXPECT_EQ(typingKey({Kind::Remark, 255}, QString(254, u'a') + emoji, 255, QChar(8), {}),
+              CellKey::Accepted);
+    const auto remarks = typingRule({Kind::Remark, 255}, [] { return QString(); });
+    ASSERT_TRUE(remarks);
+    EXPECT_EQ(remarks->typingLimit, 255) << "the editor cuts typing and pasting there";
 
     const auto rule = typingRule({Kind::Digits, 2}, [] { return QString(); });
     ASSERT_TRUE(rule);

@@ -206,12 +206,24 @@ TEST_F(DatabaseFile, OnlyAJournalHoldingFramesMakesTheNextStartReindexAndItShows
 
 TEST_F(DatabaseFile, LeftoverWorkingCopiesGoAtStartButNotUnderARunningCopy)
 {
+    // The working copies of a restore and a receive, and the partial copies of the two
+    // backups (the menu's and the exit's) killed while they wrote.
+    const QString part = platform::files::kPartialCopySuffix;
     const QStringList leftovers{file + platform::files::kRestoreStagingSuffix,
                                 file + platform::files::kRestoreStagingSuffix + "-wal",
                                 file + platform::files::kReceivedCopySuffix,
-                                file + platform::files::kReceivedCopySuffix + "-journal"};
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
-    for (const QString& f : leftovers) {
+                                file + platform::files::kReceivedCopySuffix + "-journal",
+                                dataFile(platform::files::kBackup) + part,
+                                dataFile(platform::files::kBackup) + part + "-journal",
+                                dataFile(platform::files::kExitBackup) + part};
+    // A ".part" of the same names in a folder the user chose, and one of another name in
+    // the backup folder, are not the program's to remove.
+    const QStringList othersFiles{dataFile("Elegida/") +
+                                      QFileInfo(platform::files::kBackup).fileName() + part,
+                                  dataFile("Elegida/") + platform::files::kExitBackup + part,
+                                  dataFile("Copia_de_Seguridad/envio.db") + part};
+    for (const QString& f : leftovers + othersFiles) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(f).absolutePath()));
         QFile out(f);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("restos");
@@ -231,6 +243,8 @@ TEST_F(DatabaseFile, LeftoverWorkingCopiesGoAtStartButNotUnderARunningCopy)
     ASSERT_TRUE(start());
     for (const QString& f : leftovers)
         EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    for (const QString& f : othersFiles)
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
 }
 
 TEST_F(DatabaseFile, EscapeOnTheSplashDoesNotEndTheProgram)

@@ -123,6 +123,23 @@ TEST_F(EntriesImport, ASheetWithoutRowsOrWithNothingBelowItsEndSaysSoToo)
     EXPECT_EQ(rows("SELECT id_atl FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{});
 }
 
+TEST_F(EntriesImport, HundredThousandRowsOfDataAreReadUnderTheTwoHeadingRows)
+{
+    // Row 100,002 is the last of 100,000 rows of data from row 3; a value below it keeps
+    // the workbook out, naming both.
+    FormIns w;
+    w.load(meeting());
+    const auto valueAt = [](qint32 row) {
+        return [row](platform::workbook::Sheet& sheet) { sheet.setText(row, 1, "Mayores"); };
+    };
+    receive(w.CmdRecIns, workbook({}, "ultima.xlsx", valueAt(100002)));
+    receive(w.CmdRecIns, workbook({}, "pasada.xlsx", valueAt(100003)));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], closing(0, 0, 3, 100002));
+    EXPECT_TRUE(messages[1].contains("100.000") && messages[1].contains("100.002"))
+        << messages[1].toStdString();
+}
+
 TEST_F(EntriesImport, EachRowFindsItsOwnAthleteOrTellsWhyNot)
 {
     registered("ARG", "555", "Gemelo Uno", "1991");

@@ -57,8 +57,12 @@ inline QByteArray columnLetters(int column)
     return letters;
 }
 
-// The register of `rows` rows, the heading's included.
-inline QByteArray athleteRegisterXlsx(int rows)
+// The register's sheet and shared-string parts, `rows` rows, the heading's included.
+struct RegisterParts {
+    QByteArray sheet;
+    QByteArray strings;
+};
+inline RegisterParts athleteRegisterParts(int rows)
 {
     QByteArray strings;
     int count = 0;
@@ -94,10 +98,17 @@ inline QByteArray athleteRegisterXlsx(int rows)
         }
         cells.append("</row>");
     }
-    return xlsxOf(sheetPart(cells),
-                  R"(<?xml version="1.0" encoding="UTF-8"?>)"
-                  R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)" +
-                      strings + "</sst>");
+    return {sheetPart(cells),
+            R"(<?xml version="1.0" encoding="UTF-8"?>)"
+            R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)" +
+                strings + "</sst>"};
+}
+
+// The register of `rows` rows, the heading's included.
+inline QByteArray athleteRegisterXlsx(int rows)
+{
+    const RegisterParts parts = athleteRegisterParts(rows);
+    return xlsxOf(parts.sheet, parts.strings);
 }
 
 } // namespace testing_support

@@ -429,6 +429,13 @@ TEST_F(FormTorTest, GuardarChecksPlaceCodeRequiredFieldsAndDates)
     EXPECT_EQ(QApplication::focusWidget(), w.text[14]);
     EXPECT_EQ(count("torneo"), 2);
     w.text[14]->setText("4");
+    // The country box takes any length: a key longer than any writer stores is refused.
+    const QString country = w.text[3]->text();
+    w.text[3]->setText(QString(250, u'A'));
+    guardarSays("La clave del torneo pasaría de 255 caracteres: acorte el país o la sigla-lugar.");
+    EXPECT_EQ(QApplication::focusWidget(), w.text[3]);
+    EXPECT_EQ(count("torneo"), 2);
+    w.text[3]->setText(country);
     answerNext();
     w.CmdGua->trigger();
     EXPECT_EQ(value("SELECT typeof(atletas_x_prueba) || ':' || atletas_x_prueba FROM torneo "

@@ -1,5 +1,7 @@
 // The changes of many rows: key cascade, deletion, repair and team-code replacement.
 #include "TournamentFixture.h"
+#include "platform/db/Transaction.h"
+#include "support/FormerKeySpaceRule.h"
 #include "support/SqlRows.h"
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
@@ -176,6 +178,13 @@ TEST_F(TournamentStoreTest, AFailureLeavesEverythingAsItWasAndEmptyKeysAreRefuse
     EXPECT_FALSE(repairTournamentRows(K, &error));
     EXPECT_EQ(snapshot(), before);
 
+    // A new key that makes an event key longer than any writer stores changes nothing.
+    const QString longKey = K + QString(250 - K.size(), u'x');
+    EXPECT_FALSE(renameTournamentKey(K, longKey, &error));
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8("La clave de la prueba ") + longKey))
+        << error.toStdString();
+    EXPECT_EQ(snapshot(), before);
+
     // An empty key would match every row.
     EXPECT_FALSE(renameTournamentKey("", NEW, &error));
     EXPECT_FALSE(deleteTournament("", &error));
@@ -226,6 +235,98 @@ TEST_F(TournamentStoreTest, TheChangesOfOneTournamentNeverReachTheRowsOfAKeyThat
     ASSERT_TRUE(deleteTournament("3", &error)) << error.toStdString();
     EXPECT_EQ(testing_support::sqlRows("SELECT id_pru FROM salto WHERE id_pru IN ('3', '35')"),
               QStringList{"35"});
+}
+
+TEST_F(TournamentStoreTest, RepairAndDeletionReachTheRowsTheFormerKeySpaceRuleReached)
+{
+    // Keys that begin with one another in both letter cases, a key and "-" alone, letters
+    // outside ASCII, hand-entered marks' numbers; event keys on every border of their
+    // spaces, each with entries under every key, another tournament's and none.
+    const QStringList keys{"A", "A-Nacional", "a-nacional-B", "AX", "A-", "Ñu", "ñu-Local",
+                           "3", "35"};
+    for (const QString& key : keys)
+        insertTournament(key, "Vecino", "Nacional", "01/03/2024", "CBA", {},
+                         key.front().isDigit() ? "-" : "X");
+    const QStringList events{"A",
+                             "a",
+                             "A-M-100-Electronico-Final_A",
+                             "a-m-100-Manual-Serie_1",
+                             "A-Nacional",
+                             "a-NACIONAL",
+                             "A-Nacional-M-100-Electronico",
+                             "A-NACIONAL-F-200-Manual",
+                             "A-Nacionales-M-Electronico",
+                             "A-Nacional-B-M-Electronico",
+                             "a-nacional-b",
+                             "AX-M-Electronico",
+                             "AB-Electronico",
+                             "A-",
+                             "A--M-Electronico",
+                             "Ñu",
+                             "ñU-M-Electronico",
+                             "ÑU-LOCAL-M-Manual",
+                             "ñu-local",
+                             "3",
+                             "35",
+                             "3-Electronico",
+                             "35-Manual"};
+    QVariantList entryKeys{QVariant(), "OTRO"};
+    for (const QString& key : keys)
+        entryKeys << key;
+    // An event table holds a key once whatever its letter case: the other case goes into
+    // a second table.
+    QStringList inFirst;
+    int athlete = 0;
+    for (const QString& event : events) {
+        const QString table = inFirst.contains(event, Qt::CaseInsensitive) ? "obstaculo" : "marcha";
+        if (table == "marcha")
+            inFirst << event;
+        exec(QStringLiteral("INSERT INTO %1 (id_pru, crono) VALUES (?, 'Otro')").arg(table),
+             {event});
+        for (const QVariant& tournament : entryKeys)
+            for (const QString& entries :
+                 {table + "_tor_atl", QStringLiteral("combinadas_tor_atl")})
+                exec(QStringLiteral("INSERT INTO %1 (id_pru, id_atl, id_tor) VALUES (?, ?, ?)")
+                         .arg(entries),
+                     {event, QString::number(++athlete), tournament});
+    }
+
+    const auto outcome = [](const std::function<void()>& change) {
+        platform::Transaction undo;
+        change();
+        const QStringList rows = snapshot();
+        undo.rollback();
+        return rows;
+    };
+    for (const QString& key : keys + QStringList{"a", "ñu", "ÑU-LOCAL", "A-NACIONAL-B"}) {
+        SCOPED_TRACE(key.toStdString());
+        const platform::SqlCondition own = testing_support::formerOwnRows(key);
+        const QStringList repaired = outcome([&] {
+            for (const QString& table : entryTables()) {
+                exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND id_tor <> ?").arg(table, own.sql),
+                     own.params + QVariantList{key});
+                exec(QStringLiteral("UPDATE %1 SET id_tor = ? WHERE %2").arg(table, own.sql),
+                     QVariantList{key} + own.params);
+            }
+            for (const QString& table : timedEventTables())
+                exec(QStringLiteral("UPDATE %1 SET crono = CASE WHEN instr(id_pru, 'Manual') THEN "
+                                    "'Manual' WHEN instr(id_pru, 'Electronico') THEN "
+                                    "'Electronico' ELSE crono END WHERE %2")
+                         .arg(table, own.sql),
+                     own.params);
+        });
+        EXPECT_EQ(outcome([&] { EXPECT_TRUE(repairTournamentRows(key)); }), repaired);
+
+        const QStringList deleted = outcome([&] {
+            for (const QString& table : entryTables())
+                exec(QStringLiteral("DELETE FROM %1 WHERE id_tor = ? OR %2").arg(table, own.sql),
+                     QVariantList{key} + own.params);
+            for (const QString& table : eventTables())
+                exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, own.sql), own.params);
+            exec("DELETE FROM torneo WHERE id_tor = ?", {key});
+        });
+        EXPECT_EQ(outcome([&] { EXPECT_TRUE(deleteTournament(key)); }), deleted);
+    }
 }
 
 TEST_F(TournamentStoreTest, TeamCodeReplacementTouchesOnlyItsOwnColumnAndTable)

@@ -560,7 +560,7 @@ bool Database::backupTo(const QString& targetPath, const BackupProgress& progres
         return false;
     }
     QDir().mkpath(QFileInfo(targetPath).absolutePath());
-    const QString partial = targetPath + QStringLiteral(".part");
+    const QString partial = targetPath + files::kPartialCopySuffix;
     // A journal left beside an earlier copy's file would be read into this one.
     files::removeWithJournals(partial);
     QString why;

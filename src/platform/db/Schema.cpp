@@ -19,7 +19,7 @@ namespace {
 const QString kAutoNumber = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
 
 // A text column that no window bounds: as long as the Access text column it stands for.
-constexpr int kAccessText = 255;
+constexpr int kAccessText = kStoredText;
 
 std::vector<Column> texts(std::initializer_list<const char*> names)
 {
@@ -445,28 +445,71 @@ const Table* findTable(QStringView name)
     return nullptr;
 }
 
-std::optional<int> maxLength(QStringView table, QStringView column)
+namespace {
+
+// A column the program defines, its names compared as SQLite compares them.
+const Column* findColumn(QStringView table, QStringView column)
 {
     const Table* t = findTable(table);
     if (!t)
-        return std::nullopt;
+        return nullptr;
     for (const Column& c : t->columns)
         if (c.name.compare(column, Qt::CaseInsensitive) == 0)
-            return c.maxLength;
-    return std::nullopt;
+            return &c;
+    return nullptr;
+}
+
+bool fitsCharacters(const QString& value, std::optional<int> limit)
+{
+    if (!limit)
+        return false;
+    // Free text takes what it is stored with; a number any length.
+    if (*limit == kMemo)
+        limit = kStoredMemo;
+    // No character is shorter than one code unit: a short text needs no counting.
+    return *limit < 0 || value.size() <= *limit || characterCount(value) <= *limit;
+}
+
+} // namespace
+
+std::optional<int> maxLength(QStringView table, QStringView column)
+{
+    const Column* c = findColumn(table, column);
+    return c ? std::optional<int>(c->maxLength) : std::nullopt;
 }
 
 bool fitsColumn(QStringView table, QStringView column, const QString& value)
 {
-    const std::optional<int> length = maxLength(table, column);
-    if (!length)
-        return false;
-    // No character is shorter than one code unit: a short text needs no counting.
-    return *length < 0 || value.size() <= *length || characterCount(value) <= *length;
+    return fitsCharacters(value, maxLength(table, column));
+}
+
+int storedBound(const Column& column)
+{
+    switch (column.maxLength) {
+    case kNumber:
+        return kNumber;
+    case kMemo:
+        return kStoredMemo;
+    default:
+        return kStoredText;
+    }
+}
+
+std::optional<int> storedBound(QStringView table, QStringView column)
+{
+    const Column* c = findColumn(table, column);
+    return c ? std::optional<int>(storedBound(*c)) : std::nullopt;
+}
+
+bool fitsStored(QStringView table, QStringView column, const QString& value)
+{
+    return fitsCharacters(value, storedBound(table, column));
 }
 
 bool fitsLength(QByteArrayView utf8, int limit)
 {
+    if (limit == kMemo)
+        limit = kStoredMemo;
     // No character is shorter than a byte.
     if (limit < 0 || utf8.size() <= limit)
         return true;

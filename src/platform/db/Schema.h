@@ -15,12 +15,19 @@ namespace platform::schema {
 // indexes. Text columns ignore letter case (collation NOCASE, replaced on our
 // connection by a Unicode case folding).
 
-// The most characters a column's value takes: the one table of limits that the
-// windows, the workbook imports and the received files all hold values to. A text column
-// takes the longest value a window lets in or the program writes there; one that no
-// window bounds takes what the Access text column it stands for took, 255 characters.
-inline constexpr int kMemo = -1;   // free text of any length (programme, remarks, partials)
+// Two lengths per column. The typing limit (maxLength) is the most characters a window
+// lets a person type and a workbook import takes: the longest value a box lets in, or what
+// the Access text column took, 255 characters, where no box bounds it. The stored bound
+// (storedBound) is the most characters any writer of this program stores there, and so
+// what a received file may hold: the Access column's own length, 255 characters for a
+// text column and 1,000,000 for free text (a masters programme reaches 50,000). Writers
+// that take values from outside the boxes (a synchronised register, the licence service, a
+// record holder's name) may store more than a box takes, never more than the bound: a
+// value over it fails its row, nothing is cut on storing.
+inline constexpr int kMemo = -1;   // free text: no typing limit (programme, remarks, partials)
 inline constexpr int kNumber = -2; // a number column: no text length applies
+inline constexpr int kStoredText = 255;
+inline constexpr int kStoredMemo = 1000000;
 
 struct Column {
     QString name;
@@ -49,17 +56,26 @@ extern const QString kInteger; // "INTEGER"
 const std::vector<Table>& tables();
 const Table* findTable(QStringView name); // ignores ASCII case, as SQLite does
 
-// The limit of `column` of `table` (names ignore ASCII case, as SQLite's do): a number
-// of characters, kMemo or kNumber; nothing for a table or column the program does not
-// define.
+// The typing limit of `column` of `table` (names ignore ASCII case, as SQLite's do): a
+// number of characters, kMemo or kNumber; nothing for a table or column the program does
+// not define.
 std::optional<int> maxLength(QStringView table, QStringView column);
 // Whether `value` is within that limit, its characters counted as a reader counts them
-// (an accented letter is one however it is stored). A memo or number column takes any
-// length; a column the program does not define takes nothing.
+// (an accented letter is one however it is stored). A memo column takes its stored bound,
+// a number column any length; a column the program does not define takes nothing.
 bool fitsColumn(QStringView table, QStringView column, const QString& value);
-// The same for a value as the engine hands it over (UTF-8) against a limit that
-// maxLength() gave: the value is read only as far as it takes to tell, so a huge one costs
-// no more than its first characters.
+
+// The stored bound of a column: kStoredText, kStoredMemo, or kNumber.
+int storedBound(const Column& column);
+// The same by table and column name; nothing for one the program does not define.
+std::optional<int> storedBound(QStringView table, QStringView column);
+// Whether `value` is within the stored bound, counted as fitsColumn() counts.
+bool fitsStored(QStringView table, QStringView column, const QString& value);
+
+// Whether a value as the engine hands it over (UTF-8) is within `limit` characters (a
+// typing limit or a stored bound; kMemo its stored bound, kNumber any length): the value is
+// read only as far as it takes to tell, so a huge one costs no more than its first
+// characters.
 bool fitsLength(QByteArrayView utf8, int limit);
 
 QString createTableSql(const Table& table);

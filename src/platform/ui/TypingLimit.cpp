@@ -91,6 +91,22 @@ qsizetype characterCount(const QString& text)
     return count;
 }
 
+QString leftCharacters(const QString& text, qsizetype count)
+{
+    // No character is shorter than one code unit.
+    if (text.size() <= count)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (qsizetype taken = 0; taken < count; ++taken) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}
+
 void limitTyping(QLineEdit* box, int maxLength, std::function<bool(char32_t)> allowed)
 {
     box->setMaxLength(32767); // Qt's default: its cut of a set text is what must not happen

@@ -23,5 +23,7 @@ void limitTyping(QPlainTextEdit* box, int maxLength);
 
 // The characters of `text` as a reader counts them (grapheme clusters).
 qsizetype characterCount(const QString& text);
+// The first `count` of those characters: a cut never falls inside one.
+QString leftCharacters(const QString& text, qsizetype count);
 
 } // namespace platform

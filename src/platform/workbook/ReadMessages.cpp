@@ -3,7 +3,6 @@
 #include "platform/text/Messages.h"
 
 #include <QDir>
-#include <QLocale>
 
 namespace platform::workbook::messages {
 namespace {
@@ -13,11 +12,6 @@ using platform::messageFilled;
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-QString countText(qint64 count)
-{
-    return QLocale(QLocale::Spanish, QLocale::Spain).toString(count);
 }
 
 QString sizeText(qint64 bytes)
@@ -31,6 +25,23 @@ QString sizeText(qint64 bytes)
 
 } // namespace
 
+QString countText(qint64 count)
+{
+    // (The locale's own grouping leaves a leading group of four digits whole: "2000.000".)
+    const QString digits = QString::number(count < 0 ? -count : count);
+    QString out;
+    if (digits.size() < 5) {
+        out = digits;
+    } else {
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0)
+                out += u'.';
+            out += digits.at(i);
+        }
+    }
+    return count < 0 ? u'-' + out : out;
+}
+
 QString notFound(const QString& path)
 {
     return messageFilled(QStringLiteral("No se ha encontrado el archivo %1."), {shown(path)});
@@ -39,19 +50,19 @@ QString notFound(const QString& path)
 QString tooLarge(const QString& path, qint64 limitBytes)
 {
     return messageFilled(QStringLiteral("El archivo %1 no se lee: pasa de %2."),
-                       {shown(path), sizeText(limitBytes)});
+                         {shown(path), sizeText(limitBytes)});
 }
 
 QString notAWorkbook(const QString& path)
 {
     return messageFilled(QStringLiteral("El archivo %1 no es un libro de Excel (.xlsx o .xls)."),
-                       {shown(path)});
+                         {shown(path)});
 }
 
 QString damaged(const QString& path)
 {
     return messageFilled(QString::fromUtf8("El libro %1 está dañado: no se puede leer."),
-                       {shown(path)});
+                         {shown(path)});
 }
 
 QString passwordProtected(const QString& path)
@@ -68,10 +79,12 @@ QString partTooLarge(const QString& path, qint64 limitBytes)
         {shown(path), sizeText(limitBytes)});
 }
 
-QString tooManyRows(const QString& path, qint32 limitRows)
+QString tooManyRows(const QString& path, qint32 dataRows, qint32 lastRow)
 {
-    return messageFilled(QStringLiteral("El libro %1 no se lee: su hoja pasa de %2 filas."),
-                       {shown(path), countText(limitRows)});
+    return messageFilled(
+        QStringLiteral(
+            "El libro %1 no se lee: su hoja pasa de %2 filas de datos (hasta la fila %3)."),
+        {shown(path), countText(dataRows), countText(lastRow)});
 }
 
 QString tooManyCells(const QString& path, qint64 limitCells)
@@ -92,7 +105,20 @@ QString tooMuchMemory(const QString& path, qint64 limitBytes)
 QString valueTooLong(const QString& path, qint64 limitBytes)
 {
     return messageFilled(QStringLiteral("El libro %1 no se lee: uno de sus valores pasa de %2."),
-                       {shown(path), sizeText(limitBytes)});
+                         {shown(path), sizeText(limitBytes)});
+}
+
+QString nestedTooDeep(const QString& path, int levels)
+{
+    return messageFilled(
+        QString::fromUtf8("El libro %1 no se lee: anida sus elementos a más de %2 niveles; "
+                          "una hoja de cálculo no pasa de unos pocos."),
+        {shown(path), countText(levels)});
+}
+
+QString cancelled(const QString& path)
+{
+    return messageFilled(QString::fromUtf8("Se canceló la lectura del libro %1."), {shown(path)});
 }
 
 } // namespace platform::workbook::messages

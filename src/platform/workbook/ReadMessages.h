@@ -16,9 +16,16 @@ QString notAWorkbook(const QString& path);
 QString damaged(const QString& path);
 QString passwordProtected(const QString& path);
 QString partTooLarge(const QString& path, qint64 limitBytes);
-QString tooManyRows(const QString& path, qint32 limitRows);
+// The rows of data the sheet may hold, and the last row they reach under its headings.
+QString tooManyRows(const QString& path, qint32 dataRows, qint32 lastRow);
 QString tooManyCells(const QString& path, qint64 limitCells);
 QString tooMuchMemory(const QString& path, qint64 limitBytes);
 QString valueTooLong(const QString& path, qint64 limitBytes);
+QString nestedTooDeep(const QString& path, int levels);
+QString cancelled(const QString& path);
+
+// A count as these messages write it: in groups of three digits from five digits on
+// ("2.000.000", "100.000", "1024").
+QString countText(qint64 count);
 
 } // namespace platform::workbook::messages

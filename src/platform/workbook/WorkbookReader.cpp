@@ -8,7 +8,7 @@
 namespace platform::workbook {
 
 std::optional<Sheet> readWorkbook(const QString& path, QString* error, SheetToRead which,
-                                  const ReadLimits& limits)
+                                  const ReadLimits& limits, const ReadProgress& progress)
 {
     const auto refuse = [&](const QString& message) -> std::optional<Sheet> {
         if (error)
@@ -28,9 +28,9 @@ std::optional<Sheet> readWorkbook(const QString& path, QString* error, SheetToRe
     // Told apart by their content, whatever their name ends with: an .xlsx is a zip
     // archive, an .xls a compound document.
     if (bytes.startsWith("PK\x03\x04"))
-        return readXlsx(bytes, path, error, which, limits);
+        return readXlsx(bytes, path, error, which, limits, progress);
     if (bytes.startsWith(QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
-        return readXls(bytes, path, error, limits);
+        return readXls(bytes, path, error, limits, progress);
     return refuse(messages::notAWorkbook(path));
 }
 

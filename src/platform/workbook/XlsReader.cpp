@@ -234,8 +234,8 @@ double rkValue(quint32 rk)
 
 class XlsReading {
 public:
-    XlsReading(const QString& path, const ReadLimits& limits)
-        : m_path(path), m_limits(limits), m_budget(path, m_limits)
+    XlsReading(const QString& path, const ReadLimits& limits, const ReadProgress& progress)
+        : m_path(path), m_limits(limits), m_budget(path, m_limits), m_progress(progress)
     {
     }
 
@@ -263,6 +263,7 @@ private:
         // The stream is a copy of the file's sectors, held while the reading lasts.
         if (!hold(stream.capacity()))
             return std::nullopt;
+        m_streamBytes = stream.size();
 
         const std::optional<qsizetype> sheetOffset = readGlobals(stream);
         if (!sheetOffset)
@@ -288,6 +289,8 @@ private:
         }
         std::optional<qsizetype> sheetOffset;
         while (records.next(r) && r.id != record::kEof) {
+            if (!going(r.offset))
+                return std::nullopt;
             FieldReader f(r);
             switch (r.id) {
             case record::kFilePass:
@@ -392,7 +395,7 @@ private:
         int depth = 1;
         std::optional<std::pair<qint32, qint32>> formulaText; // waiting for its STRING
         while (depth > 0) {
-            if (!records.next(r))
+            if (!records.next(r) || !going(r.offset))
                 return false;
             FieldReader f(r);
             if (r.id == record::kBof) {
@@ -515,11 +518,23 @@ private:
 
     bool fits(qint32 row, qint32 column)
     {
-        if (row > m_limits.rows) {
-            m_error = messages::tooManyRows(m_path, m_limits.rows);
+        if (row > m_limits.lastRow()) {
+            m_error = messages::tooManyRows(m_path, m_limits.rows, m_limits.lastRow());
             return false;
         }
         return column <= kLastColumn;
+    }
+
+    // The reading is at `offset` of the stream: told every 64 KB; false once it is stopped.
+    bool going(qsizetype offset)
+    {
+        if (!m_progress || offset < m_toldAt + 64 * 1024)
+            return true;
+        m_toldAt = offset;
+        if (m_progress(offset, m_streamBytes))
+            return true;
+        m_error = messages::cancelled(m_path);
+        return false;
     }
 
     // `shared`: the text is one of the string table's, which the cell shares.
@@ -568,6 +583,8 @@ private:
     QString m_path;
     ReadLimits m_limits;
     ReadBudget m_budget;
+    const ReadProgress& m_progress;
+    qsizetype m_streamBytes = 0, m_toldAt = 0;
     QString m_error;
     bool m_biff8 = true;
     bool m_epoch1904 = false;
@@ -580,14 +597,14 @@ private:
 } // namespace
 
 std::optional<Sheet> readXls(const QByteArray& bytes, const QString& path, QString* error,
-                             const ReadLimits& limits)
+                             const ReadLimits& limits, const ReadProgress& progress)
 {
     if (bytes.size() > limits.fileBytes) {
         if (error)
             *error = messages::tooLarge(path, limits.fileBytes);
         return std::nullopt;
     }
-    return XlsReading(path, limits).run(bytes, error);
+    return XlsReading(path, limits, progress).run(bytes, error);
 }
 
 } // namespace platform::workbook

@@ -1,22 +1,24 @@
 // The .xlsx reader: the zip container through libzip, its XML parts unpacked a block at a
-// time and read as a stream of tokens (QXmlStreamReader, which fetches nothing; a part
-// with a document type is refused, so no entity is ever expanded). No part is held whole
-// nor parsed into a tree: a file of a few hundred kilobytes can unpack to parts of a
-// hundred megabytes, and a tree takes some twenty bytes for each byte of its part. What
-// the reading keeps (cells, texts, the string and style tables) is counted as it grows
-// and refused past the limits. Only the parts that lead to the active sheet's values are
-// read.
+// time and read as a stream of tokens (XmlTokens, which fetches nothing; a part with a
+// document type is refused, so no entity is ever expanded). No part is held whole nor
+// parsed into a tree: a file of a few hundred kilobytes can unpack to parts of a hundred
+// megabytes, and a tree takes some twenty bytes for each byte of its part. What the
+// reading keeps (cells, texts, the string and style tables) is counted as it grows and
+// refused past the limits. Only the parts that lead to the active sheet's values are read.
 #include "platform/workbook/DateText.h"
 #include "platform/workbook/ReadBudget.h"
 #include "platform/workbook/ReadMessages.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "platform/workbook/XmlTokens.h"
 
 #include <QDir>
 #include <QHash>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <deque>
-#include <string_view>
+#include <functional>
 #include <zip.h>
 
 namespace platform::workbook {
@@ -24,7 +26,16 @@ namespace {
 
 // ---- the zip container
 
-enum class PartRead { Read, Missing, TooLarge, ValueTooLong, Damaged, Encrypted };
+enum class PartRead {
+    Read,
+    Missing,
+    TooLarge,
+    ValueTooLong,
+    TooDeep,
+    Damaged,
+    Encrypted,
+    Cancelled
+};
 
 class ZipArchive {
 public:
@@ -69,25 +80,51 @@ public:
         return file ? PartRead::Read : PartRead::Damaged;
     }
 
+    // The unpacked size the archive declares for a part (0 when it declares none): only
+    // to tell how far a reading is, never trusted as a bound.
+    qint64 declaredSize(const QString& name) const
+    {
+        const zip_int64_t index = zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (index < 0 || zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_SIZE))
+            return 0;
+        return static_cast<qint64>(std::min<zip_uint64_t>(stat.size, zip_uint64_t(1) << 40));
+    }
+
 private:
     zip_t* m_zip = nullptr;
 };
 
 // ---- one XML part, read token by token
 
-QStringView localName(QStringView name)
+// A whole number as an attribute or a value writes it ("12", " -3 "); nothing for anything
+// else.
+std::optional<qint64> wholeNumber(QByteArrayView text)
 {
-    const qsizetype colon = name.lastIndexOf(u':');
-    return colon < 0 ? name : name.mid(colon + 1);
+    // Plain digits, as spreadsheets write nearly every one, read at once.
+    if (!text.isEmpty() && text.size() <= 18) {
+        qint64 n = 0;
+        qsizetype i = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            n = n * 10 + (text[i] - '0');
+        if (i == text.size())
+            return n;
+    }
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 // Element and attribute names are compared without their prefix, since writers differ in
 // the prefixes they give the spreadsheet's namespace (and some leave one undeclared).
 class XmlPart {
 public:
-    XmlPart(zip_file_t* file, const ReadLimits& limits) : m_file(file), m_limits(limits)
+    // `progress` is told of each block unpacked, and false from it stops the reading.
+    XmlPart(zip_file_t* file, const ReadLimits& limits, const std::function<bool(qint64)>& progress)
+        : m_file(file), m_limits(limits), m_progress(progress), m_tokens(kDeepest)
     {
-        m_xml.setNamespaceProcessing(false);
     }
     ~XmlPart() { zip_fclose(m_file); }
     XmlPart(const XmlPart&) = delete;
@@ -100,110 +137,91 @@ public:
         if (m_outcome)
             return false;
         for (;;) {
-            const QXmlStreamReader::TokenType token = m_xml.readNext();
-            if (token == QXmlStreamReader::Invalid) {
-                if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !m_ended) {
-                    if (!feed())
-                        return false;
-                    continue;
-                }
-                return stop(PartRead::Damaged);
-            }
-            m_fedAtToken = m_fed;
-            m_token = token;
-            switch (token) {
-            case QXmlStreamReader::DTD:
-                return stop(PartRead::Damaged);
-            case QXmlStreamReader::StartElement:
-                // Spreadsheet parts nest a few levels; a deeper one is no workbook's.
-                if (++m_depth > kDeepest)
-                    return stop(PartRead::Damaged);
-                setName();
-                break;
-            case QXmlStreamReader::EndElement:
-                --m_depth;
-                setName();
-                break;
-            case QXmlStreamReader::EndDocument:
+            switch (m_tokens.next()) {
+            case XmlTokens::Step::Token:
+                m_fedAtToken = m_fed;
+                return true;
+            case XmlTokens::Step::NeedData:
+                if (!feed())
+                    return false;
+                continue;
+            case XmlTokens::Step::Done:
                 m_outcome = PartRead::Read;
                 return false;
-            default:
-                break;
+            case XmlTokens::Step::Fault:
+                switch (m_tokens.fault()) {
+                case XmlTokens::Fault::TooDeep:
+                    return stop(PartRead::TooDeep);
+                default: // damaged, or a document type: no workbook carries one
+                    return stop(PartRead::Damaged);
+                }
             }
-            return true;
         }
     }
 
     // Read at the document's end; else why the part was refused.
     PartRead outcome() const { return m_outcome.value_or(PartRead::Read); }
 
-    bool isStart() const { return m_token == QXmlStreamReader::StartElement; }
-    bool isEnd() const { return m_token == QXmlStreamReader::EndElement; }
-    bool isText() const { return m_token == QXmlStreamReader::Characters; }
+    bool isStart() const { return m_tokens.kind() == XmlTokens::Kind::Start; }
+    bool isEnd() const { return m_tokens.kind() == XmlTokens::Kind::End; }
+    bool isText() const { return m_tokens.kind() == XmlTokens::Kind::Text; }
     // The depth of the element just started or still open at an end (the root is 1).
-    int depth() const { return isEnd() ? m_depth + 1 : m_depth; }
-    // Whether the tag just read (or the last one before a text) is `local`.
+    int depth() const { return isEnd() ? m_tokens.depth() + 1 : m_tokens.depth(); }
+    // Whether the tag just read (or the element a text stands in) is `local`.
     template <qsizetype N> bool is(const char (&local)[N]) const
     {
-        return m_name == QLatin1StringView(local, N - 1);
+        const QByteArrayView name = m_tokens.localName();
+        return name.size() == N - 1 && std::memcmp(name.data(), local, N - 1) == 0;
     }
     template <qsizetype N> bool startOf(const char (&local)[N], int depth) const
     {
-        return isStart() && m_depth == depth && is(local);
+        return isStart() && m_tokens.depth() == depth && is(local);
     }
     template <qsizetype N> bool endOf(const char (&local)[N], int depth) const
     {
-        return isEnd() && m_depth + 1 == depth && is(local);
+        return isEnd() && m_tokens.depth() + 1 == depth && is(local);
     }
-    QStringView text() const { return m_xml.text(); }
 
-    // Calls `each(local name, value)` for the attributes of the element just started.
+    // Calls `each(local name, value)` for the attributes of the element just started, the
+    // value in UTF-8.
     template <typename Each> void eachAttribute(Each each) const
     {
-        // (A list held by the reader itself: the values stay where they are until the next
-        // token.)
-        const QXmlStreamAttributes attributes = m_xml.attributes();
-        for (const QXmlStreamAttribute& a : attributes)
-            each(localName(a.qualifiedName()), a.value());
+        for (const XmlTokens::Attribute& a : m_tokens.attributes())
+            each(a.name, a.value);
     }
     // An attribute of the element just started, or a null text.
     QString attribute(const char* local) const
     {
-        QString found;
-        eachAttribute([&](QStringView name, QStringView value) {
-            if (found.isNull() && name == QLatin1StringView(local))
-                found = value.isNull() ? QStringLiteral("") : value.toString();
-        });
-        return found;
+        for (const XmlTokens::Attribute& a : m_tokens.attributes())
+            if (a.name == QByteArrayView(local))
+                return a.value.isEmpty() ? QStringLiteral("") : QString::fromUtf8(a.value);
+        return QString();
     }
     // A whole number of an attribute, or `fallback` when absent or not a number.
     qint64 attributeNumber(const char* local, qint64 fallback) const
     {
-        bool ok = false;
-        const qint64 n = attribute(local).toLongLong(&ok);
-        return ok ? n : fallback;
+        for (const XmlTokens::Attribute& a : m_tokens.attributes())
+            if (a.name == QByteArrayView(local))
+                return wholeNumber(a.value).value_or(fallback);
+        return fallback;
     }
 
-    // Adds the current text to `out`; false when that would take it past a value's limit.
-    bool appendText(QString& out) const
+    // Adds the current text (UTF-8) to `out`; false when that would take it past a value's
+    // limit.
+    bool appendText(QByteArray& out) const
     {
-        if (out.size() + text().size() > m_limits.valueBytes)
+        const QByteArrayView text = m_tokens.text();
+        if (out.size() + text.size() > m_limits.valueBytes)
             return false;
-        out += text();
+        out.append(text);
         return true;
     }
 
-private:
+    // Spreadsheet parts nest a few levels; a deeper one is no workbook's.
     static constexpr int kDeepest = 32;
-    static constexpr qint64 kBlock = 64 * 1024;
 
-    // The local name of the tag just read, kept for the texts inside it (in the same
-    // storage: a part has millions of tags).
-    void setName()
-    {
-        m_name.truncate(0);
-        m_name.append(localName(m_xml.qualifiedName()));
-    }
+private:
+    static constexpr qint64 kBlock = 64 * 1024;
 
     bool stop(PartRead outcome)
     {
@@ -211,39 +229,87 @@ private:
         return false;
     }
 
-    // The next block of the unpacked part handed to the parser: the part is refused once
-    // it passes its limit, or once the parser has taken more than a value's limit
-    // without a token: it holds a token's text whole, and would grow with it.
+    // The next block of the unpacked part handed to the tokens: the part is refused once
+    // it passes its limit, or once more than a value's limit has come without a token:
+    // the token is held whole, and would grow with it.
     bool feed()
     {
-        QByteArray block(kBlock, Qt::Uninitialized);
-        const zip_int64_t got = zip_fread(m_file, block.data(), kBlock);
+        const zip_int64_t got = zip_fread(m_file, m_block.data(), kBlock);
         if (got < 0)
             return stop(PartRead::Damaged);
         if (got == 0) {
-            m_ended = true;
+            if (m_decoder && m_decoder->hasError())
+                return stop(PartRead::Damaged);
+            m_tokens.endData();
             return true;
         }
         m_fed += got;
         if (m_fed > m_limits.entryBytes)
             return stop(PartRead::TooLarge);
-        // (A value within the limit is taken whole before the parser has been fed a block
+        // (A value within the limit is taken whole before the tokens have been fed a block
         // past it from the token before.)
         if (m_fed - m_fedAtToken > m_limits.valueBytes + kBlock) {
             // A part past both limits is told as the larger fault: unpacked whole.
             return stop(restPassesLimit() ? PartRead::TooLarge : PartRead::ValueTooLong);
         }
-        block.truncate(static_cast<qsizetype>(got));
-        m_xml.addData(block);
+        if (m_progress && !m_progress(got))
+            return stop(PartRead::Cancelled);
+        const QByteArrayView block(m_block.constData(), static_cast<qsizetype>(got));
+        if (m_fed == got && !chooseEncoding(block))
+            return stop(PartRead::Damaged);
+        if (m_decoder) {
+            const QString characters = m_decoder->decode(block);
+            if (m_decoder->hasError())
+                return stop(PartRead::Damaged);
+            m_tokens.addData(characters.toUtf8());
+        } else {
+            m_tokens.addData(block);
+        }
         return true;
+    }
+
+    // Spreadsheets write their parts in UTF-8; a part in another encoding (a byte-order
+    // mark of UTF-16, or the declaration's) is turned into UTF-8 before its tokens are read.
+    // False for an encoding that is not known.
+    bool chooseEncoding(QByteArrayView first)
+    {
+        if (first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF") ||
+            first.startsWith(QByteArrayView("<\0?\0", 4)) ||
+            first.startsWith(QByteArrayView("\0<\0?", 4))) {
+            const bool little = first.startsWith("\xFF\xFE") || first.startsWith("<");
+            m_decoder.emplace(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+            return true;
+        }
+        if (!first.startsWith("<?xml"))
+            return true;
+        const qsizetype end = first.indexOf("?>");
+        const QByteArrayView declaration = first.first(end < 0 ? first.size() : end);
+        const qsizetype at = declaration.indexOf("encoding");
+        if (at < 0)
+            return true;
+        const QByteArrayView rest = declaration.sliced(at);
+        const qsizetype open = rest.indexOf('=');
+        qsizetype quote = open + 1;
+        while (quote > 0 && quote < rest.size() && (rest[quote] == ' ' || rest[quote] == '\t'))
+            ++quote;
+        if (open < 0 || quote >= rest.size() || (rest[quote] != '"' && rest[quote] != '\''))
+            return false;
+        const qsizetype close = rest.indexOf(rest[quote], quote + 1);
+        if (close < 0)
+            return false;
+        const QByteArray name = rest.sliced(quote + 1, close - quote - 1).toByteArray();
+        if (name.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
+            name.compare("UTF8", Qt::CaseInsensitive) == 0)
+            return true;
+        m_decoder.emplace(name.constData());
+        return m_decoder->isValid();
     }
 
     // Unpacks the rest of the part unread: whether it passes its limit.
     bool restPassesLimit()
     {
-        QByteArray block(kBlock, Qt::Uninitialized);
         for (;;) {
-            const zip_int64_t got = zip_fread(m_file, block.data(), kBlock);
+            const zip_int64_t got = zip_fread(m_file, m_block.data(), kBlock);
             if (got <= 0)
                 return false;
             m_fed += got;
@@ -254,17 +320,35 @@ private:
 
     zip_file_t* m_file;
     const ReadLimits& m_limits;
-    QXmlStreamReader m_xml;
+    const std::function<bool(qint64)>& m_progress;
+    XmlTokens m_tokens;
+    QByteArray m_block{kBlock, Qt::Uninitialized};
+    std::optional<QStringDecoder> m_decoder;
     qint64 m_fed = 0;
     qint64 m_fedAtToken = 0;
-    bool m_ended = false;
-    int m_depth = 0;
-    QXmlStreamReader::TokenType m_token = QXmlStreamReader::NoToken;
-    QString m_name;
     std::optional<PartRead> m_outcome;
 };
 
 // ---- texts of the parts
+
+// The characters of UTF-8 bytes, in a text of their own size; nothing where they are not
+// UTF-8.
+std::optional<QString> characters(QByteArrayView utf8)
+{
+    unsigned char bits = 0;
+    for (const char c : utf8)
+        bits |= static_cast<unsigned char>(c);
+    if (bits < 0x80)
+        return QString::fromLatin1(utf8);
+    // (Decoded apart first: its characters are fewer than its bytes, and a text kept for
+    // good takes no more room than its characters.)
+    QString decoded(utf8.size(), Qt::Uninitialized);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QChar* end = decoder.appendToBuffer(decoded.data(), utf8);
+    if (decoder.hasError())
+        return std::nullopt;
+    return QString(decoded.constData(), end - decoded.constData());
+}
 
 // The spreadsheet writes characters XML cannot hold as "_xHHHH_" ("_x000D_" for a
 // carriage return; "_x005F_" for the underscore that starts such a sequence).
@@ -290,20 +374,46 @@ QString unescaped(const QString& text)
     return out;
 }
 
+// A text as the part writes it in UTF-8: its characters, escapes undone; nothing where
+// the bytes are not UTF-8.
+std::optional<QString> partText(QByteArrayView utf8)
+{
+    std::optional<QString> text = characters(utf8);
+    if (text && utf8.contains("_x"))
+        text = unescaped(*text);
+    return text;
+}
+
+// A number as a value writes it ("12", "-1.5E-3", " 7 "): blanks around it, a sign, the
+// decimal point and an exponent; nothing for anything else.
+std::optional<double> numberValue(QByteArrayView text)
+{
+    text = text.trimmed();
+    if (text.startsWith('+'))
+        text = text.sliced(1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result read =
+        std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.isEmpty() || read.ec != std::errc() || read.ptr != end)
+        return std::nullopt;
+    return value;
+}
+
 // A cell reference such as "AB12"; false when it is none.
-bool parseReference(QStringView ref, qint64& row, qint64& column)
+bool parseReference(QByteArrayView ref, qint64& row, qint64& column)
 {
     qint64 c = 0;
     qsizetype p = 0;
-    for (; p < ref.size() && ref[p] >= u'A' && ref[p] <= u'Z'; ++p) {
-        c = c * 26 + (ref[p].unicode() - 'A' + 1);
+    for (; p < ref.size() && ref[p] >= 'A' && ref[p] <= 'Z'; ++p) {
+        c = c * 26 + (ref[p] - 'A' + 1);
         if (c > kLastColumn)
             return false;
     }
     qint64 r = 0;
     const qsizetype digits = p;
-    for (; p < ref.size() && ref[p] >= u'0' && ref[p] <= u'9'; ++p) {
-        r = r * 10 + (ref[p].unicode() - '0');
+    for (; p < ref.size() && ref[p] >= '0' && ref[p] <= '9'; ++p) {
+        r = r * 10 + (ref[p] - '0');
         if (r > (qint64(1) << 40))
             return false;
     }
@@ -339,8 +449,8 @@ struct Relationship {
     QString target;
 };
 
-// One cell element as written: its reference, style and type, and the texts of its first
-// value, formula and inline string.
+// One cell element as written: its reference, style and type, and the texts (UTF-8) of its
+// first value, formula and inline string.
 struct CellElement {
     enum class Type { Number, Shared, Boolean, Text, Inline };
 
@@ -350,7 +460,7 @@ struct CellElement {
     Type type = Type::Number;
     bool formulaText = false; // a formula's text value ("str")
     bool hasValue = false, hasFormula = false, hasInline = false;
-    QString value, formula, inlineText;
+    QByteArray value, formula, inlineText;
 
     // Ready for the next cell, its texts' storage kept.
     void clear()
@@ -363,25 +473,22 @@ struct CellElement {
         inlineText.truncate(0);
     }
 
-    void take(QStringView name, QStringView text)
+    void take(QByteArrayView name, QByteArrayView text)
     {
-        if (name == u"r") {
+        if (name == "r") {
             referenced = true;
             referenceValid = parseReference(text, row, column);
-        } else if (name == u"s") {
-            bool ok = false;
-            style = text.toLongLong(&ok);
-            if (!ok)
-                style = 0;
-        } else if (name == u"t") {
-            formulaText = text == u"str";
-            if (text == u"s")
+        } else if (name == "s") {
+            style = wholeNumber(text).value_or(0);
+        } else if (name == "t") {
+            formulaText = text == "str";
+            if (text == "s")
                 type = Type::Shared;
-            else if (text == u"b")
+            else if (text == "b")
                 type = Type::Boolean;
-            else if (formulaText || text == u"e" || text == u"d")
+            else if (formulaText || text == "e" || text == "d")
                 type = Type::Text;
-            else if (text == u"inlineStr")
+            else if (text == "inlineStr")
                 type = Type::Inline;
             else
                 type = Type::Number;
@@ -394,10 +501,15 @@ struct CellElement {
 class XlsxReading {
 public:
     XlsxReading(const QByteArray& bytes, const QString& path, SheetToRead which,
-                const ReadLimits& limits)
+                const ReadLimits& limits, const ReadProgress& progress)
         : m_zip(bytes), m_fileBytes(bytes.size()), m_path(path), m_which(which), m_limits(limits),
           m_budget(path, m_limits)
     {
+        if (progress)
+            m_blockRead = [this, progress](qint64 bytes) {
+                m_done += bytes;
+                return progress(std::min(m_done, m_whole), m_whole);
+            };
     }
 
     std::optional<Sheet> run(QString* error)
@@ -453,6 +565,13 @@ private:
         if (sheetRel == rels.cend())
             return fail(messages::damaged(m_path));
 
+        // How far the reading is: the bytes unpacked from here on, of the parts still to read.
+        m_done = 0;
+        m_whole = m_zip.declaredSize(partPath(workbookPart, sheetRel->target));
+        for (const Relationship& r : std::as_const(rels))
+            if (r.type == QLatin1String("sharedStrings") || r.type == QLatin1String("styles"))
+                m_whole += m_zip.declaredSize(partPath(workbookPart, r.target));
+
         for (const Relationship& r : std::as_const(rels)) {
             if (r.type == QLatin1String("sharedStrings") &&
                 !readSharedStrings(partPath(workbookPart, r.target)))
@@ -475,7 +594,7 @@ private:
         zip_file_t* file = nullptr;
         PartRead outcome = m_zip.open(part, m_limits.entryBytes, file);
         if (outcome == PartRead::Read) {
-            XmlPart xml(file, m_limits);
+            XmlPart xml(file, m_limits, m_blockRead);
             while (xml.next())
                 if (!onToken(xml))
                     return PartRead::Damaged; // the message is set
@@ -490,6 +609,12 @@ private:
             break;
         case PartRead::ValueTooLong:
             fail(messages::valueTooLong(m_path, m_limits.valueBytes));
+            break;
+        case PartRead::TooDeep:
+            fail(messages::nestedTooDeep(m_path, XmlPart::kDeepest));
+            break;
+        case PartRead::Cancelled:
+            fail(messages::cancelled(m_path));
             break;
         case PartRead::Encrypted:
             fail(messages::passwordProtected(m_path));
@@ -570,7 +695,7 @@ private:
 
     bool readSharedStrings(const QString& part)
     {
-        QString text;
+        QByteArray text;
         bool inItem = false;
         // Where the texts are: the item's own <t>, or a run's <t> (a phonetic guide's <t>
         // lies at the same depth under <rPh>, told apart by the open element above it).
@@ -581,7 +706,10 @@ private:
                 text.clear();
             } else if (inItem && xml.endOf("si", 2)) {
                 inItem = false;
-                m_strings.push_back(keptText(unescaped(text)));
+                std::optional<QString> item = partText(text);
+                if (!item)
+                    return refuse(messages::damaged(m_path));
+                m_strings.push_back(keptText(std::move(*item)));
                 return hold(24 + ReadBudget::textBytes(m_strings.back()));
             } else if (inItem && xml.isStart() && xml.depth() == 3) {
                 inRun = xml.is("r");
@@ -597,7 +725,7 @@ private:
     // A text token of a shared or inline string item at depth `item`, kept when it lies
     // in the item's own <t> or in the <t> of one of its runs: the item's text is its own
     // text or its runs joined (phonetic guides left out).
-    bool collect(XmlPart& xml, int item, bool inRun, QString& text)
+    bool collect(XmlPart& xml, int item, bool inRun, QByteArray& text)
     {
         const int at = xml.depth();
         if (xml.is("t") && at == (inRun ? item + 2 : item + 1))
@@ -605,7 +733,7 @@ private:
         return true;
     }
 
-    bool append(XmlPart& xml, QString& text)
+    bool append(XmlPart& xml, QByteArray& text)
     {
         return xml.appendText(text) || refuse(messages::valueTooLong(m_path, m_limits.valueBytes));
     }
@@ -698,7 +826,7 @@ private:
                 inCell = true;
                 c.clear();
                 xml.eachAttribute(
-                    [&](QStringView name, QStringView value) { c.take(name, value); });
+                    [&](QByteArrayView name, QByteArrayView value) { c.take(name, value); });
                 collecting = Collecting::Nothing;
             } else if (inCell && xml.endOf("c", 4)) {
                 inCell = false;
@@ -758,8 +886,8 @@ private:
         std::optional<Cell> value = cellValue(c);
         if (!value)
             return m_error.isEmpty(); // a formatted cell without a value, or a damaged one
-        if (cellRow > m_limits.rows)
-            return refuse(messages::tooManyRows(m_path, m_limits.rows));
+        if (cellRow > m_limits.lastRow())
+            return refuse(messages::tooManyRows(m_path, m_limits.rows, m_limits.lastRow()));
         const auto r = static_cast<qint32>(cellRow);
         const auto col = static_cast<qint32>(column);
         if (value->kind == Cell::Kind::Number)
@@ -793,49 +921,55 @@ private:
         if (c.type == Type::Inline) {
             if (!c.hasInline)
                 return std::nullopt;
-            cell.text = keptText(unescaped(c.inlineText));
-            return cell;
+            return withText(cell, partText(c.inlineText));
         }
         // A formula whose value the file does not store (an empty text it computed is
         // stored as one).
         if (c.hasFormula && (!c.hasValue || (c.value.isEmpty() && !c.formulaText))) {
             cell.kind = Cell::Kind::Formula;
             cell.valueMissing = true;
-            cell.text = u'=' + c.formula;
-            return cell;
+            return withText(cell, characters(c.formula), QStringLiteral("="));
         }
         if (!c.hasValue)
             return std::nullopt;
-        const QString& raw = c.value;
+        const QByteArrayView raw = c.value;
         if (c.type == Type::Shared) {
-            bool ok = false;
-            const qint64 index = raw.trimmed().toLongLong(&ok);
-            if (!ok || index < 0 || index >= static_cast<qint64>(m_strings.size()))
+            const qint64 index = wholeNumber(raw).value_or(-1);
+            if (index < 0 || index >= static_cast<qint64>(m_strings.size()))
                 return fail(messages::damaged(m_path));
             cell.text = m_strings[static_cast<size_t>(index)];
         } else if (c.type == Type::Boolean) {
-            cell.text = raw.trimmed() == QLatin1String("1") ? QStringLiteral("VERDADERO")
-                                                            : QStringLiteral("FALSO");
+            cell.text =
+                raw.trimmed() == "1" ? QStringLiteral("VERDADERO") : QStringLiteral("FALSO");
         } else if (c.type == Type::Text) {
-            cell.text = keptText(unescaped(raw));
+            return withText(cell, partText(raw));
         } else {
-            bool ok = false;
-            const double number = raw.toDouble(&ok);
+            const std::optional<double> number = numberValue(raw);
             std::optional<QString> date;
-            if (ok && style && style->date)
-                date = dateSerialText(number, m_epoch1904);
-            if (!ok) {
-                cell.text = keptText(raw);
+            if (number && style && style->date)
+                date = dateSerialText(*number, m_epoch1904);
+            if (!number) {
+                return withText(cell, characters(raw));
             } else if (date) {
                 cell.text = *date;
                 cell.date = true;
             } else {
                 cell.kind = Cell::Kind::Number;
-                cell.number = number;
+                cell.number = *number;
                 if (style)
                     cell.decimals = style->decimals;
             }
         }
+        return cell;
+    }
+
+    // `cell` with `text` (after `before`), or nothing where the text was no UTF-8.
+    std::optional<Cell> withText(Cell& cell, std::optional<QString> text,
+                                 const QString& before = {})
+    {
+        if (!text)
+            return fail(messages::damaged(m_path));
+        cell.text = before.isEmpty() ? keptText(std::move(*text)) : before + *text;
         return cell;
     }
 
@@ -846,6 +980,8 @@ private:
     };
 
     ZipArchive m_zip;
+    std::function<bool(qint64)> m_blockRead; // told of each block unpacked
+    qint64 m_done = 0, m_whole = 0;
     qint64 m_fileBytes;
     QString m_path;
     SheetToRead m_which;
@@ -860,14 +996,15 @@ private:
 } // namespace
 
 std::optional<Sheet> readXlsx(const QByteArray& bytes, const QString& path, QString* error,
-                              SheetToRead which, const ReadLimits& limits)
+                              SheetToRead which, const ReadLimits& limits,
+                              const ReadProgress& progress)
 {
     if (bytes.size() > limits.fileBytes) {
         if (error)
             *error = messages::tooLarge(path, limits.fileBytes);
         return std::nullopt;
     }
-    return XlsxReading(bytes, path, which, limits).run(error);
+    return XlsxReading(bytes, path, which, limits, progress).run(error);
 }
 
 } // namespace platform::workbook

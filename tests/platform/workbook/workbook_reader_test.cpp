@@ -1,6 +1,7 @@
 // Received workbooks: the sheet they open on, their values as the imports read them, and
 // the files refused unread.
 #include "WorkbookFixtures.h"
+#include "platform/workbook/ReadMessages.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "support/AthleteRegister.h"
 #include "support/XlsxParts.h"
@@ -245,37 +246,59 @@ TEST(WorkbookReader, OversizeFilesZipBombsAndLongSheetsAreRefused)
     EXPECT_TRUE(error.contains(QStringLiteral("al descomprimirla"))) << error.toStdString();
     EXPECT_TRUE(error.contains(bomb)) << error.toStdString();
 
-    // Values down to row 100,000 are read; one below it refuses the sheet. Rows that only
-    // carry a format do not count.
-    const QByteArray last = R"(<row r="100000"><c r="A100000"><v>5</v></c></row>)"
-                            R"(<row r="100001"><c r="A100001" s="0"/></row>)";
-    const std::optional<Sheet> full =
-        readXlsx(xlsxOf(sheetPart(last)), QStringLiteral("lleno.xlsx"), &error);
-    ASSERT_TRUE(full) << error.toStdString();
-    EXPECT_EQ(full->text(100000, 1), QStringLiteral("5"));
-    EXPECT_FALSE(readXlsx(
-        xlsxOf(sheetPart(last + R"(<row r="100001"><c r="B100001" t="inlineStr"><is><t>x</t>)"
-                                R"(</is></c></row>)")),
-        QStringLiteral("largo.xlsx"), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("largo.xlsx"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("100.000 filas"))) << error.toStdString();
+    // 100,000 rows of data are read under the headings the caller skips, one row or two;
+    // a value below them refuses the sheet. Rows that only carry a format do not count.
+    for (const qint32 headings : {1, 2}) {
+        ReadLimits limits;
+        limits.headingRows = headings;
+        const QByteArray lastRow = QByteArray::number(100000 + headings);
+        const QByteArray below = QByteArray::number(100001 + headings);
+        const QByteArray last = R"(<row r=")" + lastRow + R"("><c r="A)" + lastRow +
+                                R"("><v>5</v></c></row><row r=")" + below + R"("><c r="A)" + below +
+                                R"(" s="0"/></row>)";
+        const std::optional<Sheet> full =
+            readXlsx(xlsxOf(sheetPart(last)), QStringLiteral("lleno.xlsx"), &error,
+                     SheetToRead::Opening, limits);
+        ASSERT_TRUE(full) << error.toStdString();
+        EXPECT_EQ(full->text(100000 + headings, 1), QStringLiteral("5"));
+        EXPECT_FALSE(
+            readXlsx(xlsxOf(sheetPart(last + R"(<row r=")" + below + R"("><c r="B)" + below +
+                                      R"(" t="inlineStr"><is><t>x</t>)"
+                                      R"(</is></c></row>)")),
+                     QStringLiteral("largo.xlsx"), &error, SheetToRead::Opening, limits));
+        EXPECT_TRUE(error.contains(QStringLiteral("largo.xlsx"))) << error.toStdString();
+        EXPECT_TRUE(
+            error.contains(QStringLiteral("pasa de 100.000 filas de datos (hasta la fila ") +
+                           (headings == 1 ? "100.001" : "100.002") + ")"))
+            << error.toStdString();
+    }
 }
 
-TEST(WorkbookReader, TheAthleteRegisterOfAHundredThousandRowsIsReadWhole)
+TEST(WorkbookReader, TheAthleteRegisterOfAHundredThousandAthletesIsReadWhole)
 {
-    // The largest sheet the program is given, within every limit as they stand.
-    const QByteArray bytes = athleteRegisterXlsx(100000);
+    // The largest sheet the program is given, within every limit as they stand: a heading
+    // and 100,000 athletes.
+    const QByteArray bytes = athleteRegisterXlsx(100001);
     ASSERT_LT(bytes.size(), ReadLimits().fileBytes);
     QString error;
     const std::optional<Sheet> read = readXlsx(bytes, QStringLiteral("padron.xlsx"), &error);
     ASSERT_TRUE(read) << error.toStdString();
-    EXPECT_EQ(read->cells().size(), size_t(100000) * kRegisterColumns);
-    EXPECT_EQ(read->lastRow(), 100000);
+    EXPECT_EQ(read->cells().size(), size_t(100001) * kRegisterColumns);
+    EXPECT_EQ(read->lastRow(), 100001);
     EXPECT_EQ(read->lastColumn(), kRegisterColumns);
-    for (const int row : {2, 54321, 100000})
+    for (const int row : {2, 54321, 100001})
         for (int column = 1; column <= kRegisterColumns; ++column)
             EXPECT_EQ(read->text(row, column), QString::fromUtf8(registerCell(row, column)))
                 << row << " " << column;
+}
+
+TEST(WorkbookReader, AReadingTellsHowFarItIsAndStopsWhenTold)
+{
+    const QByteArray file = athleteRegisterXlsx(3000);
+    expectProgressAndCancel([&](const ReadProgress& progress, QString* error) {
+        return readXlsx(file, QStringLiteral("padron.xlsx"), error, SheetToRead::Opening, {},
+                        progress);
+    });
 }
 
 TEST(WorkbookReader, CellsMemoryAndLongValuesPastTheirLimitsAreRefused)
@@ -338,7 +361,7 @@ TEST(WorkbookReader, CellsMemoryAndLongValuesPastTheirLimitsAreRefused)
          xlsxOf(sheetPart(R"(<row r="1" x=")" + QByteArray(200000, 'z') + R"("/>)")), 0,
          "uno de sus valores pasa de 1 KB"},
         {"elements nested deeper than a sheet's", xlsxOf(sheetPart("<row>" + deep + "</row>")), 0,
-         "está dañado"},
+         "anida sus elementos a más de 32 niveles"},
         {"a document type",
          xlsxOf(R"(<?xml version="1.0"?><!DOCTYPE worksheet [<!ENTITY a "b">]>)"
                 R"(<worksheet><sheetData/></worksheet>)"),
@@ -378,4 +401,37 @@ TEST(WorkbookReader, CellsWrittenOutOfOrderReadInOrder)
     for (const auto& [position, cell] : read->cells())
         order << read->text(position.first, position.second);
     EXPECT_EQ(order, QStringList({"11", "13", "31", "otro"}));
+}
+
+TEST(WorkbookReader, TheLimitsAMessageNamesAreWrittenInGroupsOfThree)
+{
+    namespace messages = platform::workbook::messages;
+    const QString path = QStringLiteral("/tmp/Padron.xlsx");
+    const struct {
+        QString message;
+        const char* says;
+    } cases[] = {
+        {messages::tooManyCells(path, 2000000), "pasa de 2.000.000 celdas con valor"},
+        {messages::tooManyRows(path, 100000, 100001),
+         "pasa de 100.000 filas de datos (hasta la fila 100.001)"},
+        {messages::tooLarge(path, 20 * 1024 * 1024), "pasa de 20 MB"},
+        {messages::partTooLarge(path, 10000 * 1024), "pasa de 10.000 KB al descomprimirla"},
+        {messages::tooMuchMemory(path, 123456789), "más de 123.456.789 bytes de memoria"},
+        {messages::valueTooLong(path, 1500), "pasa de 1500 bytes"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.message.contains(QString::fromUtf8(c.says))) << c.message.toStdString();
+        EXPECT_TRUE(c.message.contains(path)) << c.message.toStdString();
+    }
+    // Four digits stay whole, as Spanish writes them; from five on, every group of three.
+    const std::pair<qint64, const char*> counts[] = {{0, "0"},
+                                                     {999, "999"},
+                                                     {1000, "1000"},
+                                                     {9999, "9999"},
+                                                     {10000, "10.000"},
+                                                     {2000000, "2.000.000"},
+                                                     {-20000, "-20.000"},
+                                                     {1234567890, "1.234.567.890"}};
+    for (const auto& [count, text] : counts)
+        EXPECT_EQ(messages::countText(count), QString::fromLatin1(text));
 }

@@ -64,6 +64,17 @@ std::optional<Sheet> readXlsBytes(const QByteArray& bytes, QString* error,
 
 } // namespace
 
+TEST(XlsRecords, AReadingTellsHowFarItIsAndStopsWhenTold)
+{
+    QByteArray numbers;
+    for (quint16 row = 0; row < 20000; ++row)
+        numbers += number(row, 0, row);
+    const QByteArray file = compoundDocument(workbookStream({}, numbers));
+    workbook_fixtures::expectProgressAndCancel([&](const ReadProgress& progress, QString* error) {
+        return readXls(file, QStringLiteral("registros.xls"), error, {}, progress);
+    });
+}
+
 TEST(XlsRecords, ValuesOfEveryKindOfCellRecord)
 {
     // Two shared strings; the second goes on in a CONTINUE record, which starts with its

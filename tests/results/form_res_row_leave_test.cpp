@@ -1,0 +1,380 @@
+// The row of the results grid as the keyboard leaves it: Enter on the last row writes it
+// as on every other row; a jump's wind that is no reading keeps its row until corrected,
+// and leaving the grid writes the row with the wind it held; a remark takes a judge's
+// note up to the bound of a stored text.
+#include "FormResFixture.h"
+#include "support/GridEditing.h"
+#include "support/Keys.h"
+#include "support/SqlRows.h"
+
+#include "platform/db/DataControl.h"
+#include "platform/db/RecordsetModel.h"
+#include "results/FormRes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace results;
+using testing_support::choose;
+using testing_support::FormResTest;
+
+namespace {
+
+const QString kJump = "T-Mayores-M-Largo-Final_A";
+
+class RowLeaveTest : public FormResTest {
+protected:
+    // Keys where the keyboard sends them.
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        testing_support::key(k, modifiers);
+    }
+    static void typeKeys(const QString& text) { testing_support::typeKeys(text); }
+    static QString cell(const FormRes& w, int row, const char* field)
+    {
+        const platform::Recordset& rs = w.Datos->recordset();
+        return rs.valueAt(row, rs.fieldIndex(QString::fromLatin1(field))).toString();
+    }
+    static int column(const FormRes& w, const char* field)
+    {
+        return w.Datos->recordset().fieldIndex(QString::fromLatin1(field));
+    }
+    // The open editor of a cell that has the focus, nothing while there is none.
+    static QLineEdit* focusedEditor(const FormRes& w, int row, int column)
+    {
+        auto* editor =
+            qobject_cast<QLineEdit*>(w.Tabla->indexWidget(w.DatosModel->index(row, column)));
+        return editor && editor->isVisible() && editor->hasFocus() ? editor : nullptr;
+    }
+    static int rowOf(const FormRes& w, const QString& athlete)
+    {
+        for (int row = 0; row < w.DatosModel->rowCount(); ++row)
+            if (cell(w, row, "id_atl") == athlete)
+                return row;
+        ADD_FAILURE() << "no row of " << athlete.toStdString();
+        return 0;
+    }
+    // Answers the next notice as a modal window does in a session: the window under it
+    // loses the activation and the focus while it is open, and has them back only once
+    // the events after it have run.
+    void answerNextAsAModal(QWidget& under)
+    {
+        seams.onNext<shell::FormAten>([this, &under](shell::FormAten& box) {
+            messages << box.men();
+            QApplication::setActiveWindow(nullptr);
+            QTimer::singleShot(0, &under, [&under] { QApplication::setActiveWindow(&under); });
+            return int(QDialog::Rejected);
+        });
+    }
+    static QStringList jumpRows()
+    {
+        return testing_support::sqlRows(
+            "SELECT id_atl, marca, viento, observacion FROM salto_tor_atl ORDER BY rowid");
+    }
+    // J1 (6.10 with +0.5), J2 and J3 without a mark, and J4, last, in the men's long jump.
+    void longJump()
+    {
+        event("salto", kJump, "Largo");
+        for (const char* id : {"J1", "J2", "J3", "J4"}) {
+            athlete(id, id, "1990");
+            entry("salto_tor_atl", kJump, id);
+        }
+        exec("UPDATE salto_tor_atl SET marca = '6.10', viento = '+0.5' WHERE id_atl = 'J1'");
+    }
+    // The window on `event` of the seniors' tournament of `programme`.
+    static void openOn(FormRes& w, const QString& programme, const QString& event)
+    {
+        tournaments::Tournament t = copa(programme);
+        t.juveniles = false;
+        ASSERT_TRUE(w.load(t));
+        choose(w.List_pru, event);
+        ASSERT_EQ(w.List_pru->currentText(), event);
+    }
+};
+
+} // namespace
+
+// Whatever the event, the last row typed is written by Enter, a combined sub-event's
+// points with it.
+TEST_F(RowLeaveTest, EnterOnTheLastRowWritesItAsOnEveryOtherRow)
+{
+    // A hand-timed 100 (Ana, Bea, Carla), the decathlon's 100 (Ana), the long jump.
+    for (const auto& [id, name] : {std::pair{"A1", "Ana"}, {"A2", "Bea"}, {"A3", "Carla"}})
+        athlete(id, name, "1990");
+    event("velocidad_medio_fondo_fondo", "T-Mayores-M-100-Manual-Final_A", "100");
+    for (const char* id : {"A1", "A2", "A3"})
+        entry("velocidad_medio_fondo_fondo_tor_atl", "T-Mayores-M-100-Manual-Final_A", id);
+    const QString sub = "T-Mayores-M-Decathlon-100-Final_A";
+    event("velocidad_medio_fondo_fondo", sub, "100");
+    exec("UPDATE velocidad_medio_fondo_fondo SET crono = 'Electronico' WHERE id_pru = ?", {sub});
+    entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1");
+    exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+         "('T-Mayores-M-Decathlon', 'A1', 'T')");
+    longJump();
+    const struct {
+        const char* event;
+        QStringList typed; // cell by cell from the mark, Tab between
+        const char* table;
+        const char* columns;
+        QString stored; // the last row's
+        const char* shownColumn;
+        QString shown;
+    } cases[] = {
+        {"100", {"119"}, "velocidad_medio_fondo_fondo", "marca", "11.9", "marca", "11.9"},
+        {"Decathlon-100",
+         {"1100"},
+         "velocidad_medio_fondo_fondo",
+         "marca, puntos",
+         "11.00|861",
+         "puntos",
+         "861"},
+        {"Largo", {"605", "+1"}, "salto", "marca, viento", "6.05|+1", "viento", "+1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        FormRes w;
+        openOn(w, "MAYORES-M-100-MANUAL-\r\nMAYORES-M-DECATHLON-\r\nMAYORES-M-LARGO-\r\n", c.event);
+        const int last = w.DatosModel->rowCount() - 1;
+        const QString id = cell(w, last, "id_atl");
+        focusCell(w, last, column(w, "marca"));
+        for (int i = 0; i < c.typed.size(); ++i) {
+            if (i > 0)
+                key(Qt::Key_Tab);
+            typeKeys(c.typed[i]);
+        }
+        key(Qt::Key_Return);
+        EXPECT_EQ(testing_support::sqlRows(QString("SELECT %1 FROM %2_tor_atl WHERE id_pru = ? "
+                                                   "AND id_atl = ?")
+                                               .arg(c.columns, c.table),
+                                           {w.Datos->recordset().value(u"id_pru"), id}),
+                  QStringList{c.stored});
+        EXPECT_EQ(cell(w, last, c.shownColumn), c.shown) << "shown in the grid";
+        EXPECT_EQ(w.Tabla->currentIndex().row(), last);
+        EXPECT_TRUE(w.close()) << "nothing left to ask about";
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+namespace {
+
+// How the user tries to leave a wind the grid refuses.
+enum class Leave { Enter, Tab, Down, ClickOtherRow, CtrlTab, Close, ClickOtherControl, Both };
+
+struct WindCase {
+    const char* athlete;
+    const char* typedColumn; // typed before the wind (nothing: the wind alone)
+    const char* typed;
+    QString kept;      // the row as stored while the wind is refused
+    QString written;   // the row after leaving the grid: the wind it held before
+    QString corrected; // the row after the wind is corrected to "-0.2"
+};
+
+// A mark typed over a stored one with its wind, no mark, and a code in the remark.
+const WindCase kWindRows[] = {
+    {"J1", "marca", "620", "J1|6.10|+0.5|<null>", "J1|6.20|+0.5|<null>", "J1|6.20|-0.2|<null>"},
+    {"J2", nullptr, "", "J2|<null>|<null>|<null>", "J2|<null>|<null>|<null>",
+     "J2|<null>|-0.2|<null>"},
+    {"J3", "observacion", "DQ", "J3|<null>|<null>|<null>", "J3|<null>|<null>|DQ",
+     "J3|<null>|-0.2|DQ"},
+};
+
+} // namespace
+
+// "0.0" is no reading: the notice, then the wind cell has the focus back with the text
+// typed selected; no way of moving on leaves the row until the wind is corrected. Leaving
+// the grid writes the row with its last accepted wind, the notice shown again.
+TEST_F(RowLeaveTest, ARefusedWindKeepsItsRowUntilCorrectedOrTheGridIsLeft)
+{
+    longJump();
+    const QString notice =
+        shell::titleCase("El viento debe tener el + o el - o 0 si no hubo viento");
+    const Leave leaves[] = {Leave::Enter,
+                            Leave::Tab,
+                            Leave::Down,
+                            Leave::ClickOtherRow,
+                            Leave::CtrlTab,
+                            Leave::Close,
+                            Leave::ClickOtherControl,
+                            Leave::Both};
+    for (const Leave leave : leaves) {
+        for (const WindCase& c : kWindRows) {
+            SCOPED_TRACE(testing::Message() << "leave " << int(leave) << ", " << c.athlete);
+            exec("UPDATE salto_tor_atl SET marca = NULL, viento = NULL, observacion = NULL "
+                 "WHERE id_atl <> 'J1'");
+            exec("UPDATE salto_tor_atl SET marca = '6.10', viento = '+0.5', observacion = NULL "
+                 "WHERE id_atl = 'J1'");
+            messages.clear();
+            FormRes w;
+            openOn(w, "MAYORES-M-LARGO-\r\n", "Largo");
+            ASSERT_EQ(shell::FormMen().AuxTabla, "SALTO VIENTO");
+            const int row = rowOf(w, c.athlete);
+            const bool last = row + 1 == w.DatosModel->rowCount();
+            const int stored = c.athlete[1] - '1'; // in the order the rows were entered
+            const int wind = column(w, "viento"), mark = column(w, "marca");
+            const QString before = jumpRows().join('\n');
+            if (c.typedColumn) {
+                focusCell(w, row, column(w, c.typedColumn));
+                typeKeys(c.typed);
+            }
+            focusCell(w, row, wind);
+            typeKeys("0.0");
+            answerNextAsAModal(w);
+            const auto clickCell = [&w](int r, int col) {
+                QTest::mouseClick(w.Tabla->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  w.Tabla->visualRect(w.DatosModel->index(r, col)).center());
+            };
+            const auto backInTheCell = [&] {
+                return QTest::qWaitFor([&] {
+                    const QLineEdit* e = focusedEditor(w, row, wind);
+                    return e && e->text() == "0.0" && e->selectedText() == "0.0";
+                });
+            };
+            switch (leave) {
+            case Leave::Enter:
+            case Leave::Both:
+                key(Qt::Key_Return);
+                break;
+            case Leave::Tab:
+                key(Qt::Key_Tab);
+                break;
+            case Leave::Down:
+                key(last ? Qt::Key_Up : Qt::Key_Down);
+                break;
+            case Leave::ClickOtherRow:
+                clickCell(row == 0 ? 1 : 0, mark);
+                break;
+            case Leave::CtrlTab:
+                key(Qt::Key_Tab, Qt::ControlModifier);
+                break;
+            case Leave::Close:
+                EXPECT_FALSE(w.close());
+                break;
+            case Leave::ClickOtherControl:
+                QTest::mouseClick(w.Txt[2], Qt::LeftButton);
+                break;
+            }
+            EXPECT_EQ(messages, QStringList{notice});
+            if (leave == Leave::Both) {
+                ASSERT_TRUE(backInTheCell());
+                answerNextAsAModal(w);
+                QTest::mouseClick(w.Txt[2], Qt::LeftButton);
+                EXPECT_EQ(messages, (QStringList{notice, notice})) << "told again";
+            }
+            if (leave == Leave::ClickOtherControl || leave == Leave::Both) {
+                // The row is written with the wind it held; the focus goes where it was sent.
+                EXPECT_TRUE(QTest::qWaitFor([&w] { return w.Txt[2]->hasFocus(); }));
+                EXPECT_EQ(jumpRows()[stored], c.written);
+                EXPECT_EQ(cell(w, row, "viento"), stored == 0 ? "+0.5" : "");
+                continue;
+            }
+            // Kept: the cell has the focus back, the typed wind selected; the keys typed
+            // next correct it, and Enter goes on.
+            ASSERT_TRUE(backInTheCell());
+            EXPECT_EQ(jumpRows()[stored], c.kept) << "nothing written";
+            EXPECT_EQ(jumpRows().join('\n'), before) << "no other row either";
+            EXPECT_EQ(w.Datos->recordset().currentRow(), row);
+            typeKeys("-02");
+            EXPECT_EQ(focusedEditor(w, row, wind)->text(), "-0.2");
+            key(Qt::Key_Return);
+            EXPECT_EQ(w.Tabla->currentIndex(),
+                      last ? w.DatosModel->index(row, wind) : w.DatosModel->index(row + 1, mark));
+            EXPECT_EQ(jumpRows()[stored], c.corrected);
+            EXPECT_EQ(messages.size(), 1);
+            EXPECT_TRUE(w.close());
+        }
+    }
+}
+
+// Escape drops the refused wind the user no longer wants: the cell shows the wind it held
+// and the row goes on with it, as he chose.
+TEST_F(RowLeaveTest, EscapeOverARefusedWindLeavesTheWindTheRowHeld)
+{
+    longJump();
+    FormRes w;
+    openOn(w, "MAYORES-M-LARGO-\r\n", "Largo");
+    const int wind = column(w, "viento"), mark = column(w, "marca");
+    focusCell(w, 0, mark);
+    typeKeys("620");
+    key(Qt::Key_Tab);
+    typeKeys("0.0");
+    answerNext();
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEditor(w, 0, wind); }));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cell(w, 0, "viento"), "+0.5");
+    key(Qt::Key_Down);
+    EXPECT_EQ(jumpRows()[0], "J1|6.20|+0.5|<null>");
+    EXPECT_EQ(messages.size(), 1);
+}
+
+// A remark takes any text up to what a stored text column holds, characters counted as a
+// reader counts them; typing and pasting stop there. In every layout with a free remark.
+TEST_F(RowLeaveTest, ARemarkStopsAtTheBoundOfAStoredText)
+{
+    for (const auto& [id, name] : {std::pair{"A1", "Ana"}, {"A2", "Bea"}})
+        athlete(id, name, "1990");
+    const struct {
+        const char* event;
+        QString table, key;
+    } events[] = {{"100", "velocidad_medio_fondo_fondo", "T-Mayores-M-100-Manual-Final_A"},
+                  {"Bala", "lanzamiento", "T-Mayores-M-Bala-Final_A"}};
+    for (const auto& e : events) {
+        event(e.table, e.key, e.event);
+        for (const char* id : {"A1", "A2"})
+            entry(e.table + "_tor_atl", e.key, id);
+    }
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString full = QString(254, u'a') + emoji; // 255 characters, 256 code units
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.event);
+        FormRes w;
+        openOn(w, "MAYORES-M-100-MANUAL-\r\nMAYORES-M-BALA-\r\n", e.event);
+        const int remark = column(w, "observacion");
+        ASSERT_EQ(remark, e.event == QString("100") ? 18 : 17);
+        // Typed: "Descalificado" whole; then 255 characters, the 256th not taken.
+        focusCell(w, 0, remark);
+        typeKeys("Descalificado");
+        key(Qt::Key_Down);
+        focusCell(w, 1, remark);
+        typeKeys(QString(254, u'a'));
+        QLineEdit* editor = focusedEditor(w, 1, remark);
+        ASSERT_TRUE(editor);
+        QInputMethodEvent typed;
+        typed.setCommitString(emoji);
+        QApplication::sendEvent(editor, &typed);
+        typeKeys("b");
+        EXPECT_EQ(editor->text(), full);
+        key(Qt::Key_Up);
+        // The remarks stored, in the grid's order.
+        const auto remarks = [&w, &e] {
+            QStringList stored;
+            for (int row = 0; row < 2; ++row)
+                stored << testing_support::sqlRows(
+                    QString("SELECT observacion FROM %1_tor_atl WHERE id_atl = ?").arg(e.table),
+                    {cell(w, row, "id_atl")});
+            return stored;
+        };
+        EXPECT_EQ(remarks(), (QStringList{"Descalificado", full}));
+
+        // Pasted: cut at the bound.
+        focusCell(w, 0, remark);
+        key(Qt::Key_F2);
+        editor = focusedEditor(w, 0, remark);
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QApplication::clipboard()->setText(QString(300, u'z'));
+        editor->paste();
+        EXPECT_EQ(editor->text(), QString(255, u'z'));
+        key(Qt::Key_Down);
+        EXPECT_EQ(remarks(), (QStringList{QString(255, u'z'), full}));
+        EXPECT_TRUE(w.close());
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
