@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace bench {
@@ -96,6 +97,26 @@ inline bool exec(const QString& sql, const QVariantList& params = {})
         return true;
     std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(error));
     return false;
+}
+
+// Runs SQL on a file of a benchmark's own connection (another installation's file, say); a
+// failure is said on stderr.
+inline bool run(sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+    return false;
+}
+
+// Binds `values` as texts to a statement of such a file and runs it once.
+inline bool bindAndStep(sqlite3_stmt* s, const QList<QByteArray>& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        sqlite3_bind_text(s, i + 1, values[i].constData(), -1, SQLITE_TRANSIENT);
+    const bool ok = sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_reset(s);
+    return ok;
 }
 
 // `athletes` and `entries` smaller than the meeting's make a quick run's file.

@@ -15,11 +15,14 @@
 #include <thread>
 
 #include "MeetingDatabase.h"
+#include "ProcessMemory.h"
 
 namespace {
 
 using bench::athleteKey;
 using bench::kAthletes;
+using bench::resetPeakMemory;
+using bench::statusBytes;
 
 // Walks the open record set reading every athlete's name, as a window filling a list does.
 void walkNames(benchmark::State& state, platform::Recordset& rs)
@@ -97,31 +100,6 @@ void WalkAthletesRawStep(benchmark::State& state)
 }
 BENCHMARK(WalkAthletesRawStep)->Unit(benchmark::kMillisecond);
 
-// A figure of this process's memory from /proc/self/status ("RssAnon", "VmHWM"), in bytes.
-double statusBytes(const char* key)
-{
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return 0;
-    double kB = 0;
-    char line[256];
-    const size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, key, length) == 0 && line[length] == ':')
-            kB = std::atof(line + length + 1);
-    std::fclose(status);
-    return kB * 1024;
-}
-
-// Starts the process's peak (VmHWM) again from its present size.
-void resetPeakMemory()
-{
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
-}
-
 // UTF-8 bytes of every text cell of the athletes.
 double textBytesOfAthletes()
 {
@@ -165,24 +143,14 @@ BENCHMARK(FreshOpenMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 void IndexRebuildAtStart(benchmark::State& state)
 {
     for (auto _ : state) {
-        malloc_trim(0);
-        const double before = statusBytes("RssAnon");
-        std::atomic<bool> running{true};
-        std::atomic<double> peakAnon{before};
-        std::thread sampler([&] {
-            while (running) {
-                peakAnon = std::max(peakAnon.load(), statusBytes("RssAnon"));
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        });
+        bench::AnonPeak peak;
         QString error;
         const bool ok = platform::Database::reindex(
             platform::Database::connection(), [](int, int) {}, &error);
-        running = false;
-        sampler.join();
+        peak.stop();
         if (!ok)
             state.SkipWithError(qPrintable(error));
-        state.counters["anon_peak_MB"] = (peakAnon - before) / 1e6;
+        state.counters["anon_peak_MB"] = peak.megabytes();
     }
 }
 BENCHMARK(IndexRebuildAtStart)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -17,20 +17,14 @@
 
 namespace {
 
+using bench::bindAndStep;
 using bench::exec;
+using bench::run;
 
 constexpr int kReceivedAthletes = 10'000;
 constexpr int kReceivedEntries = 39'999;
 const QString kTournament = QStringLiteral("URU-MVD-01/04/2026-Internacional");
 QString g_file;
-
-bool run(sqlite3* db, const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
-        return true;
-    std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-    return false;
-}
 
 // The exchange file, written as another installation's program leaves it.
 void prepare()
@@ -98,15 +92,6 @@ QString seasonEvent(int e, int tournaments)
 {
     return seasonTournament(e % tournaments) +
            QStringLiteral("-Mayores-M-%1-Serie_%2").arg(kSeasonEventNames[e % 3]).arg(e);
-}
-
-bool bindAndStep(sqlite3_stmt* s, const QList<QByteArray>& values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        sqlite3_bind_text(s, i + 1, values[i].constData(), -1, SQLITE_TRANSIENT);
-    const bool ok = sqlite3_step(s) == SQLITE_DONE;
-    sqlite3_reset(s);
-    return ok;
 }
 
 QString seasonFile(int tournaments)

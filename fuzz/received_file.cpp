@@ -1,16 +1,17 @@
 // A received exchange file (or a backup to restore): any bytes at all. The inspection
 // refuses or accepts them without writing a byte into the file or beside it; an accepted
-// file gives its lists, and its merge either goes through whole or leaves the working
-// database as it was.
+// file gives its lists (or a reason), a line for every tournament, and its merge either goes
+// through whole or leaves the working database as it was.
 #include "FuzzInput.h"
 #include "maintenance/ForeignFile.h"
-#include "maintenance/ReceiveDatabase.h"
 #include "maintenance/ReceivedBounds.h"
+#include "maintenance/ReceivedLists.h"
 #include "maintenance/ReceivedMerge.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 
 #include <QFile>
+#include <optional>
 
 namespace {
 
@@ -37,23 +38,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::writeFile(file, bytes);
 
     bool accepted = false;
+    std::optional<maintenance::ListsOutcome::Status> listed;
     for (const auto* needs : {&maintenance::receivedFileNeeds(), &maintenance::backupNeeds()}) {
         const maintenance::ForeignFile inspected(file, *needs);
         if (inspected.refusal()) {
             FUZZ_CHECK(!inspected.refusal()->isEmpty());
             continue;
         }
-        std::vector<maintenance::Row> tournaments, athletes;
-        if (inspected.select("SELECT Nombre, Inicio, Fin, id_tor FROM torneo", tournaments) &&
-            inspected.select("SELECT Nombre, Club, asociacion, federacionpro, federacionnac "
-                             "FROM atleta",
-                             athletes)) {
-            FUZZ_CHECK(maintenance::tournamentList(tournaments).count(QStringLiteral("\r\n")) ==
-                       qsizetype(tournaments.size()));
-            FUZZ_CHECK(maintenance::athleteList(athletes).count(QStringLiteral("\r\n")) <=
-                       qsizetype(athletes.size()));
+        if (needs == &maintenance::receivedFileNeeds()) {
+            std::vector<maintenance::Row> tournaments;
+            maintenance::ReceivedLists lists;
+            const maintenance::ListsOutcome read = maintenance::readReceivedLists(file, {}, lists);
+            listed = read.status;
+            if (read.status == maintenance::ListsOutcome::Listed &&
+                inspected.select("SELECT count(*) FROM torneo", tournaments)) {
+                FUZZ_CHECK(lists.tournaments.count() == tournaments.at(0).at(0).toLongLong());
+                FUZZ_CHECK(lists.athletes.count() <= lists.athleteRows);
+                for (const auto* list : {&lists.tournaments, &lists.athletes})
+                    for (qsizetype i = 0; i < list->count(); ++i)
+                        FUZZ_CHECK(list->at(i).size() <= maintenance::kListLineLength);
+            }
+            FUZZ_CHECK(read.status != maintenance::ListsOutcome::Cancelled);
+            // A refusal for a value over its bound names a tournament's or athlete's row.
+            if (read.tooLong) {
+                FUZZ_CHECK(read.status == maintenance::ListsOutcome::Refused);
+                FUZZ_CHECK(read.tooLong->table == QLatin1String("torneo") ||
+                           read.tooLong->table == QLatin1String("atleta"));
+                FUZZ_CHECK(!maintenance::overBoundText(*read.tooLong).isEmpty());
+            }
         }
-        // The stored bounds as the lists hold them: a value over one names its row.
+        // The stored bounds as the lists hold them: a value over one names its row, and
+        // lists that were read whole hold none.
         if (needs == &maintenance::receivedFileNeeds() &&
             maintenance::registerReceivedFits(inspected.handle()))
             for (const char* table : {"torneo", "atleta"}) {
@@ -75,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     continue;
                 for (const maintenance::Row& row : over)
                     if (!row.at(0).isNull()) {
+                        FUZZ_CHECK(listed != maintenance::ListsOutcome::Listed);
                         const maintenance::ValueTooLong v = maintenance::overBoundValue(
                             inspected.handle(), QStringLiteral("main"), QString::fromLatin1(table),
                             row.at(0).toString(), row.at(1).toLongLong());

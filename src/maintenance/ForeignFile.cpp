@@ -1,8 +1,6 @@
 #include "maintenance/ForeignFile.h"
-#include "shell/Translation.h"
 
 #include "maintenance/ReceivedMerge.h"
-#include "shell/Translation.h"
 
 #include <QFile>
 #include <QUrl>
@@ -65,8 +63,8 @@ QString readOnlyUri(const QString& path)
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
 }
 
-ForeignFile::ForeignFile(const QString& path, const ForeignFileNeeds& needs)
-    : m_refusal(check(path, needs))
+ForeignFile::ForeignFile(const QString& path, const ForeignFileNeeds& needs, Interrupt interrupt)
+    : m_interrupt(std::move(interrupt)), m_refusal(check(path, needs))
 {
 }
 
@@ -75,47 +73,69 @@ ForeignFile::~ForeignFile()
     sqlite3_close(m_db);
 }
 
-std::optional<QString> ForeignFile::check(const QString& path, const ForeignFileNeeds& needs)
+std::optional<QString> ForeignFile::refusal() const
 {
+    if (!m_refusal)
+        return std::nullopt;
+    return shell::Rut_Traducir_Con(m_refusal->key, m_refusal->values);
+}
+
+int ForeignFile::interrupted(void* self)
+{
+    return static_cast<const ForeignFile*>(self)->m_interrupt() ? 1 : 0;
+}
+
+std::optional<shell::FilledText> ForeignFile::check(const QString& path,
+                                                    const ForeignFileNeeds& needs)
+{
+    const auto unreadable = [](const QString& why) {
+        return shell::FilledText(QStringLiteral("No se pudo leer el archivo: %1"), {why});
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("No se pudo leer el archivo: ") + file.errorString();
+        return unreadable(file.errorString());
     const QByteArray header = file.read(kHeaderSize);
     file.close();
     if (header.size() < kHeaderSize || !header.startsWith(QByteArray(kMagic, sizeof kMagic)))
-        return QString::fromUtf8("El archivo no es una base de datos de este programa (una base "
-                                 "de Access u otro archivo no se puede usar).");
+        return shell::FilledText(
+            QString::fromUtf8("El archivo no es una base de datos de este programa (una base "
+                              "de Access u otro archivo no se puede usar)."));
     // Bytes 18 and 19 hold 2 in write-ahead mode: rows still in its "-wal" file would be
     // missed by a reader that may not write beside it.
     if (header.at(18) == 2 || header.at(19) == 2)
-        return QString::fromUtf8(
+        return shell::FilledText(QString::fromUtf8(
             "La base de datos está en modo WAL: su archivo \"-wal\" puede guardar datos que "
-            "no se leerían. Pida al remitente una copia hecha por el programa.");
+            "no se leerían. Pida al remitente una copia hecha por el programa."));
 
     const QByteArray uri = readOnlyUri(path).toUtf8();
     if (sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
         SQLITE_OK)
-        return QStringLiteral("No se pudo abrir el archivo: ") + engineError(m_db);
+        return shell::FilledText(QStringLiteral("No se pudo abrir el archivo: %1"),
+                                 {engineError(m_db)});
     // The file's schema is not ours: nothing in it may call a function with side effects.
     sqlite3_exec(m_db, "PRAGMA trusted_schema=OFF", nullptr, nullptr, nullptr);
+    // The check below reads the whole file: a cancel stops it, and every later statement.
+    if (m_interrupt)
+        sqlite3_progress_handler(m_db, 1000, &ForeignFile::interrupted, this);
 
     std::vector<Row> rows;
     QString error;
     if (!select("PRAGMA quick_check", rows, &error))
-        return QStringLiteral("No se pudo leer el archivo: ") + error;
+        return unreadable(error);
     if (rows.empty() || rows.front().empty() || rows.front().front().toString() != "ok")
-        return QString::fromUtf8("La base de datos del archivo está dañada: ") +
-               (rows.empty() || rows.front().empty() ? QString() : rows.front().front().toString());
+        return shell::FilledText(
+            QString::fromUtf8("La base de datos del archivo está dañada: %1"),
+            {rows.empty() || rows.front().empty() ? QString() : rows.front().front().toString()});
 
     for (const char* table : {"torneo", "atleta"}) {
         const QString sql = QStringLiteral("SELECT type FROM sqlite_schema WHERE name = '%1' "
                                            "COLLATE NOCASE")
                                 .arg(QLatin1String(table));
         if (!select(sql.toUtf8().constData(), rows, &error))
-            return QStringLiteral("No se pudo leer el archivo: ") + error;
+            return unreadable(error);
         if (rows.empty() || rows.front().front().toString() != QLatin1String("table"))
-            return shell::Rut_Traducir_Con(QStringLiteral("Al archivo le falta la tabla \"%1\"."),
-                                           {QLatin1String(table)});
+            return shell::FilledText(QStringLiteral("Al archivo le falta la tabla \"%1\"."),
+                                     {QLatin1String(table)});
     }
     for (const QString& table : needs.plainTables)
         if (auto refused = notPlain(table))
@@ -127,20 +147,20 @@ std::optional<QString> ForeignFile::check(const QString& path, const ForeignFile
     return std::nullopt;
 }
 
-std::optional<QString> ForeignFile::missingColumn(const char* table,
-                                                  const QStringList& columns) const
+std::optional<shell::FilledText> ForeignFile::missingColumn(const char* table,
+                                                            const QStringList& columns) const
 {
     std::vector<Row> rows;
     const QByteArray sql = QByteArray("PRAGMA table_info(") + table + ")";
     QString error;
     if (!select(sql.constData(), rows, &error))
-        return QStringLiteral("No se pudo leer el archivo: ") + error;
+        return shell::FilledText(QStringLiteral("No se pudo leer el archivo: %1"), {error});
     for (const QString& column : columns) {
         const bool present = std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
             return r.size() > 1 && r[1].toString().compare(column, Qt::CaseInsensitive) == 0;
         });
         if (!present)
-            return shell::Rut_Traducir_Con(
+            return shell::FilledText(
                 QString::fromUtf8("A la tabla \"%1\" del archivo le falta la columna \"%2\" "
                                   "(quizá fue creado con una versión anterior)."),
                 {QLatin1String(table), column});
@@ -148,7 +168,7 @@ std::optional<QString> ForeignFile::missingColumn(const char* table,
     return std::nullopt;
 }
 
-std::optional<QString> ForeignFile::notPlain(const QString& table) const
+std::optional<shell::FilledText> ForeignFile::notPlain(const QString& table) const
 {
     std::vector<Row> rows;
     QString error;
@@ -158,24 +178,24 @@ std::optional<QString> ForeignFile::notPlain(const QString& table) const
                                   .arg(table)
                                   .toUtf8();
     if (!select(schema.constData(), rows, &error))
-        return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {error});
+        return shell::FilledText(QStringLiteral("No se pudo leer el archivo: %1"), {error});
     if (rows.empty())
         return std::nullopt; // absent: the merge counts it as missing
     const Row& row = rows.front();
     if (row.front().toString() != QLatin1String("table") ||
         row.at(1).toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"),
                                                      Qt::CaseInsensitive))
-        return shell::Rut_Traducir_Con(
+        return shell::FilledText(
             QString::fromUtf8("La tabla \"%1\" del archivo no es una tabla común (es una vista o "
                               "una tabla virtual): el programa no envía archivos así."),
             {table});
     // Column 6 of table_xinfo: 2 and 3 for a generated column.
     const QByteArray columns = ("PRAGMA table_xinfo(\"" + table + "\")").toUtf8();
     if (!select(columns.constData(), rows, &error))
-        return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {error});
+        return shell::FilledText(QStringLiteral("No se pudo leer el archivo: %1"), {error});
     for (const Row& column : rows)
         if (column.size() > 6 && column[6].toInt() != 0)
-            return shell::Rut_Traducir_Con(
+            return shell::FilledText(
                 QString::fromUtf8("La tabla \"%1\" del archivo tiene columnas calculadas: el "
                                   "programa no envía archivos así."),
                 {table});
@@ -185,24 +205,41 @@ std::optional<QString> ForeignFile::notPlain(const QString& table) const
 bool ForeignFile::select(const char* sql, std::vector<Row>& rows, QString* error) const
 {
     rows.clear();
+    const bool read = forEach(
+        sql,
+        [&rows](const Row& row) {
+            rows.push_back(row);
+            return true;
+        },
+        error);
+    if (!read)
+        rows.clear();
+    return read;
+}
+
+bool ForeignFile::forEach(const char* sql, const std::function<bool(const Row&)>& row,
+                          QString* error) const
+{
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK) {
         if (error)
             *error = engineError(m_db);
         return false;
     }
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        Row row;
-        for (int c = 0; c < sqlite3_column_count(s); ++c)
-            row.push_back(cell(s, c));
-        rows.push_back(std::move(row));
+    Row values(size_t(sqlite3_column_count(s)));
+    int rc = SQLITE_DONE;
+    bool wanted = true;
+    while (wanted && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        for (int c = 0; c < int(values.size()); ++c)
+            values[size_t(c)] = cell(s, c);
+        wanted = row(values);
     }
     sqlite3_finalize(s);
+    if (!wanted)
+        return false;
     if (rc != SQLITE_DONE) {
         if (error)
             *error = engineError(m_db);
-        rows.clear();
         return false;
     }
     return true;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,28 +39,42 @@ QString readOnlyUri(const QString& path);
 
 using Row = std::vector<QVariant>;
 
+// Asked while the engine works on the file (its inspection, every statement after it):
+// true stops the statement at hand, which then fails.
+using Interrupt = std::function<bool()>;
+
 class ForeignFile {
 public:
-    ForeignFile(const QString& path, const ForeignFileNeeds& needs);
+    ForeignFile(const QString& path, const ForeignFileNeeds& needs, Interrupt interrupt = {});
     ~ForeignFile();
     ForeignFile(const ForeignFile&) = delete;
     ForeignFile& operator=(const ForeignFile&) = delete;
 
     // Why the file cannot be used, in the words the user is shown; nothing when it can.
-    const std::optional<QString>& refusal() const { return m_refusal; }
+    std::optional<QString> refusal() const;
+    // The same as its key and values, for a thread that must not translate.
+    const std::optional<shell::FilledText>& refusalText() const { return m_refusal; }
     sqlite3* handle() const { return m_db; }
 
     // The rows of a statement (no parameters), Null kept as a null QVariant; false with
     // the engine's reason.
     bool select(const char* sql, std::vector<Row>& rows, QString* error = nullptr) const;
+    // The same, one row at a time, none of them kept: `row` is told each row in turn
+    // (the same Row filled anew) and ends the walk by returning false; then, as when the
+    // engine fails, the result is false (with the engine's reason only in that case).
+    bool forEach(const char* sql, const std::function<bool(const Row&)>& row,
+                 QString* error = nullptr) const;
 
 private:
-    std::optional<QString> check(const QString& path, const ForeignFileNeeds& needs);
-    std::optional<QString> missingColumn(const char* table, const QStringList& columns) const;
-    std::optional<QString> notPlain(const QString& table) const;
+    std::optional<shell::FilledText> check(const QString& path, const ForeignFileNeeds& needs);
+    std::optional<shell::FilledText> missingColumn(const char* table,
+                                                   const QStringList& columns) const;
+    std::optional<shell::FilledText> notPlain(const QString& table) const;
+    static int interrupted(void* self);
 
     sqlite3* m_db = nullptr;
-    std::optional<QString> m_refusal;
+    Interrupt m_interrupt;
+    std::optional<shell::FilledText> m_refusal;
 };
 
 } // namespace maintenance

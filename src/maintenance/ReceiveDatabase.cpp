@@ -1,13 +1,12 @@
 #include "maintenance/ReceiveDatabase.h"
 
 #include "maintenance/ReceivedBounds.h"
+#include "maintenance/ReceivedLists.h"
 #include "maintenance/ReceivedMerge.h"
 #include "platform/Files.h"
+#include "platform/LineFile.h"
 #include "platform/db/Database.h"
-#include "platform/db/Schema.h"
-#include "platform/db/Sql.h"
 #include "platform/seams/Seams.h"
-#include "platform/text/DisplayOrder.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 #include "shell/FormAyu.h"
@@ -20,138 +19,41 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace maintenance {
 namespace {
 
-const QString kEndOfLine = QStringLiteral("\r\n");
-
-QString text(const Row& row, size_t column)
+QString translated(const shell::FilledText& text)
 {
-    return column < row.size() ? row[column].toString() : QString();
+    return shell::Rut_Traducir_Con(text.key, text.values);
 }
 
-bool anyEmpty(const Row& row, size_t columns)
+void toldCancelled()
 {
-    for (size_t c = 0; c < columns; ++c)
-        if (c >= row.size() || row[c].isNull())
-            return true;
-    return false;
-}
-
-// A list line as the viewer shows it: at most kListLineLength characters.
-QString cut(const QString& line)
-{
-    return line.size() <= kListLineLength ? line : line.left(kListLineLength - 1) + QChar(0x2026);
-}
-
-struct ReceivedLists {
-    std::vector<Row> tournaments;
-    std::vector<Row> athletes;
-};
-
-// The names of the columns a table of the file has.
-QStringList columnsOf(const ForeignFile& file, const char* table)
-{
-    std::vector<Row> rows;
-    QStringList names;
-    if (file.select(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
-                        .arg(QString::fromUtf8(table))
-                        .toUtf8()
-                        .constData(),
-                    rows))
-        for (const Row& r : rows)
-            names << text(r, 0);
-    return names;
-}
-
-// Reads the rows of a list: `columns` of `table`, the first `shown` of them no longer than
-// a list line can show (one character over it, so that cut() marks the value as cut). In
-// the same read every value of the row the program defines is held to its stored bound
-// (overBoundColumnSql), as the merge holds it. False with the engine's reason, or with the
-// first value over its bound.
-bool readList(const ForeignFile& file, const char* table, const std::vector<const char*>& columns,
-              size_t shown, std::vector<Row>& rows, std::optional<ValueTooLong>& tooLong,
-              QString* error)
-{
-    QStringList read;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        const QString name = QString::fromUtf8(columns[c]);
-        read << (c < shown ? QStringLiteral("substr(%1, 1, %2)").arg(name).arg(kListLineLength + 1)
-                           : name);
-    }
-    const QString tableName = QString::fromUtf8(table);
-    const QString sql = QStringLiteral("SELECT %1, %2, rowid FROM %3")
-                            .arg(read.join(QStringLiteral(", ")),
-                                 overBoundColumnSql(tableName, columnsOf(file, table)), tableName);
-    if (!file.select(sql.toUtf8().constData(), rows, error))
-        return false;
-    for (Row& row : rows) {
-        if (const QVariant over = row[columns.size()]; !over.isNull()) {
-            tooLong = overBoundValue(file.handle(), QStringLiteral("main"), tableName,
-                                     over.toString(), row.back().toLongLong());
-            return false;
-        }
-        row.resize(columns.size());
-    }
-    return true;
-}
-
-// Reads the lists of an inspected file; the reason when it cannot be used.
-std::optional<QString> readLists(const QString& path, ReceivedLists& lists)
-{
-    const ForeignFile file(path, receivedFileNeeds());
-    if (file.refusal())
-        return file.refusal();
-    QString error;
-    std::optional<ValueTooLong> tooLong;
-    if (!registerReceivedFits(file.handle()) ||
-        !readList(file, "torneo", {"nombre", "inicio", "fin", "id_tor", "vivo"}, 3,
-                  lists.tournaments, tooLong, &error) ||
-        !readList(file, "atleta",
-                  {"nombre", "Club", "asociacion", "federacionpro", "federacionnac"}, 5,
-                  lists.athletes, tooLong, &error)) {
-        if (tooLong)
-            return overBoundText(*tooLong);
-        return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {error});
-    }
-    std::stable_sort(lists.athletes.begin(), lists.athletes.end(), [](const Row& a, const Row& b) {
-        return platform::displayCompare(text(a, 0), text(b, 0)) < 0;
-    });
-    return std::nullopt;
-}
-
-QStringList liveKeys(const std::vector<Row>& tournaments)
-{
-    QStringList keys;
-    for (const Row& t : tournaments)
-        if (text(t, 4).compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
-            t[3].typeId() == QMetaType::QString)
-            keys << text(t, 3);
-    return keys;
+    shell::notice(QString::fromUtf8(
+        "Recepción cancelada: no se recibió ningún dato; la base de datos quedó como estaba."));
 }
 
 QStringList storedTournamentKeys()
 {
     QStringList keys;
     QSqlQuery q(platform::Database::connection());
-    if (q.exec(QStringLiteral("SELECT id_tor FROM torneo")))
+    if (q.exec(QStringLiteral("SELECT id_tor FROM torneo WHERE id_tor IS NOT NULL")))
         while (q.next())
             keys << q.value(0).toString();
     return keys;
 }
 
-void showList(const char* caption, const QString& list)
+void showList(const char* caption, const platform::LineFile& lines)
 {
-    shell::showTextViewer(shell::Rut_Traducir_Texto(QString::fromUtf8(caption)), list,
+    shell::showLineViewer(shell::Rut_Traducir_Texto(QString::fromUtf8(caption)), lines,
                           shell::FormMenWindow::loadedInstance());
 }
 
@@ -169,44 +71,47 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // Copies `from`, at most kReceivedFileLimit bytes: false with the reason (in the
-    // user's words) when it cannot, or when the file is larger.
-    bool make(const QString& from, QString& refusal)
+    // Copies `from`, at most kReceivedFileLimit bytes, telling the megabytes copied (every
+    // sixteen): the
+    // reason (a key with its values: it runs on a thread that does not translate) when it
+    // cannot, or when the file is larger; nothing as well when `cancelled` stopped it.
+    std::optional<shell::FilledText> make(const QString& from, const ListsControl& control)
     {
         QFile in(from), out(m_path);
-        if (!in.open(QIODevice::ReadOnly) ||
-            !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            refusal =
-                shell::Rut_Traducir_Con(QStringLiteral("No se pudo copiar el archivo %1: %2"),
-                                        {from, in.isOpen() ? out.errorString() : in.errorString()});
-            return false;
-        }
+        const auto failed = [&from](const QFile& file) {
+            return shell::FilledText(QStringLiteral("No se pudo copiar el archivo %1: %2"),
+                                     {from, file.errorString()});
+        };
+        if (!in.open(QIODevice::ReadOnly))
+            return failed(in);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return failed(out);
+        const QString total = QString::number((in.size() + (1 << 20) - 1) >> 20);
         qint64 copied = 0;
         QByteArray block;
         while (!(block = in.read(1 << 20)).isEmpty()) {
+            if (control.cancelled && control.cancelled())
+                return std::nullopt;
             copied += block.size();
-            if (copied > kReceivedFileLimit) {
-                refusal = tooLarge(from);
-                return false;
-            }
-            if (out.write(block) != block.size()) {
-                refusal =
-                    shell::Rut_Traducir_Con(QStringLiteral("No se pudo copiar el archivo %1: %2"),
-                                            {from, out.errorString()});
-                return false;
-            }
+            if (copied > kReceivedFileLimit)
+                return tooLarge(from);
+            if (out.write(block) != block.size())
+                return failed(out);
+            if (control.progress && (copied >> 20) % 16 == 0)
+                control.progress(
+                    shell::FilledText(QStringLiteral("Copiando el archivo recibido: %1 de %2 MB"),
+                                      {QString::number(copied >> 20), total}));
         }
-        if (in.error() != QFileDevice::NoError || !out.flush()) {
-            refusal = shell::Rut_Traducir_Con(QStringLiteral("No se pudo copiar el archivo %1: %2"),
-                                              {from, in.errorString()});
-            return false;
-        }
-        return true;
+        if (in.error() != QFileDevice::NoError)
+            return failed(in);
+        if (!out.flush())
+            return failed(out);
+        return std::nullopt;
     }
 
-    static QString tooLarge(const QString& file)
+    static shell::FilledText tooLarge(const QString& file)
     {
-        return shell::Rut_Traducir_Con(
+        return shell::FilledText(
             QStringLiteral("El archivo %1 pasa del límite de %2 MB de un archivo recibido."),
             {file, QString::number(kReceivedFileLimit >> 20)});
     }
@@ -220,7 +125,7 @@ private:
 std::optional<QString> refusalBeforeCopy(const QString& path)
 {
     if (QFileInfo(path).size() > kReceivedFileLimit)
-        return PrivateCopy::tooLarge(path);
+        return translated(PrivateCopy::tooLarge(path));
     for (const char* companion : {"-wal", "-journal"})
         if (QFileInfo::exists(path + QLatin1String(companion)))
             return shell::Rut_Traducir_Con(
@@ -231,19 +136,19 @@ std::optional<QString> refusalBeforeCopy(const QString& path)
     return std::nullopt;
 }
 
-// The window shown while the merge runs on a thread of its own: the status of the step
+// The window shown while the receive works on a thread of its own (the reading of the
+// file before the question, then the merge): what it does, the status line's progress,
 // and "Cancelar" (Escape too), the only command live meanwhile, since the window holds
 // every other one back.
-class MergeWindow : public QDialog {
+class ReceiveWindow : public QDialog {
 public:
-    explicit MergeWindow(QWidget* parent) : QDialog(parent)
+    ReceiveWindow(QWidget* parent, const QString& doing) : QDialog(parent)
     {
         setObjectName(QStringLiteral("FormRecibir"));
         setWindowTitle(shell::Rut_Traducir_Texto(QStringLiteral("Recibir")));
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setWindowModality(Qt::ApplicationModal);
-        Estado =
-            new QLabel(shell::Rut_Traducir_Texto(QStringLiteral("Recibiendo los datos...")), this);
+        Estado = new QLabel(shell::Rut_Traducir_Texto(doing), this);
         Estado->setMinimumWidth(360);
         CmdCan = new QPushButton(shell::Rut_Traducir_Texto(QStringLiteral("Cancelar")), this);
         CmdCan->setObjectName(QStringLiteral("CmdCan"));
@@ -262,17 +167,63 @@ public:
     }
     void reject() override { requestCancel(); } // Escape and the close box: cancel, not close
 
+    // Runs `work` on a thread of its own while this window keeps the interface painting
+    // and its cancel live; returns when the work has ended.
+    void runBeside(const std::function<void()>& work)
+    {
+        QEventLoop loop;
+        show();
+        std::thread worker([&] {
+            work();
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+        worker.join();
+        hide();
+    }
+
     QLabel* Estado = nullptr;
     QPushButton* CmdCan = nullptr;
     std::atomic<bool> cancelRequested{false};
 };
 
-// Runs the merge of `path` on a thread of its own while the window above keeps the
-// interface painting and its cancel live.
+// The reading before the question, under the window: the private copy made, inspected,
+// its lists read (ReceivedLists.h); the status line tells each step's progress.
+ListsOutcome readWithWindow(const QString& chosen, PrivateCopy& copy, ReceivedLists& lists)
+{
+    ReceiveWindow window(shell::FormMenWindow::loadedInstance(),
+                         QStringLiteral("Leyendo el archivo recibido..."));
+    ListsControl control;
+    control.cancelled = [&window] { return window.cancelRequested.load(); };
+    control.progress = [&window](const shell::FilledText& status) {
+        QMetaObject::invokeMethod(
+            &window, [status] { shell::setStatusLineFilled(status.key, status.values); },
+            Qt::QueuedConnection);
+    };
+    const QStringList stored = storedTournamentKeys();
+    ListsOutcome outcome;
+    window.runBeside([&] {
+        if (auto refusal = copy.make(chosen, control)) {
+            outcome.reason = *refusal;
+            return;
+        }
+        if (control.cancelled()) {
+            outcome.status = ListsOutcome::Cancelled;
+            return;
+        }
+        outcome = readReceivedLists(copy.path(), stored, lists, control);
+    });
+    shell::setStatusLine(QString());
+    return outcome;
+}
+
+// Runs the merge of `path` on a thread of its own under the receive's window. Its commits,
+// made on a connection of its own, are the program's: the main connection's count of
+// others' commits is read on both sides of it (Database::OwnWrites).
 MergeOutcome mergeWithWindow(const QString& path)
 {
-    MergeWindow window(shell::FormMenWindow::loadedInstance());
-    QEventLoop loop;
+    ReceiveWindow window(shell::FormMenWindow::loadedInstance(),
+                         QStringLiteral("Recibiendo los datos..."));
     MergeOutcome outcome;
     MergeControl control;
     control.database = platform::Database::filePath();
@@ -286,14 +237,8 @@ MergeOutcome mergeWithWindow(const QString& path)
             },
             Qt::QueuedConnection);
     };
-    window.show();
-    std::thread worker([&] {
-        outcome = mergeReceivedFile(path, control);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec();
-    worker.join();
-    window.hide();
+    const platform::Database::OwnWrites own;
+    window.runBeside([&] { outcome = mergeReceivedFile(path, control); });
     return outcome;
 }
 
@@ -309,8 +254,7 @@ void merge(const QString& path)
             "El torneo fue creado con una versión anterior: no es posible importarlo."));
         return;
     case MergeOutcome::Cancelled:
-        shell::notice(QString::fromUtf8(
-            "Recepción cancelada: no se recibió ningún dato; la base de datos quedó como estaba."));
+        toldCancelled();
         return;
     case MergeOutcome::Failed:
         shell::noticeFilled(
@@ -327,41 +271,6 @@ void merge(const QString& path)
 }
 
 } // namespace
-
-QString tournamentList(const std::vector<Row>& tournaments)
-{
-    QString list;
-    for (const Row& t : tournaments)
-        list += cut(text(t, 0).toUpper() + u'/' + text(t, 1) + u'/' + text(t, 2)) + kEndOfLine;
-    return list;
-}
-
-QString athleteList(const std::vector<Row>& athletes)
-{
-    QString list;
-    int position = 0;
-    for (const Row& a : athletes) {
-        ++position;
-        if (anyEmpty(a, 5))
-            continue;
-        list += cut(QStringLiteral("  %1-").arg(position) + text(a, 0).toUpper() + u' ' +
-                    (text(a, 1) + text(a, 2) + text(a, 3) + text(a, 4)).toUpper()) +
-                kEndOfLine;
-    }
-    return list;
-}
-
-std::optional<QString> firstStoredTournament(const std::vector<Row>& tournaments)
-{
-    for (const Row& t : tournaments) {
-        // The whole key, bound: no character of it is a wildcard.
-        const auto found = platform::scalar(
-            QStringLiteral("SELECT 1 FROM torneo WHERE id_tor = ? COLLATE NOCASE"), {text(t, 3)});
-        if (found)
-            return text(t, 0);
-    }
-    return std::nullopt;
-}
 
 void receiveDatabase()
 {
@@ -388,35 +297,33 @@ void receiveDatabase()
         return;
     }
     PrivateCopy copy;
-    if (QString refusal; !copy.make(shownPath, refusal)) {
-        refuse(refusal);
+    ReceivedLists lists(QFileInfo(copy.path()).absolutePath());
+    const ListsOutcome read = readWithWindow(shownPath, copy, lists);
+    switch (read.status) {
+    case ListsOutcome::Cancelled:
+        toldCancelled();
         return;
-    }
-    ReceivedLists lists;
-    if (const auto refusal = readLists(copy.path(), lists)) {
-        refuse(*refusal);
+    case ListsOutcome::Refused:
+        refuse(read.tooLong ? overBoundText(*read.tooLong) : translated(read.reason));
         return;
-    }
-    if (const auto stored = firstStoredTournament(lists.tournaments)) {
+    case ListsOutcome::StoredTournament:
         shell::noticeFilled(
             QStringLiteral("Ya existe este torneo: %1 Eliminelo antes de cargarlo nuevamente."),
-            {*stored});
+            {read.tournament});
         return;
-    }
-    if (const auto nested =
-            nestedTournamentKeys(liveKeys(lists.tournaments), storedTournamentKeys())) {
+    case ListsOutcome::NestedKeys:
         shell::noticeFilled(QStringLiteral("La clave de torneo %1 y la clave %2 se superponen: "
                                            "los torneos compartirían sus pruebas. No se recibió "
                                            "nada."),
-                            {nested->first, nested->second});
+                            {read.keys.first, read.keys.second});
         return;
+    case ListsOutcome::Listed:
+        break;
     }
-    if (!lists.tournaments.empty())
-        showList("Torneos que se recibiran- cierra la ventana para continuar",
-                 tournamentList(lists.tournaments));
-    if (!lists.athletes.empty())
-        showList("Atletas que se recibiran- cierra la ventana para continuar",
-                 athleteList(lists.athletes));
+    if (lists.tournaments.count() > 0)
+        showList("Torneos que se recibiran- cierra la ventana para continuar", lists.tournaments);
+    if (lists.athleteRows > 0)
+        showList("Atletas que se recibiran- cierra la ventana para continuar", lists.athletes);
     if (!shell::questionFilled(
             QString::fromUtf8("¿ Desea recibir datos de la base de datos(1) ? %1(1)"), {shownPath}))
         return;

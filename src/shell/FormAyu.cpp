@@ -1,5 +1,6 @@
 #include "shell/FormAyu.h"
 
+#include "platform/LineFile.h"
 #include "platform/seams/Seams.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
@@ -8,14 +9,49 @@
 #include "shell/HelpTopics.h"
 #include "shell/Translation.h"
 
+#include <QAbstractListModel>
 #include <QAction>
 #include <QFrame>
+#include <QListView>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace shell {
+namespace {
+
+// The lines of a list as the viewer shows them: each read from its file when it is painted,
+// all as wide as the longest (so that the view needs to measure none of the others).
+class LinesModel : public QAbstractListModel {
+public:
+    LinesModel(const platform::LineFile& lines, const QFont& font, QObject* parent)
+        : QAbstractListModel(parent), m_lines(lines)
+    {
+        const QFontMetrics metrics(font);
+        m_size = QSize(metrics.horizontalAdvance(lines.at(lines.longest())) + metrics.maxWidth(),
+                       metrics.height());
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_lines.count());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            return m_lines.at(index.row());
+        if (role == Qt::SizeHintRole)
+            return m_size;
+        return {};
+    }
+
+private:
+    const platform::LineFile& m_lines;
+    QSize m_size;
+};
+
+} // namespace
 
 FormAyu::FormAyu(QWidget* parent) : QDialog(parent)
 {
@@ -48,11 +84,20 @@ FormAyu::FormAyu(QWidget* parent) : QDialog(parent)
     Men->setFont(font);
     Men->setLineWrapMode(QTextEdit::WidgetWidth);
 
+    Lineas = new QListView(this);
+    Lineas->setObjectName(QStringLiteral("Lineas"));
+    Lineas->setFont(font);
+    Lineas->setUniformItemSizes(true);
+    Lineas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Lineas->setTextElideMode(Qt::ElideNone);
+    Lineas->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->setContentsMargins(platform::twips(135), 0, platform::twips(135), platform::twips(135));
     layout->addWidget(Separador);
     layout->addWidget(Men, 1);
+    layout->addWidget(Lineas, 1);
 
     installEnterAsTab(this);
     load();
@@ -82,16 +127,49 @@ void FormAyu::print()
     if (!platform::seams::printerDialog().choosePrinter(printer, this))
         return;
     printer.setPageOrientation(QPageLayout::Portrait);
+    if (m_lines) {
+        printLines(printer);
+        return;
+    }
     printer.setPrintRange(Men->textCursor().hasSelection() ? QPrinter::Selection
                                                            : QPrinter::AllPages);
     Men->print(&printer);
 }
 
-void showTextViewer(const QString& caption, const QString& text, QWidget* parent)
+void FormAyu::showLines(const platform::LineFile& lines)
+{
+    m_lines = &lines;
+    Lineas->setModel(new LinesModel(lines, Lineas->font(), Lineas));
+    Men->hide();
+    Lineas->show();
+    Lineas->setFocus();
+}
+
+// Line by line, page after page, each line read when it is printed.
+void FormAyu::printLines(QPrinter& printer) const
+{
+    QPainter painter(&printer);
+    painter.setFont(Men->font());
+    const QFontMetrics metrics(painter.font(), &printer);
+    const QRect page = painter.viewport();
+    int top = 0;
+    for (qsizetype i = 0; i < m_lines->count(); ++i) {
+        if (top + metrics.height() > page.height()) {
+            printer.newPage();
+            top = 0;
+        }
+        painter.drawText(QRect(0, top, page.width(), metrics.height()),
+                         Qt::AlignLeft | Qt::TextSingleLine,
+                         metrics.elidedText(m_lines->at(i), Qt::ElideRight, page.width()));
+        top += metrics.lineSpacing();
+    }
+}
+
+void showLineViewer(const QString& caption, const platform::LineFile& lines, QWidget* parent)
 {
     FormAyu viewer(parent);
     viewer.setWindowTitle(caption);
-    viewer.Men->setPlainText(text);
+    viewer.showLines(lines);
     platform::seams::execModal(viewer);
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,6 +55,15 @@ FormIni::FormIni(QWidget* parent) : QDialog(parent)
     QFont bold = font();
     bold.setBold(true);
     Cargando->setFont(bold);
+    // The re-index's count is longer than the window is wide in every language.
+    Cargando->setWordWrap(true);
+    // Without a range it moves on its own whenever the window is painted: during a
+    // re-index, at each count the engine gives inside a long table.
+    Avance = new QProgressBar(this);
+    Avance->setObjectName(QStringLiteral("Avance"));
+    Avance->setRange(0, 0);
+    Avance->setTextVisible(false);
+    Avance->hide();
     Creador = new QLabel(QStringLiteral("Secretaría de competencias de atletismo"), this);
     Creador->setAlignment(Qt::AlignCenter);
     Creador2 = new QLabel(QStringLiteral("Velmarok"), this);
@@ -62,6 +72,7 @@ FormIni::FormIni(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Ani, 1);
     layout->addWidget(Cargando);
+    layout->addWidget(Avance);
     layout->addWidget(Creador);
     layout->addWidget(Creador2);
 
@@ -106,10 +117,12 @@ bool FormIni::load()
     const QString loading = Cargando->text();
     mod().Nota_Inicio = checkIndexesAtStart([this](const QString& text) {
         Cargando->setText(text);
+        Avance->show();
         show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     Cargando->setText(loading);
+    Avance->hide();
     Tiempo->start();
     return true;
 }

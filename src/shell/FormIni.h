@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QProgressBar;
 class QTimer;
 
 namespace shell {
@@ -21,7 +22,8 @@ public:
     // the reason has been shown to the user.
     bool load();
 
-    QLabel* Cargando = nullptr;
+    QLabel* Cargando = nullptr;     // what it does; the whole text, on as many lines as it takes
+    QProgressBar* Avance = nullptr; // a bar that moves while the indexes are rebuilt
     QLabel* Creador = nullptr;
     QLabel* Creador2 = nullptr;
     QLabel* Ani = nullptr;

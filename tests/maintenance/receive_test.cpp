@@ -4,6 +4,7 @@
 #include "maintenance/ForeignFile.h"
 #include "maintenance/ReceiveDatabase.h"
 #include "maintenance/ReceivedBounds.h"
+#include "maintenance/ReceivedLists.h"
 #include "maintenance/ReceivedMerge.h"
 #include "maintenance/Register.h"
 #include "shell/FormAyu.h"
@@ -17,9 +18,9 @@
 #include "tournaments/TournamentStore.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -50,6 +51,16 @@ const QByteArray kMeeting =
     "INSERT INTO marcha_tor_atl VALUES ('" +
     kSent.toUtf8() + "-F-20km-Final_A', 'ARG-3', '" + kSent.toUtf8() + "', '1:35:00');";
 
+// The lines a list viewer shows, each followed by a line feed.
+QString shownLines(const shell::FormAyu& viewer)
+{
+    QString text;
+    const QAbstractItemModel* lines = viewer.Lineas->model();
+    for (int row = 0; lines && row < lines->rowCount(); ++row)
+        text += lines->index(row, 0).data().toString() + u'\n';
+    return text;
+}
+
 class ReceiveTest : public TournamentTest {
 protected:
     void SetUp() override
@@ -60,13 +71,35 @@ protected:
     }
 
     void write(const QByteArray& script) { writeDatabaseFile(file, script); }
+    // kMeeting and 60,000 more athletes: a file whose reading and merge take a while.
+    void writeLargeMeeting()
+    {
+        QByteArray script = "BEGIN;" + kMeeting;
+        for (int i = 0; i < 60000; ++i)
+            script += QStringLiteral("INSERT INTO atleta VALUES ('M-%1', 'Atleta %1', 'C', 'A', "
+                                     "'P', 'N');")
+                          .arg(i)
+                          .toUtf8();
+        write(script + "COMMIT;");
+    }
+    // Escape, as soon as events are handled, on the window then shown modally: its name,
+    // and whether it holds every other window back.
+    static void escapeTheModalWindow(QString& name, bool& holdsOthers)
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        name = w->objectName();
+        holdsOthers = w->windowModality() == Qt::ApplicationModal;
+        QTest::keyClick(w, Qt::Key_Escape);
+    }
 
     // Every list window and message window of a receive, answered; the lists' texts kept.
     void answerReceive(bool accept)
     {
         seams.answerApart = [this, accept](QDialog& d) -> std::optional<int> {
             if (auto* viewer = dynamic_cast<shell::FormAyu*>(&d)) {
-                lists << viewer->windowTitle() + u'\n' + viewer->Men->toPlainText();
+                lists << viewer->windowTitle() + u'\n' + shownLines(*viewer);
                 return QDialog::Accepted;
             }
             if (auto* box = dynamic_cast<shell::FormAten*>(&d)) {
@@ -199,14 +232,14 @@ TEST_F(ReceiveTest, ATruncatedFileIsRefusedAsDamaged)
 TEST_F(ReceiveTest, TheListsShowTournamentsAndNumberedAthletesInCapitals)
 {
     using maintenance::Row;
-    EXPECT_EQ(maintenance::tournamentList({Row{"Copa Ñandú", "01/03/2026", "02/03/2026"},
-                                           Row{QVariant(), QVariant(), "05/03/2026"}}),
-              QString::fromUtf8("COPA ÑANDÚ/01/03/2026/02/03/2026\r\n//05/03/2026\r\n"));
-    const std::vector<Row> athletes{Row{"Ana", "c", "a", "p", "n"},
-                                    Row{"Bea", "C", QVariant(), "P", "N"}, // no line
-                                    Row{"Zoe", "clu", "aso", "fp", "fn"}};
-    EXPECT_EQ(maintenance::athleteList(athletes),
-              QStringLiteral("  1-ANA CAPN\r\n  3-ZOE CLUASOFPFN\r\n"));
+    EXPECT_EQ(maintenance::tournamentLine(Row{"Copa Ñandú", "01/03/2026", "02/03/2026"}),
+              QString::fromUtf8("COPA ÑANDÚ/01/03/2026/02/03/2026"));
+    EXPECT_EQ(maintenance::tournamentLine(Row{QVariant(), QVariant(), "05/03/2026"}),
+              "//05/03/2026");
+    EXPECT_EQ(maintenance::athleteLine(1, Row{"Ana", "c", "a", "p", "n"}), "  1-ANA CAPN");
+    EXPECT_EQ(maintenance::athleteLine(2, Row{"Bea", "C", QVariant(), "P", "N"}), std::nullopt);
+    EXPECT_EQ(maintenance::athleteLine(1000000, Row{"Zoe", "clu", "aso", "fp", "fn"}),
+              "  1000000-ZOE CLUASOFPFN");
 }
 
 TEST_F(ReceiveTest, NothingIsReceivedFromAMissingFileACancelledDialogOrAStoredTournament)
@@ -724,7 +757,7 @@ TEST_F(ReceiveTest, TheChosenFileIsCopiedOnceAndOnlyThatCopyIsInspectedAndMerged
     // athlete: the merge takes what was inspected.
     seams.answerApart = [this, copy](QDialog& d) -> std::optional<int> {
         if (auto* viewer = dynamic_cast<shell::FormAyu*>(&d)) {
-            lists << viewer->Men->toPlainText();
+            lists << shownLines(*viewer);
             return QDialog::Accepted;
         }
         auto* box = dynamic_cast<shell::FormAten*>(&d);
@@ -804,13 +837,7 @@ TEST_F(ReceiveTest, AFileOverTheLimitOrWithAJournalBesideItIsRefusedBeforeAnyQue
 TEST_F(ReceiveTest, AMergeCancelledFromItsWindowMergesNothing)
 {
     insertTournament(kLocal, "Local", "Local", "05/03/2026");
-    QByteArray script = "BEGIN;" + kMeeting;
-    for (int i = 0; i < 60000; ++i)
-        script += QStringLiteral("INSERT INTO atleta VALUES ('M-%1', 'Atleta %1', 'C', 'A', 'P', "
-                                 "'N');")
-                      .arg(i)
-                      .toUtf8();
-    write(script + "COMMIT;");
+    writeLargeMeeting();
     const QStringList before = snapshot();
 
     // Straight: a cancel asked at the engine's first check.
@@ -830,14 +857,7 @@ TEST_F(ReceiveTest, AMergeCancelledFromItsWindowMergesNothing)
             return std::nullopt;
         messages << box->men();
         if (messages.size() == 1)
-            QTimer::singleShot(0, [&] {
-                QWidget* w = QApplication::activeModalWidget();
-                if (!w)
-                    return;
-                mergeWindow = w->objectName();
-                othersBlocked = w->windowModality() == Qt::ApplicationModal;
-                QTest::keyClick(w, Qt::Key_Escape);
-            });
+            QTimer::singleShot(0, [&] { escapeTheModalWindow(mergeWindow, othersBlocked); });
         box->CmdAceMen->trigger();
         return box->result();
     };
@@ -865,8 +885,131 @@ TEST_F(ReceiveTest, TheListsShowAthletesInSpanishOrderAndCutALongLine)
     // A file with a value over its stored bound never reaches the lists (see above); a
     // line longer than the viewer shows is still cut.
     const QString line =
-        maintenance::athleteList({maintenance::Row{QString(300, u'x'), "C", "A", "P", "N"}})
-            .section(QStringLiteral("\r\n"), 0, 0);
+        *maintenance::athleteLine(1, maintenance::Row{QString(300, u'x'), "C", "A", "P", "N"});
     EXPECT_EQ(line.size(), maintenance::kListLineLength);
     EXPECT_TRUE(line.startsWith("  1-XXXX") && line.endsWith(QChar(0x2026)));
+}
+
+TEST_F(ReceiveTest, AFileOverARowBoundIsRefusedBeforeItsListsNamingTheBound)
+{
+    using maintenance::kReceivedAthletesLimit;
+    using maintenance::kReceivedTournamentsLimit;
+    // Rows of the least bytes, made by the engine itself.
+    const auto rows = [](const char* insert, qint64 n) {
+        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < %1) %2;")
+            .arg(n)
+            .arg(QString::fromLatin1(insert))
+            .toUtf8();
+    };
+    const QByteArray tournaments =
+        "INSERT INTO torneo (id_tor, Nombre, Inicio, Fin, vivo) SELECT 'ARG-' || i, 'T' || i, "
+        "'01/03/2026', '02/03/2026', 'S' FROM n";
+    struct Case {
+        const char* name;
+        QByteArray script;
+        const char* refusal; // empty: listed, and the question asked
+        QStringList values;
+    };
+    const std::vector<Case> cases{
+        {"tournaments at the bound", rows(tournaments, kReceivedTournamentsLimit), "", {}},
+        {"a tournament over it",
+         rows(tournaments, kReceivedTournamentsLimit + 1),
+         "El archivo trae %1 torneos: se reciben a lo sumo %2 por archivo.",
+         {"100.001", "100.000"}},
+        {"an athlete over it",
+         rows("INSERT INTO atleta (id_atl) SELECT i FROM n", kReceivedAthletesLimit + 1),
+         "El archivo trae %1 atletas: se reciben a lo sumo %2 por archivo.",
+         {"1.000.001", "1.000.000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(QByteArray(kReceivedTables) + c.script);
+        messages.clear();
+        lists.clear();
+        answerReceive(false);
+        receive(file);
+        ASSERT_EQ(messages.size(), 1);
+        if (!*c.refusal) {
+            ASSERT_EQ(lists.size(), 1);
+            EXPECT_EQ(lists[0].count(u'\n'), kReceivedTournamentsLimit + 1);
+            EXPECT_TRUE(lists[0].endsWith("\nT100000/01/03/2026/02/03/2026\n"));
+            continue;
+        }
+        EXPECT_EQ(messages[0], shell::messageText("No se puede recibir este archivo: %1",
+                                                  {shell::Rut_Traducir_Con(c.refusal, c.values)}));
+        EXPECT_TRUE(lists.isEmpty());
+        EXPECT_EQ(count("torneo"), 0);
+        EXPECT_EQ(count("atleta"), 0);
+    }
+}
+
+TEST_F(ReceiveTest, TheReadingBeforeTheQuestionTellsItsProgressAndStopsWhenCancelled)
+{
+    writeLargeMeeting();
+
+    // Straight: cancelled as soon as the athletes are being ordered.
+    QStringList told;
+    maintenance::ListsControl control;
+    control.progress = [&told](const shell::FilledText& status) { told << status.spanish(); };
+    control.cancelled = [&told] { return told.last().startsWith("Ordenando"); };
+    maintenance::ReceivedLists read;
+    EXPECT_EQ(maintenance::readReceivedLists(file, {}, read, control).status,
+              maintenance::ListsOutcome::Cancelled);
+    EXPECT_EQ(told.first(), "Revisando el archivo recibido...");
+    EXPECT_EQ(told.last(), "Ordenando los 60.003 atletas del archivo...");
+    EXPECT_EQ(read.athletes.count(), 0);
+
+    // From the window: Escape while it reads, with every other window held back; nothing
+    // is listed or asked.
+    QString readingWindow;
+    bool othersBlocked = false;
+    QTimer::singleShot(0, [&] { escapeTheModalWindow(readingWindow, othersBlocked); });
+    answerReceive(true);
+    receive(file);
+    EXPECT_EQ(readingWindow, "FormRecibir");
+    EXPECT_TRUE(othersBlocked);
+    EXPECT_TRUE(lists.isEmpty());
+    EXPECT_EQ(messages, QStringList{shown(QString::fromUtf8(
+                            "Recepción cancelada: no se recibió ningún dato; la base de datos "
+                            "quedó como estaba."))});
+    EXPECT_EQ(count("atleta"), 0);
+    EXPECT_FALSE(
+        QFile::exists(platform::Database::filePath() + platform::files::kReceivedCopySuffix));
+}
+
+TEST_F(ReceiveTest, TheMergesCommitsAreTheProgramsOwnButAnotherToolsBeforeOrAfterAreNot)
+{
+    struct Case {
+        const char* name;
+        bool before, after; // another tool writes the working file then
+    };
+    const std::vector<Case> cases{
+        {"a receive alone", false, false},
+        {"another tool before it", true, false},
+        {"another tool after it", false, true},
+    };
+    write(kMeeting);
+    const QString working = platform::Database::filePath();
+    const auto anotherTool = [&working] {
+        EXPECT_TRUE(runAsAnotherTool(working, "INSERT INTO Claves (Id) VALUES ('x')"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(platform::Database::open(working));
+        ASSERT_FALSE(platform::Database::changedByOthers());
+        if (c.before)
+            anotherTool();
+        messages.clear();
+        answerReceive(true);
+        receive(file);
+        ASSERT_EQ(messages.size(), 2);
+        ASSERT_EQ(count("torneo", "id_tor = ?", {kSent}), 1) << "received";
+        if (c.after)
+            anotherTool();
+        EXPECT_EQ(platform::Database::changedByOthers(), c.before || c.after);
+        ASSERT_TRUE(tournaments::deleteTournament(kSent, nullptr));
+        exec("DELETE FROM atleta");
+        exec("DELETE FROM Claves");
+    }
 }

@@ -10,11 +10,11 @@
 #include "athletes/AthleteRecord.h"
 #include "athletes/FormAtle.h"
 #include "credentials/FormCre.h"
+#include "entries/FormIns.h"
+#include "exchange/FormEn.h"
 #include "history/FormDetAtl.h"
 #include "history/FormGra.h"
 #include "history/RankingChart.h"
-#include "entries/FormIns.h"
-#include "exchange/FormEn.h"
 #include "marks/FormMar.h"
 #include "marks/MarksBrowser.h"
 #include "platform/Files.h"
@@ -26,7 +26,6 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/WorkbookWriter.h"
 #include "reports/FormRep.h"
-#include "teamscores/TeamSheets.h"
 #include "results/FormRes.h"
 #include "shell/FormAyu.h"
 #include "shell/FormMenWindow.h"
@@ -35,6 +34,7 @@
 #include "support/GridEditing.h"
 #include "support/LibreOffice.h"
 #include "support/WindowLists.h"
+#include "teamscores/TeamSheets.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
 
@@ -42,6 +42,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -51,7 +52,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <tuple>
 
 using testing_support::choose;
@@ -870,7 +870,10 @@ protected:
         QStringList lists;
         for (int i = 0; i < 2; ++i)
             seams.onNext<shell::FormAyu>([&](shell::FormAyu& v) {
-                lists << v.windowTitle() + u'\n' + v.Men->toPlainText();
+                QString shown = v.windowTitle() + u'\n';
+                for (int row = 0; row < v.Lineas->model()->rowCount(); ++row)
+                    shown += v.Lineas->model()->index(row, 0).data().toString() + u'\n';
+                lists << shown;
                 return int(QDialog::Accepted);
             });
         seams.fileAnswers.push_back(sentFile);

@@ -1,16 +1,19 @@
 // The database's NOCASE and DISPLAY collations and the record set's own comparisons
 // agree on every pair of texts, ignorable and format characters included; the program re-indexes a
-// file whose indexes another tool built with ASCII-only NOCASE.
+// file whose indexes another tool built with ASCII-only NOCASE, telling its progress.
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
 #include "support/TempDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 
 using namespace platform;
 
@@ -230,4 +233,57 @@ TEST_F(Collation, ReindexRebuildsIndexesAnotherToolBuiltWithAsciiNocase)
     EXPECT_TRUE(error.contains("UNIQUE", Qt::CaseInsensitive)) << error.toStdString();
     EXPECT_EQ(scalar("SELECT count(*) FROM atleta").value_or(QVariant()).toInt(), 4)
         << "nothing lost";
+}
+
+TEST_F(Collation, AReindexIsToldTableByTableAndAgainAtMostEveryTenthOfASecondInsideALongOne)
+{
+    // An index whose every key takes 2 ms to make: its table's rebuild lasts a second.
+    const auto slowKey = [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        sqlite3_result_value(ctx, argv[0]);
+    };
+    ASSERT_EQ(sqlite3_create_function_v2(Database::handle(), "slow_key", 1,
+                                         SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, slowKey,
+                                         nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(execSql("CREATE TABLE lenta (x TEXT)"));
+    ASSERT_TRUE(execSql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < 500) INSERT INTO lenta SELECT i FROM n"));
+    ASSERT_TRUE(execSql("CREATE INDEX lenta_clave ON lenta (slow_key(x))"));
+    const int slow = scalar("SELECT count(DISTINCT tbl_name) FROM sqlite_schema WHERE type = "
+                            "'index' AND tbl_name < 'lenta'")
+                         ->toInt();
+
+    struct Told {
+        int done, total;
+        qint64 at;
+    };
+    std::vector<Told> told;
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    ASSERT_TRUE(Database::reindex(
+        Database::connection(),
+        [&](int done, int total) {
+            told.push_back({done, total, clock.elapsed()});
+        },
+        &error))
+        << error.toStdString();
+
+    const int total = told.front().total;
+    int inside = 0;
+    for (size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].total, total);
+        if (i == 0)
+            continue;
+        // Rising one table at a time; the same count again only after a tenth of a second.
+        EXPECT_TRUE(told[i].done == told[i - 1].done + 1 || told[i].done == told[i - 1].done);
+        if (told[i].done == told[i - 1].done) {
+            EXPECT_GE(told[i].at - told[i - 1].at, 100);
+            inside += told[i].done == slow ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(told.front().done, 0);
+    EXPECT_EQ(told.back().done, total);
+    EXPECT_GE(inside, 3) << "a second inside the long table";
 }

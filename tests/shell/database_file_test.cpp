@@ -8,13 +8,16 @@
 #include "shell/FormIni.h"
 #include "shell/ModuleState.h"
 #include "shell/StartUp.h"
+#include "shell/Translation.h"
 #include "support/AnotherTool.h"
 #include "support/ScriptedSeams.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLockFile>
 #include <QProcess>
+#include <QProgressBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -255,4 +258,95 @@ TEST_F(DatabaseFile, EscapeOnTheSplashDoesNotEndTheProgram)
     EXPECT_TRUE(splash.Tiempo->isActive()) << "the second runs on";
     splash.Tiempo->stop();
     splash.hide();
+}
+
+TEST_F(DatabaseFile, TheProgramsOwnSecondConnectionIsNoOtherProgramButOneBeforeOrAfterItIs)
+{
+    struct Case {
+        const char* name;
+        bool before, after; // another tool writes then
+    };
+    const std::vector<Case> cases{
+        {"the program's own writes alone", false, false},
+        {"another tool before them", true, false},
+        {"another tool after them", false, true},
+    };
+    const auto anotherTool = [this] {
+        testing_support::AnotherTool other(file);
+        EXPECT_TRUE(other.run("INSERT INTO Claves (Id) VALUES ('otro')"));
+    };
+    const QString rebuilt = QString::fromUtf8("Índices de la base de datos reconstruidos");
+    ASSERT_TRUE(start());
+    exitProgram();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(start());
+        ASSERT_EQ(mod().Nota_Inicio, "");
+        if (c.before)
+            anotherTool();
+        {
+            // As the merge of a received file writes: on a connection of its own.
+            QSqlDatabase own = platform::Database::openConnection(file, QStringLiteral("propia"));
+            const platform::Database::OwnWrites span;
+            ASSERT_TRUE(execSql(own, "INSERT INTO Claves (Id) VALUES ('propia')"));
+            own.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("propia"));
+        if (c.after)
+            anotherTool();
+        exitProgram();
+        ASSERT_TRUE(start());
+        EXPECT_EQ(mod().Nota_Inicio, c.before || c.after ? rebuilt : QString());
+        ASSERT_TRUE(execSql("DELETE FROM Claves"));
+        exitProgram();
+    }
+}
+
+TEST_F(DatabaseFile, TheSplashShowsTheWholeReindexTextAndAMovingBarInEveryLanguage)
+{
+    const QString key =
+        QString::fromUtf8("Reconstruyendo los índices de la base de datos: %1 de %2 tablas");
+    // The settings' language as it was, put back at the end: the tests after this one
+    // share the file.
+    ASSERT_TRUE(start());
+    const QVariant before = scalar("SELECT idioma FROM parametro").value_or(QVariant());
+    exitProgram();
+    for (const char* language : {"Español", "Ingles", "Portugues"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(execSql("UPDATE parametro SET idioma = ?", {QString::fromUtf8(language)}));
+        ASSERT_EQ(scalar("SELECT count(*) FROM parametro")->toInt(), 1);
+        const QString tables =
+            scalar("SELECT count(DISTINCT tbl_name) FROM sqlite_schema WHERE type = 'index'")
+                ->toString();
+        exitProgram();
+        {
+            testing_support::AnotherTool other(file);
+            ASSERT_TRUE(other.run("INSERT INTO Claves (Id) VALUES ('otro')"));
+        }
+
+        // Looked at when the re-index first lets the splash paint.
+        FormIni splash;
+        QString text;
+        bool barShown = false, whole = false;
+        QTimer::singleShot(0, [&] {
+            text = splash.Cargando->text();
+            barShown = splash.Avance->isVisible();
+            const QRect room = splash.Cargando->contentsRect();
+            const QRect needed = splash.Cargando->fontMetrics().boundingRect(
+                room, Qt::AlignCenter | Qt::TextWordWrap, text);
+            whole = room.contains(needed);
+            if (const QByteArray where = qgetenv("VELMAROK_SPLASH_GRAB"); !where.isEmpty())
+                splash.grab().save(QString::fromLocal8Bit(where) + language + ".png");
+        });
+        ASSERT_TRUE(splash.load());
+        EXPECT_EQ(text, Rut_Traducir_Con(key, {"0", tables}));
+        EXPECT_TRUE(barShown);
+        EXPECT_TRUE(whole) << text.toStdString();
+        EXPECT_FALSE(splash.Avance->isVisible()) << "gone once the indexes are rebuilt";
+        splash.Tiempo->stop();
+        exitProgram();
+    }
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(execSql("UPDATE parametro SET idioma = ?", {before}));
 }

@@ -1,4 +1,5 @@
 // The help window: topic table, texts, printing and the viewer use.
+#include "platform/LineFile.h"
 #include "platform/seams/Seams.h"
 #include "shell/FormAyu.h"
 #include "shell/FormBusCom.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QListView>
 #include <QPrinter>
 #include <QProcess>
 #include <QTextCursor>
@@ -371,18 +373,43 @@ TEST_F(HelpTest, ImprimirPrintsTheTextOrItsSelectionAndNothingWhenCancelled)
     EXPECT_FALSE(QFile::exists(seams.printFile)) << "a cancelled dialog prints nothing";
 }
 
-TEST_F(HelpTest, ViewerShowsTheCallersCaptionAndText)
+TEST_F(HelpTest, ViewerShowsTheCallersCaptionAndLinesAndPrintsThemAll)
 {
-    QString caption, box;
+    platform::LineFile lines;
+    // More lines than a page holds, the last one as wide as a list line gets.
+    for (int i = 1; i <= 120; ++i)
+        lines.append(QStringLiteral("  %1-TORNEO %1").arg(i));
+    lines.append(QString(199, u'X') + QChar(0x2026));
+    ASSERT_TRUE(lines.seal());
+    seams.printFile = db.baseFolder() + "lista.pdf";
+    seams.printerAnswers.push_back(true);
+    QString caption;
+    QStringList shown;
+    bool textHidden = false;
+    int width = 0;
     seams.onNext<FormAyu>([&](FormAyu& w) {
         caption = w.windowTitle();
-        box = w.Men->toPlainText();
+        textHidden = w.Men->isHidden();
+        for (int row = 0; row < w.Lineas->model()->rowCount(); ++row)
+            shown << w.Lineas->model()->index(row, 0).data().toString();
+        width = w.Lineas->sizeHintForColumn(0);
+        w.CmdImp->trigger();
         return int(QDialog::Rejected);
     });
-    showTextViewer("Torneos a recibir", "Torneo Nacional\nTorneo Regional");
+    showLineViewer("Torneos a recibir", lines);
     EXPECT_EQ(caption, "Torneos a recibir");
-    EXPECT_EQ(box, "Torneo Nacional\nTorneo Regional");
+    EXPECT_TRUE(textHidden);
+    ASSERT_EQ(shown.size(), 121);
+    EXPECT_EQ(shown.first(), "  1-TORNEO 1");
+    EXPECT_EQ(shown.last(), lines.at(120));
+    EXPECT_GE(width,
+              QFontMetrics(QFont(QStringLiteral("Tahoma"), 8)).horizontalAdvance(shown.last()))
+        << "every line as wide as the longest: none is cut";
     EXPECT_EQ(FormMen().AuxAyu, "XXXX");
+    const QString printed = pdfText(seams.printFile);
+    EXPECT_TRUE(printed.contains("  1-TORNEO 1") || printed.contains("1-TORNEO 1"));
+    EXPECT_TRUE(printed.contains("120-TORNEO 120")) << "the whole list, over pages";
+    EXPECT_GE(printed.count(u'\f'), 2);
 }
 
 TEST_F(HelpTest, SearchBoxAndPersonalisationAskForTheirTopics)

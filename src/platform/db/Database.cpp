@@ -9,6 +9,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -35,7 +36,10 @@ constexpr int kStatementWaitMs = 5000;
 constexpr int kStartWaitMs = 2000;
 
 QString g_stampBeforeOpen;
-qint64 g_dataVersionAtOpen = -1;
+// The program connection's data_version when it last knew every commit to be its own (at
+// open, and at the end of each OwnWrites span), and whether it has seen another's since.
+qint64 g_ownDataVersion = -1;
+bool g_othersCommitted = false;
 
 qint64 dataVersion(const QSqlDatabase& db)
 {
@@ -60,6 +64,32 @@ QString writeRefusal(const QSqlDatabase& db)
     sqlite3_busy_timeout(handle, kStatementWaitMs);
     return refusal;
 }
+
+// What a re-index tells as it goes: the tables done, and the same again at most every
+// tenth of a second (tick, the engine's progress call) while one table is rebuilt.
+struct ReindexPacer {
+    const std::function<void(int, int)>& progress;
+    int done;
+    int total;
+    QElapsedTimer clock;
+
+    void told(int tables)
+    {
+        done = tables;
+        if (progress)
+            progress(done, total);
+        clock.start(); // the window's own painting is no part of the pause
+    }
+    static int tick(void* self)
+    {
+        auto* p = static_cast<ReindexPacer*>(self);
+        if (p->clock.elapsed() >= 100)
+            p->told(p->done);
+        return 0;
+    }
+};
+// Engine steps between two looks at the clock: a few microseconds of work.
+constexpr int kReindexStepsBetweenCalls = 1000;
 
 // A copy tells its progress about this many times, whatever its size...
 constexpr qint64 kProgressSteps = 100;
@@ -400,7 +430,8 @@ bool Database::open(const QString& path, QString* error)
     }
     for (const QString& w : warnings)
         qWarning("index not created: %s", qUtf8Printable(w));
-    g_dataVersionAtOpen = dataVersion(db);
+    g_ownDataVersion = dataVersion(db);
+    g_othersCommitted = false;
     return true;
 }
 
@@ -411,7 +442,19 @@ QString Database::stampBeforeOpen()
 
 bool Database::changedByOthers()
 {
-    return !isOpen() || dataVersion(connection()) != g_dataVersionAtOpen;
+    return !isOpen() || g_othersCommitted || dataVersion(connection()) != g_ownDataVersion;
+}
+
+Database::OwnWrites::OwnWrites()
+{
+    if (isOpen() && dataVersion(connection()) != g_ownDataVersion)
+        g_othersCommitted = true;
+}
+
+Database::OwnWrites::~OwnWrites()
+{
+    if (isOpen())
+        g_ownDataVersion = dataVersion(connection());
 }
 
 void Database::close()
@@ -480,20 +523,27 @@ bool Database::reindex(const QSqlDatabase& db, const std::function<void(int, int
         while (q.next())
             tables << q.value(0).toString();
     }
-    return inTransaction(
+    // A table of a million rows takes seconds: inside it, the engine's own progress calls
+    // tell the same count again, paced.
+    ReindexPacer pacer{progress, 0, int(tables.size()), {}};
+    if (progress)
+        sqlite3_progress_handler(handleOf(db), kReindexStepsBetweenCalls, &ReindexPacer::tick,
+                                 &pacer);
+    const bool done = inTransaction(
         db,
         [&](QString* why) {
             for (int i = 0; i < tables.size(); ++i) {
-                if (progress)
-                    progress(i, tables.size());
+                pacer.told(i);
                 if (!execSql(db, QStringLiteral("REINDEX ") + quoteIdentifier(tables[i]), {}, why))
                     return false;
             }
-            if (progress)
-                progress(tables.size(), tables.size());
+            pacer.told(int(tables.size()));
             return true;
         },
         error);
+    if (progress)
+        sqlite3_progress_handler(handleOf(db), 0, nullptr, nullptr);
+    return done;
 }
 
 bool Database::backupTo(const QString& targetPath, QString* error)

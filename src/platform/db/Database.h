@@ -35,8 +35,20 @@ public:
     // for a file that open() created.
     static QString stampBeforeOpen();
     // Whether another connection (another program) has written the program's file since
-    // open(); true when it is not open.
+    // open(), the commits inside OwnWrites spans left out; true when it is not open.
     static bool changedByOthers();
+    // A span in which the program writes its file through a connection of its own (the
+    // merge of a received file, on a thread of its own), made and ended on the thread of
+    // the program's connection: the commits it sees from other connections meanwhile are
+    // the program's. Those before or after the span still count as another program's; one
+    // that another program makes inside it cannot be told from the program's own.
+    class OwnWrites {
+    public:
+        OwnWrites();
+        ~OwnWrites();
+        OwnWrites(const OwnWrites&) = delete;
+        OwnWrites& operator=(const OwnWrites&) = delete;
+    };
     static sqlite3* handleOf(const QSqlDatabase& db);
 
     // Rebuilds every index of `db` (the program's connection when none is given) under
@@ -46,7 +58,10 @@ public:
     // indexes unchanged when it fails.
     static bool reindex(QString* error = nullptr);
     static bool reindex(const QSqlDatabase& db, QString* error = nullptr);
-    // The same, telling `progress` the tables done and their number as it goes.
+    // The same, telling `progress` the tables done and their number as it goes: before each
+    // table, at the end, and again (the same numbers) at most every tenth of a second
+    // while a table's indexes are rebuilt, so that a window can show it is alive. Those
+    // calls come from inside the engine's work on `db`: `progress` must not use `db`.
     static bool reindex(const QSqlDatabase& db,
                         const std::function<void(int done, int total)>& progress,
                         QString* error = nullptr);

@@ -423,14 +423,19 @@ struct Fn {
 
 } // namespace
 
+bool registerDisplayCollation(sqlite3* db)
+{
+    return db && sqlite3_create_collation_v2(db, "DISPLAY", SQLITE_UTF8, nullptr, collateDisplay,
+                                             nullptr) == SQLITE_OK;
+}
+
 bool registerSqlFunctions(sqlite3* db)
 {
     if (!db)
         return false;
     bool ok = sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, collateFold,
                                           nullptr) == SQLITE_OK &&
-              sqlite3_create_collation_v2(db, "DISPLAY", SQLITE_UTF8, nullptr, collateDisplay,
-                                          nullptr) == SQLITE_OK;
+              registerDisplayCollation(db);
     const Fn functions[] = {
         {"like", 2, fnLike},
         {"like", 3, fnLike},

@@ -27,5 +27,8 @@ namespace platform {
 //   date last), then the lowest rowid; Null when every order is Null.
 // Left()/Right() cannot be function names in this engine: use substr(x, 1, n) and substr(x, -n).
 bool registerSqlFunctions(sqlite3* db);
+// The collation DISPLAY alone, for a connection to a file from outside (whose schema may
+// call nothing of the program's).
+bool registerDisplayCollation(sqlite3* db);
 
 } // namespace platform
