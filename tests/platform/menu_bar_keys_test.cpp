@@ -144,8 +144,11 @@ TEST(MenuBarKeys, F10AltArrowsEnterAndLettersRunTheItemsOfEveryRow)
     w.ran.clear();
     w.key(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(w.ran, QStringList{"Guardar"});
-    // On the bar a letter alone does it, the other row's letter too.
+    // On the bar a letter alone does it, the other row's letter too. F10 straight after a
+    // letter lights the first item as ever, not the one the letter ran (which the bar puts
+    // out a moment later, leaving nothing lit).
     w.key(Qt::Key_F10);
+    EXPECT_TRUE(lit(w.first));
     w.key(Qt::Key_D);
     ASSERT_TRUE(testing_support::eventually([&w] { return w.details->isVisible(); },
                                             "the menu Detalles.. open"));
