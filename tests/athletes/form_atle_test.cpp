@@ -6,6 +6,7 @@
 #include "athletes/FormAmp.h"
 #include "platform/Files.h"
 #include "platform/ui/Twips.h"
+#include "support/FocusWaits.h"
 #include "support/Keys.h"
 #include "support/MenuBars.h"
 
@@ -163,10 +164,8 @@ TEST_F(AthletesWindow, AddSaveAndModifyFromTheKeyboardInEveryLanguage)
         fillRequired(w, "ARG", QString::number(30111222 + saved));
         // "Guardar" lit with F10 and the arrows, run with Enter.
         key(Qt::Key_F10);
-        for (int i = 0;
-             i < 20 && QApplication::focusWidget() &&
-             qobject_cast<QMenuBar*>(QApplication::focusWidget())->activeAction() != w.CmdGua;
-             ++i)
+        ASSERT_TRUE(testing_support::lit());
+        for (int i = 0; i < 20 && testing_support::litItem() != w.CmdGua; ++i)
             key(Qt::Key_Right);
         answerNext();
         key(Qt::Key_Return);
@@ -572,15 +571,15 @@ TEST_F(AthletesWindow, TabLeavesTheSexListThatTakesNoTypedCharacter)
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.list_sex->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.list_sex->hasFocus(); }));
+    ASSERT_TRUE(testing_support::focusOn(w.list_sex));
 
     QTest::keyClicks(w.list_sex, "F");
     EXPECT_EQ(w.list_sex->currentText(), "M") << "chosen from the list only";
     QTest::keyClick(w.list_sex, Qt::Key_Tab);
-    EXPECT_FALSE(w.list_sex->hasFocus());
+    EXPECT_TRUE(testing_support::focusAwayFrom(w.list_sex));
     ASSERT_TRUE(w.isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_TRUE(w.list_sex->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.list_sex));
     QTest::keyClick(w.list_sex, Qt::Key_Down);
     EXPECT_EQ(w.list_sex->currentText(), "F");
     w.CmdCan_Click();

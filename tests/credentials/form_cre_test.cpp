@@ -2,6 +2,7 @@
 #include "../platform/report/PdfText.h"
 #include "CredentialsFixture.h"
 #include "athletes/FormAtle.h"
+#include "support/FocusWaits.h"
 #include "support/MenuBars.h"
 #include "tournaments/FormTor.h"
 
@@ -48,13 +49,13 @@ TEST_F(FormCreTest, TheMainMenuOpensAnEmptyListToSearchByNameOrPlace)
         // The name: typed, then Enter moves to "Buscar", and Enter there searches.
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        EXPECT_EQ(w.focusWidget(), w.TxtNom);
+        EXPECT_TRUE(testing_support::focusOn(w.TxtNom));
         // The place search: a thin dark-red bar over the place list.
         const QImage bar = w.CmdBusLug->grab().toImage();
         EXPECT_EQ(bar.pixelColor(bar.rect().center()), QColor(128, 0, 0));
         QTest::keyClicks(w.TxtNom, "ez");
         QTest::keyClick(w.TxtNom, Qt::Key_Return);
-        EXPECT_TRUE(w.CmdBus->hasFocus());
+        EXPECT_TRUE(testing_support::focusOn(w.CmdBus));
         QTest::keyClick(w.CmdBus, Qt::Key_Return);
         EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Credenciales Atléticas EZ"));
         EXPECT_EQ(shownNames(w), QStringList({"GÓMEZ LUIS", "RAMÍREZ EVA"}));

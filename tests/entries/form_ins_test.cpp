@@ -12,6 +12,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/FormBusCom.h"
+#include "support/FocusWaits.h"
 #include "support/GridEditing.h"
 #include "support/Keys.h"
 #include "support/WindowLists.h"
@@ -320,7 +321,7 @@ TEST_F(FormInsTest, TypedCharactersNeverChangeAListAndTheSearchBoxDrivesIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.dato->setFocus();
     QTest::keyClick(w.dato, Qt::Key_Return);
-    EXPECT_FALSE(w.dato->hasFocus());
+    EXPECT_TRUE(testing_support::focusAwayFrom(w.dato));
 
     seams.onNext<shell::FormBusCom>([&w](shell::FormBusCom& box) {
         EXPECT_EQ(box.drivenList(), w.List_pru);
@@ -356,11 +357,12 @@ TEST_F(FormInsTest, AfterTheEventChangesTheFocusGoesToTheAthleteSearchBox)
     onEventList();
     QString event = w.List_pru->currentText();
     key(Qt::Key_Down, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.List_pru->view()->isVisible(); }));
+    ASSERT_TRUE(testing_support::eventually([&w] { return w.List_pru->view()->isVisible(); },
+                                            "the event list open"));
     key(Qt::Key_Down);
     key(Qt::Key_Return);
     EXPECT_NE(w.List_pru->currentText(), event);
-    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.TxtNomBus));
     QCoreApplication::processEvents(); // what the list posted as it closed, as between two keys
     type("12");
     EXPECT_EQ(w.TxtNomBus->text(), "12");
@@ -372,19 +374,19 @@ TEST_F(FormInsTest, AfterTheEventChangesTheFocusGoesToTheAthleteSearchBox)
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     EXPECT_NE(w.List_pru->currentText(), event);
-    EXPECT_TRUE(w.List_pru->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.List_pru));
     type("3");
-    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.TxtNomBus));
     EXPECT_EQ(w.TxtNomBus->text(), "3");
     onEventList();
     key(Qt::Key_Up);
     key(Qt::Key_Return);
-    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.TxtNomBus));
     // Without a new event Enter moves on as everywhere in the window.
     onEventList();
     key(Qt::Key_Return);
-    EXPECT_FALSE(w.List_pru->hasFocus());
-    EXPECT_FALSE(w.TxtNomBus->hasFocus());
+    EXPECT_TRUE(testing_support::focusAwayFrom(w.List_pru));
+    EXPECT_TRUE(testing_support::focusAwayFrom(w.TxtNomBus));
 
     // Chosen through the list search box.
     seams.onNext<shell::FormBusCom>([](shell::FormBusCom& box) {
@@ -394,7 +396,7 @@ TEST_F(FormInsTest, AfterTheEventChangesTheFocusGoesToTheAthleteSearchBox)
     w.CmdBusPru->setFocus();
     key(Qt::Key_Space);
     EXPECT_EQ(w.List_pru->currentText(), "Largo");
-    EXPECT_TRUE(w.TxtNomBus->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.TxtNomBus));
     w.close();
 }
 
@@ -771,7 +773,7 @@ TEST_F(FormInsTest, EscapeDropsOnlyTheCellBeingTypedAndABibIsCheckedAsOnEntry)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     moveTo(w, 0, 15);
     w.Tabla->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Tabla->hasFocus(); }));
+    ASSERT_TRUE(testing_support::focusOn(w.Tabla));
     // Keys go where the keyboard sends them: to the focus.
     const auto keys = [](const QString& text) { QTest::keyClicks(nullptr, text); };
     const auto key = [](Qt::Key k) { QTest::keyClick(static_cast<QWidget*>(nullptr), k); };

@@ -3,6 +3,8 @@
 #include "CopyFixture.h"
 #include "exchange/FormEn.h"
 #include "platform/db/Recordset.h"
+#include "support/FocusWaits.h"
+#include "support/Keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,15 +94,15 @@ TEST_F(SendWindowTest, LeavingTheDateBoxesChecksEachDateAndTheirOrder)
     }
 
     // Through the focus: a refused end date keeps the focus in its box.
-    w.show();
-    QApplication::setActiveWindow(&w);
+    testing_support::showActive(w);
     w.Des->setText("05/03/2026");
     w.Has->setText("01/03/2026");
     w.Has->setFocus();
+    ASSERT_TRUE(testing_support::focusOn(w.Has));
     messages.clear();
     QTest::keyClick(w.Has, Qt::Key_Tab);
     EXPECT_EQ(messages, QStringList{order});
-    EXPECT_TRUE(w.Has->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.Has));
 }
 
 TEST_F(SendWindowTest, TypingADateSetsItsSlashesAndDropsWhatIsNoDate)

@@ -4,6 +4,7 @@
 #include "heats/FormOpcSer.h"
 #include "heats/Register.h"
 #include "platform/report/PreviewWindow.h"
+#include "support/FocusWaits.h"
 #include "support/Keys.h"
 #include "support/MenuBars.h"
 
@@ -181,10 +182,12 @@ TEST_F(FormOpcSerTest, GenerarIsTheFirstItemThatF10LightsAndEnterRuns)
     w.SegTie->setFocus();
     testing_support::key(Qt::Key_Space);
     testing_support::key(Qt::Key_F10);
+    ASSERT_TRUE(testing_support::lit(w.Cmdgen1));
     testing_support::key(Qt::Key_Return);
     EXPECT_EQ(heat(hundred(), "Final_A", "id_atl, Andanivel"),
               (QStringList{"W01|3", "W02|4", "W03|5", "W04|6"}));
-    EXPECT_TRUE(QTest::qWaitFor([&printed] { return printed == QStringList{"VELOCIDAD"}; }));
+    EXPECT_TRUE(testing_support::eventually(
+        [&printed] { return printed == QStringList{"VELOCIDAD"}; }, "the sheet printed"));
 }
 
 TEST_F(FormOpcSerTest, TheBoxesTakeDigitsAndRefuseWhatCannotBeBuilt)
@@ -205,7 +208,7 @@ TEST_F(FormOpcSerTest, TheBoxesTakeDigitsAndRefuseWhatCannotBeBuilt)
     answerNext();
     w.inverso->setFocus();
     QTest::qWait(20);
-    EXPECT_TRUE(w.Anda->hasFocus()) << "the focus stays in a refused box";
+    EXPECT_TRUE(testing_support::focusOn(w.Anda)) << "the focus stays in a refused box";
     w.Anda->setText("");
     answerNext();
     w.inverso->setFocus();
@@ -215,7 +218,7 @@ TEST_F(FormOpcSerTest, TheBoxesTakeDigitsAndRefuseWhatCannotBeBuilt)
     w.Anda->setText("8");
     w.Anda->setFocus();
     QTest::keyClick(w.Anda, Qt::Key_Return);
-    EXPECT_FALSE(w.Anda->hasFocus()) << "Enter moves to the next control";
+    EXPECT_TRUE(testing_support::focusAwayFrom(w.Anda)) << "Enter moves to the next control";
     EXPECT_EQ(messages.size(), 2);
 
     choose(r.List_pru, "1500");
@@ -230,7 +233,7 @@ TEST_F(FormOpcSerTest, TheBoxesTakeDigitsAndRefuseWhatCannotBeBuilt)
     heats.inverso->setFocus();
     QTest::qWait(20);
     EXPECT_EQ(messages.last(), shown("El nº de series debe estar entre 1 y 20"));
-    EXPECT_TRUE(heats.Num->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(heats.Num));
 }
 
 TEST_F(FormOpcSerTest, PlanillasOpensTheWindowForTheEventsWithHeats)

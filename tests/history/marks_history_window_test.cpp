@@ -5,6 +5,7 @@
 #include "history/MarksHistory.h"
 #include "platform/db/RecordsetModel.h"
 #include "reports/FormRep.h"
+#include "support/FocusWaits.h"
 #include "support/SqlRows.h"
 
 #include <QApplication>
@@ -113,12 +114,12 @@ TEST_F(MarksHistoryWindowTest, EnterMovesOnFromTheYearBoxAndSearchesFromTheSearc
         w.TxtAnio->setFocus();
         w.TxtAnio->clear();
         QTest::keyClick(w.TxtAnio, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), w.dato);
+        EXPECT_TRUE(testing_support::focusOn(w.dato));
         EXPECT_EQ(marksShown(w), QStringList{"48.43"}); // the 400 m of every year
         w.Tabla->horizontalHeader()->sectionClicked(column::kTournamentPlace);
         QTest::keyClicks(w.dato, "ros");
         QTest::keyClick(w.dato, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), w.dato);
+        EXPECT_TRUE(testing_support::focusOn(w.dato));
         EXPECT_TRUE(marksShown(w).isEmpty());
         QTest::keyClick(w.dato, Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());

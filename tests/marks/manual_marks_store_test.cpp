@@ -6,6 +6,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/ModuleState.h"
+#include "support/FocusWaits.h"
 
 #include <QTableView>
 
@@ -391,7 +392,7 @@ TEST_F(ManualMarksStoreTest, TypedMarksAreSavedByTheEventsFormatAndStayShown)
                   QStringLiteral("la marca %1 no corresponde al formato 99.99")
                       .arg(QString::fromLatin1(pasted).toLower()));
         EXPECT_EQ(w->state(), State::Modifying) << pasted;
-        EXPECT_EQ(QApplication::focusWidget(), w->TxtMar) << pasted;
+        EXPECT_TRUE(testing_support::focusOn(w->TxtMar)) << pasted;
     }
     EXPECT_EQ(rows("SELECT id_tor, marca FROM velocidad_medio_fondo_fondo_tor_atl "
                    "ORDER BY id_tor"),

@@ -4,6 +4,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/ModuleState.h"
+#include "support/FocusWaits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -260,7 +261,7 @@ TEST_F(ManualMarksWindowTest, ChecksOnLeavingKeepTheFocus)
             shown << text.toLower();
         EXPECT_EQ(shown, notice.isEmpty() ? QStringList{} : QStringList{notice})
             << c.box->objectName().toStdString() << " " << c.text;
-        EXPECT_EQ(QApplication::focusWidget(), notice.isEmpty() ? w->TxtObs : c.box) << c.text;
+        EXPECT_TRUE(testing_support::focusOn(notice.isEmpty() ? w->TxtObs : c.box)) << c.text;
         // A text that passes, to leave the box again for the next case.
         c.box->setText(c.box == w->TxtFec ? "01/01/2026" : c.box == w->TxtMar ? "10.00" : "0");
         w->TxtObs->setFocus(Qt::TabFocusReason);

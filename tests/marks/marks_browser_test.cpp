@@ -12,6 +12,7 @@
 #include "shell/FormMenState.h"
 #include "shell/Launchers.h"
 #include "shell/ModuleState.h"
+#include "support/FocusWaits.h"
 #include "support/WindowLists.h"
 
 #include <QAction>
@@ -174,7 +175,7 @@ TEST_F(MarksBrowserTest, YearAndCountBoxesKeepTheFocusOnABadText)
     QTest::keyClick(w->TxtAnio, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(notice, "El Año Debe Tener 4 Digitos");
-    EXPECT_TRUE(w->TxtAnio->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w->TxtAnio));
     EXPECT_EQ(loads, 0);
     // A valid year loads once; Enter moves on as Tab does.
     w->TxtAnio->selectAll();
@@ -183,7 +184,7 @@ TEST_F(MarksBrowserTest, YearAndCountBoxesKeepTheFocusOnABadText)
     QApplication::processEvents();
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(w->Datos->recordset().RecordCount(), 20) << "2025 or 2026";
-    EXPECT_TRUE(w->TxtAnio2->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w->TxtAnio2));
     w->TxtAnio2->selectAll();
     QTest::keyClicks(w->TxtAnio2, "2025");
     QTest::keyClick(w->TxtAnio2, Qt::Key_Tab);
@@ -198,7 +199,7 @@ TEST_F(MarksBrowserTest, YearAndCountBoxesKeepTheFocusOnABadText)
     QTest::keyClick(w->TxtMar, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(notice, "El Nº De Marca Debe Ser Mayor Que 1");
-    EXPECT_TRUE(w->TxtMar->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w->TxtMar));
     EXPECT_EQ(seams.unexpectedModals, 0);
 }
 
@@ -216,7 +217,7 @@ TEST_F(MarksBrowserTest, SearchStartsOnTheSixthKeyAndTakesQuotes)
     w->dato->clear();
     QTest::keyClick(w->dato, Qt::Key_Return);
     EXPECT_EQ(w->Datos->recordset().RecordCount(), 20);
-    EXPECT_TRUE(w->CmdBus->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w->CmdBus));
     w->dato->setText("Corredor 1");
     QTest::keyClick(w->dato, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(w->Datos->recordset().RecordCount(), 10);

@@ -22,6 +22,7 @@
 #include "results/FormRes.h"
 #include "results/FormSec2.h"
 #include "shell/FormMenWindow.h"
+#include "support/FocusWaits.h"
 #include "support/GridEditing.h"
 #include "support/WindowLists.h"
 #include "tournaments/FormTor.h"
@@ -559,7 +560,7 @@ protected:
         showActive(w);
         goToCell(w, row, w.Datos->recordset().fieldIndex(u"marca"));
         w.Tabla->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Tabla->hasFocus(); }));
+        ASSERT_TRUE(testing_support::focusOn(w.Tabla));
     }
     static void goToCell(results::FormRes& w, int row, int column)
     {
@@ -659,7 +660,7 @@ protected:
         key(Qt::Key_Return);
         keys(inGridOrder[1]->typed100);
         key(Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_FALSE(w.Tabla->hasFocus()) << "Ctrl+Tab leaves the grid";
+        EXPECT_TRUE(testing_support::focusAwayFrom(w.Tabla)) << "Ctrl+Tab leaves the grid";
 
         showRound(w, "M", "Decathlon-Largo", "Final_A");
         if (w.Sec->isChecked())

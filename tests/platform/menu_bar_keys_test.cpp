@@ -3,6 +3,7 @@
 #include "platform/text/Mnemonics.h"
 #include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/NamedAction.h"
+#include "support/FocusWaits.h"
 #include "support/Keys.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 
 using platform::withMnemonics;
 using platform::withoutMnemonic;
+using testing_support::focusOn;
+using testing_support::lit;
 
 TEST(Mnemonics, EachCaptionTakesAFreeLetterAndReadsBackWithoutIt)
 {
@@ -92,10 +95,6 @@ struct TwoBars {
         QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Alt);
         QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Alt);
     }
-    static QString lit(const QMenuBar* bar)
-    {
-        return bar->activeAction() ? platform::captionOf(bar->activeAction()) : QString();
-    }
 };
 
 } // namespace
@@ -114,44 +113,48 @@ TEST(MenuBarKeys, F10AltArrowsEnterAndLettersRunTheItemsOfEveryRow)
     // F10 lights the first item of the first row; the arrows go on into the second row
     // and round; Enter runs the lit item and gives the focus back to the box.
     w.key(Qt::Key_F10);
-    EXPECT_TRUE(w.top->hasFocus());
-    EXPECT_EQ(w.lit(w.top), "<< Primero |");
-    for (const char* next : {"Agregar", "Guardar"}) {
+    EXPECT_TRUE(focusOn(w.top));
+    EXPECT_TRUE(lit(w.first));
+    for (const QAction* next : {w.add, w.save}) {
         w.key(Qt::Key_Right);
-        EXPECT_EQ(w.lit(w.top), next);
+        EXPECT_TRUE(lit(next));
     }
     w.key(Qt::Key_Right);
-    EXPECT_TRUE(w.bottom->hasFocus()) << "past the last item of the row";
-    EXPECT_EQ(w.lit(w.bottom), "Informes");
+    EXPECT_TRUE(focusOn(w.bottom)) << "past the last item of the row";
+    EXPECT_TRUE(lit(w.reports));
     w.key(Qt::Key_Left);
-    EXPECT_EQ(w.lit(w.top), "Guardar") << "back to the last item of the row above";
+    EXPECT_TRUE(lit(w.save)) << "back to the last item of the row above";
     w.key(Qt::Key_Down);
-    EXPECT_EQ(w.lit(w.bottom), "Informes") << "a command of its own: Down goes to the next row";
+    EXPECT_TRUE(lit(w.reports)) << "a command of its own: Down goes to the next row";
     w.key(Qt::Key_Return);
     EXPECT_EQ(w.ran, QStringList{"Informes"});
-    EXPECT_TRUE(w.box->hasFocus());
+    EXPECT_TRUE(focusOn(w.box));
 
     // Alt alone does the same; pressed again, or Escape, goes back without running anything.
     w.altAlone();
-    EXPECT_TRUE(w.top->hasFocus());
+    EXPECT_TRUE(focusOn(w.top));
     w.altAlone();
-    EXPECT_TRUE(w.box->hasFocus());
+    EXPECT_TRUE(focusOn(w.box));
     w.key(Qt::Key_F10);
     w.key(Qt::Key_Escape);
-    EXPECT_TRUE(w.box->hasFocus());
+    EXPECT_TRUE(focusOn(w.box));
     EXPECT_EQ(w.ran, QStringList{"Informes"});
 
     // Alt with a letter runs its item at once, of either row; a sub-menu opens.
     w.ran.clear();
     w.key(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(w.ran, QStringList{"Guardar"});
-    // On the bar a letter alone does it, the other row's letter too.
+    // On the bar a letter alone does it, the other row's letter too. F10 straight after a
+    // letter lights the first item as ever, not the one the letter ran (which the bar puts
+    // out a moment later, leaving nothing lit).
     w.key(Qt::Key_F10);
+    EXPECT_TRUE(lit(w.first));
     w.key(Qt::Key_D);
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.details->isVisible(); }));
+    ASSERT_TRUE(testing_support::eventually([&w] { return w.details->isVisible(); },
+                                            "the menu Detalles.. open"));
     w.key(Qt::Key_Return);
     EXPECT_EQ(w.ran, (QStringList{"Guardar", "Inscripciones"}));
-    EXPECT_TRUE(w.box->hasFocus());
+    EXPECT_TRUE(focusOn(w.box));
 
     // What is disabled answers no key: not its letter, not the arrows, not Enter.
     w.ran.clear();
@@ -160,14 +163,14 @@ TEST(MenuBarKeys, F10AltArrowsEnterAndLettersRunTheItemsOfEveryRow)
     w.key(Qt::Key_G, Qt::AltModifier);
     w.key(Qt::Key_D, Qt::AltModifier);
     EXPECT_FALSE(w.details->isVisible());
-    EXPECT_TRUE(w.box->hasFocus());
+    EXPECT_TRUE(focusOn(w.box));
     w.first->setEnabled(false);
     w.key(Qt::Key_F10);
-    EXPECT_EQ(w.lit(w.top), "Agregar") << "the first item that acts is lit";
+    EXPECT_TRUE(lit(w.add)) << "the first item that acts is lit";
     w.key(Qt::Key_Right);
-    EXPECT_EQ(w.lit(w.bottom), "Informes") << "Guardar is passed by";
+    EXPECT_TRUE(lit(w.reports)) << "Guardar is passed by";
     w.key(Qt::Key_Right);
-    EXPECT_EQ(w.lit(w.top), "Agregar") << "and so are Detalles.. and << Primero |";
+    EXPECT_TRUE(lit(w.add)) << "and so are Detalles.. and << Primero |";
     w.key(Qt::Key_Escape);
     EXPECT_TRUE(w.ran.isEmpty());
     EXPECT_EQ(w.save->text(), "&Guardar") << "an item keeps its letter while disabled";
@@ -192,11 +195,12 @@ TEST(MenuBarKeys, AButtonThatWritesFilesIsPassedByTheWalkAndPressedByItsLetter)
     EXPECT_EQ(publish->text(), "P&rocesar") << "after every letter of the menu bars";
     for (int i = 0; i < 4; ++i) {
         w.key(Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), publish);
+        EXPECT_TRUE(testing_support::focusAwayFrom(publish));
         w.key(Qt::Key_Space);
     }
     EXPECT_EQ(pressed, 0);
     w.key(Qt::Key_R, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&pressed] { return pressed == 1; }));
+    EXPECT_TRUE(
+        testing_support::eventually([&pressed] { return pressed == 1; }, "Procesar pressed once"));
     w.window.close();
 }

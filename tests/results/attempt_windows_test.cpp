@@ -11,6 +11,7 @@
 #include "results/FormSec2.h"
 #include "results/Register.h"
 #include "shell/Translation.h"
+#include "support/FocusWaits.h"
 #include "support/SqlRows.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QTest>
 
 using namespace results;
+using testing_support::focusOn;
 using testing_support::FormResTest;
 
 namespace {
@@ -124,7 +126,7 @@ TEST_F(AttemptWindowsTest, LongJumpAttemptsInTheirOrderWithWindsAndTheFinalMarkS
         retype("15");
         EXPECT_EQ(messages.value(0),
                   notice("El viento debe tener el + o el - o 0 si no hubo viento"));
-        EXPECT_EQ(focused(), "Sal_Lan_Vie_6");
+        EXPECT_TRUE(focusOn(w.Sal_Lan_Vie[6]));
         w.Sal_Lan_Vie[6]->setText("+0.9");
         w.reject(); // closed while the last wind is being typed
         return QDialog::Rejected;
@@ -153,7 +155,7 @@ TEST_F(AttemptWindowsTest, AClickOnAWindOfTheSequenceEditsItWithItsSign)
         showActive(w);
         QTest::mouseClick(w.Sal_Lan_Vie[0], Qt::LeftButton);
         QCoreApplication::processEvents(); // the click's caret, then the whole reading selected
-        EXPECT_EQ(focused(), "Sal_Lan_Vie_0");
+        EXPECT_TRUE(focusOn(w.Sal_Lan_Vie[0]));
         QTest::keyClicks(QApplication::focusWidget(), "-05");
         EXPECT_EQ(w.Sal_Lan_Vie[0]->text(), "-0.5") << "the sign and the point of a reading";
         // The attempt box takes a mark: no sign.
@@ -193,7 +195,7 @@ TEST_F(AttemptWindowsTest, ThrowAttemptEmptiedIsClearedOnlyWhenTheUserSaysSo)
     seams.onNext<FormSec2>([&](FormSec2& w) {
         EXPECT_FALSE(w.Sal_Lan_Vie[0]->isVisibleTo(&w)) << "a throw has no winds";
         showActive(w);
-        EXPECT_EQ(focused(), "Sal_Lan_2") << "the first attempt not yet recorded";
+        EXPECT_TRUE(focusOn(w.Sal_Lan[2])) << "the first attempt not yet recorded";
         w.Sal_Lan[0]->setFocus();
         answerNext(false);
         retype("");
@@ -242,9 +244,9 @@ TEST_F(AttemptWindowsTest, VerticalAttemptsGiveTheGreatestClearedHeight)
         EXPECT_EQ(w.Alt[0]->text(), "1.50");
         EXPECT_EQ(w.Alt[7]->text(), "1.85");
         showActive(w);
-        EXPECT_EQ(focused(), "Alt_Int_0");
+        EXPECT_TRUE(focusOn(w.Alt_Int[0]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(focused(), "Alt_Int_1") << "Enter moves on through the attempts";
+        EXPECT_TRUE(focusOn(w.Alt_Int[1])) << "Enter moves on through the attempts";
         const auto choose = [&w](int p, const char* code) {
             w.Alt_Int[p]->setCurrentIndex(w.Alt_Int[p]->findText(QString::fromLatin1(code)));
         };
@@ -313,11 +315,11 @@ TEST_F(AttemptWindowsTest, BarHeightsTypedWithTheirPointChangeTheHeatsMarks)
         EXPECT_EQ(w.Alt[2]->text(), "1.60");
         EXPECT_EQ(w.Alt[3]->text(), "") << "a Null height shows empty";
         showActive(w);
-        EXPECT_EQ(focused(), "Alt_0");
+        EXPECT_TRUE(focusOn(w.Alt[0]));
         w.Alt[3]->setFocus();
         enter("185");
         EXPECT_EQ(w.Alt[3]->text(), "1.85");
-        EXPECT_EQ(focused(), "Alt_4");
+        EXPECT_TRUE(focusOn(w.Alt[4]));
         EXPECT_EQ(row("SELECT Alt_3, Alt_4, Alt_5, Alt_6 FROM salto"), "1.60|1.85|1,9|");
         // Emptying the only height A2 cleared asks first.
         w.Alt[0]->setFocus();
@@ -367,13 +369,13 @@ TEST_F(AttemptWindowsTest, MarksByBibFindTheRunnerAnywhereAndNeverClearSilently)
 
     seams.onNext<FormCarMara>([&](FormCarMara& w) {
         showActive(w);
-        EXPECT_EQ(focused(), "num");
+        EXPECT_TRUE(focusOn(w.num));
         enter("7");
-        EXPECT_EQ(focused(), "marca");
+        EXPECT_TRUE(focusOn(w.marca));
         EXPECT_EQ(rs.value(u"id_atl").toString(), "W1") << "7 finds 007";
         EXPECT_EQ(w.Atleta->text(), "Wanda");
         enter("10456");
-        EXPECT_EQ(focused(), "num");
+        EXPECT_TRUE(focusOn(w.num));
         EXPECT_EQ(w.marca->text(), "");
 
         // An empty mark box asks before clearing a stored mark.
@@ -386,12 +388,12 @@ TEST_F(AttemptWindowsTest, MarksByBibFindTheRunnerAnywhereAndNeverClearSilently)
         answerNext();
         retype("99");
         EXPECT_EQ(messages.value(1), notice("No se ha encontrado el Atleta"));
-        EXPECT_EQ(focused(), "num");
+        EXPECT_TRUE(focusOn(w.num));
         w.num->setText("4O");
         answerNext();
         enter();
         EXPECT_EQ(messages.value(2).left(20), notice("El Numero del Atleta lleva").left(20));
-        EXPECT_EQ(focused(), "num");
+        EXPECT_TRUE(focusOn(w.num));
         return QDialog::Rejected;
     });
     res.CmdCarMarMara->click();

@@ -9,6 +9,7 @@
 #include "results/FormRes.h"
 #include "results/ResultsState.h"
 #include "shell/ModuleState.h"
+#include "support/FocusWaits.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -262,14 +263,17 @@ TEST_F(FormResChoicesTest, WindAndHourBoxesTypeAndCheckTheirReadings)
     EXPECT_EQ(w.Txt[0]->text(), "9.30") << "a typed point is the point";
 
     QTest::keyClick(w.Txt[0], Qt::Key_Tab);
-    EXPECT_TRUE(w.Txt[3]->hasFocus()) << "Tab follows the boxes as they stand";
+    EXPECT_TRUE(testing_support::focusOn(w.Txt[3])) << "Tab follows the boxes as they stand";
     type(w.Txt[3], "15");
     answerNext();
     QTest::keyClick(w.Txt[3], Qt::Key_Tab);
-    QTRY_COMPARE(messages.size(), 1);
+    ASSERT_TRUE(
+        testing_support::eventually([this] { return messages.size() == 1; }, "the wind's notice"));
     EXPECT_EQ(messages.value(0), shell::titleCase(kWindMessage));
-    QTRY_VERIFY2(w.Txt[3]->hasFocus(), "the focus comes back");
-    QTRY_COMPARE(w.Txt[3]->selectedText(), "15");
+    EXPECT_TRUE(testing_support::focusOn(w.Txt[3])) << "the focus comes back";
+    EXPECT_TRUE(testing_support::eventually([&w] { return w.Txt[3]->selectedText() == "15"; },
+                                            "the refused wind selected"));
+    EXPECT_EQ(w.Txt[3]->selectedText(), "15");
     EXPECT_EQ(text(wind), "") << "leaving the hour wrote an empty wind; the refused one is not";
     // Neither "Recargar" nor closing lose it.
     answerNext();
@@ -283,7 +287,7 @@ TEST_F(FormResChoicesTest, WindAndHourBoxesTypeAndCheckTheirReadings)
     type(w.Txt[3], "+15");
     EXPECT_EQ(w.Txt[3]->text(), "+1.5");
     QTest::keyClick(w.Txt[3], Qt::Key_Tab);
-    EXPECT_FALSE(w.Txt[3]->hasFocus());
+    EXPECT_TRUE(testing_support::focusAwayFrom(w.Txt[3]));
     EXPECT_EQ(text(wind), "+1.5");
     EXPECT_EQ(text("SELECT hora FROM velocidad_medio_fondo_fondo"), "9.30");
 

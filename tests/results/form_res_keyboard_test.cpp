@@ -3,6 +3,7 @@
 // typed, clicks that go to the mark, the bib and lane checks, the jump's wind column,
 // the condition boxes and the width of the mark column.
 #include "FormResFixture.h"
+#include "support/FocusWaits.h"
 #include "support/GridEditing.h"
 #include "support/Keys.h"
 #include "support/MenuBars.h"
@@ -66,7 +67,7 @@ protected:
         }
         testing_support::moveTo(w.Tabla, row, column);
         w.Tabla->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Tabla->hasFocus(); }));
+        ASSERT_TRUE(testing_support::focusOn(w.Tabla));
     }
     // Ana, Bea and Carla in the hand-timed 100 of the seniors ("99.9"), without marks.
     void hundred()
@@ -150,12 +151,8 @@ TEST_F(FormResKeyboardTest, EveryMenuCommandAnswersF10TheArrowsEnterAndItsLetter
     pressLetterOf(w.CmdOrd);
     EXPECT_EQ(stored("puesto", "A1"), "01");
     key(Qt::Key_F10);
-    const auto lit = [] {
-        const auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
-        return bar ? bar->activeAction() : nullptr;
-    };
-    ASSERT_TRUE(lit());
-    for (int i = 0; i < 16 && lit() != w.CmdRep; ++i)
+    ASSERT_TRUE(testing_support::lit());
+    for (int i = 0; i < 16 && testing_support::litItem() != w.CmdRep; ++i)
         key(Qt::Key_Right);
     key(Qt::Key_Return);
     pressLetterOf(w.CmdResRes);
@@ -167,7 +164,8 @@ TEST_F(FormResKeyboardTest, EveryMenuCommandAnswersF10TheArrowsEnterAndItsLetter
     key(Qt::Key_Space);
     ASSERT_TRUE(w.CmdSec->isEnabled());
     pressLetterOf(w.dasdrff->menuAction());
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.dasdrff->isVisible(); }));
+    ASSERT_TRUE(testing_support::eventually([&w] { return w.dasdrff->isVisible(); },
+                                            "the menu Secuencias.. open"));
     key(Qt::Key_Return);
     EXPECT_EQ(ran.last(), "FormSec2");
     w.close();
@@ -562,23 +560,23 @@ TEST_F(FormResKeyboardTest, AClickOnAJumpsWindEditsTheWindAndEnterThereGoesToThe
 
 TEST_F(FormResKeyboardTest, CtrlTabLeavesTheGridWithItsRowWrittenForTheStatusButtons)
 {
+    using testing_support::focusOn;
     FormRes w;
     openOn100(w);
-    const auto focus = [] { return QApplication::focusWidget(); };
     focusCell(w, 0, 6);
     keys("105");
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(focus(), w.cmd_ob[1]) << "DNS, the first status button";
+    EXPECT_TRUE(focusOn(w.cmd_ob[1])) << "DNS, the first status button";
     EXPECT_EQ(stored("marca", "A1"), "10.5") << "leaving writes the row";
     // Tab to "DQ", Space presses it: the code goes to the row left.
     key(Qt::Key_Tab);
-    EXPECT_EQ(focus(), w.cmd_ob[2]);
+    EXPECT_TRUE(focusOn(w.cmd_ob[2]));
     key(Qt::Key_Space);
     EXPECT_EQ(stored("observacion", "A1"), "DQ");
     // Back into the grid, on the row it left.
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(focus(), w.Tabla);
+    EXPECT_TRUE(focusOn(w.Tabla));
     EXPECT_EQ(w.Tabla->currentIndex().row(), 0);
 
     // From a cell being typed, Ctrl+Shift+Tab goes back to the control before the grid.
@@ -586,8 +584,7 @@ TEST_F(FormResKeyboardTest, CtrlTabLeavesTheGridWithItsRowWrittenForTheStatusBut
     keys("112");
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_NE(focus(), nullptr);
-    EXPECT_FALSE(focus() == w.Tabla || w.Tabla->isAncestorOf(focus()));
+    ASSERT_TRUE(testing_support::focusAwayFrom(w.Tabla));
     EXPECT_EQ(stored("marca", "A2"), "11.2");
 
     // So does a click on another control.
@@ -605,7 +602,7 @@ TEST_F(FormResKeyboardTest, CtrlTabLeavesTheGridWithItsRowWrittenForTheStatusBut
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("tabla bloqueada")) << messages[0].toStdString();
-    EXPECT_TRUE(focus() == w.Tabla || w.Tabla->isAncestorOf(focus()));
+    EXPECT_TRUE(testing_support::focusWithin(w.Tabla));
     EXPECT_EQ(cell(w, 2, "marca"), "11.9");
     EXPECT_EQ(stored("marca", "A3"), "<null>");
 }

@@ -2,6 +2,7 @@
 // refused save, status codes, "Orden y puesto", the timing conversion, the search box,
 // the header and cell clicks, a combined sub-event's points and the launchers.
 #include "FormResFixture.h"
+#include "support/FocusWaits.h"
 #include "support/GridEditing.h"
 #include "support/SqlRows.h"
 
@@ -572,7 +573,9 @@ TEST_F(FormResMarksTest, DestroyingTheWindowWhileTheGridHasTheFocusRunsNoHandler
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     typeInto(*w, 2, 6, "1098");
-    ASSERT_TRUE(w->Tabla->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_TRUE(testing_support::eventually(
+        [&w] { return w->Tabla->isAncestorOf(QApplication::focusWidget()); },
+        "the focus in the cell being typed"));
     w.reset();
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "results/Register.h"
 #include "results/ResultsState.h"
 #include "shell/ModuleState.h"
+#include "support/FocusWaits.h"
 #include "support/WindowLists.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
@@ -279,7 +280,7 @@ TEST_F(FormResTest, CaptionsInSpanishAndEnglish)
     // Enter moves on like Tab.
     w.Txt[0]->setFocus();
     QTest::keyClick(w.Txt[0], Qt::Key_Return);
-    EXPECT_FALSE(w.Txt[0]->hasFocus());
+    EXPECT_TRUE(testing_support::focusAwayFrom(w.Txt[0]));
     w.close();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/Launchers.h"
 #include "shell/ModuleState.h"
 #include "shell/Translation.h"
+#include "support/FocusWaits.h"
 #include "support/Keys.h"
 #include "support/MenuBars.h"
 #include "support/ScriptedSeams.h"
@@ -139,10 +140,10 @@ TEST_F(MainWindowTest, EveryMenuAnswersTheKeyboardInEveryLanguage)
 
         // F10 lights the first item, Right the next one, Enter runs it.
         key(Qt::Key_F10);
-        ASSERT_TRUE(men.menuBar->hasFocus());
-        EXPECT_EQ(men.menuBar->activeAction(), men.tor);
+        ASSERT_TRUE(testing_support::focusOn(men.menuBar));
+        EXPECT_TRUE(testing_support::lit(men.tor));
         key(Qt::Key_Right);
-        EXPECT_EQ(men.menuBar->activeAction(), men.Atl);
+        EXPECT_TRUE(testing_support::lit(men.Atl));
         key(Qt::Key_Left);
         key(Qt::Key_Return);
         // Alt and its letter runs each of the others; a menu of commands opens.
@@ -150,7 +151,8 @@ TEST_F(MainWindowTest, EveryMenuAnswersTheKeyboardInEveryLanguage)
             testing_support::pressLetterOf(item);
         EXPECT_EQ(ran, items);
         testing_support::pressLetterOf(men.menseg->menuAction());
-        EXPECT_TRUE(QTest::qWaitFor([&men] { return men.menseg->isVisible(); }));
+        EXPECT_TRUE(testing_support::eventually([&men] { return men.menseg->isVisible(); },
+                                                "its menu open"));
         key(Qt::Key_Escape);
         key(Qt::Key_Escape);
         men.hide();

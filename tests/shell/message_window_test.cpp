@@ -2,6 +2,7 @@
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/ModuleState.h"
+#include "support/FocusWaits.h"
 #include "support/Keys.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedSeams.h"
@@ -107,8 +108,7 @@ TEST_F(MessageWindowTest, TheKeyboardAnswersThroughTheMenuBarOnly)
             key(Qt::Key_Return);
             // F10 lights "Aceptar"; backed out with Escape, Enter is again no answer.
             key(Qt::Key_F10);
-            const auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
-            EXPECT_TRUE(bar && bar->activeAction() == box.CmdAceMen);
+            EXPECT_TRUE(testing_support::lit(box.CmdAceMen));
             key(Qt::Key_Escape);
             key(Qt::Key_Return);
             EXPECT_TRUE(box.isVisible());

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "signin/Accounts.h"
 #include "signin/FormUsu.h"
+#include "support/FocusWaits.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -175,19 +176,19 @@ TEST_F(AccountsWindowTest, LeavingTheBoxesChecksThemAndSavingAsksNothingMore)
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.Agregar();
-    ASSERT_TRUE(w.txtUsu[0]->hasFocus());
+    ASSERT_TRUE(testing_support::focusOn(w.txtUsu[0]));
 
     w.txtUsu[0]->setText("Luis");
     answerNotice();
     w.txtUsu[1]->setFocus();
-    EXPECT_TRUE(w.txtUsu[0]->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.txtUsu[0]));
     EXPECT_EQ(shown, QStringList{asShown("El usuario ya existe")});
 
     w.txtUsu[0]->setText("Pedro");
     w.txtUsu[1]->setFocus();
     w.txtUsu[1]->setText("a1");
     w.txtUsu[0]->setFocus(); // the repetition comes next, wherever the user was going
-    EXPECT_TRUE(w.txtUsu[2]->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.txtUsu[2]));
     w.txtUsu[2]->setText("a1");
 
     // Saving disables the boxes under the focus: no further check, no further notice.

@@ -4,6 +4,7 @@
 
 #include "signin/FormCamCon.h"
 #include "signin/LeaveChecks.h"
+#include "support/FocusWaits.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -91,7 +92,7 @@ TEST_F(ChangePasswordTest, LeavingTheCurrentPasswordBoxChecksItAgainstTheOwnRow)
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_TRUE(w.txtNueva->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.txtNueva));
     EXPECT_FALSE(w.txtActual->isHidden());
 
     w.txtNueva->setText("Nueva1");
@@ -99,12 +100,12 @@ TEST_F(ChangePasswordTest, LeavingTheCurrentPasswordBoxChecksItAgainstTheOwnRow)
     w.txtActual->setText("Otra1"); // another account's password
     answerNotice();
     w.txtRepite->setFocus();
-    EXPECT_TRUE(w.txtActual->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.txtActual));
     EXPECT_EQ(shown, QStringList{asShown("La contraseña ingresada es incorrecta")});
 
     w.txtActual->setText("Vieja1");
     w.txtRepite->setFocus();
-    EXPECT_TRUE(w.txtRepite->hasFocus());
+    EXPECT_TRUE(testing_support::focusOn(w.txtRepite));
     EXPECT_EQ(shown.size(), 1);
     w.hide();
 }

@@ -11,6 +11,7 @@
 #include "signin/FormUsu.h"
 #include "signin/LeaveChecks.h"
 #include "signin/Register.h"
+#include "support/FocusWaits.h"
 #include "support/Keys.h"
 
 #include <QAction>
@@ -175,7 +176,7 @@ TEST_F(LoginTest, LeavingAnEmptyBoxIsRefusedWithoutCountingButTheMenuCounts)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         w.TxtUsu->setFocus();
         QTest::keyClick(w.TxtUsu->lineEdit(), Qt::Key_Return); // Enter leaves the empty box
-        EXPECT_TRUE(w.TxtUsu->hasFocus());
+        EXPECT_TRUE(testing_support::focusOn(w.TxtUsu));
         EXPECT_TRUE(w.checks->refused());
         EXPECT_EQ(w.intentos(), 0);
         EXPECT_TRUE(logRows().isEmpty());
@@ -199,23 +200,23 @@ TEST_F(LoginTest, TheKeyboardAloneSignsInAndChoosesTheFirstPassword)
     expectMainWindow(seen);
     runLogin([&](FormIng& w) {
         showActive(w);
-        ASSERT_TRUE(w.TxtUsu->hasFocus());
+        ASSERT_TRUE(testing_support::focusOn(w.TxtUsu));
         type("AN"); // the list completes it
         key(Qt::Key_Return);
-        ASSERT_TRUE(w.txtContra->hasFocus());
+        ASSERT_TRUE(testing_support::focusOn(w.txtContra));
         type("x");
         // Round to the user box again: its name is left as it is, so that the next key
         // edits it instead of replacing it.
         key(Qt::Key_Tab);
-        EXPECT_TRUE(w.cmdIngresar->hasFocus());
+        EXPECT_TRUE(testing_support::focusOn(w.cmdIngresar));
         key(Qt::Key_Tab);
-        ASSERT_TRUE(w.TxtUsu->hasFocus());
+        ASSERT_TRUE(testing_support::focusOn(w.TxtUsu));
         EXPECT_FALSE(w.TxtUsu->lineEdit()->hasSelectedText());
         key(Qt::Key_Backspace);
         EXPECT_EQ(w.TxtUsu->currentText(), "AN");
         type("A");
         key(Qt::Key_Return);
-        ASSERT_TRUE(w.txtContra->hasFocus());
+        ASSERT_TRUE(testing_support::focusOn(w.txtContra));
         type("Clave1"); // entering the password box selected its text: this replaces it
         key(Qt::Key_Return);
     });
@@ -244,11 +245,12 @@ TEST_F(LoginTest, TheKeyboardAloneSignsInAndChoosesTheFirstPassword)
     FormCamCon first(nullptr, kBuiltInAccount);
     first.load();
     showActive(first);
-    ASSERT_TRUE(first.txtNueva->hasFocus());
+    ASSERT_TRUE(testing_support::focusOn(first.txtNueva));
     type("Nueva1");
     key(Qt::Key_Return);
     type("Nueva1");
     key(Qt::Key_F10);
+    ASSERT_TRUE(testing_support::lit(first.CmdOK));
     EXPECT_EQ(platform::captionOf(first.CmdOK), "Aceptar");
     EXPECT_EQ(first.CmdOK->text(), "&Aceptar");
     key(Qt::Key_Return);

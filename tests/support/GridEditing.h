@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "support/FocusWaits.h"
+
 namespace testing_support {
 
 // A grid's open cell editor (closed ones wait hidden for their deletion).
@@ -53,7 +55,7 @@ template <class Window> void destroyWithFocusIn(std::unique_ptr<Window> window, 
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->hasFocus(); }));
+    ASSERT_TRUE(focusOn(grid));
     window.reset();
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/Mnemonics.h"
+#include "support/FocusWaits.h"
 
 namespace testing_support {
 
@@ -47,7 +48,7 @@ inline void showActive(QWidget& window)
 {
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kSettleMs));
 }
 
 } // namespace testing_support

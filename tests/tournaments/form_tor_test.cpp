@@ -7,6 +7,7 @@
 #include "platform/ui/MenuBarKeys.h"
 #include "shell/FormMenWindow.h"
 #include "shell/MailLink.h"
+#include "support/FocusWaits.h"
 #include "support/Keys.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormCat.h"
@@ -399,13 +400,13 @@ TEST_F(FormTorTest, GuardarChecksPlaceCodeRequiredFieldsAndDates)
     // A hand-entered mark's place does not count.
     w.text[2]->setText("MDQ");
     guardarSays("Debe Completar el Nombre");
-    EXPECT_EQ(QApplication::focusWidget(), w.text[1]);
+    EXPECT_TRUE(testing_support::focusOn(w.text[1]));
     w.text[1]->setText("Copa Nueva");
     for (QCheckBox* c : {w.Sub_23, w.may})
         c->setChecked(false);
     w.Op_In->setChecked(true);
     guardarSays("Debe Completar la Categoria");
-    EXPECT_EQ(QApplication::focusWidget(), w.Sub_23);
+    EXPECT_TRUE(testing_support::focusOn(w.Sub_23));
     w.may->setChecked(true);
     w.List_Crono->setCurrentIndex(-1);
     w.List_Crono->setEditText("");
@@ -413,7 +414,7 @@ TEST_F(FormTorTest, GuardarChecksPlaceCodeRequiredFieldsAndDates)
     w.List_Crono->setCurrentIndex(0);
     w.text[4]->setText("04/03/2024");
     guardarSays("La fecha final debe ser posterior a la de comienzo");
-    EXPECT_EQ(QApplication::focusWidget(), w.text[5]);
+    EXPECT_TRUE(testing_support::focusOn(w.text[5]));
     w.text[4]->setText("30/02/2024");
     guardarSays("El formato de la fecha no es válida");
     EXPECT_EQ(count("torneo"), 2) << "nothing written";
@@ -426,7 +427,7 @@ TEST_F(FormTorTest, GuardarChecksPlaceCodeRequiredFieldsAndDates)
     EXPECT_EQ(w.text[14]->text(), "12");
     w.text[14]->setText("3 o 4");
     guardarSays("El Total de Atletas por prueba debe ser un número entero");
-    EXPECT_EQ(QApplication::focusWidget(), w.text[14]);
+    EXPECT_TRUE(testing_support::focusOn(w.text[14]));
     EXPECT_EQ(count("torneo"), 2);
     w.text[14]->setText("4");
     // The country box takes any length: a key longer than any writer stores is refused.
@@ -803,10 +804,6 @@ TEST_F(FormTorTest, EveryCommandAndBoxIsReachedFromTheKeyboardAndNoStrayKeyPubli
     testing_support::showActive(w);
     using testing_support::key;
     using testing_support::pressLetterOf;
-    const auto lit = [&w] {
-        return w.menuBar->activeAction() ? platform::captionOf(w.menuBar->activeAction())
-                                         : QString();
-    };
     w.cmdnacional->setFocus();
     key(Qt::Key_Space);
     ASSERT_EQ(w.text[1]->text(), "Trofeo");
@@ -819,19 +816,21 @@ TEST_F(FormTorTest, EveryCommandAndBoxIsReachedFromTheKeyboardAndNoStrayKeyPubli
     EXPECT_EQ(platform::withoutMnemonic(w.baseRes->text()), "Procesar");
     for (int i = 0; i < 40; ++i) {
         key(Qt::Key_Tab);
-        EXPECT_FALSE(w.baseRes->hasFocus());
+        EXPECT_TRUE(testing_support::focusAwayFrom(w.baseRes));
         key(Qt::Key_Return);
     }
     EXPECT_EQ(published, 0);
     pressLetterOf(w.baseRes);
-    EXPECT_TRUE(QTest::qWaitFor([&published] { return published == 1; }));
+    EXPECT_TRUE(testing_support::eventually([&published] { return published == 1; },
+                                            "Procesar pressed once"));
 
     // "Modificar" by F10, the arrows and Enter.
     key(Qt::Key_F10);
-    ASSERT_TRUE(w.menuBar->hasFocus());
-    for (int i = 0; i < 12 && lit() != "Modificar"; ++i)
+    ASSERT_TRUE(testing_support::focusOn(w.menuBar));
+    ASSERT_TRUE(testing_support::lit());
+    for (int i = 0; i < 12 && testing_support::litItem() != w.CmdMod; ++i)
         key(Qt::Key_Right);
-    ASSERT_EQ(lit(), "Modificar");
+    ASSERT_TRUE(testing_support::lit(w.CmdMod));
     key(Qt::Key_Return);
     ASSERT_TRUE(w.CmdGua->isEnabled());
 
@@ -850,6 +849,7 @@ TEST_F(FormTorTest, EveryCommandAndBoxIsReachedFromTheKeyboardAndNoStrayKeyPubli
     QList<QWidget*> walk{w.text[1]};
     for (int i = 0; i < 80; ++i) {
         key(Qt::Key_Tab);
+        ASSERT_TRUE(testing_support::focusAwayFrom(walk.last()));
         QWidget* now = QApplication::focusWidget();
         if (now == w.text[1] || !w.Ficha->widget(0)->isAncestorOf(now))
             break;

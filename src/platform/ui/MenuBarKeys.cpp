@@ -258,6 +258,12 @@ private:
     // reversed, so the events are made without it.
     static void enter(QMenuBar* bar)
     {
+        // An item run by Alt and its letter stays lit a tenth of a second after it ran. The
+        // bar would take the focus with that item lit instead of its first, and then put
+        // it out on time, the focus still on the bar: nothing lit, and no arrow or Enter
+        // answering. So it is put out first, which also ends that wait.
+        if (bar->activeAction())
+            bar->setActiveAction(nullptr);
         QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
         QObject* const asFilter = bar;
