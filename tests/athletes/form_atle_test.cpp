@@ -561,30 +561,45 @@ TEST_F(AthletesWindow, FieldInputRulesPickersAndMail)
     EXPECT_EQ(messages.last(), shown(QString::fromUtf8("No existe una dirección de correo")));
 }
 
-TEST_F(AthletesWindow, TabLeavesTheSexListThatTakesNoTypedCharacter)
+TEST_F(AthletesWindow, TheSexListTakesTheLetterOfItsItemAndTabLeavesIt)
 {
+    ASSERT_TRUE(testing_support::useShippedTranslations());
     insertAthlete("ARG", "1", "Perez Juan");
-    FormAtle& w = openRegister();
-    search(w, "Perez");
-    w.CmdMod->trigger();
-    w.Ficha->setCurrentIndex(0);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.list_sex->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.list_sex->hasFocus(); }));
+    for (const char* language : {"Español", "Ingles", "Portugues"}) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        execSql("UPDATE atleta SET sexo = 'M'");
+        FormAtle& w = openRegister();
+        search(w, "Perez");
+        w.CmdMod->trigger();
+        w.Ficha->setCurrentIndex(0);
+        testing_support::showActive(w);
+        w.list_sex->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.list_sex->hasFocus(); }));
+        ASSERT_EQ(w.list_sex->currentText(), "M");
 
-    QTest::keyClicks(w.list_sex, "F");
-    EXPECT_EQ(w.list_sex->currentText(), "M") << "chosen from the list only";
-    QTest::keyClick(w.list_sex, Qt::Key_Tab);
-    EXPECT_FALSE(w.list_sex->hasFocus());
-    ASSERT_TRUE(w.isAncestorOf(QApplication::focusWidget()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_TRUE(w.list_sex->hasFocus());
-    QTest::keyClick(w.list_sex, Qt::Key_Down);
-    EXPECT_EQ(w.list_sex->currentText(), "F");
-    w.CmdCan_Click();
-    w.hide();
+        // Each key typed, and the item chosen after it: the letter of an item as it is
+        // shown, in either case; any other character changes nothing.
+        const std::pair<const char*, const char*> typed[] = {{"F", "F"}, {"x", "F"}, {"m", "M"},
+                                                             {"1", "M"}, {"f", "F"}, {" ", "F"}};
+        for (const auto& [key, item] : typed) {
+            QTest::keyClicks(w.list_sex, key);
+            EXPECT_EQ(w.list_sex->currentText(), item) << key;
+        }
+        QTest::keyClick(w.list_sex, Qt::Key_Tab);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.list_sex->hasFocus(); }));
+        ASSERT_TRUE(w.isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.list_sex->hasFocus(); }));
+        QTest::keyClick(w.list_sex, Qt::Key_Up);
+        EXPECT_EQ(w.list_sex->currentText(), "M") << "the arrows still choose";
+        QTest::keyClicks(w.list_sex, "F");
+        answerNext();
+        w.CmdGua->trigger();
+        EXPECT_EQ(scalar("SELECT sexo FROM atleta")->toString(), "F") << "the letter is saved";
+        w.hide();
+        shell::unloadWindow("FormAtle");
+    }
 }
 
 TEST_F(AthletesWindow, PhotoIsFoundByDocumentNumberInsideThePhotoFolder)
