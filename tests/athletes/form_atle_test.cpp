@@ -602,6 +602,61 @@ TEST_F(AthletesWindow, TheSexListTakesTheLetterOfItsItemAndTabLeavesIt)
     }
 }
 
+TEST_F(AthletesWindow, AgregarPutsTheFocusInTheDocumentBoxWhereverItWas)
+{
+    using testing_support::pressLetterOf;
+    insertAthlete("ARG", "1", "Perez Juan");
+    FormAtle& w = openRegister();
+    testing_support::showActive(w);
+    const auto focusOn = [](QWidget* box) {
+        return QTest::qWaitFor([box] { return box->hasFocus(); });
+    };
+
+    // The page shown and the control holding the focus when "Agregar" is pressed.
+    struct Case {
+        const char* where;
+        int page;         // -1: as the last save left it
+        QWidget* focus;   // none: what the window left
+        bool modifyFirst; // the focus is put there during a modification, then cancelled
+    } cases[] = {
+        {"search box", 1, w.txtBus, false},
+        {"athletes grid", 1, w.Tabla, false},
+        {"after a save", -1, nullptr, false},
+        {"athletic data", 2, nullptr, false},
+        {"name box of a cancelled modification", 0, w.text[BoxName], true},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.modifyFirst) {
+            pressLetterOf(w.CmdMod);
+            ASSERT_TRUE(w.CmdCan->isEnabled());
+        }
+        if (c.page >= 0)
+            w.Ficha->setCurrentIndex(c.page);
+        if (c.focus) {
+            c.focus->setFocus();
+            ASSERT_TRUE(focusOn(c.focus));
+        }
+        if (c.modifyFirst)
+            pressLetterOf(w.CmdCan);
+        pressLetterOf(w.CmdAgr);
+        ASSERT_TRUE(w.CmdGua->isEnabled());
+        ASSERT_TRUE(focusOn(w.text[BoxDocument]));
+        EXPECT_EQ(w.Ficha->currentIndex(), 0);
+        const QString document = QString::number(30111222 + saved);
+        testing_support::typeKeys(document); // replaces whatever the box proposed
+        EXPECT_EQ(w.boxText(BoxDocument), document);
+        fillRequired(w, "ARG", document);
+        answerNext();
+        pressLetterOf(w.CmdGua);
+        ASSERT_FALSE(w.CmdGua->isEnabled()) << messages.join(" / ").toStdString();
+        ++saved;
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM atleta")->toInt(), 1 + saved);
+    w.hide();
+}
+
 TEST_F(AthletesWindow, PhotoIsFoundByDocumentNumberInsideThePhotoFolder)
 {
     insertAthlete("ARG", "111", "Con Foto");
