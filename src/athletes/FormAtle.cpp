@@ -603,9 +603,17 @@ bool FormAtle::eventFilter(QObject* watched, QEvent* event)
             doubleClickBox(box);
         break;
     case QEvent::KeyPress:
-        // The sex is chosen from the list only; Tab and the other control keys still work.
-        if (watched == list_sex && shell::typesCharacter(*static_cast<QKeyEvent*>(event)))
+        // The sex is chosen by the letter of its item or from the list; other characters
+        // are refused, and Tab and the other control keys still work.
+        if (watched == list_sex && shell::typesCharacter(*static_cast<QKeyEvent*>(event))) {
+            QStringList shown;
+            for (int i = 0; i < list_sex->count(); ++i)
+                shown << list_sex->itemText(i);
+            const int item = sexItemForTyped(shown, static_cast<QKeyEvent*>(event)->text());
+            if (item >= 0)
+                list_sex->setCurrentIndex(item);
             return true;
+        }
         break;
     default:
         break;

@@ -49,6 +49,9 @@ void FormAtle::Rut_Agr_Atl()
     if (searchedByDocument(ColBus, txtBus->text()))
         setBoxText(BoxDocument, txtBus->text());
     setEditingState();
+    // The new record is typed from the first box of the personal data, wherever the focus
+    // was (the search box it may have been in is disabled now).
+    focusBox(BoxDocument);
     CmdEnv->setVisible(true);
     Movi_Reg();
     Existe_Foto();

@@ -19,6 +19,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/Casing.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
@@ -54,6 +55,9 @@ void FormIns::wireAthleteRow()
     for (QWidget* w : std::initializer_list<QWidget*>{TxtNomBus, TxtNom, TxtDis, List_P_C})
         w->setEnabled(true);
     shell::installKeyFilter(TxtDis, shell::Entrada_Numerica);
+    // A new search replaces the last one: the focus comes here after a change of event (or
+    // by Tab), and the next name typed must not be joined to the last.
+    platform::selectAllOnEntry(TxtNomBus);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtNum, TxTMej, TxtDis, TxtClub, TxtAso,
                                                       TxtFedPro, TxtFedNac})
         w->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "results/FormAlt.h"
 
 #include "entries/CellKeys.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "results/AttemptRows.h"
 #include "results/FormRes.h"
 #include "results/GridWindows.h"
@@ -50,7 +51,7 @@ void FormAlt::build()
         entries::installCellKeys(Alt[i], [](const QString& text, int cursor, QChar key) {
             return markBoxKey(text, cursor, key, kHeightFormat);
         });
-        selectAllOnEntry(Alt[i]);
+        platform::selectAllOnEntry(Alt[i]);
         m_checks->onLeave(Alt[i], [this, i] { return storeHeight(i); });
         if (i > 0)
             setTabOrder(Alt[i - 1], Alt[i]);

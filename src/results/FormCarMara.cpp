@@ -3,6 +3,7 @@
 #include "combined/SubEventScoring.h"
 #include "entries/CellKeys.h"
 #include "platform/db/DataControl.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "results/AttemptRules.h"
 #include "results/BibSearch.h"
 #include "results/FormRes.h"
@@ -36,7 +37,7 @@ FormCarMara::FormCarMara(FormRes& results, QWidget* parent) : QDialog(parent), m
     const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("9.99.99.99")) + 24;
     for (QLineEdit* box : {num, marca}) {
         box->setFixedWidth(boxWidth);
-        selectAllOnEntry(box);
+        platform::selectAllOnEntry(box);
     }
     entries::installCellKeys(
         num, [](const QString& text, int, QChar key) { return entries::bibKey(text, key); });

@@ -3,6 +3,7 @@
 #include "entries/CellKeys.h"
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "results/EntryFormat.h"
 #include "results/EventConditions.h"
 #include "results/EventTypeRule.h"
@@ -119,8 +120,8 @@ void FormSec2::build()
         entries::installCellKeys(Sal_Lan_Vie[box], [](const QString& text, int cursor, QChar key) {
             return typingKey(kWindTyping, text, cursor, key, QString());
         });
-        selectAllOnEntry(Sal_Lan[box]->lineEdit());
-        selectAllOnEntry(Sal_Lan_Vie[box]);
+        platform::selectAllOnEntry(Sal_Lan[box]->lineEdit());
+        platform::selectAllOnEntry(Sal_Lan_Vie[box]);
         m_checks->onLeave(Sal_Lan[box], [this] { return commit(); });
         m_checks->onLeave(Sal_Lan_Vie[box], [this] { return commit(); });
         // A code picked from the list counts at once.

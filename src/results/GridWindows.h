@@ -8,7 +8,6 @@
 
 class QAction;
 class QDialog;
-class QLineEdit;
 class QMenuBar;
 
 namespace results {
@@ -43,9 +42,6 @@ bool showsSubEvent(const FormRes& results);
 
 // The window's menu bar with its only item "[Ayuda]", which opens the help on `topic`.
 QAction* addHelpMenu(QDialog& window, QMenuBar*& bar, const QString& topic);
-
-// Selects a box's whole text whenever it gets the focus, so that typing replaces it.
-void selectAllOnEntry(QLineEdit* box);
 
 // Reloads the grid so that it shows the marks a window wrote; a failing reload is told.
 void reloadGrid(FormRes& results);

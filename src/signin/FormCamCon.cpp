@@ -80,7 +80,17 @@ FormCamCon::FormCamCon(QWidget* parent, const QString& firstPasswordOf)
     connect(CmdCan, &QAction::triggered, this, &FormCamCon::Cancelar);
     connect(CmdAyu, &QAction::triggered, this,
             [] { shell::openHelp(QStringLiteral("CambiarContraseña")); });
-    shell::installEnterAsTab(this);
+    shell::installEnterAsTab(this, [this](QWidget* focus) {
+        // A newcomer choosing the first password ends with Enter, as he signs in: the
+        // repetition is checked as leaving it checks it, then accepted. Changing a password
+        // keeps Enter going round the boxes.
+        if (!firstPassword() || focus != txtRepite || isBlank(txtNueva->text()) ||
+            isBlank(txtRepite->text()))
+            return false;
+        if (checks->leave(txtRepite))
+            Aceptar();
+        return true;
+    });
     txtNueva->setFocus();
 }
 

@@ -22,6 +22,7 @@ namespace {
 
 const QString kSource = QStringLiteral("SELECT * FROM VISOR ORDER BY fecha_hora Desc");
 const QString kWhen = QStringLiteral("Fecha_hora");
+const QString kText = QStringLiteral("Nombre");
 constexpr int kHiddenColumn = 0; // the number the database gives each row
 
 } // namespace
@@ -50,9 +51,19 @@ FormVis::FormVis(QWidget* parent)
     layout->setMenuBar(bar);
     layout->addWidget(DataGrid1);
 
-    // A re-read or a new order rebuilds the columns: the row number stays hidden.
-    connect(m_model, &QAbstractItemModel::modelReset, DataGrid1,
-            [this] { DataGrid1->hideColumn(kHiddenColumn); });
+    // A re-read or a new order rebuilds the columns: the row number stays hidden, and the
+    // event's text takes the width that the time and the user leave, growing with the
+    // window, so that it reads on one line.
+    connect(m_model, &QAbstractItemModel::modelReset, DataGrid1, [this] {
+        DataGrid1->hideColumn(kHiddenColumn);
+        QHeaderView* header = DataGrid1->horizontalHeader();
+        for (int c = 0; c < rows().fieldCount(); ++c)
+            if (c != kHiddenColumn)
+                header->setSectionResizeMode(
+                    c, rows().fieldName(c).compare(kText, Qt::CaseInsensitive) == 0
+                           ? QHeaderView::Stretch
+                           : QHeaderView::ResizeToContents);
+    });
     connect(DataGrid1, &QTableView::clicked, this,
             [this](const QModelIndex& index) { clickRow(index.row()); });
     connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,

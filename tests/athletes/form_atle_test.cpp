@@ -560,29 +560,97 @@ TEST_F(AthletesWindow, FieldInputRulesPickersAndMail)
     EXPECT_EQ(messages.last(), shown(QString::fromUtf8("No existe una dirección de correo")));
 }
 
-TEST_F(AthletesWindow, TabLeavesTheSexListThatTakesNoTypedCharacter)
+TEST_F(AthletesWindow, TheSexListTakesTheLetterOfItsItemAndTabLeavesIt)
 {
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    insertAthlete("ARG", "1", "Perez Juan");
+    for (const char* language : {"Español", "Ingles", "Portugues"}) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        execSql("UPDATE atleta SET sexo = 'M'");
+        FormAtle& w = openRegister();
+        search(w, "Perez");
+        w.CmdMod->trigger();
+        w.Ficha->setCurrentIndex(0);
+        testing_support::showActive(w);
+        w.list_sex->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.list_sex->hasFocus(); }));
+        ASSERT_EQ(w.list_sex->currentText(), "M");
+
+        // Each key typed, and the item chosen after it: the letter of an item as it is
+        // shown, in either case; any other character changes nothing.
+        const std::pair<const char*, const char*> typed[] = {{"F", "F"}, {"x", "F"}, {"m", "M"},
+                                                             {"1", "M"}, {"f", "F"}, {" ", "F"}};
+        for (const auto& [key, item] : typed) {
+            QTest::keyClicks(w.list_sex, key);
+            EXPECT_EQ(w.list_sex->currentText(), item) << key;
+        }
+        QTest::keyClick(w.list_sex, Qt::Key_Tab);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.list_sex->hasFocus(); }));
+        ASSERT_TRUE(w.isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.list_sex->hasFocus(); }));
+        QTest::keyClick(w.list_sex, Qt::Key_Up);
+        EXPECT_EQ(w.list_sex->currentText(), "M") << "the arrows still choose";
+        QTest::keyClicks(w.list_sex, "F");
+        answerNext();
+        w.CmdGua->trigger();
+        EXPECT_EQ(scalar("SELECT sexo FROM atleta")->toString(), "F") << "the letter is saved";
+        w.hide();
+        shell::unloadWindow("FormAtle");
+    }
+}
+
+TEST_F(AthletesWindow, AgregarPutsTheFocusInTheDocumentBoxWhereverItWas)
+{
+    using testing_support::pressLetterOf;
     insertAthlete("ARG", "1", "Perez Juan");
     FormAtle& w = openRegister();
-    search(w, "Perez");
-    w.CmdMod->trigger();
-    w.Ficha->setCurrentIndex(0);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.list_sex->setFocus();
-    ASSERT_TRUE(testing_support::focusOn(w.list_sex));
+    testing_support::showActive(w);
+    using testing_support::focusOn;
 
-    QTest::keyClicks(w.list_sex, "F");
-    EXPECT_EQ(w.list_sex->currentText(), "M") << "chosen from the list only";
-    QTest::keyClick(w.list_sex, Qt::Key_Tab);
-    EXPECT_TRUE(testing_support::focusAwayFrom(w.list_sex));
-    ASSERT_TRUE(w.isAncestorOf(QApplication::focusWidget()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_TRUE(testing_support::focusOn(w.list_sex));
-    QTest::keyClick(w.list_sex, Qt::Key_Down);
-    EXPECT_EQ(w.list_sex->currentText(), "F");
-    w.CmdCan_Click();
+    // The page shown and the control holding the focus when "Agregar" is pressed.
+    struct Case {
+        const char* where;
+        int page;         // -1: as the last save left it
+        QWidget* focus;   // none: what the window left
+        bool modifyFirst; // the focus is put there during a modification, then cancelled
+    } cases[] = {
+        {"search box", 1, w.txtBus, false},
+        {"athletes grid", 1, w.Tabla, false},
+        {"after a save", -1, nullptr, false},
+        {"athletic data", 2, nullptr, false},
+        {"name box of a cancelled modification", 0, w.text[BoxName], true},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.modifyFirst) {
+            pressLetterOf(w.CmdMod);
+            ASSERT_TRUE(w.CmdCan->isEnabled());
+        }
+        if (c.page >= 0)
+            w.Ficha->setCurrentIndex(c.page);
+        if (c.focus) {
+            c.focus->setFocus();
+            ASSERT_TRUE(focusOn(c.focus));
+        }
+        if (c.modifyFirst)
+            pressLetterOf(w.CmdCan);
+        pressLetterOf(w.CmdAgr);
+        ASSERT_TRUE(w.CmdGua->isEnabled());
+        ASSERT_TRUE(focusOn(w.text[BoxDocument]));
+        EXPECT_EQ(w.Ficha->currentIndex(), 0);
+        const QString document = QString::number(30111222 + saved);
+        testing_support::typeKeys(document); // replaces whatever the box proposed
+        EXPECT_EQ(w.boxText(BoxDocument), document);
+        fillRequired(w, "ARG", document);
+        answerNext();
+        pressLetterOf(w.CmdGua);
+        ASSERT_FALSE(w.CmdGua->isEnabled()) << messages.join(" / ").toStdString();
+        ++saved;
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM atleta")->toInt(), 1 + saved);
     w.hide();
 }
 

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 using namespace entries;
 using testing_support::choose;
@@ -397,6 +398,60 @@ TEST_F(FormInsTest, AfterTheEventChangesTheFocusGoesToTheAthleteSearchBox)
     key(Qt::Key_Space);
     EXPECT_EQ(w.List_pru->currentText(), "Largo");
     EXPECT_TRUE(testing_support::focusOn(w.TxtNomBus));
+    w.close();
+}
+
+TEST_F(FormInsTest, TheNameTypedAfterTheEventChangesReplacesTheLastSearch)
+{
+    FormIns w;
+    w.load(copa());
+    testing_support::showActive(w);
+    using testing_support::key;
+    const auto focusOn = [](QWidget* box) {
+        return QTest::qWaitFor([box] { return box->hasFocus(); });
+    };
+
+    // Each way of changing the event from its list, the focus on the list; a character
+    // typed after the arrows goes on into the search box.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"opened list",
+         [&w] {
+             key(Qt::Key_Down, Qt::AltModifier);
+             ASSERT_TRUE(QTest::qWaitFor([&w] { return w.List_pru->view()->isVisible(); }));
+             key(Qt::Key_Down);
+             key(Qt::Key_Return);
+             QCoreApplication::processEvents(); // what the list posted as it closed
+         }},
+        {"arrows and Enter",
+         [] {
+             key(Qt::Key_Down);
+             key(Qt::Key_Return);
+         }},
+        {"arrows and the name", [] { key(Qt::Key_Down); }},
+        {"list search box",
+         [this, &w] {
+             seams.onNext<shell::FormBusCom>([](shell::FormBusCom& box) {
+                 box.Buscar->setText("lar");
+                 return int(QDialog::Accepted);
+             });
+             w.CmdBusPru->setFocus();
+             ASSERT_TRUE(QTest::qWaitFor([&w] { return w.CmdBusPru->hasFocus(); }));
+             key(Qt::Key_Space);
+         }},
+    };
+    for (const auto& [way, changeEvent] : ways) {
+        SCOPED_TRACE(way);
+        w.List_pru->setCurrentIndex(0);
+        w.TxtNomBus->setText("Sosa"); // the last search
+        w.List_pru->setFocus();
+        ASSERT_TRUE(focusOn(w.List_pru));
+        const QString event = w.List_pru->currentText();
+        changeEvent();
+        EXPECT_NE(w.List_pru->currentText(), event);
+        testing_support::typeKeys("Dia");
+        ASSERT_TRUE(focusOn(w.TxtNomBus));
+        EXPECT_EQ(w.TxtNomBus->text(), "Dia");
+    }
     w.close();
 }
 

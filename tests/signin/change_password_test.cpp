@@ -2,9 +2,11 @@
 // matched, one log row per change, and nothing stored or shown in clear.
 #include "SigninFixture.h"
 
+#include "signin/Accounts.h"
 #include "signin/FormCamCon.h"
 #include "signin/LeaveChecks.h"
 #include "support/FocusWaits.h"
+#include "support/Keys.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -107,5 +109,59 @@ TEST_F(ChangePasswordTest, LeavingTheCurrentPasswordBoxChecksItAgainstTheOwnRow)
     w.txtRepite->setFocus();
     EXPECT_TRUE(testing_support::focusOn(w.txtRepite));
     EXPECT_EQ(shown.size(), 1);
+    w.hide();
+}
+
+TEST_F(ChangePasswordTest, EnterInTheFilledRepeatBoxAcceptsTheFirstPasswordOnly)
+{
+    using testing_support::key;
+    const auto type = testing_support::typeKeys;
+    const auto focusOn = [](QWidget* box) {
+        return QTest::qWaitFor([box] { return box->hasFocus(); });
+    };
+
+    // The first password: a different repetition is refused in its box, the right one is
+    // accepted by the same Enter.
+    FormCamCon first(nullptr, kBuiltInAccount);
+    first.load();
+    testing_support::showActive(first);
+    ASSERT_TRUE(focusOn(first.txtNueva));
+    type("Nueva1");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(focusOn(first.txtRepite));
+    type("Nueva2");
+    answerNotice();
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown, QStringList{asShown("La contraseña ingresada es distinta de la anterior")});
+    ASSERT_TRUE(focusOn(first.txtRepite));
+    EXPECT_TRUE(first.txtRepite->hasSelectedText());
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_TRUE(storedPassword(kBuiltInAccount).isNull());
+    type("Nueva1"); // replaces the refused repetition
+    answerNotice();
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown.value(1), asShown("La contraseña se ha cambiado correctamente"));
+    EXPECT_EQ(first.result(), QDialog::Accepted);
+    EXPECT_TRUE(verifyPassword("Nueva1", storedPassword(kBuiltInAccount)));
+
+    // Changing a password: Enter goes round the boxes; only "Aceptar" stores.
+    shown.clear();
+    FormCamCon w;
+    w.load();
+    testing_support::showActive(w);
+    ASSERT_TRUE(focusOn(w.txtNueva));
+    type("Nueva1");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(focusOn(w.txtActual));
+    type("Vieja1");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(focusOn(w.txtRepite));
+    type("Nueva1");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(focusOn(w.txtNueva));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.CmdOK->isEnabled());
+    EXPECT_TRUE(verifyPassword("Vieja1", storedPassword("ANA")));
     w.hide();
 }

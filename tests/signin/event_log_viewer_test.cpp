@@ -115,3 +115,40 @@ TEST_F(EventLogViewerTest, RowsOfTheClickedTimeBeforeItInTheOrderStay)
     w.Eliminar();
     EXPECT_EQ(remaining(), QStringList{"first"});
 }
+
+TEST_F(EventLogViewerTest, ColumnsShareTheWidthAndTheTextTakesWhatTheWindowGains)
+{
+    addEvents(
+        {{"2026-03-01 09:00:00", "Recibe Datos de la Base de Datos Externa", "ADMINISTRADOR"},
+         {"2026-03-02 09:00:00", "Agrega el atleta Fernandez Gutierrez Maria Florencia", "ANA"}});
+    FormVis w;
+    w.load();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTableView* grid = w.DataGrid1;
+    QHeaderView* header = grid->horizontalHeader();
+    const int when = w.rows().fieldIndex(u"Fecha_hora");
+    const int text = w.rows().fieldIndex(u"Nombre");
+    const int user = w.rows().fieldIndex(u"Usuario");
+    const auto shared = [&] {
+        return QTest::qWaitFor([&] { return header->length() == grid->viewport()->width(); });
+    };
+
+    // Opened, sorted (the columns are built again), widened: the columns fill the grid,
+    // the time and the user show whole, and the text column takes what the window gains.
+    ASSERT_TRUE(shared());
+    const int textWidth = header->sectionSize(text);
+    const int widthBefore = w.width();
+    clickCell(w, 0, text);
+    clickHeader(w, user);
+    ASSERT_EQ(w.rows().Sort(), "Usuario ASC");
+    ASSERT_TRUE(shared());
+    EXPECT_EQ(header->sectionSize(text), textWidth);
+    w.resize(widthBefore + 400, w.height());
+    ASSERT_TRUE(shared());
+    EXPECT_EQ(header->sectionSize(text), textWidth + 400);
+    const QAbstractItemView* view = grid; // the widths the cells ask for
+    for (int c : {when, text, user})
+        EXPECT_GE(header->sectionSize(c), view->sizeHintForColumn(c)) << c;
+    EXPECT_TRUE(header->isSectionHidden(0));
+}
