@@ -357,6 +357,11 @@ void FormIns::wire()
         platform::onChosen(control, this, run);
         enableCommand(control, true);
     }
+    // The look-up's proposal is known as such only while the box holds it unchanged.
+    connect(TxTMej, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != m_proposedSeed)
+            m_proposedSeed.clear();
+    });
     connect(cmdEli, &QAction::triggered, this, [this] { eliminarAtleta(); });
     connect(cmdEliActpru, &QAction::triggered, this, [this] { eliminarPruebaActual(); });
     connect(CmdAyu, &QAction::triggered, this,

@@ -247,6 +247,7 @@ private:
     QTimer* m_namePause = nullptr;
     athletes::LicenceGate* m_licenceGate = nullptr;
     bool m_checkingBox = false;  // a box's check shows its notice
+    QString m_proposedSeed;      // the best mark the look-up put into the seed-mark box
     bool m_eventByArrow = false; // an arrow key is being answered by an event list
     bool m_eventBrowsed = false; // the arrows changed the event; the focus waits for a key
 };

@@ -243,10 +243,13 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
 {
     if (!savePendingEdit())
         return false;
-    // A pasted seed mark obeys the rules of a typed one, unless the event reads it as a
-    // mark (a proposed best mark in the shape it was stored).
+    // A seed mark put into the box obeys the rules of a typed one; the look-up's proposal
+    // is taken in the shape it was stored when the event reads it as a mark.
+    const SeedSource source = !m_proposedSeed.isEmpty() && TxTMej->text() == m_proposedSeed
+                                  ? SeedSource::Proposal
+                                  : SeedSource::Box;
     if (const auto refusal =
-            seedMarkRefusal(TxTMej->text(), markTemplate(), List_pru->currentText())) {
+            seedMarkRefusal(TxTMej->text(), markTemplate(), List_pru->currentText(), source)) {
         shell::notice(*refusal);
         TxTMej->setFocus();
         return false;

@@ -310,6 +310,7 @@ void FormIns::Rut_Formato()
 
 void FormIns::Bus_Mej_Mar()
 {
+    m_proposedSeed.clear();
     Rut_Formato();
     BestMarkQuery query{List_pru->currentText(), List_Crono->currentText(), list_Cat->currentText(),
                         list_sex->currentText(), TxtClave->text(),          {}};
@@ -320,6 +321,7 @@ void FormIns::Bus_Mej_Mar()
         return;
     if (const auto proposal = Rut_Com_Res(entries::Bus_Mej_Mar(query))) {
         TxTMej->setInputMask(QString());
+        m_proposedSeed = proposal->text;
         TxTMej->setText(proposal->text);
         TxTMej->setToolTip(proposal->toolTip);
     }

@@ -112,9 +112,9 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
 }
 
 std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
-                                                 const QString& eventName)
+                                                 const QString& eventName, SeedSource source)
 {
-    if (!text.isEmpty() && digitsAndPoints(text) &&
+    if (source == SeedSource::Proposal && !text.isEmpty() && digitsAndPoints(text) &&
         platform::eventMarkReader(eventName).value(text))
         return std::nullopt;
     return markRefusal(text, markTemplate, eventName);

@@ -167,6 +167,13 @@ TEST_F(BestMarksTest, BestDeclaredAndObtainedMarksByEventType)
           {"combinadas", "Heptathlon", nullptr, nullptr, nullptr, OLD, "A1", "6000", "6100"}},
          {"5000", TIP},
          {"5100", TIP}},
+        {"combined event: its own marks read as plain numbers, a festival's seed that its "
+         "sheet's first sub-event gave included",
+         athlete("Festithlon", "", "U14"),
+         {{"combinadas", "Festithlon", nullptr, nullptr, nullptr, T, "A1", "11.20", ""},
+          {"combinadas", "Pentathlon", nullptr, nullptr, nullptr, T, "A1", "2500", "2600"}},
+         {"11.20", TIP},
+         {}},
         {"course race: times of minutes by value, as the event reads its groups",
          athlete("Campo a Traves 4 Km", E),
          {{"Campo_a_Traves", "Campo a Traves 4 Km", E, "02/03/2026", nullptr, T, "A1", "12.30",

@@ -74,42 +74,57 @@ TEST(GridCellInput, MarksWhoseSecondsReachSixtyAreRefused)
     }
 }
 
-// The seed-mark box at "Inscribir" takes, beside what typing gives, every mark of digits
-// and points that its event reads as a value, in any of the shapes the event stores; the
-// rest keeps the typing rules and their notice.
-TEST(GridCellInput, TheSeedMarkBoxTakesEveryMarkItsEventReads)
+// The seed-mark box at "Inscribir" takes, beside what typing gives, the look-up's proposal
+// in every shape of digits and points that its event reads as a value; a mark typed,
+// pasted or imported into the box keeps the typing rules and their notice.
+TEST(GridCellInput, TheSeedMarkBoxTakesTheProposalsItsEventReads)
 {
+    constexpr SeedSource P = SeedSource::Proposal;
+    constexpr SeedSource B = SeedSource::Box;
     const struct {
         const char* event;
         const char* templ;
         const char* text;
+        SeedSource source;
         bool accepted;
     } cases[] = {
         // Photo-finish fractions of the road events, one group more than the format.
-        {"Marathon", "9.99.99", "2.10.30.46", true},
-        {"Marathon", "9.99.99", "0.58.30", true},
-        {"5 kms Marathon", "99.99", "15.10.12", true},
-        {"Ruta 21K", "99.99.99", "01.05.30.12", true},
-        {"Campo a Traves 2 Km", "9.99", "6.45.12", true},
-        {"Marathon", "9.99.99", "2.10.30.46.1", false}, // two groups more
-        {"Marathon", "9.99.99", "2.75.30", false},
-        {"Marathon", "9.99.99", "2:10:30", false}, // digits and points only
-        // Track events: the shapes they store, typed or not.
-        {"400", "9.99.99", "48.43", true},
-        {"400", "9.99.99", "0.62.45", true},
-        {"100", "99.99", "9.98", true},
-        {"100", "99.99", "1.02.3", false}, // a group more than a sprint has
-        {"10000", "99.99.99", "61.05.12", true},
+        {"Marathon", "9.99.99", "2.10.30.46", P, true},
+        {"Marathon", "9.99.99", "0.58.30", P, true},
+        {"5 kms Marathon", "99.99", "15.10.12", P, true},
+        {"Ruta 21K", "99.99.99", "01.05.30.12", P, true},
+        {"Campo a Traves 2 Km", "9.99", "6.45.12", P, true},
+        {"Marathon", "9.99.99", "2.10.30.46.1", P, false}, // two groups more
+        {"Marathon", "9.99.99", "2.75.30", P, false},
+        {"Marathon", "9.99.99", "2:10:30", P, false}, // digits and points only
+        // Track events: the shapes they store.
+        {"400", "9.99.99", "48.43", P, true},
+        {"400", "9.99.99", "0.62.45", P, true},
+        {"100", "99.99", "9.98", P, true},
+        {"100", "99.99", "1.02.3", P, false}, // a group more than a sprint has
+        {"10000", "99.99.99", "61.05.12", P, true},
+        // A combined event's points, and a festival's seed that its first sheet row gave.
+        {"Heptathlon", "0000", "5120", P, true},
+        {"Festithlon", "", "11.20", P, true},
+        // Put into the box: the format's groups and lengths, as typing gives them.
+        {"Marathon", "9.99.99", "2.10.30", B, true},
+        {"Marathon", "9.99.99", "2.10.30.46", B, false},
+        {"5 kms Marathon", "99.99", "15.10.12", B, false},
+        {"400", "9.99.99", "0.48.43", B, true},
+        {"400", "9.99.99", "48.43", B, false},
+        {"100", "99.99", "10.52", B, true},
+        {"100", "99.99", "10.523", B, false}, // a workbook's thousandths
         // No mark: empty and zero as typing always took them, codes refused.
-        {"Marathon", "9.99.99", "", true},
-        {"Marathon", "9.99.99", "0", true},
-        {"100", "99.99", "00.00", true},
-        {"Marathon", "9.99.99", "DNF", false},
-        {"100", "99.99", "DQ", false},
+        {"Marathon", "9.99.99", "", P, true},
+        {"Marathon", "9.99.99", "0", P, true},
+        {"100", "99.99", "00.00", B, true},
+        {"Marathon", "9.99.99", "DNF", P, false},
+        {"100", "99.99", "DQ", B, false},
     };
     for (const auto& c : cases) {
-        const auto refusal = seedMarkRefusal(c.text, c.templ, c.event);
-        EXPECT_EQ(!refusal, c.accepted) << c.event << " " << c.text;
+        const auto refusal = seedMarkRefusal(c.text, c.templ, c.event, c.source);
+        EXPECT_EQ(!refusal, c.accepted)
+            << c.event << " " << c.text << (c.source == P ? " proposed" : " put in the box");
         if (refusal)
             EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
     }

@@ -211,7 +211,8 @@ TEST_F(RoadSeedMarks, TheProposalIsTakenAndTheGridBibsAndSheetFollowTheEventsOrd
         ASSERT_TRUE(proposal);
         EXPECT_EQ(proposal->text, c.proposed);
         const QString format = Rut_Formato(c.event, "Electronico")->text;
-        EXPECT_FALSE(seedMarkRefusal(proposal->text, format, c.event)) << format.toStdString();
+        EXPECT_FALSE(seedMarkRefusal(proposal->text, format, c.event, SeedSource::Proposal))
+            << format.toStdString();
         EntryRequest r = request(c.event, "Electronico");
         r.event = event;
         r.athleteKey = "R1";
@@ -255,7 +256,8 @@ TEST_F(RoadSeedMarks, TheProposalIsTakenAndTheGridBibsAndSheetFollowTheEventsOrd
 }
 
 // Through the window: the marathon runner's photo-finish time is proposed and "Inscribir"
-// stores it as proposed; a mark of no value pasted there is still refused.
+// stores it as proposed; a mark of no value pasted there, or the proposal changed there
+// into another photo-finish shape, is still refused.
 TEST_F(RoadSeedMarks, TheWindowEntersTheProposedPhotoFinishTime)
 {
     const EventSelection event{T, "Mayores", "M", "Marathon", "Electronico", true};
@@ -281,11 +283,19 @@ TEST_F(RoadSeedMarks, TheWindowEntersTheProposedPhotoFinishTime)
     w.cmd_inscribir_boton->click();
     EXPECT_EQ(messages, QStringList{"La Marca 2.75.30 No Corresponde Al Formato 9.99.99"});
 
+    // The proposal changed in the box is a typed mark, held to the format's groups.
     w.TxtClave->setText("R1");
     w.TxtNom->setEditText(kNames[0]);
     w.Bus_Mej_Mar();
+    w.TxTMej->setText("2.10.30.47");
+    answerNext();
     w.cmd_inscribir_boton->click();
-    EXPECT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    EXPECT_EQ(messages, (QStringList{"La Marca 2.75.30 No Corresponde Al Formato 9.99.99",
+                                     "La Marca 2.10.30.47 No Corresponde Al Formato 9.99.99"}));
+
+    w.Bus_Mej_Mar();
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages.size(), 2) << messages.join('\n').toStdString();
     EXPECT_EQ(rows("SELECT id_atl, mejor_marca FROM marathon_tor_atl WHERE id_tor = ?", {T}),
               QStringList{"R1|2.10.30.46"});
 }

@@ -141,6 +141,7 @@ const struct {
     {"400", "9.99.99", "1.62.45", std::nullopt},
     {"Largo", "0.00", "7.45", 7.45},
     {"Decathlon", "0000", "7234", 7234},
+    {"Festithlon", "0000", "11.20", std::nullopt}, // the event's name alone reads it
     {"1Hs en Pista", "99.999", "16.345", 16.345},
 };
 
@@ -270,6 +271,47 @@ TEST(MarkValue, EventsReadTheirOwnGroupsInSeconds)
         EXPECT_TRUE(wholeSecondTimes(QString::fromUtf8(event))) << event;
     for (const char* event : {"10000", "800", "Marcha", "Marcha 20 Km", "Decathlon-1500", ""})
         EXPECT_FALSE(wholeSecondTimes(QString::fromUtf8(event))) << event;
+}
+
+// A combined event's own marks, by its name alone, read as plain numbers as its points are
+// added up, also a festival's seed that its sheet's first sub-event gave; its sub-events
+// are read as the events they are. The SQL reading agrees.
+TEST(MarkValue, ACombinedEventsOwnMarksReadAsPlainNumbers)
+{
+    const struct {
+        const char* event;
+        const char* mark;
+        std::optional<double> value;
+    } cases[] = {
+        {"Festithlon", "11.20", 11.2},
+        {"Festithlon", "2500", 2500},
+        {"Decathlon", "7234", 7234},
+        {"Pentathlon Lan.", "3100", 3100},
+        {"4-Triathlon", "1.30", 1.3},
+        {"Heptathlon", "5.12.3", 312.3},
+        {"Festithlon", "", std::nullopt},
+        {"Festithlon", "0", std::nullopt},
+        {"Decathlon", "DNF", std::nullopt},
+        {"Pentathlon-80", "11.20", 11.2},
+        {"Decathlon-100", "1.02.3", std::nullopt},
+        {"Heptathlon-800", "2.15.30", 135.3},
+        {"Pentathlon Lan.-Bala", "9.50", 9.5},
+        {"Pentathlon Lan.-Bala", "9.50.1", std::nullopt},
+    };
+    testing_support::TempDatabase db;
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        const std::optional<double> read = eventMarkReader(event).value(c.mark);
+        ASSERT_EQ(read.has_value(), c.value.has_value()) << c.event << " " << c.mark;
+        if (read)
+            EXPECT_NEAR(*read, *c.value, 1e-9) << c.event << " " << c.mark;
+        const QStringList sql = testing_support::sqlRows(
+            "SELECT ifnull(round(event_mark_value(?, ?), 9), '<null>')", {c.mark, event});
+        ASSERT_EQ(sql.size(), 1);
+        EXPECT_EQ(sql[0] == "<null>" ? sql[0] : QString::number(sql[0].toDouble(), 'g', 12),
+                  read ? QString::number(*read, 'g', 12) : QStringLiteral("<null>"))
+            << c.event << " " << c.mark;
+    }
 }
 
 // Among the shapes a whole-second event always stored (its format's groups or fewer, any

@@ -20,8 +20,9 @@ namespace platform {
 //   (empty, zero, a code, more groups than the format has).
 //   Ordered with NULLS LAST in the event's direction (markDirection), SQL and the program
 //   agree on every order and best mark.
-// - event_mark_value(mark, event): the same under the event's own entry format
-//   (eventMarkReader), where rows of several events are each read by their own.
+// - event_mark_value(mark, event): the same as the event reads its marks (eventMarkReader:
+//   under its own entry format, a combined event's own marks as plain numbers), where rows
+//   of several events are each read by their own.
 // - best_entry(order, date, rowid), an aggregate: the rowid of the group's row of the
 //   lowest order, among equal orders the earliest date (DateKey's reading, an unreadable
 //   date last), then the lowest rowid; Null when every order is Null.

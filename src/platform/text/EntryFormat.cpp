@@ -169,6 +169,12 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
 
 MarkReader eventMarkReader(const QString& eventName)
 {
+    // A combined event's own marks are points, which its scorer adds up as plain numbers;
+    // its seed marks also hold what an entry gave it, such as a festival sheet's first
+    // sub-event mark ("11.20"), which the one group of its format would leave without a
+    // value. Its sub-events ("Heptathlon-100") are read as the events they are.
+    if (resultsEventType(eventName) == tipo::kCombinada)
+        return {};
     return {eventName, entryFormat(eventName, QString()).value_or(QString())};
 }
 

@@ -24,7 +24,9 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
 
 // How the marks of `eventName` are read wherever they are placed, ordered or seeded: under
 // its entry format of any timing (only the format's groups count, and they do not depend
-// on the timing). SQL reads them the same way with event_mark_value(mark, event).
+// on the timing). A combined event's own marks (its totals and seed marks, not its
+// sub-events') are read as plain numbers, as its points are added up (markValue). SQL
+// reads them the same way with event_mark_value(mark, event).
 MarkReader eventMarkReader(const QString& eventName);
 
 // The order of the stored marks of `eventName` in a sorted list (a record set's sort key,
