@@ -192,6 +192,8 @@ std::optional<platform::report::Report> textReportRun(const TextReport& report, 
     if (!layout)
         return std::nullopt;
     platform::report::Report run(*layout);
+    // The layout's caption is a key like any other window's title.
+    run.setWindowCaption(shell::Rut_Traducir_Texto(run.windowCaption()));
     // A picture that cannot be read leaves the layout's own, and nothing is said.
     if (LayoutItem* logo = run.control(1, u"logo")) {
         const QImage picture =

@@ -203,18 +203,26 @@ TEST_F(TextPreviewTest, EmptyReportShowsTheFrameAndAReadableLogo)
     EXPECT_TRUE(record.notes.isEmpty()) << "nothing is said about the pictures";
 }
 
-TEST_F(TextPreviewTest, PreviewWindowShowsTheRun)
+TEST_F(TextPreviewTest, PreviewWindowShowsTheRunTitledInTheInterfaceLanguage)
 {
     reports::setTextReportViewer({}); // the real window, through the modal seam
-    int pages = 0;
-    QString caption;
-    seams.onNext<platform::report::PreviewWindow>([&](platform::report::PreviewWindow& w) {
-        pages = static_cast<int>(w.record().pages.size());
-        caption = w.windowTitle();
-        return 0;
-    });
-    previewTextReport({"Informes", "", "uno\r\ndos\r\n"});
-    EXPECT_EQ(pages, 1);
-    EXPECT_EQ(caption, "Visor de Texto");
+    const std::pair<const char*, const char*> titles[] = {
+        {"Español", "Visor de Texto"},
+        {"Ingles", "Text Viewer"},
+        {"Portugues", "Visualizador de Texto"},
+    };
+    for (const auto& [language, title] : titles) {
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        int pages = 0;
+        QString caption;
+        seams.onNext<platform::report::PreviewWindow>([&](platform::report::PreviewWindow& w) {
+            pages = static_cast<int>(w.record().pages.size());
+            caption = w.windowTitle();
+            return 0;
+        });
+        previewTextReport({"Informes", "", "uno\r\ndos\r\n"});
+        EXPECT_EQ(pages, 1) << language;
+        EXPECT_EQ(caption, title) << language;
+    }
     EXPECT_EQ(seams.unexpectedModals, 0);
 }
