@@ -155,7 +155,7 @@ TEST_F(ReceiveTest, ManualChoiceCancelledOfAnotherExtensionOrGone)
     EXPECT_EQ(messages,
               QStringList({"No Ha Seleccionado Un Archivo", "El Archivo Debe Tener Extension .lif",
                            "El Archivo Debe Tener Extension .lif",
-                           "No Se Ha Encontrado El Archivo .lff"}));
+                           "No Se Ha Encontrado El Archivo .LFF"}));
     EXPECT_EQ(seams.fileCaptions.value(0),
               "SELECCIONE EL ARCHIVO DESDE DONDE SE RECIBIRAN LOS DATOS");
 }
