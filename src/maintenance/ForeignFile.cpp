@@ -1,5 +1,4 @@
 #include "maintenance/ForeignFile.h"
-#include "shell/Translation.h"
 
 #include "maintenance/ReceivedMerge.h"
 #include "shell/Translation.h"
@@ -17,6 +16,13 @@ constexpr char kMagic[] = "SQLite format 3"; // followed by a zero byte
 QString engineError(sqlite3* db)
 {
     return QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+}
+
+// The refusals are shown inside other messages as values: each is looked up whole here,
+// with the reason put in afterwards as it came.
+QString unreadable(const QString& reason)
+{
+    return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {reason});
 }
 
 QVariant cell(sqlite3_stmt* s, int column)
@@ -79,40 +85,43 @@ std::optional<QString> ForeignFile::check(const QString& path, const ForeignFile
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("No se pudo leer el archivo: ") + file.errorString();
+        return unreadable(file.errorString());
     const QByteArray header = file.read(kHeaderSize);
     file.close();
     if (header.size() < kHeaderSize || !header.startsWith(QByteArray(kMagic, sizeof kMagic)))
-        return QString::fromUtf8("El archivo no es una base de datos de este programa (una base "
-                                 "de Access u otro archivo no se puede usar).");
+        return shell::Rut_Traducir_Texto(
+            QString::fromUtf8("El archivo no es una base de datos de este programa (una base "
+                              "de Access u otro archivo no se puede usar)."));
     // Bytes 18 and 19 hold 2 in write-ahead mode: rows still in its "-wal" file would be
     // missed by a reader that may not write beside it.
     if (header.at(18) == 2 || header.at(19) == 2)
-        return QString::fromUtf8(
+        return shell::Rut_Traducir_Texto(QString::fromUtf8(
             "La base de datos está en modo WAL: su archivo \"-wal\" puede guardar datos que "
-            "no se leerían. Pida al remitente una copia hecha por el programa.");
+            "no se leerían. Pida al remitente una copia hecha por el programa."));
 
     const QByteArray uri = readOnlyUri(path).toUtf8();
     if (sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
         SQLITE_OK)
-        return QStringLiteral("No se pudo abrir el archivo: ") + engineError(m_db);
+        return shell::Rut_Traducir_Con(QStringLiteral("No se pudo abrir el archivo: %1"),
+                                       {engineError(m_db)});
     // The file's schema is not ours: nothing in it may call a function with side effects.
     sqlite3_exec(m_db, "PRAGMA trusted_schema=OFF", nullptr, nullptr, nullptr);
 
     std::vector<Row> rows;
     QString error;
     if (!select("PRAGMA quick_check", rows, &error))
-        return QStringLiteral("No se pudo leer el archivo: ") + error;
+        return unreadable(error);
     if (rows.empty() || rows.front().empty() || rows.front().front().toString() != "ok")
-        return QString::fromUtf8("La base de datos del archivo está dañada: ") +
-               (rows.empty() || rows.front().empty() ? QString() : rows.front().front().toString());
+        return shell::Rut_Traducir_Con(
+            QString::fromUtf8("La base de datos del archivo está dañada: %1"),
+            {rows.empty() || rows.front().empty() ? QString() : rows.front().front().toString()});
 
     for (const char* table : {"torneo", "atleta"}) {
         const QString sql = QStringLiteral("SELECT type FROM sqlite_schema WHERE name = '%1' "
                                            "COLLATE NOCASE")
                                 .arg(QLatin1String(table));
         if (!select(sql.toUtf8().constData(), rows, &error))
-            return QStringLiteral("No se pudo leer el archivo: ") + error;
+            return unreadable(error);
         if (rows.empty() || rows.front().front().toString() != QLatin1String("table"))
             return shell::Rut_Traducir_Con(QStringLiteral("Al archivo le falta la tabla \"%1\"."),
                                            {QLatin1String(table)});
@@ -134,7 +143,7 @@ std::optional<QString> ForeignFile::missingColumn(const char* table,
     const QByteArray sql = QByteArray("PRAGMA table_info(") + table + ")";
     QString error;
     if (!select(sql.constData(), rows, &error))
-        return QStringLiteral("No se pudo leer el archivo: ") + error;
+        return unreadable(error);
     for (const QString& column : columns) {
         const bool present = std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
             return r.size() > 1 && r[1].toString().compare(column, Qt::CaseInsensitive) == 0;
@@ -158,7 +167,7 @@ std::optional<QString> ForeignFile::notPlain(const QString& table) const
                                   .arg(table)
                                   .toUtf8();
     if (!select(schema.constData(), rows, &error))
-        return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {error});
+        return unreadable(error);
     if (rows.empty())
         return std::nullopt; // absent: the merge counts it as missing
     const Row& row = rows.front();
@@ -172,7 +181,7 @@ std::optional<QString> ForeignFile::notPlain(const QString& table) const
     // Column 6 of table_xinfo: 2 and 3 for a generated column.
     const QByteArray columns = ("PRAGMA table_xinfo(\"" + table + "\")").toUtf8();
     if (!select(columns.constData(), rows, &error))
-        return shell::Rut_Traducir_Con(QStringLiteral("No se pudo leer el archivo: %1"), {error});
+        return unreadable(error);
     for (const Row& column : rows)
         if (column.size() > 6 && column[6].toInt() != 0)
             return shell::Rut_Traducir_Con(
