@@ -68,6 +68,11 @@ void fillFromCurrentTournament(EntryRequest& request);
 // The same from `tournament` (the one a window was loaded with).
 void fillFromTournament(EntryRequest& request, const tournaments::Tournament& tournament);
 
+// The refusal of an individual entry without an athlete, as the entry and the imports
+// that drive it tell it.
+inline const QString kNoAthleteChosen =
+    QString::fromUtf8("No ha seleccionado ningún atleta para Inscribir a la prueba");
+
 // Which check refused an entry.
 enum class EntryRefusal {
     None,

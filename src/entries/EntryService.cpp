@@ -63,9 +63,7 @@ std::optional<Refusal> checkEntry(const EntryRequest& r)
     // Without an athlete (a name search that found nobody) no other check can say
     // anything true about him: his sex and age are empty, not wrong.
     if (r.athleteKey.isEmpty() && !relay)
-        return Refusal{
-            EntryRefusal::Athlete,
-            QStringLiteral("No ha seleccionado ninguna Atleta para Inscribir a la prueba")};
+        return Refusal{EntryRefusal::Athlete, kNoAthleteChosen};
 
     if (const auto bib = bibRefusal(r.bib, r.event.tournament, r.athleteKey,
                                     entryRoad && tournamentSharesBibs(r.tournamentName)))

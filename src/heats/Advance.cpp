@@ -5,6 +5,7 @@
 #include "results/EntryFormat.h"
 #include "results/StatusCodes.h"
 #include "shell/EventLog.h"
+#include "shell/Translation.h"
 
 #include <algorithm>
 
@@ -77,9 +78,11 @@ QualifierSelection selectQualifiers(const std::vector<HeatResults>& heats,
     QualifierSelection selection;
     if (counts.places > 0)
         if (const QStringList unplaced = unplacedHeats(heats, reader); !unplaced.isEmpty()) {
-            selection.refusal = {QString::fromUtf8("Ordene los puestos de %1 (Orden y puesto) "
-                                                   "antes de pasar a la siguiente ronda"),
-                                 {unplaced.join(QStringLiteral(", "))}};
+            // The command is named as its menu shows it, not re-cased with the sentence.
+            selection.refusal = {
+                QStringLiteral("Ordene los puestos de %1 (%2) antes de pasar a la siguiente ronda"),
+                {unplaced.join(QStringLiteral(", ")),
+                 shell::Rut_Traducir_Texto(QStringLiteral("Orden y puesto"))}};
             return selection;
         }
     const int heatCount = static_cast<int>(std::count_if(

@@ -11,6 +11,7 @@
 #include "shell/Launchers.h"
 #include "shell/ModuleState.h"
 #include "shell/SchemaUpgrade.h"
+#include "shell/Translation.h"
 #include "signin/SignedIn.h"
 
 #include <QFile>
@@ -142,7 +143,8 @@ bool restoreFrom(const QString& path, QString* error)
 {
     sqlite3* live = platform::Database::handle();
     if (!live)
-        return failed(error, QStringLiteral("the database is not open"));
+        return failed(error, shell::Rut_Traducir_Texto(
+                                 QString::fromUtf8("la base de datos no está abierta")));
     const QString staging = platform::Database::filePath() + platform::files::kRestoreStagingSuffix;
     platform::files::removeWithJournals(staging);
     bool ok = prepareStaging(path, staging, pageSizeOf(live), error);

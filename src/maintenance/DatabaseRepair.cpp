@@ -169,7 +169,7 @@ std::optional<QString> fileDamage()
     if (!q.exec(QStringLiteral("PRAGMA quick_check")))
         return q.lastError().text();
     if (!q.next())
-        return QStringLiteral("the check gave no answer");
+        return shell::Rut_Traducir_Texto(QString::fromUtf8("la comprobación no dio respuesta"));
     const QString first = q.value(0).toString();
     if (first == QLatin1String("ok"))
         return std::nullopt;

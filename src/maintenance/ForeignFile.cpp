@@ -17,6 +17,8 @@ QString engineError(sqlite3* db)
     return QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
 }
 
+// The refusals are shown inside other messages as values: each is looked up whole here,
+// with the reason put in afterwards as it came.
 QVariant cell(sqlite3_stmt* s, int column)
 {
     switch (sqlite3_column_type(s, column)) {

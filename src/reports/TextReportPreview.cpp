@@ -192,6 +192,12 @@ std::optional<platform::report::Report> textReportRun(const TextReport& report, 
     if (!layout)
         return std::nullopt;
     platform::report::Report run(*layout);
+    // The layout's caption is a key like any other window's title, and the words of the page
+    // footer are printed in the interface language with the page numbers between them.
+    run.setWindowCaption(shell::Rut_Traducir_Texto(run.windowCaption()));
+    for (const QStringView word : {u"Etiqueta24", u"Etiqueta26"})
+        if (LayoutItem* label = run.control(u"Sección3", word))
+            label->caption = shell::Rut_Traducir_Texto(label->caption);
     // A picture that cannot be read leaves the layout's own, and nothing is said.
     if (LayoutItem* logo = run.control(1, u"logo")) {
         const QImage picture =

@@ -45,7 +45,8 @@ struct TextPage {
 };
 TextPage textPage(int widest);
 
-// A run of RepRep for a report: the window caption "Visor de Texto", the picture of
+// A run of RepRep for a report: the window caption "Visor de Texto" and the footer's
+// "Pagina:" and "De" in the interface language, the picture of
 // `logoFile` in the page header (the layout's own picture when it cannot be read), the
 // title, and the text in the detail label of the one data row the layout prints, a row
 // of its own that no table holds, on the page textPage chooses for the widest line (turned

@@ -4,6 +4,7 @@
 #include "platform/text/Messages.h"
 #include "platform/text/Mnemonics.h"
 #include "platform/text/TextFile.h"
+#include "shell/MessageCase.h"
 #include "shell/ModuleState.h"
 #include "shell/TranslationIndex.h"
 
@@ -208,7 +209,7 @@ QString messageText(const QString& key, const QStringList& values)
 {
     if (key.isEmpty())
         return key;
-    return filled(titleCase(Rut_Traducir_Texto(titleCase(key))), values);
+    return filled(messageCase(Rut_Traducir_Texto(messageCase(key))), values);
 }
 
 QString columnCaption(const QString& field)

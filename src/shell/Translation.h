@@ -41,7 +41,7 @@ void Rut_Col_Idioma(const QString& text);
 // values are put in afterwards, never translated nor re-cased, so paths and names keep their
 // letters. Every message built with values goes through these.
 QString Rut_Traducir_Con(const QString& key, const QStringList& values);
-// The same as a message shows it: title-cased, translated, title-cased again, then filled.
+// The same as a message shows it: cased (messageCase), translated, cased again, then filled.
 QString messageText(const QString& key, const QStringList& values = {});
 // `text` with %1 .. %99 replaced by `values` in one pass: a value holding "%2" stays as it is.
 // A marker without its value is left as it stands.

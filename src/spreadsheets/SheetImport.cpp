@@ -319,8 +319,7 @@ bool SheetImport::athleteStep(const ImportRow& row)
         }
         // Told as the entry tells it: the boxes hold no other athlete to enter instead.
         if (w.TxtClave->text().isEmpty()) {
-            shell::notice(
-                QStringLiteral("No ha seleccionado ninguna Atleta para Inscribir a la prueba"));
+            shell::notice(entries::kNoAthleteChosen);
             return false;
         }
     }

@@ -114,9 +114,9 @@ std::vector<RepairFailure> FormTor::Rep_Tor_Tod(const std::function<void(int, in
     if (total > 0) {
         Rut_CmdPrimero();
         for (int done = 1;; ++done) {
-            shell::setStatusLine(shell::Rut_Traducir_Con(
+            shell::setStatusLineFilled(
                 QStringLiteral("REPARANDO %1 (%2 DE %3)"),
-                {text[1]->text(), QString::number(done), QString::number(total)}));
+                {text[1]->text(), QString::number(done), QString::number(total)});
             if (progress)
                 progress(done, total);
             if (const auto failure = repairShown(false))

@@ -21,7 +21,7 @@ using platform::quoteIdentifier;
 
 QString emptyKeyRefused()
 {
-    return QStringLiteral("la clave del torneo está vacía");
+    return shell::Rut_Traducir_Texto(QString::fromUtf8("la clave del torneo está vacía"));
 }
 
 struct KeyedRow {
@@ -357,8 +357,9 @@ bool repairTournamentRows(const QString& key, QString* error)
         // the table the change stopped at.
         const auto refused = [why](const QString& table) {
             if (why)
-                *why = QStringLiteral("la base de datos no aceptó el cambio en la tabla %1")
-                           .arg(table);
+                *why = shell::Rut_Traducir_Con(
+                    QString::fromUtf8("la base de datos no aceptó el cambio en la tabla %1"),
+                    {table});
             return false;
         };
         for (const QString& table : entryTables()) {

@@ -139,7 +139,7 @@ TEST_F(AthleteRow, AKeyboardWithoutTheEnyeFindsItsNamesAndNobodyFoundIsNobodyToE
     answerNext();
     w.cmd_inscribir_boton->click();
     EXPECT_EQ(messages,
-              QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba")});
+              QStringList{shown("No ha seleccionado ningún atleta para Inscribir a la prueba")});
     EXPECT_EQ(rows("SELECT count(*) FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{"0"});
 }
 
@@ -256,7 +256,7 @@ TEST_F(AthleteRow, BoxesKeepTheirRulesAndInscribirEntersTheAthlete)
     answerNext();
     w.CmdAgr->trigger();
     EXPECT_EQ(messages,
-              QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba")});
+              QStringList{shown("No ha seleccionado ningún atleta para Inscribir a la prueba")});
 }
 
 TEST_F(AthleteRow, TheDistanceBoxWritesTheEventRowAndTheTitle)

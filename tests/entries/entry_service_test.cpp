@@ -64,7 +64,7 @@ TEST_F(EntryServiceTest, ChecksRefuseInTheirOrderAndWriteNothing)
     } steps[] = {
         // No athlete chosen: said first, whatever else the empty boxes would fail.
         {[](EntryRequest&) {}, EntryRefusal::Athlete,
-         "No ha seleccionado ninguna Atleta para Inscribir a la prueba"},
+         "No ha seleccionado ningún atleta para Inscribir a la prueba"},
         {[](EntryRequest& x) { x.athleteKey = "A1"; }, EntryRefusal::Bib,
          "El Numero de Competidor Pertenece a Otro Atleta. Numero: 12"},
         {[](EntryRequest& x) { x.bib = "7"; }, EntryRefusal::Age,

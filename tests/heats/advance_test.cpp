@@ -4,6 +4,7 @@
 #include "heats/Advance.h"
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
+#include "shell/ModuleState.h"
 
 using namespace heats;
 
@@ -248,6 +249,11 @@ TEST_F(AdvanceTest, EventsWithoutLanesAndGreaterMarks)
     EXPECT_EQ(plan(fifteen, 2, 0, std::nullopt).refusal.spanish(),
               QString::fromUtf8("Ordene los puestos de Serie_3 (Orden y puesto) antes de pasar "
                                 "a la siguiente ronda"));
+    // The command is named as its menu shows it, in every language.
+    shell::mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(plan(fifteen, 2, 0, std::nullopt).refusal.shown(),
+              "Order The Places Of Serie_3 (Order and place) Before Going On To The Next Round");
+    shell::mod().Idioma_Actual = QString::fromUtf8("Español");
     EXPECT_EQ(plan(fifteen, 0, 0, std::nullopt).refusal.spanish(),
               QString::fromUtf8("Indique cuántos atletas pasan por puesto o por marca a la "
                                 "siguiente ronda"));

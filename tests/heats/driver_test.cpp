@@ -403,8 +403,9 @@ TEST_F(DriverTest, EachRoundGoesOnByItsOwnPlacesAndIsListedByLane)
     const QStringList before = state();
     answerNext();
     generateFrom("Semi_1", "3", "2", false);
-    EXPECT_EQ(messages, QStringList{shown("Ordene los puestos de Semi_1, Semi_2 (Orden y puesto) "
-                                          "antes de pasar a la siguiente ronda")});
+    // The command keeps its own casing inside the title-cased sentence.
+    EXPECT_EQ(messages, QStringList{"Ordene Los Puestos De Semi_1, Semi_2 (Orden y puesto) Antes "
+                                    "De Pasar A La Siguiente Ronda"});
     EXPECT_EQ(state(), before);
 
     {

@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -185,6 +188,56 @@ TEST_F(BackupTest, ADamagedOrMissingBackupIsRefusedAndTheDatabaseStays)
     EXPECT_TRUE(messages[1].contains("No Se Pudo Restaurar", Qt::CaseInsensitive))
         << messages[1].toStdString();
     EXPECT_EQ(athletes(), before);
+}
+
+// Why a restore or a backup failed is told in the interface language, with the file's path
+// and the system's reason put in as they came.
+TEST_F(BackupTest, WhyABackupFailedIsToldInTheInterfaceLanguage)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backup()).absolutePath()));
+    QFile garbage(backup());
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    // A folder where the exit copy should go: it cannot be replaced by a file.
+    const QString exitCopy = shell::dataFile(platform::files::kExitBackup);
+    ASSERT_TRUE(QDir().mkpath(exitCopy));
+    const QString inTheWay = QString::fromLocal8Bit(strerror(EISDIR));
+    const QStringList before = athletes();
+
+    const std::tuple<const char*, const char*, QString> notices[] = {
+        {"Español",
+         "No Se Pudo Restaurar La Copia De Seguridad; La Base De Datos Quedó Como Estaba: El "
+         "archivo no es una base de datos de este programa (una base de Access u otro archivo no "
+         "se puede usar).",
+         "No Se Pudo Generar La Copia De Seguridad: No Se Pudo Escribir El Archivo " + exitCopy +
+             ": " + inTheWay},
+        {"Ingles",
+         "The Backup Could Not Be Restored; The Database Was Left As It Was: The file is not a "
+         "database of this program (an Access database or another file cannot be used).",
+         "The Backup Could Not Be Made: The File " + exitCopy +
+             " Could Not Be Written: " + inTheWay},
+        {"Portugues",
+         "Não Foi Possível Restaurar A Cópia De Segurança; O Banco De Dados Ficou Como Estava: O "
+         "arquivo não é um banco de dados deste programa (um banco do Access ou outro arquivo "
+         "não pode ser usado).",
+         "Não Foi Possível Gerar A Cópia De Segurança: Não Foi Possível Gravar O Arquivo " +
+             exitCopy + ": " + inTheWay},
+    };
+    for (const auto& [language, restore, exitBackup] : notices) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        messages.clear();
+        shell::menuAction("ResCoSeg")();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], QString::fromUtf8(restore));
+        EXPECT_EQ(athletes(), before);
+
+        messages.clear();
+        shell::Rut_Copia_Seguridad();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], exitBackup);
+    }
 }
 
 TEST_F(BackupTest, AnOlderBackupGainsTheMissingTablesTheUpgradeColumnsAndTheLogRow)

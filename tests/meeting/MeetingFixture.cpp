@@ -10,6 +10,7 @@
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Launchers.h"
+#include "shell/MessageCase.h"
 #include "shell/ModuleState.h"
 #include "shell/StartUp.h"
 #include "shell/Translation.h"
@@ -125,7 +126,7 @@ QStringList MeetingFixture::takeMessages()
 
 QString MeetingFixture::shown(const QString& spanish)
 {
-    return shell::titleCase(spanish);
+    return shell::messageCase(spanish);
 }
 
 QStringList MeetingFixture::fileLines(const QString& path) const

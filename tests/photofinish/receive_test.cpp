@@ -144,6 +144,29 @@ TEST_F(ReceiveTest, MalformedFileChangesNothingAndSaysWhy)
     EXPECT_EQ(heatRows(), kUntouched);
 }
 
+// The reason is worded in the interface language as the rest of the notice is, its line,
+// field and bound put in after the look-up.
+TEST_F(ReceiveTest, AMalformedFileIsToldInTheInterfaceLanguage)
+{
+    const QString path = in.path() + "/malformed.lif";
+    write("malformed.lif", fixtureFile("results/malformed.lif"));
+    const std::pair<const char*, const char*> notices[] = {
+        {"Ingles",
+         "The Data Were Not Received. Line 3: field 2 has more than 4 characters. File: "},
+        {"Portugues", "Os Dados Não Foram Recebidos. Linha 3: o campo 2 tem mais de 4 caracteres. "
+                      "Arquivo: "},
+    };
+    for (const auto& [language, notice] : notices) {
+        shell::mod().Idioma_Actual = language;
+        messages.clear();
+        seams.fileAnswers.push_back(path);
+        answerNext();
+        window->CmdRecRTF->trigger();
+        EXPECT_EQ(messages, QStringList{QString::fromUtf8(notice) + path}) << language;
+        EXPECT_EQ(heatRows(), kUntouched);
+    }
+}
+
 TEST_F(ReceiveTest, ManualChoiceCancelledOfAnotherExtensionOrGone)
 {
     seams.fileAnswers = {"", in.path() + "/serie.LIF", in.path() + "/serie.txt",
@@ -155,7 +178,7 @@ TEST_F(ReceiveTest, ManualChoiceCancelledOfAnotherExtensionOrGone)
     EXPECT_EQ(messages,
               QStringList({"No Ha Seleccionado Un Archivo", "El Archivo Debe Tener Extension .lif",
                            "El Archivo Debe Tener Extension .lif",
-                           "No Se Ha Encontrado El Archivo .lff"}));
+                           "No Se Ha Encontrado El Archivo .LFF"}));
     EXPECT_EQ(seams.fileCaptions.value(0),
               "SELECCIONE EL ARCHIVO DESDE DONDE SE RECIBIRAN LOS DATOS");
 }

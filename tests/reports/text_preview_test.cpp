@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <tuple>
 
 using namespace reports;
 using platform::report::PageRecord;
@@ -203,18 +204,28 @@ TEST_F(TextPreviewTest, EmptyReportShowsTheFrameAndAReadableLogo)
     EXPECT_TRUE(record.notes.isEmpty()) << "nothing is said about the pictures";
 }
 
-TEST_F(TextPreviewTest, PreviewWindowShowsTheRun)
+TEST_F(TextPreviewTest, PreviewWindowShowsTheRunWithItsWordsInTheInterfaceLanguage)
 {
     reports::setTextReportViewer({}); // the real window, through the modal seam
-    int pages = 0;
-    QString caption;
-    seams.onNext<platform::report::PreviewWindow>([&](platform::report::PreviewWindow& w) {
-        pages = static_cast<int>(w.record().pages.size());
-        caption = w.windowTitle();
-        return 0;
-    });
-    previewTextReport({"Informes", "", "uno\r\ndos\r\n"});
-    EXPECT_EQ(pages, 1);
-    EXPECT_EQ(caption, "Visor de Texto");
+    const std::tuple<const char*, const char*, const char*> titles[] = {
+        {"Español", "Visor de Texto", "Pagina: 1 De 1"},
+        {"Ingles", "Text Viewer", "Page: 1 Of 1"},
+        {"Portugues", "Visualizador de Texto", "Página: 1 De 1"},
+    };
+    for (const auto& [language, title, pageFooter] : titles) {
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        int pages = 0;
+        QString caption, printedFooter;
+        seams.onNext<platform::report::PreviewWindow>([&](platform::report::PreviewWindow& w) {
+            pages = static_cast<int>(w.record().pages.size());
+            caption = w.windowTitle();
+            printedFooter = footer(w.record().pages.at(0));
+            return 0;
+        });
+        previewTextReport({"Informes", "", "uno\r\ndos\r\n"});
+        EXPECT_EQ(pages, 1) << language;
+        EXPECT_EQ(caption, title) << language;
+        EXPECT_EQ(printedFooter, QString::fromUtf8(pageFooter)) << language;
+    }
     EXPECT_EQ(seams.unexpectedModals, 0);
 }

@@ -77,6 +77,34 @@ TEST_F(TournamentListingsTest, LoadedTournamentsComeByStartDate)
         "  1       Tournament: Copa Norte CBA  10/11/2023-12/11/2023\r\n    Level: Nacional\r\n"));
 }
 
+// Every label of the block is the program's translation in English and in Portuguese; the
+// stored values stay as they are.
+TEST_F(TournamentListingsTest, EveryLabelIsTranslatedWithTheShippedLines)
+{
+    tournamentRow("T1", "Copa Norte", "CBA", "10/11/2023", "12/11/2023", "X",
+                  {"X", "X", "-", "-", "-", "X", QVariant()}, 120, 95);
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    const std::pair<const char*, QStringList> listings[] = {
+        {"Ingles",
+         {"  1       Competition: Copa Norte CBA  10/11/2023-12/11/2023", "    Level: Nacional",
+          "    Team: Club", "    Organiser/Sanctioning body: Org/Fis", "    Categories",
+          "    U23: X", "    Seniors: X", "    U20: -", "    U18: -", "    U16: -", "    U14: X",
+          "    U12: -", "        TOTAL PARTICIPANTS:        M: 120 / F: 95", "", "",
+          " Total Competitions:  1", ""}},
+        {"Portugues",
+         {QString::fromUtf8("  1       Competição: Copa Norte CBA  10/11/2023-12/11/2023"),
+          QString::fromUtf8("    Nível: Nacional"), "    Equipe: Club",
+          "    Organiza/Fiscaliza: Org/Fis", "    Categorias", "    Sub-23: X", "    Adultos: X",
+          "    Sub-20: -", "    Sub-18: -", "    Sub-16: -", "    Sub-14: X", "    Sub-12: -",
+          "        TOTAL DE PARTICIPANTES:        M: 120 / F: 95", "", "",
+          QString::fromUtf8(" Total de Competições:  1"), ""}},
+    };
+    for (const auto& [language, lines] : listings) {
+        shell::mod().Idioma_Actual = language;
+        EXPECT_EQ(loadedTournaments().text.split("\r\n"), lines) << language;
+    }
+}
+
 TEST_F(TournamentListingsTest, TenthBlockStandsOneColumnFurtherAndNoTournamentWritesNothing)
 {
     EXPECT_EQ(loadedTournaments().text, "") << "not even the count";

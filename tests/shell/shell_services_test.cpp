@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace shell;
 using platform::execSql;
@@ -106,6 +107,38 @@ TEST(EventLog, RowsCarryTimeTextAndUser)
     EXPECT_TRUE(Rut_Vaciar_Claves());
     EXPECT_TRUE(Rut_Vaciar_Claves());
     EXPECT_EQ(scalar("SELECT count(*) FROM Claves")->toInt(), 0);
+}
+
+// Each row is written in the language of the day: the phrase looked up, the name after it as
+// it stands; the shipped lines answer where the base folder has no file.
+TEST(EventLog, EachPhraseIsWrittenInTheInterfaceLanguage)
+{
+    testing_support::TempDatabase db;
+    testing_support::ScriptedSeams seams;
+    QTemporaryDir base;
+    mod() = ModuleState();
+    mod().Ruta_Base = base.path() + "/";
+    resetFormMen();
+    FormMen().usu = "ANA";
+    const std::tuple<const char*, const char*, const char*> languages[] = {
+        {"Español", "Ingresa al sistema", "Restaura la Copia de Seguridad copia.db"},
+        {"Ingles", "Signs in to the system", "Restores the backup copia.db"},
+        {"Portugues", "Entra no sistema", "Restaura a cópia de segurança copia.db"},
+    };
+    QStringList expected;
+    for (const auto& [language, signIn, restore] : languages) {
+        mod().Idioma_Actual = QString::fromUtf8(language);
+        logEvent("Ingresa al sistema");
+        logEvent(platform::Database::connection(), "Restaura la Copia de Seguridad", "copia.db");
+        expected << QString::fromUtf8(signIn) << QString::fromUtf8(restore);
+    }
+    QSqlQuery q(platform::Database::connection());
+    ASSERT_TRUE(q.exec("SELECT Nombre FROM Visor ORDER BY id"));
+    QStringList rows;
+    while (q.next())
+        rows << q.value(0).toString();
+    EXPECT_EQ(rows, expected);
+    mod() = ModuleState();
 }
 
 TEST(MailLink, TheWholeAddressIsThePath)

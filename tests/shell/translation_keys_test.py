@@ -1,6 +1,9 @@
 """What the key tool takes for a text and what for a statement or a code word: a question
-of the windows is a text whatever its "?", a statement's "?" keeps it out."""
+of the windows is a text whatever its "?", a statement's "?" keeps it out. What it finds
+behind the program's own helpers: the texts its callers hand to a function that looks a
+parameter up (the event log's writers), and a table's column that is looked up."""
 import pathlib
+import re
 import sys
 import types
 
@@ -31,12 +34,85 @@ CASES = [
 ]
 
 
+# A folder's source as the tool reads it: a log writer that looks its phrase up, one that
+# hands its phrase on to the first, a report's table of labels, and texts that are no keys.
+HELPERS = r"""
+void logEvent(QSqlDatabase db, const QString& spanishPhrase, const QString& name)
+{
+    QString text = Rut_Traducir_Texto(spanishPhrase);
+    write(db, text + u' ' + name);
+}
+void logChange(const QString& phrase, const QString& name)
+{
+    shell::logEvent(connection(), phrase, name + QStringLiteral(" tal cual"));
+}
+void store(const QString& value) { row.setValue(value); }
+QString labelText(const char* spanish) { return shell::Rut_Traducir_Texto(QString::fromUtf8(spanish)); }
+struct Flag {
+    const char* column;
+    const char* label;
+};
+constexpr Flag kFlags[] = {{"sub_23", "U23:"}, {"mayores", "Mayores:"}, {"pre_infantiles", "U12: "}};
+QString block(const QSqlQuery& row)
+{
+    logEvent(db, QStringLiteral("Restaura la Copia de Seguridad"), QStringLiteral("copia norte"));
+    logChange(QStringLiteral("Agrega al atleta"), m.name);
+    store(QStringLiteral("ARG-1"));
+    QString b;
+    for (const Flag& flag : kFlags)
+        b += labelText(flag.label) + u' ' + row.value(QString::fromLatin1(flag.column)).toString();
+    return b;
+}
+"""
+HELPER_KEYS = {"Restaura la Copia de Seguridad", "Agrega al atleta", "U23:", "Mayores:", "U12:"}
+
+
+def helpers_wrong():
+    source = keys.without_comments(HELPERS)
+    found, _ = keys.source_keys([(keys.ROOT / "src/reports/Fixture.cpp", "reports", source)])
+    listed = set(found.values())
+    return [f"{k!r}: not listed" for k in sorted(HELPER_KEYS - listed)] + \
+        [f"{k!r}: listed, no key" for k in sorted(listed - HELPER_KEYS)]
+
+
+# Every phrase the program writes to the event log, read from the calls themselves: each is
+# listed and the shipped file has its English and Portuguese line. The sign-in window's own
+# rows (logLoginEvent) are written as they stand.
+LOG_CALL = re.compile(r"\blog(?:Event|Change)\s*\(")
+
+
+def log_phrases_wrong():
+    listed = set(keys.KEY_LIST.read_bytes().decode("utf-8").upper().split("\r\n"))
+    translated = {f[0].upper() for f in keys.translation_lines()
+                  if len(f) > 3 and f[1] and f[3]}
+    wrong, phrases = [], 0
+    for path in sorted((keys.ROOT / "src").rglob("*.cpp")):
+        source = keys.without_comments(path.read_text(encoding="utf-8"))
+        for call in LOG_CALL.finditer(source):
+            end = keys.closing(source, call.end() - 1)
+            for _, text in keys.literals(source[call.end():end]):
+                if not re.search(r"[A-Za-z]", text):
+                    continue  # the blank and dash before a tournament's name
+                phrases += 1
+                if text.strip().upper() not in listed:
+                    wrong.append(f"{path.name}: {text!r} is not listed")
+                elif text.strip().upper() not in translated:
+                    wrong.append(f"{path.name}: {text!r} has no English or Portuguese text")
+    if phrases < 15:
+        wrong.append(f"only {phrases} phrases found in calls of the log")
+    return wrong
+
+
 def main():
     wrong = [f"{text!r}: {'text' if not expected else 'no text'}"
              for text, filling, expected in CASES if keys.is_text(text, filling) != expected]
     for line in wrong:
         print("taken wrongly:", line)
-    return 1 if wrong else 0
+    for line in helpers_wrong():
+        print("behind a helper:", line)
+    for line in log_phrases_wrong():
+        print("event log:", line)
+    return 1 if wrong or helpers_wrong() or log_phrases_wrong() else 0
 
 
 if __name__ == "__main__":

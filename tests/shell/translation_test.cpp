@@ -2,6 +2,7 @@
 #include "platform/workbook/ReadMessages.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "shell/FormMenState.h"
+#include "shell/MessageCase.h"
 #include "shell/ModuleState.h"
 #include "shell/Register.h"
 #include "shell/Translation.h"
@@ -153,6 +154,64 @@ TEST(TitleCase, OnlyTheBlankStartsAWord)
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(titleCase(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+// Messages and the status line: units, codes and words written with capitals inside keep
+// their letters through the casing; every other word is title-cased as before.
+TEST(MessageCase, UnitsAndCodesKeepTheirLetters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"El archivo %1 pasa del límite de %2 MB de un archivo recibido.",
+         "El Archivo %1 Pasa Del Límite De %2 MB De Un Archivo Recibido."},
+        {"The file %1 is over the limit of %2 MB", "The File %1 Is Over The Limit Of %2 MB"},
+        {"Copia de 512 Mb en 3 GB", "Copia De 512 Mb En 3 GB"},
+        {"Asignar desde 600 mts", "Asignar Desde 600 mts"},
+        {"Carrera Montaña 2.4 km y 10 kms", "Carrera Montaña 2.4 km Y 10 kms"},
+        {"Ruta 10K en 20Km", "Ruta 10K En 20Km"},
+        {"la marca DNF no tiene valor, ni DQ", "La Marca DNF No Tiene Valor, Ni DQ"},
+        {"No se ha encontrado el archivo .LIF", "No Se Ha Encontrado El Archivo .LIF"},
+        {"la dirección IP del Servidor", "La Dirección IP Del Servidor"},
+        {"La altura %1 no corresponde al formato X.XX",
+         "La Altura %1 No Corresponde Al Formato X.XX"},
+        {"La Sigla-Lugar ingresada", "La Sigla-Lugar Ingresada"},
+        {"apellido Y/O nombre", "Apellido Y/O Nombre"},
+        {"SQLite format 3", "SQLite Format 3"},
+        // A word after a number that is no unit is a word.
+        {"Serie 2 de 3 a las 10 m", "Serie 2 De 3 A Las 10 m"},
+        // A text all in capitals is a heading: title-cased but for its units and codes.
+        {"REALIZANDO COPIAS DE SEGURIDAD . . . %1 %", "Realizando Copias De Seguridad . . . %1 %"},
+        {"ARCHIVO DE 512 MB CON DNF", "Archivo De 512 MB Con DNF"},
+        {"REPARANDO %1 (%2 DE %3)", "Reparando %1 (%2 De %3)"},
+        {"¿ Desea Generar la copia de seguridad ?", "¿ Desea Generar La Copia De Seguridad ?"},
+        {"mb", "Mb"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(messageCase(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+        EXPECT_EQ(messageCase(QString::fromUtf8(out)), QString::fromUtf8(out)) << "twice: " << out;
+    }
+}
+
+TEST_F(TranslationTest, AMessageKeepsItsUnitInEveryLanguage)
+{
+    writeFile(QString::fromUtf8(
+                  "El archivo %1 pasa del límite de %2 MB de un archivo recibido.,The file %1 is "
+                  "over the limit of %2 MB for a received file.,,O arquivo %1 passa do limite de "
+                  "%2 MB de um arquivo recebido.\r\n")
+                  .toUtf8());
+    const std::pair<const char*, const char*> shown[] = {
+        {"Español", "El Archivo C:/r/envio.db Pasa Del Límite De 512 MB De Un Archivo Recibido."},
+        {"Ingles", "The File C:/r/envio.db Is Over The Limit Of 512 MB For A Received File."},
+        {"Portugues", "O Arquivo C:/r/envio.db Passa Do Limite De 512 MB De Um Arquivo Recebido."},
+    };
+    for (const auto& [language, text] : shown) {
+        mod().Idioma_Actual = QString::fromUtf8(language);
+        EXPECT_EQ(messageText(QString::fromUtf8("El archivo %1 pasa del límite de %2 MB de un "
+                                                "archivo recibido."),
+                              {"C:/r/envio.db", "512"}),
+                  QString::fromUtf8(text))
+            << language;
+    }
 }
 
 TEST_F(TranslationTest, TwinListsHoldTheTranslationsInTheSameOrder)

@@ -99,10 +99,7 @@ protected:
     }
 
     // A Spanish message as the message window shows it.
-    static QString shown(const QString& spanish)
-    {
-        return shell::titleCase(shell::Rut_Traducir_Texto(shell::titleCase(spanish)));
-    }
+    static QString shown(const QString& spanish) { return shell::messageText(spanish); }
 
     QStringList messages;
 };

@@ -191,7 +191,7 @@ TEST_F(EntriesImport, EachRowFindsItsOwnAthleteOrTellsWhyNot)
              shell::messageText(QString::fromUtf8("Debe Completar el Nº de Documento"))});
     };
     EXPECT_EQ(messages,
-              (QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba"),
+              (QStringList{shown("No ha seleccionado ningún atleta para Inscribir a la prueba"),
                            notAdded("6"), notAdded("7"), closing(3, 3)}));
 }
 
@@ -410,7 +410,7 @@ TEST_F(EntriesImport, ARegisteredNumberIsHisHolderOrTheUsersChoiceNeverANewAthle
                            "Mayores-M-400-Electronico-Final_A|ARG-30111222"}));
     EXPECT_EQ(rows(register_), registers) << "no athlete added";
     EXPECT_EQ(messages,
-              (QStringList{shown("No ha seleccionado ninguna Atleta para Inscribir a la prueba"),
+              (QStringList{shown("No ha seleccionado ningún atleta para Inscribir a la prueba"),
                            closing(4, 1)}));
 }
 

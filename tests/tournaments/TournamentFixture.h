@@ -54,10 +54,7 @@ protected:
         });
     }
     // The text as the message window shows a Spanish message.
-    static QString shown(const QString& spanish)
-    {
-        return shell::titleCase(shell::Rut_Traducir_Texto(shell::titleCase(spanish)));
-    }
+    static QString shown(const QString& spanish) { return shell::messageText(spanish); }
 
     static void exec(const QString& sql, const QVariantList& params = {})
     {

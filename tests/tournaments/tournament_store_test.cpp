@@ -6,6 +6,8 @@
 #include "tournaments/TeamCodes.h"
 #include "tournaments/TournamentStore.h"
 
+#include <tuple>
+
 using namespace tournaments;
 
 namespace {
@@ -190,6 +192,29 @@ TEST_F(TournamentStoreTest, AFailureLeavesEverythingAsItWasAndEmptyKeysAreRefuse
     EXPECT_FALSE(deleteTournament("", &error));
     EXPECT_FALSE(repairTournamentRows("", &error));
     EXPECT_EQ(snapshot(), before);
+}
+
+// The repair's reasons stand inside its notices: each is worded in the interface language,
+// the table's name put in after the look-up.
+TEST_F(TournamentStoreTest, TheRepairsReasonsAreInTheInterfaceLanguage)
+{
+    lockTable("posta_tor_atl");
+    const std::tuple<const char*, const char*, const char*> reasons[] = {
+        {"Español", "la base de datos no aceptó el cambio en la tabla posta_tor_atl",
+         "la clave del torneo está vacía"},
+        {"Ingles", "the database did not accept the change in the table posta_tor_atl",
+         "the competition's key is empty"},
+        {"Portugues", "o banco de dados não aceitou a alteração na tabela posta_tor_atl",
+         "a chave da competição está vazia"},
+    };
+    for (const auto& [language, refused, emptyKey] : reasons) {
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        QString error;
+        EXPECT_FALSE(repairTournamentRows(K, &error));
+        EXPECT_EQ(error, QString::fromUtf8(refused)) << language;
+        EXPECT_FALSE(repairTournamentRows("", &error));
+        EXPECT_EQ(error, QString::fromUtf8(emptyKey)) << language;
+    }
 }
 
 TEST_F(TournamentStoreTest, TheChangesOfOneTournamentNeverReachTheRowsOfAKeyThatBeginsWithIt)

@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Messages.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -100,7 +101,10 @@ constexpr int kSmallestStepPages = 256;
 // The reason of a failed call on a file, as the rename's failure is told.
 QString fileRefusal(const QString& path, int code)
 {
-    return QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(strerror(code)));
+    // Shown inside the backup's own message: worded in the interface language, the path and
+    // the system's reason put in after the look-up.
+    return messageFilled(QStringLiteral("no se pudo escribir el archivo %1: %2"),
+                         {path, QString::fromLocal8Bit(strerror(code))});
 }
 
 // A file descriptor closed with the object.
