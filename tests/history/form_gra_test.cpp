@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QValueAxis>
 
 using namespace history;
 
@@ -274,6 +275,27 @@ TEST_F(FormGraTest, TwentyNamesStandWholeOnScreenAndOnPaper)
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(printed.contains(QStringLiteral("%1 %2").arg(i + 1).arg(shownNames[i])))
             << shownNames[i].toStdString();
+}
+
+// Bars and lines start their value axis near the lowest mark, so that 9.98 and 10.40 do
+// not look alike; the pie and the other kinds keep theirs.
+TEST_F(FormGraTest, TheValueAxisOfBarsAndLinesStartsNearTheLowestMark)
+{
+    FormGra w("A");
+    w.show();
+    choose(w.Tip_Pru, "Velocidad-  Medio Fondo Fondo");
+    for (const char* kind : {"dosd_bar", "tresd_bar", "dosd_lin", "tresd_lin"}) {
+        menu(w, kind)->trigger();
+        const QList<QAbstractAxis*> axes = w.Graficos->chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1) << kind;
+        const auto* axis = qobject_cast<QValueAxis*>(axes.front());
+        ASSERT_NE(axis, nullptr) << kind;
+        EXPECT_GT(axis->min(), 9.5) << kind;
+        EXPECT_LE(axis->min(), 9.98) << kind;
+        EXPECT_GE(axis->max(), 10.50) << kind;
+    }
+    menu(w, "dosd_cir")->trigger();
+    EXPECT_TRUE(w.Graficos->chart()->axes(Qt::Vertical).isEmpty());
 }
 
 // The place search is the thin dark-red bar over the place list, as on the credentials.
