@@ -22,6 +22,40 @@ inline platform::workbook::ReadLimits smallWorkbookLimits()
     return limits;
 }
 
+// A time as its format shows it: its groups down to the seconds, the first of its width at
+// least and holding the time above it, the others of two digits below sixty, then its
+// decimals; the same time as the cell's serial, rounded to them.
+inline void checkShownTime(const QString& shown, const platform::workbook::Cell& cell)
+{
+    using First = platform::workbook::ShownTime::First;
+    const platform::workbook::ShownTime time = cell.shownTime();
+    FUZZ_CHECK(cell.kind == platform::workbook::Cell::Kind::Text);
+    const qsizetype point = shown.indexOf(u'.');
+    FUZZ_CHECK((point < 0) == (time.decimals == 0));
+    const QStringList groups = (point < 0 ? shown : shown.left(point)).split(u':');
+    FUZZ_CHECK(groups.size() == (time.first == First::Hours     ? 3
+                                 : time.first == First::Minutes ? 2
+                                                                : 1));
+    double seconds = 0;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        bool ok = false;
+        const qint64 value = groups[i].toLongLong(&ok);
+        FUZZ_CHECK(ok && value >= 0 && groups[i].size() >= (i == 0 ? time.width : 2));
+        if (i > 0)
+            FUZZ_CHECK(groups[i].size() == 2 && value < 60);
+        seconds = seconds * 60 + double(value);
+    }
+    if (point >= 0) {
+        const QString decimals = shown.mid(point + 1);
+        FUZZ_CHECK(decimals.size() == time.decimals);
+        bool ok = false;
+        seconds += decimals.toLongLong(&ok) / std::pow(10.0, time.decimals);
+        FUZZ_CHECK(ok);
+    }
+    FUZZ_CHECK(std::abs(seconds - cell.number * 86400) <=
+               0.5 * std::pow(10.0, -time.decimals) + 1e-6 * std::max(1.0, cell.number));
+}
+
 inline void checkWorkbookRead(const std::optional<platform::workbook::Sheet>& sheet,
                               const QString& error, const QString& path,
                               const platform::workbook::ReadLimits& limits)
@@ -45,6 +79,10 @@ inline void checkWorkbookRead(const std::optional<platform::workbook::Sheet>& sh
         // A number shown with its format's decimals: as many as the format shows, and the
         // same number as its shortest text, rounded.
         const QString shown = sheet->shownText(position.first, position.second);
+        if (cell.date && cell.shownTime().shown()) {
+            checkShownTime(shown, cell);
+            continue;
+        }
         if (cell.kind != platform::workbook::Cell::Kind::Number || !cell.decimals.shown()) {
             FUZZ_CHECK(shown == text);
             continue;

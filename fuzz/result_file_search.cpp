@@ -2,10 +2,11 @@
 // for by the heat its first line describes and by one it does not. The first line ends at
 // CR LF, LF or a CR alone, and only a line within the first-line bound is read; the heat it
 // describes is its fourth field, trimmed. The header the import then reads describes the
-// same heat.
+// same heat, also to "Manual", which ignores letter case.
 #include "FuzzInput.h"
 #include "photofinish/ResultFile.h"
 #include "photofinish/ResultSearch.h"
+#include "platform/text/CaseFold.h"
 #include "platform/text/TextFile.h"
 
 namespace {
@@ -33,8 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList fields = line.split(u',');
     const std::optional<QString> described = photofinish::headerDescription(line);
     FUZZ_CHECK(described.has_value() == (fields.size() >= 4));
-    if (described)
+    if (described) {
         FUZZ_CHECK(*described == fields[3].trimmed());
+        FUZZ_CHECK(photofinish::describesHeat(line, *described));
+        FUZZ_CHECK(photofinish::describesHeat(line, platform::folded(*described)));
+        FUZZ_CHECK(!photofinish::describesHeat(line, *described + QStringLiteral("x")));
+    } else {
+        FUZZ_CHECK(!photofinish::describesHeat(line, QString()));
+    }
 
     const bool readable = raw.size() <= platform::kMaxFirstLine;
     const QString description = described.value_or(QStringLiteral("100 Ele Serie_1  May M"));

@@ -1,12 +1,14 @@
 // The rows of a received entries, festival or results sheet: the input's lines are the
 // sheet's rows and its tabs part the cells. Each data row is read by every kind's cell
 // rules, its category, sex and event looked up in lists made of the first two rows'
-// cells, and its mark put through the mark step.
+// cells, and its mark put through the mark step, as a text and as a time cell's.
 #include "FuzzInput.h"
 #include "platform/text/CaseFold.h"
 #include "spreadsheets/ImportLists.h"
 #include "spreadsheets/ImportMarks.h"
 #include "spreadsheets/ImportRows.h"
+
+#include <QRegularExpression>
 
 using namespace spreadsheets;
 using platform::workbook::Sheet;
@@ -106,6 +108,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             else
                 FUZZ_CHECK(step.box.mask == format.mask.left(row.mark.size()));
             FUZZ_CHECK(step.convert || kind == ImportKind::Results);
+
+            // A text mark is entered as it stands. Read as a time, the same text goes into
+            // the event's groups (the format as the first row's fifth cell gives it), or
+            // keeps its seconds, or stays: digits and points, or the text itself.
+            FUZZ_CHECK(!row.markTime);
+            FUZZ_CHECK(importedMark(row, row.event, firstRow.value(4)) == row.mark);
+            ImportRow timed = row;
+            timed.markTime = true;
+            const QString entered = importedMark(timed, row.event, firstRow.value(4));
+            static const QRegularExpression groups(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+            FUZZ_CHECK(entered == row.mark || groups.match(entered).hasMatch());
+            if (firstRow.value(4).isEmpty())
+                FUZZ_CHECK(entered == row.mark);
 
             // A value too long is named by a column the limits judge, and it is too long.
             if (const auto tooLong = firstTooLong(row, kind)) {

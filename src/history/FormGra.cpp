@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/db/Sql.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/EventTypeNames.h"
 #include "platform/text/MarkValue.h"
 #include "platform/ui/MenuBarFit.h"
 #include "platform/ui/NamedAction.h"
@@ -22,8 +23,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -287,6 +286,8 @@ void FormGra::fillChart()
         Tabla->hide();
     } else {
         m_points = chartPoints(rows, marathon, m_event);
+        m_rows = std::move(rows);
+        m_marathon = marathon;
         m_unit = chartUnit(m_eventType, m_event, m_points);
         drawChart();
         Graficos->show();
@@ -357,6 +358,20 @@ QStringList FormGra::printedHeading() const
     return {windowTitle(), filters.join(QStringLiteral("    "))};
 }
 
+ChartPage FormGra::printedPage() const
+{
+    ChartPage page;
+    page.heading = printedHeading();
+    if (m_marathon) {
+        const std::optional<QVariant> name = platform::scalar(
+            QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ?"), {m_athleteKey});
+        page.athlete = printedAthlete(name ? name->toString() : QString(), m_athleteKey);
+    }
+    page.columns = printedColumns(m_marathon, m_eventType == platform::tipo::kPosta);
+    page.rows = printedRows(m_rows, m_marathon);
+    return page;
+}
+
 void FormGra::CdImp_Click()
 {
     if (!Graficos->isVisible()) {
@@ -376,29 +391,8 @@ void FormGra::CdImp_Click()
         shell::notice(QStringLiteral("No se pudo imprimir el gráfico."));
         return;
     }
-    const QRectF page(QPointF(0, 0), QSizeF(painter.viewport().size()));
-    // What the page shows, in the window's own words, above the chart drawn for the sheet.
-    const QStringList heading = printedHeading();
-    QFont title = font();
-    title.setPointSizeF(14);
-    title.setBold(true);
-    QFont filters = font();
-    filters.setPointSizeF(10);
-    painter.setFont(title);
-    QRectF used;
-    painter.drawText(page, Qt::AlignLeft | Qt::TextWordWrap, heading.value(0), &used);
-    QRectF rest = page.adjusted(0, used.height() + 4, 0, 0);
-    painter.setFont(filters);
-    painter.drawText(rest, Qt::AlignLeft | Qt::TextWordWrap, heading.value(1), &used);
-    rest.setTop(used.bottom() + 12);
-
-    QGraphicsScene scene;
-    QChart* chart = rankingChart(m_points, chartKindOfValue(m_chartType), m_unit);
-    scene.addItem(chart);
-    chart->setGeometry(QRectF(QPointF(0, 0), rest.size()));
-    // The chart lays out its axes and legend when its events are handled.
-    QCoreApplication::sendPostedEvents();
-    scene.render(&painter, rest, QRectF(QPointF(0, 0), rest.size()));
+    printChartPage(painter, printer, printedPage(),
+                   rankingChart(m_points, chartKindOfValue(m_chartType), m_unit), font());
     painter.end();
 }
 

@@ -2,6 +2,7 @@
 
 #include "history/AnnualRanking.h"
 #include "history/RankingChart.h"
+#include "history/RankingChartPage.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -50,11 +51,14 @@ public:
     void Tip_Pru_Click();          // a type chosen: its events, then the ranking
     void setChartType(int value);  // a menu of "Tipo de Gráfico.."
     void sortByColumn(int column); // a header click
-    void CdImp_Click();            // "Imprimir": the heading below, then the chart
+    void CdImp_Click();            // "Imprimir": the heading below, the chart, its rows
     // What the printed page says it shows, in the window's words: the window's caption, then
     // each filter's label and value (type, event, sex, timing when shown, first year, place,
     // rows).
     QStringList printedHeading() const;
+    // What the printed page says besides the chart: the heading, the marathon's athlete,
+    // and the ranking's rows under the chart, numbered as its points.
+    ChartPage printedPage() const;
 
 private:
     void buildMenus();
@@ -67,6 +71,8 @@ private:
     int m_typeIndex = 0;
     PlaceFilter m_place;
     std::vector<ChartPoint> m_points;
+    std::vector<RankingRow> m_rows; // the points' rows, for the printed page
+    bool m_marathon = false;
     ChartUnit m_unit = ChartUnit::Seconds;
     QString m_event, m_eventType; // of the ranking the points show
     platform::RecordsetModel* m_model = nullptr;

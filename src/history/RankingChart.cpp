@@ -112,6 +112,32 @@ std::span<const ChartKind> chartKinds()
     return kKinds;
 }
 
+std::optional<AxisSpan> valueAxisSpan(const std::vector<ChartPoint>& points, SeriesKind series)
+{
+    if (series != SeriesKind::Bars && series != SeriesKind::Line)
+        return std::nullopt;
+    std::optional<AxisSpan> span;
+    for (const ChartPoint& p : points) {
+        if (!p.value)
+            continue;
+        if (!span)
+            span = AxisSpan{*p.value, *p.value};
+        span->low = std::min(span->low, *p.value);
+        span->high = std::max(span->high, *p.value);
+    }
+    if (!span)
+        return std::nullopt;
+    // The lowest bar keeps a height; points all alike keep room around them.
+    const double spread = span->high - span->low;
+    if (spread <= 0) {
+        const double margin = std::max(std::abs(span->high) / 50, 0.01);
+        return AxisSpan{std::max(0.0, span->low - margin), span->high + margin};
+    }
+    if (series == SeriesKind::Bars)
+        span->low = std::max(0.0, span->low - spread / 10);
+    return span;
+}
+
 const ChartKind& chartKindOfValue(int value)
 {
     for (const ChartKind& k : kKinds)

@@ -52,6 +52,18 @@ struct ChartKind {
     SeriesKind series;
 };
 std::span<const ChartKind> chartKinds();
+
+// The span of the value axis of a bar or line chart before it is rounded to its marks, so
+// that marks close together (9.98 and 10.40) stand apart instead of rising alike from zero:
+// a line's from its lowest value to its highest, bars' from a tenth of their spread under
+// the lowest, so that the lowest bar keeps a height; values all alike have a fiftieth of
+// the value on either side. Never under zero. Nothing for the other kinds, which keep the
+// axis their series give, and when no point has a value.
+struct AxisSpan {
+    double low = 0, high = 0;
+    bool operator==(const AxisSpan&) const = default;
+};
+std::optional<AxisSpan> valueAxisSpan(const std::vector<ChartPoint>& points, SeriesKind series);
 // The kind of a value; bars for a value no menu gives.
 const ChartKind& chartKindOfValue(int value);
 

@@ -204,7 +204,8 @@ void markClock(QCategoryAxis& axis, ChartUnit unit)
         axis.append(clockText(at, unit), at);
 }
 
-void attachAxes(NumberedChart& chart, const std::vector<ChartPoint>& points, ChartUnit unit)
+void attachAxes(NumberedChart& chart, const std::vector<ChartPoint>& points, ChartUnit unit,
+                SeriesKind series)
 {
     auto* x = new QBarCategoryAxis;
     QStringList numbers;
@@ -222,6 +223,8 @@ void attachAxes(NumberedChart& chart, const std::vector<ChartPoint>& points, Cha
         s->attachAxis(x);
         s->attachAxis(y);
     }
+    if (const std::optional<AxisSpan> span = valueAxisSpan(points, series))
+        y->setRange(span->low, span->high);
     if (clock)
         markClock(static_cast<QCategoryAxis&>(*y), unit);
     else
@@ -291,7 +294,7 @@ QChart* rankingChart(const std::vector<ChartPoint>& points, const ChartKind& kin
     default:
         break;
     }
-    attachAxes(*chart, points, unit);
+    attachAxes(*chart, points, unit, kind.series);
     return chart;
 }
 

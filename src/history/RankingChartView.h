@@ -15,7 +15,9 @@ namespace history {
 // as large as the chart's height lets them be, in further columns when even the smallest
 // do not fit. Points without a number are left out of lines and pies and stand at zero in
 // bars. The value axis is titled in `unit`; a time axis of minutes or hours is marked in
-// whole steps of a clock ("2:10:00", "2:15:00"), not in decimal seconds.
+// whole steps of a clock ("2:10:00", "2:15:00"), not in decimal seconds. A bar or line
+// chart's value axis starts near the lowest mark (valueAxisSpan), so that its bars stand
+// in the clipped plot from there.
 QChart* rankingChart(const std::vector<ChartPoint>& points, const ChartKind& kind, ChartUnit unit);
 
 } // namespace history

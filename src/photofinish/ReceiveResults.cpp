@@ -51,16 +51,16 @@ enum class Choice {
 };
 
 // Asks whether to read the file in. A file chosen by hand whose header describes another
-// heat than the one shown names both first.
+// heat than the one shown names both first; a header that differs from the heat shown in
+// letter case alone ("Posta 4x100" for "POSTA 4X100") is that heat, as keys compare.
 bool confirmed(const results::FormRes& w, const QString& header, Choice choice)
 {
     if (choice == Choice::ByHand) {
         const QString shown = descLynx(heatShown(w));
-        const std::optional<QString> described = headerDescription(header);
-        if (described != shown)
+        if (!describesHeat(header, shown))
             return questionWith(
                 {{QStringLiteral("El archivo es de otra serie:"),
-                  QString::fromUtf8("«%1».").arg(described.value_or(QString()))},
+                  QString::fromUtf8("«%1».").arg(headerDescription(header).value_or(QString()))},
                  {QStringLiteral("Serie mostrada:"), QString::fromUtf8("«%1».").arg(shown)},
                  {QString::fromUtf8("¿ Desea Recibir estos datos ?"), header}});
     }

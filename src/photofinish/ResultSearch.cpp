@@ -2,6 +2,7 @@
 
 #include "photofinish/Folders.h"
 #include "photofinish/ResultFile.h"
+#include "platform/text/CaseFold.h"
 #include "platform/text/TextFile.h"
 
 #include <QDir>
@@ -14,6 +15,12 @@ std::optional<QString> headerDescription(const QString& header)
     if (fields.size() < 4)
         return std::nullopt;
     return fields[3].trimmed();
+}
+
+bool describesHeat(const QString& header, const QString& description)
+{
+    const std::optional<QString> described = headerDescription(header);
+    return described && platform::foldEquals(*described, description);
 }
 
 std::optional<QString> findResultFile(const QString& folder, const QString& extension,

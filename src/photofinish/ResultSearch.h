@@ -12,6 +12,11 @@ inline const QString kFieldResults = QStringLiteral(".lff");
 // the line has fewer than four fields.
 std::optional<QString> headerDescription(const QString& header);
 
+// Whether a result file's first line describes the heat of `description`: its description
+// is that text, letter case ignored as keys compare ("Posta 4x100" is "POSTA 4X100",
+// "Atlética" is "ATLÉTICA"); accents and blanks count.
+bool describesHeat(const QString& header, const QString& description);
+
 // The result file of a heat in `folder`: among the plain files (not hidden) whose names end
 // in `extension` (letter case ignored), taken in the order of their names, the first whose
 // first line describes exactly `description` (the heat's event description). Only first

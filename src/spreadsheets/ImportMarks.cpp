@@ -1,5 +1,10 @@
 #include "spreadsheets/ImportMarks.h"
 
+#include "photofinish/ResultLine.h"
+#include "platform/text/MarkValue.h"
+
+#include <QRegularExpression>
+
 namespace spreadsheets {
 
 MarkStep markStep(const entries::MaskedMark& box, const QString& mark,
@@ -9,6 +14,23 @@ MarkStep markStep(const entries::MaskedMark& box, const QString& mark,
         return {{box.mask, mark}, kind != ImportKind::Results};
     const QString mask = eventFormat ? eventFormat->mask : box.mask;
     return {{mask.left(mark.size()), mark}, true};
+}
+
+QString importedMark(const ImportRow& row, const QString& eventName, const QString& entryFormat)
+{
+    if (!row.markTime || entryFormat.isEmpty())
+        return row.mark;
+    if (const std::optional<QString> time =
+            photofinish::courseTime(row.mark, entryFormat, platform::wholeSecondTimes(eventName)))
+        return *time;
+    // A format of seconds alone: the seconds of a time whose groups above them are zeros.
+    static const QRegularExpression underTheMinute(
+        QStringLiteral("^(?:0+:)*([0-9]+)(\\.[0-9]+)?$"));
+    const QRegularExpressionMatch m = underTheMinute.match(row.mark);
+    if (!m.hasMatch())
+        return row.mark;
+    const qsizetype digits = entryFormat.section(u'.', 0, 0).size();
+    return m.captured(1).rightJustified(digits, u'0') + m.captured(2);
 }
 
 } // namespace spreadsheets

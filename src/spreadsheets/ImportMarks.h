@@ -21,4 +21,14 @@ struct MarkStep {
 MarkStep markStep(const entries::MaskedMark& box, const QString& mark,
                   const std::optional<entries::MaskedMark>& eventFormat, ImportKind kind);
 
+// The row's mark for `eventName` (the Spanish catalogue name) of `entryFormat` ("9.99.99";
+// empty for an event without one): a time cell's time (ImportRow::markTime) written in the
+// format's groups as the photo-finish import writes a file's times ("01:45.30" is "1.45.30"
+// under "9.99.99"; a time past the hour has its hours in the minutes where the format has
+// no group for them, "1:01:05.30" is "61.05.30" under "99.99.99"); under a format of one
+// whole group ("99.99") a time under the minute is its seconds, filled to the group's
+// digits ("00:09.87" is "09.87"). Any other time, and every other cell, as the sheet shows
+// it, for the entry's own check.
+QString importedMark(const ImportRow& row, const QString& eventName, const QString& entryFormat);
+
 } // namespace spreadsheets

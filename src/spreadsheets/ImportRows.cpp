@@ -48,6 +48,8 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     r.athlete.VarMes = birthCell(sheet, row, 8, 3, 2);
     r.athlete.VarAnio = birthYear(birthCell(sheet, row, 9, 6, 4));
     r.mark = sheet.shownText(row, kMarkColumn);
+    const Cell* mark = sheet.cell(row, kMarkColumn);
+    r.markTime = mark && mark->date && mark->shownTime().shown();
     r.bib = kind == ImportKind::Results ? cell(11) : paddedBib(cell(11));
     r.athlete.VarClub = dashWhenEmpty(cell(12));
     r.athlete.VarAso = dashWhenEmpty(cell(13));

@@ -30,7 +30,10 @@ struct ImportRow {
     QString event;    // column 3: the event, or a festival's sub-event
     // Columns 4 to 9 and 12 to 15, and the country of column 5 (empty when the cell is).
     athletes::ImportedAthlete athlete;
-    QString mark;   // column 10: seed mark, or the result of a results sheet
+    QString mark; // column 10: seed mark, or the result of a results sheet
+    // Column 10 holds a time: `mark` is the time as the sheet shows it ("01:45.30"), which
+    // the import writes in the groups of the event's format (ImportMarks.h).
+    bool markTime = false;
     QString bib;    // column 11
     QString remark; // column 16
     bool operator==(const ImportRow&) const = default;
@@ -40,8 +43,9 @@ struct ImportRow {
 bool isDataRow(const platform::workbook::Sheet& sheet, qint32 row);
 
 // The cells as the sheet shows them: a numeric mark with the decimals of its format
-// ("10.50", not "10.5", which would read as a hand time), a date in a birth column as the
-// day, month or year that column holds.
+// ("10.50", not "10.5", which would read as a hand time), a mark stored as a time as its
+// format shows it ("01:45.30" under "mm:ss.00", not "00:01:45"), a date in a birth column
+// as the day, month or year that column holds.
 ImportRow readImportRow(const platform::workbook::Sheet& sheet, qint32 row, ImportKind kind);
 
 // The first row after `end`, the row whose empty column 1 ended the data, with a value in

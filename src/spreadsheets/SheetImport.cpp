@@ -369,9 +369,12 @@ void SheetImport::markStep(const ImportRow& row)
             w.Bus_Mej_Mar();
         return;
     }
+    const QString event = w.List_pru->currentText();
+    const std::optional<entries::MaskedMark> format =
+        entries::Rut_Formato(event, w.List_Crono->currentText());
     const MarkStep step = spreadsheets::markStep(
-        {maskOf(*w.TxTMej), w.TxTMej->text()}, row.mark,
-        entries::Rut_Formato(w.List_pru->currentText(), w.List_Crono->currentText()), m_kind);
+        {maskOf(*w.TxTMej), w.TxTMej->text()},
+        importedMark(row, event, format ? format->text : QString()), format, m_kind);
     setMarkBox(step.box);
     if (step.convert)
         w.Rut_Conv_Marca();
@@ -398,7 +401,10 @@ bool SheetImport::writeFestivalMark(const ImportRow& row)
     if (athlete.isEmpty() || !festivalKey)
         return false;
     QString error;
-    if (m_festival->writeMark(athlete, combined::subEventKey(*festivalKey, row.event), row.mark,
+    const std::optional<entries::MaskedMark> format =
+        entries::Rut_Formato(row.event, w.List_Crono->currentText());
+    if (m_festival->writeMark(athlete, combined::subEventKey(*festivalKey, row.event),
+                              importedMark(row, row.event, format ? format->text : QString()),
                               &error))
         return true;
     shell::noticeFilled(

@@ -520,6 +520,42 @@ TEST(RankingChartPoints, UnitsOfTheValueAxisAndTheirClockMarks)
     EXPECT_EQ(clockText(7.5, ChartUnit::Metres), "7.5");
 }
 
+// Bars and lines span the marks shown, not zero: 9.98 and 10.40 stand apart. The lowest
+// bar keeps a height; pies and the other kinds keep their series' own axis.
+TEST(RankingChartKinds, BarsAndLinesSpanTheMarksShown)
+{
+    const std::vector<ChartPoint> sprint{
+        {"Beto", 9.98}, {"Alan", 10.05}, {"Ciro", 10.40}, {"Eloy", {}}};
+    const std::vector<ChartPoint> alike{{"Alan", 50}, {"Beto", 50}};
+    const std::vector<ChartPoint> none{{"Alan", {}}};
+    const std::vector<ChartPoint> nearZero{{"Alan", 0.05}, {"Beto", 4}};
+    struct Case {
+        const std::vector<ChartPoint>& points;
+        SeriesKind series;
+        std::optional<AxisSpan> span;
+    } cases[] = {
+        {sprint, SeriesKind::Bars, AxisSpan{9.938, 10.40}},
+        {sprint, SeriesKind::Line, AxisSpan{9.98, 10.40}},
+        {alike, SeriesKind::Bars, AxisSpan{49, 51}},
+        {alike, SeriesKind::Line, AxisSpan{49, 51}},
+        {nearZero, SeriesKind::Bars, AxisSpan{0, 4}},
+        {none, SeriesKind::Bars, std::nullopt},
+        {sprint, SeriesKind::Pie, std::nullopt},
+        {sprint, SeriesKind::Area, std::nullopt},
+        {sprint, SeriesKind::Steps, std::nullopt},
+        {sprint, SeriesKind::Combination, std::nullopt},
+        {sprint, SeriesKind::Scatter, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<AxisSpan> span = valueAxisSpan(c.points, c.series);
+        ASSERT_EQ(span.has_value(), c.span.has_value()) << int(c.series);
+        if (span) {
+            EXPECT_NEAR(span->low, c.span->low, 1e-9) << int(c.series);
+            EXPECT_NEAR(span->high, c.span->high, 1e-9) << int(c.series);
+        }
+    }
+}
+
 TEST(RankingChartKinds, MenuValuesAndWhatDrawsThem)
 {
     struct Case {

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QValueAxis>
 
 using namespace history;
 
@@ -56,6 +57,34 @@ protected:
     static QAction* menu(FormGra& w, const char* name)
     {
         return w.findChild<QAction*>(QString::fromLatin1(name));
+    }
+    // Prints the chart shown; each printed sheet's lines as pdftotext lays them out, their
+    // blanks run together.
+    QList<QStringList> printed(FormGra& w)
+    {
+        seams.printFile = db.baseFolder() + "/chart.pdf";
+        seams.printerAnswers = {true};
+        w.CdImp->trigger();
+        QList<QStringList> sheets;
+        for (const QString& page : report_fixture::pdfPages(seams.printFile)) {
+            QStringList lines;
+            // pdftotext gives a ligature for "fi".
+            for (const QString& line :
+                 QString(page).replace(QChar(0xFB01), QStringLiteral("fi")).split(u'\n'))
+                if (!line.trimmed().isEmpty())
+                    lines << line.simplified();
+            sheets << lines;
+        }
+        return sheets;
+    }
+    // Whether `row` is a line, or the start or end of one (blocks stand side by side).
+    static bool hasRow(const QStringList& lines, const QString& row)
+    {
+        for (const QString& line : lines)
+            if (line == row || line.startsWith(row + u' ') || line.endsWith(u' ' + row) ||
+                line.contains(u' ' + row + u' '))
+                return true;
+        return false;
     }
 };
 
@@ -276,6 +305,118 @@ TEST_F(FormGraTest, TwentyNamesStandWholeOnScreenAndOnPaper)
             << shownNames[i].toStdString();
 }
 
+// The printed chart names its points, and the page lists the ranking's rows under it so
+// that an athlete ranked in several seasons reads with each season's mark; in the
+// interface's language; rows the sheet does not hold under the chart go on to the next.
+TEST_F(FormGraTest, ThePrintedPageListsTheRankingsRowsUnderTheChart)
+{
+    FormGra w("A");
+    w.show();
+    choose(w.Tip_Pru, "Velocidad-  Medio Fondo Fondo");
+    ASSERT_EQ(labels(w), (QStringList{"Beto", "Alan", "Alan", "Alan", "Ciro", "Ciro", "Ciro"}));
+    QList<QStringList> sheets = printed(w);
+    ASSERT_EQ(sheets.size(), 1);
+    const QStringList rows{"1 Beto 2022 9.98",  "2 Alan 2024 10.00", "3 Alan 2022 10.05",
+                           "4 Alan 2023 10.10", "5 Ciro 2024 10.30", "6 Ciro 2024 10.40",
+                           "7 Ciro 2023 10.50"};
+    QString missing;
+    EXPECT_TRUE(report_fixture::inOrder(
+        sheets[0].join(u'\n'),
+        QStringList{QString::fromUtf8("Gráficos Estadisticos"), "Puesto Atleta Año Marca"} + rows,
+        &missing))
+        << missing.toStdString() << "\n"
+        << sheets[0].join(u'\n').toStdString();
+    // A header click sorts the grid, not the chart's numbers nor the page's rows.
+    emit w.Tabla->horizontalHeader()->sectionClicked(1);
+    sheets = printed(w);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(report_fixture::inOrder(sheets[0].join(u'\n'), rows));
+
+    // In English and Portuguese, from the shipped file; a jump ranks the longest first.
+    eventRow("salto", "T24-U20-M-Triple-Final_A", "Triple", "10/03/2024");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "A", "14.20");
+    entry("salto_tor_atl", "T24-U20-M-Triple-Final_A", "T24", "B", "9.80");
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    for (const auto& [language, titles] : {std::pair{"Ingles", "Place Athlete Year Mark"},
+                                           std::pair{"Portugues", "Lugar Atleta Ano Marca"}}) {
+        shell::mod().Idioma_Actual = QString::fromLatin1(language);
+        FormGra translated("A");
+        translated.show();
+        const int jumps = *rankingTypeIndex("SALTO");
+        translated.Tip_Pru->setCurrentIndex(jumps);
+        emit translated.Tip_Pru->activated(jumps);
+        ASSERT_EQ(labels(translated), (QStringList{"Alan", "Beto"})) << language;
+        const QList<QStringList> page = printed(translated);
+        ASSERT_EQ(page.size(), 1) << language;
+        EXPECT_TRUE(report_fixture::inOrder(page[0].join(u'\n'),
+                                            {translated.windowTitle(), QString::fromLatin1(titles),
+                                             "1 Alan 2024 14.20", "2 Beto 2024 9.80"},
+                                            &missing))
+            << language << " " << missing.toStdString() << "\n"
+            << page[0].join(u'\n').toStdString();
+    }
+}
+
+TEST_F(FormGraTest, RowsTheSheetDoesNotHoldUnderTheChartGoOnToTheNext)
+{
+    const QString key = "T24-U20-M-100-Electronico-Final_B";
+    eventRow(QStringLiteral("velocidad_medio_fondo_fondo"), key, "100", "10/03/2024",
+             {{"crono", "Electronico"}});
+    for (int i = 0; i < 90; ++i) {
+        const QString who = QStringLiteral("R%1").arg(i);
+        athlete(who, QStringLiteral("RODRIGUEZ ALVAREZ JOSE IGNACIO %1").arg(i), "M", "2000");
+        entry(QStringLiteral("velocidad_medio_fondo_fondo_tor_atl"), key, "T24", who,
+              QStringLiteral("%1.%2").arg(11 + i / 50).arg(10 + i % 50));
+    }
+    FormGra w("A");
+    w.show();
+    w.TxtMar->setText("99");
+    choose(w.Tip_Pru, "Velocidad-  Medio Fondo Fondo");
+    ASSERT_EQ(w.points().size(), 97u);
+    const QList<QStringList> sheets = printed(w);
+    ASSERT_GE(sheets.size(), 2);
+    // Every row once, the first under the chart, the last on a sheet of rows alone.
+    const QStringList all = [&] {
+        QStringList lines;
+        for (const QStringList& sheet : sheets)
+            lines << sheet;
+        return lines;
+    }();
+    for (int i = 0; i < 90; ++i) {
+        const QString row = QStringLiteral("%1 RODRIGUEZ ALVAREZ JOSE IGNACIO %2 2024 %3.%4")
+                                .arg(i + 8)
+                                .arg(i)
+                                .arg(11 + i / 50)
+                                .arg(10 + i % 50);
+        EXPECT_TRUE(hasRow(all, row)) << row.toStdString();
+    }
+    EXPECT_TRUE(hasRow(sheets.front(), "1 Beto 2022 9.98"));
+    EXPECT_TRUE(hasRow(sheets.back(), "97 RODRIGUEZ ALVAREZ JOSE IGNACIO 89 2024 12.49"));
+    EXPECT_TRUE(sheets.back().front().startsWith("Puesto Atleta"))
+        << sheets.back().join(u'\n').toStdString();
+}
+
+// Bars and lines start their value axis near the lowest mark, so that 9.98 and 10.40 do
+// not look alike; the pie and the other kinds keep theirs.
+TEST_F(FormGraTest, TheValueAxisOfBarsAndLinesStartsNearTheLowestMark)
+{
+    FormGra w("A");
+    w.show();
+    choose(w.Tip_Pru, "Velocidad-  Medio Fondo Fondo");
+    for (const char* kind : {"dosd_bar", "tresd_bar", "dosd_lin", "tresd_lin"}) {
+        menu(w, kind)->trigger();
+        const QList<QAbstractAxis*> axes = w.Graficos->chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1) << kind;
+        const auto* axis = qobject_cast<QValueAxis*>(axes.front());
+        ASSERT_NE(axis, nullptr) << kind;
+        EXPECT_GT(axis->min(), 9.5) << kind;
+        EXPECT_LE(axis->min(), 9.98) << kind;
+        EXPECT_GE(axis->max(), 10.50) << kind;
+    }
+    menu(w, "dosd_cir")->trigger();
+    EXPECT_TRUE(w.Graficos->chart()->axes(Qt::Vertical).isEmpty());
+}
+
 // The place search is the thin dark-red bar over the place list, as on the credentials.
 TEST_F(FormGraTest, ThePlaceSearchIsADarkRedBar)
 {
@@ -373,6 +514,16 @@ TEST_F(FormGraTest, TheMarathonChartsTheAthletesYears)
     // time is the faster.
     emit w.Tabla->horizontalHeader()->sectionClicked(1);
     EXPECT_EQ(column(*w.Tabla, 1), (QStringList{"2.12.09.50", "2.15.30"}));
+    // The printed page names the athlete whose years it shows, and lists them.
+    const QList<QStringList> sheets = printed(w);
+    ASSERT_EQ(sheets.size(), 1);
+    QString missing;
+    EXPECT_TRUE(report_fixture::inOrder(sheets[0].join(u'\n'),
+                                        {"Atleta: Alan Clave: A", QString::fromUtf8("Nº Año Marca"),
+                                         "1 2022 2.15.30", "2 2023 2.12.09.50"},
+                                        &missing))
+        << missing.toStdString() << "\n"
+        << sheets[0].join(u'\n').toStdString();
 }
 
 } // namespace

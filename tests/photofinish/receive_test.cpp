@@ -239,6 +239,44 @@ TEST_F(ReceiveTest, ManualAsksFirstWhenTheFileDescribesAnotherHeat)
     EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|~|~", "105|01|10.20"}));
 }
 
+// A header names the heat shown when its description is the heat's, letter case ignored
+// as keys compare it, accented capitals included; an accent or a blank more is another heat.
+TEST(ResultHeader, DescribesTheHeatWhateverItsLetterCase)
+{
+    const QString relay = QString::fromUtf8("POSTA 4X100 Ele Serie_1  May F");
+    const QString walk = QString::fromUtf8("MARCHA ATLÉTICA Ñ Ele Serie_1  May M");
+    const struct {
+        const char* header;
+        const QString& description;
+        bool same;
+    } cases[] = {
+        {"1,1,1,POSTA 4X100 Ele Serie_1  May F", relay, true},
+        {"1,1,1,Posta 4x100 Ele Serie_1  May F,+0.3", relay, true},
+        {"1,1,1,  posta 4x100 ELE SERIE_1  MAY f  ,", relay, true},
+        {"1,1,1,Marcha Atlética ñ ele serie_1  may m", walk, true},
+        {"1,1,1,MARCHA ATLéTICA Ñ Ele Serie_1  May M", walk, true},
+        {"1,1,1,MARCHA ATLETICA Ñ Ele Serie_1  May M", walk, false},
+        {"1,1,1,MARCHA ATLÉTICA N Ele Serie_1  May M", walk, false},
+        {"1,1,1,Posta 4x100 Ele Serie_2  May F", relay, false},
+        {"1,1,1,Posta 4x100 Ele Serie_1 May F", relay, false},
+        {"1,1,1", relay, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describesHeat(QString::fromUtf8(c.header), c.description), c.same) << c.header;
+}
+
+TEST_F(ReceiveTest, ManualTakesAHeaderInOtherLetterCaseForTheHeatShown)
+{
+    const QByteArray header = "1,1,1,100 ELE serie_1  MAY m,+0.4";
+    write("serie1.lif", header + "\r\n1,105,4,,,,10.30\r\n");
+    seams.fileAnswers = {in.path() + "/serie1.lif"};
+    answerQuestion(true);
+    window->CmdRecRTF->trigger();
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") +
+                                    QString::fromLatin1(header)});
+    EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|~|~", "105|01|10.30"}));
+}
+
 TEST_F(ReceiveTest, FilesThatWouldLoseAnAthleteAreRefusedAndWriteNothing)
 {
     const struct {

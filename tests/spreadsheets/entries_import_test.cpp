@@ -253,13 +253,14 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
                    "WHERE id_tor = ? ORDER BY rowid",
                    {T}),
               (QStringList{"ARG-1|10.52", "ARG-2|10.74", "ARG-41234567|10.40", "ARG-3|99.99",
-                           "ARG-4|0"}));
+                           "ARG-4|0", "ARG-30111222|10.523"}));
     // The mark keeps its letters in the message: "DNF", not "Dnf".
     const auto notMark = [](const char* mark) {
         return shell::messageText("La marca %1 no corresponde al formato %2", {mark, "99.99"});
     };
-    EXPECT_EQ(messages, (QStringList{notMark("DNF"), notMark("10.523"), closing(5, 2)}))
-        << "marks the box does not take are refused as a typed one is";
+    // A seed of digits and points the event reads goes in as the sheet gives it, as any
+    // seed "Inscribir" is handed ("10.523"); a code is refused as a typed one is.
+    EXPECT_EQ(messages, (QStringList{notMark("DNF"), closing(6, 1)}));
 }
 
 TEST_F(EntriesImport, ACancelledDialogOrAFileThatIsNoWorkbookChangesNothing)
@@ -494,6 +495,39 @@ TEST_F(EntriesImport, ALibreOfficeSheetOfNumericMarksAndDatesEntersWhatItShows)
         messages.clear();
         exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
         exec("DELETE FROM atleta WHERE id_atl = 'ARG-35111222'");
+    }
+}
+
+// Seed marks typed as times in LibreOffice enter as the sheet shows them, in the groups of
+// each event's format: an 800 m's 01:45.30 keeps its hundredths, a 10,000 m past the hour
+// has its hour in the minutes. Numbers and texts beside them read as they always have.
+TEST_F(EntriesImport, SeedMarksStoredAsTimesEnterAsTheSheetShowsThem)
+{
+    for (int i = 1; i <= 8; ++i)
+        registered("ARG", QString::number(i), QStringLiteral("Atleta %1").arg(i), "1990");
+    for (const char* file : {"times.xlsx", "times.xls"}) {
+        SCOPED_TRACE(file);
+        FormIns w;
+        w.load(meeting());
+        receive(w.CmdRecIns, workbookFixture(QString::fromLatin1(file)));
+        EXPECT_EQ(rows("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl || '|' || "
+                       "mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = ? "
+                       "ORDER BY rowid",
+                       {T, T}),
+                  (QStringList{"Mayores-M-800-Electronico-Final_A|ARG-1|1.45.30",
+                               "Mayores-M-800-Electronico-Final_A|ARG-2|1.46.00",
+                               "Mayores-M-10000-Electronico-Final_A|ARG-3|61.05.30",
+                               "Mayores-M-100-Electronico-Final_A|ARG-4|10.52",
+                               "Mayores-M-100-Electronico-Final_A|ARG-5|10.50",
+                               "Mayores-M-800-Electronico-Final_A|ARG-6|105.3",
+                               "Mayores-M-800-Electronico-Final_A|ARG-7|1.47.10"}));
+        // A text of a time is no mark of the event's: refused, as typed it would be.
+        EXPECT_EQ(messages,
+                  (QStringList{shell::messageText("La marca %1 no corresponde al formato %2",
+                                                  {"01:45.30", "9.99.99"}),
+                               closing(7, 1)}));
+        messages.clear();
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
     }
 }
 

@@ -245,6 +245,54 @@ TEST(ImportMarks, TheMarkFitsTheBoxOrCutsTheEventsMask)
     }
 }
 
+// A mark stored as a time reads as its format shows it, then goes into the groups of the
+// event's format as the photo-finish import writes a time; a text reads as it stands.
+TEST(ImportMarks, ATimeCellIsWrittenInTheGroupsOfTheEventsFormat)
+{
+    Sheet sheet = oneRow({"Mayores", "M", "800", "Diaz Pablo", "ARG", "30111222"});
+    using First = platform::workbook::ShownTime::First;
+    sheet.setDate(kFirstDataRow, 10, "00:01:45", 105.3 / 86400, {First::Minutes, 2, 2});
+    ImportRow row = readImportRow(sheet, kFirstDataRow, ImportKind::Entries);
+    EXPECT_EQ(row.mark, "01:45.30");
+    EXPECT_TRUE(row.markTime);
+    sheet.setDate(kFirstDataRow, 10, "15/01/1987", 31792);
+    row = readImportRow(sheet, kFirstDataRow, ImportKind::Entries);
+    EXPECT_EQ(row.mark, "15/01/1987");
+    EXPECT_FALSE(row.markTime) << "a date is no time";
+
+    const struct {
+        const char* mark;
+        bool time;
+        const char* event;
+        const char* format;
+        const char* entered;
+    } cases[] = {
+        {"01:45.30", true, "800", "9.99.99", "1.45.30"},
+        {"0:01:46", true, "800", "9.99.99", "1.46.00"},
+        {"00:01:45.30", true, "800", "9.99.9", "1.45.30"}, // the timing's rounding follows
+        {"00:47.23", true, "400", "9.99.99", "0.47.23"},
+        {"1:01:05.30", true, "10000", "99.99.99", "61.05.30"},
+        {"61:05.30", true, "10000", "99.99.99", "61.05.30"},
+        {"0:31:05", true, "Ruta 10K", "99.99.99", "00.31.05"},
+        {"00:10.52", true, "100", "99.99", "10.52"},
+        {"9.87", true, "100", "99.99", "09.87"},
+        {"0:00:09.87", true, "100", "99.99", "09.87"},
+        {"01:10.52", true, "100", "99.99", "01:10.52"}, // no group for the minute: refused
+        {"01:45.30", true, "Martillo", "", "01:45.30"},
+        {"01:45.30", false, "800", "9.99.99", "01:45.30"}, // texts as they stand
+        {"1.45.30", false, "800", "9.99.99", "1.45.30"},
+        {"105.3", false, "800", "9.99.99", "105.3"},
+    };
+    for (const auto& c : cases) {
+        ImportRow r;
+        r.mark = QString::fromLatin1(c.mark);
+        r.markTime = c.time;
+        EXPECT_EQ(importedMark(r, QString::fromLatin1(c.event), QString::fromLatin1(c.format)),
+                  QLatin1String(c.entered))
+            << c.mark << " " << c.event;
+    }
+}
+
 namespace {
 
 class ImportAthletesTest : public testing_support::EntriesTest {

@@ -2,12 +2,16 @@
 
 #include <QDate>
 #include <QTime>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::workbook {
 namespace {
 
 const QString kDateForm = QStringLiteral("dd/MM/yyyy");
+// 31/12/9999 in the 1900 system, the last day a spreadsheet shows.
+constexpr double kLastDay = 2958465;
 const QString kTimeForm = QStringLiteral("HH:mm:ss");
 
 QString joined(const std::optional<QDate>& date, const std::optional<QTime>& time)
@@ -147,9 +151,128 @@ ShownDecimals shownDecimals(int formatId, const QString& formatCode)
     return {static_cast<qint8>(least), static_cast<qint8>(most)};
 }
 
+ShownTime shownTime(int formatId, const QString& formatCode)
+{
+    QString code = formatCode;
+    if (code.isEmpty()) {
+        switch (formatId) {
+        case 21:
+            code = QStringLiteral("h:mm:ss");
+            break;
+        case 45:
+            code = QStringLiteral("mm:ss");
+            break;
+        case 46:
+            code = QStringLiteral("[h]:mm:ss");
+            break;
+        case 47:
+            code = QStringLiteral("mm:ss.0");
+            break;
+        default:
+            return {};
+        }
+    }
+    // The groups in the order the format writes them: a run of one letter ("mm") or an
+    // elapsed group in brackets ("[h]"), each with its digits; then the seconds' decimals,
+    // the zeros right after a point that follows the seconds.
+    struct Group {
+        char16_t unit;
+        int digits;
+    };
+    QVarLengthArray<Group, 4> groups;
+    int decimals = -1;
+    bool shows = true, afterSeconds = false;
+    qsizetype letterAt = -2, zeroAt = -2;
+    walkFormat(
+        code,
+        [&](qsizetype i) {
+            const char16_t c = code.at(i).toLower().unicode();
+            if (c == u'h' || c == u'm' || c == u's') {
+                if (decimals >= 0)
+                    return shows = false;
+                if (letterAt == i - 1 && !groups.isEmpty() && groups.back().unit == c)
+                    ++groups.back().digits;
+                else
+                    groups.push_back({c, 1});
+                letterAt = i;
+                afterSeconds = c == u's';
+                return true;
+            }
+            const bool point = c == u'.' && afterSeconds && decimals < 0;
+            afterSeconds = false;
+            if (point) {
+                decimals = 0;
+                zeroAt = i;
+            } else if (c == u'0' && decimals >= 0 && zeroAt == i - 1) {
+                ++decimals;
+                zeroAt = i;
+            } else if (QChar(c).isLetterOrNumber() || c == u'#' || c == u'?' || c == u'@' ||
+                       c == u'%') {
+                // A day, a year, AM/PM, a digit placeholder: no time alone.
+                shows = false;
+            }
+            return shows;
+        },
+        [&](const QString& bracket) {
+            const QString inside = bracket.toLower();
+            afterSeconds = false;
+            if (inside.isEmpty() || inside.count(inside.at(0)) != inside.size() ||
+                !QStringLiteral("hms").contains(inside.at(0)))
+                return true; // a colour, a condition, a currency
+            if (decimals >= 0)
+                return shows = false;
+            groups.push_back({inside.at(0).unicode(), int(inside.size())});
+            letterAt = -2;
+            afterSeconds = inside.at(0) == u's';
+            return true;
+        });
+    QString units;
+    for (const Group& g : groups)
+        units += QChar(g.unit);
+    // Hours, minutes and seconds; minutes and seconds; seconds: in this order, the seconds
+    // last (an "m" before them is the minutes, not the month).
+    if (!shows || (units != u"hms" && units != u"ms" && units != u"s") || decimals > 3)
+        return {};
+    const ShownTime::First first = units.size() == 3   ? ShownTime::First::Hours
+                                   : units.size() == 2 ? ShownTime::First::Minutes
+                                                       : ShownTime::First::Seconds;
+    return {first, quint8(std::min(groups.front().digits, 2)), quint8(std::max(decimals, 0))};
+}
+
+std::optional<QString> timeSerialText(double serial, ShownTime time)
+{
+    if (!time.shown() || !std::isfinite(serial) || serial < 0 || serial >= kLastDay + 1)
+        return std::nullopt;
+    qint64 scale = 1;
+    for (int i = 0; i < time.decimals; ++i)
+        scale *= 10;
+    const qint64 units = std::llround(serial * 86400.0 * double(scale));
+    const qint64 seconds = units / scale;
+    QVarLengthArray<qint64, 3> groups;
+    switch (time.first) {
+    case ShownTime::First::Hours:
+        groups = {seconds / 3600, seconds / 60 % 60, seconds % 60};
+        break;
+    case ShownTime::First::Minutes:
+        groups = {seconds / 60, seconds % 60};
+        break;
+    default:
+        groups = {seconds};
+        break;
+    }
+    QString text;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (i > 0)
+            text += u':';
+        text += QStringLiteral("%1").arg(groups[i], i == 0 ? int(time.width) : 2, 10, QChar(u'0'));
+    }
+    if (time.decimals > 0)
+        text += u'.' + QStringLiteral("%1").arg(units % scale, int(time.decimals), 10, QChar(u'0'));
+    return text;
+}
+
 std::optional<QString> dateSerialText(double serial, bool epoch1904)
 {
-    constexpr double kLastDay = 2958465; // 31/12/9999 in the 1900 system
     if (!std::isfinite(serial) || serial < 0 || serial >= kLastDay + 1)
         return std::nullopt;
     double days = std::floor(serial);

@@ -22,6 +22,19 @@ bool isDateFormat(int formatId, const QString& formatCode);
 // "General", text and date formats. Without a code, the built-in format `formatId`.
 ShownDecimals shownDecimals(int formatId, const QString& formatCode);
 
+// How a number format shows a time without a date (ShownTime): "mm:ss.00", "[h]:mm:ss",
+// "h:mm:ss.00", "ss.0", in either letter case, colours, conditions, quoted and escaped
+// text aside. None for a date, a time of day with AM/PM, hours and minutes without
+// seconds, more than three decimals, and every other format. Without a code, the built-in
+// format `formatId` ("h:mm:ss", "mm:ss", "[h]:mm:ss", "mm:ss.0").
+ShownTime shownTime(int formatId, const QString& formatCode);
+
+// A date serial's time of day and days (the days counted into the first group) as `time`
+// shows them: the groups joined by ":", the decimals after "." ("01:45.30", "1:01:05",
+// "105.3"), rounded to the decimals as the spreadsheet rounds. Nothing for a serial below
+// zero or past the last day a spreadsheet shows, or when `time` shows none.
+std::optional<QString> timeSerialText(double serial, ShownTime time);
+
 // The text of a date serial (days since the workbook's epoch, the fraction the time of
 // day); nothing when it is no date a spreadsheet shows (negative, past 31/12/9999).
 std::optional<QString> dateSerialText(double serial, bool epoch1904);

@@ -1,5 +1,7 @@
 #include "platform/workbook/Sheet.h"
 
+#include "platform/workbook/DateText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -55,6 +57,7 @@ void Sheet::setText(qint32 row, qint32 column, const QString& text)
     c.decimals = {};
     c.date = false;
     c.valueMissing = false;
+    c.setShownTime({});
 }
 
 void Sheet::setNumber(qint32 row, qint32 column, double number, ShownDecimals decimals)
@@ -64,12 +67,18 @@ void Sheet::setNumber(qint32 row, qint32 column, double number, ShownDecimals de
     c.text.clear();
     c.number = number;
     c.decimals = decimals;
+    c.date = false;
+    c.valueMissing = false;
+    c.setShownTime({});
 }
 
-void Sheet::setDate(qint32 row, qint32 column, const QString& text)
+void Sheet::setDate(qint32 row, qint32 column, const QString& text, double serial, ShownTime time)
 {
     setText(row, column, text);
-    at(row, column).date = true;
+    Cell& c = at(row, column);
+    c.date = true;
+    c.number = serial;
+    c.setShownTime(time);
 }
 
 void Sheet::setFormulaWithoutValue(qint32 row, qint32 column, const QString& formula)
@@ -87,6 +96,7 @@ void Sheet::setFormula(qint32 row, qint32 column, const QString& formula, double
     c.decimals = {};
     c.date = false;
     c.valueMissing = false;
+    c.setShownTime({});
 }
 
 void Sheet::setFontColour(qint32 row, qint32 column, quint32 rgb)
@@ -130,6 +140,9 @@ QString Sheet::text(qint32 row, qint32 column) const
 QString Sheet::shownText(qint32 row, qint32 column) const
 {
     const Cell* c = cell(row, column);
+    if (c && c->kind == Cell::Kind::Text && c->date)
+        if (const std::optional<QString> time = timeSerialText(c->number, c->shownTime()))
+            return *time;
     if (!c || c->kind != Cell::Kind::Number || !c->decimals.shown())
         return text(row, column);
     return numberText(c->number, c->decimals);

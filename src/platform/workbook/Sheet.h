@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <deque>
 #include <iterator>
 #include <map>
@@ -21,6 +22,20 @@ struct ShownDecimals {
     qint8 most = -1;
     bool shown() const { return most >= 0; }
     bool operator==(const ShownDecimals&) const = default;
+};
+
+// How a time format shows a time: its groups from the first (hours, minutes or seconds)
+// down to the seconds, the first of `width` digits at least and holding the whole time above
+// it, the others of two; then the seconds' decimals ("mm:ss.00" shows 1 min 45.3 s as
+// "01:45.30", "[h]:mm:ss" 1 h 1 min 5 s as "1:01:05"). None for a format that shows a
+// date, a time of day in twelve hours or groups that stop before the seconds.
+struct ShownTime {
+    enum class First : quint8 { None, Hours, Minutes, Seconds };
+    First first = First::None;
+    quint8 width = 1;    // 1 or 2
+    quint8 decimals = 0; // 0 to 3, as a spreadsheet offers them
+    bool shown() const { return first != First::None; }
+    bool operator==(const ShownTime&) const = default;
 };
 
 // A font colour as 0xRRGGBB, or none (the sheet's default colour): an optional in four
@@ -56,12 +71,32 @@ struct Cell {
     Kind kind = Kind::Text;
     // A number's decimals as its format shows them (readers only).
     ShownDecimals decimals;
-    // A date or time: `text` holds it as the imports read it ("15/01/1987").
+    // A date or time: `text` holds it as the imports read it ("15/01/1987"), `number` the
+    // serial it stands for.
     bool date : 1 = false;
     // A formula the file stores without its value (some programs leave the computing to
     // the spreadsheet that opens it): it reads as empty.
     bool valueMissing : 1 = false;
+
+    // A date cell's time as its format shows it (none for a date).
+    ShownTime shownTime() const
+    {
+        return {ShownTime::First(m_timeFirst), quint8(m_timeWide ? 2 : 1), m_timeDecimals};
+    }
+    void setShownTime(ShownTime time)
+    {
+        m_timeFirst = quint8(time.first);
+        m_timeWide = time.width >= 2;
+        m_timeDecimals = std::min<quint8>(time.decimals, 3);
+    }
+
+private:
+    // Packed beside the flags: the cell stays forty bytes.
+    quint8 m_timeFirst : 2 = 0;
+    quint8 m_timeWide : 1 = 0;
+    quint8 m_timeDecimals : 2 = 0;
 };
+static_assert(sizeof(void*) != 8 || sizeof(Cell) == 40, "a sheet may hold millions of cells");
 
 // One worksheet held in memory: callers fill it and write it once; a workbook read
 // from a file comes back as one. Rows and columns count from 1.
@@ -88,8 +123,10 @@ public:
     // A number, with the decimals its format shows (written as that format).
     void setNumber(qint32 row, qint32 column, double number, ShownDecimals decimals = {});
     void setFormula(qint32 row, qint32 column, const QString& formula, double value);
-    // What the readers make of a date or time cell and of a formula without its value.
-    void setDate(qint32 row, qint32 column, const QString& text);
+    // What the readers make of a date or time cell and of a formula without its value. A
+    // date's `serial` and the time its format shows are kept for shownText.
+    void setDate(qint32 row, qint32 column, const QString& text, double serial = 0,
+                 ShownTime time = {});
     void setFormulaWithoutValue(qint32 row, qint32 column, const QString& formula);
     // Keeps what the cell holds (an empty cell stays empty).
     void setFontColour(qint32 row, qint32 column, quint32 rgb);
@@ -102,7 +139,8 @@ public:
     // leading or trailing blanks; "" for an empty cell.
     QString text(qint32 row, qint32 column) const;
     // The same as the sheet shows a number: with the decimals of its format ("10.50"
-    // under "0.00"; nothing else of the format: no grouping, no literal text).
+    // under "0.00"; nothing else of the format: no grouping, no literal text); and a time
+    // as its format shows its groups ("01:45.30" under "mm:ss.00", timeSerialText).
     QString shownText(qint32 row, qint32 column) const;
 
     bool isEmpty() const { return m_inOrder.empty() && m_outOfOrder.empty(); }

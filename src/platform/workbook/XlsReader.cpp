@@ -569,12 +569,13 @@ private:
         ShownDecimals decimals;
         if (xf < m_xfFormats.size()) {
             const quint16 format = m_xfFormats[xf];
-            if (isDateFormat(format, m_formatCodes.value(format)))
+            const QString code = m_formatCodes.value(format);
+            if (isDateFormat(format, code))
                 if (const std::optional<QString> date = dateSerialText(value, m_epoch1904)) {
-                    sheet.setDate(row, column, *date);
+                    sheet.setDate(row, column, *date, value, shownTime(format, code));
                     return held(sheet, *date);
                 }
-            decimals = shownDecimals(format, m_formatCodes.value(format));
+            decimals = shownDecimals(format, code);
         }
         sheet.setNumber(row, column, value, decimals);
         return held(sheet, QString());

@@ -780,7 +780,7 @@ private:
                 if (ok)
                     fontColours.back() = argb & 0xFFFFFF;
             } else if (in == In::CellFormats && xml.startOf("xf", 3)) {
-                if (!hold(2 * 16 + 8))
+                if (!hold(2 * 16 + qint64(sizeof(Style))))
                     return false;
                 formats.emplace_back(xml.attributeNumber("numFmtId", 0),
                                      xml.attributeNumber("fontId", -1));
@@ -795,6 +795,7 @@ private:
             const QString code = formatCodes.value(formatId);
             style.date = isDateFormat(id, code);
             style.decimals = shownDecimals(id, code);
+            style.time = shownTime(id, code);
             if (fontId >= 0 && fontId < static_cast<qint64>(fontColours.size()))
                 style.fontRgb = fontColours[static_cast<size_t>(fontId)];
             m_styles.push_back(style);
@@ -893,7 +894,7 @@ private:
         if (value->kind == Cell::Kind::Number)
             sheet.setNumber(r, col, value->number, value->decimals);
         else if (value->date)
-            sheet.setDate(r, col, value->text);
+            sheet.setDate(r, col, value->text, value->number, value->shownTime());
         else if (value->valueMissing)
             sheet.setFormulaWithoutValue(r, col, value->text);
         else
@@ -953,6 +954,8 @@ private:
             } else if (date) {
                 cell.text = *date;
                 cell.date = true;
+                cell.number = *number;
+                cell.setShownTime(style->time);
             } else {
                 cell.kind = Cell::Kind::Number;
                 cell.number = *number;
@@ -976,6 +979,7 @@ private:
     struct Style {
         bool date = false;
         ShownDecimals decimals;
+        ShownTime time; // of a date format that shows a time alone
         OptionalRgb fontRgb;
     };
 

@@ -139,6 +139,90 @@ TEST(CellText, DateSerialsReadAsTheSpreadsheetShowsThem)
     EXPECT_EQ(dateSerialText(2958466, false), std::nullopt);
 }
 
+// A time cell's format shows the groups from its first down to the seconds, and their
+// decimals; the first holds the whole time above it. Dates, times of day in twelve hours
+// and formats without seconds show none: such a cell reads as before.
+TEST(CellText, TimeFormatsShowTheirGroupsDownToTheSeconds)
+{
+    using First = ShownTime::First;
+    const struct {
+        int id;
+        const char* code;
+        ShownTime time;
+    } formats[] = {{164, "mm:ss.00", {First::Minutes, 2, 2}},
+                   {164, "MM:SS.00", {First::Minutes, 2, 2}}, // as LibreOffice writes it
+                   {164, "[h]:mm:ss", {First::Hours, 1, 0}},
+                   {164, "[HH]:MM:SS", {First::Hours, 2, 0}},
+                   {164, "h:mm:ss.00", {First::Hours, 1, 2}},
+                   {164, "hh:mm:ss", {First::Hours, 2, 0}},
+                   {164, "m:ss.000", {First::Minutes, 1, 3}},
+                   {164, "[mm]:ss.0", {First::Minutes, 2, 1}},
+                   {164, "ss.00", {First::Seconds, 2, 2}},
+                   {164, "[ss].00", {First::Seconds, 2, 2}},
+                   {164, R"([Blue]mm:ss.00;[Red]-mm:ss.00)", {First::Minutes, 2, 2}},
+                   {164, R"(mm:ss.00\ "min")", {First::Minutes, 2, 2}},
+                   {21, "", {First::Hours, 1, 0}},
+                   {45, "", {First::Minutes, 2, 0}},
+                   {46, "", {First::Hours, 1, 0}},
+                   {47, "", {First::Minutes, 2, 1}},
+                   {20, "", {}}, // "h:mm"
+                   {14, "", {}},
+                   {0, "", {}},
+                   {164, "h:mm", {}},
+                   {164, "mm", {}}, // a month
+                   {164, "h:mm:ss AM/PM", {}},
+                   {164, "dd/mm/yyyy hh:mm:ss", {}},
+                   {164, "mm:ss.0000", {}},
+                   {164, "ss:mm", {}},
+                   {164, "mm:ss:ss", {}},
+                   {164, "ss.00.00", {}},
+                   {164, "0.00", {}},
+                   {164, "General", {}},
+                   {164, "mm:ss.00;", {First::Minutes, 2, 2}},
+                   {164, "[h", {}}};
+    for (const auto& f : formats)
+        EXPECT_EQ(shownTime(f.id, QString::fromUtf8(f.code)), f.time) << f.id << " " << f.code;
+
+    // 1 min 45.3 s, 1 h 1 min 5.3 s and a day and a half, stored as a spreadsheet stores
+    // them: parts of a day, with the error of binary fractions.
+    const double lap = 105.3 / 86400, hour = 3665.3 / 86400;
+    const struct {
+        double serial;
+        ShownTime time;
+        const char* text;
+    } times[] = {{lap, {First::Minutes, 2, 2}, "01:45.30"},
+                 {lap, {First::Minutes, 1, 2}, "1:45.30"},
+                 {lap, {First::Hours, 1, 0}, "0:01:45"},
+                 {lap, {First::Hours, 2, 2}, "00:01:45.30"},
+                 {lap, {First::Seconds, 2, 1}, "105.3"},
+                 {lap, {First::Minutes, 2, 0}, "01:45"},
+                 {hour, {First::Hours, 1, 2}, "1:01:05.30"},
+                 {hour, {First::Minutes, 2, 2}, "61:05.30"}, // the hour stays in the minutes
+                 {hour, {First::Hours, 1, 3}, "1:01:05.300"},
+                 {1.5, {First::Hours, 1, 0}, "36:00:00"},
+                 {0, {First::Minutes, 2, 2}, "00:00.00"},
+                 {59.996 / 86400, {First::Minutes, 2, 2}, "01:00.00"}, // rounded, with carry
+                 {9.87 / 86400, {First::Seconds, 1, 2}, "9.87"}};
+    for (const auto& t : times)
+        EXPECT_EQ(timeSerialText(t.serial, t.time), QLatin1String(t.text)) << t.text;
+    EXPECT_EQ(timeSerialText(lap, {}), std::nullopt);
+    EXPECT_EQ(timeSerialText(-lap, {First::Minutes, 2, 2}), std::nullopt);
+    EXPECT_EQ(timeSerialText(std::nan(""), {First::Minutes, 2, 2}), std::nullopt);
+    EXPECT_EQ(timeSerialText(2958466, {First::Hours, 1, 0}), std::nullopt);
+
+    // The cell keeps its serial and shape: it reads as before, and shows its time.
+    Sheet sheet;
+    sheet.setDate(1, 1, "00:01:45", lap, {First::Minutes, 2, 2});
+    sheet.setDate(1, 2, "15/01/1987", 31792);
+    EXPECT_EQ(sheet.text(1, 1), "00:01:45");
+    EXPECT_EQ(sheet.shownText(1, 1), "01:45.30");
+    EXPECT_EQ(sheet.shownText(1, 2), "15/01/1987");
+    EXPECT_EQ(sheet.cell(1, 1)->shownTime(), (ShownTime{First::Minutes, 2, 2}));
+    sheet.setText(1, 1, "1.45.30");
+    EXPECT_EQ(sheet.shownText(1, 1), "1.45.30");
+    EXPECT_FALSE(sheet.cell(1, 1)->shownTime().shown()) << "a value written over it is the cell's";
+}
+
 TEST(CellText, ASheetReadsTrimmedTextAndNumbersAsText)
 {
     Sheet sheet;

@@ -172,6 +172,28 @@ TEST(WorkbookReader, LibreOfficesReceivedEntriesSheetReadsAsItShows)
     }
 }
 
+// Marks LibreOffice keeps as times, in .xlsx and .xls alike: each shows its time as its
+// format does, with its hundredths; read as text, as ever, the time of day.
+TEST(WorkbookReader, LibreOfficesTimesShowAsTheirFormats)
+{
+    for (const char* name : {"times.xlsx", "times.xls"}) {
+        QString error;
+        const std::optional<Sheet> read =
+            readWorkbook(fixturePath(QString::fromLatin1(name)), &error);
+        ASSERT_TRUE(read) << error.toStdString();
+        QStringList shown, text;
+        for (qint32 r = 3; r <= 10; ++r) {
+            shown << read->shownText(r, 10);
+            text << read->text(r, 10);
+        }
+        EXPECT_EQ(shown, QStringList({"01:45.30", "00:01:46", "1:01:05.30", "00:10.52", "10.50",
+                                      "105.3", "1.47.10", "01:45.30"}))
+            << name;
+        EXPECT_EQ(text.mid(0, 4), QStringList({"00:01:45", "00:01:46", "01:01:05", "00:00:11"}))
+            << name;
+    }
+}
+
 TEST(WorkbookReader, EntitiesOfADocumentTypeAreNeverExpanded)
 {
     const QByteArray sheet = R"(<?xml version="1.0"?>

@@ -9,6 +9,9 @@
 #                                 numbers under "0.00", a new athlete's birth day and year
 #                                 as dates shown "DD" and "YYYY", a registered athlete's
 #                                 country spelled out, a row left below a blank one
+#   times.xlsx, times.xls         LibreOffice's received entries sheet of seed marks typed
+#                                 as times under "mm:ss.00", "[hh]:mm:ss" and "h:mm:ss.00",
+#                                 beside a number under "0.00", a plain number and texts
 # and the seeds of the fuzz targets workbook_xlsx and workbook_xls (fuzz/corpus/), which
 # fuzz inputs of at most 4 KiB: small files, a zip bomb, and parts to pack into one.
 set -euo pipefail
@@ -124,17 +127,15 @@ struct.pack_into("<H", xls, window1 + 4 + 10, 1)
 open(f"{here}/received.xls", "wb").write(xls)
 PY
 
-# The received entries sheet.
+# The received entries sheets: LibreOffice's documents of one table, "Inscripciones",
+# under the two heading rows of the entries workbook.
 cell() { printf '<table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>' "$1"; }
 num() { printf '<table:table-cell%s office:value-type="float" office:value="%s"><text:p>%s</text:p></table:table-cell>' "${3:+ table:style-name=\"$3\"}" "$1" "$2"; }
 day() { printf '<table:table-cell table:style-name="%s" office:value-type="date" office:date-value="%s"><text:p>%s</text:p></table:table-cell>' "$1" "$2" "$3"; }
-entry() { # category sex event name country document day month year mark shown bib
-  printf '<table:table-row>%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s</table:table-row>\n' \
-    "$(cell "$1")" "$(cell "$2")" "$(cell "$3")" "$(cell "$4")" "$(cell "$5")" "$(num "$6" "$6")" \
-    "$7" "$8" "$9" "$(num "${10}" "${11}" two)" "$(num "${12}" "${12}")" \
-    "$(cell CLU)" "$(cell ASO)" "$(cell FP)" "$(cell FN)"
+duration() { # style duration shown
+  printf '<table:table-cell table:style-name="%s" office:value-type="time" office:time-value="%s"><text:p>%s</text:p></table:table-cell>' "$1" "$2" "$3"
 }
-{
+fods_open() {
   cat <<'FODS'
 <?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
@@ -143,39 +144,85 @@ entry() { # category sex event name country document day month year mark shown b
   xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
   xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
   office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
- <office:automatic-styles>
-  <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-decimal-places="2" number:min-integer-digits="1"/></number:number-style>
-  <number:date-style style:name="N3"><number:day number:style="long"/></number:date-style>
-  <number:date-style style:name="N4"><number:year number:style="long"/></number:date-style>
-  <style:style style:name="two" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N2"/>
-  <style:style style:name="dd" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N3"/>
-  <style:style style:name="yyyy" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N4"/>
- </office:automatic-styles>
+FODS
+}
+# The sheet NAME.fods of the automatic styles STYLES and the rows the command ROWS prints,
+# converted to NAME.xlsx and NAME.xls.
+entries_sheet() { # name styles rows
+  {
+    fods_open
+    printf ' <office:automatic-styles>\n%s\n </office:automatic-styles>\n' "$2"
+    cat <<'FODS'
  <office:body>
   <office:spreadsheet>
    <table:table table:name="Inscripciones">
 FODS
-  printf '<table:table-row>%s</table:table-row>\n' "$(cell INSCRIPCIONES)"
-  printf '<table:table-row>'
-  for h in Categoria Sexo Prueba "Apellido y Nombre" Pais Documento Dia Mes Año Marca Numero Club Asociacion Fed.Pro. Fed.Nac. Obs.; do cell "$h"; done
-  printf '</table:table-row>\n'
+    printf '<table:table-row>%s</table:table-row>\n' "$(cell INSCRIPCIONES)"
+    printf '<table:table-row>'
+    for h in Categoria Sexo Prueba "Apellido y Nombre" Pais Documento Dia Mes Año Marca Numero Club Asociacion Fed.Pro. Fed.Nac. Obs.; do cell "$h"; done
+    printf '</table:table-row>\n'
+    "$3"
+    cat <<'FODS'
+   </table:table>
+  </office:spreadsheet>
+ </office:body>
+</office:document>
+FODS
+  } >"$work/$1.fods"
+  for format in xlsx:"Calc MS Excel 2007 XML" xls:"MS Excel 97"; do
+    soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
+      --convert-to "$format" --outdir "$here" "$work/$1.fods" >/dev/null
+  done
+}
+
+entry() { # category sex event name country document day month year mark shown bib
+  printf '<table:table-row>%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s</table:table-row>\n' \
+    "$(cell "$1")" "$(cell "$2")" "$(cell "$3")" "$(cell "$4")" "$(cell "$5")" "$(num "$6" "$6")" \
+    "$7" "$8" "$9" "$(num "${10}" "${11}" two)" "$(num "${12}" "${12}")" \
+    "$(cell CLU)" "$(cell ASO)" "$(cell FP)" "$(cell FN)"
+}
+marks_rows() {
   entry Mayores M 100 "Rios Juan" ARG 35111222 "$(day dd 1996-07-21 21)" "$(num 7 7)" \
     "$(day yyyy 1996-01-01 1996)" 10.5 10.50 7
   entry Mayores M 100 "Diaz Pablo" Argentina 30111222 "$(num 1 1)" "$(num 2 2)" "$(num 1990 1990)" 11.8 11.80 8
   entry Mayores M 200 "Diaz Pablo" Argentina 30111222 "$(num 1 1)" "$(num 2 2)" "$(num 1990 1990)" 21.3 21.30 8
   printf '<table:table-row><table:table-cell/></table:table-row>\n'
   entry Mayores M 400 "Sosa Bruno" ARG 41234567 "$(num 1 1)" "$(num 2 2)" "$(num 1992 1992)" 49 49.00 9
-  cat <<'FODS'
-   </table:table>
-  </office:spreadsheet>
- </office:body>
-</office:document>
-FODS
-} >"$work/marks.fods"
-for format in xlsx:"Calc MS Excel 2007 XML" xls:"MS Excel 97"; do
-  soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
-    --convert-to "$format" --outdir "$here" "$work/marks.fods" >/dev/null
-done
+}
+entries_sheet marks '  <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-decimal-places="2" number:min-integer-digits="1"/></number:number-style>
+  <number:date-style style:name="N3"><number:day number:style="long"/></number:date-style>
+  <number:date-style style:name="N4"><number:year number:style="long"/></number:date-style>
+  <style:style style:name="two" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N2"/>
+  <style:style style:name="dd" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N3"/>
+  <style:style style:name="yyyy" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N4"/>' marks_rows
+
+# The seed marks typed as times: the mark cell of each row whole, as LibreOffice keeps a
+# time typed in a cell (a duration) under the cell's time format.
+timed() { # event name document mark-cell
+  printf '<table:table-row>%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s</table:table-row>\n' \
+    "$(cell Mayores)" "$(cell M)" "$(cell "$1")" "$(cell "$2")" "$(cell ARG)" "$(num "$3" "$3")" \
+    "$(num 1 1)" "$(num 2 2)" "$(num 1990 1990)" "$4" "$(cell -)" \
+    "$(cell CLU)" "$(cell ASO)" "$(cell FP)" "$(cell FN)"
+}
+times_rows() {
+  timed 800 "Atleta 1" 1 "$(duration mmss PT00H01M45.30S 01:45.30)"
+  timed 800 "Atleta 2" 2 "$(duration hhmmss PT00H01M46S 00:01:46)"
+  timed 10000 "Atleta 3" 3 "$(duration hmmss PT01H01M05.30S 1:01:05.30)"
+  timed 100 "Atleta 4" 4 "$(duration mmss PT00H00M10.52S 00:10.52)"
+  timed 100 "Atleta 5" 5 "$(num 10.5 10.50 two)"
+  timed 800 "Atleta 6" 6 "$(num 105.3 105.3)"
+  timed 800 "Atleta 7" 7 "$(cell 1.47.10)"
+  timed 800 "Atleta 8" 8 "$(cell 01:45.30)"
+}
+time_styles='  <number:time-style style:name="T1"><number:minutes number:style="long"/><number:text>:</number:text><number:seconds number:style="long" number:decimal-places="2"/></number:time-style>
+  <number:time-style style:name="T2" number:truncate-on-overflow="false"><number:hours number:style="long"/><number:text>:</number:text><number:minutes number:style="long"/><number:text>:</number:text><number:seconds number:style="long"/></number:time-style>
+  <style:style style:name="mmss" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="T1"/>
+  <style:style style:name="hhmmss" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="T2"/>'
+entries_sheet times '  <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-decimal-places="2" number:min-integer-digits="1"/></number:number-style>
+  <number:time-style style:name="T3"><number:hours/><number:text>:</number:text><number:minutes number:style="long"/><number:text>:</number:text><number:seconds number:style="long" number:decimal-places="2"/></number:time-style>
+  <style:style style:name="two" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="N2"/>
+  <style:style style:name="hmmss" style:family="table-cell" style:parent-style-name="Default" style:data-style-name="T3"/>
+'"$time_styles" times_rows
 
 cat >"$work/inline.c" <<'C'
 #include <xlsxwriter.h>
@@ -199,12 +246,10 @@ cc "$work/inline.c" -o "$work/inline" $(pkg-config --cflags --libs xlsxwriter)
 mkdir -p "$corpus/workbook_xlsx" "$corpus/workbook_xls"
 cp "$here/inline_strings.xlsx" "$corpus/workbook_xlsx/"
 
-# A small .xls: LibreOffice's workbook stream of a two-row sheet, alone in a compound
+# A small .xls: LibreOffice's workbook stream of a small sheet, alone in a compound
 # document (its other streams left out), so that the whole file fits in 4 KiB.
-printf 'Nombre,Marca,Nacido\nPérez,10.52,15/01/1987\n"O\x27H, Ñ",7,\n' >"$work/small.csv"
-soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
-  --convert-to xls:"MS Excel 97" --outdir "$work" "$work/small.csv" >/dev/null
-python3 - "$work/small.xls" "$corpus/workbook_xls/small.xls" <<'PY'
+small_xls() { # from to
+python3 - "$1" "$2" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 sector = 512
@@ -253,6 +298,33 @@ out = header + body
 assert len(out) <= 4096, len(out)
 open(sys.argv[2], "wb").write(out)
 PY
+}
+# A two-row sheet.
+printf 'Nombre,Marca,Nacido\nPérez,10.52,15/01/1987\n"O\x27H, Ñ",7,\n' >"$work/small.csv"
+soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
+  --convert-to xls:"MS Excel 97" --outdir "$work" "$work/small.csv" >/dev/null
+small_xls "$work/small.xls" "$corpus/workbook_xls/small.xls"
+# Times under "mm:ss.00" and "[hh]:mm:ss", past the hour.
+{
+  fods_open
+  printf ' <office:automatic-styles>\n%s\n </office:automatic-styles>\n' "$time_styles"
+  cat <<'FODS'
+ <office:body>
+  <office:spreadsheet>
+   <table:table table:name="Hoja1">
+    <table:table-row>
+     <table:table-cell table:style-name="mmss" office:value-type="time" office:time-value="PT00H01M45.30S"><text:p>01:45.30</text:p></table:table-cell>
+     <table:table-cell table:style-name="hhmmss" office:value-type="time" office:time-value="PT01H01M05S"><text:p>01:01:05</text:p></table:table-cell>
+    </table:table-row>
+   </table:table>
+  </office:spreadsheet>
+ </office:body>
+</office:document>
+FODS
+} >"$work/small-times.fods"
+soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
+  --convert-to xls:"MS Excel 97" --outdir "$work" "$work/small-times.fods" >/dev/null
+small_xls "$work/small-times.xls" "$corpus/workbook_xls/small-times.xls"
 
 # .xlsx seeds: a small workbook of stored parts (shared strings, a date style, a red
 # font), a zip bomb (a sheet of 1 MiB of blanks), and the parts of workbooks
@@ -306,4 +378,15 @@ formats_styles = (f'<styleSheet {main}><numFmts><numFmt numFmtId="164" formatCod
                   '<numFmt numFmtId="166" formatCode="#,##0.00\\ &quot;s&quot;;[Red]-0.00"/></numFmts><cellXfs><xf numFmtId="0"/>'
                   '<xf numFmtId="2"/><xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/></cellXfs></styleSheet>')
 open(f"{out}/parts-formats", "wb").write("\0".join([formats_sheet, "", formats_styles]).encode())
+# Times under formats that show their groups and decimals, past the hour and the day, and
+# under formats that show none (a time of day in twelve hours, hours and minutes).
+times_sheet = (f'<worksheet {main}><sheetData><row r="1"><c r="A1" s="1"><v>0.00121875</v></c><c r="B1" s="2"><v>0.0424224537037037</v></c>'
+               '<c r="C1" s="3"><v>1.5</v></c><c r="D1" s="4"><v>0.000121759259259259</v></c><c r="E1" s="5"><v>0.0006944</v></c>'
+               '<c r="F1" s="6"><v>0.75</v></c><c r="G1" s="7"><v>0.5</v></c></row></sheetData></worksheet>')
+times_styles = (f'<styleSheet {main}><numFmts><numFmt numFmtId="164" formatCode="mm:ss.00"/><numFmt numFmtId="165" formatCode="[hh]:mm:ss"/>'
+                '<numFmt numFmtId="166" formatCode="H:MM:SS.000;@"/><numFmt numFmtId="167" formatCode="[ss].0"/>'
+                '<numFmt numFmtId="168" formatCode="h:mm:ss AM/PM"/></numFmts><cellXfs><xf numFmtId="0"/>'
+                '<xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/><xf numFmtId="167"/><xf numFmtId="47"/>'
+                '<xf numFmtId="168"/><xf numFmtId="20"/></cellXfs></styleSheet>')
+open(f"{out}/parts-times", "wb").write("\0".join([times_sheet, "", times_styles]).encode())
 PY
