@@ -253,14 +253,13 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
                    "WHERE id_tor = ? ORDER BY rowid",
                    {T}),
               (QStringList{"ARG-1|10.52", "ARG-2|10.74", "ARG-41234567|10.40", "ARG-3|99.99",
-                           "ARG-4|0", "ARG-30111222|10.523"}));
+                           "ARG-4|0"}));
     // The mark keeps its letters in the message: "DNF", not "Dnf".
     const auto notMark = [](const char* mark) {
         return shell::messageText("La marca %1 no corresponde al formato %2", {mark, "99.99"});
     };
-    // A seed of digits and points the event reads goes in as the sheet gives it, as any
-    // seed "Inscribir" is handed ("10.523"); a code is refused as a typed one is.
-    EXPECT_EQ(messages, (QStringList{notMark("DNF"), closing(6, 1)}));
+    EXPECT_EQ(messages, (QStringList{notMark("DNF"), notMark("10.523"), closing(5, 2)}))
+        << "marks the box does not take are refused as a typed one is";
 }
 
 TEST_F(EntriesImport, ACancelledDialogOrAFileThatIsNoWorkbookChangesNothing)
