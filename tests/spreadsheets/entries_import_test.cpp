@@ -518,13 +518,15 @@ TEST_F(EntriesImport, SeedMarksStoredAsTimesEnterAsTheSheetShowsThem)
                                "Mayores-M-10000-Electronico-Final_A|ARG-3|61.05.30",
                                "Mayores-M-100-Electronico-Final_A|ARG-4|10.52",
                                "Mayores-M-100-Electronico-Final_A|ARG-5|10.50",
-                               "Mayores-M-800-Electronico-Final_A|ARG-6|105.3",
                                "Mayores-M-800-Electronico-Final_A|ARG-7|1.47.10"}));
-        // A text of a time is no mark of the event's: refused, as typed it would be.
+        // A plain number of seconds and a text of a time are no marks of the event's
+        // format: refused, as typed they would be.
+        const auto notMark = [](const char* mark) {
+            return shell::messageText("La marca %1 no corresponde al formato %2",
+                                      {mark, "9.99.99"});
+        };
         EXPECT_EQ(messages,
-                  (QStringList{shell::messageText("La marca %1 no corresponde al formato %2",
-                                                  {"01:45.30", "9.99.99"}),
-                               closing(7, 1)}));
+                  (QStringList{notMark("105.3"), notMark("01:45.30"), closing(6, 2)}));
         messages.clear();
         exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
     }
