@@ -7,6 +7,7 @@
 #include "platform/LineFile.h"
 #include "platform/db/Database.h"
 #include "platform/seams/Seams.h"
+#include "shell/CancelWindow.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 #include "shell/FormAyu.h"
@@ -14,18 +15,10 @@
 #include "shell/FormMenWindow.h"
 #include "shell/Translation.h"
 
-#include <QDialog>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QSqlQuery>
-#include <QVBoxLayout>
-#include <atomic>
-#include <functional>
-#include <thread>
 
 namespace maintenance {
 namespace {
@@ -137,64 +130,19 @@ std::optional<QString> refusalBeforeCopy(const QString& path)
 }
 
 // The window shown while the receive works on a thread of its own (the reading of the
-// file before the question, then the merge): what it does, the status line's progress,
-// and "Cancelar" (Escape too), the only command live meanwhile, since the window holds
-// every other one back.
-class ReceiveWindow : public QDialog {
-public:
-    ReceiveWindow(QWidget* parent, const QString& doing) : QDialog(parent)
-    {
-        setObjectName(QStringLiteral("FormRecibir"));
-        setWindowTitle(shell::Rut_Traducir_Texto(QStringLiteral("Recibir")));
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        setWindowModality(Qt::ApplicationModal);
-        Estado = new QLabel(shell::Rut_Traducir_Texto(doing), this);
-        Estado->setMinimumWidth(360);
-        CmdCan = new QPushButton(shell::Rut_Traducir_Texto(QStringLiteral("Cancelar")), this);
-        CmdCan->setObjectName(QStringLiteral("CmdCan"));
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(Estado);
-        layout->addWidget(CmdCan, 0, Qt::AlignRight);
-        connect(CmdCan, &QPushButton::clicked, this, [this] { requestCancel(); });
-        CmdCan->setFocus();
-    }
-
-    void requestCancel()
-    {
-        cancelRequested = true;
-        CmdCan->setEnabled(false);
-        Estado->setText(shell::Rut_Traducir_Texto(QStringLiteral("Cancelando...")));
-    }
-    void reject() override { requestCancel(); } // Escape and the close box: cancel, not close
-
-    // Runs `work` on a thread of its own while this window keeps the interface painting
-    // and its cancel live; returns when the work has ended.
-    void runBeside(const std::function<void()>& work)
-    {
-        QEventLoop loop;
-        show();
-        std::thread worker([&] {
-            work();
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-        });
-        loop.exec();
-        worker.join();
-        hide();
-    }
-
-    QLabel* Estado = nullptr;
-    QPushButton* CmdCan = nullptr;
-    std::atomic<bool> cancelRequested{false};
-};
+// file before the question, then the merge), holding every other one back.
+const QString kReceiveWindowName = QStringLiteral("FormRecibir");
 
 // The reading before the question, under the window: the private copy made, inspected,
 // its lists read (ReceivedLists.h); the status line tells each step's progress.
 ListsOutcome readWithWindow(const QString& chosen, PrivateCopy& copy, ReceivedLists& lists)
 {
-    ReceiveWindow window(shell::FormMenWindow::loadedInstance(),
-                         QStringLiteral("Leyendo el archivo recibido..."));
+    shell::CancelWindow window(
+        shell::FormMenWindow::loadedInstance(), kReceiveWindowName,
+        shell::Rut_Traducir_Texto(QStringLiteral("Recibir")),
+        shell::Rut_Traducir_Texto(QStringLiteral("Leyendo el archivo recibido...")));
     ListsControl control;
-    control.cancelled = [&window] { return window.cancelRequested.load(); };
+    control.cancelled = [&window] { return window.cancelRequested(); };
     control.progress = [&window](const shell::FilledText& status) {
         QMetaObject::invokeMethod(
             &window, [status] { shell::setStatusLineFilled(status.key, status.values); },
@@ -222,12 +170,14 @@ ListsOutcome readWithWindow(const QString& chosen, PrivateCopy& copy, ReceivedLi
 // others' commits is read on both sides of it (Database::OwnWrites).
 MergeOutcome mergeWithWindow(const QString& path)
 {
-    ReceiveWindow window(shell::FormMenWindow::loadedInstance(),
-                         QStringLiteral("Recibiendo los datos..."));
+    shell::CancelWindow window(
+        shell::FormMenWindow::loadedInstance(), kReceiveWindowName,
+        shell::Rut_Traducir_Texto(QStringLiteral("Recibir")),
+        shell::Rut_Traducir_Texto(QStringLiteral("Recibiendo los datos...")));
     MergeOutcome outcome;
     MergeControl control;
     control.database = platform::Database::filePath();
-    control.cancelled = [&window] { return window.cancelRequested.load(); };
+    control.cancelled = [&window] { return window.cancelRequested(); };
     control.progress = [&window](const QString& step, const QString& status) {
         QMetaObject::invokeMethod(
             &window,
