@@ -303,7 +303,7 @@ CopyOutcome buildReducedCopy(const CopyPlan& plan, const QString& target)
         outcome.error = refusedTargetNotice() + QStringLiteral(": ") + *refused;
         return outcome;
     }
-    const QString part = target + QStringLiteral(".part");
+    const QString part = target + platform::files::kPartialCopySuffix;
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         outcome.error =
             QStringLiteral("cannot create folder %1").arg(QFileInfo(target).absolutePath());

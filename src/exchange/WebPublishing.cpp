@@ -23,7 +23,7 @@ bool publishFile(const QString& file, const QString& target, QString* error)
             *error = *refused;
         return false;
     }
-    const QString part = target + QStringLiteral(".part");
+    const QString part = target + platform::files::kPartialCopySuffix;
     QFile::remove(part);
     QFile source(file);
     if (!source.copy(part)) {
