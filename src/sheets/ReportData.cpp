@@ -3,9 +3,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
-#include "platform/text/EntryFormat.h"
+#include "platform/text/MarkValue.h"
 
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -123,8 +122,9 @@ std::vector<ReportCommand> makeCommands()
 
 struct Selected {
     QString sql;
-    int returned = 0; // the columns the command returns come first; three sort keys, the
-                      // entrant's key (a team's rowid) and the event's name follow
+    int returned = 0; // the columns the command returns come first; two sort keys, the
+                      // declared mark's value as its event reads it and the entrant's key
+                      // (a team's rowid) follow
 };
 
 Selected selectFor(const ReportCommand& c)
@@ -172,12 +172,13 @@ Selected selectFor(const ReportCommand& c)
         add(event, "nombre", "_1");
         add(entrant, "nombre", "_2");
     }
-    add("E", "mejor_marca", "_3");
+    // Each mark read as its own event reads its marks (a road race's whole-second and
+    // photo-finish times on one scale); Null for a mark without a value.
+    columns << QStringLiteral("event_mark_value(E.mejor_marca, %1.nombre) AS _3").arg(event);
     if (c.relay)
         columns << QStringLiteral("E.rowid AS _4");
     else
         add("E", "id_atl", "_4");
-    add(event, "nombre", "_5");
 
     QString from = QStringLiteral("%1 AS E").arg(platform::quoteIdentifier(c.entryTable));
     if (!c.eventTable.isEmpty())
@@ -193,7 +194,7 @@ Selected selectFor(const ReportCommand& c)
 
 struct Entrant {
     QVector<QVariant> values;
-    QVariant keys[3];
+    QVariant keys[2];
     double mark = 0; // the declared mark's order (markOrderKey)
 };
 
@@ -216,24 +217,6 @@ int compareNumbers(const QVariant& a, const QVariant& b)
         return numberA ? -1 : 1;
     return platform::foldCompare(a.toString(), b.toString());
 }
-
-// The order of a declared mark: ascending by value, as the sheets always listed them,
-// marks without a value last; each read as its own event reads its marks (a road race's
-// whole-second and photo-finish times on one scale).
-class MarkOrder {
-public:
-    double key(const QVariant& mark, const QString& eventName)
-    {
-        auto it = m_readers.constFind(eventName);
-        if (it == m_readers.constEnd())
-            it = m_readers.insert(eventName, platform::eventMarkReader(eventName));
-        return platform::markOrderKey(it->value(mark.toString()),
-                                      platform::MarkDirection::LowerIsBetter);
-    }
-
-private:
-    QHash<QString, platform::MarkReader> m_readers;
-};
 
 int compareMarks(const Entrant& a, const Entrant& b)
 {
@@ -303,7 +286,6 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
 
     QStringList names;
     std::vector<Entrant> entrants;
-    MarkOrder marks;
     for (const QString& key : shown ? shown->keys : QStringList{eventKey}) {
         query.bindValue(0, key);
         if (!query.exec())
@@ -321,9 +303,13 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
             e.values.reserve(select.returned);
             for (int i = 0; i < select.returned; ++i)
                 e.values << query.value(i);
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 2; ++k)
                 e.keys[k] = query.value(select.returned + k);
-            e.mark = marks.key(e.keys[2], query.value(select.returned + 4).toString());
+            // Ascending by value, as the sheets always listed them; marks without one last.
+            const QVariant mark = query.value(select.returned + 2);
+            e.mark = platform::markOrderKey(mark.isNull() ? std::nullopt
+                                                          : std::optional<double>(mark.toDouble()),
+                                            platform::MarkDirection::LowerIsBetter);
             entrants.push_back(std::move(e));
         }
         if (query.lastError().isValid())
