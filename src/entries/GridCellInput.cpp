@@ -12,6 +12,13 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+bool alwaysPasses(QChar key)
+{
+    return key == QChar(8) || key == QChar(9);
+}
+
+} // namespace
+
 bool digitsAndPoints(const QString& text)
 {
     for (QChar c : text)
@@ -19,13 +26,6 @@ bool digitsAndPoints(const QString& text)
             return false;
     return true;
 }
-
-bool alwaysPasses(QChar key)
-{
-    return key == QChar(8) || key == QChar(9);
-}
-
-} // namespace
 
 CellKey bibKey(const QString& text, QChar key)
 {

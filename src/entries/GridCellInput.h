@@ -28,6 +28,9 @@ enum class CellKey {
 
 inline constexpr int kBibLength = 4;
 
+// True when `text` holds only the digits 0-9 and points (empty included).
+bool digitsAndPoints(const QString& text);
+
 // `text` is the cell's text without the selection the key replaces; `cursor` where the
 // key lands. Backspace (8) and tab (9) always pass.
 CellKey bibKey(const QString& text, QChar key);

@@ -14,14 +14,6 @@ bool isCode(const QString& text, const QStringList& codes)
     return !text.isEmpty() && codes.contains(text.toUpper());
 }
 
-bool digitsAndPoints(const QString& text)
-{
-    for (QChar c : text)
-        if (!(c.isDigit() && c.unicode() < 128) && c != u'.')
-            return false;
-    return true;
-}
-
 // The one of `candidates` whose mark is the best, the earliest of equals; -1 when none
 // has a value.
 template <typename Marks> int best(const Marks& marks, const std::vector<int>& candidates)
@@ -58,7 +50,7 @@ bool acceptsMarkBox(const QString& text, const QString& format, const QStringLis
 {
     if (text.isEmpty() || isCode(text, codes))
         return true;
-    return digitsAndPoints(text) && entries::acceptsMark(text, format, eventName);
+    return entries::digitsAndPoints(text) && entries::acceptsMark(text, format, eventName);
 }
 
 QString storedMarkBoxText(const QString& text)
@@ -68,7 +60,7 @@ QString storedMarkBoxText(const QString& text)
 
 QString typedHeight(const QString& text)
 {
-    if (text.isEmpty() || text.size() >= kHeightFormat.size() || !digitsAndPoints(text) ||
+    if (text.isEmpty() || text.size() >= kHeightFormat.size() || !entries::digitsAndPoints(text) ||
         text.contains(u'.'))
         return text;
     return entries::typedMark(text, kHeightFormat);
