@@ -33,12 +33,12 @@ QString recordLine(const QVariant& mark, const QVariant& name, const QVariant& f
     };
     // A relay team's name runs to eight members' names: the holder's name gives way, so
     // that the mark, the federation and the date still stand in the stored comment.
+    const QString whole = line(name.toString());
+    if (platform::schema::fitsStored(u"velocidad_medio_fondo_fondo", u"marca_planilla", whole))
+        return whole;
     const int bound =
         platform::schema::storedBound(u"velocidad_medio_fondo_fondo", u"marca_planilla")
             .value_or(platform::schema::kStoredText);
-    const QString whole = line(name.toString());
-    if (whole.size() <= bound || platform::characterCount(whole) <= bound)
-        return whole;
     const qsizetype rest = platform::characterCount(line(QString()));
     return platform::leftCharacters(
         line(platform::leftCharacters(name.toString(), std::max<qsizetype>(0, bound - rest))),

@@ -19,13 +19,12 @@ std::optional<shell::FilledText> eventKeyOverBound(const QString& longestKey, co
     // The keys are text columns: a tournament key made of a long country or category (a
     // road-race category file's line) must not give an event key longer than any writer
     // stores, or a file sent with it would be refused.
-    const int bound = platform::schema::kStoredText;
-    if (longestKey.size() <= bound || platform::characterCount(longestKey) <= bound)
+    if (platform::schema::fitsStored(u"velocidad_medio_fondo_fondo", u"id_pru", longestKey))
         return std::nullopt;
     return shell::FilledText{QString::fromUtf8("La clave de la prueba %2 pasaría de %1 "
                                                "caracteres: acorte el país o la sigla-lugar "
                                                "del torneo o la categoría."),
-                             {QString::number(bound), key}};
+                             {QString::number(platform::schema::kStoredText), key}};
 }
 
 QString buildTournamentKey(const Tournament& t)
