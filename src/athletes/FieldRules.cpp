@@ -7,16 +7,6 @@
 
 namespace athletes {
 
-int sexItemForTyped(const QStringList& shown, const QString& typed)
-{
-    if (typed.isEmpty())
-        return -1;
-    for (int i = 0; i < shown.size(); ++i)
-        if (shown[i].startsWith(typed, Qt::CaseInsensitive))
-            return i;
-    return -1;
-}
-
 QString properCase(const QString& text)
 {
     QString out = text;

@@ -33,10 +33,6 @@ struct BoxProblem {
 std::optional<BoxProblem> birthDateProblem(const QString& day, const QString& month,
                                            const QString& year, const QDate& today);
 
-// The item of the sex list that a typed character chooses: the first whose shown text
-// begins with it, letter case aside; -1 when none does.
-int sexItemForTyped(const QStringList& shown, const QString& typed);
-
 // Everything the save checks in an athlete's values (box -> text, the sex under
 // kSexBox), in order: the required fields, then the birth date.
 std::optional<BoxProblem> athleteProblem(const QHash<int, QString>& values, const QDate& today);

@@ -606,10 +606,9 @@ bool FormAtle::eventFilter(QObject* watched, QEvent* event)
         // The sex is chosen by the letter of its item or from the list; other characters
         // are refused, and Tab and the other control keys still work.
         if (watched == list_sex && shell::typesCharacter(*static_cast<QKeyEvent*>(event))) {
-            QStringList shown;
-            for (int i = 0; i < list_sex->count(); ++i)
-                shown << list_sex->itemText(i);
-            const int item = sexItemForTyped(shown, static_cast<QKeyEvent*>(event)->text());
+            // The first item whose text begins with the letter, letter case aside.
+            const int item =
+                list_sex->findText(static_cast<QKeyEvent*>(event)->text(), Qt::MatchStartsWith);
             if (item >= 0)
                 list_sex->setCurrentIndex(item);
             return true;
