@@ -182,7 +182,7 @@ AdvancePlan planAdvance(const AdvanceRequest& request)
     }
     QualifierSelection selection =
         selectQualifiers(heats, request.counts, request.event.direction(), request.capacity,
-                         results::eventMarkReader(request.event.name()));
+                         request.event.markReader());
     plan.qualifiers = std::move(selection.qualifiers);
     plan.refusal = selection.refusal;
     if (plan.refusal.isEmpty() && plan.qualifiers.empty())
