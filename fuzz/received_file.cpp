@@ -72,16 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (needs == &maintenance::receivedFileNeeds() &&
             maintenance::registerReceivedFits(inspected.handle()))
             for (const char* table : {"torneo", "atleta"}) {
-                std::vector<maintenance::Row> columns, over;
-                if (!inspected.select(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
-                                          .arg(QString::fromLatin1(table))
-                                          .toUtf8()
-                                          .constData(),
-                                      columns))
-                    continue;
-                QStringList names;
-                for (const maintenance::Row& c : columns)
-                    names << c.at(0).toString();
+                std::vector<maintenance::Row> over;
+                const QStringList names = maintenance::fileColumns(
+                    inspected.handle(), QStringLiteral("main"), QString::fromLatin1(table));
                 const QString sql =
                     QStringLiteral("SELECT %1, rowid FROM %2 LIMIT 50")
                         .arg(maintenance::overBoundColumnSql(QString::fromLatin1(table), names),

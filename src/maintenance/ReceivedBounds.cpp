@@ -56,25 +56,11 @@ std::optional<QStringList> firstRow(sqlite3* db, const QString& sql, const QStri
     return row;
 }
 
-QStringList fileColumns(sqlite3* db, const QString& schema, const QString& table)
-{
-    QStringList names;
-    sqlite3_stmt* s = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT name FROM pragma_table_info(%1, %2)")
-                               .arg(literal(table), literal(schema))
-                               .toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr) == SQLITE_OK)
-        while (sqlite3_step(s) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-    sqlite3_finalize(s);
-    return names;
-}
-
 // The file's name of a column, as the file spells it; empty when the table lacks it.
-QString spelled(const QStringList& columns, const char* name)
+QString spelled(const QStringList& columns, QAnyStringView name)
 {
     for (const QString& c : columns)
-        if (c.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+        if (QAnyStringView::compare(c, name, Qt::CaseInsensitive) == 0)
             return c;
     return {};
 }
@@ -174,6 +160,20 @@ QString eventWords(const QString& eventKey, const QString& tournamentKey)
 
 } // namespace
 
+QStringList fileColumns(sqlite3* db, const QString& schema, const QString& table)
+{
+    QStringList names;
+    sqlite3_stmt* s = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT name FROM pragma_table_info(%1, %2)")
+                               .arg(literal(table), literal(schema))
+                               .toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return names;
+}
+
 QString overBoundColumnSql(const QString& table, const QStringList& fileColumns)
 {
     const platform::schema::Table* defined = platform::schema::findTable(table);
@@ -182,12 +182,7 @@ QString overBoundColumnSql(const QString& table, const QStringList& fileColumns)
     QStringList cases;
     for (const platform::schema::Column& c : defined->columns) {
         const int bound = platform::schema::storedBound(c);
-        const QString spelledInFile = [&] {
-            for (const QString& f : fileColumns)
-                if (f.compare(c.name, Qt::CaseInsensitive) == 0)
-                    return f;
-            return QString();
-        }();
+        const QString spelledInFile = spelled(fileColumns, c.name);
         if (bound < 0 || spelledInFile.isEmpty())
             continue;
         cases << QStringLiteral("WHEN NOT received_fits(%1, %2) THEN %3")

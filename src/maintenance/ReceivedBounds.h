@@ -20,6 +20,9 @@ namespace maintenance {
 // lists read before the question select it beside their columns and the row's rowid.
 QString overBoundColumnSql(const QString& table, const QStringList& fileColumns);
 
+// The names of the columns `table` of the file has (`schema` as below), in their order.
+QStringList fileColumns(sqlite3* db, const QString& schema, const QString& table);
+
 // The value over its bound in `column` of the row `rowid` of `table`, with the words that
 // name the row read from the file (`schema`: "main" on a connection to the file alone, the
 // name it is attached under otherwise).

@@ -56,21 +56,6 @@ private:
     QElapsedTimer m_clock;
 };
 
-// The names of the columns a table of the file has.
-QStringList columnsOf(const ForeignFile& file, const char* table)
-{
-    QStringList names;
-    file.forEach(QStringLiteral("SELECT name FROM pragma_table_info('%1')")
-                     .arg(QString::fromUtf8(table))
-                     .toUtf8()
-                     .constData(),
-                 [&names](const Row& r) {
-                     names << text(r, 0);
-                     return true;
-                 });
-    return names;
-}
-
 // Reads the rows of a list: `columns` of `table` in `order`, the first `shown` of them no
 // longer than a list line can show (one character over it, so that cut() marks the value
 // as cut). In the same read every value of the row the program defines is held to its
@@ -93,7 +78,9 @@ bool readList(const ForeignFile& file, const char* table, const std::vector<cons
     const QString sql =
         QStringLiteral("SELECT %1, %2, rowid FROM %3 %4")
             .arg(read.join(QStringLiteral(", ")),
-                 overBoundColumnSql(tableName, columnsOf(file, table)), tableName, order);
+                 overBoundColumnSql(tableName,
+                                    fileColumns(file.handle(), QStringLiteral("main"), tableName)),
+                 tableName, order);
     // The row over a bound is named once its statement has ended.
     std::optional<std::pair<QString, qint64>> over; // column, rowid
     const bool whole = file.forEach(
