@@ -122,8 +122,11 @@ QString captionOfColumn(const QString& column)
     return shell::columnCaption(column);
 }
 
-QString overStoredBoundReason(const QString& table, const QString& column)
+std::optional<QString> overStoredBound(const QString& table, const QString& column,
+                                       const QString& value)
 {
+    if (platform::schema::fitsStored(table, column, value))
+        return std::nullopt;
     return shell::Rut_Traducir_Con(
         QString::fromUtf8("el valor de «%1» pasa de %2 caracteres"),
         {captionOfColumn(column),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace maintenance {
 
@@ -10,8 +11,10 @@ namespace maintenance {
 // stored value names instead of the engine's column.
 QString captionOfColumn(const QString& column);
 
-// Why a value cannot be stored in `column` of `table`: it is longer than the column's
+// Why `value` cannot be stored in `column` of `table`: it is longer than the column's
 // stored bound (platform::schema::storedBound), which no writer of the program passes.
-QString overStoredBoundReason(const QString& table, const QString& column);
+// Nothing when it fits.
+std::optional<QString> overStoredBound(const QString& table, const QString& column,
+                                       const QString& value);
 
 } // namespace maintenance

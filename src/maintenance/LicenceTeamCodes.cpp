@@ -5,7 +5,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/KeyedChange.h"
-#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/net/HttpRequest.h"
 #include "shell/FormAten.h"
@@ -111,9 +110,9 @@ bool storeTeamCodes(const QString& key, const QStringList& codes, QString* error
         return false;
     }
     for (int i = 0; i < 4; ++i)
-        if (!platform::schema::fitsStored(u"atleta", kCodeColumns[i], codes[i])) {
+        if (const auto why = overStoredBound(QStringLiteral("atleta"), kCodeColumns[i], codes[i])) {
             if (error)
-                *error = overStoredBoundReason(QStringLiteral("atleta"), kCodeColumns[i]);
+                *error = *why;
             return false;
         }
     return platform::inKeyedTransaction(

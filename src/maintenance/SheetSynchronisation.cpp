@@ -3,7 +3,6 @@
 #include "maintenance/ColumnCaptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
-#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/workbook/Sheet.h"
@@ -109,12 +108,12 @@ QString cellText(const platform::workbook::Sheet& sheet, int row, int column)
 // never longer than any writer of the program stores.
 std::optional<QString> overBound(const SyncRow& row, const SyncLayout& layout)
 {
-    if (!platform::schema::fitsStored(layout.table, layout.keyField, row.key))
-        return overStoredBoundReason(layout.table, layout.keyField);
+    if (auto why = overStoredBound(layout.table, layout.keyField, row.key))
+        return why;
     for (std::size_t i = 0; i < layout.columns.size(); ++i)
-        if (!platform::schema::fitsStored(layout.table, layout.columns[i].field,
-                                          row.values.value(int(i))))
-            return overStoredBoundReason(layout.table, layout.columns[i].field);
+        if (auto why =
+                overStoredBound(layout.table, layout.columns[i].field, row.values.value(int(i))))
+            return why;
     return std::nullopt;
 }
 
