@@ -145,7 +145,7 @@ RowWrite Rut_Comb(const EntryRequest& r, const QString& combinedKey, shell::Fill
             const QString key = subEventKey(combinedKey, sub.name);
             // Its heats ("Serie_20" for "Final_A") too stay within what any writer stores.
             if (const auto tooLong = tournaments::eventKeyOverBound(key + u'0', key))
-                return failed(error, shell::Rut_Traducir_Con(tooLong->key, tooLong->values));
+                return failed(error, tooLong->translated());
             if (!ensureSubEventRow(sub, r, key, error) || !enterSubEvent(sub, r, key, error))
                 return RowWrite::Failed;
         }

@@ -79,7 +79,7 @@ std::optional<QString> ForeignFile::refusal() const
 {
     if (!m_refusal)
         return std::nullopt;
-    return shell::Rut_Traducir_Con(m_refusal->key, m_refusal->values);
+    return m_refusal->translated();
 }
 
 int ForeignFile::interrupted(void* self)

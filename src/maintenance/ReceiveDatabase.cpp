@@ -23,11 +23,6 @@
 namespace maintenance {
 namespace {
 
-QString translated(const shell::FilledText& text)
-{
-    return shell::Rut_Traducir_Con(text.key, text.values);
-}
-
 void toldCancelled()
 {
     shell::notice(QString::fromUtf8(
@@ -118,7 +113,7 @@ private:
 std::optional<QString> refusalBeforeCopy(const QString& path)
 {
     if (QFileInfo(path).size() > kReceivedFileLimit)
-        return translated(PrivateCopy::tooLarge(path));
+        return PrivateCopy::tooLarge(path).translated();
     for (const char* companion : {"-wal", "-journal"})
         if (QFileInfo::exists(path + QLatin1String(companion)))
             return shell::Rut_Traducir_Con(
@@ -254,7 +249,7 @@ void receiveDatabase()
         toldCancelled();
         return;
     case ListsOutcome::Refused:
-        refuse(read.tooLong ? overBoundText(*read.tooLong) : translated(read.reason));
+        refuse(read.tooLong ? overBoundText(*read.tooLong) : read.reason.translated());
         return;
     case ListsOutcome::StoredTournament:
         shell::noticeFilled(

@@ -60,6 +60,8 @@ struct FilledText {
     QString spanish() const { return filled(key, values); }
     // As a message shows it (messageText).
     QString shown() const { return messageText(key, values); }
+    // Translated, values in place, without a message's casing (Rut_Traducir_Con).
+    QString translated() const { return Rut_Traducir_Con(key, values); }
     bool isEmpty() const { return key.isEmpty(); }
     bool operator==(const FilledText&) const = default;
 };

@@ -298,7 +298,7 @@ bool renameTournamentKey(const QString& oldKey, const QString& newKey, QString* 
         const auto tooLong = eventKeyOverBound(id_pru, id_pru);
         if (!tooLong)
             return id_pru;
-        *why = shell::Rut_Traducir_Con(tooLong->key, tooLong->values);
+        *why = tooLong->translated();
         return std::nullopt;
     };
     return changeTournamentRows({oldKey, newKey}, error, [&](QString* why) {
