@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/seams/Seams.h"
 #include "platform/ui/InputBlock.h"
+#include "shell/DatabaseIndexes.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Translation.h"
@@ -128,10 +129,8 @@ RepairEnd repairInWindow()
     const bool reindexed = platform::Database::reindex(
         platform::Database::connection(),
         [&window](int done, int total) {
-            shell::setStatusLineFilled(
-                QString::fromUtf8(
-                    "Reconstruyendo los índices de la base de datos: %1 de %2 tablas"),
-                {QString::number(done), QString::number(total)});
+            const shell::FilledText status = shell::reindexStatus(done, total);
+            shell::setStatusLineFilled(status.key, status.values);
             window.refresh(done, total);
         },
         &error);

@@ -24,6 +24,12 @@ QString openFile()
 
 } // namespace
 
+FilledText reindexStatus(int done, int total)
+{
+    return {QString::fromUtf8("Reconstruyendo los índices de la base de datos: %1 de %2 tablas"),
+            {QString::number(done), QString::number(total)}};
+}
+
 QString checkIndexesAtStart(const std::function<void(const QString&)>& progress)
 {
     using platform::Database;
@@ -37,10 +43,7 @@ QString checkIndexesAtStart(const std::function<void(const QString&)>& progress)
     QString error;
     const auto told = [&progress](int done, int total) {
         if (progress)
-            progress(Rut_Traducir_Con(
-                QString::fromUtf8(
-                    "Reconstruyendo los índices de la base de datos: %1 de %2 tablas"),
-                {QString::number(done), QString::number(total)}));
+            progress(reindexStatus(done, total).translated());
     };
     if (!Database::reindex(Database::connection(), told, &error)) {
         noticeFilled(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <functional>
 
@@ -17,6 +19,9 @@ namespace shell {
 // Returns the status line's note: empty when nothing had to be done. A failed rebuild is
 // also told by a notice, and tried again at the next start.
 QString checkIndexesAtStart(const std::function<void(const QString&)>& progress = {});
+
+// What a rebuild of the indexes tells while it goes: `done` of `total` tables.
+FilledText reindexStatus(int done, int total);
 
 // The end of the program: closes the database and records its file's stamp, unless its
 // indexes were left unchecked or another program wrote the file meanwhile.
