@@ -103,8 +103,8 @@ bool prepareStaging(const QString& backupFile, const QString& staging, int liveP
 {
     {
         const ForeignFile backup(backupFile, backupNeeds());
-        if (backup.refusal())
-            return failed(error, *backup.refusal());
+        if (const auto why = backup.refusal())
+            return failed(error, *why);
         sqlite3* target = nullptr;
         const bool opened =
             sqlite3_open(QFile::encodeName(staging).constData(), &target) == SQLITE_OK;
