@@ -179,6 +179,9 @@ void FormCamCon::Aceptar()
     CmdOK->setEnabled(false);
     for (QLineEdit* box : {txtActual, txtNueva, txtRepite})
         box->clear();
+    // The log has always shown a change twice: with the account, then the phrase alone once
+    // the boxes are empty; readers of the log count on both rows.
+    shell::logEvent(QStringLiteral("Cambia la Contraseña"));
     if (firstPassword())
         accept();
 }

@@ -65,7 +65,8 @@ TEST_F(ChangePasswordTest, AceptarChangesOnlyTheOwnRowAfterTheCurrentPasswordMat
     }
     EXPECT_EQ(storedPassword("LUIS"), luisBefore) << "another account is never touched";
     EXPECT_NE(storedPassword("ANA").toString(), "Nueva1");
-    EXPECT_EQ(logRows(), QStringList{"Cambia la Contraseña ANA|ANA"});
+    EXPECT_EQ(logRows(), QStringList({"Cambia la Contraseña ANA|ANA", "Cambia la Contraseña|ANA"}))
+        << "a change is logged with its account, then alone";
 }
 
 TEST_F(ChangePasswordTest, AccountWithoutAStoredPasswordOrWithoutARowNeverMatches)

@@ -340,8 +340,9 @@ TEST_F(LoginTest, BuiltInAccountChoosesItsFirstPasswordBeforeTheMainWindowOpens)
     const QVariant stored = storedPassword(kBuiltInAccount);
     EXPECT_NE(stored.toString(), "Nueva1");
     EXPECT_TRUE(verifyPassword("Nueva1", stored));
-    EXPECT_EQ(logRows(), QStringList({"Cambia la Contraseña ADMINISTRADOR|",
-                                      "Ingresa al sistema|ADMINISTRADOR"}));
+    EXPECT_EQ(logRows(),
+              QStringList({"Cambia la Contraseña ADMINISTRADOR|", "Cambia la Contraseña|",
+                           "Ingresa al sistema|ADMINISTRADOR"}));
 
     // From now on it signs in like any account; an empty password no longer does.
     answerNotice();
