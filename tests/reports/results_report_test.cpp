@@ -608,6 +608,13 @@ QStringList blockHeads(const QString& text)
 
 class ResultsReportTest : public testing_support::ResultsReportTest {
 protected:
+    // The golden texts have no combined details: a test of the windows run earlier in the
+    // same process may have installed the program's detail writer.
+    void SetUp() override
+    {
+        testing_support::ResultsReportTest::SetUp();
+        registerCombinedResultsDetail({});
+    }
     void TearDown() override
     {
         registerCombinedResultsDetail({});
