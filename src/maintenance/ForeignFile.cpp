@@ -17,8 +17,6 @@ QString engineError(sqlite3* db)
     return QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
 }
 
-// The refusals are shown inside other messages as values: each is looked up whole here,
-// with the reason put in afterwards as it came.
 QVariant cell(sqlite3_stmt* s, int column)
 {
     switch (sqlite3_column_type(s, column)) {
@@ -222,12 +220,23 @@ bool ForeignFile::select(const char* sql, std::vector<Row>& rows, QString* error
 bool ForeignFile::forEach(const char* sql, const std::function<bool(const Row&)>& row,
                           QString* error) const
 {
+    return forEachRow(m_db, QByteArray(sql), {}, row, error);
+}
+
+bool forEachRow(sqlite3* db, const QByteArray& sql, const QStringList& params,
+                const std::function<bool(const Row&)>& row, QString* error)
+{
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
         if (error)
-            *error = engineError(m_db);
+            *error = engineError(db);
         return false;
     }
+    std::vector<QByteArray> bound;
+    for (const QString& p : params)
+        bound.push_back(p.toUtf8());
+    for (size_t i = 0; i < bound.size(); ++i)
+        sqlite3_bind_text(s, int(i) + 1, bound[i].constData(), int(bound[i].size()), SQLITE_STATIC);
     Row values(size_t(sqlite3_column_count(s)));
     int rc = SQLITE_DONE;
     bool wanted = true;
@@ -241,7 +250,7 @@ bool ForeignFile::forEach(const char* sql, const std::function<bool(const Row&)>
         return false;
     if (rc != SQLITE_DONE) {
         if (error)
-            *error = engineError(m_db);
+            *error = engineError(db);
         return false;
     }
     return true;

@@ -39,6 +39,13 @@ QString readOnlyUri(const QString& path);
 
 using Row = std::vector<QVariant>;
 
+// Runs `sql` on `db`, a connection to a file from outside, its parameters (?1, ?2 ...)
+// bound to `params` as texts: `row` is told each row in turn (the same Row filled anew,
+// Null kept as a null QVariant) and ends the walk by returning false; then, as when the
+// engine fails, the result is false (with the engine's reason only in that case).
+bool forEachRow(sqlite3* db, const QByteArray& sql, const QStringList& params,
+                const std::function<bool(const Row&)>& row, QString* error = nullptr);
+
 // Asked while the engine works on the file (its inspection, every statement after it):
 // true stops the statement at hand, which then fails.
 using Interrupt = std::function<bool()>;
@@ -59,9 +66,7 @@ public:
     // The rows of a statement (no parameters), Null kept as a null QVariant; false with
     // the engine's reason.
     bool select(const char* sql, std::vector<Row>& rows, QString* error = nullptr) const;
-    // The same, one row at a time, none of them kept: `row` is told each row in turn
-    // (the same Row filled anew) and ends the walk by returning false; then, as when the
-    // engine fails, the result is false (with the engine's reason only in that case).
+    // The same, one row at a time, none of them kept (forEachRow).
     bool forEach(const char* sql, const std::function<bool(const Row&)>& row,
                  QString* error = nullptr) const;
 

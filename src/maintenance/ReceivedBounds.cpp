@@ -1,6 +1,7 @@
 #include "maintenance/ReceivedBounds.h"
 
 #include "maintenance/ColumnCaptions.h"
+#include "maintenance/ForeignFile.h"
 
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sqlite3.h>
 
 namespace maintenance {
 namespace {
@@ -34,26 +34,14 @@ QString literal(const QString& text)
 // hundred characters (the SQL reads them with substr): nothing when it has no row or fails.
 std::optional<QStringList> firstRow(sqlite3* db, const QString& sql, const QStringList& params)
 {
-    sqlite3_stmt* s = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &s, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(s);
-        return std::nullopt;
-    }
-    std::vector<QByteArray> bound;
-    for (const QString& p : params)
-        bound.push_back(p.toUtf8());
-    for (size_t i = 0; i < bound.size(); ++i)
-        sqlite3_bind_text(s, int(i) + 1, bound[i].constData(), int(bound[i].size()), SQLITE_STATIC);
-    std::optional<QStringList> row;
-    if (sqlite3_step(s) == SQLITE_ROW) {
-        row.emplace();
-        for (int c = 0; c < sqlite3_column_count(s); ++c)
-            *row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                      sqlite3_column_bytes(s, c));
-    }
-    sqlite3_finalize(s);
-    return row;
+    std::optional<QStringList> first;
+    forEachRow(db, sql.toUtf8(), params, [&first](const Row& row) {
+        first.emplace();
+        for (const QVariant& value : row)
+            *first << value.toString();
+        return false;
+    });
+    return first;
 }
 
 // The file's name of a column, as the file spells it; empty when the table lacks it.
@@ -163,14 +151,11 @@ QString eventWords(const QString& eventKey, const QString& tournamentKey)
 QStringList fileColumns(sqlite3* db, const QString& schema, const QString& table)
 {
     QStringList names;
-    sqlite3_stmt* s = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT name FROM pragma_table_info(%1, %2)")
-                               .arg(literal(table), literal(schema))
-                               .toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr) == SQLITE_OK)
-        while (sqlite3_step(s) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-    sqlite3_finalize(s);
+    forEachRow(db, "SELECT name FROM pragma_table_info(?1, ?2)", {table, schema},
+               [&names](const Row& row) {
+                   names << row.front().toString();
+                   return true;
+               });
     return names;
 }
 
