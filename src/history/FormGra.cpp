@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/db/Sql.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/text/EventTypeNames.h"
 #include "platform/text/MarkValue.h"
 #include "platform/ui/MenuBarFit.h"
@@ -330,9 +331,7 @@ void FormGra::sortByColumn(int column)
     const QString value = QStringLiteral("ExprValor");
     if (name == QLatin1String("MejorMarcaAnual") && rs.fieldIndex(value) >= 0) {
         const platform::Recordset::ValueKey byValue = [](const QVariant& v) {
-            const std::optional<double> read =
-                v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
-            return platform::markOrderKey(read, platform::MarkDirection::LowerIsBetter);
+            return platform::readMarkOrder(v, platform::MarkDirection::LowerIsBetter);
         };
         rs.setSortByKeys(value + QStringLiteral(" ASC"), {{value, byValue}});
         return;

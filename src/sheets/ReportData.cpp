@@ -3,7 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
-#include "platform/text/MarkValue.h"
+#include "platform/text/EntryFormat.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -306,10 +306,8 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
             for (int k = 0; k < 2; ++k)
                 e.keys[k] = query.value(select.returned + k);
             // Ascending by value, as the sheets always listed them; marks without one last.
-            const QVariant mark = query.value(select.returned + 2);
-            e.mark = platform::markOrderKey(mark.isNull() ? std::nullopt
-                                                          : std::optional<double>(mark.toDouble()),
-                                            platform::MarkDirection::LowerIsBetter);
+            e.mark = platform::readMarkOrder(query.value(select.returned + 2),
+                                             platform::MarkDirection::LowerIsBetter);
             entrants.push_back(std::move(e));
         }
         if (query.lastError().isValid())

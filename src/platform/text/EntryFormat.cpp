@@ -186,4 +186,10 @@ std::function<double(const QVariant& mark)> eventMarkOrder(const QString& eventN
     };
 }
 
+double readMarkOrder(const QVariant& value, MarkDirection direction)
+{
+    return markOrderKey(value.isNull() ? std::nullopt : std::optional<double>(value.toDouble()),
+                        direction);
+}
+
 } // namespace platform

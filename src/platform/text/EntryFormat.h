@@ -34,5 +34,8 @@ MarkReader eventMarkReader(const QString& eventName);
 // value last (markOrderKey). Each mark is read once, not at every comparison.
 std::function<double(const QVariant& mark)> eventMarkOrder(const QString& eventName,
                                                            MarkDirection direction);
+// The same order for a mark's value that SQL has already read (mark_value,
+// event_mark_value): Null is a mark without one.
+double readMarkOrder(const QVariant& value, MarkDirection direction);
 
 } // namespace platform
