@@ -143,8 +143,9 @@ RowWrite Rut_Comb(const EntryRequest& r, const QString& combinedKey, shell::Fill
     } else {
         for (const SubEventPlan& sub : plan->subEvents) {
             const QString key = subEventKey(combinedKey, sub.name);
-            // Its heats ("Serie_20" for "Final_A") too stay within what any writer stores.
-            if (const auto tooLong = tournaments::eventKeyOverBound(key + u'0', key))
+            // Its heats too stay within what any writer stores.
+            const QString longest = key.chopped(entries::kFinalA.size()) + entries::kLongestRound;
+            if (const auto tooLong = tournaments::eventKeyOverBound(longest, key))
                 return failed(error, tooLong->translated());
             if (!ensureSubEventRow(sub, r, key, error) || !enterSubEvent(sub, r, key, error))
                 return RowWrite::Failed;

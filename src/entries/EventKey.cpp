@@ -46,7 +46,7 @@ QString longestEventKey(const EventSelection& selection)
         longest.timing = QStringLiteral("Electronico");
     if (isCombinedName(selection.event))
         return baseKey(longest);
-    return eventKeyWithoutRound(longest) + QStringLiteral("-Serie_20");
+    return eventKeyWithoutRound(longest) + u'-' + kLongestRound;
 }
 
 QString Lin_Pru_Tor(const EventSelection& selection)

@@ -11,6 +11,8 @@ inline constexpr int kContextEntries = 2;
 
 // Round of every entry made in the entries context.
 inline const QString kFinalA = QStringLiteral("Final_A");
+// The longest round label an event key ends with: the last heat of a first round.
+inline const QString kLongestRound = QStringLiteral("Serie_20");
 
 // The event chosen in the entries window. Every piece is taken as the list shows it:
 // no trimming, no change of case.
