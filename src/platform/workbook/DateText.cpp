@@ -54,6 +54,14 @@ void walkFormat(const QString& code, const Each& each, const Bracket& bracket)
     }
 }
 
+// Whether a bracketed part of a format, lowered, is an elapsed-time group ("h", "mm",
+// "ss"), not a colour, a condition or a currency.
+bool isElapsedGroup(const QString& inside)
+{
+    return !inside.isEmpty() && inside.count(inside.at(0)) == inside.size() &&
+           QStringLiteral("hms").contains(inside.at(0));
+}
+
 } // namespace
 
 bool isDateFormat(int formatId, const QString& formatCode)
@@ -75,9 +83,7 @@ bool isDateFormat(int formatId, const QString& formatCode)
             return !date;
         },
         [&](const QString& bracket) {
-            const QString inside = bracket.toLower();
-            date = !inside.isEmpty() && inside.count(inside.at(0)) == inside.size() &&
-                   QStringLiteral("hms").contains(inside.at(0));
+            date = isElapsedGroup(bracket.toLower());
             return !date;
         });
     return date;
@@ -216,8 +222,7 @@ ShownTime shownTime(int formatId, const QString& formatCode)
         [&](const QString& bracket) {
             const QString inside = bracket.toLower();
             afterSeconds = false;
-            if (inside.isEmpty() || inside.count(inside.at(0)) != inside.size() ||
-                !QStringLiteral("hms").contains(inside.at(0)))
+            if (!isElapsedGroup(inside))
                 return true; // a colour, a condition, a currency
             if (decimals >= 0)
                 return shows = false;
