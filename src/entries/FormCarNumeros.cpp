@@ -2,6 +2,7 @@
 
 #include "entries/BibNumbers.h"
 #include "entries/FormIns.h"
+#include "platform/Pace.h"
 #include "platform/ui/InputBlock.h"
 #include "platform/ui/NamedWidgets.h"
 #include "shell/FormAten.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,11 +135,11 @@ void FormCarNumeros::cmdCargar_Click()
         Estado->show();
         Barra->show();
         const platform::UserInputBlock noInput;
-        QElapsedTimer sincePaint;
+        platform::Pace painting(kPaintEveryMs);
         result = loadBibNumbers(m_entries.tournament(), options, [&](int done, int total) {
-            if (sincePaint.isValid() && sincePaint.elapsed() < kPaintEveryMs)
+            if (!painting.due())
                 return;
-            sincePaint.start();
+            painting.happened();
             showProgress(done, total);
         });
         shell::setStatusLine(QString());

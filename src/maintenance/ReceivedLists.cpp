@@ -1,11 +1,11 @@
 #include "maintenance/ReceivedLists.h"
 
 #include "maintenance/ReceivedBounds.h"
+#include "platform/Pace.h"
 #include "platform/db/SqlFunctions.h"
 #include "platform/text/CaseFold.h"
 #include "platform/workbook/ReadMessages.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <sqlite3.h>
 
@@ -39,21 +39,18 @@ class Pacer {
 public:
     explicit Pacer(const ListsControl& control) : m_control(control) {}
     // Whether a count told now would be seen: none was told in the last tenth of a second.
-    bool due() const
-    {
-        return m_control.progress && (!m_clock.isValid() || m_clock.elapsed() >= 100);
-    }
+    bool due() const { return m_control.progress && m_pace.due(); }
     void tell(const shell::FilledText& status)
     {
         if (!m_control.progress)
             return;
-        m_clock.start();
+        m_pace.happened();
         m_control.progress(status);
     }
 
 private:
     const ListsControl& m_control;
-    QElapsedTimer m_clock;
+    platform::Pace m_pace{100};
 };
 
 // Reads the rows of a list: `columns` of `table` in `order`, the first `shown` of them no

@@ -1,6 +1,7 @@
 #include "maintenance/SheetSynchronisation.h"
 
 #include "maintenance/ColumnCaptions.h"
+#include "platform/Pace.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
@@ -12,7 +13,6 @@
 #include "shell/ModuleState.h"
 #include "spreadsheets/WorkbookReading.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -126,11 +126,11 @@ QString rowProblem(int row, const QString& why)
 // thousands of rows would cost more than writing them.
 std::function<void(const shell::FilledText&)> statusLineEvery(int milliseconds)
 {
-    auto clock = std::make_shared<QElapsedTimer>();
-    return [clock, milliseconds](const shell::FilledText& text) {
-        if (!text.isEmpty() && clock->isValid() && clock->elapsed() < milliseconds)
+    auto pace = std::make_shared<platform::Pace>(milliseconds);
+    return [pace](const shell::FilledText& text) {
+        if (!text.isEmpty() && !pace->due())
             return;
-        clock->start();
+        pace->happened();
         shell::setStatusLineFilled(text.key, text.values);
     };
 }

@@ -1,12 +1,12 @@
 #include "spreadsheets/WorkbookReading.h"
 
+#include "platform/Pace.h"
 #include "platform/seams/Seams.h"
 #include "shell/CancelWindow.h"
 #include "shell/Translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <memory>
 
 namespace spreadsheets {
@@ -25,7 +25,7 @@ readChosenWorkbook(QWidget* parent, const QString& path, QString* error,
 {
     const QDateTime start = platform::seams::now();
     std::unique_ptr<shell::CancelWindow> window;
-    QElapsedTimer painted;
+    platform::Pace painting(kPaintMilliseconds);
     const auto going = [&](qint64 done, qint64 whole) {
         if (!window) {
             if (start.msecsTo(platform::seams::now()) < kQuietMilliseconds)
@@ -37,10 +37,10 @@ readChosenWorkbook(QWidget* parent, const QString& path, QString* error,
                                         {QDir::toNativeSeparators(path)}),
                 shell::CancelWindow::Bar::Shown);
             window->show();
-        } else if (painted.isValid() && painted.elapsed() < kPaintMilliseconds) {
+        } else if (!painting.due()) {
             return !window->cancelRequested();
         }
-        painted.start();
+        painting.happened();
         window->tell(done, whole);
         // The window is modal: only its own keys and clicks come through.
         QCoreApplication::processEvents(QEventLoop::AllEvents);

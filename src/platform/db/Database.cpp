@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/Files.h"
+#include "platform/Pace.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/FileStamp.h"
 #include "platform/db/Schema.h"
@@ -10,7 +11,6 @@
 #include "platform/text/Messages.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -72,19 +72,19 @@ struct ReindexPacer {
     const std::function<void(int, int)>& progress;
     int done;
     int total;
-    QElapsedTimer clock;
+    Pace pace{100};
 
     void told(int tables)
     {
         done = tables;
         if (progress)
             progress(done, total);
-        clock.start(); // the window's own painting is no part of the pause
+        pace.happened(); // the window's own painting is no part of the pause
     }
     static int tick(void* self)
     {
         auto* p = static_cast<ReindexPacer*>(self);
-        if (p->clock.elapsed() >= 100)
+        if (p->pace.due())
             p->told(p->done);
         return 0;
     }
@@ -529,7 +529,7 @@ bool Database::reindex(const QSqlDatabase& db, const std::function<void(int, int
     }
     // A table of a million rows takes seconds: inside it, the engine's own progress calls
     // tell the same count again, paced.
-    ReindexPacer pacer{progress, 0, int(tables.size()), {}};
+    ReindexPacer pacer{progress, 0, int(tables.size())};
     if (progress)
         sqlite3_progress_handler(handleOf(db), kReindexStepsBetweenCalls, &ReindexPacer::tick,
                                  &pacer);
