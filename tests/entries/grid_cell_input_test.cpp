@@ -125,8 +125,9 @@ TEST(GridCellInput, TheSeedMarkBoxTakesTheProposalsItsEventReads)
         const auto refusal = seedMarkRefusal(c.text, c.templ, c.event, c.source);
         EXPECT_EQ(!refusal, c.accepted)
             << c.event << " " << c.text << (c.source == P ? " proposed" : " put in the box");
-        if (refusal)
+        if (refusal) {
             EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
+        }
     }
 }
 

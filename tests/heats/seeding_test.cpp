@@ -46,7 +46,7 @@ TEST(SeedingTest, OrderOfEachRuleByValueWithTheMarklessLast)
                                  {"f", "10.05", "9"}});
     const auto order = [&](SeedingRule rule, MarkDirection direction, bool reverse = false,
                            const QString& level = "Club") {
-        return names(track, seedingOrder(track, {rule, direction, reverse, level}));
+        return names(track, seedingOrder(track, {rule, direction, reverse, level, {}}));
     };
     using enum SeedingRule;
     const auto lower = MarkDirection::LowerIsBetter;
@@ -66,9 +66,9 @@ TEST(SeedingTest, OrderOfEachRuleByValueWithTheMarklessLast)
                                  {"B2", "10.00", ""},
                                  {"A2", "", ""},
                                  {"A3", "10.50", ""}});
-    EXPECT_EQ(names(teams, seedingOrder(teams, {Team, lower, false, "Club"})),
+    EXPECT_EQ(names(teams, seedingOrder(teams, {Team, lower, false, "Club", {}})),
               (QStringList{"A3", "A1", "A2", "B2", "B1"}));
-    EXPECT_EQ(names(teams, seedingOrder(teams, {Team, lower, false, "Liga"})),
+    EXPECT_EQ(names(teams, seedingOrder(teams, {Team, lower, false, "Liga", {}})),
               (QStringList{"B1", "A1", "B2", "A2", "A3"}));
 }
 
@@ -103,7 +103,7 @@ protected:
     {
         DistributionRequest r;
         r.event = hundred();
-        r.seeding = {rule, MarkDirection::LowerIsBetter, false, "Club"};
+        r.seeding = {rule, MarkDirection::LowerIsBetter, false, "Club", {}};
         r.heats = heats;
         r.blockSize = block;
         return r;

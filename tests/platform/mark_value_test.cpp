@@ -303,8 +303,9 @@ TEST(MarkValue, ACombinedEventsOwnMarksReadAsPlainNumbers)
         const QString event = QString::fromUtf8(c.event);
         const std::optional<double> read = eventMarkReader(event).value(c.mark);
         ASSERT_EQ(read.has_value(), c.value.has_value()) << c.event << " " << c.mark;
-        if (read)
+        if (read) {
             EXPECT_NEAR(*read, *c.value, 1e-9) << c.event << " " << c.mark;
+        }
         const QStringList sql = testing_support::sqlRows(
             "SELECT ifnull(round(event_mark_value(?, ?), 9), '<null>')", {c.mark, event});
         ASSERT_EQ(sql.size(), 1);
