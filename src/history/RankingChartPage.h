@@ -32,10 +32,11 @@ QStringList printedColumns(bool marathon, bool relay);
 QString printedAthlete(const QString& name, const QString& key);
 
 // Prints `page` with `chart` (laid out for the sheet, then drawn as lines and text) on
-// `printer`, in the letters of `base` at the page's sizes: the heading, the athlete, the chart, and
-// under it the rows, in as many blocks side by side as the sheet's width holds. The chart keeps at
-// least half of the sheet under the heading; rows that do not fit under it go on to further sheets,
-// each block under its titles. A name wider than the sheet is cut short with "…".
+// `printer`, in the letters of `base` at the page's sizes: the heading, the athlete, the
+// chart, and under it the rows, in as many blocks side by side as the sheet's width holds.
+// The chart keeps at least half of the sheet under the heading; rows that do not fit under
+// it go on to further sheets, each block under its titles. A name wider than the sheet is
+// cut short with "…".
 void printChartPage(QPainter& painter, QPrinter& printer, const ChartPage& page, QChart* chart,
                     const QFont& base);
 

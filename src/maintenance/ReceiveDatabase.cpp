@@ -60,9 +60,9 @@ public:
     const QString& path() const { return m_path; }
 
     // Copies `from`, at most kReceivedFileLimit bytes, telling the megabytes copied (every
-    // sixteen): the
-    // reason (a key with its values: it runs on a thread that does not translate) when it
-    // cannot, or when the file is larger; nothing as well when `cancelled` stopped it.
+    // sixteen): the reason (a key with its values: it runs on a thread that does not
+    // translate) when it cannot, or when the file is larger; nothing as well when
+    // `cancelled` stopped it.
     std::optional<shell::FilledText> make(const QString& from, const ListsControl& control)
     {
         QFile in(from), out(m_path);

@@ -61,9 +61,9 @@ struct SyncOutcome {
 
 // Writes the rows in one transaction, each row apart within it: a row the database
 // refuses, a club or association row without a key, or a row with a key or value longer
-// than its column's stored bound (platform::schema::storedBound) is skipped alone. Keys are looked
-// up as the database compares them, so a key seen again updates the record an earlier
-// row wrote. `status` is told each row's progress text, then "".
+// than its column's stored bound (platform::schema::storedBound) is skipped alone. Keys
+// are looked up as the database compares them, so a key seen again updates the record an
+// earlier row wrote. `status` is told each row's progress text, then "".
 SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& layout,
                             const std::function<void(const shell::FilledText&)>& status = {});
 

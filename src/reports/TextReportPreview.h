@@ -46,11 +46,11 @@ struct TextPage {
 TextPage textPage(int widest);
 
 // A run of RepRep for a report: the window caption "Visor de Texto" and the footer's
-// "Pagina:" and "De" in the interface language, the picture of
-// `logoFile` in the page header (the layout's own picture when it cannot be read), the
-// title, and the text in the detail label of the one data row the layout prints, a row
-// of its own that no table holds, on the page textPage chooses for the widest line (turned
-// landscape, the label and the page header and footer stretch to the wider sheet).
+// "Pagina:" and "De" in the interface language, the picture of `logoFile` in the page
+// header (the layout's own picture when it cannot be read), the title, and the text in the
+// detail label of the one data row the layout prints, a row of its own that no table
+// holds, on the page textPage chooses for the widest line (turned landscape, the label and
+// the page header and footer stretch to the wider sheet).
 // Nothing, with the reason, when the layout cannot be read.
 std::optional<platform::report::Report> textReportRun(const TextReport& report,
                                                       QString* error = nullptr);
