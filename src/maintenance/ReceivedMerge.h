@@ -54,7 +54,7 @@ struct ValueTooLong {
     QString column;
     qint64 row = 0;
     int limit = 0;
-    QString tournament, event, athlete, athleteKey, team;
+    QString tournament = {}, event = {}, athlete = {}, athleteKey = {}, team = {};
 };
 
 struct MergeOutcome {

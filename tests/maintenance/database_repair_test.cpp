@@ -221,7 +221,7 @@ TEST_F(DatabaseRepairTest, RepairDeletesEveryOrphanAndKeepsEveryOtherRow)
 struct ShownAtStatement {
     QString sql;
     bool windowUp = false;
-    QString step, status, bar, statusLine;
+    QString step = {}, status = {}, bar = {}, statusLine = {};
 };
 
 int recordShown(unsigned, void* context, void*, void* text)

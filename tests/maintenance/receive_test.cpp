@@ -571,12 +571,12 @@ TEST_F(ReceiveIntoMeetingTest, AValueOverItsStoredBoundRefusesTheWholeFileNaming
         const char* name;
         QByteArray change; // run after the meeting's rows
         Refused refused;
-        const char* table; // the value refused: where it stands, its number in its table
-        const char* column;
-        qint64 row;
-        int bound;
-        QString key; // the notice's text, filled with `words`
-        QStringList words;
+        const char* table = nullptr; // the value refused: where it stands, its number in its table
+        const char* column = nullptr;
+        qint64 row = 0;
+        int bound = 0;
+        QString key = {}; // the notice's text, filled with `words`
+        QStringList words = {};
     };
     const QString tournament = "Copa Recibida", event = "F-Largo-Final_A";
     const char* athlete = "El atleta %1 de clave %2 trae en la columna «%3» un valor de más de %4 "
