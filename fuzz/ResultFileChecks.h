@@ -22,6 +22,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -160,6 +161,17 @@ inline const std::vector<Kind>& kinds()
         {"Marcha 15 Km", tipo::kMarcha, "99.99.99", "99.99.9", ""},
     };
     return all;
+}
+
+// A place of digits the import writes has the tournament's width, as "Orden y puesto"
+// writes places: two digits, three in a road-race tournament.
+inline void checkPlaceWidth(const QString& place, bool roadRace)
+{
+    const bool digits = !place.isEmpty() && std::all_of(place.begin(), place.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (digits)
+        FUZZ_CHECK(place.size() >= (roadRace ? 3 : 2));
 }
 
 // The heat's rows as the import leaves them and "Orden y puesto" places them: every
@@ -308,11 +320,14 @@ inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultL
         if (photofinish::resultLayout(event, kind.type) != layout)
             continue;
         const QString format = QString::fromUtf8(kind.electronic);
+        const bool roadRace = kind.type == entries::tipo::kMarathon;
         std::vector<photofinish::LineValues> read;
-        for (size_t i = 0; i < file.athletes.size() && i < kHeat; ++i)
-            read.push_back(photofinish::readAthleteLine(file.athletes[i].fields,
-                                                        {event, kind.type, format}, heights));
-        checkPlacing(read, event, format, kind.type == entries::tipo::kMarathon);
+        for (size_t i = 0; i < file.athletes.size() && i < kHeat; ++i) {
+            read.push_back(photofinish::readAthleteLine(
+                file.athletes[i].fields, {event, kind.type, format, roadRace}, heights));
+            checkPlaceWidth(read.back().place, roadRace);
+        }
+        checkPlacing(read, event, format, roadRace);
     }
 }
 

@@ -232,7 +232,8 @@ bool importInTransaction(const ResultFile& file, const ImportHeat& heat, ImportO
     if (!results::loadHeatRows(rows, heat.selection, false, error))
         return false;
     platform::Recordset& rs = rows.recordset();
-    const ImportEvent event{heat.selection.eventName, heat.selection.eventType, heat.entryFormat};
+    const ImportEvent event{heat.selection.eventName, heat.selection.eventType, heat.entryFormat,
+                            heat.selection.roadRaceTournament};
     out.heatWind = trimmedField(file.headerFields, 5);
     if (!storeHeatWind(heat, out, error))
         return false;

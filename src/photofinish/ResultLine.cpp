@@ -6,6 +6,7 @@
 #include "platform/text/Jet.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/NamePattern.h"
+#include "results/Places.h"
 
 #include <QRegularExpression>
 
@@ -13,8 +14,6 @@ namespace photofinish {
 namespace {
 
 using platform::nameMatches;
-
-const QString kNoMarkPlace = QStringLiteral("99");
 
 bool isNumber(const QString& text)
 {
@@ -66,7 +65,8 @@ void clearAttempts(StoredAttempts& s)
     s = StoredAttempts();
 }
 
-void throwOrJump(const QStringList& fields, bool withWinds, LineValues& v)
+void throwOrJump(const QStringList& fields, bool withWinds, const QString& noMarkPlace,
+                 LineValues& v)
 {
     Best best = bestAttempt(fields);
     StoredAttempts s;
@@ -107,7 +107,7 @@ void throwOrJump(const QStringList& fields, bool withWinds, LineValues& v)
         clearAttempts(s);
         remark = didNotStart ? QStringLiteral("DNS") : QStringLiteral("NM");
         best.mark.clear();
-        v.place = kNoMarkPlace;
+        v.place = noMarkPlace;
     }
     v.mark = best.mark;
     if (withWinds)
@@ -117,7 +117,7 @@ void throwOrJump(const QStringList& fields, bool withWinds, LineValues& v)
 }
 
 void verticalJump(const QStringList& fields, const std::array<QString, kBarHeights>& heights,
-                  LineValues& v)
+                  const QString& noMarkPlace, LineValues& v)
 {
     v.mark.clear();
     for (int n = 1; n <= kBarHeights; ++n) {
@@ -125,7 +125,7 @@ void verticalJump(const QStringList& fields, const std::array<QString, kBarHeigh
         std::array<QString, 3> tries{field.mid(0, 1), field.mid(1, 1), field.mid(2, 1)};
         if (n == 1 && tries[0] == QLatin1String("D")) {
             v.remark = QStringLiteral("DNS");
-            v.place = kNoMarkPlace;
+            v.place = noMarkPlace;
             v.tries.push_back({});
             return;
         }
@@ -225,6 +225,19 @@ QString trackMark(const QString& field, const ImportEvent& event)
     return mark;
 }
 
+QString filePlace(const QString& place, bool roadRaceTournament)
+{
+    const qsizetype width = roadRaceTournament ? 3 : 2;
+    const bool digits = !place.isEmpty() && std::all_of(place.begin(), place.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (digits && place.size() < width)
+        return QString(width - place.size(), u'0') + place;
+    if (place.size() == 1)
+        return u'0' + place;
+    return place;
+}
+
 LineValues readAthleteLine(const QStringList& fields, const ImportEvent& event,
                            const std::array<QString, kBarHeights>& heights)
 {
@@ -234,25 +247,26 @@ LineValues readAthleteLine(const QStringList& fields, const ImportEvent& event,
     if (entries::remarkWithdrawsMark(v.place) ||
         v.place.compare(QLatin1String("R"), Qt::CaseInsensitive) == 0)
         v.placeCode = v.place.toUpper();
-    else if (v.place.size() == 1)
-        v.place.prepend(u'0');
+    else
+        v.place = filePlace(v.place, event.roadRaceTournament);
+    const QString noMark = results::noMarkPlace(event.roadRaceTournament);
     v.lane = trimmedField(fields, 3);
     v.mark = trackMark(trimmedField(fields, 7), event);
     switch (event.layout()) {
     case ResultLayout::Track:
         break;
     case ResultLayout::Throw:
-        throwOrJump(fields, false, v);
+        throwOrJump(fields, false, noMark, v);
         if (nameMatches(u"*Bala", event.name) && v.mark.size() == 4)
             v.mark.prepend(u'0');
         break;
     case ResultLayout::HorizontalJump:
-        throwOrJump(fields, true, v);
+        throwOrJump(fields, true, noMark, v);
         if (v.mark.size() == 4)
             v.mark.prepend(u'0');
         break;
     case ResultLayout::VerticalJump:
-        verticalJump(fields, heights, v);
+        verticalJump(fields, heights, noMark, v);
         break;
     }
     return v;

@@ -14,6 +14,8 @@ struct ImportEvent {
     QString name;        // the Spanish catalogue name
     QString type;        // as FormMen().AuxTabla holds it
     QString entryFormat; // the caption of the entry format, such as "99.99"
+    // A road-race ("[Marathon]") tournament writes every place with three digits.
+    bool roadRaceTournament = false;
     ResultLayout layout() const { return resultLayout(name, type); }
 };
 
@@ -81,11 +83,17 @@ std::optional<QString> courseTime(const QString& field, const QString& entryForm
 // group of 60 seconds or more counted in sixties has no value).
 QString trackMark(const QString& field, const ImportEvent& event);
 
-// Reads an athlete line for the event: place (one character gets a "0" in front; a status
-// code is named in placeCode), lane, mark, and for field events the attempts, winds,
-// tries and remark that the attempts, fouls ("F"), retirements ("R"), did-not-start
-// ("DNS", "D") and cleared heights ("O") give; "99" is the place of an athlete without a
-// valid mark.
+// The file's place field in the tournament's width, as "Orden y puesto" writes places
+// (results::placeText): digits filled with zeros in front to two digits, to three in a
+// road-race tournament ("1" is "01" or "001", "12" is "12" or "012"; "100" and "001" stay as
+// they are); any other text of one character gets one "0" in front, a longer one stays.
+QString filePlace(const QString& place, bool roadRaceTournament);
+
+// Reads an athlete line for the event: place (filePlace; a status code is named in
+// placeCode), lane, mark, and for field events the attempts, winds, tries and remark that
+// the attempts, fouls ("F"), retirements ("R"), did-not-start ("DNS", "D") and cleared
+// heights ("O") give; an athlete without a valid mark gets the place of no mark
+// (results::noMarkPlace: "99", "999" in a road-race tournament).
 LineValues readAthleteLine(const QStringList& fields, const ImportEvent& event,
                            const std::array<QString, kBarHeights>& heights);
 

@@ -3,7 +3,10 @@
 #include "app/Registrations.h"
 #include "platform/db/Database.h"
 #include "platform/report/PdfText.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/text/TextFile.h"
+#include "reports/FormRep.h"
+#include "results/FormRes.h"
 #include "results/ResultsState.h"
 #include "shell/FormAten.h"
 #include "shell/FormIni.h"
@@ -115,6 +118,18 @@ void MeetingFixture::useSecondBaseFolder()
     ASSERT_TRUE(m_second.isValid());
     m_folder = m_second.path();
     qputenv("VELMAROK_ROOT", QFile::encodeName(baseFolder()));
+}
+
+QStringList MeetingFixture::resultsReport(results::FormRes& w)
+{
+    QStringList report;
+    inWindow<reports::FormRep>(w.CmdResRes, [&](reports::FormRep& r) {
+        seams.onNext<platform::report::PreviewWindow>([](auto&) { return int(QDialog::Rejected); });
+        r.CmdGen->trigger();
+        report = r.reportText().split(QStringLiteral("\r\n"));
+    });
+    EXPECT_EQ(takeMessages(), QStringList{});
+    return report;
 }
 
 QStringList MeetingFixture::takeMessages()

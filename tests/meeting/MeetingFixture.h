@@ -13,6 +13,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace results {
+class FormRes;
+}
 namespace shell {
 class FormMenWindow;
 }
@@ -53,6 +56,10 @@ protected:
         EXPECT_TRUE(opener->isEnabled()) << opener->objectName().toStdString();
         opener->trigger();
     }
+
+    // "Informe de resultados" of the results window `w`: the report of the whole tournament
+    // made, saved and previewed, its lines returned; it says nothing.
+    QStringList resultsReport(results::FormRes& w);
 
     // The message window, answered apart from the other windows: each appearance records
     // its text in `messages` and takes the next answer of `answers` (true "Aceptar"),

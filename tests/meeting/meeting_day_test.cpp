@@ -833,16 +833,7 @@ protected:
 
     // "Informe de resultados": the report of the whole tournament, created, saved and
     // previewed; its lines into `report`.
-    void generateReport(results::FormRes& w)
-    {
-        inWindow<reports::FormRep>(w.CmdResRes, [&](reports::FormRep& r) {
-            seams.onNext<platform::report::PreviewWindow>(
-                [](auto&) { return int(QDialog::Rejected); });
-            r.CmdGen->trigger();
-            report = r.reportText().split("\r\n");
-        });
-        EXPECT_EQ(takeMessages(), QStringList{});
-    }
+    void generateReport(results::FormRes& w) { report = resultsReport(w); }
     // Step 6: the results report of the whole tournament.
     void writeReport(results::FormRes& w)
     {
@@ -1220,10 +1211,12 @@ TEST_F(MeetingDay, ARoadRaceReadsItsFinishTimesWithFractionsAndPlacesThemOnOneSc
                 EXPECT_EQ(
                     takeMessages(),
                     QStringList{QString::fromUtf8("¿ Desea Recibir Estos Datos ? ") + header});
-                for (const RoadRunner& r : kRoadRace)
-                    if (!r.place)
+                for (const RoadRunner& r : kRoadRace) {
+                    if (!r.place) {
                         EXPECT_EQ(typeMark(w, meeting::gridRowOf(w, athleteKey(r.athlete)), r.time),
                                   r.stored);
+                    }
+                }
                 w.CmdOrd->trigger();
                 EXPECT_EQ(takeMessages(), QStringList{});
                 QStringList placed;

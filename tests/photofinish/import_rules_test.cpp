@@ -343,6 +343,43 @@ TEST(AthleteLines, PlaceBibLaneAndMark)
         EXPECT_FALSE(line(QByteArray(place).append(",104").constData(), sprint).placeCode) << place;
 }
 
+// One place width a tournament, as "Orden y puesto" writes places: two digits, three in a
+// road-race tournament ("[Marathon]"), for a track line, a field line's own place and the
+// place of a field athlete without a mark alike.
+TEST(AthleteLines, PlacesTakeTheTournamentsWidth)
+{
+    const struct {
+        const char* field;
+        const char* ordinary;
+        const char* roadRace;
+    } places[] = {
+        {"1", "01", "001"},  {" 9 ", "09", "009"},  {"12", "12", "012"},   {"99", "99", "099"},
+        {"01", "01", "001"}, {"100", "100", "100"}, {"001", "001", "001"}, {"1000", "1000", "1000"},
+        {"", "", ""},        {"X", "0X", "0X"},     {"1=", "1=", "1="},    {"Q", "0Q", "0Q"},
+    };
+    for (const auto& p : places) {
+        EXPECT_EQ(filePlace(QString(p.field).trimmed(), false), p.ordinary) << p.field;
+        EXPECT_EQ(filePlace(QString(p.field).trimmed(), true), p.roadRace) << p.field;
+        const QByteArray text = QByteArray(p.field) + ",101,3,,,,10.10";
+        for (const bool roadRace : {false, true}) {
+            const ImportEvent sprint{"100", "VELOCIDAD", "99.99", roadRace};
+            EXPECT_EQ(line(text.constData(), sprint).place, roadRace ? p.roadRace : p.ordinary)
+                << p.field;
+        }
+    }
+    const char* const noMark[] = {"9,301,1,,,,,DNS", "7,109,1,,,,,F,,F,,F,,F,,F,,F,"};
+    for (const bool roadRace : {false, true}) {
+        const ImportEvent discus{"Disco", "LANZAMIENTO", "99.99", roadRace};
+        const ImportEvent longJump{"Largo", "SALTO VIENTO", "99.99", roadRace};
+        const ImportEvent highJump{"Alto", "SALTO", "9.99", roadRace};
+        const QString nines = roadRace ? "999" : "99";
+        EXPECT_EQ(line(noMark[0], discus).place, nines);
+        EXPECT_EQ(line(noMark[1], longJump).place, nines);
+        EXPECT_EQ(line("5,120,1,,,,1.70,DNS,O", highJump).place, nines);
+        EXPECT_EQ(line("3,109,1,,,,,7.20,+1.0", longJump).place, roadRace ? "003" : "03");
+    }
+}
+
 TEST(AthleteLines, ThrowsAndHorizontalJumps)
 {
     using Six = QStringList;
