@@ -9,6 +9,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/seams/Seams.h"
 #include "results/FormRes.h"
+#include "results/GridWindows.h"
 #include "results/ResultsState.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -127,8 +128,9 @@ void receive(results::FormRes& w, const QString& path, Choice choice)
     }
     vars.Numero = outcome.lastBib;
     shell::FormMen().AuxSerPan = 0;
-    if (!w.Rut_Tabla())
-        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {w.lastError()});
+    // The rows were written beside the grid: they are read afresh, as "Recargar" reads
+    // them, never taken from the race's rows the grid already holds.
+    results::reloadGrid(w);
     if (!outcome.heatWind.isEmpty())
         w.Txt[3]->setText(outcome.heatWind);
     if (outcome.windRefused)

@@ -11,6 +11,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypingLimit.h"
 #include "platform/ui/WindowTeardown.h"
+#include "results/GridWindows.h"
 #include "results/ResultsCommands.h"
 #include "results/ResultsGridModel.h"
 #include "results/StatusCodes.h"
@@ -350,9 +351,11 @@ void FormRes::wire()
                               static_cast<QObject*>(CmdCarMarMara)})
         enableCommand(launcher, true);
 
+    // "Recargar" reads the rows afresh, also a road race's, whose rows a choice of another
+    // class only filters again: what another path wrote shows.
     connect(CmdRelo, &QAction::triggered, this, [this] {
         if (Rut_Gua_Fil() && writePendingConditions(PendingUse::Reload))
-            reloadShown();
+            reloadGrid(*this);
     });
     connect(Ayuda, &QAction::triggered, this,
             [] { shell::openHelp(QStringLiteral("Resultados")); });

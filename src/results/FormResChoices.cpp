@@ -11,6 +11,7 @@
 #include "results/EntryFormat.h"
 #include "results/EventFlags.h"
 #include "results/EventTypeRule.h"
+#include "results/GridWindows.h"
 #include "results/HeightsWeights.h"
 #include "results/ResultsState.h"
 #include "shell/FormAten.h"
@@ -185,7 +186,7 @@ void FormRes::subEventTimingChosen()
     QString error;
     switch (storeSubEventTiming(m_loadedType, m_loadedKey, subEventTiming(), &error)) {
     case TimingStored::Stored:
-        reloadRows(); // the voided points show
+        reloadGrid(*this); // the voided points show
         break;
     case TimingStored::Unchanged:
         break;

@@ -251,7 +251,8 @@ bool FormRes::Rut_Car_Dat()
     return true;
 }
 
-// The rows read again where the event stands, a failure told.
+// The rows read again where the event stands, a failure told. A road race's rows already
+// held are only filtered again: for what was written beside the grid, reloadGrid.
 void FormRes::reloadRows()
 {
     if (!Rut_Car_Dat())

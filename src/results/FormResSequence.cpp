@@ -4,6 +4,7 @@
 
 #include "platform/db/DataControl.h"
 #include "results/EventFlags.h"
+#include "results/GridWindows.h"
 #include "results/ResultsCommands.h"
 #include "shell/FormAten.h"
 
@@ -63,7 +64,7 @@ void FormRes::Rut_CmdSec()
 {
     const bool vertical = usesVerticalAttempts(List_pru->currentText());
     if (openOnAthlete(vertical ? QStringLiteral("FormSec1") : QStringLiteral("FormSec2")))
-        reloadRows(); // the marks the window wrote
+        reloadGrid(*this); // the marks the window wrote
 }
 
 void FormRes::Rut_CmdAlt()

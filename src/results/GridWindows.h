@@ -43,7 +43,9 @@ bool showsSubEvent(const FormRes& results);
 // The window's menu bar with its only item "[Ayuda]", which opens the help on `topic`.
 QAction* addHelpMenu(QDialog& window, QMenuBar*& bar, const QString& topic);
 
-// Reloads the grid so that it shows the marks a window wrote; a failing reload is told.
+// Reloads the grid so that it shows what was written beside it (by a window over it, an
+// import, another path): its rows are read afresh (Rut_CmdReLo), a road race's too, whose
+// rows another choice only filters again. A failing reload is told.
 void reloadGrid(FormRes& results);
 
 } // namespace results

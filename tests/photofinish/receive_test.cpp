@@ -376,3 +376,102 @@ TEST_F(ReceiveTest, TheLargestRoadRaceIsReadAndOneRunnerMoreIsRefusedByName)
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(heatRows(), QStringList({"101|~|~", "102|02|10.20", "105|01|10.10"}));
 }
+
+namespace {
+
+// The results grid after a result file is read and after "Recargar", for a sprint heat and
+// for a road race of a road-race tournament ("[Marathon]"), whose grid holds the race's
+// entries of every class and only filters them again when another class is chosen.
+class GridAfterWritesTest : public PhotoFinishTest {
+protected:
+    void SetUp() override
+    {
+        PhotoFinishTest::SetUp();
+        registerWindows();
+    }
+    // Place, bib and mark of each row the grid shows, in its order.
+    static QStringList shownRows(const results::FormRes& w)
+    {
+        const platform::Recordset& rs = w.Datos->recordset();
+        QStringList all;
+        for (int row = 0; row < rs.RecordCount(); ++row) {
+            QStringList values;
+            for (const char16_t* field : {u"puesto", u"numero", u"marca"})
+                values << rs.valueAt(row, rs.fieldIndex(field)).toString();
+            all << values.join(u'|');
+        }
+        return all;
+    }
+    // The file `lines` read into the heat shown by "Manual"; then a change another path
+    // writes (`sql`) and "Recargar".
+    void readThenReload(results::FormRes& w, const QByteArray& lines,
+                        const QStringList& afterImport, const QString& sql,
+                        const QStringList& afterReload)
+    {
+        QFile f(in.path() + "/heat.lif");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1,1,1,any heat,\r\n" + lines);
+        f.close();
+        seams.fileAnswers.push_back(f.fileName());
+        answerNext(true);
+        w.CmdRecRTF->trigger();
+        EXPECT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+        EXPECT_EQ(shownRows(w), afterImport) << "at once, without choosing another event";
+        EXPECT_EQ(w.Datos->recordset().currentRow(), 0);
+        exec(sql);
+        w.CmdRelo->trigger();
+        EXPECT_EQ(shownRows(w), afterReload);
+        EXPECT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    }
+
+    QTemporaryDir in;
+};
+
+const QString kRoadRace = "T-M-General-M-10 kms Marathon-Electronico-Final_A";
+
+} // namespace
+
+TEST_F(GridAfterWritesTest, ARoadRacesGridShowsTheFileAtOnceAndRecargarReadsAfresh)
+{
+    for (const auto& [id, name] :
+         {std::pair{"R1", "Rosa Paz"}, {"R2", "Raul Gil"}, {"R3", "Remo Sol"}})
+        athlete(id, name);
+    event("marathon", kRoadRace, "10 kms Marathon", {"Electronico"}, "crono");
+    entry("marathon_tor_atl", kRoadRace, "R1", "11", {"CLA", "ASA", "FPA", "ARG"}, "001", "40.10");
+    entry("marathon_tor_atl", kRoadRace, "R2", "12", {"CLB", "ASB", "FPB", "ARG"}, "002", "40.20");
+    entry("marathon_tor_atl", kRoadRace, "R3", "13", {"CLC", "ASC", "FPC", "ARG"});
+    exec("UPDATE marathon_tor_atl SET observacion = 'General'");
+    tournaments::Tournament t = smallTournament();
+    t.mayores = false;
+    t.otr = true;
+    t.Pruebas = "M-GENERAL-M-10 KMS MARATHON-ELECTRONICO-\r\n";
+    results::FormRes w;
+    ASSERT_TRUE(w.load(t));
+    ASSERT_EQ(results::FormResVars().ClavePru, kRoadRace);
+    ASSERT_EQ(shownRows(w), QStringList({"001|11|40.10", "002|12|40.20", "|13|"}));
+    // Another class and back: the race's rows are only filtered again.
+    w.list_Cat->setCurrentIndex(w.list_Cat->findText("M-Especial"));
+    w.list_Cat->setCurrentIndex(w.list_Cat->findText("M-General"));
+    ASSERT_EQ(shell::FormMen().AuxTabla, "Marathon");
+
+    // The file turns the order round; three digits, as "Orden y puesto" writes them here.
+    readThenReload(w, "1,13,,,,,39:50\r\n2,12,,,,,40:00\r\n3,11,,,,,40:30\r\n",
+                   {"001|13|39.50", "002|12|40.00", "003|11|40.30"},
+                   "UPDATE marathon_tor_atl SET marca = '39.40', puesto = '001' WHERE numero = "
+                   "'11'",
+                   {"001|11|39.40", "001|13|39.50", "002|12|40.00"});
+}
+
+TEST_F(GridAfterWritesTest, ASprintHeatsGridShowsTheFileAtOnceAndRecargarReadsAfresh)
+{
+    fillSmallTournament();
+    results::FormRes w;
+    ASSERT_TRUE(w.load(smallTournament()));
+    w.List_Ser->setCurrentIndex(w.List_Ser->findText("Serie_1"));
+    ASSERT_EQ(results::FormResVars().ClavePru, kSprint + "Serie_1");
+    readThenReload(w, "1,105,4,,,,10.10\r\n2,102,3,,,,10.20\r\n3,101,5,,,,10.30\r\n",
+                   {"01|105|10.10", "02|102|10.20", "03|101|10.30"},
+                   "UPDATE velocidad_medio_fondo_fondo_tor_atl SET puesto = '04' WHERE numero = "
+                   "'105'",
+                   {"02|102|10.20", "03|101|10.30", "04|105|10.10"});
+}

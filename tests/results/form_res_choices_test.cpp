@@ -232,6 +232,25 @@ TEST_F(FormResChoicesTest, APendingConditionIsWrittenBeforeAPickAReloadAndClosin
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
+// "Recargar" reads the rows afresh; with no event to show there are none to read.
+TEST_F(FormResChoicesTest, RecargarWithoutAnEventShowsNoRowsAndSaysNothing)
+{
+    seniors100();
+    FormRes w;
+    ASSERT_TRUE(w.load(copa("MAYORES-M-100-MANUAL-\r\n")));
+    ASSERT_EQ(w.Datos->recordset().RecordCount(), 2);
+    choose(w.list_sex, "F");
+    ASSERT_EQ(w.List_pru->currentText(), "");
+    w.CmdRelo->trigger();
+    EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
+    EXPECT_EQ(w.windowTitle(), "Resultados Copa");
+    // Back on the men's 100, "Recargar" shows its rows again.
+    choose(w.list_sex, "M");
+    w.CmdRelo->trigger();
+    EXPECT_EQ(w.Datos->recordset().RecordCount(), 2);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 TEST_F(FormResChoicesTest, CommentOfACombinedEventWithoutEntriesIsNotLostInSilence)
 {
     tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
