@@ -1,5 +1,7 @@
 // The database layer on a meeting-sized file: 100,000 athletes and 1,000,000 entries.
 #include "platform/db/Database.h"
+#include "athletes/AthleteRecord.h"
+#include "athletes/AthleteSearch.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
@@ -168,6 +170,48 @@ void NamePrefixSearch(benchmark::State& state)
     }
 }
 BENCHMARK(NamePrefixSearch)->Unit(benchmark::kMicrosecond);
+
+// The athletes window's column search of a name (Gómez 7 in the file): the whole statement,
+// and its document half alone (every key read by like()), for the name typed plain and with
+// its accent or "ñ", which must cost about the same.
+void stepAll(benchmark::State& state, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(platform::Database::connection());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant& p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        state.SkipWithError("the search failed");
+    int rows = 0;
+    while (q.next())
+        ++rows;
+    benchmark::DoNotOptimize(rows);
+}
+
+void AthleteSearchByName(benchmark::State& state, const char* name)
+{
+    const athletes::ListQuery query =
+        athletes::columnSearchQuery(athletes::kColumnNombre, QString::fromUtf8(name));
+    for (auto _ : state)
+        stepAll(state, query.sql, query.params);
+}
+BENCHMARK_CAPTURE(AthleteSearchByName, plain, "Gomez 7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AthleteSearchByName, accent, "Gómez 7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AthleteSearchByName, plain_n, "Munoz 8")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AthleteSearchByName, enye, "Muñoz 8")->Unit(benchmark::kMillisecond);
+
+void DocumentLike(benchmark::State& state, const char* name)
+{
+    const platform::SqlCondition document =
+        platform::endsWithText(QStringLiteral("id_atl"), u'-' + QString::fromUtf8(name));
+    for (auto _ : state)
+        stepAll(state, QStringLiteral("SELECT count(*) FROM atleta WHERE ") + document.sql,
+                document.params);
+}
+BENCHMARK_CAPTURE(DocumentLike, plain, "Gomez 7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DocumentLike, accent, "Gómez 7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DocumentLike, enye, "Muñoz 8")->Unit(benchmark::kMillisecond);
 
 void SaveOneGridRow(benchmark::State& state)
 {

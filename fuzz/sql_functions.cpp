@@ -1,8 +1,10 @@
-// The date and mark functions the program adds to SQL, fed any text, any bytes bound as a
-// BLOB and any number: no crash, no value outside its form, and SQL reads a mark and a date
-// as the program itself does.
+// The date, mark and LIKE functions the program adds to SQL, fed any text, any bytes bound as
+// a BLOB and any number: no crash, no value outside its form, and SQL reads a mark and a date
+// as the program itself does, and matches a text to a pattern as likeMatch does (whether it
+// reads them on their bytes or as texts).
 #include "FuzzInput.h"
 #include "platform/db/SqlFunctions.h"
+#include "platform/text/Like.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/Utf8.h"
 
@@ -59,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                   "SELECT datekey(?1), year(?1), mark_value(?1), "
                                   "mark_value(?1, ?2), val(?1), len(?1), iif(?1, 1, 0), "
                                   "datekey(?1) < datekey(?2), mark_value(?1) < mark_value(?2), "
-                                  "event_mark_value(?1, ?2)",
+                                  "event_mark_value(?1, ?2), ?1 LIKE ?2, ?1 LIKE ?2 ESCAPE '\\', "
+                                  "?1 LIKE ?2 ESCAPE '\xC3\xB1'",
                                   -1, &s, nullptr) == SQLITE_OK);
     bind(s, 1, first, Binding(pick % 3));
     bind(s, 2, second, Binding(pick / 3 % 3));
@@ -82,6 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(value.has_value() == (sqlite3_column_type(s, 2) != SQLITE_NULL));
         if (value)
             FUZZ_CHECK(*value == sqlite3_column_double(s, 2));
+    }
+    if (pick % 3 != Integer && pick / 3 % 3 != Integer) {
+        // The text and the pattern as the functions read them, whatever their bytes.
+        const QString text = platform::textFromUtf8(first.constData(), first.size());
+        const QString pattern = platform::textFromUtf8(second.constData(), second.size());
+        const QChar escapes[] = {QChar(), u'\\', QChar(0xF1)};
+        for (int column = 10; column < 13; ++column)
+            FUZZ_CHECK(sqlite3_column_int(s, column) ==
+                       int(platform::likeMatch(pattern, text, escapes[column - 10])));
     }
     sqlite3_finalize(s);
     return 0;

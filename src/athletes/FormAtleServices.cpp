@@ -104,24 +104,29 @@ void FormAtle::fillInArrived(const QString& document, const RecoveredAthlete& an
         showApiStatus(answer.message);
         return;
     }
-    const QHash<int, QString> values = recoveredBoxValues(answer.fields);
+    QHash<int, QString> values = recoveredBoxValues(answer.fields);
+    const QString photo = answer.fields[kRecoveredPhotoField];
+    // Only a photo named after the document number is ever found again.
+    const bool photoTaken = !photo.isEmpty() && isPhotoNameFor(document, photo);
+    if (photoTaken)
+        values.insert(BoxPhoto, photo);
+    // A value "Guardar" would store and no installation receive: no box takes any of it.
+    if (const auto why = recoveredOverBound(values)) {
+        label_estado_api->setText(*why); // translated where it was made
+        return;
+    }
     for (auto it = values.begin(); it != values.end(); ++it)
         setBoxText(it.key(), it.value());
 
     QString status = kUpdatedFromLicence;
-    const QString photo = answer.fields[kRecoveredPhotoField];
-    if (!photo.isEmpty()) {
-        // Only a photo named after the document number is ever found again.
-        if (isPhotoNameFor(document, photo)) {
-            setBoxText(BoxPhoto, photo);
-            if (m_photoCall)
-                m_photoCall->cancel();
-            // A failure shows as the missing photo.
-            m_photoCall =
-                downloadAthletePhotoLater(photo, this, [this](PhotoDownload) { Existe_Foto(); });
-        } else {
-            status = kPhotoNotAccepted;
-        }
+    if (photoTaken) {
+        if (m_photoCall)
+            m_photoCall->cancel();
+        // A failure shows as the missing photo.
+        m_photoCall =
+            downloadAthletePhotoLater(photo, this, [this](PhotoDownload) { Existe_Foto(); });
+    } else if (!photo.isEmpty()) {
+        status = kPhotoNotAccepted;
     }
     showApiStatus(status);
     Tabla->viewport()->update();

@@ -1,5 +1,6 @@
 #include "athletes/LicenceBulkUpdate.h"
 
+#include "shell/ColumnCaptions.h"
 #include "shell/Translation.h"
 
 #include "athletes/AthletePhotos.h"
@@ -15,6 +16,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace athletes {
 namespace {
@@ -50,12 +52,26 @@ bool readAthlete(const QString& key, QHash<int, QString>& row, QString* error)
 
 } // namespace
 
+std::optional<QString> recoveredOverBound(const QHash<int, QString>& values)
+{
+    // In box order, so that an answer with several values over names the same one each time.
+    QList<int> boxes = values.keys();
+    std::sort(boxes.begin(), boxes.end());
+    for (const int box : boxes)
+        if (auto why = shell::overStoredBound(QStringLiteral("atleta"), columnOf(box),
+                                              applyCaseRule(box, values.value(box))))
+            return why;
+    return std::nullopt;
+}
+
 std::optional<QString> storeRecoveredAthlete(const QString& key, const QHash<int, QString>& values,
                                              const QDate& today)
 {
+    if (auto why = recoveredOverBound(values))
+        return why;
     QString problem;
     const bool stored = platform::inKeyedTransaction(
-        {key}, QString::fromUtf8("la clave del atleta está vacía"),
+        {key}, shell::Rut_Traducir_Texto(QString::fromUtf8("la clave del atleta está vacía")),
         [&](QString* error) {
             QHash<int, QString> row;
             if (!readAthlete(key, row, error))
@@ -70,7 +86,7 @@ std::optional<QString> storeRecoveredAthlete(const QString& key, const QHash<int
                 params << value;
             }
             if (const auto bad = athleteProblem(row, today)) {
-                *error = bad->message;
+                *error = shell::Rut_Traducir_Texto(bad->message);
                 return false;
             }
             return platform::execSqlOneRow(QStringLiteral("UPDATE atleta SET %1 WHERE id_atl = ?")
@@ -118,10 +134,15 @@ void LicenceBulkUpdate::answered(const std::optional<QString>& answer)
 {
     const RecoveredAthlete recovered = parseRecoveredAthlete(answer);
     if (!recovered.ok) {
-        athleteDone(recovered.message);
+        athleteDone(shell::Rut_Traducir_Texto(recovered.message));
         return;
     }
     QHash<int, QString> values = recoveredBoxValues(recovered.fields);
+    // Refused before his photo is fetched: nothing of this answer is stored.
+    if (const auto why = recoveredOverBound(values)) {
+        athleteDone(*why);
+        return;
+    }
     const QString photo = recovered.fields[kRecoveredPhotoField];
     if (photo.isEmpty() || !isPhotoNameFor(m_athletes[m_next].document, photo)) {
         store(values, false);
@@ -148,9 +169,7 @@ void LicenceBulkUpdate::athleteDone(const QString& problem)
     const QString name = m_athletes[m_next].name;
     ++m_next;
     emit progress(m_next, total(),
-                  problem.isEmpty()
-                      ? problem
-                      : name + QStringLiteral(": ") + shell::Rut_Traducir_Texto(problem));
+                  problem.isEmpty() ? problem : name + QStringLiteral(": ") + problem);
     if (m_running)
         askNext();
 }

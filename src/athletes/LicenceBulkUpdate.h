@@ -14,17 +14,25 @@ class HttpRequest;
 
 namespace athletes {
 
-// Stores what a good "recuperar_atleta" answer brings (box -> value as recoveredBoxValues
-// gives it, the photo box too when a photo came) into the row of the athlete `key`, with
-// the case rules and the checks of the save. Nothing when stored, else the reason; the
-// row is then left as it was. An empty key is refused (it names no one athlete).
+// Why what a good "recuperar_atleta" answer brings (box -> value as recoveredBoxValues
+// gives it, the photo box too when a photo came) cannot be stored: a value longer, once its
+// box's case rule is applied, than its column's stored bound, which no installation would
+// receive. In the interface language, naming the box's caption; nothing when all fit.
+std::optional<QString> recoveredOverBound(const QHash<int, QString>& values);
+
+// Stores what a good "recuperar_atleta" answer brings (as recoveredOverBound takes it)
+// into the row of the athlete `key`, with the case rules and the checks of the save.
+// Nothing when stored, else the reason in the interface language; the row is then left as
+// it was. An empty key is refused (it names no one athlete), and so is a value over its
+// stored bound.
 std::optional<QString> storeRecoveredAthlete(const QString& key, const QHash<int, QString>& values,
                                              const QDate& today);
 
 // "Obtener info. Licencias": asks the service about each athlete of a list in turn and
 // stores each good answer into his row (with his photo, when it names one he can be
 // found by), one athlete after the other, beside the event loop. An athlete whose answer
-// is a refusal or fails the save's checks keeps his row. stop() ends the walk after the
+// is a refusal, fails the save's checks or holds a value over its stored bound keeps his
+// row. stop() ends the walk after the
 // athletes already done; they stay stored.
 class LicenceBulkUpdate : public QObject {
     Q_OBJECT

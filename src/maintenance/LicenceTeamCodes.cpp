@@ -1,12 +1,12 @@
 #include "maintenance/LicenceTeamCodes.h"
 
 #include "athletes/LicenceService.h"
-#include "maintenance/ColumnCaptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/KeyedChange.h"
 #include "platform/db/Sql.h"
 #include "platform/net/HttpRequest.h"
+#include "shell/ColumnCaptions.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "spreadsheets/TournamentRoster.h"
@@ -110,7 +110,8 @@ bool storeTeamCodes(const QString& key, const QStringList& codes, QString* error
         return false;
     }
     for (int i = 0; i < 4; ++i)
-        if (const auto why = overStoredBound(QStringLiteral("atleta"), kCodeColumns[i], codes[i])) {
+        if (const auto why =
+                shell::overStoredBound(QStringLiteral("atleta"), kCodeColumns[i], codes[i])) {
             if (error)
                 *error = *why;
             return false;

@@ -1,7 +1,7 @@
 #include "maintenance/ReceivedBounds.h"
 
-#include "maintenance/ColumnCaptions.h"
 #include "maintenance/ForeignFile.h"
+#include "shell/ColumnCaptions.h"
 
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
@@ -232,7 +232,7 @@ void nameOverBoundRow(sqlite3* db, const QString& schema, ValueTooLong& v)
 QString overBoundText(const ValueTooLong& v)
 {
     using shell::Rut_Traducir_Con;
-    const QString caption = captionOfColumn(v.column);
+    const QString caption = shell::captionOfColumn(v.column);
     const QString bound = QString::number(v.limit);
     const QString unknown = shell::Rut_Traducir_Texto(QStringLiteral("Sin datos en el archivo"));
     const auto named = [&unknown](const QString& words) {

@@ -1,6 +1,5 @@
 #include "maintenance/SheetSynchronisation.h"
 
-#include "maintenance/ColumnCaptions.h"
 #include "platform/Pace.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
@@ -8,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/workbook/Sheet.h"
 #include "platform/workbook/WorkbookDialogs.h"
+#include "shell/ColumnCaptions.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "shell/ModuleState.h"
@@ -108,11 +108,11 @@ QString cellText(const platform::workbook::Sheet& sheet, int row, int column)
 // never longer than any writer of the program stores.
 std::optional<QString> overBound(const SyncRow& row, const SyncLayout& layout)
 {
-    if (auto why = overStoredBound(layout.table, layout.keyField, row.key))
+    if (auto why = shell::overStoredBound(layout.table, layout.keyField, row.key))
         return why;
     for (std::size_t i = 0; i < layout.columns.size(); ++i)
-        if (auto why =
-                overStoredBound(layout.table, layout.columns[i].field, row.values.value(int(i))))
+        if (auto why = shell::overStoredBound(layout.table, layout.columns[i].field,
+                                              row.values.value(int(i))))
             return why;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "athletes/LicenceBulkUpdate.h"
 #include "shell/FormMenWindow.h"
 #include "support/LocalHttpServer.h"
+#include "support/SqlRows.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -497,4 +498,99 @@ TEST_F(Licence, EachAthleteOfTheBulkUpdateIsCheckedAsTheSaveChecksHim)
                      "4/4 Sin Clave: " + QString::fromUtf8("la clave del atleta está vacía")}));
     EXPECT_EQ(everyAthlete("nombre || '/' || ifnull(Club, '') || '/' || ifnull(\"Año\", '')"),
               "Alfa A Nuevo/NC1/2001 Alfa B/CLU/1990 Alfa C/CLU/1990 Sin Clave//");
+}
+
+// What every installation receives is held to the stored bounds: an answer with one value
+// over its column's bound is refused whole, naming the athlete and the box, by the bulk
+// update and by the fill-in, which puts nothing into the boxes, so "Guardar" stores the
+// athlete as he was. A value at the bound is stored, by both, uncut.
+TEST_F(Licence, AnAnswerOverItsStoredBoundIsRefusedWhole)
+{
+    // The answer with field `field` replaced.
+    const auto with = [](int field, const QByteArray& value) {
+        QList<QByteArray> fields = recovered("ALFA NUEVO", "").split('|');
+        fields[field] = value;
+        return fields.join('|');
+    };
+    const struct {
+        const char* document;
+        QByteArray answer;
+        QString problem;
+    } cases[] = {
+        {"1", with(11, QByteArray(255, 'd')), ""},
+        {"2", with(11, QByteArray(300, 'd')),
+         QString::fromUtf8("el valor de «Dirección» pasa de 255 caracteres")},
+        {"3", with(13, QByteArray(256, 'e')),
+         QString::fromUtf8("el valor de «E-mail» pasa de 255 caracteres")},
+        {"4", with(8, QByteArray(256, 'c')),
+         QString::fromUtf8("el valor de «Club» pasa de 255 caracteres")},
+        {"5", with(1, QByteArray(300, 'n')),
+         QString::fromUtf8("el valor de «Nombre» pasa de 255 caracteres")},
+    };
+    QList<LicenceBulkUpdate::Athlete> walk;
+    QStringList expected;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("Alfa %1").arg(c.document);
+        insertAthlete("ARG", c.document, name);
+        walk.append({QStringLiteral("ARG-") + c.document, c.document, name});
+        answers[c.document] = c.answer;
+        expected << QStringLiteral("%1/5 ").arg(c.document) +
+                        (c.problem.isEmpty() ? QString() : name + ": " + c.problem);
+    }
+    const QString refusedRows = "SELECT * FROM atleta WHERE id_atl <> 'ARG-1' ORDER BY id_atl";
+    const QStringList before = testing_support::sqlRows(refusedRows);
+    LocalHttpServer server(service());
+    useService(server.baseUrl());
+
+    LicenceBulkUpdate bulk(walk);
+    QSignalSpy progress(&bulk, &LicenceBulkUpdate::progress);
+    QSignalSpy finished(&bulk, &LicenceBulkUpdate::finished);
+    bulk.start();
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished.size() == 1; }, 10000));
+    QStringList reports;
+    for (const QList<QVariant>& p : progress)
+        reports << QString("%1/%2 %3").arg(p[0].toInt()).arg(p[1].toInt()).arg(p[2].toString());
+    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(testing_support::sqlRows(refusedRows), before);
+    EXPECT_EQ(scalar("SELECT length(direccion) FROM atleta WHERE id_atl = 'ARG-1'")->toInt(), 255);
+
+    // The fill-in of the record being modified: nothing of the refused answer reaches a box.
+    FormAtle& w = openRegister();
+    search(w, "2");
+    ASSERT_EQ(w.boxText(BoxKey), "ARG-2");
+    w.CmdMod->trigger();
+    const auto everyBox = [&w] {
+        QStringList boxes{w.boxText(kSexBox)};
+        for (int n = 0; n < kBoxCount; ++n)
+            boxes << w.boxText(n);
+        return boxes;
+    };
+    const QStringList boxes = everyBox();
+    w.CmdDniAut->click();
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(),
+              QString::fromUtf8("el valor de «Dirección» pasa de 255 caracteres"));
+    EXPECT_EQ(everyBox(), boxes);
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(0), shown(QString::fromUtf8("Se han guardado con éxito")));
+    EXPECT_EQ(scalar("SELECT max(length(direccion)) FROM atleta")->toInt(), 255);
+    EXPECT_EQ(scalar("SELECT nombre || '/' || ifnull(direccion, '') FROM atleta "
+                     "WHERE id_atl = 'ARG-2'")
+                  ->toString(),
+              "Alfa 2/");
+
+    // At the bound: the box takes the whole address, and so does the row.
+    {
+        std::lock_guard lock(mutex);
+        answers["2"] = cases[0].answer;
+    }
+    w.CmdMod->trigger();
+    w.CmdDniAut->click();
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(), kUpdatedFromLicence);
+    EXPECT_EQ(w.boxText(BoxAddress).size(), 255);
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(scalar("SELECT length(direccion) FROM atleta WHERE id_atl = 'ARG-2'")->toInt(), 255);
 }

@@ -4,6 +4,9 @@
 // a relay of eight members, imported rows at their limits) goes out with "Enviar" and in with
 // "Recibir" on a second base folder, row for row.
 #include "TournamentRows.h"
+#include "athletes/FormAtle.h"
+#include "athletes/LicenceBulkUpdate.h"
+#include "athletes/Register.h"
 #include "entries/EntryService.h"
 #include "entries/EventKey.h"
 #include "entries/RelayTeams.h"
@@ -17,14 +20,22 @@
 #include "results/EventConditions.h"
 #include "results/EventRecord.h"
 #include "shell/FormAyu.h"
+#include "shell/Settings.h"
 #include "spreadsheets/ImportAthletes.h"
+#include "support/LocalHttpServer.h"
 #include "support/SqlRows.h"
 #include "tournaments/TournamentFixture.h"
 #include "tournaments/TournamentRules.h"
 
 #include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
+#include <QUrlQuery>
+#include <mutex>
 
 namespace {
 
@@ -99,6 +110,52 @@ protected:
                                         entered.join(" UNION ") + ") ORDER BY id_atl"))
             rows << "atleta:" + r;
         return rows;
+    }
+
+    // "Enviar" the tournament, then "Recibir" it on another installation: every row it
+    // carries (more than `rows`) arrives as sent.
+    void sendAndReceive(const QString& idTor, qsizetype rows)
+    {
+        QTemporaryDir outside;
+        const QString file = outside.filePath("envio.db");
+        exchange::SendChoice choice;
+        choice.mode = exchange::SendChoice::ByTournament;
+        choice.idTor = idTor;
+        const exchange::CopyOutcome built = exchange::buildExchangeFile(choice, file);
+        ASSERT_TRUE(built.ok) << built.error.toStdString();
+        exec("UPDATE torneo SET vivo = 'S'"); // as the file carries it
+        const QStringList sent = sentRows(idTor);
+        ASSERT_GT(sent.size(), rows);
+
+        QTemporaryDir second;
+        platform::Database::close();
+        testing_support::freshShellState(second.path() + '/');
+        shell::FormMen().loaded = true;
+        QString error;
+        ASSERT_TRUE(platform::Database::open(second.filePath("base_competencia.db"), &error))
+            << error.toStdString();
+        int lists = 0;
+        seams.answerApart = [&](QDialog& d) -> std::optional<int> {
+            if (dynamic_cast<shell::FormAyu*>(&d)) {
+                ++lists;
+                return QDialog::Accepted;
+            }
+            if (auto* box = dynamic_cast<shell::FormAten*>(&d)) {
+                messages << box->men();
+                box->CmdAceMen->trigger();
+                return box->result();
+            }
+            return std::nullopt;
+        };
+        seams.fileAnswers.push_back(file);
+        messages.clear();
+        shell::menuAction(QStringLiteral("rec"))();
+        EXPECT_EQ(lists, 2);
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1].section(u'\n', 0, 0),
+                  shown("Los Datos se han recibido correctamente"));
+        EXPECT_EQ(sentRows(idTor), sent);
+        seams.answerApart = {};
     }
 };
 
@@ -200,41 +257,79 @@ TEST_F(SendReceiveBoundsTest, WhatEveryWriterStoresIsReceivedWholeByAnotherInsta
         << error.toStdString();
     EXPECT_EQ(platform::characterCount(*conditions.comment), 255);
 
-    // "Enviar" the tournament, then "Recibir" it on another installation.
-    QTemporaryDir outside;
-    const QString file = outside.filePath("envio.db");
-    exchange::SendChoice choice;
-    choice.mode = exchange::SendChoice::ByTournament;
-    choice.idTor = t.id_tor;
-    const exchange::CopyOutcome built = exchange::buildExchangeFile(choice, file);
-    ASSERT_TRUE(built.ok) << built.error.toStdString();
-    exec("UPDATE torneo SET vivo = 'S'"); // as the file carries it
-    const QStringList sent = sentRows(t.id_tor);
-    ASSERT_GT(sent.size(), 12);
+    sendAndReceive(t.id_tor, 12);
+}
 
-    QTemporaryDir second;
-    platform::Database::close();
-    testing_support::freshShellState(second.path() + '/');
-    shell::FormMen().loaded = true;
-    ASSERT_TRUE(platform::Database::open(second.filePath("base_competencia.db"), &error))
-        << error.toStdString();
-    int lists = 0;
-    seams.answerApart = [&](QDialog& d) -> std::optional<int> {
-        if (dynamic_cast<shell::FormAyu*>(&d)) {
-            ++lists;
-            return QDialog::Accepted;
-        }
-        if (auto* box = dynamic_cast<shell::FormAten*>(&d)) {
-            messages << box->men();
-            box->CmdAceMen->trigger();
-            return box->result();
-        }
-        return std::nullopt;
+// The licence service's answers are stored only where every installation receives them:
+// an address at the stored bound goes in by the bulk update and by the fill-in of the
+// athletes window with "Guardar", one over it by neither, and the tournament of these
+// athletes is received whole.
+TEST_F(SendReceiveBoundsTest, WhatTheLicenceServiceBringsIsReceivedWhole)
+{
+    const auto answer = [](const QByteArray& name, const QByteArray& address) {
+        return "cargar_info|" + name + "|M|07|03|1990|ARG|DNI|CLUBLICENCIA|ASO|FP|" + address +
+               "|4444|" + QByteArray(255, 'm') + "|Rosario|2000|Santa Fe|Rosario|38|S|M|170|60|";
     };
-    seams.fileAnswers.push_back(file);
-    shell::menuAction(QStringLiteral("rec"))();
-    EXPECT_EQ(lists, 2);
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[1].section(u'\n', 0, 0), shown("Los Datos se han recibido correctamente"));
-    EXPECT_EQ(sentRows(t.id_tor), sent);
+    std::mutex mutex;
+    QHash<QByteArray, QByteArray> answers{
+        {"1", answer("UNO", QByteArray(255, 'a'))},
+        {"2", answer("DOS", QByteArray(300, 'a'))},
+        {"3", answer("TRES", QByteArray(300, 'a'))},
+    };
+    testing_support::LocalHttpServer server([&](const QByteArray& target) {
+        std::lock_guard lock(mutex);
+        return testing_support::LocalHttpServer::Reply{
+            200,
+            answers.value(
+                QUrlQuery(QUrl::fromEncoded("http://x" + target)).queryItemValue("dni").toUtf8())};
+    });
+    shell::setSetting("licencias/url", server.baseUrl());
+
+    tournaments::Tournament t = tournament();
+    QString error;
+    ASSERT_TRUE(tournaments::writeTournament(t, nullptr, &error)) << error.toStdString();
+    for (const char* document : {"1", "2", "3"}) {
+        const QString key = QStringLiteral("ARG-") + document;
+        exec("INSERT INTO atleta (id_atl, nombre, sexo, \"Año\", pais, Num_dni, Tipo_dni, Club, "
+             "asociacion, federacionpro, federacionnac) "
+             "VALUES (?, ?, 'M', '1990', 'ARG', ?, 'DNI', 'CLU', 'ASO', 'FP', 'ARG')",
+             {key, QStringLiteral("Atleta ") + document, document});
+        entries::EntryRequest r = entry(t, "100");
+        r.athleteKey = key;
+        r.name = QStringLiteral("Atleta ") + document;
+        enter(r);
+    }
+
+    athletes::LicenceBulkUpdate bulk({{"ARG-1", "1", "Atleta 1"}, {"ARG-2", "2", "Atleta 2"}});
+    QSignalSpy finished(&bulk, &athletes::LicenceBulkUpdate::finished);
+    bulk.start();
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished.size() == 1; }, 10000));
+
+    // The athletes window: the fill-in refuses the answer over the bound, then takes it at
+    // the bound; "Guardar" after each.
+    shell::FormMen().AuxAtl = 10;
+    athletes::FormAtle& w = athletes::formAtle();
+    w.Rut_Carg_FormAtle();
+    w.txtBus->setText("3");
+    w.CmdBus_Click();
+    ASSERT_EQ(w.boxText(athletes::BoxKey), "ARG-3");
+    for (const int address : {300, 255}) {
+        {
+            std::lock_guard lock(mutex);
+            answers["3"] = answer("TRES", QByteArray(address, 'a'));
+        }
+        w.CmdMod->trigger();
+        w.CmdDniAut->click();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.licenceCallsPending(); }, 10000));
+        answerNext();
+        w.CmdGua->trigger();
+    }
+    athletes::unloadFormAtle();
+    EXPECT_EQ(sqlRows("SELECT id_atl, nombre, length(direccion), Club FROM atleta "
+                      "ORDER BY id_atl"),
+              QStringList({"ARG-1|Uno|255|CLUBLICENCIA", "ARG-2|Atleta 2|<null>|CLU",
+                           "ARG-3|Tres|255|CLUBLICENCIA"}));
+
+    // The tournament, its event, the three entries and their athletes.
+    sendAndReceive(t.id_tor, 7);
 }

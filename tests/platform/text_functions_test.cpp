@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,92 @@ TEST(Like, AsciiBytesMatchAsTheFoldedTexts)
                           likeMatch(QString::fromStdString(p), QString::fromStdString(t),
                                     escape ? QChar(u'\\') : QChar()))
                     << p << " ~ " << t << (escape ? " escaped" : "");
+}
+
+// Latin letters are read on their UTF-8 bytes, one character whatever its bytes, with the
+// answer of likeMatch: the database's LIKE, the byte matcher and likeMatch agree on each
+// case, and a text with a character of three bytes or more is left to likeMatch.
+TEST(Like, LatinLettersOnTheirBytesAsTheFoldedTexts)
+{
+    struct Case {
+        const char* pattern;
+        const char* text;
+        const char* escape;
+        bool match;
+        bool onBytes;
+    } cases[] = {
+        {"%ñu%", "GÑU salvaje", "", true, true},
+        {"ÑANDÚ", "ñandú", "", true, true},
+        {"%-Gómez 12", "ARG-GÓMEZ 12", "\\", true, true},
+        {"%-Gómez 12", "ARG-Gomez 12", "\\", false, true}, // the accent counts
+        {"%-Gomez 12", "ARG-Gómez 12", "\\", false, true},
+        {"%-Muñoz%", "ARG-Munoz 3", "", false, true},
+        {"G_mez", "Gómez", "", true, true}, // "_" is one character, not one byte
+        {"G__mez", "Gómez", "", false, true},
+        {"Mu_oz", "MUÑOZ", "", true, true},
+        {"%_", "ñ", "", true, true},
+        {"__", "ñ", "", false, true},
+        {"%ez", "Ibáñez", "", true, true},
+        {"á\\%", "Á%", "\\", true, true},
+        {"á\\%", "Áx", "\\", false, true},
+        {"á\\_b", "Á_B", "\\", true, true},
+        {"á\\_b", "áxb", "\\", false, true},
+        {"añ%b", "A%B", "ñ", true, true}, // an escape of two bytes, in either case
+        {"aÑ%b", "AxB", "ñ", false, true},
+        {"ñ", "ñ", "ñ", true, true},    // an escape last in the pattern is itself
+        {"%s", "Dioſ", "", true, true}, // the long s folds to "s"
+        {"ΣΟΦ_Α", "σοφία", "", true, true},
+        {"%ς", "ΟΔΟΣ", "", true, true},
+        {"%€", "10 €", "", true, false}, // three bytes: likeMatch reads it
+        {"_", "€", "", true, false},
+        {"ẞ%", "ßa", "", true, false},
+        {"k%", "\u212Aelvin", "", true, false},
+        {"%ñ", "año 😀ñ", "", true, false},
+        {"año _", "AÑO 😀", "", false, false}, // "_" is one unit of UTF-16 there
+    };
+    testing_support::TempDatabase db;
+    for (const Case& c : cases) {
+        const QString pattern = QString::fromUtf8(c.pattern), text = QString::fromUtf8(c.text);
+        const QString escape = QString::fromUtf8(c.escape);
+        const QChar e = escape.isEmpty() ? QChar() : escape[0];
+        EXPECT_EQ(likeMatch(pattern, text, e), c.match) << c.pattern << " ~ " << c.text;
+        const std::optional<bool> onBytes = likeMatchUtf8(c.pattern, c.text, e);
+        EXPECT_EQ(onBytes.has_value(), c.onBytes) << c.pattern << " ~ " << c.text;
+        EXPECT_EQ(onBytes.value_or(c.match), c.match) << c.pattern << " ~ " << c.text;
+        const QVariant sql = escape.isEmpty()
+                                 ? sqlValue("SELECT ? LIKE ?", {text, pattern})
+                                 : sqlValue("SELECT ? LIKE ? ESCAPE ?", {text, pattern, escape});
+        EXPECT_EQ(sql.toInt(), c.match ? 1 : 0) << c.pattern << " ~ " << c.text;
+    }
+}
+
+// The byte matcher answers as likeMatch on random texts and patterns of Latin, Greek and
+// ASCII letters in both cases, wildcards and escapes, and leaves to it every text with a
+// character of three bytes.
+TEST(Like, TwoByteLettersMatchAsTheFoldedTextsOnRandomTexts)
+{
+    const QStringList letters = QString::fromUtf8("a A ñ Ñ á Á s ſ σ Σ ς ü Ü % _ \\ €").split(u' ');
+    std::mt19937 random(20260315);
+    const auto draw = [&](int longest) {
+        QString out;
+        for (int n = int(random() % unsigned(longest + 1)); n > 0; --n)
+            out += letters[int(random() % unsigned(letters.size()))];
+        return out;
+    };
+    for (int round = 0; round < 200000; ++round) {
+        const QString pattern = draw(6), text = draw(6);
+        const QChar escape = QStringLiteral(" \\ñ")[round % 3];
+        const QChar e = escape == u' ' ? QChar() : escape;
+        const QByteArray p = pattern.toUtf8(), t = text.toUtf8();
+        const std::optional<bool> onBytes = likeMatchUtf8(
+            {p.constData(), std::size_t(p.size())}, {t.constData(), std::size_t(t.size())}, e);
+        const bool threeBytes = (pattern + text).contains(QString::fromUtf8("€"));
+        ASSERT_EQ(onBytes.has_value(), !threeBytes) << p.toStdString() << " ~ " << t.toStdString();
+        if (onBytes) {
+            ASSERT_EQ(*onBytes, likeMatch(pattern, text, e))
+                << p.toStdString() << " ~ " << t.toStdString() << " escape " << int(e.unicode());
+        }
+    }
 }
 
 TEST(JetFunctions, ValReadsTheLeadingNumberAsTheOldEngineDid)

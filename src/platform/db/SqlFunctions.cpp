@@ -133,19 +133,15 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
         escape = e[0];
     }
+    // Keys and names are ASCII or Latin letters: read on their bytes, each row as it
+    // comes. Any other text is read into a QString first.
     const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-    const int patternLength = sqlite3_value_bytes(argv[0]);
-    const int textLength = sqlite3_value_bytes(argv[1]);
-    if (pattern && text && escape.unicode() < 0x80 && isAscii(pattern, patternLength) &&
-        isAscii(text, textLength)) {
-        const std::optional<char> asciiEscape =
-            escape.isNull() ? std::nullopt : std::optional<char>(char(escape.unicode()));
-        return sqlite3_result_int(ctx, likeMatchAscii({pattern, std::size_t(patternLength)},
-                                                      {text, std::size_t(textLength)}, asciiEscape)
-                                           ? 1
-                                           : 0);
-    }
+    if (pattern && text)
+        if (const auto match =
+                likeMatchUtf8({pattern, std::size_t(sqlite3_value_bytes(argv[0]))},
+                              {text, std::size_t(sqlite3_value_bytes(argv[1]))}, escape))
+            return sqlite3_result_int(ctx, *match ? 1 : 0);
     sqlite3_result_int(ctx, likeMatch(argText(argv[0]), argText(argv[1]), escape) ? 1 : 0);
 }
 

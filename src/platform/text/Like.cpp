@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <array>
 #include <cstddef>
 
 namespace platform {
@@ -63,53 +64,159 @@ bool likeMatch(QStringView pattern, QStringView text, QChar escape)
 
 namespace {
 
-// One item of an ASCII pattern read in place: what likeMatch's item list holds, and the
-// bytes it takes.
-struct AsciiItem {
-    PatternItem::Kind kind;
-    char ch;
+// A character of UTF-8 text read in place: its fold (as folded() gives it) and its bytes.
+struct ReadChar {
+    char16_t folded;
     int width;
 };
 
-AsciiItem asciiItemAt(std::string_view p, std::size_t i, std::optional<char> escape)
+// Text known to be ASCII: a byte is a character.
+struct AsciiReader {
+    static ReadChar at(std::string_view s, std::size_t i)
+    {
+        return {char16_t(asciiFolded(s[i])), 1};
+    }
+};
+
+// The fold of every character of two UTF-8 bytes (U+0080..U+07FF: the Latin letters with
+// their accents, "ñ", Greek, Cyrillic...), by its code point. Each folds to one UTF-16
+// unit, read from the same folding as folded(), so the two agree character by character.
+const std::array<char16_t, 0x800>& twoByteFolds()
 {
-    const char c = asciiFolded(p[i]);
-    if (escape && c == asciiFolded(*escape) && i + 1 < p.size())
-        return {PatternItem::Literal, asciiFolded(p[i + 1]), 2};
-    if (c == '%')
+    static const std::array<char16_t, 0x800> folds = [] {
+        std::array<char16_t, 0x800> out{};
+        for (char16_t u = 0x80; u < 0x800; ++u)
+            out[u] = QChar(u).toCaseFolded().unicode();
+        return out;
+    }();
+    return folds;
+}
+
+// Text known to hold only ASCII and well-formed two-byte characters (shapeOf).
+struct TwoByteReader {
+    static ReadChar at(std::string_view s, std::size_t i)
+    {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead < 0x80)
+            return {char16_t(asciiFolded(char(lead))), 1};
+        const auto next = static_cast<unsigned char>(s[i + 1]);
+        return {twoByteFolds()[((lead & 0x1Fu) << 6) | (next & 0x3Fu)], 2};
+    }
+};
+
+// Whether `s` is only ASCII; else whether it is only ASCII and well-formed two-byte
+// characters, as its reading into a QString would read them one for one.
+enum class Utf8Shape { Ascii, TwoByte, Other };
+Utf8Shape shapeOf(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    if (i == s.size())
+        return Utf8Shape::Ascii;
+    while (i < s.size()) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // 0xC0 and 0xC1 would spell an ASCII character in two bytes: no reader takes them.
+        if (lead < 0xC2 || lead > 0xDF || i + 1 == s.size() ||
+            (static_cast<unsigned char>(s[i + 1]) & 0xC0) != 0x80)
+            return Utf8Shape::Other;
+        i += 2;
+    }
+    return Utf8Shape::TwoByte;
+}
+
+// One item of a pattern read in place: what likeMatch's item list holds, and the bytes
+// it takes.
+struct ReadItem {
+    PatternItem::Kind kind;
+    char16_t ch;
+    std::size_t width;
+};
+
+template <class Reader>
+ReadItem itemAt(std::string_view p, std::size_t i, std::optional<char16_t> escape)
+{
+    const ReadChar c = Reader::at(p, i);
+    const std::size_t after = i + std::size_t(c.width);
+    if (escape && c.folded == *escape && after < p.size()) {
+        const ReadChar literal = Reader::at(p, after);
+        return {PatternItem::Literal, literal.folded, std::size_t(c.width + literal.width)};
+    }
+    if (c.folded == u'%')
         return {PatternItem::AnyRun, 0, 1};
-    if (c == '_')
+    if (c.folded == u'_')
         return {PatternItem::AnyOne, 0, 1};
-    return {PatternItem::Literal, c, 1};
+    return {PatternItem::Literal, c.folded, std::size_t(c.width)};
+}
+
+// matchFrom's walk, the pattern and the text read in place: a LIKE over many keys copies
+// and folds nothing. `escape` is folded.
+template <class PatternReader, class TextReader>
+bool matchInPlace(std::string_view pattern, std::string_view text, std::optional<char16_t> escape)
+{
+    std::size_t pi = 0, ti = 0, starT = 0;
+    std::optional<std::size_t> starP;
+    while (ti < text.size()) {
+        const ReadItem item =
+            pi < pattern.size() ? itemAt<PatternReader>(pattern, pi, escape) : ReadItem{};
+        if (pi < pattern.size() && item.kind == PatternItem::AnyRun) {
+            starP = pi++;
+            starT = ti;
+            continue;
+        }
+        const ReadChar t = TextReader::at(text, ti);
+        if (pi < pattern.size() && (item.kind == PatternItem::AnyOne || item.ch == t.folded)) {
+            pi += item.width;
+            ti += std::size_t(t.width);
+        } else if (starP) {
+            pi = *starP + 1;
+            starT += std::size_t(TextReader::at(text, starT).width);
+            ti = starT;
+        } else {
+            return false;
+        }
+    }
+    while (pi < pattern.size() &&
+           itemAt<PatternReader>(pattern, pi, escape).kind == PatternItem::AnyRun)
+        ++pi;
+    return pi == pattern.size();
 }
 
 } // namespace
 
 bool likeMatchAscii(std::string_view pattern, std::string_view text, std::optional<char> escape)
 {
-    // matchFrom's walk, the pattern read in place: a LIKE over many ASCII keys copies and
-    // folds nothing.
-    std::size_t pi = 0, ti = 0, starT = 0;
-    std::optional<std::size_t> starP;
-    while (ti < text.size()) {
-        const AsciiItem item = pi < pattern.size() ? asciiItemAt(pattern, pi, escape) : AsciiItem{};
-        if (pi < pattern.size() && item.kind == PatternItem::AnyRun) {
-            starP = pi++;
-            starT = ti;
-        } else if (pi < pattern.size() &&
-                   (item.kind == PatternItem::AnyOne || item.ch == asciiFolded(text[ti]))) {
-            pi += static_cast<std::size_t>(item.width);
-            ++ti;
-        } else if (starP) {
-            pi = *starP + 1;
-            ti = ++starT;
-        } else {
-            return false;
-        }
+    return matchInPlace<AsciiReader, AsciiReader>(
+        pattern, text,
+        escape ? std::optional<char16_t>(char16_t(asciiFolded(*escape))) : std::nullopt);
+}
+
+std::optional<bool> likeMatchUtf8(std::string_view pattern, std::string_view text, QChar escape)
+{
+    std::optional<char16_t> foldedEscape;
+    if (!escape.isNull()) {
+        if (escape.unicode() >= 0x800)
+            return std::nullopt;
+        foldedEscape = escape.unicode() < 0x80 ? char16_t(asciiFolded(char(escape.unicode())))
+                                               : twoByteFolds()[escape.unicode()];
     }
-    while (pi < pattern.size() && asciiItemAt(pattern, pi, escape).kind == PatternItem::AnyRun)
-        ++pi;
-    return pi == pattern.size();
+    const Utf8Shape p = shapeOf(pattern);
+    const Utf8Shape t = p == Utf8Shape::Other ? Utf8Shape::Other : shapeOf(text);
+    if (t == Utf8Shape::Other)
+        return std::nullopt;
+    // Each side read as simply as it allows: a search for an accented name over ASCII keys
+    // reads the keys as fast as an ASCII search does.
+    if (p == Utf8Shape::Ascii)
+        return t == Utf8Shape::Ascii
+                   ? matchInPlace<AsciiReader, AsciiReader>(pattern, text, foldedEscape)
+                   : matchInPlace<AsciiReader, TwoByteReader>(pattern, text, foldedEscape);
+    return t == Utf8Shape::Ascii
+               ? matchInPlace<TwoByteReader, AsciiReader>(pattern, text, foldedEscape)
+               : matchInPlace<TwoByteReader, TwoByteReader>(pattern, text, foldedEscape);
 }
 
 QString likeEscape(QStringView text, QChar escape)

@@ -18,6 +18,14 @@ bool likeMatch(QStringView pattern, QStringView text, QChar escape = QChar());
 bool likeMatchAscii(std::string_view pattern, std::string_view text,
                     std::optional<char> escape = std::nullopt);
 
+// likeMatch for a pattern and a text in UTF-8, read on their bytes without a copy, when
+// both hold only ASCII and characters of two bytes (U+0080..U+07FF: the accented Latin
+// letters, "ñ", Greek, Cyrillic), and so does the escape: the same answer, "_" one
+// character whatever its bytes. Nothing for any other text (a character of three bytes or
+// more, bytes that are no UTF-8), which likeMatch answers.
+std::optional<bool> likeMatchUtf8(std::string_view pattern, std::string_view text,
+                                  QChar escape = QChar());
+
 // Escapes "%", "_" and the escape character itself so that `text` matches only itself
 // in a LIKE ... ESCAPE '\' pattern.
 QString likeEscape(QStringView text, QChar escape = u'\\');

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace maintenance {
+namespace shell {
 
 // The caption of a column of the tournaments, athletes, events and entries as a secretary
 // reads it in the windows that show it, in the interface language ("Prueba_del_Torneo" is
@@ -17,4 +17,4 @@ QString captionOfColumn(const QString& column);
 std::optional<QString> overStoredBound(const QString& table, const QString& column,
                                        const QString& value);
 
-} // namespace maintenance
+} // namespace shell

@@ -1,4 +1,4 @@
-#include "maintenance/ColumnCaptions.h"
+#include "shell/ColumnCaptions.h"
 
 #include "platform/db/Schema.h"
 #include "shell/Translation.h"
@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
-namespace maintenance {
+namespace shell {
 
 QString captionOfColumn(const QString& column)
 {
@@ -133,4 +133,4 @@ std::optional<QString> overStoredBound(const QString& table, const QString& colu
          QString::number(platform::schema::storedBound(table, column).value_or(0))});
 }
 
-} // namespace maintenance
+} // namespace shell
