@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString error;
     const bool xls = bytes.startsWith("\xD0\xCF\x11\xE0");
     const std::optional<Sheet> sheet =
-        xls ? readXls(bytes, QStringLiteral("recibido.xls"), &error, limits)
+        xls ? readXls(bytes, QStringLiteral("recibido.xls"), &error, SheetToRead::Opening, limits)
             : readXlsx(bytes, QStringLiteral("recibido.xlsx"), &error, SheetToRead::Opening,
                        limits);
     if (!sheet)

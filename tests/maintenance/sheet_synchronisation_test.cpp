@@ -4,7 +4,9 @@
 #include "maintenance/SheetSynchronisation.h"
 #include "platform/workbook/WorkbookWriter.h"
 #include "shell/FormMenWindow.h"
+#include "support/LibreOffice.h"
 #include "support/SqlRows.h"
+#include "support/XlsxParts.h"
 #include "tournaments/TournamentFixture.h"
 
 #include <QAction>
@@ -194,15 +196,23 @@ TEST_F(SheetSynchronisationTest, CellsAreStoredAsTheyAreUpToTheStoredBoundAndARo
     }
 }
 
-TEST_F(SheetSynchronisationTest, AReceivedXlsIsReadFromItsFirstSheetDownToTheFirstEmptyCell)
+TEST_F(SheetSynchronisationTest, AReceivedXlsIsReadFromTheSheetItOpensOn)
 {
-    // The fixture's rows: "Mayores|Pérez, Ñandú|10.52", "Juveniles|O'H|7", then an empty
-    // first cell above two more rows.
-    const QString notice =
-        run(&shell::FormMenWindow::sincro_club, QStringLiteral(WORKBOOK_FIXTURES "/received.xls"));
-    EXPECT_EQ(notice, summary(2, 0));
-    EXPECT_EQ(sqlRows("SELECT Id_Clu, nombre FROM Club ORDER BY rowid"),
-              QStringList({QString::fromUtf8("Pérez, Ñandú|10.52"), "O'H|7"}));
+    // LibreOffice's register whose lists ("Mayores", "U20"...) sit on a hidden first sheet
+    // and whose data sheet is open: its athletes, none keyed by a list's item.
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_atleta,
+                  QStringLiteral(WORKBOOK_FIXTURES "/hidden_lists.xls")),
+              summary(2, 0));
+    EXPECT_EQ(sqlRows("SELECT id_atl, nombre, direccion FROM atleta ORDER BY rowid"),
+              QStringList({"ARG-35111222|Rios, Juan|Calle 1",
+                           QString::fromUtf8("ARG-30111222|Díaz, Pablo|Calle 2")}));
+
+    // A workbook open on its second sheet, whose first cell of row 2 is empty: nothing is
+    // read from its first sheet's rows ("Mayores|Pérez, Ñandú|10.52", "Juveniles|O'H|7").
+    EXPECT_EQ(
+        run(&shell::FormMenWindow::sincro_club, QStringLiteral(WORKBOOK_FIXTURES "/received.xls")),
+        summary(0, 0));
+    EXPECT_EQ(count("Club"), 0);
 }
 
 TEST_F(SheetSynchronisationTest, ARowTheDatabaseRefusesIsSkippedAloneAndCounted)
@@ -297,6 +307,30 @@ TEST_F(SheetSynchronisationTest, AReadingPastASecondShowsItsWindowAndEscapeCance
                       QStringList({"ARG-1|Uno", "ARG-2|Dos"}));
         }
     }
+}
+
+// The same with LibreOffice starting.
+class HeavySheetSynchronisation : public SheetSynchronisationTest {};
+
+TEST_F(HeavySheetSynchronisation, AnXlsLibreOfficeSavedIsReadFromTheSheetItOpensOn)
+{
+    // A register whose lists sit on a hidden first sheet, its data sheet open, saved as .xls
+    // by LibreOffice: its athletes, none keyed "Mayores" or "U20".
+    const QString xlsx = dir.filePath("padron.xlsx");
+    QFile file(xlsx);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testing_support::workbookOfSheets(
+        {{"Listas", true, {{"Mayores"}, {"U20"}, {"U18"}, {"U16"}, {"U14"}}},
+         {"Padron", false, {{"Clave", "Nombre"}, {"ARG-1", "Uno"}, {"ARG-2", "Dos"}}}},
+        1));
+    file.close();
+    const QString failure = testing_support::convertWorkbooks(
+        "xls:MS Excel 97", {xlsx}, dir.filePath("xls"), dir.filePath("perfil"));
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_atleta, dir.filePath("xls/padron.xls")),
+              summary(2, 0));
+    EXPECT_EQ(sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY rowid"),
+              QStringList({"ARG-1|Uno", "ARG-2|Dos"}));
 }
 
 TEST(SheetSynchronisationRows, TheProgressTextNamesTheRowAndItsRecord)
