@@ -559,11 +559,15 @@ TEST_F(EntriesImport, AFormulaWithoutItsValueKeepsTheWholeWorkbookOut)
     w.load(meeting());
     receive(w.CmdRecIns, path);
     EXPECT_EQ(messages,
-              QStringList{shell::messageText(
-                  QString::fromUtf8("El Libro no se Importa: la Celda %1 Tiene una Fórmula sin su "
-                                    "Valor Calculado. Ábralo y Guárdelo con la Hoja de Cálculo "
-                                    "Antes de Importarlo."),
-                  {"A4"})});
+              QStringList{
+                  shell::messageText(
+                      QString::fromUtf8("No se pudo leer el libro; no se escribió nada.")) +
+                  "\n" +
+                  shell::messageText(
+                      QString::fromUtf8("El libro %1 no se lee: la celda %2 tiene una fórmula sin "
+                                        "su valor calculado. Ábralo y guárdelo con la hoja de "
+                                        "cálculo antes de importarlo."),
+                      {path, "A4"})});
     EXPECT_EQ(state(), before) << "nothing entered, not even row 3";
     EXPECT_EQ(w.AuxXLS, 0);
 }
