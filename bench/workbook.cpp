@@ -3,12 +3,16 @@
 // made once from the written workbook by LibreOffice, before the timing).
 //
 // Then the largest sheets a reading takes: 2,000,000 cells (100,000 rows by 20 columns of
-// names, codes and marks) and the athlete register of 100,000 athletes under its heading,
-// each read beside the unpacking of its parts through the same library: "unpacking_ms"
+// names, codes and marks) and the athlete register of 100,000 athletes under its heading
+// (its texts in the shared-string table, and inline in their cells as a streaming writer
+// writes them), each read beside the unpacking of its parts through the same library:
+// "unpacking_ms"
 // unpacks each part whole into memory, as a program that keeps what it unpacks does, and
 // "streamed_ms" a block of 64 KB at a time into the same block, as the reader unpacks
 // (the memory it touches is all the difference). "times_unpacking" and "times_streamed"
-// are the reading's time over each.
+// are the reading's time over each. And the largest .xls: the register of the 65,535
+// athletes an .xls sheet holds under its heading, as LibreOffice saves it (about 24 MB).
+#include "../tests/platform/workbook/XlsRegister.h"
 #include "../tests/support/AthleteRegister.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/WorkbookWriter.h"
@@ -183,10 +187,10 @@ LargeWorkbook twoMillionCells()
 }
 
 // The register of 100,000 athletes under its heading.
-LargeWorkbook athleteRegister()
+LargeWorkbook athleteRegister(testing_support::RegisterTexts texts)
 {
     constexpr int rows = 100001;
-    return {testing_support::athleteRegisterXlsx(rows),
+    return {testing_support::athleteRegisterXlsx(rows, texts),
             qint64(rows) * testing_support::kRegisterColumns};
 }
 
@@ -228,10 +232,34 @@ BENCHMARK(ReadTwoMillionCells)->Iterations(3)->UseManualTime()->Unit(benchmark::
 
 void ReadAthleteRegister(benchmark::State& state)
 {
-    static const LargeWorkbook workbook = athleteRegister();
+    static const LargeWorkbook workbook = athleteRegister(testing_support::RegisterTexts::Shared);
     readBesideUnpacking(state, workbook);
 }
 BENCHMARK(ReadAthleteRegister)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void ReadAthleteRegisterInline(benchmark::State& state)
+{
+    static const LargeWorkbook workbook = athleteRegister(testing_support::RegisterTexts::Inline);
+    readBesideUnpacking(state, workbook);
+}
+BENCHMARK(ReadAthleteRegisterInline)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void ReadAthleteRegisterXls(benchmark::State& state)
+{
+    constexpr int rows = 65536;
+    static const QByteArray file = xls_parts::athleteRegisterXls(rows);
+    for (auto _ : state) {
+        QString error;
+        const std::optional<Sheet> sheet = readXls(file, QStringLiteral("padron.xls"), &error);
+        if (!sheet || sheet->lastRow() != rows) {
+            state.SkipWithError(error.isEmpty() ? "rows missing" : error.toUtf8().constData());
+            break;
+        }
+    }
+    state.counters["cells"] = double(rows) * testing_support::kRegisterColumns;
+    state.counters["file_MB"] = double(file.size()) / (1024 * 1024);
+}
+BENCHMARK(ReadAthleteRegisterXls)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The written workbook as .xls, through LibreOffice; "" when it cannot be made.
 QString convertToXls(const QString& xlsx, const QString& folder)

@@ -8,8 +8,13 @@
 //  - dense: 1,400,000 numbers, 100,000 rows by 14 columns;
 //  - register: the athlete register "Sincronizar atletas" reads, a heading and 100,000
 //    athletes by 17 columns, as the reader's tests read it;
+//  - register-inline: the same register with its texts in their cells (a streaming
+//    writer's), where a spreadsheet program shares them in a table;
+//  - register.xls: the register as LibreOffice saves it as .xls, a heading and the 65,535
+//    athletes the format holds (about 24 MB);
 //  - xls: a 20 MB .xls of packed numbers and one-letter strings.
 #include "../tests/platform/workbook/XlsParts.h"
+#include "../tests/platform/workbook/XlsRegister.h"
 #include "../tests/support/AthleteRegister.h"
 #include "platform/workbook/WorkbookReader.h"
 
@@ -137,6 +142,16 @@ QByteArray registerWorkbook()
     return testing_support::athleteRegisterXlsx(100001);
 }
 
+QByteArray inlineRegister()
+{
+    return testing_support::athleteRegisterXlsx(100001, testing_support::RegisterTexts::Inline);
+}
+
+QByteArray registerXls()
+{
+    return xls_parts::athleteRegisterXls(65536);
+}
+
 // A 20 MB .xls: a string table of 1,000,000 one-letter strings, then one sheet of rows of
 // 255 packed numbers.
 QByteArray hostileXls()
@@ -183,6 +198,8 @@ int main(int argc, char** argv)
                  {"strings.xlsx", strings},
                  {"dense.xlsx", dense},
                  {"register.xlsx", registerWorkbook},
+                 {"register-inline.xlsx", inlineRegister},
+                 {"register.xls", registerXls},
                  {"hostile.xls", hostileXls}};
     for (const auto& f : files) {
         const QString path = folder.filePath(QString::fromLatin1(f.name));

@@ -14,6 +14,7 @@ inline platform::workbook::ReadLimits smallWorkbookLimits()
 {
     platform::workbook::ReadLimits limits;
     limits.fileBytes = 32 * 1024;
+    limits.xlsFileBytes = 32 * 1024;
     limits.entryBytes = 16 * 1024;
     limits.rows = 200;
     limits.cells = 300;

@@ -141,6 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     // Text cells are never formulas without their value.
-    FUZZ_CHECK(!firstFormulaWithoutValue(sheet));
+    FUZZ_CHECK(!firstFormulaWithoutValue(sheet, importedCells()));
     return 0;
 }

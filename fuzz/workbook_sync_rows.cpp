@@ -1,9 +1,11 @@
 // The rows the synchronisations of clubs, associations and athletes take from a received
 // workbook (.xlsx or .xls, as the first bytes say): from row 2 down to the first empty
-// first cell, each with a value for every column its layout writes.
+// first cell, each with a value for every column its layout writes; and none of the cells
+// they read a formula without its value, unless the reading's check finds one.
 #include "WorkbookChecks.h"
 #include "maintenance/SheetSynchronisation.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "spreadsheets/CellsRead.h"
 
 using namespace platform::workbook;
 
@@ -14,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString error;
     const bool xls = bytes.startsWith("\xD0\xCF\x11\xE0");
     const std::optional<Sheet> sheet =
-        xls ? readXls(bytes, QStringLiteral("recibido.xls"), &error, limits)
+        xls ? readXls(bytes, QStringLiteral("recibido.xls"), &error, SheetToRead::Opening, limits)
             : readXlsx(bytes, QStringLiteral("recibido.xlsx"), &error, SheetToRead::Opening,
                        limits);
     if (!sheet)
@@ -34,6 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (layout.keyColumn == 1)
                 FUZZ_CHECK(!row.key.isEmpty());
             FUZZ_CHECK(maintenance::syncProgress(layout, row).spanish().endsWith(row.named));
+        }
+        if (spreadsheets::firstFormulaWithoutValue(*sheet, maintenance::syncCellsRead(layout)))
+            continue;
+        // (The rows read, and the row whose empty first cell ended them.)
+        for (int r = 2; r <= int(rows.size()) + 2; ++r) {
+            QList<int> columns{1, layout.keyColumn, layout.namedColumn};
+            for (const maintenance::SyncColumn& c : layout.columns)
+                columns << c.sheetColumn;
+            for (const int c : columns) {
+                const Cell* cell = sheet->cell(r, c);
+                FUZZ_CHECK(!cell || !cell->valueMissing);
+            }
         }
     }
     return 0;

@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = QStringLiteral("recibido.xls");
 
     QString error;
-    const std::optional<Sheet> sheet = readXls(bytes, path, &error, limits);
-    if (bytes.size() > limits.fileBytes)
+    const std::optional<Sheet> sheet = readXls(bytes, path, &error, SheetToRead::Opening, limits);
+    if (bytes.size() > limits.xlsFileBytes)
         FUZZ_CHECK(!sheet && error.contains(QStringLiteral("no se lee: pasa de")));
     fuzz::checkWorkbookRead(sheet, error, path, limits);
     return 0;

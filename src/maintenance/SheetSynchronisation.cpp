@@ -144,15 +144,15 @@ void synchronise(SyncTable table)
         return;
     }
     // (The data from row 2 on, under one heading row: as the reader's limits count them.)
+    const SyncLayout& layout = syncLayout(table);
     QString error;
-    const std::optional<platform::workbook::Sheet> sheet =
-        spreadsheets::readChosenWorkbook(shell::FormMenWindow::loadedInstance(), path, &error);
+    const std::optional<platform::workbook::Sheet> sheet = spreadsheets::readChosenWorkbook(
+        shell::FormMenWindow::loadedInstance(), path, syncCellsRead(layout), &error);
     if (!sheet) {
         // The reader's message names the file, whose letter case matters: it goes as it is.
         shell::notice(QString::fromUtf8("No se pudo leer el libro; no se escribió nada."), error);
         return;
     }
-    const SyncLayout& layout = syncLayout(table);
     const SyncOutcome outcome =
         synchroniseRows(syncRows(*sheet, layout), layout, statusLineEvery(100));
     if (outcome.firstProblem.isEmpty())
@@ -222,6 +222,14 @@ std::vector<SyncRow> syncRows(const platform::workbook::Sheet& sheet, const Sync
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+spreadsheets::CellsRead syncCellsRead(const SyncLayout& layout)
+{
+    spreadsheets::CellsRead read{2, {1, layout.keyColumn, layout.namedColumn}};
+    for (const SyncColumn& c : layout.columns)
+        read.columns << c.sheetColumn;
+    return read;
 }
 
 shell::FilledText syncProgress(const SyncLayout& layout, const SyncRow& row)

@@ -1,7 +1,6 @@
 #include "spreadsheets/ImportRows.h"
 
 #include "platform/db/Schema.h"
-#include "platform/workbook/ColumnLetters.h"
 
 namespace spreadsheets {
 
@@ -70,17 +69,12 @@ qint32 firstRowLeftUnread(const Sheet& sheet, qint32 end)
     return 0;
 }
 
-std::optional<QString> firstFormulaWithoutValue(const Sheet& sheet)
+CellsRead importedCells()
 {
-    const auto& cells = sheet.cells();
-    for (auto it = cells.lower_bound({2, 1}); it != cells.end(); ++it) {
-        const auto [row, column] = it->first;
-        if (it->second.valueMissing && column >= 1 && column <= kLastColumn) {
-            QString letters;
-            return platform::workbook::Rut_Let_Col(column, letters) + QString::number(row);
-        }
-    }
-    return std::nullopt;
+    CellsRead read{kFirstDataRow - 1, {}};
+    for (qint32 column = 1; column <= kLastColumn; ++column)
+        read.columns << column;
+    return read;
 }
 
 std::optional<TooLong> firstTooLong(const ImportRow& row, ImportKind kind)

@@ -2,6 +2,7 @@
 
 #include "athletes/EntriesLink.h"
 #include "platform/workbook/Sheet.h"
+#include "spreadsheets/CellsRead.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -52,10 +53,8 @@ ImportRow readImportRow(const platform::workbook::Sheet& sheet, qint32 row, Impo
 // the columns the import reads; 0 when there is none.
 qint32 firstRowLeftUnread(const platform::workbook::Sheet& sheet, qint32 end);
 
-// The first cell the import would read (columns 1 to 16, from row 2 on) that holds a
-// formula without its value, by its name ("C5"): it would read as empty and end or change
-// the rows unseen.
-std::optional<QString> firstFormulaWithoutValue(const platform::workbook::Sheet& sheet);
+// The cells the import reads: columns 1 to 16, from row 2 on.
+CellsRead importedCells();
 
 // A value of a row longer than its column takes: the sheet's column it comes from and the
 // column's limit.

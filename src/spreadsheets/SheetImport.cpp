@@ -135,15 +135,6 @@ void SheetImport::run()
     // refuse every entry: it is written first, or the import does not start (told why).
     if (!w.savePendingEdit())
         return;
-    // A formula without its value reads as empty: the rows would end there, or lose a
-    // cell, unseen. Nothing is entered from such a workbook.
-    if (const auto cell = firstFormulaWithoutValue(m_sheet)) {
-        shell::noticeFilled(QStringLiteral("El Libro no se Importa: la Celda %1 Tiene una Fórmula "
-                                           "sin su Valor Calculado. Ábralo y Guárdelo con la "
-                                           "Hoja de Cálculo Antes de Importarlo."),
-                            {*cell});
-        return;
-    }
     QString error;
     if (!m_documents.load(&error)) {
         shell::noticeFilled(QStringLiteral("No se pudo leer el registro de atletas. Error: %1"),
@@ -434,7 +425,8 @@ void receiveSheet(FormIns& window, ImportKind kind)
     QString error;
     platform::workbook::ReadLimits limits;
     limits.headingRows = kFirstDataRow - 1;
-    const std::optional<Sheet> sheet = readChosenWorkbook(&window, path, &error, limits);
+    const std::optional<Sheet> sheet =
+        readChosenWorkbook(&window, path, importedCells(), &error, limits);
     if (!sheet) {
         // The reader's message names the file, whose letter case matters: it goes as it is.
         shell::notice(QString::fromUtf8("No se pudo leer el libro; no se escribió nada."), error);

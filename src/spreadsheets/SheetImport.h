@@ -20,7 +20,8 @@ namespace spreadsheets {
 // sub-event, and at the end removes the sheet's athletes' sub-events no row named.
 void receiveSheet(entries::FormIns& window, ImportKind kind);
 
-// The same for a sheet already read.
+// The same for a sheet already read (by readChosenWorkbook, which refuses a formula
+// without its value).
 void importSheet(entries::FormIns& window, const platform::workbook::Sheet& sheet, ImportKind kind);
 
 } // namespace spreadsheets

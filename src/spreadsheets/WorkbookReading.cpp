@@ -2,11 +2,13 @@
 
 #include "platform/Pace.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/Messages.h"
 #include "shell/CancelWindow.h"
 #include "shell/Translation.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QWidget>
 #include <memory>
 
 namespace spreadsheets {
@@ -17,10 +19,17 @@ constexpr qint64 kQuietMilliseconds = 1000;
 // And repaints it, and takes its keys, this often.
 constexpr qint64 kPaintMilliseconds = 50;
 
+void repaintShownWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->repaint();
+}
+
 } // namespace
 
 std::optional<platform::workbook::Sheet>
-readChosenWorkbook(QWidget* parent, const QString& path, QString* error,
+readChosenWorkbook(QWidget* parent, const QString& path, const CellsRead& read, QString* error,
                    const platform::workbook::ReadLimits& limits)
 {
     const QDateTime start = platform::seams::now();
@@ -50,6 +59,19 @@ readChosenWorkbook(QWidget* parent, const QString& path, QString* error,
         path, error, platform::workbook::SheetToRead::Opening, limits, going);
     if (window)
         window->hide();
+    // What the closed windows covered is painted now: the import writes next, and the
+    // screen would keep them, a live-looking "Cancelar" among them, until it ends.
+    repaintShownWindows();
+    if (sheet)
+        if (const std::optional<QString> cell = firstFormulaWithoutValue(*sheet, read)) {
+            if (error)
+                *error = platform::messageFilled(
+                    QString::fromUtf8("El libro %1 no se lee: la celda %2 tiene una fórmula sin "
+                                      "su valor calculado. Ábralo y guárdelo con la hoja de "
+                                      "cálculo antes de importarlo."),
+                    {QDir::toNativeSeparators(path), *cell});
+            return std::nullopt;
+        }
     return sheet;
 }
 

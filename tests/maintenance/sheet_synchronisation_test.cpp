@@ -4,12 +4,15 @@
 #include "maintenance/SheetSynchronisation.h"
 #include "platform/workbook/WorkbookWriter.h"
 #include "shell/FormMenWindow.h"
+#include "support/LibreOffice.h"
 #include "support/SqlRows.h"
+#include "support/XlsxParts.h"
 #include "tournaments/TournamentFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +22,20 @@ namespace {
 
 using platform::workbook::Sheet;
 using testing_support::sqlRows;
+
+// Tells `seen` of every event of the objects it watches, letting each go on.
+class EventWatch : public QObject {
+public:
+    explicit EventWatch(std::function<void(QObject*, QEvent*)> seen) : m_seen(std::move(seen)) {}
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        m_seen(target, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_seen;
+};
 
 const QString kSheetAthleteColumns =
     QStringLiteral("id_atl, nombre, direccion, telefono, e_mail, sexo, Dia, Mes, \"Año\", pais, "
@@ -194,15 +211,141 @@ TEST_F(SheetSynchronisationTest, CellsAreStoredAsTheyAreUpToTheStoredBoundAndARo
     }
 }
 
-TEST_F(SheetSynchronisationTest, AReceivedXlsIsReadFromItsFirstSheetDownToTheFirstEmptyCell)
+TEST_F(SheetSynchronisationTest, AReceivedXlsIsReadFromTheSheetItOpensOn)
 {
-    // The fixture's rows: "Mayores|Pérez, Ñandú|10.52", "Juveniles|O'H|7", then an empty
-    // first cell above two more rows.
-    const QString notice =
-        run(&shell::FormMenWindow::sincro_club, QStringLiteral(WORKBOOK_FIXTURES "/received.xls"));
-    EXPECT_EQ(notice, summary(2, 0));
-    EXPECT_EQ(sqlRows("SELECT Id_Clu, nombre FROM Club ORDER BY rowid"),
-              QStringList({QString::fromUtf8("Pérez, Ñandú|10.52"), "O'H|7"}));
+    // LibreOffice's register whose lists ("Mayores", "U20"...) sit on a hidden first sheet
+    // and whose data sheet is open: its athletes, none keyed by a list's item.
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_atleta,
+                  QStringLiteral(WORKBOOK_FIXTURES "/hidden_lists.xls")),
+              summary(2, 0));
+    EXPECT_EQ(sqlRows("SELECT id_atl, nombre, direccion FROM atleta ORDER BY rowid"),
+              QStringList({"ARG-35111222|Rios, Juan|Calle 1",
+                           QString::fromUtf8("ARG-30111222|Díaz, Pablo|Calle 2")}));
+
+    // A workbook open on its second sheet, whose first cell of row 2 is empty: nothing is
+    // read from its first sheet's rows ("Mayores|Pérez, Ñandú|10.52", "Juveniles|O'H|7").
+    EXPECT_EQ(
+        run(&shell::FormMenWindow::sincro_club, QStringLiteral(WORKBOOK_FIXTURES "/received.xls")),
+        summary(0, 0));
+    EXPECT_EQ(count("Club"), 0);
+}
+
+namespace {
+
+// A register as a script writes it, texts in their cells: row 1 a heading, then `rows`
+// (the <c> elements of each row from row 2, "%1" standing for the row's number).
+QByteArray scriptRegister(const QList<QByteArray>& rows)
+{
+    QByteArray xml = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Clave</t></is></c></row>)";
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QByteArray number = QByteArray::number(i + 2);
+        xml += "<row r=\"" + number + "\">" + QByteArray(rows[i]).replace("%1", number) + "</row>";
+    }
+    return testing_support::xlsxOf(testing_support::sheetPart(xml));
+}
+
+QByteArray inlineCell(const char* column, const QByteArray& text)
+{
+    return QByteArray(R"(<c r=")") + column + R"(%1" t="inlineStr"><is><t>)" + text +
+           "</t></is></c>";
+}
+
+} // namespace
+
+TEST_F(SheetSynchronisationTest, AFormulaWithoutItsValueRefusesTheWorkbookBeforeAnyRowIsWritten)
+{
+    exec("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-1', 'Perez, Ana')");
+    exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CL1', 'Club Uno')");
+    const QStringList before = snapshot();
+    // The name joins the surname and the first name of columns K and L, which are not read.
+    const QByteArray surnames = inlineCell("K", "Perez") + inlineCell("L", "Ana");
+    const QByteArray joined = R"(<c r="B%1"><f>K%1&amp;", "&amp;L%1</f></c>)";
+    const struct {
+        QAction* shell::FormMenWindow::*item;
+        QList<QByteArray> rows;
+        const char* cell;
+    } refused[] = {
+        {&shell::FormMenWindow::sincro_atleta,
+         {inlineCell("A", "ARG-1") + joined + surnames,
+          inlineCell("A", "ARG-2") + joined + surnames},
+         "B2"},
+        // In column 1 it would read as the end of the rows.
+        {&shell::FormMenWindow::sincro_atleta,
+         {inlineCell("A", "ARG-1") + inlineCell("B", "Uno"), R"(<c r="A%1"><f>A2</f><v/></c>)"},
+         "A3"},
+        {&shell::FormMenWindow::sincro_club,
+         {inlineCell("A", "x") + inlineCell("B", "CL1") + R"(<c r="C%1"><f>B2</f></c>)"},
+         "C2"},
+        {&shell::FormMenWindow::sincro_aso,
+         {R"(<c r="A%1"><f>B2</f></c>)" + inlineCell("B", "AS1") + inlineCell("C", "Uno")},
+         "A2"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.cell);
+        const QString path = dir.filePath("script.xlsx");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(scriptRegister(r.rows));
+        file.close();
+        EXPECT_EQ(run(r.item, path),
+                  shown(QString::fromUtf8("No se pudo leer el libro; no se escribió nada.")) +
+                      "\n" +
+                      shell::messageText(
+                          QString::fromUtf8("El libro %1 no se lee: la celda %2 tiene una fórmula "
+                                            "sin su valor calculado. Ábralo y guárdelo con la "
+                                            "hoja de cálculo antes de importarlo."),
+                          {path, r.cell}));
+        EXPECT_EQ(statusAfter, shown("Antes")) << "no row was begun";
+        EXPECT_EQ(snapshot(), before);
+    }
+
+    // The same register saved by a spreadsheet program, the values beside the formulas; a
+    // formula without its value in a column not read changes nothing.
+    const QString saved = dir.filePath("guardado.xlsx");
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray valued =
+        R"(<c r="B%1" t="str"><f>K%1&amp;", "&amp;L%1</f><v>Perez, Ana</v></c>)";
+    file.write(scriptRegister({inlineCell("A", "ARG-1") + valued + surnames,
+                               inlineCell("A", "ARG-2") + valued + R"(<c r="K%1"><f>A1</f></c>)"}));
+    file.close();
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_atleta, saved), summary(2, 0));
+    EXPECT_EQ(sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY rowid"),
+              QStringList({"ARG-1|Perez, Ana", "ARG-2|Perez, Ana"}));
+}
+
+TEST_F(SheetSynchronisationTest, TheMainWindowIsRepaintedBeforeTheRowsAreWritten)
+{
+    // What the file dialog covered is painted before the writing starts, not when it ends.
+    shell::FormMenWindow men;
+    men.load();
+    men.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&men));
+    QCoreApplication::processEvents();
+    auto* statusLine = men.findChild<QLabel*>("Men2");
+    ASSERT_TRUE(statusLine);
+    bool wholeWindowPainted = false;
+    std::optional<bool> paintedWhenWritingBegan;
+    EventWatch watch([&](QObject* target, QEvent* event) {
+        if (event->type() != QEvent::Paint)
+            return;
+        if (target == &men && static_cast<QPaintEvent*>(event)->rect() == men.rect())
+            wholeWindowPainted = true;
+        else if (target == statusLine &&
+                 statusLine->text().startsWith(
+                     shell::messageText("Procesando la fila %1 y actualizando el "
+                                        "atleta %2",
+                                        {"2", "Uno"})) &&
+                 !paintedWhenWritingBegan)
+            paintedWhenWritingBegan = wholeWindowPainted;
+    });
+    men.installEventFilter(&watch);
+    statusLine->installEventFilter(&watch);
+    seams.fileAnswers.push_back(workbook({"ARG-1|Uno", "ARG-2|Dos"}));
+    answerNext();
+    men.sincro_atleta->trigger();
+    EXPECT_EQ(paintedWhenWritingBegan, std::optional<bool>(true));
+    EXPECT_EQ(messages.value(0), summary(2, 0));
 }
 
 TEST_F(SheetSynchronisationTest, ARowTheDatabaseRefusesIsSkippedAloneAndCounted)
@@ -297,6 +440,30 @@ TEST_F(SheetSynchronisationTest, AReadingPastASecondShowsItsWindowAndEscapeCance
                       QStringList({"ARG-1|Uno", "ARG-2|Dos"}));
         }
     }
+}
+
+// The same with LibreOffice starting.
+class HeavySheetSynchronisation : public SheetSynchronisationTest {};
+
+TEST_F(HeavySheetSynchronisation, AnXlsLibreOfficeSavedIsReadFromTheSheetItOpensOn)
+{
+    // A register whose lists sit on a hidden first sheet, its data sheet open, saved as .xls
+    // by LibreOffice: its athletes, none keyed "Mayores" or "U20".
+    const QString xlsx = dir.filePath("padron.xlsx");
+    QFile file(xlsx);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testing_support::workbookOfSheets(
+        {{"Listas", true, {{"Mayores"}, {"U20"}, {"U18"}, {"U16"}, {"U14"}}},
+         {"Padron", false, {{"Clave", "Nombre"}, {"ARG-1", "Uno"}, {"ARG-2", "Dos"}}}},
+        1));
+    file.close();
+    const QString failure = testing_support::convertWorkbooks(
+        "xls:MS Excel 97", {xlsx}, dir.filePath("xls"), dir.filePath("perfil"));
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_atleta, dir.filePath("xls/padron.xls")),
+              summary(2, 0));
+    EXPECT_EQ(sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY rowid"),
+              QStringList({"ARG-1|Uno", "ARG-2|Dos"}));
 }
 
 TEST(SheetSynchronisationRows, TheProgressTextNamesTheRowAndItsRecord)

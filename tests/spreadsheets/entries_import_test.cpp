@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/db/RecordsetModel.h"
+#include "support/LibreOffice.h"
 #include "support/WindowLists.h"
 #include "support/XlsxParts.h"
 
@@ -30,6 +31,8 @@ QStringList row(const QString& category, const QString& sex, const QString& even
 }
 
 class EntriesImport : public SeniorsImportTest {};
+// The same with LibreOffice starting.
+class HeavyEntriesImport : public SeniorsImportTest {};
 
 } // namespace
 
@@ -556,11 +559,15 @@ TEST_F(EntriesImport, AFormulaWithoutItsValueKeepsTheWholeWorkbookOut)
     w.load(meeting());
     receive(w.CmdRecIns, path);
     EXPECT_EQ(messages,
-              QStringList{shell::messageText(
-                  QString::fromUtf8("El Libro no se Importa: la Celda %1 Tiene una Fórmula sin su "
-                                    "Valor Calculado. Ábralo y Guárdelo con la Hoja de Cálculo "
-                                    "Antes de Importarlo."),
-                  {"A4"})});
+              QStringList{
+                  shell::messageText(
+                      QString::fromUtf8("No se pudo leer el libro; no se escribió nada.")) +
+                  "\n" +
+                  shell::messageText(
+                      QString::fromUtf8("El libro %1 no se lee: la celda %2 tiene una fórmula sin "
+                                        "su valor calculado. Ábralo y guárdelo con la hoja de "
+                                        "cálculo antes de importarlo."),
+                      {path, "A4"})});
     EXPECT_EQ(state(), before) << "nothing entered, not even row 3";
     EXPECT_EQ(w.AuxXLS, 0);
 }
@@ -600,4 +607,37 @@ TEST_F(EntriesImport, AValueLongerThanItsBoxRefusesItsRowWithTheRowNumber)
         entryRows(kSprints),
         QStringList{"Mayores-M-200-Electronico-Final_A|ARG-41234567|008|21.30|<null>|-|-|-|-|-"});
     EXPECT_EQ(rows("SELECT * FROM atleta ORDER BY rowid"), registers);
+}
+
+TEST_F(HeavyEntriesImport, AnXlsLibreOfficeSavedIsEnteredFromTheSheetItOpensOn)
+{
+    // An entries workbook whose lists sit on a hidden first sheet, its data sheet open,
+    // saved as .xls by LibreOffice.
+    QList<QStringList> data{{"INSCRIPCIONES"},
+                            {"Categoria", "Sexo", "Prueba", "Apellido y Nombre", "Pais",
+                             "Documento", "Dia", "Mes", "Año", "Marca", "Numero", "Club",
+                             "Asociacion", "Fed.Pro.", "Fed.Nac.", "Obs."}};
+    data << row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.52", "42")
+         << row("Mayores", "M", "200", "Sosa Bruno", "41234567", "21.30", "8");
+    const QString xlsx = db.baseFolder() + "inscripciones.xlsx";
+    QFile file(xlsx);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testing_support::workbookOfSheets(
+        {{"Listas", true, {{"Mayores"}, {"U20"}, {"U18"}, {"U16"}, {"U14"}}},
+         {"Inscripciones", false, data}},
+        1));
+    file.close();
+    const QString folder = db.baseFolder() + "xls";
+    const QString failure = testing_support::convertWorkbooks("xls:MS Excel 97", {xlsx}, folder,
+                                                              db.baseFolder() + "perfil");
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, folder + "/inscripciones.xls");
+    EXPECT_EQ(messages, QStringList{closing(2, 0)});
+    EXPECT_EQ(
+        entryRows(kSprints),
+        (QStringList{"Mayores-M-100-Electronico-Final_A|ARG-30111222|042|10.52|<null>|-|-|-|-|-",
+                     "Mayores-M-200-Electronico-Final_A|ARG-41234567|008|21.30|<null>|-|-|-|-|-"}));
 }

@@ -145,16 +145,16 @@ TEST(ImportCells, RowsLeftUnreadAndFormulasWithoutTheirValue)
     EXPECT_EQ(firstRowLeftUnread(sheet, 6), 7);
     EXPECT_EQ(firstRowLeftUnread(sheet, 7), 0);
 
-    EXPECT_EQ(firstFormulaWithoutValue(sheet), std::nullopt);
+    EXPECT_EQ(firstFormulaWithoutValue(sheet, importedCells()), std::nullopt);
     sheet.setFormulaWithoutValue(1, 2, "=HOY()"); // the title row is not read
     sheet.setFormulaWithoutValue(9, 17, "=A9");
-    EXPECT_EQ(firstFormulaWithoutValue(sheet), std::nullopt);
+    EXPECT_EQ(firstFormulaWithoutValue(sheet, importedCells()), std::nullopt);
     sheet.setFormulaWithoutValue(8, 3, "=B8");
     sheet.setFormulaWithoutValue(12, 1, "=A11");
     sheet.setFormula(2, 1, "=A1", 1); // a formula with its value reads as that value
-    EXPECT_EQ(firstFormulaWithoutValue(sheet), "C8");
+    EXPECT_EQ(firstFormulaWithoutValue(sheet, importedCells()), "C8");
     sheet.setFormulaWithoutValue(2, 27, "=A1");
-    EXPECT_EQ(firstFormulaWithoutValue(sheet), "C8");
+    EXPECT_EQ(firstFormulaWithoutValue(sheet, importedCells()), "C8");
 }
 
 TEST(ImportCells, DataEndAtTheFirstEmptyColumnOne)

@@ -1,8 +1,9 @@
 #pragma once
 
 // The athlete register "Sincronizar atletas" reads, as a spreadsheet writes it: a heading
-// row, then one athlete a row, texts in the shared-string table. The largest sheet the
-// program is given: the tests read it whole, the benchmarks measure its reading.
+// row, then one athlete a row, texts in the shared-string table (or in their cells, as a
+// streaming writer writes them). The largest sheet the program is given: the tests read it
+// whole, the benchmarks measure its reading.
 #include "XlsxParts.h"
 
 #include <QHash>
@@ -57,12 +58,17 @@ inline QByteArray columnLetters(int column)
     return letters;
 }
 
-// The register's sheet and shared-string parts, `rows` rows, the heading's included.
+// How a register's texts are written: in the shared-string table, as a spreadsheet
+// program writes them, or each in its cell, as a streaming writer (a web export) does.
+enum class RegisterTexts { Shared, Inline };
+
+// The register's sheet and shared-string parts, `rows` rows, the heading's included (no
+// shared strings when the texts are inline).
 struct RegisterParts {
     QByteArray sheet;
     QByteArray strings;
 };
-inline RegisterParts athleteRegisterParts(int rows)
+inline RegisterParts athleteRegisterParts(int rows, RegisterTexts texts = RegisterTexts::Shared)
 {
     QByteArray strings;
     int count = 0;
@@ -92,12 +98,19 @@ inline RegisterParts athleteRegisterParts(int rows)
             const bool number = r > 1 && ((c >= 7 && c <= 9) || c == 17);
             const QByteArray text = r == 1 ? QByteArray(headings[c - 1]) : registerCell(r, c);
             cells.append("<c r=\"").append(columnLetters(c)).append(n);
-            cells.append(number ? "\"><v>" : "\" t=\"s\"><v>");
-            cells.append(number ? text : QByteArray::number(stringIndex(text)));
-            cells.append("</v></c>");
+            if (number)
+                cells.append("\"><v>").append(text).append("</v></c>");
+            else if (texts == RegisterTexts::Inline)
+                cells.append("\" t=\"inlineStr\"><is><t>").append(text).append("</t></is></c>");
+            else
+                cells.append("\" t=\"s\"><v>")
+                    .append(QByteArray::number(stringIndex(text)))
+                    .append("</v></c>");
         }
         cells.append("</row>");
     }
+    if (texts == RegisterTexts::Inline)
+        return {sheetPart(cells), {}};
     return {sheetPart(cells),
             R"(<?xml version="1.0" encoding="UTF-8"?>)"
             R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)" +
@@ -105,9 +118,9 @@ inline RegisterParts athleteRegisterParts(int rows)
 }
 
 // The register of `rows` rows, the heading's included.
-inline QByteArray athleteRegisterXlsx(int rows)
+inline QByteArray athleteRegisterXlsx(int rows, RegisterTexts texts = RegisterTexts::Shared)
 {
-    const RegisterParts parts = athleteRegisterParts(rows);
+    const RegisterParts parts = athleteRegisterParts(rows, texts);
     return xlsxOf(parts.sheet, parts.strings);
 }
 

@@ -15,12 +15,14 @@ namespace testing_support {
 
 constexpr int kLibreOfficeTimeoutMs = 240 * 1000;
 
-// Converts `workbooks` to UTF-8 CSV files of the same names in `outFolder` with one
-// LibreOffice run on a profile of its own in `profileFolder`; "" or what went wrong. With
-// `recalculate` every formula is worked out again on loading, so that the CSV shows what
-// the formulas give rather than the values stored beside them.
-inline QString convertToCsv(const QStringList& workbooks, const QString& outFolder,
-                            const QString& profileFolder, bool recalculate = false)
+// Converts `workbooks` by LibreOffice's filter `filter` ("xls:MS Excel 97") to files of
+// the same names in `outFolder` with one LibreOffice run on a profile of its own in
+// `profileFolder`; "" or what went wrong. With `recalculate` every formula is worked out
+// again on loading, so that the files show what the formulas give rather than the values
+// stored beside them.
+inline QString convertWorkbooks(const QString& filter, const QStringList& workbooks,
+                                const QString& outFolder, const QString& profileFolder,
+                                bool recalculate = false)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
@@ -41,8 +43,7 @@ inline QString convertToCsv(const QStringList& workbooks, const QString& outFold
     office.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
                                           QUrl::fromLocalFile(profileFolder).toString(),
                                       QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                      QStringLiteral("--convert-to"),
-                                      QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+                                      QStringLiteral("--convert-to"), filter,
                                       QStringLiteral("--outdir"), outFolder} +
                               workbooks);
     if (!office.waitForFinished(kLibreOfficeTimeoutMs)) {
@@ -54,6 +55,14 @@ inline QString convertToCsv(const QStringList& workbooks, const QString& outFold
     if (office.exitStatus() != QProcess::NormalExit || office.exitCode() != 0)
         return QStringLiteral("LibreOffice failed: ") + QString::fromLocal8Bit(office.readAll());
     return QString();
+}
+
+// The same to UTF-8 CSV files: what LibreOffice shows of each workbook's first sheet.
+inline QString convertToCsv(const QStringList& workbooks, const QString& outFolder,
+                            const QString& profileFolder, bool recalculate = false)
+{
+    return convertWorkbooks(QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), workbooks,
+                            outFolder, profileFolder, recalculate);
 }
 
 // The lines of a CSV file LibreOffice wrote, without their line ends.

@@ -3,6 +3,9 @@
 // Workbooks made part by part, for the tests and fuzz targets of the .xlsx reader: a zip
 // archive built in memory, and the few parts that lead to one sheet.
 #include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +132,68 @@ inline QByteArray xlsxOf(const QByteArray& sheet, const QByteArray& sharedString
         parts.push_back({"xl/sharedStrings.xml", sharedStrings, deflated});
     if (!styles.isEmpty())
         parts.push_back({"xl/styles.xml", styles, deflated});
+    return zipArchive(parts);
+}
+
+// One sheet of a workbook of several: its name, whether it is hidden, and its rows of
+// texts from column A.
+struct TextSheet {
+    QString name;
+    bool hidden = false;
+    QList<QStringList> rows;
+};
+
+// A workbook of `sheets` that opens on the sheet `open` (from 0), its texts in their
+// cells, with every part a spreadsheet program needs to open it.
+inline QByteArray workbookOfSheets(const std::vector<TextSheet>& sheets, int open)
+{
+    const QByteArray type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const QByteArray kind = "application/vnd.openxmlformats-officedocument.spreadsheetml";
+    QByteArray overrides, entries, relationships;
+    std::vector<ZipPart> parts;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        const QByteArray n = QByteArray::number(qulonglong(i + 1));
+        const QByteArray part = "worksheets/sheet" + n + ".xml";
+        overrides += R"(<Override PartName="/xl/)" + part + R"(" ContentType=")" + kind +
+                     R"(.worksheet+xml"/>)";
+        entries += R"(<sheet name=")" + sheets[i].name.toHtmlEscaped().toUtf8() + R"(" sheetId=")" +
+                   n + R"(" r:id="rId)" + n + '"' + (sheets[i].hidden ? R"( state="hidden")" : "") +
+                   "/>";
+        relationships += R"(<Relationship Id="rId)" + n + R"(" Type=")" + type +
+                         R"(worksheet" Target=")" + part + R"("/>)";
+        QByteArray rows;
+        for (const QStringList& row : sheets[i].rows) {
+            rows += "<row>";
+            for (const QString& text : row)
+                rows += text.isEmpty() ? QByteArray("<c/>")
+                                       : R"(<c t="inlineStr"><is><t xml:space="preserve">)" +
+                                             text.toHtmlEscaped().toUtf8() + "</t></is></c>";
+            rows += "</row>";
+        }
+        parts.push_back({"xl/" + part.toStdString(), sheetPart(rows)});
+    }
+    parts.push_back(
+        {"[Content_Types].xml",
+         R"(<?xml version="1.0" encoding="UTF-8"?>)"
+         R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+         R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+         R"(<Default Extension="xml" ContentType="application/xml"/>)"
+         R"(<Override PartName="/xl/workbook.xml" ContentType=")" +
+             kind + R"(.sheet.main+xml"/>)" + overrides + "</Types>"});
+    parts.push_back(
+        {"_rels/.rels",
+         R"(<?xml version="1.0" encoding="UTF-8"?>)"
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+         R"(<Relationship Id="rId1" Type=")" +
+             type + R"(officeDocument" Target="xl/workbook.xml"/></Relationships>)"});
+    parts.push_back({"xl/workbook.xml",
+                     workbookPart(entries, R"(<bookViews><workbookView activeTab=")" +
+                                               QByteArray::number(open) + R"("/></bookViews>)")});
+    parts.push_back(
+        {"xl/_rels/workbook.xml.rels",
+         R"(<?xml version="1.0" encoding="UTF-8"?>)"
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)" +
+             relationships + "</Relationships>"});
     return zipArchive(parts);
 }
 

@@ -18,19 +18,21 @@ std::optional<Sheet> readWorkbook(const QString& path, QString* error, SheetToRe
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return refuse(messages::notFound(path));
-    if (info.size() > limits.fileBytes)
-        return refuse(messages::tooLarge(path, limits.fileBytes));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(messages::notFound(path));
-    const QByteArray bytes = file.read(limits.fileBytes + 1);
 
     // Told apart by their content, whatever their name ends with: an .xlsx is a zip
     // archive, an .xls a compound document.
+    const bool xls = file.peek(8) == QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    const qint64 bound = xls ? limits.xlsFileBytes : limits.fileBytes;
+    if (info.size() > bound)
+        return refuse(messages::tooLarge(path, bound));
+    QByteArray bytes = file.read(bound + 1);
+    if (xls)
+        return readXls(std::move(bytes), path, error, which, limits, progress);
     if (bytes.startsWith("PK\x03\x04"))
         return readXlsx(bytes, path, error, which, limits, progress);
-    if (bytes.startsWith(QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
-        return readXls(bytes, path, error, limits, progress);
     return refuse(messages::notAWorkbook(path));
 }
 

@@ -11,9 +11,14 @@ namespace platform::workbook {
 // What a received workbook may hold before it is refused: a workbook comes from outside,
 // a small file can unpack to gigabytes, and a sheet read is held in memory whole. Within
 // these the reading takes at most about 180 MB and a few seconds, and the athlete
-// register of 100,000 athletes under its heading by 17 columns is read (in about 140 MB).
+// register of 100,000 athletes under its heading by 17 columns is read (in about 140 MB),
+// its texts shared in the workbook's table or written in their cells.
 struct ReadLimits {
-    qint64 fileBytes = 20 * 1024 * 1024;   // the file itself
+    qint64 fileBytes = 20 * 1024 * 1024; // an .xlsx file itself
+    // An .xls file itself, which packs nothing: a sheet holds 65,536 rows at most, and the
+    // register of 17 columns that fills them takes 21 to 25 MB, up to half again when its
+    // texts take two bytes a letter (a letter outside Western European ones).
+    qint64 xlsFileBytes = 48 * 1024 * 1024;
     qint64 entryBytes = 100 * 1024 * 1024; // each part of an .xlsx, unpacked
     qint32 rows = 100000;                  // the rows of data holding a value...
     qint32 headingRows = 1;                // ... under the headings the reader skips
@@ -35,8 +40,8 @@ struct ReadLimits {
 // it was cancelled.
 using ReadProgress = std::function<bool(qint64 done, qint64 whole)>;
 
-// Which sheet is read: the one the workbook opens on (a received workbook), or the
-// first (a template). An .xls file names no sheet it opens on: its first sheet is read.
+// Which sheet is read: the one the workbook opens on (a received workbook: the tab its
+// window shows, else its first visible sheet), or the first (a template).
 enum class SheetToRead { Opening, First };
 
 // One sheet of a workbook, its name and its cells' values, as data only: no office
@@ -51,9 +56,10 @@ std::optional<Sheet> readWorkbook(const QString& path, QString* error,
 std::optional<Sheet> readXlsx(const QByteArray& bytes, const QString& path, QString* error,
                               SheetToRead which = SheetToRead::Opening,
                               const ReadLimits& limits = {}, const ReadProgress& progress = {});
-// The same for the bytes of an .xls file (Excel 97-2003, or Excel 5/95), which names no
-// sheet it opens on: its first worksheet is read.
-std::optional<Sheet> readXls(const QByteArray& bytes, const QString& path, QString* error,
+// The same for the bytes of an .xls file (Excel 97-2003, or Excel 5/95); bytes the
+// caller does not keep are let go as soon as the sheet's records are taken from them.
+std::optional<Sheet> readXls(QByteArray bytes, const QString& path, QString* error,
+                             SheetToRead which = SheetToRead::Opening,
                              const ReadLimits& limits = {}, const ReadProgress& progress = {});
 
 } // namespace platform::workbook

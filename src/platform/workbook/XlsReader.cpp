@@ -7,6 +7,7 @@
 #include "platform/workbook/DateText.h"
 #include "platform/workbook/ReadBudget.h"
 #include "platform/workbook/ReadMessages.h"
+#include "platform/workbook/SheetChoice.h"
 #include "platform/workbook/WorkbookReader.h"
 
 #include <QHash>
@@ -29,6 +30,7 @@ constexpr quint16 kFormat = 0x041E;
 constexpr quint16 kXf = 0x00E0;
 constexpr quint16 kSst = 0x00FC;
 constexpr quint16 kBoundSheet = 0x0085;
+constexpr quint16 kWindow1 = 0x003D;
 constexpr quint16 kLabelSst = 0x00FD;
 constexpr quint16 kLabel = 0x0204;
 constexpr quint16 kRString = 0x00D6;
@@ -234,21 +236,23 @@ double rkValue(quint32 rk)
 
 class XlsReading {
 public:
-    XlsReading(const QString& path, const ReadLimits& limits, const ReadProgress& progress)
-        : m_path(path), m_limits(limits), m_budget(path, m_limits), m_progress(progress)
+    XlsReading(const QString& path, SheetToRead which, const ReadLimits& limits,
+               const ReadProgress& progress)
+        : m_path(path), m_which(which), m_limits(limits), m_budget(path, m_limits),
+          m_progress(progress)
     {
     }
 
-    std::optional<Sheet> run(QByteArrayView file, QString* error)
+    std::optional<Sheet> run(QByteArray file, QString* error)
     {
-        std::optional<Sheet> sheet = read(file);
+        std::optional<Sheet> sheet = read(std::move(file));
         if (!sheet && error)
             *error = m_error.isEmpty() ? messages::damaged(m_path) : m_error;
         return sheet;
     }
 
 private:
-    std::optional<Sheet> read(QByteArrayView file)
+    std::optional<Sheet> read(QByteArray file)
     {
         if (!hold(file.size()))
             return std::nullopt;
@@ -260,7 +264,12 @@ private:
             m_error = messages::notAWorkbook(m_path);
         if (found != StreamRead::Read)
             return std::nullopt;
-        // The stream is a copy of the file's sectors, held while the reading lasts.
+        // The stream is a copy of the file's sectors, held while the reading lasts; the file
+        // itself is let go, unless the caller keeps it.
+        if (file.isDetached()) {
+            hold(-file.size());
+            file = QByteArray();
+        }
         if (!hold(stream.capacity()))
             return std::nullopt;
         m_streamBytes = stream.size();
@@ -275,8 +284,14 @@ private:
         return sheet;
     }
 
-    // The workbook's own records: its strings, formats, date system and the first
-    // worksheet's place and name.
+    // A sheet's entry in the workbook's own records.
+    struct BoundSheet {
+        quint32 offset = 0;
+        QString name;
+    };
+
+    // The workbook's own records: its strings, formats, date system, its sheets and the
+    // one its window shows; the place and name of the sheet read.
     std::optional<qsizetype> readGlobals(QByteArrayView stream)
     {
         RecordReader records(stream);
@@ -287,7 +302,9 @@ private:
             FieldReader bof(r);
             m_biff8 = bof.u16() == kBiff8;
         }
-        std::optional<qsizetype> sheetOffset;
+        std::vector<BoundSheet> sheets;
+        std::vector<SheetTab> tabs;
+        std::optional<qint64> active;
         while (records.next(r) && r.id != record::kEof) {
             if (!going(r.offset))
                 return std::nullopt;
@@ -320,21 +337,35 @@ private:
                 break;
             case record::kBoundSheet: {
                 const quint32 offset = f.u32();
-                f.skip(1); // visibility
+                const quint8 visibility = f.u8() & 0x03; // 0 visible, hidden, "very hidden"
                 const quint8 type = f.u8();
                 const quint8 length = f.u8();
-                const QString name = m_biff8 ? unicodeString(f, length) : byteString(f, length);
-                if (f.ok() && type == 0 && !sheetOffset) {
-                    sheetOffset = offset;
-                    m_sheetName = name;
-                }
+                QString name = keptText(m_biff8 ? unicodeString(f, length) : byteString(f, length));
+                if (!hold(48 + ReadBudget::textBytes(name)))
+                    return std::nullopt;
+                // (One cut short keeps its place among the tabs the window counts.)
+                sheets.push_back({offset, std::move(name)});
+                tabs.push_back({f.ok() && type == 0, visibility == 0});
+                break;
+            }
+            case record::kWindow1: {
+                // The window's tab shown (the first window's, where a workbook has several).
+                f.skip(10);
+                const quint16 shown = f.u16();
+                if (f.ok() && !active)
+                    active = shown;
                 break;
             }
             default:
                 break;
             }
         }
-        return sheetOffset;
+        const std::optional<qsizetype> chosen = sheetToRead(tabs, active, m_which);
+        if (!chosen)
+            return std::nullopt;
+        BoundSheet& sheet = sheets[static_cast<size_t>(*chosen)];
+        m_sheetName = std::move(sheet.name);
+        return sheet.offset;
     }
 
     bool readStrings(FieldReader& f)
@@ -542,8 +573,15 @@ private:
     {
         if (!fits(row, column))
             return false;
-        sheet.setText(row, column, text);
-        return held(sheet, shared ? QString() : text);
+        if (shared) {
+            sheet.setText(row, column, text);
+        } else {
+            QString own = text;
+            if (!holdOwn(column, own))
+                return false;
+            sheet.setText(row, column, own);
+        }
+        return held(sheet);
     }
 
     bool hold(qint64 bytes)
@@ -554,9 +592,17 @@ private:
         return false;
     }
 
-    bool held(const Sheet& sheet, const QString& ownText)
+    bool held(const Sheet& sheet)
     {
-        if (m_budget.holdCell(sheet, ownText))
+        if (m_budget.holdCell(sheet))
+            return true;
+        m_error = m_budget.refusal();
+        return false;
+    }
+
+    bool holdOwn(qint32 column, QString& text)
+    {
+        if (m_budget.holdOwnText(column, text))
             return true;
         m_error = m_budget.refusal();
         return false;
@@ -571,17 +617,20 @@ private:
             const quint16 format = m_xfFormats[xf];
             const QString code = m_formatCodes.value(format);
             if (isDateFormat(format, code))
-                if (const std::optional<QString> date = dateSerialText(value, m_epoch1904)) {
+                if (std::optional<QString> date = dateSerialText(value, m_epoch1904)) {
+                    if (!holdOwn(column, *date))
+                        return false;
                     sheet.setDate(row, column, *date, value, shownTime(format, code));
-                    return held(sheet, *date);
+                    return held(sheet);
                 }
             decimals = shownDecimals(format, code);
         }
         sheet.setNumber(row, column, value, decimals);
-        return held(sheet, QString());
+        return held(sheet);
     }
 
     QString m_path;
+    SheetToRead m_which;
     ReadLimits m_limits;
     ReadBudget m_budget;
     const ReadProgress& m_progress;
@@ -597,15 +646,16 @@ private:
 
 } // namespace
 
-std::optional<Sheet> readXls(const QByteArray& bytes, const QString& path, QString* error,
-                             const ReadLimits& limits, const ReadProgress& progress)
+std::optional<Sheet> readXls(QByteArray bytes, const QString& path, QString* error,
+                             SheetToRead which, const ReadLimits& limits,
+                             const ReadProgress& progress)
 {
-    if (bytes.size() > limits.fileBytes) {
+    if (bytes.size() > limits.xlsFileBytes) {
         if (error)
-            *error = messages::tooLarge(path, limits.fileBytes);
+            *error = messages::tooLarge(path, limits.xlsFileBytes);
         return std::nullopt;
     }
-    return XlsReading(path, limits, progress).run(bytes, error);
+    return XlsReading(path, which, limits, progress).run(std::move(bytes), error);
 }
 
 } // namespace platform::workbook

@@ -8,6 +8,7 @@
 #include "platform/workbook/DateText.h"
 #include "platform/workbook/ReadBudget.h"
 #include "platform/workbook/ReadMessages.h"
+#include "platform/workbook/SheetChoice.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XmlTokens.h"
 
@@ -523,6 +524,7 @@ public:
 private:
     struct SheetEntry {
         QString name, id;
+        bool visible = true;
     };
 
     std::optional<Sheet> readSheet()
@@ -550,12 +552,13 @@ private:
         qint64 active = 0;
         if (readWorkbookPart(workbookPart, sheets, active) != PartRead::Read)
             return std::nullopt;
-        if (sheets.empty())
+        std::vector<SheetTab> tabs;
+        for (const SheetEntry& entry : sheets)
+            tabs.push_back({true, entry.visible});
+        const std::optional<qsizetype> at = sheetToRead(tabs, active, m_which);
+        if (!at)
             return fail(messages::damaged(m_path));
-        if (m_which == SheetToRead::First || active < 0 ||
-            active >= static_cast<qint64>(sheets.size()))
-            active = 0;
-        const SheetEntry chosen = sheets[static_cast<size_t>(active)];
+        const SheetEntry chosen = sheets[static_cast<size_t>(*at)];
         sheets.clear();
 
         QHash<QString, Relationship> rels;
@@ -681,7 +684,10 @@ private:
             } else if (xml.endOf("sheets", 2)) {
                 inSheets = false;
             } else if (inSheets && xml.startOf("sheet", 3)) {
-                SheetEntry entry{keptText(xml.attribute("name")), keptText(xml.attribute("id"))};
+                const QString state = xml.attribute("state");
+                SheetEntry entry{keptText(xml.attribute("name")), keptText(xml.attribute("id")),
+                                 state != QLatin1String("hidden") &&
+                                     state != QLatin1String("veryHidden")};
                 if (!hold(48 + ReadBudget::textBytes(entry.name) + ReadBudget::textBytes(entry.id)))
                     return false;
                 sheets.push_back(std::move(entry));
@@ -891,6 +897,9 @@ private:
             return refuse(messages::tooManyRows(m_path, m_limits.rows, m_limits.lastRow()));
         const auto r = static_cast<qint32>(cellRow);
         const auto col = static_cast<qint32>(column);
+        // A text of the string table is shared with it; any other is the cell's own.
+        if (c.type != CellElement::Type::Shared && !m_budget.holdOwnText(col, value->text))
+            return refuse(m_budget.refusal());
         if (value->kind == Cell::Kind::Number)
             sheet.setNumber(r, col, value->number, value->decimals);
         else if (value->date)
@@ -901,10 +910,7 @@ private:
             sheet.setText(r, col, value->text);
         if (value->fontRgb)
             sheet.setFontColour(r, col, *value->fontRgb);
-        // A text of the string table is shared with it; any other is the cell's own.
-        return m_budget.holdCell(sheet,
-                                 c.type == CellElement::Type::Shared ? QString() : value->text) ||
-               refuse(m_budget.refusal());
+        return m_budget.holdCell(sheet) || refuse(m_budget.refusal());
     }
 
     // The value of one cell element, or nothing for a cell without one (then m_error

@@ -1,6 +1,7 @@
 // Received workbooks: the sheet they open on, their values as the imports read them, and
 // the files refused unread.
 #include "WorkbookFixtures.h"
+#include "XlsRegister.h"
 #include "platform/workbook/ReadMessages.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "support/AthleteRegister.h"
@@ -32,40 +33,68 @@ QByteArray declaringSmallSizes(QByteArray zip)
 
 } // namespace
 
-TEST(WorkbookReader, AnXlsxIsReadFromTheSheetItOpensOn)
+TEST(WorkbookReader, AWorkbookIsReadFromTheSheetItOpensOn)
 {
-    const QString path = fixturePath(QStringLiteral("received.xlsx"));
-    const QByteArray before = fileBytes(path);
-    const QDateTime modified = QFileInfo(path).lastModified();
+    // The same workbook as .xlsx (its workbook's open tab) and .xls (its window's tab
+    // shown); the first sheet for a template.
+    for (const char* name : {"received.xlsx", "received.xls"}) {
+        SCOPED_TRACE(name);
+        const QString path = fixturePath(QString::fromLatin1(name));
+        const QByteArray before = fileBytes(path);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        QString error;
+
+        const std::optional<Sheet> opening = readWorkbook(path, &error);
+        ASSERT_TRUE(opening) << error.toStdString();
+        EXPECT_EQ(opening->name, QStringLiteral("Segunda"));
+        EXPECT_EQ(readRows(*opening, 2, 2),
+                  QStringList({QStringLiteral("Segunda hoja|"), QStringLiteral("|42")}));
+
+        const std::optional<Sheet> first = readWorkbook(path, &error, SheetToRead::First);
+        ASSERT_TRUE(first) << error.toStdString();
+        EXPECT_EQ(first->name, QStringLiteral("Primera"));
+        EXPECT_EQ(readRows(*first, 6, 3), kFirstSheetRows);
+
+        // Read, never written.
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+    }
+
+    // A register whose lists LibreOffice keeps on a hidden first sheet, its data open.
     QString error;
-
-    const std::optional<Sheet> opening = readWorkbook(path, &error);
-    ASSERT_TRUE(opening) << error.toStdString();
-    EXPECT_EQ(opening->name, QStringLiteral("Segunda"));
-    EXPECT_EQ(readRows(*opening, 2, 2),
-              QStringList({QStringLiteral("Segunda hoja|"), QStringLiteral("|42")}));
-
-    const std::optional<Sheet> first = readWorkbook(path, &error, SheetToRead::First);
-    ASSERT_TRUE(first) << error.toStdString();
-    EXPECT_EQ(first->name, QStringLiteral("Primera"));
-    EXPECT_EQ(readRows(*first, 6, 3), kFirstSheetRows);
-
-    // Read, never written.
-    EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+    const std::optional<Sheet> data =
+        readWorkbook(fixturePath(QStringLiteral("hidden_lists.xls")), &error);
+    ASSERT_TRUE(data) << error.toStdString();
+    EXPECT_EQ(data->name, QStringLiteral("Padron"));
+    EXPECT_EQ(readRows(*data, 3, 2), QStringList({QStringLiteral("Clave|Nombre"),
+                                                  QStringLiteral("ARG-35111222|Rios, Juan"),
+                                                  QStringLiteral("ARG-30111222|Díaz, Pablo")}));
 }
 
-TEST(WorkbookReader, AnXlsIsReadFromItsFirstSheet)
+TEST(WorkbookReader, AnXlsxWithoutAnOpenVisibleSheetOpensOnItsFirstVisibleOne)
 {
-    // The fixture opens on its second sheet; an .xls is read from its first all the same.
-    const QString path = fixturePath(QStringLiteral("received.xls"));
-    const QByteArray before = fileBytes(path);
-    QString error;
-    const std::optional<Sheet> read = readWorkbook(path, &error);
-    ASSERT_TRUE(read) << error.toStdString();
-    EXPECT_EQ(read->name, QStringLiteral("Primera"));
-    EXPECT_EQ(readRows(*read, 6, 3), kFirstSheetRows);
-    EXPECT_EQ(fileBytes(path), before);
+    const QByteArray sheets =
+        R"(<sheet name="Listas" state="hidden" r:id="rId1"/>)"
+        R"(<sheet name="Oculta" state="veryHidden" r:id="rId1"/>)"
+        R"(<sheet name="Datos" r:id="rId1"/><sheet name="Otra" r:id="rId1"/>)";
+    const struct {
+        QByteArray views;
+        SheetToRead which;
+        const char* name;
+    } cases[] = {
+        {{}, SheetToRead::Opening, "Datos"},
+        {R"(<bookViews><workbookView activeTab="0"/></bookViews>)", SheetToRead::Opening, "Datos"},
+        {R"(<bookViews><workbookView activeTab="3"/></bookViews>)", SheetToRead::Opening, "Otra"},
+        {R"(<bookViews><workbookView activeTab="3"/></bookViews>)", SheetToRead::First, "Listas"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const std::optional<Sheet> read = readXlsx(
+            xlsxOf(sheetPart("<row><c><v>1</v></c></row>"), {}, {}, workbookPart(sheets, c.views)),
+            QStringLiteral("listas.xlsx"), &error, c.which);
+        ASSERT_TRUE(read) << error.toStdString();
+        EXPECT_EQ(read->name, QString::fromLatin1(c.name)) << c.views.toStdString();
+    }
 }
 
 TEST(WorkbookReader, InlineStringsOfAConstantMemoryWorkbook)
@@ -248,14 +277,27 @@ TEST(WorkbookReader, OversizeFilesZipBombsAndLongSheetsAreRefused)
 {
     QTemporaryDir dir;
 
-    // 20 MB and one byte, mostly a hole in the file.
-    const QString large = dir.filePath(QStringLiteral("grande.xlsx"));
-    writeBytes(large, "PK\x03\x04");
-    ASSERT_TRUE(QFile::resize(large, 20 * 1024 * 1024 + 1));
+    // 20 MB and one byte, mostly a hole in the file; an .xls, which packs nothing, may take
+    // 48 MB.
+    const struct {
+        const char* name;
+        QByteArray start;
+        qint64 bytes;
+        const char* says;
+    } oversize[] = {
+        {"grande.xlsx", "PK\x03\x04", 20 * 1024 * 1024 + 1, "pasa de 20 MB"},
+        {"grande.xls", QByteArray::fromHex("D0CF11E0A1B11AE1"), 48 * 1024 * 1024 + 1,
+         "pasa de 48 MB"},
+    };
     QString error;
-    EXPECT_FALSE(readWorkbook(large, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("pasa de 20 MB"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(large)) << error.toStdString();
+    for (const auto& o : oversize) {
+        const QString large = dir.filePath(QString::fromLatin1(o.name));
+        writeBytes(large, o.start);
+        ASSERT_TRUE(QFile::resize(large, o.bytes));
+        EXPECT_FALSE(readWorkbook(large, &error));
+        EXPECT_TRUE(error.contains(QString::fromLatin1(o.says))) << error.toStdString();
+        EXPECT_TRUE(error.contains(large)) << error.toStdString();
+    }
 
     // A small file whose sheet unpacks to more than 100 MB, though the archive declares
     // 100 bytes.
@@ -299,19 +341,87 @@ TEST(WorkbookReader, OversizeFilesZipBombsAndLongSheetsAreRefused)
 TEST(WorkbookReader, TheAthleteRegisterOfAHundredThousandAthletesIsReadWhole)
 {
     // The largest sheet the program is given, within every limit as they stand: a heading
-    // and 100,000 athletes.
-    const QByteArray bytes = athleteRegisterXlsx(100001);
-    ASSERT_LT(bytes.size(), ReadLimits().fileBytes);
+    // and 100,000 athletes, their texts in the shared table or each in its cell (a
+    // streaming writer's); and the 65,535 athletes an .xls sheet holds (a file of some
+    // 24 MB).
+    QTemporaryDir dir;
+    const QString xls = dir.filePath(QStringLiteral("padron.xls"));
+    writeBytes(xls, xls_parts::athleteRegisterXls(65536));
+    ASSERT_GT(QFileInfo(xls).size(), ReadLimits().fileBytes);
+    const struct {
+        QString path;
+        QByteArray bytes;
+        int rows;
+    } registers[] = {
+        {QStringLiteral("padron.xlsx"), athleteRegisterXlsx(100001), 100001},
+        {QStringLiteral("padron-en-celdas.xlsx"),
+         athleteRegisterXlsx(100001, RegisterTexts::Inline), 100001},
+        {xls, {}, 65536},
+    };
+    for (const auto& r : registers) {
+        SCOPED_TRACE(r.path.toStdString());
+        QString error;
+        std::optional<Sheet> read;
+        if (r.bytes.isEmpty()) {
+            read = readWorkbook(r.path, &error);
+        } else {
+            ASSERT_LT(r.bytes.size(), ReadLimits().fileBytes);
+            read = readXlsx(r.bytes, r.path, &error);
+        }
+        ASSERT_TRUE(read) << error.toStdString();
+        EXPECT_EQ(read->cells().size(), size_t(r.rows) * kRegisterColumns);
+        EXPECT_EQ(read->lastRow(), r.rows);
+        EXPECT_EQ(read->lastColumn(), kRegisterColumns);
+        for (const int row : {2, 54321, r.rows})
+            for (int column = 1; column <= kRegisterColumns; ++column)
+                EXPECT_EQ(read->text(row, column), QString::fromUtf8(registerCell(row, column)))
+                    << row << " " << column;
+    }
+}
+
+TEST(WorkbookReader, ATextRepeatedInItsCellsIsKeptOnceAsASharedOneIs)
+{
+    // 3,000 athletes, each his own name, and the club codes many share: written in the
+    // shared table, or in the cells as a streaming writer writes them.
+    QByteArray shared, inlined, strings;
+    for (int r = 1; r <= 3000; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        const QByteArray club = "CLUB" + QByteArray::number(r % 7);
+        strings += "<si><t>Atleta " + n + "</t></si>";
+        shared += "<row r=\"" + n + "\"><c t=\"s\"><v>" + QByteArray::number(r - 1) +
+                  "</v></c><c t=\"s\"><v>" + QByteArray::number(3000 + r % 7) + "</v></c></row>";
+        inlined += "<row r=\"" + n + "\"><c t=\"inlineStr\"><is><t>Atleta " + n +
+                   "</t></is></c><c t=\"inlineStr\"><is><t>" + club + "</t></is></c></row>";
+    }
+    for (int club = 0; club < 7; ++club)
+        strings += "<si><t>CLUB" + QByteArray::number(club) + "</t></si>";
+    const QByteArray sharedFile = xlsxOf(sheetPart(shared), "<sst>" + strings + "</sst>");
+    const QByteArray inlineFile = xlsxOf(sheetPart(inlined));
+
     QString error;
-    const std::optional<Sheet> read = readXlsx(bytes, QStringLiteral("padron.xlsx"), &error);
+    const std::optional<Sheet> read =
+        readXlsx(inlineFile, QStringLiteral("en-celdas.xlsx"), &error);
     ASSERT_TRUE(read) << error.toStdString();
-    EXPECT_EQ(read->cells().size(), size_t(100001) * kRegisterColumns);
-    EXPECT_EQ(read->lastRow(), 100001);
-    EXPECT_EQ(read->lastColumn(), kRegisterColumns);
-    for (const int row : {2, 54321, 100001})
-        for (int column = 1; column <= kRegisterColumns; ++column)
-            EXPECT_EQ(read->text(row, column), QString::fromUtf8(registerCell(row, column)))
-                << row << " " << column;
+    EXPECT_EQ(read->text(3000, 1), QStringLiteral("Atleta 3000"));
+    EXPECT_EQ(read->text(3000, 2), QStringLiteral("CLUB4"));
+    EXPECT_EQ(read->cell(4, 2)->text.constData(), read->cell(3000, 2)->text.constData())
+        << "one copy of a repeated text";
+
+    // The least memory the shared copy reads in takes the other too.
+    ReadLimits limits;
+    qint64 low = 0, high = 64 * 1024 * 1024;
+    while (high - low > 1024) {
+        limits.memoryBytes = (low + high) / 2;
+        if (readXlsx(sharedFile, QStringLiteral("compartido.xlsx"), &error, SheetToRead::Opening,
+                     limits))
+            high = limits.memoryBytes;
+        else
+            low = limits.memoryBytes;
+    }
+    limits.memoryBytes = high;
+    EXPECT_TRUE(readXlsx(inlineFile, QStringLiteral("en-celdas.xlsx"), &error, SheetToRead::Opening,
+                         limits))
+        << error.toStdString();
 }
 
 TEST(WorkbookReader, AReadingTellsHowFarItIsAndStopsWhenTold)

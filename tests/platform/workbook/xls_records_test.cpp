@@ -56,10 +56,53 @@ QByteArray workbookStream(const QByteArray& globalRecords, const QByteArray& she
     return globals(sheetAt) + bof(version, 0x0010) + sheetRecords + eof();
 }
 
+// One tab of a workbook: its name, type (0 a worksheet, 2 a chart), whether hidden, and its
+// records.
+struct Tab {
+    QString name;
+    quint8 type = 0;
+    bool hidden = false;
+    QByteArray records;
+};
+
+// Globals (`globalRecords` first) listing `tabs`, then each tab's records.
+QByteArray tabbedStream(const QByteArray& globalRecords, const std::vector<Tab>& tabs,
+                        quint16 version = kBiff8)
+{
+    const auto globals = [&](const std::vector<quint32>& offsets) {
+        QByteArray out = bof(version, 0x0005) + globalRecords;
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            const QString& name = tabs[i].name;
+            out += record(0x0085, u32(offsets.empty() ? 0 : offsets[i]) +
+                                      QByteArray(1, static_cast<char>(tabs[i].hidden ? 1 : 0)) +
+                                      QByteArray(1, static_cast<char>(tabs[i].type)) +
+                                      (version == kBiff8
+                                           ? unicodeString(name, false, true)
+                                           : QByteArray(1, char(name.size())) + name.toLatin1()));
+        }
+        return out + eof();
+    };
+    std::vector<quint32> offsets;
+    auto at = static_cast<quint32>(globals({}).size());
+    QByteArray sheets;
+    for (const Tab& tab : tabs) {
+        offsets.push_back(at + static_cast<quint32>(sheets.size()));
+        sheets += bof(version, tab.type == 0 ? 0x0010 : 0x0020) + tab.records + eof();
+    }
+    return globals(offsets) + sheets;
+}
+
+// The window record, showing tab `shown`.
+QByteArray window1(quint16 shown)
+{
+    return record(0x003D, u16(0) + u16(0) + u16(16384) + u16(8192) + u16(0x38) + u16(shown) +
+                              u16(0) + u16(1) + u16(600));
+}
+
 std::optional<Sheet> readXlsBytes(const QByteArray& bytes, QString* error,
                                   const ReadLimits& limits = {})
 {
-    return readXls(bytes, QStringLiteral("registros.xls"), error, limits);
+    return readXls(bytes, QStringLiteral("registros.xls"), error, SheetToRead::Opening, limits);
 }
 
 } // namespace
@@ -71,7 +114,8 @@ TEST(XlsRecords, AReadingTellsHowFarItIsAndStopsWhenTold)
         numbers += number(row, 0, row);
     const QByteArray file = compoundDocument(workbookStream({}, numbers));
     workbook_fixtures::expectProgressAndCancel([&](const ReadProgress& progress, QString* error) {
-        return readXls(file, QStringLiteral("registros.xls"), error, {}, progress);
+        return readXls(file, QStringLiteral("registros.xls"), error, SheetToRead::Opening, {},
+                       progress);
     });
 }
 
@@ -123,6 +167,70 @@ TEST(XlsRecords, ValuesOfEveryKindOfCellRecord)
                            QStringLiteral("VERDADERO|#N/A"), QStringLiteral("7|10.52"),
                            QStringLiteral("15/01/1987|blancos"), QStringLiteral("30123456|")}));
     EXPECT_EQ(read->lastRow(), 6);
+}
+
+TEST(XlsRecords, TheSheetReadIsTheOneItsWindowShowsElseTheFirstVisibleOne)
+{
+    const std::vector<Tab> tabs = {{"Listas", 0, true, rk(0, 0, 0, 1 << 2 | 2)},
+                                   {"Grafico", 2, false, {}},
+                                   {"Datos", 0, false, rk(0, 0, 0, 3 << 2 | 2)},
+                                   {"Otra", 0, false, rk(0, 0, 0, 4 << 2 | 2)}};
+    std::vector<Tab> allHidden = tabs;
+    for (Tab& tab : allHidden)
+        tab.hidden = true;
+    const struct {
+        const char* what;
+        QByteArray stream;
+        SheetToRead which;
+        const char* name;
+        QString value;
+    } cases[] = {
+        {"no window", tabbedStream({}, tabs), SheetToRead::Opening, "Datos", "3"},
+        {"its window's tab", tabbedStream(window1(3), tabs), SheetToRead::Opening, "Otra", "4"},
+        {"the first window's", tabbedStream(window1(3) + window1(2), tabs), SheetToRead::Opening,
+         "Otra", "4"},
+        {"a chart shown", tabbedStream(window1(1), tabs), SheetToRead::Opening, "Datos", "3"},
+        {"a hidden sheet shown", tabbedStream(window1(0), tabs), SheetToRead::Opening, "Datos",
+         "3"},
+        {"a tab past the last", tabbedStream(window1(9), tabs), SheetToRead::Opening, "Datos", "3"},
+        {"every sheet hidden", tabbedStream(window1(9), allHidden), SheetToRead::Opening, "Listas",
+         "1"},
+        {"Excel 5", tabbedStream(window1(3), tabs, kBiff5), SheetToRead::Opening, "Otra", "4"},
+        {"a template", tabbedStream(window1(3), tabs), SheetToRead::First, "Listas", "1"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const std::optional<Sheet> read =
+            readXls(compoundDocument(c.stream), QStringLiteral("listas.xls"), &error, c.which);
+        ASSERT_TRUE(read) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(read->name, QString::fromLatin1(c.name)) << c.what;
+        EXPECT_EQ(read->text(1, 1), c.value) << c.what;
+    }
+}
+
+TEST(XlsRecords, ATextOfItsCellRepeatedDownAColumnIsKeptOnce)
+{
+    // Texts written in their cells (LABEL), as some writers do, and dates: a club's code
+    // and a birth date many share, beside each athlete's own name.
+    const QByteArray globals = record(0x00E0, u16(0) + u16(0) + QByteArray(16, '\0')) +
+                               record(0x00E0, u16(0) + u16(14) + QByteArray(16, '\0'));
+    QByteArray cells;
+    for (quint16 row = 0; row < 400; ++row)
+        cells += record(0x0204, cellHead(row, 0, 0) +
+                                    unicodeString(QStringLiteral("Atleta %1").arg(row), false)) +
+                 record(0x0204, cellHead(row, 1, 0) + unicodeString("CLU", false)) +
+                 rk(row, 2, 1, 31792 << 2 | 2);
+    QString error;
+    const std::optional<Sheet> read =
+        readXlsBytes(compoundDocument(workbookStream(globals, cells)), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(readRows(*read, 1, 3), QStringList{QStringLiteral("Atleta 0|CLU|15/01/1987")});
+    EXPECT_EQ(read->text(400, 1), QStringLiteral("Atleta 399"));
+    for (const qint32 column : {2, 3})
+        EXPECT_EQ(read->cell(1, column)->text.constData(),
+                  read->cell(400, column)->text.constData())
+            << column;
+    EXPECT_NE(read->cell(1, 1)->text.constData(), read->cell(2, 1)->text.constData());
 }
 
 TEST(XlsRecords, NumbersKeepTheDecimalsOfTheirFormat)

@@ -12,6 +12,9 @@
 #   times.xlsx, times.xls         LibreOffice's received entries sheet of seed marks typed
 #                                 as times under "mm:ss.00", "[hh]:mm:ss" and "h:mm:ss.00",
 #                                 beside a number under "0.00", a plain number and texts
+#   hidden_lists.xls              LibreOffice's .xls of an athlete register whose lists sit
+#                                 on a hidden first sheet, "Listas", and whose data sheet,
+#                                 "Padron", is second and open
 # and the seeds of the fuzz targets workbook_xlsx and workbook_xls (fuzz/corpus/), which
 # fuzz inputs of at most 4 KiB: small files, a zip bomb, and parts to pack into one.
 set -euo pipefail
@@ -126,6 +129,39 @@ assert window1 > 0
 struct.pack_into("<H", xls, window1 + 4 + 10, 1)
 open(f"{here}/received.xls", "wb").write(xls)
 PY
+
+# A register whose lists ("Mayores", "U20"...) sit on a hidden first sheet, its data
+# sheet second and open: written as .xlsx (which says both), saved as .xls by LibreOffice.
+python3 - "$work/hidden_lists.xlsx" <<'PY'
+import sys, zipfile
+from xml.sax.saxutils import escape
+main = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+kind = "application/vnd.openxmlformats-officedocument.spreadsheetml"
+def sheet(rows):
+    cells = "".join(f'<row r="{r}">' + "".join(f'<c t="inlineStr"><is><t>{escape(v)}</t></is></c>' for v in row) + "</row>"
+                    for r, row in enumerate(rows, 1))
+    return f'<?xml version="1.0" encoding="UTF-8"?><worksheet {main}><sheetData>{cells}</sheetData></worksheet>'
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("[Content_Types].xml", '<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+               '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/>'
+               f'<Override PartName="/xl/workbook.xml" ContentType="{kind}.sheet.main+xml"/>'
+               f'<Override PartName="/xl/worksheets/sheet1.xml" ContentType="{kind}.worksheet+xml"/>'
+               f'<Override PartName="/xl/worksheets/sheet2.xml" ContentType="{kind}.worksheet+xml"/></Types>')
+    z.writestr("_rels/.rels", '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+               f'<Relationship Id="rId1" Type="{rel}/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+    z.writestr("xl/workbook.xml", f'<?xml version="1.0" encoding="UTF-8"?><workbook {main} xmlns:r="{rel}"><bookViews><workbookView activeTab="1"/></bookViews>'
+               '<sheets><sheet name="Listas" sheetId="1" state="hidden" r:id="rId1"/><sheet name="Padron" sheetId="2" r:id="rId2"/></sheets></workbook>')
+    z.writestr("xl/_rels/workbook.xml.rels", '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+               f'<Relationship Id="rId1" Type="{rel}/worksheet" Target="worksheets/sheet1.xml"/>'
+               f'<Relationship Id="rId2" Type="{rel}/worksheet" Target="worksheets/sheet2.xml"/></Relationships>')
+    z.writestr("xl/worksheets/sheet1.xml", sheet([["Mayores"], ["U20"], ["U18"], ["U16"], ["U14"]]))
+    z.writestr("xl/worksheets/sheet2.xml", sheet([["Clave", "Nombre", "Direccion"],
+                                                  ["ARG-35111222", "Rios, Juan", "Calle 1"],
+                                                  ["ARG-30111222", "Díaz, Pablo", "Calle 2"]]))
+PY
+soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
+  --convert-to xls:"MS Excel 97" --outdir "$here" "$work/hidden_lists.xlsx" >/dev/null
 
 # The received entries sheets: LibreOffice's documents of one table, "Inscripciones",
 # under the two heading rows of the entries workbook.
@@ -246,33 +282,40 @@ cc "$work/inline.c" -o "$work/inline" $(pkg-config --cflags --libs xlsxwriter)
 mkdir -p "$corpus/workbook_xlsx" "$corpus/workbook_xls"
 cp "$here/inline_strings.xlsx" "$corpus/workbook_xlsx/"
 
-# A small .xls: LibreOffice's workbook stream of a small sheet, alone in a compound
-# document (its other streams left out), so that the whole file fits in 4 KiB.
+# A small .xls: LibreOffice's workbook stream of a small sheet (or a stream of records,
+# FROM ending in .stream), alone in a compound document (its other streams left out), so
+# that the whole file fits in 4 KiB.
 small_xls() { # from to
 python3 - "$1" "$2" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 sector = 512
-def fat_chain(fat, start):
-    while start < 0xFFFFFFFA:
-        yield start
-        start = fat[start]
-fat_sectors = struct.unpack_from("<109I", data, 0x4C)[: struct.unpack_from("<I", data, 0x2C)[0]]
-fat = []
-for s in fat_sectors:
-    fat += struct.unpack_from("<128I", data, 512 + s * sector)
-def stream(start):
-    return b"".join(data[512 + s * sector: 512 + (s + 1) * sector] for s in fat_chain(fat, start))
-directory = stream(struct.unpack_from("<I", data, 0x30)[0])
-entries = [directory[i: i + 128] for i in range(0, len(directory), 128)]
-root = entries[0]
-ministream = stream(struct.unpack_from("<I", root, 116)[0])
-minifat = stream(struct.unpack_from("<I", data, 0x3C)[0])
-minifat = struct.unpack("<%dI" % (len(minifat) // 4), minifat)
-book = next(e for e in entries if e[:16] == "Workbook".encode("utf-16le"))
-size = struct.unpack_from("<I", book, 120)[0]
+def workbook_stream(data):
+    def fat_chain(fat, start):
+        while start < 0xFFFFFFFA:
+            yield start
+            start = fat[start]
+    fat_sectors = struct.unpack_from("<109I", data, 0x4C)[: struct.unpack_from("<I", data, 0x2C)[0]]
+    fat = []
+    for s in fat_sectors:
+        fat += struct.unpack_from("<128I", data, 512 + s * sector)
+    def stream(start):
+        return b"".join(data[512 + s * sector: 512 + (s + 1) * sector] for s in fat_chain(fat, start))
+    directory = stream(struct.unpack_from("<I", data, 0x30)[0])
+    entries = [directory[i: i + 128] for i in range(0, len(directory), 128)]
+    root = entries[0]
+    ministream = stream(struct.unpack_from("<I", root, 116)[0])
+    minifat = stream(struct.unpack_from("<I", data, 0x3C)[0])
+    minifat = struct.unpack("<%dI" % (len(minifat) // 4), minifat)
+    book = next(e for e in entries if e[:16] == "Workbook".encode("utf-16le"))
+    size = struct.unpack_from("<I", book, 120)[0]
+    assert size < 4096
+    workbook = b"".join(ministream[s * 64:(s + 1) * 64] for s in fat_chain(minifat, struct.unpack_from("<I", book, 116)[0]))[:size]
+    return workbook
+
+workbook = data if sys.argv[1].endswith(".stream") else workbook_stream(data)
+size = len(workbook)
 assert size < 4096
-workbook = b"".join(ministream[s * 64:(s + 1) * 64] for s in fat_chain(minifat, struct.unpack_from("<I", book, 116)[0]))[:size]
 
 # Sectors: 0 FAT, 1 directory, 2 mini FAT, 3.. the mini stream.
 minis = (size + 63) // 64
@@ -325,6 +368,41 @@ FODS
 soffice -env:UserInstallation="file://$work/profile" --headless --norestore \
   --convert-to xls:"MS Excel 97" --outdir "$work" "$work/small-times.fods" >/dev/null
 small_xls "$work/small-times.xls" "$corpus/workbook_xls/small-times.xls"
+# hidden_lists.xls in a few records (LibreOffice's takes more than 4 KiB): a hidden first
+# sheet of lists, a chart sheet, the data sheet the window shows (its third tab), and
+# texts of a cell of their own (LABEL) that repeat down a column.
+python3 - "$work/hidden-lists.stream" <<'PY'
+import struct, sys
+def record(kind, body):
+    return struct.pack("<HH", kind, len(body)) + body
+def text(s, short=False):
+    data = s.encode("latin-1")
+    return (struct.pack("<B", len(data)) if short else struct.pack("<H", len(data))) + b"\0" + data
+def bof(kind):
+    return record(0x0809, struct.pack("<HH", 0x0600, kind) + b"\0" * 12)
+eof = record(0x000A, b"")
+strings = ["Mayores", "U20", "Clave", "Nombre"]
+sst = record(0x00FC, struct.pack("<II", len(strings), len(strings)) + b"".join(text(t) for t in strings))
+window = record(0x003D, struct.pack("<9H", 0, 0, 16384, 8192, 56, 2, 0, 1, 600))
+def label_sst(row, column, index):
+    return record(0x00FD, struct.pack("<HHHI", row, column, 0, index))
+def label(row, column, value):
+    return record(0x0204, struct.pack("<HHH", row, column, 0) + text(value))
+lists = bof(0x10) + label_sst(0, 0, 0) + label_sst(1, 0, 1) + eof
+data = bof(0x10) + label_sst(0, 0, 2) + label_sst(0, 1, 3)
+for row, (key, club) in enumerate([("ARG-1", "CLU"), ("ARG-2", "CLU"), ("ARG-3", "ASO"), ("ARG-4", "CLU")], 1):
+    data += label(row, 0, key) + label(row, 1, club)
+data += eof
+def sheets(at_lists, at_data):
+    return (record(0x0085, struct.pack("<IBB", at_lists, 1, 0) + text("Listas", True)) +
+            record(0x0085, struct.pack("<IBB", 0, 0, 2) + text("Grafico", True)) +
+            record(0x0085, struct.pack("<IBB", at_data, 0, 0) + text("Padron", True)))
+head = lambda a, b: bof(0x05) + window + sst + sheets(a, b) + eof
+at = len(head(0, 0))
+open(sys.argv[1], "wb").write(head(at, at + len(lists)) + lists + data)
+PY
+small_xls "$work/hidden-lists.stream" "$corpus/workbook_xls/hidden-lists.xls"
+cp "$corpus/workbook_xls/hidden-lists.xls" "$corpus/workbook_sync_rows/"
 
 # .xlsx seeds: a small workbook of stored parts (shared strings, a date style, a red
 # font), a zip bomb (a sheet of 1 MiB of blanks), and the parts of workbooks
@@ -389,4 +467,31 @@ times_styles = (f'<styleSheet {main}><numFmts><numFmt numFmtId="164" formatCode=
                 '<xf numFmtId="164"/><xf numFmtId="165"/><xf numFmtId="166"/><xf numFmtId="167"/><xf numFmtId="47"/>'
                 '<xf numFmtId="168"/><xf numFmtId="20"/></cellXfs></styleSheet>')
 open(f"{out}/parts-times", "wb").write("\0".join([times_sheet, "", times_styles]).encode())
+PY
+
+# Seeds of the sheet a workbook opens on and of its texts: parts whose workbook lists a
+# hidden sheet first and none open; inline texts repeated down a column; and, for the
+# synchronisations, a workbook whose first column holds a formula without its value.
+python3 - "$corpus" <<'PY'
+import sys, zipfile
+corpus = sys.argv[1]
+main = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+def sheet(rows):
+    return f'<worksheet {main}><sheetData>{rows}</sheetData></worksheet>'
+def inline(text):
+    return f'<c t="inlineStr"><is><t>{text}</t></is></c>'
+hidden_first = (f'<workbook {main} xmlns:r="{rel}"><sheets><sheet name="Listas" state="hidden" r:id="rId1"/>'
+                '<sheet name="Datos" r:id="rId1"/></sheets></workbook>')
+open(f"{corpus}/workbook_xlsx/parts-hidden-first", "wb").write(
+    "\0".join([sheet("<row>" + inline("Mayores") + "</row>"), "", "", hidden_first]).encode())
+rows = "".join(f"<row>{inline('ARG-%d' % r)}{inline('CLU' if r % 3 else 'ASO')}</row>" for r in range(40))
+open(f"{corpus}/workbook_xlsx/parts-inline-repeated", "wb").write(sheet(rows).encode())
+formula = sheet(f'<row r="1">{inline("Clave")}</row><row r="2">{inline("ARG-1")}{inline("Uno")}</row>'
+                '<row r="3"><c r="A3"><f>A2&amp;"x"</f></c><c r="B3"><f>B2</f><v/></c></row>')
+with zipfile.ZipFile(f"{corpus}/workbook_sync_rows/formula-column-one.xlsx", "w", zipfile.ZIP_STORED) as z:
+    z.writestr("xl/workbook.xml", f'<workbook {main} xmlns:r="{rel}"><sheets><sheet name="Padron" r:id="rId1"/></sheets></workbook>')
+    z.writestr("xl/_rels/workbook.xml.rels", '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+               f'<Relationship Id="rId1" Type="{rel}/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
+    z.writestr("xl/worksheets/sheet1.xml", formula)
 PY
