@@ -587,7 +587,7 @@ TEST_F(EntriesImport, AValueLongerThanItsBoxRefusesItsRowWithTheRowNumber)
                   {QString(60, u'X') + "...", "3",
                    shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "35"})}));
     EXPECT_EQ(messages.mid(1), (QStringList{tooLong("4", "16", "7"), tooLong("5", "11", "4"),
-                                            tooLong("6", "12", "7"), closing(1, 4)}));
+                                            tooLong("6", "12", "255"), closing(1, 4)}));
     EXPECT_EQ(
         entryRows(kSprints),
         QStringList{"Mayores-M-200-Electronico-Final_A|ARG-41234567|008|21.30|<null>|-|-|-|-|-"});

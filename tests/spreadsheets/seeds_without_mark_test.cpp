@@ -3,7 +3,8 @@
 // the event's sheet put him after every athlete with a seed. A box emptied by hand is no
 // mark given. Workbooks: rows with an empty seed cell enter as the box proposes, the
 // photo-finish program's road times enter as they stand, and the entries workbook the
-// program writes of such seeds is received whole.
+// program writes of such seeds, and of team codes longer than the boxes take typed, is
+// received whole.
 #include "ImportFixture.h"
 
 #include "entries/BibNumbers.h"
@@ -269,6 +270,8 @@ TEST_F(SeedsWithoutMark, WorkbookSeedsEnterAndTheProgramsOwnWorkbookIsReceivedWh
                                     "Mayores-M-Ruta 21K-Electronico-Final_A|R1|01.05.30.12",
                                     "Mayores-M-Ruta 5K-Electronico-Final_A|R2|00.15.10.12"}));
 
+    // The workbook writes the register's team codes, as long as it holds them.
+    exec("UPDATE atleta SET Club = 'CLUBROSARIO', asociacion = 'ATLBA0012' WHERE id_atl = 'R1'");
     messages.clear();
     const QString exported = exportedEntries(w);
     FormIns other;
@@ -279,4 +282,8 @@ TEST_F(SeedsWithoutMark, WorkbookSeedsEnterAndTheProgramsOwnWorkbookIsReceivedWh
     questions.clear();
     EXPECT_EQ(messages.back(), closing(8, 0)) << messages.join('\n').toStdString();
     EXPECT_EQ(seeds(testing_support::T2), entered);
+    EXPECT_EQ(rows("SELECT DISTINCT Club, asociacion FROM velocidad_medio_fondo_fondo_tor_atl "
+                   "WHERE id_tor = ? AND id_atl = 'R1'",
+                   {testing_support::T2}),
+              QStringList{"CLUBROSARIO|ATLBA0012"});
 }
