@@ -203,6 +203,38 @@ TEST_F(SeedsWithoutMark, TheProposedTextIsEnteredAndComesAfterEverySeed)
     }
 }
 
+// A relay team without a mark: the 4x400's starting text is entered, and the team listed
+// after one entered later with a seed.
+TEST_F(SeedsWithoutMark, ARelayTeamWithoutAMarkIsEnteredAfterTheSeededTeams)
+{
+    FormIns w;
+    w.load(roadAndTrack());
+    choose(w.list_Cat, "Mayores");
+    choose(w.list_sex, "M");
+    choose(w.List_pru, "Posta 4x400");
+    const auto compose = [&w](const QString& name, const QString& member) {
+        athletes::PickedTeam team;
+        team.size = 4;
+        team.names = name;
+        for (int i = 0; i < 4; ++i) {
+            team.members[size_t(i)] = member + QString::number(i + 1);
+            shell::FormMen().Clave[i + 1] = team.members[size_t(i)];
+        }
+        w.entryPickerCaller().teamComposed(team);
+    };
+    compose("/Sin marca", "N");
+    ASSERT_EQ(w.TxTMej->text(), "9.99.99");
+    w.cmd_inscribir_boton->click();
+    compose("/Sembrado", "S");
+    ASSERT_EQ(w.TxTMej->text(), "9.99.99");
+    w.TxTMej->setText("3.15.40");
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages, QStringList{});
+    EXPECT_EQ(rows("SELECT Nombre, mejor_marca FROM posta_tor_atl ORDER BY rowid"),
+              (QStringList{"/Sin marca|9.99.99", "/Sembrado|3.15.40"}));
+    EXPECT_EQ(column(w.Datos->recordset(), "Nombre"), (QStringList{"/Sembrado", "/Sin marca"}));
+}
+
 // A masked box emptied by hand shows only its points: refused as an empty box is, with
 // nothing written; a typed starting text is the athlete without a mark too.
 TEST_F(SeedsWithoutMark, AnEmptiedBoxIsRefusedAndATypedStartingTextEntered)
