@@ -1,9 +1,14 @@
 // The rows of a received entries, festival or results sheet: the input's lines are the
 // sheet's rows and its tabs part the cells. Each data row is read by every kind's cell
 // rules, its category, sex and event looked up in lists made of the first two rows'
-// cells, and its mark put through the mark step, as a text and as a time cell's.
+// cells, and its mark put through the mark step, as a text and as a time cell's, and
+// through the seed rule as a workbook row's seed.
 #include "FuzzInput.h"
+#include "entries/GridCellInput.h"
+#include "entries/SeedMark.h"
 #include "platform/text/CaseFold.h"
+#include "platform/text/EntryFormat.h"
+#include "platform/text/SeedBox.h"
 #include "spreadsheets/ImportLists.h"
 #include "spreadsheets/ImportMarks.h"
 #include "spreadsheets/ImportRows.h"
@@ -121,6 +126,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(entered == row.mark || groups.match(entered).hasMatch());
             if (firstRow.value(4).isEmpty())
                 FUZZ_CHECK(entered == row.mark);
+
+            // The seed rule takes of a row's mark only digits and points (or a box left with
+            // nothing but points and blanks); past the template's groups, only a time its
+            // event reads, and never the shape of a track event.
+            const QString templ = box.text;
+            if (!entries::seedMarkRefusal(row.mark, templ, row.event,
+                                          entries::SeedSource::WorkbookRow)) {
+                FUZZ_CHECK(entries::digitsAndPoints(row.mark) || entries::seedBoxEmpty(row.mark));
+                if (row.mark.count(u'.') > templ.count(u'.') && !templ.isEmpty() &&
+                    !entries::seedBoxEmpty(row.mark)) {
+                    FUZZ_CHECK(platform::wholeSecondTimes(row.event));
+                    FUZZ_CHECK(platform::eventMarkReader(row.event).value(row.mark));
+                }
+                if (row.mark == templ && platform::isSeedBoxFill(row.mark, row.event))
+                    FUZZ_CHECK(!platform::eventMarkReader(row.event).value(row.mark));
+            }
 
             // A value too long is named by a column the limits judge, and it is too long.
             if (const auto tooLong = firstTooLong(row, kind)) {

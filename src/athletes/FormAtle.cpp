@@ -217,7 +217,7 @@ void FormAtle::buildLayout()
 
     LabNumComp = new QLabel(T("Ingrese el Nº de Competidor:"));
     NumComp = new QLineEdit;
-    NumComp->setMaxLength(4);
+    platform::limitTyping(NumComp, 4); // the bib of the entry edited goes in whole
     CmdNumAtl = smallButton(QStringLiteral(">"), T("Procesar"));
     for (QWidget* w : {static_cast<QWidget*>(LabNumComp), static_cast<QWidget*>(NumComp),
                        static_cast<QWidget*>(CmdNumAtl)})

@@ -357,10 +357,12 @@ void FormIns::wire()
         platform::onChosen(control, this, run);
         enableCommand(control, true);
     }
-    // The look-up's proposal is known as such only while the box holds it unchanged.
+    // A proposal or an imported seed is known as such only while the box holds it unchanged.
     connect(TxTMej, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text != m_proposedSeed)
-            m_proposedSeed.clear();
+        if (text != m_seedOrigin) {
+            m_seedOrigin.clear();
+            m_seedSource = SeedSource::Box;
+        }
     });
     connect(cmdEli, &QAction::triggered, this, [this] { eliminarAtleta(); });
     connect(cmdEliActpru, &QAction::triggered, this, [this] { eliminarPruebaActual(); });

@@ -4,6 +4,7 @@
 #include "athletes/PickerCaller.h"
 #include "entries/EntryRequest.h"
 #include "entries/EventKey.h"
+#include "entries/SeedMark.h"
 #include "platform/db/Recordset.h"
 #include "tournaments/Tournament.h"
 
@@ -90,6 +91,9 @@ public:
     // road, each naming its sheet row in the road's refusals.
     // True when the entry was written.
     bool Rut_CmdAgr(EntryMode mode = EntryMode::Entry, const QString& importedRow = {});
+    // The text now in the seed-mark box came from `source` (the seed rule of SeedMark.h
+    // judges it so while the box holds it unchanged; a change makes it a typed one).
+    void seedCameFrom(SeedSource source);
     // The highest bib of the tournament into label_ultimo_numero.
     void Rut_Ult_Num();
     // "Asignar Numeros": the bib loader over this window's tournament.
@@ -246,8 +250,10 @@ private:
     QList<int> m_shownItems; // the lists' positions after the last choice handled
     QTimer* m_namePause = nullptr;
     athletes::LicenceGate* m_licenceGate = nullptr;
-    bool m_checkingBox = false;  // a box's check shows its notice
-    QString m_proposedSeed;      // the best mark the look-up put into the seed-mark box
+    bool m_checkingBox = false; // a box's check shows its notice
+    // The seed-mark box's text as the look-up or an import put it there, and whence.
+    QString m_seedOrigin;
+    SeedSource m_seedSource = SeedSource::Box;
     bool m_eventByArrow = false; // an arrow key is being answered by an event list
     bool m_eventBrowsed = false; // the arrows changed the event; the focus waits for a key
 };

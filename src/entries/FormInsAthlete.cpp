@@ -13,7 +13,6 @@
 #include "entries/EntrySql.h"
 #include "entries/EventTypes.h"
 #include "entries/FormCarNumeros.h"
-#include "entries/GridCellInput.h"
 #include "entries/ResultsLink.h"
 #include "entries/TimingConversion.h"
 #include "platform/db/DataControl.h"
@@ -243,13 +242,11 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
 {
     if (!savePendingEdit())
         return false;
-    // A seed mark put into the box obeys the rules of a typed one; the look-up's proposal
-    // is taken in the shape it was stored when the event reads it as a mark.
-    const SeedSource source = !m_proposedSeed.isEmpty() && TxTMej->text() == m_proposedSeed
-                                  ? SeedSource::Proposal
-                                  : SeedSource::Box;
+    const QString seed = TxTMej->text();
+    const SeedSource source =
+        !m_seedOrigin.isEmpty() && seed == m_seedOrigin ? m_seedSource : SeedSource::Box;
     if (const auto refusal =
-            seedMarkRefusal(TxTMej->text(), markTemplate(), List_pru->currentText(), source)) {
+            seedMarkRefusal(seed, markTemplate(), List_pru->currentText(), source)) {
         shell::notice(*refusal);
         TxTMej->setFocus();
         return false;
@@ -267,7 +264,8 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
     r.athleteKey = TxtClave->text();
     r.name = TxtNom->currentText();
     r.bib = TxtNum->text();
-    r.mark = TxTMej->text();
+    // A box emptied by hand still shows its mask's points: no mark was given.
+    r.mark = seedBoxEmpty(seed) ? QString() : seed;
     r.club = TxtClub->text();
     r.asociacion = TxtAso->text();
     r.federacionpro = TxtFedPro->text();
@@ -302,6 +300,12 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
     if (TxtDis->isVisible())
         TxtDis->setFocus();
     return outcome.written();
+}
+
+void FormIns::seedCameFrom(SeedSource source)
+{
+    m_seedSource = source;
+    m_seedOrigin = source == SeedSource::Box ? QString() : TxTMej->text();
 }
 
 // ---- Bib numbers ----

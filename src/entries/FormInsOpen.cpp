@@ -310,7 +310,7 @@ void FormIns::Rut_Formato()
 
 void FormIns::Bus_Mej_Mar()
 {
-    m_proposedSeed.clear();
+    seedCameFrom(SeedSource::Box);
     Rut_Formato();
     BestMarkQuery query{List_pru->currentText(), List_Crono->currentText(), list_Cat->currentText(),
                         list_sex->currentText(), TxtClave->text(),          {}};
@@ -321,8 +321,8 @@ void FormIns::Bus_Mej_Mar()
         return;
     if (const auto proposal = Rut_Com_Res(entries::Bus_Mej_Mar(query))) {
         TxTMej->setInputMask(QString());
-        m_proposedSeed = proposal->text;
         TxTMej->setText(proposal->text);
+        seedCameFrom(SeedSource::Proposal);
         TxTMej->setToolTip(proposal->toolTip);
     }
 }

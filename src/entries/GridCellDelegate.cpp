@@ -2,6 +2,7 @@
 
 #include "entries/CellKeys.h"
 #include "entries/GridCellInput.h"
+#include "entries/SeedMark.h"
 #include "platform/ui/TypingLimit.h"
 #include "shell/FormAten.h"
 
@@ -22,6 +23,20 @@ CellRule bibCellRule()
             }};
 }
 
+// The seed cell takes what the seed-mark box takes from typing, the event's no-mark text
+// included (SeedMark.h).
+CellRule seedCellRule(const std::function<QString()>& markTemplate,
+                      const std::function<QString()>& eventName)
+{
+    CellRule rule = markCellRule(markTemplate, eventName);
+    rule.refusal = [markTemplate, eventName](const QString& text) {
+        return seedMarkRefusal(text, markTemplate(), eventName ? eventName() : QString(),
+                               SeedSource::Box)
+            .value_or(shell::FilledText());
+    };
+    return rule;
+}
+
 } // namespace
 
 CellRule markCellRule(std::function<QString()> markTemplate, std::function<QString()> eventName)
@@ -40,12 +55,14 @@ GridCellDelegate::GridCellDelegate(std::function<std::optional<GridRoles>()> rol
                                    std::function<QString()> eventName, QObject* parent)
     : GridCellDelegate(
           [roles = std::move(roles), bib = bibCellRule(),
-           mark = markCellRule(std::move(markTemplate), std::move(eventName))](
-              int column) -> std::optional<CellRule> {
+           seed = seedCellRule(markTemplate, eventName),
+           mark = markCellRule(markTemplate, eventName)](int column) -> std::optional<CellRule> {
               const std::optional<GridRoles> r = roles();
               if (r && column == r->bib)
                   return bib;
-              if (r && (column == r->declaredMark || column == r->mark))
+              if (r && column == r->declaredMark)
+                  return seed;
+              if (r && column == r->mark)
                   return mark;
               return std::nullopt;
           },

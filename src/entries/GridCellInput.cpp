@@ -1,6 +1,5 @@
 #include "entries/GridCellInput.h"
 
-#include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "shell/InputFilters.h"
 
@@ -109,15 +108,6 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
         return std::nullopt;
     return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2"),
                              {text, markTemplate});
-}
-
-std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
-                                                 const QString& eventName, SeedSource source)
-{
-    if (source == SeedSource::Proposal && !text.isEmpty() && digitsAndPoints(text) &&
-        platform::eventMarkReader(eventName).value(text))
-        return std::nullopt;
-    return markRefusal(text, markTemplate, eventName);
 }
 
 } // namespace entries

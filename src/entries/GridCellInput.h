@@ -61,19 +61,4 @@ bool acceptsMark(const QString& text, const QString& markTemplate, const QString
 std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate,
                                              const QString& eventName = {});
 
-// Where the mark in the seed-mark box came from.
-enum class SeedSource {
-    Box,      // typed, pasted or imported into the box, or converted there
-    Proposal, // the best mark the look-up proposed, standing in the box unchanged
-};
-
-// The same for the seed-mark box at "Inscribir". A mark put into the box keeps the typing
-// rules and the format's groups, wherever it was typed: the user's keys, a workbook
-// row's cell. The look-up's proposal is a mark the program stored, in any of the shapes
-// its event stores (the photo-finish program's "2.10.30.46" in a marathon or "15.10.12"
-// in a 5 km, a 400 m's "48.43" under "9.99.99"): it is taken as it stands when it is
-// digits and points that the event reads as a value (platform::eventMarkReader).
-std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
-                                                 const QString& eventName, SeedSource source);
-
 } // namespace entries

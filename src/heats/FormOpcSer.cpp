@@ -9,6 +9,7 @@
 #include "heats/WindowRules.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/NamedAction.h"
+#include "platform/ui/TypingLimit.h"
 #include "results/FormRes.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
@@ -50,7 +51,8 @@ QLineEdit* box(QWidget* parent, const char* name, const char* text, int maxLengt
 {
     auto* b = new QLineEdit(QString::fromLatin1(text), parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setMaxLength(maxLength);
+    // The counts the window proposes from the stored rows go in whole.
+    platform::limitTyping(b, maxLength);
     b->setAlignment(Qt::AlignCenter);
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     return b;

@@ -6,6 +6,7 @@
 #include "maintenance/UploadNames.h"
 #include "platform/Files.h"
 #include "platform/seams/Seams.h"
+#include "platform/ui/TypingLimit.h"
 #include "shell/FormAten.h"
 #include "shell/ModuleState.h"
 #include "shell/Translation.h"
@@ -49,8 +50,7 @@ bool copyReplacing(const QString& from, const QString& to)
 
 // The pick shared by both buttons: the open dialog, the published name and the kept copy
 // in `keptFolder`. The published name, or nothing after a notice. A name longer than
-// `nameBox` holds is refused: the box would cut it, and the saved name would then name no
-// kept copy.
+// `nameBox` takes typed is refused, as the box's column takes names.
 std::optional<QString> pickAndKeep(tournaments::FormTor& window, const QString& keptFolder,
                                    const QLineEdit& nameBox)
 {
@@ -70,7 +70,7 @@ std::optional<QString> pickAndKeep(tournaments::FormTor& window, const QString& 
                       country + u'_' + place);
         return std::nullopt;
     }
-    if (name->size() > nameBox.maxLength()) {
+    if (name->size() > platform::typingLimit(nameBox)) {
         shell::notice(QStringLiteral("El nombre del archivo a publicar es demasiado largo"), *name);
         return std::nullopt;
     }

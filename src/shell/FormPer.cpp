@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/seams/Seams.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TypingLimit.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -52,7 +53,7 @@ FormPer::FormPer(QWidget* parent) : QDialog(parent)
     LblIdi = new QLabel(QStringLiteral("Idioma"), this);
     TxtTit = new QLineEdit(this);
     TxtTit->setObjectName(QStringLiteral("TxtTit"));
-    TxtTit->setMaxLength(200);
+    platform::limitTyping(TxtTit, 200); // the stored title goes in whole
     LblTit = new QLabel(QStringLiteral("Titulo del sistema"), this);
     LogSis = new QLabel(this);
     LogSis->setObjectName(QStringLiteral("LogSis"));

@@ -3,6 +3,7 @@
 #include "shell/RecordCaption.h"
 
 #include "platform/db/DataControl.h"
+#include "platform/ui/TypingLimit.h"
 #include "shell/EnterAsTab.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
@@ -62,7 +63,7 @@ FormUsu::FormUsu(QWidget* parent) : QDialog(parent), Usuarios(new platform::Data
         txtUsu[i]->setEnabled(false);
         grid->addWidget(txtUsu[i], 0, i);
     }
-    txtUsu[0]->setMaxLength(15);
+    platform::limitTyping(txtUsu[0], 15); // a stored name goes in whole
     shell::installKeyFilter(txtUsu[0], shell::Entrada_Texto);
     for (QLineEdit* box : {txtUsu[1], txtUsu[2]}) {
         box->setEchoMode(QLineEdit::Password);

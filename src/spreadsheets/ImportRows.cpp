@@ -79,11 +79,15 @@ CellsRead importedCells()
 
 std::optional<TooLong> firstTooLong(const ImportRow& row, ImportKind kind)
 {
+    // Team codes are stored as the register holds them, longer than the entries window's
+    // typing limit (the entries workbook writes the athlete's own).
+    enum Limit { Typed, Stored };
     const struct {
         qint32 column;
         QString table;
         QString field;
         const QString& value;
+        Limit limit = Typed;
     } values[] = {
         {7, QStringLiteral("atleta"), QStringLiteral("Dia"), row.athlete.VarDia},
         {8, QStringLiteral("atleta"), QStringLiteral("Mes"), row.athlete.VarMes},
@@ -92,15 +96,20 @@ std::optional<TooLong> firstTooLong(const ImportRow& row, ImportKind kind)
          kind == ImportKind::Results ? QStringLiteral("marca") : QStringLiteral("mejor_marca"),
          row.mark},
         {11, kEntryTable, QStringLiteral("numero"), row.bib},
-        {12, kEntryTable, QStringLiteral("Club"), row.athlete.VarClub},
-        {13, kEntryTable, QStringLiteral("asociacion"), row.athlete.VarAso},
-        {14, kEntryTable, QStringLiteral("federacionpro"), row.athlete.VarFedPro},
-        {15, kEntryTable, QStringLiteral("federacionnac"), row.athlete.VarFedNaci},
+        {12, kEntryTable, QStringLiteral("Club"), row.athlete.VarClub, Stored},
+        {13, kEntryTable, QStringLiteral("asociacion"), row.athlete.VarAso, Stored},
+        {14, kEntryTable, QStringLiteral("federacionpro"), row.athlete.VarFedPro, Stored},
+        {15, kEntryTable, QStringLiteral("federacionnac"), row.athlete.VarFedNaci, Stored},
         {kLastColumn, kEntryTable, QStringLiteral("observacion"), row.remark},
     };
-    for (const auto& v : values)
-        if (!platform::schema::fitsColumn(v.table, v.field, v.value))
-            return TooLong{v.column, platform::schema::maxLength(v.table, v.field).value_or(0)};
+    using namespace platform::schema;
+    for (const auto& v : values) {
+        if (v.limit == Stored ? !fitsStored(v.table, v.field, v.value)
+                              : !fitsColumn(v.table, v.field, v.value))
+            return TooLong{v.column, (v.limit == Stored ? storedBound(v.table, v.field)
+                                                        : maxLength(v.table, v.field))
+                                         .value_or(0)};
+    }
     return std::nullopt;
 }
 

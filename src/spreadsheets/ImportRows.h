@@ -63,10 +63,11 @@ struct TooLong {
     int limit = 0;
     bool operator==(const TooLong&) const = default;
 };
-// The first value of `row` that its column does not take: the entry's mark, bib, team
-// codes and remark by the entries window's limits, the birth date by the athletes
-// window's. (Name, document and country reach the register only on a new athlete, whose
-// addition checks them.)
+// The first value of `row` that its column does not take: the entry's mark, bib and
+// remark by the entries window's typing limits, its team codes by what the entry tables
+// store (as long as the register's, which the window enters whole), the birth date by the
+// athletes window's limits. (Name, document and country reach the register only on a new athlete,
+// whose addition checks them.)
 std::optional<TooLong> firstTooLong(const ImportRow& row, ImportKind kind);
 
 // The cell rules.

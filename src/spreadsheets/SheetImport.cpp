@@ -367,6 +367,8 @@ void SheetImport::markStep(const ImportRow& row)
         {maskOf(*w.TxTMej), w.TxTMej->text()},
         importedMark(row, event, format ? format->text : QString()), format, m_kind);
     setMarkBox(step.box);
+    // The row's seed is judged as a workbook's (entries::SeedSource) until converted.
+    w.seedCameFrom(entries::SeedSource::WorkbookRow);
     if (step.convert)
         w.Rut_Conv_Marca();
 }

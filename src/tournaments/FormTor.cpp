@@ -6,6 +6,7 @@
 #include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/TypingLimit.h"
 #include "shell/FormMenState.h"
 #include "shell/InputFilters.h"
 #include "shell/Settings.h"
@@ -150,7 +151,9 @@ void FormTor::buildPageData()
     for (int i = 0; i < 15; ++i) {
         text[i] = new QLineEdit(page);
         text[i]->setObjectName(QStringLiteral("text%1").arg(i));
-        text[i]->setMaxLength(maxLength[i]);
+        // The record shown and the lists' choices go in whole; only typing stops.
+        if (maxLength[i] < text[i]->maxLength())
+            platform::limitTyping(text[i], maxLength[i]);
         text[i]->setEnabled(false);
     }
     // The key banner across the foot of the page.

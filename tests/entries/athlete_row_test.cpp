@@ -259,6 +259,71 @@ TEST_F(AthleteRow, BoxesKeepTheirRulesAndInscribirEntersTheAthlete)
               QStringList{shown("No ha seleccionado ningún atleta para Inscribir a la prueba")});
 }
 
+// Team codes are stored as long as the register's: the boxes take an athlete's, or a
+// relay team's last member's, whole, and the entry gets them as he carries them; typing
+// stops at the boxes' own limits.
+TEST_F(AthleteRow, TheEntryGetsTheAthletesTeamCodesWhole)
+{
+    const QStringList codes{"CLUBROSARIO", "ATLBA0012", "FEDSANTA", "ARGENTINA"};
+    for (const char* key : {"ARG-1", "ARG-2", "ARG-3", "ARG-4"})
+        exec("INSERT INTO atleta (id_atl, nombre, sexo, \"Año\", Club, asociacion, "
+             "federacionpro, federacionnac) VALUES (?, ?, 'M', '1990', ?, ?, ?, ?)",
+             QVariantList{key, QString("Atleta %1").arg(key)} +
+                 QVariantList(codes.begin(), codes.end()));
+    const auto picked = [](const char* key) {
+        athletes::PickedAthlete a;
+        a.key = key;
+        a.name = QString("Atleta %1").arg(key);
+        a.year = "1990";
+        a.sex = "M";
+        a.club = "CLUBROSARIO";
+        a.asociacion = "ATLBA0012";
+        a.federacionpro = "FEDSANTA";
+        a.federacionnac = "ARGENTINA";
+        return a;
+    };
+    FormIns w;
+    openMen100(w);
+    w.entryPickerCaller().athleteChosen(picked("ARG-1"));
+    const QList<QLineEdit*> boxes{w.TxtClub, w.TxtAso, w.TxtFedPro, w.TxtFedNac};
+    QStringList shown;
+    for (QLineEdit* box : boxes) {
+        leave(box); // leaving a box puts its text in capitals, whole
+        shown << box->text();
+    }
+    EXPECT_EQ(shown, codes);
+    w.TxTMej->setText("10.52");
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(rows("SELECT Club, asociacion, federacionpro, federacionnac FROM "
+                   "velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = 'ARG-1'"),
+              QStringList{codes.join(u'|')});
+
+    // A relay team takes the codes of its last member.
+    choose(w.List_pru, "Posta 4x100");
+    athletes::PickedTeam team;
+    team.size = 4;
+    team.names = "/Atleta ARG-1/Atleta ARG-2/Atleta ARG-3/Atleta ARG-4";
+    for (int i = 0; i < 4; ++i) {
+        team.members[size_t(i)] = QString("ARG-%1").arg(i + 1);
+        shell::FormMen().Clave[i + 1] = team.members[size_t(i)];
+    }
+    team.last = picked("ARG-4");
+    w.entryPickerCaller().teamComposed(team);
+    w.TxTMej->setText("41.20");
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages, QStringList{});
+    EXPECT_EQ(rows("SELECT id_atl_4, Club, asociacion, federacionpro, federacionnac FROM "
+                   "posta_tor_atl"),
+              QStringList{"ARG-4|" + codes.join(u'|')});
+
+    // Typed into an empty box, each stops at its limit.
+    for (QLineEdit* box : boxes) {
+        box->setText(QString());
+        QTest::keyClicks(box, "ABCDEFGHIJ");
+        EXPECT_EQ(box->text(), "ABCDEFG") << box->objectName().toStdString();
+    }
+}
+
 TEST_F(AthleteRow, TheDistanceBoxWritesTheEventRowAndTheTitle)
 {
     signin::recordSignedIn("admin", "Administrador"); // the plain "Marcha" is theirs

@@ -462,11 +462,18 @@ TEST_F(FormInsTest, CellsTakeWhatTheirTypingRulesAllow)
     w.show();
     ASSERT_EQ(w.TxTMej->text(), "99.99");
 
-    // The boxes take what the entry tables' columns take.
-    EXPECT_EQ(
-        (QList<int>{w.TxtNum->maxLength(), w.TxtClub->maxLength(), w.TxtAso->maxLength(),
-                    w.TxtFedPro->maxLength(), w.TxtFedNac->maxLength(), w.TxtObser->maxLength()}),
-        (QList<int>{4, 7, 7, 7, 7, 7}));
+    // Typed, the boxes take what the entry tables' columns take; a text the program puts
+    // there goes in whole.
+    QStringList typed;
+    for (QLineEdit* box : {w.TxtNum, w.TxtClub, w.TxtAso, w.TxtFedPro, w.TxtFedNac, w.TxtObser}) {
+        box->clear();
+        QTest::keyClicks(box, "123456789");
+        typed << box->text();
+        box->setText("1234567890");
+        EXPECT_EQ(box->text(), "1234567890") << box->objectName().toStdString();
+        box->clear();
+    }
+    EXPECT_EQ(typed, (QStringList{"1234", "1234567", "1234567", "1234567", "1234567", "1234567"}));
 
     QLineEdit* bib = typeInto(w, 0, 4, "7a2345");
     ASSERT_TRUE(bib);

@@ -1,5 +1,6 @@
 // What the entries grid's bib and mark cells accept, key by key and whole.
 #include "entries/GridCellInput.h"
+#include "entries/SeedMark.h"
 
 #include <gtest/gtest.h>
 

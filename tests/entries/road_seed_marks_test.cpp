@@ -12,6 +12,7 @@
 #include "entries/GridCellInput.h"
 #include "entries/MarkMask.h"
 #include "entries/Register.h"
+#include "entries/SeedMark.h"
 #include "platform/db/DataControl.h"
 #include "sheets/ReportData.h"
 #include "support/WindowLists.h"

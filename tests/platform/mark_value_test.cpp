@@ -3,6 +3,7 @@
 #include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
 #include "platform/text/MarkValue.h"
+#include "platform/text/SeedBox.h"
 #include "support/SqlRows.h"
 #include "support/TempDatabase.h"
 
@@ -444,4 +445,61 @@ TEST(MarkValue, OrdersByValueWithMarklessLastAndTiesStable)
         return markBefore(a, b, MarkDirection::HigherIsBetter);
     });
     EXPECT_EQ(jumps, QStringList({"10.01", "7.5", "7.50", "7.05", "X"}));
+}
+
+// The text the entries window's seed box starts from for an event is how it holds an
+// athlete without a mark: read by the event, in code and in SQL, it is no mark, so that it
+// orders after every real seed whichever way the event's marks improve ("9999" and
+// "99.999" would otherwise be the best triathlon and the longest hour). A row of the box's
+// table per kind of format, under both timings; a real mark of each still reads.
+TEST(MarkValue, TheSeedBoxsStartingTextIsNoMark)
+{
+    const struct {
+        const char* event;
+        const char* mark; // a real mark of the event
+    } cases[] = {
+        {"100", "10.52"},
+        {"10 kms Marathon", "31.05"},
+        {"Pelota de Beisbol", "45.30"},
+        {"Posta 4x100", "41.20"},
+        {"400", "48.43"},
+        {"15 kms Marathon", "0.48.12"},
+        {"1500", "3.45.10"},
+        {"Marathon", "2.10.30"},
+        {"Posta 4x400", "3.15.40"},
+        {"5000", "14.05.30"},
+        {"Ruta 21K", "01.05.30"},
+        {"Campo a Traves 4 Km", "12.30.00"},
+        {"Marcha 20 Km", "1.25.30.00"},
+        {"Campo a Traves 2 Km", "6.45"},
+        {"Bala", "15.20"},
+        {"Alto", "2.05"},
+        {"Decathlon", "7234"},
+        {"1-Triathlon", "1850"},
+        {"1Hs en Pista", "18.245"},
+    };
+    testing_support::TempDatabase db;
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        const MarkReader reader = eventMarkReader(event);
+        EXPECT_TRUE(reader.value(c.mark)) << c.event << " " << c.mark;
+        for (const char* timing : {"Electronico", "Manual"}) {
+            const QString fill = seedBoxFormat(event, timing)->text;
+            EXPECT_TRUE(isSeedBoxFill(fill, event)) << c.event << " " << timing;
+            EXPECT_FALSE(reader.value(fill)) << c.event << " " << fill.toStdString();
+            EXPECT_FALSE(reader.value(QStringLiteral(" ") + fill))
+                << c.event << " " << fill.toStdString();
+            EXPECT_FALSE(eventMarkValue(fill, event, entryFormat(event, timing).value()).value)
+                << c.event << " " << fill.toStdString();
+            EXPECT_EQ(
+                platform::scalar("SELECT event_mark_value(?, ?) IS NULL", {fill, event})->toInt(),
+                1)
+                << c.event << " " << fill.toStdString();
+        }
+    }
+    // Another event's starting text, or a name of no row, is read as any other mark.
+    EXPECT_FALSE(isSeedBoxFill(u"9999", "Decathlon"));
+    EXPECT_EQ(eventMarkReader("Decathlon").value(QStringLiteral("9999")), 9999);
+    EXPECT_FALSE(isSeedBoxFill(u"99.99", "Posta 4x100 Mixta"));
+    EXPECT_EQ(eventMarkReader("1Hs en Pista").value(QStringLiteral("99.998")), 99.998);
 }

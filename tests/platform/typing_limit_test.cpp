@@ -44,6 +44,17 @@ TEST(TypingLimit, LineBox)
     EXPECT_EQ(box.text(), "1abc2") << "the cut falls on what was inserted";
 }
 
+// What typing takes is read back whichever way the box was limited.
+TEST(TypingLimit, TheLimitReadsBack)
+{
+    QLineEdit limited, plain;
+    limitTyping(&limited, 7);
+    plain.setMaxLength(9);
+    EXPECT_EQ(platform::typingLimit(limited), 7);
+    EXPECT_EQ(limited.maxLength(), 32767);
+    EXPECT_EQ(platform::typingLimit(plain), 9);
+}
+
 TEST(TypingLimit, BoxOfSeveralLines)
 {
     QPlainTextEdit box;

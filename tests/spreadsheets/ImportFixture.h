@@ -7,6 +7,7 @@
 #include "entries/FormIns.h"
 #include "entries/FormInsFixture.h"
 #include "entries/Register.h"
+#include "platform/Files.h"
 #include "platform/db/DataControl.h"
 #include "platform/workbook/WorkbookWriter.h"
 #include "shell/FormAten.h"
@@ -132,6 +133,25 @@ protected:
         QString error;
         EXPECT_TRUE(platform::workbook::writeWorkbook(path, sheet, &error)) << error.toStdString();
         return path;
+    }
+
+    // "Crear .XLS de inscripciones" of `w`: the workbook written in the fixed folder, which
+    // every suite of this program shares, moved out into the test's folder.
+    QString exportedEntries(entries::FormIns& w)
+    {
+        w.CmdCreXLS->trigger();
+        const QString exported = db.baseFolder() + "enviado.xlsx";
+        EXPECT_TRUE(QFile::rename(
+            platform::fixedFolder() + platform::files::kEntriesWorkbookCopy + ".xlsx", exported));
+        return exported;
+    }
+
+    // The same tournament as another installation's "Trofeo".
+    static tournaments::Tournament trofeo(tournaments::Tournament t)
+    {
+        t.id_tor = testing_support::T2;
+        t.nombre = "Trofeo";
+        return t;
     }
 
     // Chooses `path` in the open dialog of the menu item `item`.

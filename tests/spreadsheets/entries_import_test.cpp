@@ -4,7 +4,6 @@
 // nobody), the mark step, and a dialog cancelled or a file that is no workbook.
 #include "ImportFixture.h"
 
-#include "platform/Files.h"
 #include "platform/db/RecordsetModel.h"
 #include "support/LibreOffice.h"
 #include "support/WindowLists.h"
@@ -420,6 +419,7 @@ TEST_F(EntriesImport, ARegisteredNumberIsHisHolderOrTheUsersChoiceNeverANewAthle
 TEST_F(EntriesImport, AnotherTournamentsEntriesWorkbookEntersTheSameAthletesFromItsRowTwo)
 {
     exec("UPDATE atleta SET federacionnac = 'FAT'"); // what the workbook writes in column 5
+    QString exported;
     {
         FormIns w;
         w.load(meeting());
@@ -430,12 +430,8 @@ TEST_F(EntriesImport, AnotherTournamentsEntriesWorkbookEntersTheSameAthletesFrom
                              }));
         ASSERT_EQ(messages, QStringList{closing(3, 0)});
         messages.clear();
-        w.CmdCreXLS->trigger();
+        exported = exportedEntries(w);
     }
-    // Written in the fixed folder, which every suite of this program shares: moved out.
-    const QString exported = db.baseFolder() + "enviado.xlsx";
-    ASSERT_TRUE(QFile::rename(
-        platform::fixedFolder() + platform::files::kEntriesWorkbookCopy + ".xlsx", exported));
     const QStringList registers = rows("SELECT * FROM atleta ORDER BY rowid");
     const auto entries = [](const QString& tournament) {
         return rows("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl || '|' || numero || "
@@ -445,11 +441,8 @@ TEST_F(EntriesImport, AnotherTournamentsEntriesWorkbookEntersTheSameAthletesFrom
     };
 
     // Received as the other tournament's secretary gets it: its first entry in row 2.
-    tournaments::Tournament trofeo = meeting();
-    trofeo.id_tor = testing_support::T2;
-    trofeo.nombre = "Trofeo";
     FormIns other;
-    other.load(trofeo);
+    other.load(trofeo(meeting()));
     acceptQuestions = true;
     receive(other.CmdRecIns, exported);
     EXPECT_EQ(questions, QStringList{shell::messageText(QString::fromUtf8(kSecondRowKey),
@@ -528,8 +521,7 @@ TEST_F(EntriesImport, SeedMarksStoredAsTimesEnterAsTheSheetShowsThem)
             return shell::messageText("La marca %1 no corresponde al formato %2",
                                       {mark, "9.99.99"});
         };
-        EXPECT_EQ(messages,
-                  (QStringList{notMark("105.3"), notMark("01:45.30"), closing(6, 2)}));
+        EXPECT_EQ(messages, (QStringList{notMark("105.3"), notMark("01:45.30"), closing(6, 2)}));
         messages.clear();
         exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
     }
@@ -602,7 +594,7 @@ TEST_F(EntriesImport, AValueLongerThanItsBoxRefusesItsRowWithTheRowNumber)
                   {QString(60, u'X') + "...", "3",
                    shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "35"})}));
     EXPECT_EQ(messages.mid(1), (QStringList{tooLong("4", "16", "7"), tooLong("5", "11", "4"),
-                                            tooLong("6", "12", "7"), closing(1, 4)}));
+                                            tooLong("6", "12", "255"), closing(1, 4)}));
     EXPECT_EQ(
         entryRows(kSprints),
         QStringList{"Mayores-M-200-Electronico-Final_A|ARG-41234567|008|21.30|<null>|-|-|-|-|-"});

@@ -115,9 +115,11 @@ TEST(ImportCells, AValueLongerThanItsColumnIsFoundByItsSheetColumn)
         {10, "1234567890123456", TooLong{10, 15}},
         {10, QString(10 * 1024 * 1024, u'1'), TooLong{10, 15}},
         {11, "12345", TooLong{11, 4}},
+        // Team codes as long as the register stores them, which the entry takes whole.
         {12, "CLUBES7", std::nullopt},
-        {13, "ASOCIAC8", TooLong{13, 7}},
-        {15, "FEDERACION", TooLong{15, 7}},
+        {13, "ASOCIAC8", std::nullopt},
+        {15, QString(255, u'F'), std::nullopt},
+        {14, QString(256, u'F'), TooLong{14, 255}},
         {16, "observa", std::nullopt},
         {16, "observac", TooLong{16, 7}},
     };

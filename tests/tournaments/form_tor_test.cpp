@@ -334,6 +334,33 @@ TEST_F(FormTorTest, AddSaveAndBrowseTheNewTournament)
     EXPECT_TRUE(visorText().endsWith(QString::fromUtf8("|Modifica el Torneo Copa Otoño")));
 }
 
+// A stored value longer than what its box takes typed (a received tournament's name, a
+// code chosen from the reference lists) is shown whole and saved unchanged; typing still
+// stops at the box's limit.
+TEST_F(FormTorTest, StoredValuesLongerThanTheTypingLimitsStayWhole)
+{
+    const QString name = "Campeonato Nacional De Mayores Y Juveniles 2024";
+    insertTournament(K, name, "Nacional", "01/03/2024");
+    exec("UPDATE torneo SET organiza = ? WHERE id_tor = ?",
+         {"Federacion Atletica De La Provincia De Cordoba", K});
+    FormTor w;
+    w.load();
+    showTournament(w, name);
+    EXPECT_EQ(w.text[6]->text(), "Federacion Atletica De La Provincia De Cordoba");
+    w.CmdMod->trigger();
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages, QStringList{shown("Se han guardado con éxito")});
+    EXPECT_EQ(value("SELECT nombre || '|' || organiza FROM torneo WHERE id_tor = ?", {K}),
+              name + "|Federacion Atletica De La Provincia De Cordoba");
+
+    w.CmdMod->trigger();
+    w.text[1]->setText(QString());
+    QTest::keyClicks(w.text[1], name);
+    EXPECT_EQ(w.text[1]->text(), name.left(40));
+    w.CmdCan->trigger();
+}
+
 TEST_F(FormTorTest, ClosingWhileEditingAsksWhetherToSave)
 {
     insertTournament(K, "Copa", "Nacional", "01/03/2024", "CBA");

@@ -174,7 +174,7 @@ MarkReader eventMarkReader(const QString& eventName)
     // sub-event mark ("11.20"), which the one group of its format would leave without a
     // value. Its sub-events ("Heptathlon-100") are read as the events they are.
     if (resultsEventType(eventName) == tipo::kCombinada)
-        return {};
+        return MarkReader::plainNumbers(eventName);
     return {eventName, entryFormat(eventName, QString()).value_or(QString())};
 }
 

@@ -25,7 +25,8 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
 // How the marks of `eventName` are read wherever they are placed, ordered or seeded: under
 // its entry format of any timing (only the format's groups count, and they do not depend
 // on the timing). A combined event's own marks (its totals and seed marks, not its
-// sub-events') are read as plain numbers, as its points are added up (markValue). SQL
+// sub-events') are read as plain numbers, as its points are added up (markValue). The
+// text the entries window's seed box holds for no mark is no value (isSeedBoxFill). SQL
 // reads them the same way with event_mark_value(mark, event).
 MarkReader eventMarkReader(const QString& eventName);
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/EventTypeNames.h"
 #include "platform/text/NamePattern.h"
+#include "platform/text/SeedBox.h"
 
 #include <QStringList>
 #include <QVarLengthArray>
@@ -178,7 +179,7 @@ bool wholeSecondTimes(const QString& eventName)
 
 EventMark eventMarkValue(const QString& mark, const QString& eventName, QStringView format)
 {
-    return {read(mark, layoutOf(eventName), groupsOfFormat(format)).value,
+    return {MarkReader(eventName, format.toString()).value(mark),
             markDirection(eventName) == MarkDirection::LowerIsBetter};
 }
 
@@ -186,6 +187,18 @@ MarkReader::MarkReader(const QString& eventName, const QString& format)
     : m_wholeSeconds(layoutOf(eventName) == Layout::WholeSeconds),
       m_formatGroups(groupsOfFormat(format))
 {
+    // The two timings give a row with two pairs both of its texts.
+    if (const std::optional<MaskedMark> box = seedBoxFormat(eventName, QStringLiteral("Manual"))) {
+        m_manualFill = box->text;
+        m_electronicFill = seedBoxFormat(eventName, QStringLiteral("Electronico"))->text;
+    }
+}
+
+MarkReader MarkReader::plainNumbers(const QString& eventName)
+{
+    MarkReader reader(eventName, QString());
+    reader.m_wholeSeconds = false;
+    return reader;
 }
 
 std::optional<double> MarkReader::value(const QString& mark) const
@@ -195,6 +208,11 @@ std::optional<double> MarkReader::value(const QString& mark) const
 
 std::optional<double> MarkReader::value(QStringView mark) const
 {
+    if (!m_manualFill.isEmpty()) {
+        const QStringView text = mark.trimmed();
+        if (text == m_manualFill || text == m_electronicFill)
+            return std::nullopt;
+    }
     return read(mark, m_wholeSeconds ? Layout::WholeSeconds : Layout::Fraction, m_formatGroups)
         .value;
 }

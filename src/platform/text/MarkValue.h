@@ -56,6 +56,8 @@ struct EventMark {
 // format's groups or fewer) keep the order they always had. Groups counted in sixties (the
 // seconds included) are bounded by 60 here too; the first group and the fraction are not.
 // Without a format the groups of such an event are not known: it reads as markValue.
+// The text the entries window's seed box holds for no mark (isSeedBoxFill: "9.99.99",
+// "9999", "99.999") has no value.
 EventMark eventMarkValue(const QString& mark, const QString& eventName, QStringView format);
 
 // The marks of one event, each read as eventMarkValue reads it, the event's groups worked
@@ -64,12 +66,18 @@ class MarkReader {
 public:
     MarkReader() = default;
     MarkReader(const QString& eventName, const QString& format);
+    // Plain numbers, as markValue reads them (a combined event's points), but for the
+    // event's seed-box fills.
+    static MarkReader plainNumbers(const QString& eventName);
     std::optional<double> value(const QString& mark) const;
     std::optional<double> value(QStringView mark) const;
 
 private:
     bool m_wholeSeconds = false;
     qsizetype m_formatGroups = 0;
+    // The texts the entries window's seed box holds for no mark (platform::isSeedBoxFill),
+    // under each timing: never a value ("9999" would otherwise be the best triathlon).
+    QString m_electronicFill, m_manualFill;
 };
 
 // Whether typing may keep `mark`: no group of it counted in sixties, as eventMarkValue

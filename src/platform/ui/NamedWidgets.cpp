@@ -1,6 +1,7 @@
 #include "platform/ui/NamedWidgets.h"
 
 #include "platform/ui/Twips.h"
+#include "platform/ui/TypingLimit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,7 +39,8 @@ QLineEdit* namedLineEdit(QWidget* parent, const char* name, int maxLength)
 {
     auto* b = new QLineEdit(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setMaxLength(maxLength);
+    if (maxLength < b->maxLength())
+        limitTyping(b, maxLength);
     return b;
 }
 

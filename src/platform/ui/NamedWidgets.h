@@ -19,6 +19,8 @@ QLabel* namedLabel(QWidget* parent, const char* name, const QString& caption);
 QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption,
                          const QString& toolTip = {});
 QComboBox* namedCombo(QWidget* parent, const char* name);
+// A text box that takes at most `maxLength` characters typed or pasted (limitTyping): a
+// text the program puts there is never cut. 32767, Qt's own length, sets no limit.
 QLineEdit* namedLineEdit(QWidget* parent, const char* name, int maxLength);
 
 // The thin button above a long list that opens the list search box ("Buscar en Lista").

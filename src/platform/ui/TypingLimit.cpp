@@ -72,6 +72,8 @@ public:
         return Acceptable;
     }
 
+    int limit() const { return m_max; }
+
 private:
     QLineEdit* m_box;
     int m_max;
@@ -111,6 +113,13 @@ void limitTyping(QLineEdit* box, int maxLength, std::function<bool(char32_t)> al
 {
     box->setMaxLength(32767); // Qt's default: its cut of a set text is what must not happen
     box->setValidator(new LineLimit(box, maxLength, std::move(allowed)));
+}
+
+int typingLimit(const QLineEdit& box)
+{
+    if (const auto* limit = dynamic_cast<const LineLimit*>(box.validator()))
+        return limit->limit();
+    return box.maxLength();
 }
 
 void limitTyping(QPlainTextEdit* box, int maxLength)

@@ -21,6 +21,9 @@ namespace platform {
 void limitTyping(QLineEdit* box, int maxLength, std::function<bool(char32_t)> allowed = {});
 void limitTyping(QPlainTextEdit* box, int maxLength);
 
+// The most characters typing takes in `box`: its limitTyping limit, else its maxLength.
+int typingLimit(const QLineEdit& box);
+
 // The characters of `text` as a reader counts them (grapheme clusters).
 qsizetype characterCount(const QString& text);
 // The first `count` of those characters: a cut never falls inside one.

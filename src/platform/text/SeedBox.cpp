@@ -1,9 +1,9 @@
-#include "entries/MarkMask.h"
+#include "platform/text/SeedBox.h"
 
 #include <QHash>
 #include <span>
 
-namespace entries {
+namespace platform {
 namespace {
 
 // Which pair a row with two pairs chooses from the timing text.
@@ -97,7 +97,7 @@ const QHash<QString, Row>& rowsByName()
 
 } // namespace
 
-std::optional<MaskedMark> Rut_Formato(const QString& eventName, const QString& timing)
+std::optional<MaskedMark> seedBoxFormat(const QString& eventName, const QString& timing)
 {
     const auto it = rowsByName().constFind(eventName);
     if (it == rowsByName().constEnd())
@@ -114,4 +114,12 @@ std::optional<MaskedMark> Rut_Formato(const QString& eventName, const QString& t
     return std::nullopt;
 }
 
-} // namespace entries
+bool isSeedBoxFill(QStringView mark, const QString& eventName)
+{
+    const auto it = rowsByName().constFind(eventName);
+    if (it == rowsByName().constEnd())
+        return false;
+    return mark == it->electronic.text || (it->test != Test::None && mark == it->manual.text);
+}
+
+} // namespace platform

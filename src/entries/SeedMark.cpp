@@ -1,0 +1,78 @@
+#include "entries/SeedMark.h"
+
+#include "entries/GridCellInput.h"
+#include "platform/text/EntryFormat.h"
+#include "platform/text/MarkValue.h"
+#include "platform/text/SeedBox.h"
+
+#include <QStringList>
+
+namespace entries {
+namespace {
+
+bool allDigits(QStringView group)
+{
+    for (QChar c : group)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The photo-finish program's time of an event timed to the whole second, as the result
+// import writes it (photofinish::courseTime): the format's whole groups, the seconds
+// last, then the fraction of the second in a group of its own.
+bool photoFinishRoadShape(const QString& text, const QString& markTemplate,
+                          const QString& eventName)
+{
+    if (!platform::wholeSecondTimes(eventName) || markTemplate.isEmpty())
+        return false;
+    const QStringList format = markTemplate.split(u'.');
+    const QStringList groups = text.split(u'.');
+    if (groups.size() != format.size() + 1)
+        return false;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QString& group = groups.at(i);
+        const bool first = i == 0;
+        const bool fraction = i == groups.size() - 1;
+        const bool width = first      ? !group.isEmpty() && group.size() <= format.front().size()
+                           : fraction ? !group.isEmpty() && group.size() <= 3
+                                      : group.size() == 2;
+        if (!width || !allDigits(group))
+            return false;
+    }
+    return platform::eventMarkReader(eventName).value(text).has_value();
+}
+
+} // namespace
+
+bool seedBoxEmpty(const QString& text)
+{
+    for (QChar c : text)
+        if (c != u'.' && c != u' ')
+            return false;
+    return true;
+}
+
+std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
+                                                 const QString& eventName, SeedSource source)
+{
+    if (seedBoxEmpty(text))
+        return std::nullopt;
+    if (text == markTemplate && platform::isSeedBoxFill(text, eventName))
+        return std::nullopt;
+    switch (source) {
+    case SeedSource::Proposal:
+        if (digitsAndPoints(text) && platform::eventMarkReader(eventName).value(text))
+            return std::nullopt;
+        break;
+    case SeedSource::WorkbookRow:
+        if (photoFinishRoadShape(text, markTemplate, eventName))
+            return std::nullopt;
+        break;
+    case SeedSource::Box:
+        break;
+    }
+    return markRefusal(text, markTemplate, eventName);
+}
+
+} // namespace entries

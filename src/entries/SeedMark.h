@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/Translation.h"
+
+#include <QString>
+#include <optional>
+
+namespace entries {
+
+// What a seed mark (the entry's declared best mark) may be, whichever way it reached the
+// entries window's seed-mark box. One rule for every source, each judged under the
+// event's template (the box's starting text for the event and timing, "9.99.99") and the
+// event's reading of its marks:
+// - the box's starting text itself ("9.99.99" in a 1500, "99.99" in a "10 kms Marathon",
+//   "9999", "99.999", "00.00"), however it came into the box: the athlete has no mark.
+//   It is stored as it stands and reads as no mark wherever seeds are ordered
+//   (platform::isSeedBoxFill);
+// - a box emptied by hand (nothing but the mask's points, ".."): no mark given, which the
+//   entry road refuses as an empty box (seedBoxEmpty);
+// - typed or pasted into the box, or converted there: what the typing rules give, no group
+//   counted in sixties at 60 or more (acceptsMark);
+// - the best-mark look-up's proposal: any shape of digits and points its event reads as a
+//   value, as the program stored it (the photo-finish program's "2.10.30.46" in a marathon
+//   or "15.10.12" in a 5 km, a 400 m's "48.43" under "9.99.99");
+// - a workbook row's cell: what typing gives, or the photo-finish shape of an event timed
+//   to the whole second (platform::wholeSecondTimes), one group more than its format:
+//   the format's whole groups, the first no wider than the template's, the others of two
+//   digits, then the fraction of the second in one to three digits ("2.10.30.46" under
+//   "9.99.99", "01.05.30.12" under "99.99.99"), read as a value; so the entries workbook
+//   this program writes is read back whole, while a shape it never stores ("10.523" in a
+//   100 m) stays refused.
+enum class SeedSource {
+    Box,         // typed or pasted into the box, or converted there
+    Proposal,    // the best mark the look-up proposed, standing in the box unchanged
+    WorkbookRow, // a received workbook row's seed cell, standing in the box unchanged
+};
+
+// Whether the seed-mark box holds no mark at all: empty, or only the points and blanks of
+// its mask. The entry road refuses it with "Debe ingresar la mejor Marca".
+bool seedBoxEmpty(const QString& text);
+
+// The notice that refuses `text` as a seed of `eventName` (Spanish catalogue name) under
+// `markTemplate`, nothing for a seed the rule above takes (and for an empty box, which the
+// entry road refuses by its own notice).
+std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
+                                                 const QString& eventName, SeedSource source);
+
+} // namespace entries

@@ -1,0 +1,116 @@
+// What a seed mark may be, whichever way it reached the seed-mark box: the box's starting
+// text from every source, an emptied box, and a workbook row's photo-finish road times.
+#include "entries/MarkMask.h"
+#include "entries/SeedMark.h"
+
+#include <gtest/gtest.h>
+
+using namespace entries;
+
+namespace {
+
+// An event of every row of the seed box's table.
+const char* const kRowEvents[] = {"100",
+                                  "10 kms Marathon",
+                                  "Pelota de Beisbol",
+                                  "400",
+                                  "15 kms Marathon",
+                                  "Posta 4x100",
+                                  "1500",
+                                  "Marathon",
+                                  "Posta 4x400",
+                                  "5000",
+                                  "Ruta 21K",
+                                  "Campo a Traves",
+                                  "Marcha 20 Km",
+                                  "Campo a Traves 2 Km",
+                                  "Bala",
+                                  "Alto",
+                                  "Decathlon",
+                                  "1-Triathlon",
+                                  "1Hs en Pista"};
+
+const SeedSource kSources[] = {SeedSource::Box, SeedSource::Proposal, SeedSource::WorkbookRow};
+
+} // namespace
+
+// The starting text of the event under the timing is the athlete without a mark, taken
+// from every source; under the other timing's template it is an ordinary text, held to
+// the ordinary rules.
+TEST(SeedMark, TheBoxsStartingTextIsTakenFromEverySource)
+{
+    for (const char* event : kRowEvents) {
+        for (const char* timing : {"Electronico", "Manual"}) {
+            const QString fill = Rut_Formato(QString::fromUtf8(event), timing)->text;
+            for (SeedSource source : kSources)
+                EXPECT_FALSE(seedMarkRefusal(fill, fill, QString::fromUtf8(event), source))
+                    << event << " " << timing << " " << int(source);
+        }
+    }
+    EXPECT_TRUE(seedMarkRefusal("9.99.9", "9.99.99", "1500", SeedSource::Box));
+    EXPECT_TRUE(seedMarkRefusal("9.99.99", "9.99.99", "500", SeedSource::Box))
+        << "an event of no row has no starting text of its own";
+}
+
+// A masked box emptied by hand keeps only its points: no mark was given, which the entry
+// road refuses by its own notice. Any digit is a mark.
+TEST(SeedMark, AnEmptiedBoxIsNoMarkGiven)
+{
+    for (const char* text : {"", "..", ".", " . ", "...", "  "}) {
+        EXPECT_TRUE(seedBoxEmpty(text)) << text;
+        EXPECT_FALSE(seedMarkRefusal(text, "9.99.99", "1500", SeedSource::Box)) << text;
+    }
+    for (const char* text : {"0", "0.00", "9.99.99", ".5", "DQ"})
+        EXPECT_FALSE(seedBoxEmpty(text)) << text;
+}
+
+// A workbook row's seed: what typing gives, or the photo-finish shape of an event timed
+// to the whole second (the format's whole groups, then one to three digits of fraction),
+// read as a value; never a shape the program does not store.
+TEST(SeedMark, AWorkbookRowTakesTypingOrThePhotoFinishRoadShape)
+{
+    const struct {
+        const char* event;
+        const char* templ;
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"Marathon", "9.99.99", "2.10.30.46", true},
+        {"Marathon", "9.99.9", "2.10.30.46", true}, // manual timing: the same shape
+        {"Marathon", "9.99.99", "2.10.30.456", true},
+        {"Marathon", "9.99.99", "0.58.30.12", true},
+        {"Marathon", "9.99.99", "2.10.30", true}, // as typed
+        {"5 kms Marathon", "99.99", "15.10.12", true},
+        {"10 kms Marathon", "99.99", "65.30.12", true}, // past the hour, in the minutes
+        {"Ruta 21K", "99.99.99", "01.05.30.12", true},
+        {"Ruta 21K", "99.99.99", "1.05.30.12", true},
+        {"Campo a Traves 2 Km", "9.99", "6.45.12", true},
+        {"Pruebas Calle", "99.99.99", "00.50.44.3", true},
+        {"Marathon", "9.99.99", "2.10.30.4567", false}, // four digits of fraction
+        {"Marathon", "9.99.99", "2.10.3.46", false},    // seconds of one digit
+        {"Marathon", "9.99.99", "12.10.30.46", false},  // hours wider than the format's
+        {"Marathon", "9.99.99", "2.75.30.46", false},
+        {"Marathon", "9.99.99", "2.10.60.46", false},
+        {"Marathon", "9.99.99", "2.10.30.46.1", false},
+        {"Marathon", "9.99.99", "0.00.00.00", false},
+        {"Marathon", "9.99.99", "2.10.30.", false},
+        {"Marathon", "9.99.99", "2:10:30.46", false},
+        {"Marathon", "9.99.99", "DNF", false},
+        {"100", "99.99", "10.52", true},
+        {"100", "99.99", "10.523", false}, // thousandths a 100 m never stores
+        {"100", "99.99", "10.52.3", false},
+        {"10000", "99.99.99", "28.59.50.12", false}, // a track event: its format's groups
+        {"400", "9.99.99", "0.48.43.1", false},
+    };
+    for (const auto& c : cases) {
+        const auto refusal = seedMarkRefusal(c.text, c.templ, c.event, SeedSource::WorkbookRow);
+        EXPECT_EQ(!refusal, c.accepted) << c.event << " " << c.text;
+        if (refusal) {
+            EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
+        }
+        // Typed into the box, only what typing gives.
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, c.event, SeedSource::Box),
+                  c.accepted && QString(c.text).count(u'.') < QString(c.templ).count(u'.') + 1)
+            << c.event << " " << c.text << " typed";
+    }
+}
