@@ -9,6 +9,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/Casing.h"
+#include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypingLimit.h"
@@ -127,6 +128,7 @@ QWidget* FormAtle::buildMenus()
     cmdanterior = platform::addNamedAction(bar, "cmdanterior", T("< Anterior |"));
     cmdsiguiente = platform::addNamedAction(bar, "cmdsiguiente", T("| Siguiente >"));
     CmdUltimo = platform::addNamedAction(bar, "CmdUltimo", T("| Ultimo >>"));
+    platform::chooseLettersLast({CmdPrimero, cmdanterior, cmdsiguiente, CmdUltimo});
     CmdAgr = platform::addNamedAction(bar, "CmdAgr", T("Agregar"));
     CmdEli = platform::addNamedAction(bar, "CmdEli", T("Eliminar"));
     CmdMod = platform::addNamedAction(bar, "CmdMod", T("Modificar"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -55,7 +57,8 @@ struct PickerCaller {
     std::function<std::optional<EditedEntry>()> editedEntry;
     // Mode 94: puts the athlete into `position` (1-8) of the team being edited. Nothing
     // when done, else the notice that says why not.
-    std::function<std::optional<QString>(int position, const PickedAthlete&)> replaceMember;
+    std::function<std::optional<shell::FilledText>(int position, const PickedAthlete&)>
+        replaceMember;
     // Mode 4: carries a team code (kind 31, 11, 12, 13) or the competitor number (10)
     // into the entries of the entry's athlete.
     std::function<void(int kind, const QString& value, const QString& athleteKey)> carry;

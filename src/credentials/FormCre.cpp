@@ -8,6 +8,7 @@
 #include "platform/report/Painter.h"
 #include "platform/seams/Seams.h"
 #include "platform/ui/MenuBarFit.h"
+#include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
@@ -91,6 +92,7 @@ FormCre::FormCre(AthleteSource source, bool athletesWindow, QWidget* parent)
     auto* bar = new QMenuBar(this);
     cmdanterior = platform::addNamedAction(bar, "cmdanterior", QStringLiteral("<< Primero |"));
     cmdsiguiente = platform::addNamedAction(bar, "cmdsiguiente", QStringLiteral("| Siguiente >"));
+    platform::chooseLettersLast({cmdanterior, cmdsiguiente});
     cmdimp = platform::addNamedAction(bar, "cmdimp", QStringLiteral("Imprimir"));
     cmdAyu = platform::addNamedAction(bar, "cmdAyu", QStringLiteral("[Ayuda]"));
 

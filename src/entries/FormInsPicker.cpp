@@ -160,7 +160,7 @@ void FormIns::CmdAtlPru_Click()
             const MemberReplacement done = replaceTeamMember(team, position, athlete.key);
             return done.result == MemberReplacement::Result::Replaced
                        ? std::nullopt
-                       : std::optional<QString>(done.notice);
+                       : std::optional<shell::FilledText>(done.notice);
         };
     } else {
         caller.carry = [this](int kind, const QString& value, const QString& athleteKey) {

@@ -37,7 +37,7 @@ MemberReplacement replaceTeamMember(qint64 rowid, int position, const QString& a
                     error))
                 return false;
             if (!found) {
-                *error = QStringLiteral("el equipo ya no existe");
+                *error = shell::Rut_Traducir_Texto(QStringLiteral("el equipo ya no existe"));
                 return false;
             }
             for (int i = 0; i < 8; ++i)
@@ -75,7 +75,8 @@ MemberReplacement replaceTeamMember(qint64 rowid, int position, const QString& a
     } else if (out.result != MemberReplacement::Result::Refused) {
         out.result = MemberReplacement::Result::Failed;
         out.teamName.clear();
-        out.notice = QStringLiteral("No se pudo reemplazar al atleta del equipo, Error: ") + why;
+        out.notice = {QStringLiteral("No se pudo reemplazar al atleta del equipo. Error: %1"),
+                      {why}};
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 
 namespace entries {
@@ -8,8 +10,8 @@ namespace entries {
 struct MemberReplacement {
     enum class Result { Replaced, Refused, Failed };
     Result result = Result::Failed;
-    QString notice;   // why not (Refused, Failed)
-    QString teamName; // the team's name after the change (Replaced)
+    shell::FilledText notice; // why not (Refused, Failed)
+    QString teamName;         // the team's name after the change (Replaced)
 };
 
 // Puts `athleteKey` into member position `position` (1-8) of the team row `rowid` of

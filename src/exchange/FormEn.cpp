@@ -5,6 +5,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/Jet.h"
+#include "platform/ui/ColumnWidth.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
@@ -116,8 +117,10 @@ void FormEn::load()
     modeChanged();
     Rut_Traducir();
     Consulta->query(kSource);
-    for (int c = 0; c < rows().fieldCount(); ++c)
+    for (int c = 0; c < rows().fieldCount(); ++c) {
         m_model->setHeader(c, shell::columnCaption(rows().fieldName(c)));
+        platform::fitColumn(Tabla, c);
+    }
 }
 
 void FormEn::Rut_Traducir()

@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/seams/Seams.h"
 #include "shell/ModuleState.h"
+#include "shell/Translation.h"
 #include "spreadsheets/TournamentRoster.h"
 
 #include <QDir>
@@ -81,7 +82,8 @@ public:
             return false;
         platform::Transaction tx(m_db);
         if (!tx.isActive())
-            return failed(error, QStringLiteral("cannot start the copy"));
+            return failed(error,
+                          shell::Rut_Traducir_Texto(QStringLiteral("no se pudo empezar la copia")));
         QStringList tables;
         if (!liveTables(tables, error))
             return false;
@@ -305,8 +307,8 @@ CopyOutcome buildReducedCopy(const CopyPlan& plan, const QString& target)
     }
     const QString part = target + platform::files::kPartialCopySuffix;
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        outcome.error =
-            QStringLiteral("cannot create folder %1").arg(QFileInfo(target).absolutePath());
+        outcome.error = shell::Rut_Traducir_Con(QStringLiteral("no se pudo crear la carpeta %1"),
+                                                {QFileInfo(target).absolutePath()});
         return outcome;
     }
     removeWithCompanions(part);
@@ -327,8 +329,9 @@ CopyOutcome buildReducedCopy(const CopyPlan& plan, const QString& target)
     std::filesystem::rename(QFile::encodeName(part).toStdString(),
                             QFile::encodeName(target).toStdString(), failure);
     if (failure) {
-        outcome.error = QStringLiteral("cannot write %1: %2")
-                            .arg(target, QString::fromLocal8Bit(failure.message().c_str()));
+        outcome.error =
+            shell::Rut_Traducir_Con(QStringLiteral("no se pudo escribir el archivo %1: %2"),
+                                    {target, QString::fromLocal8Bit(failure.message().c_str())});
         removeWithCompanions(part);
         return outcome;
     }

@@ -3,14 +3,15 @@
 #include "athletes/AthleteRecord.h"
 #include "athletes/FormAtle.h"
 #include "athletes/Register.h"
+#include "entries/TeamCodeNames.h"
 #include "history/MarksHistory.h"
 #include "history/MarksHistoryLayout.h"
 #include "history/MarksHistorySource.h"
-#include "entries/TeamCodeNames.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/Jet.h"
+#include "platform/ui/ColumnWidth.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
 #include "reports/Register.h"
@@ -262,11 +263,7 @@ void FormDetAtl::Rut_Tam_Col()
         if (layout[c].hidden)
             continue;
         DatosModel->setHeader(c, shell::columnCaption(names[c]));
-        // The design's width, or more where a caption or a value would be cut.
-        Tabla->setColumnWidth(
-            c, std::max({platform::twips(layout[c].widthTwips),
-                         Tabla->horizontalHeader()->sectionSizeHint(c),
-                         static_cast<QAbstractItemView*>(Tabla)->sizeHintForColumn(c)}));
+        platform::fitColumn(Tabla, c, platform::twips(layout[c].widthTwips));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "maintenance/ReceivedMerge.h"
 #include "platform/Files.h"
 #include "platform/LineFile.h"
+#include "platform/WholeWrite.h"
 #include "platform/db/Database.h"
 #include "platform/seams/Seams.h"
 #include "shell/CancelWindow.h"
@@ -67,6 +68,11 @@ public:
     {
         QFile in(from), out(m_path);
         const auto failed = [&from](const QFile& file) {
+            if (platform::diskFull(file))
+                return shell::FilledText(
+                    QString::fromUtf8(
+                        "No se pudo copiar el archivo %1: el disco de la base de datos está lleno"),
+                    {from});
             return shell::FilledText(QStringLiteral("No se pudo copiar el archivo %1: %2"),
                                      {from, file.errorString()});
         };
@@ -83,7 +89,7 @@ public:
             copied += block.size();
             if (copied > kReceivedFileLimit)
                 return tooLarge(from);
-            if (out.write(block) != block.size())
+            if (!platform::writeWhole(out, block))
                 return failed(out);
             if (control.progress && (copied >> 20) % 16 == 0)
                 control.progress(
@@ -92,7 +98,7 @@ public:
         }
         if (in.error() != QFileDevice::NoError)
             return failed(in);
-        if (!out.flush())
+        if (!platform::flushWhole(out))
             return failed(out);
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/TypingLimit.h"
+#include "platform/workbook/ReadMessages.h"
 #include "shell/Translation.h"
 
 #include <algorithm>
@@ -233,7 +234,7 @@ QString overBoundText(const ValueTooLong& v)
 {
     using shell::Rut_Traducir_Con;
     const QString caption = shell::captionOfColumn(v.column);
-    const QString bound = QString::number(v.limit);
+    const QString bound = platform::workbook::messages::countText(v.limit);
     const QString unknown = shell::Rut_Traducir_Texto(QStringLiteral("Sin datos en el archivo"));
     const auto named = [&unknown](const QString& words) {
         return words.isEmpty() ? unknown : words;

@@ -243,8 +243,11 @@ private:
     {
         if (lines.seal())
             return true;
-        refused(
-            shell::FilledText(QStringLiteral("No se pudo guardar la lista: %1"), {lines.error()}));
+        refused(lines.diskFull()
+                    ? shell::FilledText(QString::fromUtf8(
+                          "No se pudo guardar la lista: el disco de la base de datos está lleno"))
+                    : shell::FilledText(QStringLiteral("No se pudo guardar la lista: %1"),
+                                        {lines.error()}));
         return false;
     }
 

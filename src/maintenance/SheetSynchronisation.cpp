@@ -255,7 +255,7 @@ SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& 
                 if (status)
                     status(syncProgress(layout, row));
                 if (row.key.isEmpty()) {
-                    skip(row, QString::fromUtf8("la clave está vacía"));
+                    skip(row, shell::Rut_Traducir_Texto(QString::fromUtf8("la clave está vacía")));
                     continue;
                 }
                 if (const auto why = overBound(row, layout)) {

@@ -112,6 +112,7 @@ void FormMar::buildControls()
     CmdAnterior = platform::addNamedAction(bar, "CmdAnterior", "< Anterior |");
     CmdSiguiente = platform::addNamedAction(bar, "CmdSiguiente", "| Siguiente >");
     CmdUltimo = platform::addNamedAction(bar, "CmdUltimo", "| Ultimo >>");
+    platform::chooseLettersLast({CmdPrimero, CmdAnterior, CmdSiguiente, CmdUltimo});
     CmdMod = platform::addNamedAction(bar, "CmdMod", "Modificar");
     CmdEli = platform::addNamedAction(bar, "CmdEli", "Eliminar");
     CmdAgr = platform::addNamedAction(bar, "CmdAgr", "Agregar");

@@ -1,5 +1,6 @@
 #include "platform/LineFile.h"
 
+#include "platform/WholeWrite.h"
 #include "platform/text/Utf8.h"
 
 #include <QDir>
@@ -34,9 +35,11 @@ int unnamedFile(const QString& folder)
 LineFile::LineFile(const QString& folder)
 {
     const int fd = unnamedFile(folder);
-    if (fd < 0)
-        failed(QString::fromLocal8Bit(std::strerror(errno)));
-    else if (!m_file.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+    if (fd < 0) {
+        const int code = errno;
+        failed(QString::fromLocal8Bit(std::strerror(code)));
+        m_diskFull = code == ENOSPC;
+    } else if (!m_file.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
         failed(m_file.errorString());
 }
 
@@ -48,8 +51,10 @@ LineFile::~LineFile()
 
 bool LineFile::failed(const QString& why)
 {
-    if (m_error.isEmpty())
+    if (m_error.isEmpty()) {
         m_error = why;
+        m_diskFull = platform::diskFull(m_file);
+    }
     return false;
 }
 
@@ -58,7 +63,7 @@ bool LineFile::append(QStringView line)
     if (!m_error.isEmpty() || m_sealed)
         return false;
     const QByteArray bytes = line.toUtf8();
-    if (m_file.write(bytes) != bytes.size())
+    if (!writeWhole(m_file, bytes))
         return failed(m_file.errorString());
     if (line.size() > m_longestLength) {
         m_longestLength = line.size();
@@ -74,7 +79,7 @@ bool LineFile::seal()
         return false;
     if (m_sealed)
         return true;
-    if (!m_file.flush())
+    if (!flushWhole(m_file))
         return failed(m_file.errorString());
     const qint64 size = m_ends.empty() ? 0 : m_ends.back();
     if (size > 0 && !(m_mapped = m_file.map(0, size)))

@@ -28,6 +28,8 @@ public:
     // could not be written whole.
     bool seal();
     const QString& error() const { return m_error; }
+    // The failure was the disk running out of space (error() is then the system's words).
+    bool diskFull() const { return m_diskFull; }
 
     qsizetype count() const { return qsizetype(m_ends.size()); }
     // Line `i` (0 to count() - 1) of a sealed file; empty otherwise.
@@ -45,6 +47,7 @@ private:
     qsizetype m_longestLength = -1;
     const uchar* m_mapped = nullptr;
     bool m_sealed = false;
+    bool m_diskFull = false;
     QString m_error;
 };
 

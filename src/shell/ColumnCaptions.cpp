@@ -1,6 +1,7 @@
 #include "shell/ColumnCaptions.h"
 
 #include "platform/db/Schema.h"
+#include "platform/workbook/ReadMessages.h"
 #include "shell/Translation.h"
 
 #include <QHash>
@@ -129,8 +130,8 @@ std::optional<QString> overStoredBound(const QString& table, const QString& colu
         return std::nullopt;
     return shell::Rut_Traducir_Con(
         QString::fromUtf8("el valor de «%1» pasa de %2 caracteres"),
-        {captionOfColumn(column),
-         QString::number(platform::schema::storedBound(table, column).value_or(0))});
+        {captionOfColumn(column), platform::workbook::messages::countText(
+                                      platform::schema::storedBound(table, column).value_or(0))});
 }
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/RecordCaption.h"
 
 #include "platform/db/DataControl.h"
+#include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/TypingLimit.h"
 #include "shell/EnterAsTab.h"
 #include "shell/EventLog.h"
@@ -44,6 +45,7 @@ FormUsu::FormUsu(QWidget* parent) : QDialog(parent), Usuarios(new platform::Data
     CmdAnterior = platform::addNamedAction(bar, "CmdAnterior", "< Anterior |");
     CmdSiguiente = platform::addNamedAction(bar, "CmdSiguiente", "| Siguiente >");
     CmdUltimo = platform::addNamedAction(bar, "CmdUltimo", "| Ultimo >>");
+    platform::chooseLettersLast({CmdPrimero, CmdAnterior, CmdSiguiente, CmdUltimo});
     CmdAgr = platform::addNamedAction(bar, "CmdAgr", "Agregar");
     CmdEli = platform::addNamedAction(bar, "CmdEli", "Eliminar");
     CmdMod = platform::addNamedAction(bar, "CmdMod", "Modificar");

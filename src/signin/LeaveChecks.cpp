@@ -25,7 +25,7 @@ void LeaveChecks::onEnter(QWidget* box, std::function<void()> action)
 bool LeaveChecks::eventFilter(QObject* watched, QEvent* event)
 {
     // Coming back to the window is no entering of the box.
-    if (event->type() == QEvent::FocusIn && !m_returning &&
+    if (event->type() == QEvent::FocusIn && !m_quiet &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
         if (const auto action = m_entries.value(watched))
             action();
@@ -56,8 +56,14 @@ void LeaveChecks::moveFocus(QWidget* box)
 {
     const bool wasRunning = m_running;
     m_running = true;
+    m_quiet = true;
     box->setFocus(Qt::OtherFocusReason);
+    m_quiet = false;
     m_running = wasRunning;
+    // The box is entered even when no focus event comes: after a notice the focus is already
+    // there, or comes back with the window's activation, which enters nothing.
+    if (const auto action = m_entries.value(box))
+        action();
 }
 
 bool LeaveChecks::leave(QWidget* box)
@@ -68,9 +74,9 @@ bool LeaveChecks::leave(QWidget* box)
     m_running = true;
     const bool ok = check();
     if (!ok) {
-        m_returning = true;
+        m_quiet = true;
         box->setFocus(Qt::OtherFocusReason);
-        m_returning = false;
+        m_quiet = false;
     }
     m_running = false;
     m_refused = !ok;

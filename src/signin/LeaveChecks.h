@@ -24,7 +24,8 @@ public:
 
     // Runs the check of `box` as leaving it does; false when refused.
     bool leave(QWidget* box);
-    // Puts the focus into `box` for the window itself: the box left runs no check.
+    // Puts the focus into `box` for the window itself: the box left runs no check, and `box`
+    // is entered (its action runs once) whether or not it had the focus already.
     void moveFocus(QWidget* box);
     // The last check that ran refused (a button pressed at that moment does not act).
     bool refused() const { return m_refused; }
@@ -39,8 +40,8 @@ private:
     QWidget* m_window;
     QHash<QWidget*, Check> m_checks;
     QHash<QObject*, std::function<void()>> m_entries;
-    bool m_running = false;   // no leave check while a check runs or the window moves focus
-    bool m_returning = false; // the focus going back after a refusal enters nothing
+    bool m_running = false; // no leave check while a check runs or the window moves focus
+    bool m_quiet = false;   // a focus this class moves runs no entering through the event
     bool m_refused = false;
 };
 

@@ -20,7 +20,7 @@ namespace teamscores {
 namespace {
 
 const QString kNoTeamLevel =
-    QString::fromUtf8("El torneo no tiene tipo de equipo: elija Club, Asociación, "
+    QString::fromUtf8("El torneo no tiene tipo de equipo: elija Club o Asociación o "
                       "Federación Provincial o Federación Nacional.");
 
 // Walks the finals into `table` and lays out its sheet over the template's cells.

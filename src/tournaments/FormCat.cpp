@@ -109,8 +109,8 @@ void openCategoryFile(const QString& placeCode, QWidget* parent)
     const auto name = platform::files::roadRaceCategoryFile(placeCode);
     if (!name) {
         shell::notice(QString::fromUtf8("La Sigla-Lugar no sirve como nombre del archivo de "
-                                        "categorías: no debe estar vacía ni contener \"/\", "
-                                        "\"\\\" o \"..\""));
+                                        "categorías: no debe estar vacía ni contener \"/\" "
+                                        "ni \"\\\" ni \"..\""));
         return;
     }
     FormCat window(shell::dataFile(*name), parent);

@@ -333,6 +333,7 @@ void FormTor::buildMenus()
     CmdAnterior = platform::addNamedAction(menuBar, "CmdAnterior", "< Anterior |");
     CmdSiguiente = platform::addNamedAction(menuBar, "CmdSiguiente", "| Siguiente >");
     CmdUltimo = platform::addNamedAction(menuBar, "CmdUltimo", "| Ultimo >>");
+    platform::chooseLettersLast({CmdPrimero, CmdAnterior, CmdSiguiente, CmdUltimo});
     CmdAgr = platform::addNamedAction(menuBar, "CmdAgr", "Agregar");
     CmdEli = platform::addNamedAction(menuBar, "CmdEli", "Eliminar");
     CmdMod = platform::addNamedAction(menuBar, "CmdMod", "Modificar");

@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/text/CaseFold.h"
+#include "platform/workbook/ReadMessages.h"
 #include "shell/Translation.h"
 #include "tournaments/TournamentRules.h"
 
@@ -198,7 +199,7 @@ bool writeProgramme(const QString& key, const QString& programme, QString* error
         if (error)
             *error = shell::Rut_Traducir_Con(
                 QString::fromUtf8("el programa de pruebas del torneo pasaría de %1 caracteres"),
-                {QString::number(platform::schema::kStoredMemo)});
+                {platform::workbook::messages::countText(platform::schema::kStoredMemo)});
         return false;
     }
     return platform::execSqlOneRow(

@@ -152,14 +152,24 @@ TEST_F(AthletesWindow, AddSaveAndModifyFromTheKeyboardInEveryLanguage)
     using testing_support::pressLetterOf;
     ASSERT_TRUE(testing_support::useShippedTranslations());
     int saved = 0;
-    for (const char* language : {"Español", "Ingles", "Portugues"}) {
-        SCOPED_TRACE(language);
-        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+    // The letters each language shows: the commands keep their first letters, the items
+    // that walk the list choose after them.
+    struct Letters {
+        const char* language;
+        char add, save, first;
+    } const languages[] = {
+        {"Español", 'A', 'G', 'P'}, {"Ingles", 'A', 'S', 'F'}, {"Portugues", 'A', 'S', 'P'}};
+    for (const Letters& l : languages) {
+        SCOPED_TRACE(l.language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(l.language);
         FormAtle& w = openRegister();
         testing_support::showActive(w);
         EXPECT_EQ(testing_support::menuLetterFaults(w), QStringList());
+        EXPECT_EQ(platform::mnemonicLetter(w.CmdAgr->text()), QChar(l.add));
+        EXPECT_EQ(platform::mnemonicLetter(w.CmdGua->text()), QChar(l.save));
+        EXPECT_EQ(platform::mnemonicLetter(w.CmdPrimero->text()), QChar(l.first));
 
-        pressLetterOf(w.CmdAgr);
+        key(Qt::Key_A + (l.add - 'A'), Qt::AltModifier);
         ASSERT_TRUE(w.CmdGua->isEnabled());
         fillRequired(w, "ARG", QString::number(30111222 + saved));
         // "Guardar" lit with F10 and the arrows, run with Enter.
@@ -182,7 +192,7 @@ TEST_F(AthletesWindow, AddSaveAndModifyFromTheKeyboardInEveryLanguage)
         pressLetterOf(w.CmdCan);
         EXPECT_FALSE(w.CmdCan->isEnabled());
         w.hide();
-        shell::unloadWindow("FormAtle");
+        unloadFormAtle(); // the next language opens it anew
     }
 }
 
@@ -597,7 +607,7 @@ TEST_F(AthletesWindow, TheSexListTakesTheLetterOfItsItemAndTabLeavesIt)
         w.CmdGua->trigger();
         EXPECT_EQ(scalar("SELECT sexo FROM atleta")->toString(), "F") << "the letter is saved";
         w.hide();
-        shell::unloadWindow("FormAtle");
+        unloadFormAtle(); // the next language opens it anew
     }
 }
 

@@ -22,7 +22,7 @@ using Pick = RelayComposition::Pick;
 struct FakeCaller {
     PickerCaller::Event event;
     std::optional<EditedEntry> entry;
-    std::optional<QString> refusal; // mode 94's answer
+    std::optional<shell::FilledText> refusal; // mode 94's answer
     QStringList calls;
     PickedTeam team;
     PickedAthlete chosen;
@@ -294,12 +294,12 @@ TEST_F(Picker, TeamEditReplacesTheChosenPositionAndStaysOpen)
     w.cmd_posta[2]->click();
     pick(w, "Eva Cinco");
     EXPECT_EQ(w.cmd_posta[2]->toolTip(), "Eva Cinco");
-    fake.refusal = "El atleta ya se encuentra en el equipo de Posta";
+    fake.refusal = shell::FilledText("El atleta ya se encuentra en el equipo de Posta");
     w.cmd_posta[0]->click();
     answerNext();
     pick(w, "Berta Dos");
     EXPECT_EQ(fake.calls, (QStringList{"replace 3 URU-5", "replace 1 URU-2"}));
-    EXPECT_EQ(messages, QStringList{shown(*fake.refusal)});
+    EXPECT_EQ(messages, QStringList{shown(fake.refusal->key)});
     EXPECT_EQ(w.cmd_posta[0]->toolTip(), "Ana Uno") << "refused: the position keeps its member";
     EXPECT_EQ(w.result(), 0) << "the window stays open";
     EXPECT_EQ(relayKeys(), QStringList(8)) << "no team is composed";

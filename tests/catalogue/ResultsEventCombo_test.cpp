@@ -64,7 +64,8 @@ TEST_F(ResultsEventComboTest, TwinHoldsTheTranslationAtTheSamePosition)
     EXPECT_EQ(List_Pru_Trad.itemText(1), "High jump");
     EXPECT_EQ(List_Pru_Trad.itemText(2), "Decathlon EN");
     EXPECT_EQ(List_Pru_Trad.itemText(3), "Decathlon 100 m");
-    EXPECT_EQ(List_Pru_Trad.itemText(4), "Decathlon-Largo") << "no translation: as it is";
+    EXPECT_EQ(List_Pru_Trad.itemText(4), "Decathlon-Long Jump")
+        << "no line in the base folder's file: the shipped file's, whole name and all";
     EXPECT_EQ(List_Pru_Trad.itemText(6), "Decathlon high jump");
     EXPECT_EQ(List_pru.currentIndex(), 0);
     EXPECT_EQ(List_Pru_Trad.currentIndex(), 0);

@@ -626,7 +626,7 @@ TEST_F(EntryServiceTest, NoEntryStoresAKeyOrAProgrammeLongerThanAnyWriterStores)
     EXPECT_EQ(out.result, EntryOutcome::Result::Failed);
     ASSERT_EQ(out.notices.size(), 1);
     EXPECT_EQ(out.notices[0].spanish(),
-              "Error: el programa de pruebas del torneo pasaría de 1000000 caracteres");
+              "Error: el programa de pruebas del torneo pasaría de 1.000.000 caracteres");
     EXPECT_EQ(state(), before);
 }
 

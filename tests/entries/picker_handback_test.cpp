@@ -248,7 +248,10 @@ TEST_F(PickerHandBack, AReplacementThatFailsChangesNothing)
     lockChanges("posta_tor_atl", "UPDATE");
     const MemberReplacement failed = replaceTeamMember(row, 2, "A5");
     EXPECT_EQ(failed.result, MemberReplacement::Result::Failed);
-    EXPECT_TRUE(failed.notice.contains("tabla bloqueada")) << failed.notice.toStdString();
+    // The reason is put in after the look-up of the notice.
+    EXPECT_EQ(failed.notice.key, "No se pudo reemplazar al atleta del equipo. Error: %1");
+    EXPECT_TRUE(failed.notice.values.value(0).contains("tabla bloqueada"))
+        << failed.notice.spanish().toStdString();
     unlockChanges("posta_tor_atl", "UPDATE");
     EXPECT_EQ(rows("SELECT id_atl_2, Nombre FROM posta_tor_atl"), QStringList{"A2|x"});
 

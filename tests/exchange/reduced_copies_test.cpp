@@ -292,6 +292,27 @@ TEST_F(ReducedCopiesTest, AFailureInTheMiddleLeavesNoFileAndTheEarlierCopyAsItWa
     EXPECT_FALSE(QFile::exists(shell::dataFile(platform::files::kWebCopy) + ".part"));
 }
 
+// "Enviar" tells why it wrote nothing in the interface language, the path put in after the
+// look-up.
+TEST_F(ReducedCopiesTest, ATargetThatCannotBeWrittenIsToldInTheInterfaceLanguage)
+{
+    shell::mod().Idioma_Actual = "Ingles";
+    QFile plain(userPath(user, "archivo"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString underAFile = userPath(user, "archivo/carpeta/marzo.db");
+    EXPECT_EQ(exchange::buildExchangeFile(march(), underAFile).error,
+              "the folder " + QFileInfo(underAFile).absolutePath() + " could not be created");
+
+    // A folder of that name, not empty, stands where the copy should take its name.
+    const QString taken = userPath(user, "tomado.db");
+    ASSERT_TRUE(QDir().mkpath(taken + "/dentro"));
+    const QString error = exchange::buildExchangeFile(march(), taken).error;
+    EXPECT_TRUE(error.startsWith("the file " + taken + " could not be written: "))
+        << error.toStdString();
+    EXPECT_FALSE(QFile::exists(taken + ".part"));
+}
+
 TEST_F(ReducedCopiesTest, AFailedWebIndexIsToldWithItsTable)
 {
     exchange::CopyPlan plan = exchange::webCopyPlan(exchange::WebScope::Tournament, "CBA_26");

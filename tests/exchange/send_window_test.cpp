@@ -5,10 +5,12 @@
 #include "platform/db/Recordset.h"
 #include "support/FocusWaits.h"
 #include "support/Keys.h"
+#include "support/ShellState.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -199,4 +201,25 @@ TEST_F(SendWindowTest, AWrongDateTheWorkingDatabaseOrAnEmptyListSendsNothing)
     EXPECT_FALSE(empty.CmdAce->isEnabled());
     empty.Fec->click();
     EXPECT_TRUE(empty.CmdAce->isEnabled());
+}
+
+// The list's columns open wide enough for their headings ("Clave del Torneo", "COMPETITION
+// KEY"), in every language.
+TEST_F(SendWindowTest, TheListShowsEveryHeadingWholeInEveryLanguage)
+{
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    for (const char* language : {"Español", "Ingles", "Portugues"}) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        FormEn w;
+        w.load();
+        w.show();
+        const QHeaderView* header = w.Tabla->horizontalHeader();
+        ASSERT_EQ(header->count(), 3);
+        for (int c = 0; c < header->count(); ++c)
+            if (!w.Tabla->isColumnHidden(c)) {
+                EXPECT_GE(w.Tabla->columnWidth(c), header->sectionSizeHint(c))
+                    << w.Tabla->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+            }
+    }
 }

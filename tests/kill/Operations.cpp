@@ -628,7 +628,7 @@ const std::vector<Operation>& operations()
                  {sprintKey("Posta 4x100", "Final_A"), QStringLiteral("Equipo 1")});
              const entries::MemberReplacement r =
                  entries::replaceTeamMember(row, 2, prog::athleteKey(prog::kReplacingMember));
-             *error = r.notice;
+             *error = r.notice.spanish();
              return r.result == entries::MemberReplacement::Result::Replaced;
          },
          [](const CheckedFile& f) {

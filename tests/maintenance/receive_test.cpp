@@ -625,7 +625,7 @@ TEST_F(ReceiveIntoMeetingTest, AValueOverItsStoredBoundRefusesTheWholeFileNaming
          1,
          1000000,
          "El torneo %1 trae en la columna «%2» un valor de más de %3 caracteres.",
-         {tournament, "Programa de pruebas del torneo", "1000000"}},
+         {tournament, "Programa de pruebas del torneo", "1.000.000"}},
         {"an entry's mark one character over",
          "UPDATE salto_tor_atl SET marca = '" + QByteArray(256, '5') + "' WHERE id_atl = 'ARG-2';",
          ByTheMerge,

@@ -1,9 +1,14 @@
 // A file of lines: what goes in comes back line by line, and nothing is left in its folder.
+// Writes that the system stops short say why.
 #include "platform/LineFile.h"
+#include "platform/WholeWrite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using platform::LineFile;
 
@@ -46,4 +51,71 @@ TEST(LineFile, GivesBackEveryLineAsWrittenAndLeavesNoFileInItsFolder)
     EXPECT_FALSE(nowhere.error().isEmpty());
     EXPECT_TRUE(
         QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+namespace {
+
+// For its life, no file of the process may grow past `bytes`: a write across that size is
+// cut short, as on a disk that fills up, and the next one is refused.
+class FileSizeBound {
+public:
+    explicit FileSizeBound(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit bound = m_saved;
+        bound.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &bound);
+    }
+    ~FileSizeBound()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(WholeWrite, AWriteCutShortSaysWhyAndAFullDiskIsToldApart)
+{
+    QTemporaryDir folder;
+    const QByteArray block(1 << 20, 'x');
+    {
+        FileSizeBound bound(block.size() + block.size() / 2);
+        // Qt hands back the part the system took and no reason at all...
+        QFile plain(folder.filePath("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        ASSERT_EQ(plain.write(block), block.size());
+        EXPECT_EQ(plain.write(block), block.size() / 2);
+        EXPECT_EQ(plain.error(), QFileDevice::NoError);
+
+        // ...while the whole write goes on until the system says why it stops.
+        QFile whole(folder.filePath("whole"));
+        ASSERT_TRUE(whole.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(platform::writeWhole(whole, block));
+        EXPECT_FALSE(platform::writeWhole(whole, block));
+        EXPECT_NE(whole.error(), QFileDevice::NoError);
+        EXPECT_NE(whole.errorString(), QFile().errorString()) << "not an unknown error";
+        EXPECT_FALSE(platform::diskFull(whole)) << "a bound on the file, not a full disk";
+
+        LineFile lines(folder.path());
+        const QString line(1000, u'a');
+        for (int i = 0; i < 2000 && lines.error().isEmpty(); ++i)
+            lines.append(line);
+        EXPECT_FALSE(lines.seal());
+        EXPECT_FALSE(lines.error().isEmpty());
+        EXPECT_NE(lines.error(), QFile().errorString());
+        EXPECT_FALSE(lines.diskFull());
+    }
+
+    // A device that is always full refuses as a full disk does.
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "no /dev/full here";
+    EXPECT_FALSE(platform::writeWhole(full, block));
+    EXPECT_TRUE(platform::diskFull(full)) << full.errorString().toStdString();
 }

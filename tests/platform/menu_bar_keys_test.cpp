@@ -183,6 +183,31 @@ TEST(MenuBarKeys, F10AltArrowsEnterAndLettersRunTheItemsOfEveryRow)
     w.window.close();
 }
 
+// The items that walk a list choose after every other command, buttons included, so that a
+// command keeps the first letter of its caption; made so while the window shows, the
+// letters are chosen again.
+TEST(MenuBarKeys, ItemsThatWalkAListChooseTheirLettersAfterEveryOtherCommand)
+{
+    TwoBars w;
+    auto* previous = new QAction("< Anterior |", w.top);
+    w.top->insertAction(w.add, previous);
+    auto* publish = new QPushButton("Procesar", &w.window);
+    w.window.layout()->addWidget(publish);
+    platform::pressByLetterOnly(publish);
+    w.show();
+    EXPECT_EQ(w.add->text(), "A&gregar") << "the A went to \"< Anterior |\"";
+
+    platform::chooseLettersLast({w.first, previous});
+    EXPECT_EQ(w.add->text(), "&Agregar");
+    EXPECT_EQ(w.save->text(), "&Guardar");
+    EXPECT_EQ(publish->text(), "&Procesar");
+    EXPECT_EQ(w.first->text(), "<< P&rimero |");
+    EXPECT_EQ(previous->text(), "< A&nterior |");
+    w.key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(w.ran, QStringList{"Agregar"});
+    w.window.close();
+}
+
 TEST(MenuBarKeys, AButtonThatWritesFilesIsPassedByTheWalkAndPressedByItsLetter)
 {
     TwoBars w;

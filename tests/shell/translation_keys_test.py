@@ -103,6 +103,30 @@ def log_phrases_wrong():
     return wrong
 
 
+# A text of the program's own with a comma fails the check, whatever call it reaches; the
+# texts kept as they were always worded do not.
+COMMAS = r"""
+void refuse(const QString& why)
+{
+    shell::notice(QStringLiteral("No se pudo reemplazar al atleta del equipo, Error: ") + why);
+    out.notice = QString::fromUtf8("El torneo no tiene tipo de equipo: elija Club, Asociación.");
+    shell::noticeFilled(QStringLiteral("No se pudo copiar %1: %2"), {from, why});
+    shell::notice(QStringLiteral(
+        "TODAVIA SE ESTAN REALIZANDO OPERACIONES CON EL SERVIDOR, NO SEA APURADO"));
+}
+"""
+COMMA_FAULTS = {"No se pudo reemplazar al atleta del equipo, Error:",
+                "El torneo no tiene tipo de equipo: elija Club, Asociación."}
+
+
+def commas_wrong():
+    source = keys.without_comments(COMMAS)
+    _, commas = keys.source_keys([(keys.ROOT / "src/entries/Fixture.cpp", "entries", source)])
+    found = {fault.split(": ", 1)[1] for fault in keys.comma_faults(commas)}
+    return [f"{k!r}: not failed" for k in sorted(COMMA_FAULTS - found)] + \
+        [f"{k!r}: failed" for k in sorted(found - COMMA_FAULTS)]
+
+
 def main():
     wrong = [f"{text!r}: {'text' if not expected else 'no text'}"
              for text, filling, expected in CASES if keys.is_text(text, filling) != expected]
@@ -112,7 +136,9 @@ def main():
         print("behind a helper:", line)
     for line in log_phrases_wrong():
         print("event log:", line)
-    return 1 if wrong or helpers_wrong() or log_phrases_wrong() else 0
+    for line in commas_wrong():
+        print("comma:", line)
+    return 1 if wrong or helpers_wrong() or log_phrases_wrong() or commas_wrong() else 0
 
 
 if __name__ == "__main__":

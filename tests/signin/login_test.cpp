@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -257,6 +258,84 @@ TEST_F(LoginTest, TheKeyboardAloneSignsInAndChoosesTheFirstPassword)
     EXPECT_EQ(first.result(), QDialog::Accepted);
     EXPECT_EQ(shown, QStringList{asShown("La contraseña se ha cambiado correctamente")});
     EXPECT_TRUE(verifyPassword("Nueva1", storedPassword(kBuiltInAccount)));
+}
+
+// After a refusal the notice is closed by the keyboard or the mouse, and the focus comes back
+// to the box the refusal chose with the window's activation. The password box then has its
+// one space selected, so that the password typed next replaces it; the user box leaves its
+// space as it is.
+TEST_F(LoginTest, AfterARefusalTheNextPasswordReplacesTheSpaceHoweverTheNoticeIsClosed)
+{
+    using testing_support::key;
+    using testing_support::showActive;
+    const auto type = testing_support::typeKeys;
+    enum class Close { MenuEnter, Escape, Click, Letter };
+    for (const Close how : {Close::MenuEnter, Close::Escape, Close::Click, Close::Letter}) {
+        SCOPED_TRACE(int(how));
+        resetSignedIn();
+        seams.onNext<shell::FormAten>([&](shell::FormAten& box) {
+            shown << box.men();
+            showActive(box);
+            auto* bar = box.findChild<QMenuBar*>();
+            switch (how) {
+            case Close::MenuEnter: // F10 lights "Cancelar/Cerrar", the one item shown
+                key(Qt::Key_F10);
+                EXPECT_TRUE(testing_support::lit(box.cmdCerMen));
+                key(Qt::Key_Return);
+                break;
+            case Close::Escape:
+                key(Qt::Key_Escape);
+                break;
+            case Close::Click:
+                QTest::mouseClick(bar, Qt::LeftButton, {},
+                                  bar->actionGeometry(box.cmdCerMen).center());
+                break;
+            case Close::Letter:
+                testing_support::pressLetterOf(box.cmdCerMen);
+                break;
+            }
+            EXPECT_FALSE(box.isVisible());
+            return box.result();
+        });
+        MainWindowSeen seen;
+        expectMainWindow(seen);
+        QString left;
+        runLogin([&](FormIng& w) {
+            showActive(w);
+            type("ANA");
+            key(Qt::Key_Return);
+            ASSERT_TRUE(testing_support::focusOn(w.txtContra));
+            type("clave1");
+            key(Qt::Key_Return); // refused: the notice shows
+            // The login window active again, as the desktop gives it back.
+            showActive(w);
+            ASSERT_TRUE(testing_support::focusOn(w.txtContra));
+            EXPECT_EQ(w.txtContra->selectedText(), " ");
+            type("Clave1");
+            left = w.txtContra->text();
+            key(Qt::Key_Return);
+        });
+        EXPECT_EQ(shown.last(), asShown("Contraseña errónea"));
+        EXPECT_EQ(left, "Clave1");
+        EXPECT_TRUE(seen.shown);
+        EXPECT_EQ(signedInProfile().usu, "ANA");
+    }
+
+    // An unknown name: the user box gets the focus back with its space unselected.
+    answerNotice();
+    runLogin([&](FormIng& w) {
+        showActive(w);
+        type("NADIE");
+        key(Qt::Key_Return);
+        type("x");
+        key(Qt::Key_Return);
+        showActive(w);
+        ASSERT_TRUE(testing_support::focusOn(w.TxtUsu));
+        EXPECT_EQ(w.TxtUsu->currentText(), " ");
+        EXPECT_FALSE(w.TxtUsu->lineEdit()->hasSelectedText());
+        w.reject();
+    });
+    EXPECT_EQ(shown.last(), asShown("Nombre de usuario inexistente"));
 }
 
 TEST_F(LoginTest, OnlyTheAdministradorProfileKeepsTheSecurityMenus)

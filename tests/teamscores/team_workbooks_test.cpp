@@ -340,7 +340,7 @@ TEST_F(TeamWorkbooksTest, ATeamLevelOfNoneOfTheFourStopsBeforeTheDialog)
     answerNext();
     window.CmdPun->trigger();
     EXPECT_EQ(messages, QStringList{QString::fromUtf8(
-                            "El Torneo No Tiene Tipo De Equipo: Elija Club, Asociación, "
+                            "El Torneo No Tiene Tipo De Equipo: Elija Club O Asociación O "
                             "Federación Provincial O Federación Nacional.")});
     EXPECT_TRUE(seams.fileCaptions.isEmpty());
     EXPECT_TRUE(computed(TeamWorkbookKind::Medals, litoral(), {})

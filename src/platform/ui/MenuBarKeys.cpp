@@ -19,6 +19,7 @@ namespace {
 
 const char* const kWindowKeysName = "velmarokMenuBarKeys";
 const char* const kLitItemsProperty = "velmarokLitItems";
+const char* const kLetterLastProperty = "velmarokLetterLast";
 
 // The program's style, but an item lit from the keyboard (F10, Alt, the arrows) is drawn
 // lit: the style itself lights a bar's item only while its menu is open, so a command of
@@ -67,6 +68,13 @@ public:
             return;
         m_bars.push_back(bar);
         bar->installEventFilter(this);
+        if (m_shown)
+            assignLetters();
+    }
+
+    // A caption's letter may have changed: chosen again, once the window shows.
+    void reassign()
+    {
         if (m_shown)
             assignLetters();
     }
@@ -193,19 +201,21 @@ private:
         bool shows() const { return action ? action->isVisible() : !button->isHidden(); }
     };
 
-    // The menu items, then the buttons: the items choose their letters first.
+    // The menu items, then the buttons, then the items that choose last: the items choose
+    // their letters first.
     QList<Item> items() const
     {
-        QList<Item> all;
+        QList<Item> all, last;
         for (const QPointer<QMenuBar>& bar : m_bars)
             if (bar)
                 for (QAction* a : bar->actions())
                     if (!a->isSeparator())
-                        all.push_back({a, nullptr});
+                        (a->property(kLetterLastProperty).toBool() ? last : all)
+                            .push_back({a, nullptr});
         for (const QPointer<QAbstractButton>& button : m_buttons)
             if (button)
                 all.push_back({nullptr, button});
-        return all;
+        return all + last;
     }
 
     // Letters for the captions as they show now, chosen from the captions and which items
@@ -454,6 +464,17 @@ void pressByLetterOnly(QAbstractButton* button)
     button->setFocusPolicy(Qt::NoFocus);
     if (WindowKeys* keys = keysMadeFor(button))
         keys->add(button);
+}
+
+void chooseLettersLast(std::initializer_list<QAction*> items)
+{
+    for (QAction* item : items) {
+        item->setProperty(kLetterLastProperty, true);
+        for (QObject* holder : item->associatedObjects())
+            if (auto* bar = qobject_cast<QMenuBar*>(holder))
+                if (WindowKeys* keys = keysOf(bar->window()))
+                    keys->reassign();
+    }
 }
 
 QString captionOf(const QAction* action)

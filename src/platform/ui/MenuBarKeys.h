@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QAction;
 class QMenuBar;
@@ -25,6 +27,11 @@ void reachByKeyboard(QMenuBar* bar);
 // on it, so that no stray key presses it, and its letter, chosen with the menu letters of
 // its window, presses it (Alt and the letter). Called once the button is in its window.
 void pressByLetterOnly(QAbstractButton* button);
+
+// Items that walk a list ("<< Primero |", "< Anterior |" ...): they choose their letters after
+// every other command of the window, items and buttons, which are the ones a secretary
+// reaches for by letter ("Agregar" keeps its "A"); the arrows and the grid walk the list.
+void chooseLettersLast(std::initializer_list<QAction*> items);
 
 // The caption `action` shows, without the marker of its letter: what code that reads a
 // menu item's caption (to translate it, to print it) takes.
