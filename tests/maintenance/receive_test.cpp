@@ -174,6 +174,18 @@ TEST_F(ReceiveTest, TheInspectionRefusesWhatIsNoSoundExchangeFileAndSaysWhy)
                       "'x' AS id_pru, i AS nombre FROM n;"),
          {},
          "no es una tabla común"},
+        // The engine reaches an object by the name its definition gives, whatever the
+        // schema row stores: a name stored as a BLOB equals no text there.
+        {"salto a view without end named as a BLOB",
+         QByteArray(kReceivedTables)
+                 .replace("CREATE TABLE salto (id_pru TEXT, nombre TEXT);",
+                          "CREATE VIEW salto AS WITH RECURSIVE n(i) AS "
+                          "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT "
+                          "'x' AS id_pru, i AS nombre FROM n;") +
+             "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET name = CAST(name || "
+             "char(0) AS BLOB) WHERE name = 'salto';",
+         {},
+         "no es una tabla común"},
         {"salto_tor_atl virtual",
          QByteArray(kReceivedTables)
              .replace("CREATE TABLE salto_tor_atl (id_pru TEXT, id_atl TEXT, id_tor TEXT, marca "

@@ -518,8 +518,10 @@ bool Database::reindex(const QSqlDatabase& db, const std::function<void(int, int
     QStringList tables;
     {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT DISTINCT tbl_name FROM sqlite_schema WHERE type = "
-                                   "'index' ORDER BY tbl_name"))) {
+        // The file may come from elsewhere (a backup restored): a name stored as a BLOB is
+        // read as the text the engine takes it for.
+        if (!q.exec(QStringLiteral("SELECT DISTINCT CAST(tbl_name AS TEXT) FROM sqlite_schema "
+                                   "WHERE type = 'index' ORDER BY 1"))) {
             if (error)
                 *error = refusalOf(q);
             return false;
