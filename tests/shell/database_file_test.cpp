@@ -285,10 +285,13 @@ TEST_F(DatabaseFile, TheProgramsOwnSecondConnectionIsNoOtherProgramButOneBeforeO
         if (c.before)
             anotherTool();
         {
-            // As the merge of a received file writes: on a connection of its own.
+            // As the merge of a received file writes: on a connection of its own, which tells
+            // the span when it is open and when it has committed.
             QSqlDatabase own = platform::Database::openConnection(file, QStringLiteral("propia"));
-            const platform::Database::OwnWrites span;
+            platform::Database::OwnWrites span;
+            span.writerOpened(platform::Database::handleOf(own));
             ASSERT_TRUE(execSql(own, "INSERT INTO Claves (Id) VALUES ('propia')"));
+            span.writerCommitted(platform::Database::handleOf(own));
             own.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("propia"));
