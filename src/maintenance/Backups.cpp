@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
+#include "platform/db/WritesUnderWay.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
@@ -189,6 +190,7 @@ bool restoreFrom(const QString& path, QString* error)
         // The windows that hold rows of the working file let go of them first.
         shell::unloadWindow(QStringLiteral("FormAtle"));
         shell::unloadWindow(QStringLiteral("FormTor"));
+        const platform::WriteUnderWay underWay;
         sqlite3* from = nullptr;
         ok = sqlite3_open_v2(QFile::encodeName(staging).constData(), &from, SQLITE_OPEN_READONLY,
                              nullptr) == SQLITE_OK
