@@ -168,6 +168,19 @@ bool prepareStaging(const QString& backupFile, const QString& staging, int liveP
             if (ok)
                 shell::logEvent(db, QStringLiteral("Restaura la Copia de Seguridad"));
             platform::execSql(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            // The engine's check of the backup passes some damage to the file's header (a
+            // free-page list that its count says is empty) that the writes above then
+            // spread into the pages: the copy made ready is checked again before it
+            // replaces anything.
+            if (ok) {
+                const QString check = platform::scalar(db, QStringLiteral("PRAGMA quick_check"))
+                                          .value_or(QVariant())
+                                          .toString();
+                const shell::FilledText damaged(
+                    QString::fromUtf8("La base de datos del archivo está dañada: %1"), {check});
+                if (check != QLatin1String("ok"))
+                    ok = failed(error, damaged.translated());
+            }
             db.close();
         }
     }

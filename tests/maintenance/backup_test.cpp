@@ -360,6 +360,29 @@ TEST_F(BackupTest, ABackupWhoseTriggerOrViewADropCannotRemoveIsRefusedAndTheData
     EXPECT_EQ(athletes(), before);
 }
 
+// The engine's check of a backup passes a header that names a first free page while counting
+// none; the restore's own writes then spread it into the pages. The copy made ready is
+// checked before it replaces the working file.
+TEST_F(BackupTest, ABackupDamagedOnlyOnceWrittenIsRefusedAndTheDatabaseStays)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backup()).absolutePath()));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(RESTORE_SEEDS "/freelist_start_without_count.db"), backup()));
+    ASSERT_TRUE(QFile::setPermissions(backup(), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(runAsAnotherTool(backup(), "PRAGMA quick_check")) << "the engine passes it";
+    const QStringList before = athletes();
+    const QStringList tables = sqlRows("SELECT name FROM sqlite_schema ORDER BY name");
+    messages.clear();
+    shell::menuAction("ResCoSeg")();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains(QString::fromUtf8("dañada"))) << messages[1].toStdString();
+    EXPECT_EQ(athletes(), before);
+    EXPECT_EQ(sqlRows("SELECT name FROM sqlite_schema ORDER BY name"), tables);
+    EXPECT_EQ(value("PRAGMA quick_check").toString(), "ok");
+    EXPECT_FALSE(
+        QFile::exists(platform::Database::filePath() + platform::files::kRestoreStagingSuffix));
+}
+
 TEST_F(BackupTest, AFailingExitBackupIsToldBeforeTheExitGoesOn)
 {
     // A folder where the copy should go: it cannot be replaced by a file.
