@@ -170,8 +170,10 @@ void WholeReceive(benchmark::State& state)
         }
         maintenance::MergeOutcome merged;
         {
-            const platform::Database::OwnWrites own;
-            merged = maintenance::mergeReceivedFile(copy);
+            platform::Database::OwnWrites own;
+            maintenance::MergeControl control;
+            control.own = &own;
+            merged = maintenance::mergeReceivedFile(copy, control);
         }
         state.counters["merge_s"] = clock.restart() / 1e3;
         state.counters["anon_peak_MB"] = peak.megabytes();

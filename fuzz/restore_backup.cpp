@@ -1,6 +1,7 @@
 // A backup to restore: any bytes at all. A restore either goes through, leaving a sound
-// working file with none of the backup's triggers and views, or leaves the working file as
-// it was; either way no working copy is left, and the backup is only read.
+// working file with none of the backup's triggers and views (tables and indexes only), or
+// leaves the working file as it was; either way no working copy is left, and the backup is
+// only read.
 #include "FuzzInput.h"
 #include "maintenance/Backups.h"
 #include "platform/Files.h"
@@ -41,8 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(platform::scalar(QStringLiteral("PRAGMA quick_check"))
                        .value_or(QVariant())
                        .toString() == QLatin1String("ok"));
-        FUZZ_CHECK(platform::scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE "
-                                                   "type IN ('trigger', 'view')"))
+        // Whatever type or name a row stores: the engine parses a trigger from a row whose
+        // type reads "trigger" in any letters, its name a BLOB.
+        FUZZ_CHECK(platform::scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE NOT "
+                                                   "(typeof(type) = 'text' AND type IN ('table', "
+                                                   "'index'))"))
                        .value_or(-1)
                        .toInt() == 0);
         FUZZ_CHECK(platform::execSql(QStringLiteral("INSERT INTO atleta (id_atl) VALUES "

@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 #include "shell/DatabaseIndexes.h"
 #include "shell/FormIni.h"
+#include "shell/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -8,6 +9,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmarok"));
+    // A system shutdown ends the program as its own end does.
+    shell::endOnTerminationSignals();
 
     app::registerEverything();
 

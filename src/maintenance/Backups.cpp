@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
+#include "platform/db/WritesUnderWay.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <optional>
 #include <sqlite3.h>
 
 namespace maintenance {
@@ -38,15 +40,35 @@ bool execRaw(sqlite3* db, const QString& sql, QString* error)
     return failed(error, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-int pageSizeOf(sqlite3* db)
+// The first column of the first row of `sql`, as an integer; nothing when it cannot run.
+std::optional<int> integerOf(sqlite3* db, const char* sql)
 {
     sqlite3_stmt* s = nullptr;
-    int size = 0;
-    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &s, nullptr) == SQLITE_OK &&
-        sqlite3_step(s) == SQLITE_ROW)
-        size = sqlite3_column_int(s, 0);
+    std::optional<int> value;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        value = sqlite3_column_int(s, 0);
     sqlite3_finalize(s);
-    return size;
+    return value;
+}
+
+int pageSizeOf(sqlite3* db)
+{
+    return integerOf(db, "PRAGMA page_size").value_or(0);
+}
+
+// Whether every row of the schema of `db` is a table or an index, its type stored as the
+// engine writes it.
+bool onlyTablesAndIndexes(sqlite3* db, QString* error)
+{
+    const auto others = integerOf(db, "SELECT count(*) FROM sqlite_schema WHERE NOT (typeof(type) "
+                                      "= 'text' AND type IN ('table', 'index'))");
+    if (!others)
+        return failed(error, QString::fromUtf8(sqlite3_errmsg(db)));
+    if (*others == 0)
+        return true;
+    return failed(error, shell::Rut_Traducir_Texto(QString::fromUtf8(
+                             "la copia guarda un disparador o una vista que el programa no "
+                             "puede quitar")));
 }
 
 // The backup's copy made safe before anything else is written to it: the program's schema
@@ -60,21 +82,37 @@ bool makeStagingSafe(sqlite3* staging, int livePageSize, QString* error)
         return false;
     QStringList drops;
     sqlite3_stmt* s = nullptr;
+    // The engine takes a schema row's type without regard to case and its name as text
+    // whatever its storage, where a drop deletes the row by the exact text: both are read
+    // as the engine reads them.
     if (sqlite3_prepare_v2(staging,
-                           "SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view')",
+                           "SELECT lower(CAST(type AS TEXT)), CAST(name AS TEXT) FROM "
+                           "sqlite_schema WHERE lower(CAST(type AS TEXT)) IN ('trigger', 'view')",
                            -1, &s, nullptr) != SQLITE_OK)
         return failed(error, QString::fromUtf8(sqlite3_errmsg(staging)));
-    while (sqlite3_step(s) == SQLITE_ROW)
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const QString name = QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), sqlite3_column_bytes(s, 1));
+        // A name with a zero byte cannot be written in a statement: its row stays, and is
+        // refused below.
+        if (name.contains(QChar(0)))
+            continue;
         drops << QStringLiteral("DROP %1 IF EXISTS %2")
                      .arg(QString::fromLatin1(
                               reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
                               .toUpper(),
-                          platform::quoteIdentifier(QString::fromUtf8(
-                              reinterpret_cast<const char*>(sqlite3_column_text(s, 1)))));
+                          platform::quoteIdentifier(name));
+    }
     sqlite3_finalize(s);
     for (const QString& drop : drops)
         if (!execRaw(staging, drop, error))
             return false;
+    // A drop forgets the parsed object but deletes its row only where the row's type and
+    // name are the very texts the engine writes: a row stored otherwise (its name as a
+    // BLOB, its type in capitals) stays, and the engine would parse it again at the next
+    // open. Only tables and indexes as the engine writes them may remain.
+    if (!onlyTablesAndIndexes(staging, error))
+        return false;
     if (pageSizeOf(staging) == livePageSize || livePageSize <= 0)
         return true;
     return execRaw(staging, QStringLiteral("PRAGMA page_size=%1").arg(livePageSize), error) &&
@@ -130,6 +168,19 @@ bool prepareStaging(const QString& backupFile, const QString& staging, int liveP
             if (ok)
                 shell::logEvent(db, QStringLiteral("Restaura la Copia de Seguridad"));
             platform::execSql(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            // The engine's check of the backup passes some damage to the file's header (a
+            // free-page list that its count says is empty) that the writes above then
+            // spread into the pages: the copy made ready is checked again before it
+            // replaces anything.
+            if (ok) {
+                const QString check = platform::scalar(db, QStringLiteral("PRAGMA quick_check"))
+                                          .value_or(QVariant())
+                                          .toString();
+                const shell::FilledText damaged(
+                    QString::fromUtf8("La base de datos del archivo está dañada: %1"), {check});
+                if (check != QLatin1String("ok"))
+                    ok = failed(error, damaged.translated());
+            }
             db.close();
         }
     }
@@ -152,6 +203,7 @@ bool restoreFrom(const QString& path, QString* error)
         // The windows that hold rows of the working file let go of them first.
         shell::unloadWindow(QStringLiteral("FormAtle"));
         shell::unloadWindow(QStringLiteral("FormTor"));
+        const platform::WriteUnderWay underWay;
         sqlite3* from = nullptr;
         ok = sqlite3_open_v2(QFile::encodeName(staging).constData(), &from, SQLITE_OPEN_READONLY,
                              nullptr) == SQLITE_OK

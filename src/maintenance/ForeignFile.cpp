@@ -35,6 +35,19 @@ QVariant cell(sqlite3_stmt* s, int column)
     }
 }
 
+// The type of the object a statement on the file reaches by the name `table`, as the engine
+// resolves it: from its parsed schema, not from the schema table's rows, whose names may be
+// stored as a BLOB (even with a zero byte after the name) and then equal no text, while the
+// engine still reads them as that name. The name comes from a fixed list, never from the
+// file.
+QByteArray objectTypeQuery(const QString& table)
+{
+    return QStringLiteral("SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = "
+                          "'%1' COLLATE NOCASE")
+        .arg(table)
+        .toUtf8();
+}
+
 } // namespace
 
 const ForeignFileNeeds& receivedFileNeeds()
@@ -128,10 +141,7 @@ std::optional<shell::FilledText> ForeignFile::check(const QString& path,
             {rows.empty() || rows.front().empty() ? QString() : rows.front().front().toString()});
 
     for (const char* table : {"torneo", "atleta"}) {
-        const QString sql = QStringLiteral("SELECT type FROM sqlite_schema WHERE name = '%1' "
-                                           "COLLATE NOCASE")
-                                .arg(QLatin1String(table));
-        if (!select(sql.toUtf8().constData(), rows, &error))
+        if (!select(objectTypeQuery(QLatin1String(table)).constData(), rows, &error))
             return unreadable(error);
         if (rows.empty() || rows.front().front().toString() != QLatin1String("table"))
             return shell::FilledText(QStringLiteral("Al archivo le falta la tabla \"%1\"."),
@@ -172,19 +182,12 @@ std::optional<shell::FilledText> ForeignFile::notPlain(const QString& table) con
 {
     std::vector<Row> rows;
     QString error;
-    // The name comes from a fixed list, never from the file.
-    const QByteArray schema = QStringLiteral("SELECT type, sql FROM sqlite_schema WHERE name = "
-                                             "'%1' COLLATE NOCASE")
-                                  .arg(table)
-                                  .toUtf8();
-    if (!select(schema.constData(), rows, &error))
+    if (!select(objectTypeQuery(table).constData(), rows, &error))
         return shell::FilledText(QStringLiteral("No se pudo leer el archivo: %1"), {error});
     if (rows.empty())
         return std::nullopt; // absent: the merge counts it as missing
-    const Row& row = rows.front();
-    if (row.front().toString() != QLatin1String("table") ||
-        row.at(1).toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"),
-                                                     Qt::CaseInsensitive))
+    // "view", "virtual" or "shadow" (a virtual table's own storage) are not plain tables.
+    if (rows.front().front().toString() != QLatin1String("table"))
         return shell::FilledText(
             QString::fromUtf8("La tabla \"%1\" del archivo no es una tabla común (es una vista o "
                               "una tabla virtual): el programa no envía archivos así."),

@@ -166,9 +166,8 @@ ListsOutcome readWithWindow(const QString& chosen, PrivateCopy& copy, ReceivedLi
     return outcome;
 }
 
-// Runs the merge of `path` on a thread of its own under the receive's window. Its commits,
-// made on a connection of its own, are the program's: the main connection's count of
-// others' commits is read on both sides of it (Database::OwnWrites).
+// Runs the merge of `path` on a thread of its own under the receive's window. Its commit,
+// made on a connection of its own, is the program's, and only it (Database::OwnWrites).
 MergeOutcome mergeWithWindow(const QString& path)
 {
     shell::CancelWindow window(
@@ -188,7 +187,8 @@ MergeOutcome mergeWithWindow(const QString& path)
             },
             Qt::QueuedConnection);
     };
-    const platform::Database::OwnWrites own;
+    platform::Database::OwnWrites own;
+    control.own = &own;
     window.runBeside([&] { outcome = mergeReceivedFile(path, control); });
     return outcome;
 }

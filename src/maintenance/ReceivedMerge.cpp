@@ -515,6 +515,8 @@ MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control)
     {
         MergeConnection merge(database, path, control.cancelled, &outcome.error);
         QSqlDatabase db = merge.db();
+        if (merge.ok() && control.own)
+            control.own->writerOpened(platform::Database::handleOf(db));
         if (merge.ok()) {
             const auto live = platform::scalar(
                 db, "SELECT count(*) FROM " + kReceived + ".torneo WHERE vivo LIKE 'S'", {},
@@ -527,8 +529,11 @@ MergeOutcome mergeReceivedFile(const QString& path, const MergeControl& control)
                                      return runSteps(db, merge.context(), outcome, control.progress,
                                                      error);
                                  },
-                                 &outcome.error))
+                                 &outcome.error)) {
                 outcome.status = MergeOutcome::Merged;
+                if (control.own)
+                    control.own->writerCommitted(platform::Database::handleOf(db));
+            }
         }
         if (merge.wasCancelled())
             outcome.status = MergeOutcome::Cancelled;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Database.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -79,6 +81,9 @@ struct MergeControl {
     std::function<bool()> cancelled;
     // The database file merged into; empty: the program's own (read on the calling thread).
     QString database;
+    // The span that counts the merge's commit as the program's own write (told when the
+    // merge's connection is open and when it has committed); none: it counts as another's.
+    platform::Database::OwnWrites* own = nullptr;
 };
 
 // Merges the file at `path`, which the caller has inspected (ForeignFile). All 21 steps

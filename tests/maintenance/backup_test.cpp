@@ -5,6 +5,7 @@
 #include "maintenance/Register.h"
 #include "platform/Files.h"
 #include "platform/db/Schema.h"
+#include "shell/EventLog.h"
 #include "shell/FormMenWindow.h"
 #include "signin/SignedIn.h"
 #include "support/SqlRows.h"
@@ -290,6 +291,94 @@ TEST_F(BackupTest, ABackupsOwnTriggersAndViewsNeverRunAndAnotherPageSizeIsRestor
     EXPECT_EQ(value("PRAGMA integrity_check").toString(), "ok");
     // The working file keeps taking changes.
     exec("UPDATE atleta SET nombre = 'Ana María' WHERE id_atl = 'ARG-1'");
+    EXPECT_FALSE(
+        QFile::exists(platform::Database::filePath() + platform::files::kRestoreStagingSuffix));
+}
+
+// A drop forgets a trigger or view but deletes its schema row only where the row holds the
+// very texts the engine writes; a row stored otherwise would be parsed again at the next
+// open and run on the program's own writes. Such a backup is refused whole.
+TEST_F(BackupTest, ABackupWhoseTriggerOrViewADropCannotRemoveIsRefusedAndTheDatabaseStays)
+{
+    const char* const planted = "CREATE TRIGGER plantado AFTER INSERT ON Visor BEGIN DELETE FROM "
+                                "atleta; END;"
+                                "CREATE VIEW sin_fin AS WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                                "ALL SELECT i + 1 FROM n) SELECT i FROM n;"
+                                "PRAGMA writable_schema=ON;";
+    struct Case {
+        const char* name;
+        const char* change; // after `planted`; empty: the file the fuzzing found
+    };
+    const Case cases[] = {
+        {"the file the fuzzing found: a trigger named as a BLOB", ""},
+        {"a trigger named as a BLOB",
+         "UPDATE sqlite_schema SET name = CAST(name AS BLOB) WHERE name = 'plantado';"},
+        {"a view named as a BLOB ending in a zero byte",
+         "UPDATE sqlite_schema SET name = CAST(name || char(0) AS BLOB) WHERE name = 'sin_fin';"},
+        {"a trigger's type in capitals", "UPDATE sqlite_schema SET type = 'TRIGGER' WHERE name = "
+                                         "'plantado';"},
+        {"a trigger's type as a BLOB", "UPDATE sqlite_schema SET type = CAST(type AS BLOB) WHERE "
+                                       "name = 'plantado';"},
+        {"a trigger's name in other letters than its definition's",
+         "UPDATE sqlite_schema SET name = 'PLANTADO' WHERE name = 'plantado';"},
+    };
+    const QString seed = QStringLiteral(RESTORE_SEEDS "/blob_named_trigger.db");
+    const QStringList before = athletes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(backup());
+        if (*c.change) {
+            shell::menuAction("GenCopSeg")();
+            ASSERT_TRUE(runAsAnotherTool(backup(), (QByteArray(planted) + c.change).constData()));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(backup()).absolutePath()));
+            ASSERT_TRUE(QFile::copy(seed, backup()));
+            ASSERT_TRUE(QFile::setPermissions(backup(), QFile::ReadOwner | QFile::WriteOwner));
+        }
+        const QByteArray backupBytes = fileBytes(backup());
+        messages.clear();
+        shell::menuAction("ResCoSeg")();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages[1].startsWith(
+            shown(QString::fromUtf8("No se pudo restaurar la copia de seguridad; la base de datos "
+                                    "quedó como estaba: %1"))
+                .section(u'%', 0, 0)))
+            << messages[1].toStdString();
+        EXPECT_TRUE(messages[1].endsWith(QString::fromUtf8(
+            "la copia guarda un disparador o una vista que el programa no puede quitar")))
+            << messages[1].toStdString();
+        EXPECT_EQ(athletes(), before);
+        EXPECT_EQ(count("sqlite_schema", "NOT (typeof(type) = 'text' AND type IN ('table', "
+                                         "'index'))"),
+                  0);
+        EXPECT_EQ(fileBytes(backup()), backupBytes);
+        EXPECT_FALSE(
+            QFile::exists(platform::Database::filePath() + platform::files::kRestoreStagingSuffix));
+    }
+    // The program's own writes run no trigger of any of them.
+    shell::logEvent(QStringLiteral("Genera la Copia de Seguridad"));
+    EXPECT_EQ(athletes(), before);
+}
+
+// The engine's check of a backup passes a header that names a first free page while counting
+// none; the restore's own writes then spread it into the pages. The copy made ready is
+// checked before it replaces the working file.
+TEST_F(BackupTest, ABackupDamagedOnlyOnceWrittenIsRefusedAndTheDatabaseStays)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backup()).absolutePath()));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(RESTORE_SEEDS "/freelist_start_without_count.db"), backup()));
+    ASSERT_TRUE(QFile::setPermissions(backup(), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(runAsAnotherTool(backup(), "PRAGMA quick_check")) << "the engine passes it";
+    const QStringList before = athletes();
+    const QStringList tables = sqlRows("SELECT name FROM sqlite_schema ORDER BY name");
+    messages.clear();
+    shell::menuAction("ResCoSeg")();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains(QString::fromUtf8("dañada"))) << messages[1].toStdString();
+    EXPECT_EQ(athletes(), before);
+    EXPECT_EQ(sqlRows("SELECT name FROM sqlite_schema ORDER BY name"), tables);
+    EXPECT_EQ(value("PRAGMA quick_check").toString(), "ok");
     EXPECT_FALSE(
         QFile::exists(platform::Database::filePath() + platform::files::kRestoreStagingSuffix));
 }

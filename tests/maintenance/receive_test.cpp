@@ -7,6 +7,7 @@
 #include "maintenance/ReceivedLists.h"
 #include "maintenance/ReceivedMerge.h"
 #include "maintenance/Register.h"
+#include "shell/CancelWindow.h"
 #include "shell/FormAyu.h"
 #include "support/SqlRows.h"
 #include "tournaments/TournamentFixture.h"
@@ -22,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -172,6 +176,18 @@ TEST_F(ReceiveTest, TheInspectionRefusesWhatIsNoSoundExchangeFileAndSaysWhy)
                       "CREATE VIEW salto AS WITH RECURSIVE n(i) AS "
                       "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT "
                       "'x' AS id_pru, i AS nombre FROM n;"),
+         {},
+         "no es una tabla común"},
+        // The engine reaches an object by the name its definition gives, whatever the
+        // schema row stores: a name stored as a BLOB equals no text there.
+        {"salto a view without end named as a BLOB",
+         QByteArray(kReceivedTables)
+                 .replace("CREATE TABLE salto (id_pru TEXT, nombre TEXT);",
+                          "CREATE VIEW salto AS WITH RECURSIVE n(i) AS "
+                          "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT "
+                          "'x' AS id_pru, i AS nombre FROM n;") +
+             "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET name = CAST(name || "
+             "char(0) AS BLOB) WHERE name = 'salto';",
          {},
          "no es una tabla común"},
         {"salto_tor_atl virtual",
@@ -1008,6 +1024,80 @@ TEST_F(ReceiveTest, TheMergesCommitsAreTheProgramsOwnButAnotherToolsBeforeOrAfte
         if (c.after)
             anotherTool();
         EXPECT_EQ(platform::Database::changedByOthers(), c.before || c.after);
+        ASSERT_TRUE(tournaments::deleteTournament(kSent, nullptr));
+        exec("DELETE FROM atleta");
+        exec("DELETE FROM Claves");
+    }
+}
+
+// Another tool that waits for the write lock the merge holds commits the moment the merge
+// lets go of it, while the merge's commit is being counted as the program's: it is still
+// another program, and the next start rebuilds the indexes. Its commit may come before or
+// after the program's connection has taken the merge's for its own.
+TEST_F(ReceiveTest, AnotherToolWaitingForTheMergesWriteLockIsStillAnotherProgram)
+{
+    write(kMeeting);
+    const QString working = platform::Database::filePath();
+    for (const bool programThreadHeld : {false, true}) {
+        SCOPED_TRACE(programThreadHeld ? "the other tool commits before the program's connection "
+                                         "takes the merge's commit"
+                                       : "the program's connection free");
+        ASSERT_TRUE(platform::Database::open(working));
+        ASSERT_FALSE(platform::Database::changedByOthers());
+        std::promise<void> waiting;
+        std::promise<void> committed;
+        std::thread other;
+        bool held = false;
+        maintenance::MergeOutcome outcome;
+        {
+            platform::Database::OwnWrites own;
+            maintenance::MergeControl control;
+            control.database = working;
+            control.own = &own;
+            control.progress = [&](const QString& step, const QString&) {
+                // From the second step on the merge holds the write lock: its tournament is
+                // in.
+                if (!other.joinable() && step.contains(QLatin1String(" 2 /"))) {
+                    other = std::thread([&] {
+                        AnotherTool tool(working);
+                        sqlite3_busy_handler(
+                            tool.db,
+                            [](void* told, int tries) {
+                                if (tries == 0)
+                                    static_cast<std::promise<void>*>(told)->set_value();
+                                sqlite3_sleep(1);
+                                return 1;
+                            },
+                            &waiting);
+                        EXPECT_TRUE(tool.run("INSERT INTO Claves (Id) VALUES ('otro')"));
+                        committed.set_value();
+                    });
+                    EXPECT_EQ(waiting.get_future().wait_for(std::chrono::seconds(30)),
+                              std::future_status::ready);
+                }
+                // At the last step the program's thread is kept busy until the other tool
+                // has committed, which it can do only once the merge has.
+                if (programThreadHeld && !held && step.contains(QLatin1String(" 21 /"))) {
+                    held = true;
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [&committed] {
+                            EXPECT_EQ(committed.get_future().wait_for(std::chrono::seconds(30)),
+                                      std::future_status::ready);
+                        },
+                        Qt::QueuedConnection);
+                }
+            };
+            // As the receive runs it: on a thread of its own beside a window.
+            shell::CancelWindow window(nullptr, QStringLiteral("FormRecibir"), QString(),
+                                       QString());
+            window.runBeside([&] { outcome = maintenance::mergeReceivedFile(file, control); });
+            ASSERT_TRUE(other.joinable());
+            other.join();
+        }
+        ASSERT_EQ(outcome.status, maintenance::MergeOutcome::Merged) << outcome.error.toStdString();
+        EXPECT_EQ(count("Claves", "Id = 'otro'"), 1);
+        EXPECT_TRUE(platform::Database::changedByOthers());
         ASSERT_TRUE(tournaments::deleteTournament(kSent, nullptr));
         exec("DELETE FROM atleta");
         exec("DELETE FROM Claves");

@@ -1,16 +1,20 @@
-// The start-up facing its database file: held by another program, read-only, or with
-// indexes another SQLite tool rebuilt by ASCII letters.
+// The start-up facing its database file: held by another program, read-only, with indexes
+// another SQLite tool rebuilt by ASCII letters, or left by a program the system ended.
 #include "platform/Files.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/WritesUnderWay.h"
 #include "shell/DatabaseIndexes.h"
 #include "shell/FormAten.h"
 #include "shell/FormIni.h"
 #include "shell/ModuleState.h"
 #include "shell/StartUp.h"
+#include "shell/TerminationSignals.h"
 #include "shell/Translation.h"
 #include "support/AnotherTool.h"
 #include "support/ScriptedSeams.h"
+#include "support/VncScreen.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +24,12 @@
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sodium.h>
 #include <unistd.h>
 
 using namespace shell;
@@ -285,10 +293,13 @@ TEST_F(DatabaseFile, TheProgramsOwnSecondConnectionIsNoOtherProgramButOneBeforeO
         if (c.before)
             anotherTool();
         {
-            // As the merge of a received file writes: on a connection of its own.
+            // As the merge of a received file writes: on a connection of its own, which tells
+            // the span when it is open and when it has committed.
             QSqlDatabase own = platform::Database::openConnection(file, QStringLiteral("propia"));
-            const platform::Database::OwnWrites span;
+            platform::Database::OwnWrites span;
+            span.writerOpened(platform::Database::handleOf(own));
             ASSERT_TRUE(execSql(own, "INSERT INTO Claves (Id) VALUES ('propia')"));
+            span.writerCommitted(platform::Database::handleOf(own));
             own.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("propia"));
@@ -349,4 +360,115 @@ TEST_F(DatabaseFile, TheSplashShowsTheWholeReindexTextAndAMovingBarInEveryLangua
     }
     ASSERT_TRUE(start());
     EXPECT_TRUE(execSql("UPDATE parametro SET idioma = ?", {before}));
+}
+
+// A system shutdown sends SIGTERM (a closed session SIGHUP) to the program it finds open:
+// the program, signed in, then closes its database as its own end does, so that the next
+// start finds the file as the program left it and rebuilds nothing.
+TEST_F(DatabaseFile, TheProgramEndedByTheSystemWhileSignedInLeavesItsFileAsLeft)
+{
+    const QString password = QStringLiteral("clave1");
+    ASSERT_TRUE(start());
+    {
+        ASSERT_GE(sodium_init(), 0);
+        const QByteArray clear = password.toUtf8();
+        char hash[crypto_pwhash_STRBYTES];
+        ASSERT_EQ(crypto_pwhash_str(hash, clear.constData(), clear.size(),
+                                    crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN),
+                  0);
+        ASSERT_TRUE(execSql("UPDATE usuario SET \"Contraseña\" = ? WHERE Id_Usuario = "
+                            "'ADMINISTRADOR'",
+                            {QString::fromLatin1(hash)}));
+    }
+    exitProgram();
+    const auto signedIn = [this] {
+        testing_support::AnotherTool reader(file);
+        sqlite3_stmt* s = nullptr;
+        int rows = 0;
+        if (sqlite3_prepare_v2(reader.db,
+                               "SELECT count(*) FROM Visor WHERE Nombre = 'Ingresa al sistema'", -1,
+                               &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            rows = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        return rows;
+    };
+
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        // The real program, on a screen of its own that a test can see and type on.
+        const std::uint16_t port = testing_support::VncScreen::freePort();
+        ASSERT_NE(port, 0);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("vnc:size=800x600:port=%1").arg(port));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(VELMAROK_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted());
+        testing_support::VncScreen screen;
+        ASSERT_TRUE(screen.connectTo(port, 60'000));
+
+        // The splash takes no key; the sign-in window, once shown, shows what is typed into
+        // its user box. A probe typed until the screen shows it, then taken away.
+        std::vector<std::uint32_t> before;
+        std::vector<std::uint32_t> after;
+        QElapsedTimer clock;
+        clock.start();
+        for (bool shown = false; !shown;) {
+            ASSERT_LT(clock.elapsed(), 60'000) << "the sign-in window never took a key";
+            ASSERT_TRUE(screen.grab(before));
+            ASSERT_TRUE(screen.type(QStringLiteral("WWW")));
+            QThread::msleep(300);
+            ASSERT_TRUE(screen.grab(after));
+            size_t changed = 0;
+            for (size_t i = 0; i < before.size(); ++i)
+                changed += before[i] != after[i];
+            // More than the blinking caret changes.
+            shown = changed > 60;
+        }
+        ASSERT_TRUE(screen.press(testing_support::VncScreen::kEnd));
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(screen.press(testing_support::VncScreen::kBackSpace));
+        ASSERT_TRUE(screen.type(QStringLiteral("ADMINISTRADOR")));
+        ASSERT_TRUE(screen.press(testing_support::VncScreen::kReturn));
+        ASSERT_TRUE(screen.type(password));
+        ASSERT_TRUE(screen.press(testing_support::VncScreen::kReturn));
+        const int signIns = signedIn();
+        clock.restart();
+        while (signedIn() == signIns) {
+            ASSERT_LT(clock.elapsed(), 60'000) << "not signed in";
+            QThread::msleep(100);
+        }
+
+        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
+        ASSERT_TRUE(program.waitForFinished(60'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ended by the signal";
+        EXPECT_FALSE(QFile::exists(mod().Ruta_Base + QStringLiteral("velmarok.lock")));
+        ASSERT_TRUE(start());
+        EXPECT_EQ(mod().Nota_Inicio, "");
+        exitProgram();
+    }
+}
+
+// Inside a write the signal leaves everything as it is (the program then ends at once, the
+// write undone); outside one the database is closed with its file's stamp.
+TEST_F(DatabaseFile, ATerminationSignalClosesTheDatabaseOnlyOutsideAWrite)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(execSql("INSERT INTO Claves (Id) VALUES ('a')"));
+    {
+        platform::Transaction write;
+        ASSERT_TRUE(execSql("INSERT INTO Claves (Id) VALUES ('b')"));
+        EXPECT_TRUE(platform::writeUnderWay());
+        EXPECT_FALSE(closeOnTerminationSignal());
+        EXPECT_TRUE(platform::Database::isOpen());
+    }
+    EXPECT_FALSE(platform::writeUnderWay());
+    EXPECT_TRUE(closeOnTerminationSignal());
+    EXPECT_FALSE(platform::Database::isOpen());
+    ASSERT_TRUE(start());
+    EXPECT_EQ(mod().Nota_Inicio, "");
+    EXPECT_EQ(scalar("SELECT group_concat(Id) FROM Claves")->toString(), "a");
 }

@@ -16,6 +16,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -42,9 +43,22 @@ QString g_stampBeforeOpen;
 qint64 g_ownDataVersion = -1;
 bool g_othersCommitted = false;
 
+// A connection's count of the commits other connections made (PRAGMA data_version): its
+// own commits leave it as it was. -1 when it cannot be read.
+qint64 dataVersionOf(sqlite3* db)
+{
+    sqlite3_stmt* s = nullptr;
+    qint64 version = -1;
+    if (db && sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        version = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return version;
+}
+
 qint64 dataVersion(const QSqlDatabase& db)
 {
-    return scalar(db, QStringLiteral("PRAGMA data_version")).value_or(QVariant(-1)).toLongLong();
+    return dataVersionOf(Database::handleOf(db));
 }
 
 // Whether this program may write the file, found out at once rather than at the first
@@ -449,16 +463,45 @@ bool Database::changedByOthers()
     return !isOpen() || g_othersCommitted || dataVersion(connection()) != g_ownDataVersion;
 }
 
-Database::OwnWrites::OwnWrites()
-{
-    if (isOpen() && dataVersion(connection()) != g_ownDataVersion)
-        g_othersCommitted = true;
-}
+// The program's connection counts the commits of others, the writer's own among them, and
+// tells only that some came, not how many: the writer, which never counts its own, tells
+// what came from the moment it opened. Each hand-over is made with no gap: a commit before
+// the writer's first look shows to the program's connection, which looks after it; one
+// after the program's connection has taken the writer's commit for its own shows to the
+// writer, which looks after that.
+Database::OwnWrites::OwnWrites() = default;
 
 Database::OwnWrites::~OwnWrites()
 {
-    if (isOpen())
-        g_ownDataVersion = dataVersion(connection());
+    if (m_othersSeen)
+        g_othersCommitted = true;
+}
+
+void Database::OwnWrites::writerOpened(sqlite3* writer)
+{
+    m_writerVersion = dataVersionOf(writer);
+    onProgramThread([] {
+        if (isOpen() && dataVersion(connection()) != g_ownDataVersion)
+            g_othersCommitted = true;
+    });
+}
+
+void Database::OwnWrites::writerCommitted(sqlite3* writer)
+{
+    onProgramThread([] {
+        if (isOpen())
+            g_ownDataVersion = dataVersion(connection());
+    });
+    if (m_writerVersion < 0 || dataVersionOf(writer) != m_writerVersion)
+        m_othersSeen = true;
+}
+
+void Database::OwnWrites::onProgramThread(const std::function<void()>& work)
+{
+    if (QThread::currentThread() == m_programThread.thread())
+        work();
+    else
+        QMetaObject::invokeMethod(&m_programThread, work, Qt::BlockingQueuedConnection);
 }
 
 void Database::close()
@@ -518,8 +561,10 @@ bool Database::reindex(const QSqlDatabase& db, const std::function<void(int, int
     QStringList tables;
     {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT DISTINCT tbl_name FROM sqlite_schema WHERE type = "
-                                   "'index' ORDER BY tbl_name"))) {
+        // The file may come from elsewhere (a backup restored): a name stored as a BLOB is
+        // read as the text the engine takes it for.
+        if (!q.exec(QStringLiteral("SELECT DISTINCT CAST(tbl_name AS TEXT) FROM sqlite_schema "
+                                   "WHERE type = 'index' ORDER BY 1"))) {
             if (error)
                 *error = refusalOf(q);
             return false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <atomic>
 #include <functional>
 
 struct sqlite3;
@@ -39,15 +41,31 @@ public:
     static bool changedByOthers();
     // A span in which the program writes its file through a connection of its own (the
     // merge of a received file, on a thread of its own), made and ended on the thread of
-    // the program's connection: the commits it sees from other connections meanwhile are
-    // the program's. Those before or after the span still count as another program's; one
-    // that another program makes inside it cannot be told from the program's own.
+    // the program's connection. Only the commits of the writing connection it is told of
+    // count as the program's: any other commit, before, inside or after the span (another
+    // tool that waited for the write lock and commits the moment the writer lets go of it),
+    // is another program's.
     class OwnWrites {
     public:
         OwnWrites();
         ~OwnWrites();
         OwnWrites(const OwnWrites&) = delete;
         OwnWrites& operator=(const OwnWrites&) = delete;
+
+        // Told by the writing connection `writer`, on the thread that uses it, once it is
+        // open and before it writes...
+        void writerOpened(sqlite3* writer);
+        // ...and again right after each of its commits. Both wait for the thread of the
+        // program's connection when called from another: it must keep its events running
+        // meanwhile (a window running the work beside it does).
+        void writerCommitted(sqlite3* writer);
+
+    private:
+        void onProgramThread(const std::function<void()>& work);
+
+        QObject m_programThread; // lives on the thread that made the span
+        qint64 m_writerVersion = -1;
+        std::atomic<bool> m_othersSeen{false};
     };
     static sqlite3* handleOf(const QSqlDatabase& db);
 

@@ -3,11 +3,14 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 
+#include <atomic>
+
 namespace platform {
 
 namespace {
-int g_savepointCounter = 0;
-}
+// Transactions run on the merge's thread too.
+std::atomic<int> g_savepointCounter{0};
+} // namespace
 
 Transaction::Transaction() : Transaction(Database::connection()) {}
 
@@ -15,6 +18,8 @@ Transaction::Transaction(QSqlDatabase db)
     : m_db(db), m_name(QStringLiteral("vm_tx_%1").arg(++g_savepointCounter))
 {
     m_active = execSql(m_db, QStringLiteral("SAVEPOINT ") + m_name);
+    if (m_active)
+        m_underWay.emplace();
 }
 
 Transaction::~Transaction()
@@ -35,6 +40,7 @@ bool Transaction::commit(QString* error)
         return false;
     }
     m_active = false;
+    m_underWay.reset();
     return true;
 }
 
@@ -45,6 +51,7 @@ void Transaction::rollback()
     execSql(m_db, QStringLiteral("ROLLBACK TO ") + m_name);
     execSql(m_db, QStringLiteral("RELEASE ") + m_name);
     m_active = false;
+    m_underWay.reset();
 }
 
 bool inTransaction(QSqlDatabase db, const std::function<bool(QString*)>& work, QString* error)

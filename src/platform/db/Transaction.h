@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/db/WritesUnderWay.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -25,6 +28,7 @@ private:
     QSqlDatabase m_db;
     QString m_name;
     bool m_active = false;
+    std::optional<WriteUnderWay> m_underWay; // while active
 };
 
 // Runs `work` in a transaction; commits when it returns true, rolls back otherwise
