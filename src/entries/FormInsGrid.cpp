@@ -16,6 +16,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
+#include "platform/ui/ColumnWidth.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -223,11 +224,7 @@ void FormIns::Rut_Tam_Col()
     // the values.
     for (const GridColumn& column : layout)
         if (column.column < columns && !column.hidden)
-            Tabla->setColumnWidth(
-                column.column, std::max({platform::twips(column.widthTwips),
-                                         Tabla->horizontalHeader()->sectionSizeHint(column.column),
-                                         static_cast<QAbstractItemView*>(Tabla)->sizeHintForColumn(
-                                             column.column)}));
+            platform::fitColumn(Tabla, column.column, platform::twips(column.widthTwips));
 }
 
 void FormIns::Movi_Reg()

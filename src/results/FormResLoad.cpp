@@ -7,6 +7,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/text/NamePattern.h"
+#include "platform/ui/ColumnWidth.h"
 #include "platform/ui/Twips.h"
 #include "results/Categories.h"
 #include "results/EventTypeRule.h"
@@ -388,11 +389,7 @@ void FormRes::Rut_Tam_Col()
     // or the values.
     for (const ColumnSetting& s : layout)
         if (s.column < columns && s.widthTwips)
-            Tabla->setColumnWidth(
-                s.column,
-                std::max({platform::twips(*s.widthTwips),
-                          Tabla->horizontalHeader()->sectionSizeHint(s.column),
-                          static_cast<QAbstractItemView*>(Tabla)->sizeHintForColumn(s.column)}));
+            platform::fitColumn(Tabla, s.column, platform::twips(*s.widthTwips));
     fitMarkColumns();
 }
 
