@@ -5,8 +5,8 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/NamedAction.h"
+#include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/TypingLimit.h"
 #include "shell/FormMenState.h"
 #include "shell/InputFilters.h"
 #include "shell/Settings.h"
@@ -149,11 +149,9 @@ void FormTor::buildPageData()
     const int maxLength[15] = {32767, 40,    12, 32767, 10, 10,    38,   38,
                                32767, 32767, 50, 50,    50, 32767, 32767};
     for (int i = 0; i < 15; ++i) {
-        text[i] = new QLineEdit(page);
-        text[i]->setObjectName(QStringLiteral("text%1").arg(i));
         // The record shown and the lists' choices go in whole; only typing stops.
-        if (maxLength[i] < text[i]->maxLength())
-            platform::limitTyping(text[i], maxLength[i]);
+        text[i] = platform::namedLineEdit(page, ("text" + QByteArray::number(i)).constData(),
+                                          maxLength[i]);
         text[i]->setEnabled(false);
     }
     // The key banner across the foot of the page.
