@@ -49,6 +49,18 @@ inline QByteArray registerCell(int row, int column)
     }
 }
 
+// The heading row's texts, by column.
+inline constexpr const char* kRegisterHeadings[kRegisterColumns] = {
+    "Codigo", "Nombre", "Direccion", "Telefono", "Correo", "Sexo",   "Dia",    "Mes",      "Anio",
+    "Pais",   "Obs",    "Foto",      "Club",     "Asoc",   "FedPro", "FedNac", "Documento"};
+
+// Whether the cell of `row` and `column` is written as a number (day, month, year and
+// document under the heading), not as a text.
+inline bool registerNumberCell(int row, int column)
+{
+    return row > 1 && ((column >= 7 && column <= 9) || column == 17);
+}
+
 // "A" for column 1, "AA" for 27.
 inline QByteArray columnLetters(int column)
 {
@@ -84,10 +96,6 @@ inline RegisterParts athleteRegisterParts(int rows, RegisterTexts texts = Regist
             shared.insert(text, count);
         return count++;
     };
-    const char* headings[kRegisterColumns] = {
-        "Codigo", "Nombre", "Direccion", "Telefono", "Correo",   "Sexo",
-        "Dia",    "Mes",    "Anio",      "Pais",     "Obs",      "Foto",
-        "Club",   "Asoc",   "FedPro",    "FedNac",   "Documento"};
     QByteArray cells;
     cells.reserve(qsizetype(rows) * 600);
     strings.reserve(qsizetype(rows) * 200);
@@ -95,8 +103,9 @@ inline RegisterParts athleteRegisterParts(int rows, RegisterTexts texts = Regist
         const QByteArray n = QByteArray::number(r);
         cells.append("<row r=\"").append(n).append("\">");
         for (int c = 1; c <= kRegisterColumns; ++c) {
-            const bool number = r > 1 && ((c >= 7 && c <= 9) || c == 17);
-            const QByteArray text = r == 1 ? QByteArray(headings[c - 1]) : registerCell(r, c);
+            const bool number = registerNumberCell(r, c);
+            const QByteArray text =
+                r == 1 ? QByteArray(kRegisterHeadings[c - 1]) : registerCell(r, c);
             cells.append("<c r=\"").append(columnLetters(c)).append(n);
             if (number)
                 cells.append("\"><v>").append(text).append("</v></c>");

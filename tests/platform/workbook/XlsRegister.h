@@ -37,6 +37,7 @@ inline QByteArray stringTable(const std::vector<QByteArray>& strings)
 inline QByteArray athleteRegisterXls(int rows)
 {
     using testing_support::kRegisterColumns;
+    using testing_support::kRegisterHeadings;
     using testing_support::registerCell;
     std::vector<QByteArray> strings;
     QHash<QByteArray, quint32> shared;
@@ -48,21 +49,18 @@ inline QByteArray athleteRegisterXls(int rows)
         shared.insert(text, static_cast<quint32>(strings.size() - 1));
         return static_cast<quint32>(strings.size() - 1);
     };
-    const char* headings[kRegisterColumns] = {
-        "Codigo", "Nombre", "Direccion", "Telefono", "Correo",   "Sexo",
-        "Dia",    "Mes",    "Anio",      "Pais",     "Obs",      "Foto",
-        "Club",   "Asoc",   "FedPro",    "FedNac",   "Documento"};
     QByteArray cells;
     cells.reserve(qsizetype(rows) * kRegisterColumns * 14);
     for (int r = 1; r <= rows; ++r) {
         const auto row = static_cast<quint16>(r - 1);
         for (int c = 1; c <= kRegisterColumns; ++c) {
             const auto column = static_cast<quint16>(c - 1);
-            if (r > 1 && ((c >= 7 && c <= 9) || c == 17)) {
+            if (testing_support::registerNumberCell(r, c)) {
                 const quint32 whole = registerCell(r, c).toUInt();
                 cells += record(0x027E, cellHead(row, column, 0) + u32((whole << 2) | 2u));
             } else {
-                const QByteArray text = r == 1 ? QByteArray(headings[c - 1]) : registerCell(r, c);
+                const QByteArray text =
+                    r == 1 ? QByteArray(kRegisterHeadings[c - 1]) : registerCell(r, c);
                 cells += record(0x00FD, cellHead(row, column, 0) + u32(stringIndex(text)));
             }
         }
