@@ -137,13 +137,13 @@ TEST(Like, AsciiBytesMatchAsTheFoldedTexts)
     };
     const std::vector<std::string> patterns = allUpTo3(patternLetters);
     const std::vector<std::string> texts = allUpTo3(textLetters);
-    for (const std::optional<char> escape : {std::optional<char>(), std::optional<char>('\\')})
+    for (const QChar escape : {QChar(), QChar(u'\\')})
         for (const std::string& p : patterns)
             for (const std::string& t : texts)
-                ASSERT_EQ(likeMatchAscii(p, t, escape),
-                          likeMatch(QString::fromStdString(p), QString::fromStdString(t),
-                                    escape ? QChar(u'\\') : QChar()))
-                    << p << " ~ " << t << (escape ? " escaped" : "");
+                ASSERT_EQ(likeMatchUtf8(p, t, escape),
+                          std::optional<bool>(likeMatch(QString::fromStdString(p),
+                                                        QString::fromStdString(t), escape)))
+                    << p << " ~ " << t << (escape.isNull() ? "" : " escaped");
 }
 
 // Latin letters are read on their UTF-8 bytes, one character whatever its bytes, with the

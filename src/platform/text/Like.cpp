@@ -188,13 +188,6 @@ bool matchInPlace(std::string_view pattern, std::string_view text, std::optional
 
 } // namespace
 
-bool likeMatchAscii(std::string_view pattern, std::string_view text, std::optional<char> escape)
-{
-    return matchInPlace<AsciiReader, AsciiReader>(
-        pattern, text,
-        escape ? std::optional<char16_t>(char16_t(asciiFolded(*escape))) : std::nullopt);
-}
-
 std::optional<bool> likeMatchUtf8(std::string_view pattern, std::string_view text, QChar escape)
 {
     std::optional<char16_t> foldedEscape;

@@ -14,10 +14,6 @@ namespace platform {
 // "[" has no special meaning.
 bool likeMatch(QStringView pattern, QStringView text, QChar escape = QChar());
 
-// likeMatch for a pattern, a text and an escape all ASCII, read on their bytes.
-bool likeMatchAscii(std::string_view pattern, std::string_view text,
-                    std::optional<char> escape = std::nullopt);
-
 // likeMatch for a pattern and a text in UTF-8, read on their bytes without a copy, when
 // both hold only ASCII and characters of two bytes (U+0080..U+07FF: the accented Latin
 // letters, "ñ", Greek, Cyrillic), and so does the escape: the same answer, "_" one
