@@ -20,7 +20,9 @@ bool allDigits(QStringView group)
 
 // The photo-finish program's time of an event timed to the whole second, as the result
 // import writes it (photofinish::courseTime): the format's whole groups, the seconds
-// last, then the fraction of the second in a group of its own.
+// last, then the fraction of the second in a group of its own. The first group is as wide
+// as the time needs and the fraction as long as the file gave it: the import bounds
+// neither, and a row must take every seed the program itself stored.
 bool photoFinishRoadShape(const QString& text, const QString& markTemplate,
                           const QString& eventName)
 {
@@ -34,9 +36,7 @@ bool photoFinishRoadShape(const QString& text, const QString& markTemplate,
         const QString& group = groups.at(i);
         const bool first = i == 0;
         const bool fraction = i == groups.size() - 1;
-        const bool width = first      ? !group.isEmpty() && group.size() <= format.front().size()
-                           : fraction ? !group.isEmpty() && group.size() <= 3
-                                      : group.size() == 2;
+        const bool width = first || fraction ? !group.isEmpty() : group.size() == 2;
         if (!width || !allDigits(group))
             return false;
     }

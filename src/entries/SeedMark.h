@@ -24,9 +24,10 @@ namespace entries {
 //   or "15.10.12" in a 5 km, a 400 m's "48.43" under "9.99.99");
 // - a workbook row's cell: what typing gives, or the photo-finish shape of an event timed
 //   to the whole second (platform::wholeSecondTimes), one group more than its format:
-//   the format's whole groups, the first no wider than the template's, the others of two
-//   digits, then the fraction of the second in one to three digits ("2.10.30.46" under
-//   "9.99.99", "01.05.30.12" under "99.99.99"), read as a value; so the entries workbook
+//   the format's whole groups, the first of any width (the hours folded into the minutes
+//   of a slow 10 km: "105.10.46" under "99.99"), the others of two digits, then the
+//   fraction of the second as the file gave it ("2.10.30.46" under "9.99.99",
+//   "01.05.30.12" under "99.99.99"), read as a value; so the entries workbook
 //   this program writes is read back whole, while a shape it never stores ("10.523" in a
 //   100 m) stays refused.
 enum class SeedSource {

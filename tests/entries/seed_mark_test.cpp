@@ -65,7 +65,7 @@ TEST(SeedMark, AnEmptiedBoxIsNoMarkGiven)
 }
 
 // A workbook row's seed: what typing gives, or the photo-finish shape of an event timed
-// to the whole second (the format's whole groups, then one to three digits of fraction),
+// to the whole second (the format's whole groups, then the fraction as the file gave it),
 // read as a value; never a shape the program does not store.
 TEST(SeedMark, AWorkbookRowTakesTypingOrThePhotoFinishRoadShape)
 {
@@ -86,9 +86,13 @@ TEST(SeedMark, AWorkbookRowTakesTypingOrThePhotoFinishRoadShape)
         {"Ruta 21K", "99.99.99", "1.05.30.12", true},
         {"Campo a Traves 2 Km", "9.99", "6.45.12", true},
         {"Pruebas Calle", "99.99.99", "00.50.44.3", true},
-        {"Marathon", "9.99.99", "2.10.30.4567", false}, // four digits of fraction
-        {"Marathon", "9.99.99", "2.10.3.46", false},    // seconds of one digit
-        {"Marathon", "9.99.99", "12.10.30.46", false},  // hours wider than the format's
+        // The import writes the first group as wide as the time needs and the fraction as
+        // the file gives it: a slow 10 km past 99 minutes, a file in ten-thousandths.
+        {"10 kms Marathon", "99.99", "105.10.46", true},
+        {"Marathon", "9.99.99", "12.10.30.46", true},
+        {"Marathon", "9.99.99", "2.10.30.4567", true},
+        {"Marathon", "9.99.99", "2.10.3.46", false}, // seconds of one digit
+        {"Marathon", "9.99.99", "2.10.30.4a", false},
         {"Marathon", "9.99.99", "2.75.30.46", false},
         {"Marathon", "9.99.99", "2.10.60.46", false},
         {"Marathon", "9.99.99", "2.10.30.46.1", false},

@@ -274,6 +274,7 @@ TEST_F(SeedsWithoutMark, WorkbookSeedsEnterAndTheProgramsOwnWorkbookIsReceivedWh
     receive(w.CmdRecIns, workbook({
                              row("10 kms Marathon", "R1", ""),
                              row("10 kms Marathon", "R2", "31.05.12"),
+                             row("10 kms Marathon", "R3", "105.10.46"), // past 99 minutes
                              row("1500", "R2", "3.45.10"),
                              row("1500", "R3", ""),
                              row("Marathon", "R3", "2.10.30.46"),
@@ -281,7 +282,7 @@ TEST_F(SeedsWithoutMark, WorkbookSeedsEnterAndTheProgramsOwnWorkbookIsReceivedWh
                              row("Ruta 5K", "R2", "00.15.10.12"),
                              row("5 kms Marathon", "R3", "15.10.12"),
                          }));
-    EXPECT_EQ(messages, QStringList{closing(8, 0)});
+    EXPECT_EQ(messages, QStringList{closing(9, 0)});
     const auto seeds = [](const QString& tournament) {
         QStringList all;
         for (const QString& table : entries::athleteEntryTables())
@@ -295,6 +296,7 @@ TEST_F(SeedsWithoutMark, WorkbookSeedsEnterAndTheProgramsOwnWorkbookIsReceivedWh
     const QStringList entered = seeds(T);
     EXPECT_EQ(entered, (QStringList{"Mayores-M-10 kms Marathon-Electronico-Final_A|R1|99.99",
                                     "Mayores-M-10 kms Marathon-Electronico-Final_A|R2|31.05.12",
+                                    "Mayores-M-10 kms Marathon-Electronico-Final_A|R3|105.10.46",
                                     "Mayores-M-1500-Electronico-Final_A|R2|3.45.10",
                                     "Mayores-M-1500-Electronico-Final_A|R3|9.99.99",
                                     "Mayores-M-5 kms Marathon-Electronico-Final_A|R3|15.10.12",
@@ -312,7 +314,7 @@ TEST_F(SeedsWithoutMark, WorkbookSeedsEnterAndTheProgramsOwnWorkbookIsReceivedWh
     receive(other.CmdRecIns, exported);
     EXPECT_EQ(questions.size(), 1) << "row 2 is an entry";
     questions.clear();
-    EXPECT_EQ(messages.back(), closing(8, 0)) << messages.join('\n').toStdString();
+    EXPECT_EQ(messages.back(), closing(9, 0)) << messages.join('\n').toStdString();
     EXPECT_EQ(seeds(testing_support::T2), entered);
     EXPECT_EQ(rows("SELECT DISTINCT Club, asociacion FROM velocidad_medio_fondo_fondo_tor_atl "
                    "WHERE id_tor = ? AND id_atl = 'R1'",
