@@ -51,6 +51,26 @@ TEST(ImportCells, EachColumnHasItsRule)
     EXPECT_EQ(numbers.bib, "042");
 }
 
+// A festival row's sub-event as the entries workbook names it ("Festithlon-80") is the
+// sub-event's own name; an entries row's event is read as it stands.
+TEST(ImportCells, AFestivalRowsSubEventIsItsOwnName)
+{
+    const struct {
+        QString cell, festival, entries;
+    } cases[] = {
+        {"Festithlon-80", "80", "Festithlon-80"},
+        {"festithlon-Marcha 3 Km", "Marcha 3 Km", "festithlon-Marcha 3 Km"},
+        {"Largo", "Largo", "Largo"},
+        {"Festithlon", "Festithlon", "Festithlon"},
+        {"Heptathlon-Alto", "Heptathlon-Alto", "Heptathlon-Alto"},
+    };
+    for (const auto& c : cases) {
+        const Sheet sheet = oneRow({"U14", "F", c.cell});
+        EXPECT_EQ(readImportRow(sheet, kFirstDataRow, ImportKind::Festival).event, c.festival);
+        EXPECT_EQ(readImportRow(sheet, kFirstDataRow, ImportKind::Entries).event, c.entries);
+    }
+}
+
 TEST(ImportCells, YearsBibsAndCodes)
 {
     const struct {
