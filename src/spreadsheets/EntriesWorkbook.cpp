@@ -21,9 +21,8 @@ void setOptional(platform::workbook::Sheet& sheet, qint32 row, qint32 column, co
 // row bringing the sub-event back. The stored names stay as they are.
 QString eventCell(const AthleteEntry& entry)
 {
-    if (entry.nombre.isNull() || entry.combinada.isEmpty())
-        return entry.nombre;
-    return entries::listedEventName({entry.nombre, entry.combinada});
+    return entry.nombre.isNull() ? entry.nombre
+                                 : entries::listedEventName({entry.nombre, entry.combinada});
 }
 
 void writeRow(platform::workbook::Sheet& sheet, qint32 row, const RosterAthlete& a,
