@@ -113,4 +113,9 @@ EventRowNames eventRowNames(const QString& eventType, const QString& eventName)
             combinedName(eventType, eventName).value_or(prefix)};
 }
 
+QString listedEventName(const EventRowNames& names)
+{
+    return names.combinada.isEmpty() ? names.nombre : names.combinada + u'-' + names.nombre;
+}
+
 } // namespace entries

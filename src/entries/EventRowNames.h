@@ -20,4 +20,9 @@ struct EventRowNames {
 // Any other event keeps its name and gets no combined name.
 EventRowNames eventRowNames(const QString& eventType, const QString& eventName);
 
+// The name under which the results window lists the event of a row so named: a sub-event
+// is its combined event's name, "-" and its own ("Heptathlon" and "Alto" give
+// "Heptathlon-Alto"), any other event its name.
+QString listedEventName(const EventRowNames& names);
+
 } // namespace entries

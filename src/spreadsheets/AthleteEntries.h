@@ -12,8 +12,9 @@ namespace spreadsheets {
 // athlete, the entries of each entry table in a fixed order (cross-country, throws,
 // marathon, walks, hurdles, jumps, flat races, combined events, road races, then the relay
 // teams in which the athlete holds any of the eight member slots), each entry with its
-// bib, its event's name and category and the declared mark. Rows of one event in several
-// rounds or heats that show the same values are one entry.
+// bib, its event's name and category, the declared mark and, for a sub-event of a combined
+// event, the combined event's name. Rows of one event in several rounds or heats that show
+// the same values are one entry.
 
 constexpr int kEntrySources = 10;
 
@@ -22,6 +23,7 @@ struct AthleteEntry {
     QString nombre;    // the event's name (relays: the relay event's, not the team's)
     QString categoria; // the event's category
     QString mejorMarca;
+    QString combinada; // a sub-event's combined event ("Heptathlon"); empty for any other
     friend bool operator==(const AthleteEntry&, const AthleteEntry&) = default;
 };
 
@@ -29,8 +31,11 @@ struct AthleteEntry {
 using EntriesBySource = std::array<std::vector<AthleteEntry>, kEntrySources>;
 
 enum class EntryValues {
-    WithDeclaredMark, // two declared marks of one event are two entries
-    NoDeclaredMark,   // the declared mark is left out and does not tell entries apart
+    // Two declared marks of one event are two entries, and a combined event's sub-event is
+    // told from the open event of the same name by its combined event.
+    WithDeclaredMark,
+    // The declared mark and the combined event are left out and tell no entries apart.
+    NoDeclaredMark,
 };
 
 class TournamentEntries {

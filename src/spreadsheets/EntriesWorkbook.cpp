@@ -1,5 +1,6 @@
 #include "spreadsheets/EntriesWorkbook.h"
 
+#include "entries/EventRowNames.h"
 #include "platform/Files.h"
 #include "spreadsheets/AthleteEntries.h"
 #include "spreadsheets/TournamentRoster.h"
@@ -15,12 +16,21 @@ void setOptional(platform::workbook::Sheet& sheet, qint32 row, qint32 column, co
         sheet.setText(row, column, value);
 }
 
+// A sub-event's entry is named as the results window lists it ("Heptathlon-Alto"), never
+// as the open event of its own name: received, the row is passed over, the combined entry's
+// row bringing the sub-event back. The stored names stay as they are.
+QString eventCell(const AthleteEntry& entry)
+{
+    return entry.nombre.isNull() ? entry.nombre
+                                 : entries::listedEventName({entry.nombre, entry.combinada});
+}
+
 void writeRow(platform::workbook::Sheet& sheet, qint32 row, const RosterAthlete& a,
               const QString& category, const AthleteEntry& entry, const QString& bib)
 {
     setOptional(sheet, row, 1, category);
     sheet.setText(row, 2, dashIfNull(a.sexo));
-    setOptional(sheet, row, 3, entry.nombre);
+    setOptional(sheet, row, 3, eventCell(entry));
     sheet.setText(row, 4, dashIfNull(a.nombre));
     sheet.setText(row, 5, dashIfNull(a.federacionnac));
     setOptional(sheet, row, 6, a.num_dni);

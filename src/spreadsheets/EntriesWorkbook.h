@@ -10,8 +10,9 @@ namespace spreadsheets {
 // "Crear .XLS de inscripciones" of the entries window: every entry of the tournament on
 // one sheet, from row 2 (row 1 is the template's), one row per athlete and entry: category,
 // sex, event, name, national federation code, document number, birth day, month and year,
-// declared mark, bib, club, association, provincial and national federation. Athletes come
-// in the order of the tournament's team level, each one's entries source by source
+// declared mark, bib, club, association, provincial and national federation; a combined
+// event's sub-event is named as the results window lists it ("Heptathlon-Alto"). Athletes
+// come in the order of the tournament's team level, each one's entries source by source
 // (AthleteEntries.h); the category and bib of a source are those of its first entry, and a
 // source whose first entry has no bib keeps the bib an earlier one gave ("-" until then).
 // An athlete left without entries keeps one empty row.

@@ -90,13 +90,23 @@ AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QStr
         it.value() = athletes::applyCaseRule(it.key(), it.value());
     if (const auto problem = athletes::athleteProblem(values, today))
         return refused(shell::messageText(problem->message));
-    // The boxes' limits, which a row put in by the program would pass unseen.
-    for (int box = 0; box < athletes::kBoxCount; ++box)
-        if (values.contains(box) && athletes::boxMaxLength(box) > 0 &&
-            !platform::schema::fitsColumn(u"atleta", athletes::boxColumn(box), values[box]))
-            return refused(shell::messageText(
-                QStringLiteral("El Dato de %1 Pasa de %2 Caracteres"),
-                {athletes::boxColumn(box), QString::number(athletes::boxMaxLength(box))}));
+    // The name and the team codes are held to what the register stores, as every value the
+    // program itself writes there (a synchronised register, the licence service); the
+    // other values to the athletes window's boxes, the country and the document above all,
+    // which make the key.
+    for (int box = 0; box < athletes::kBoxCount; ++box) {
+        if (!values.contains(box) || athletes::boxMaxLength(box) <= 0)
+            continue;
+        const QString column = athletes::boxColumn(box);
+        const bool stored = box == athletes::BoxName || athletes::isTeamCodeBox(box);
+        if (stored ? platform::schema::fitsStored(u"atleta", column, values[box])
+                   : platform::schema::fitsColumn(u"atleta", column, values[box]))
+            continue;
+        const int limit = stored ? platform::schema::storedBound(u"atleta", column).value_or(0)
+                                 : athletes::boxMaxLength(box);
+        return refused(shell::messageText(QStringLiteral("El Dato de %1 Pasa de %2 Caracteres"),
+                                          {column, QString::number(limit)}));
+    }
 
     const QString key = athletes::athleteKey(values.value(athletes::BoxCountry),
                                              values.value(athletes::BoxDocument));

@@ -48,8 +48,9 @@ private:
 };
 
 // An athlete the register does not hold yet, added from the row as the athletes window
-// starts him (newAthleteValues) and saves him: the save's case rules and checks, the
-// athletes window's limits, the key from country and document. The key with his country
+// starts him (newAthleteValues) and saves him: the save's case rules and checks, his name
+// and team codes within what the register stores, his other values within the athletes
+// window's limits, the key from country and document. The key with his country
 // and federation codes, or the reason he was not added, as a message shows it (the
 // register is then unchanged).
 struct AddedAthlete {

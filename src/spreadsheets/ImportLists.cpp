@@ -51,4 +51,10 @@ qsizetype eventItem(const QStringList& items, const QString& cell, ImportKind ki
     });
 }
 
+QString festivalSubEvent(const QString& cell)
+{
+    const QString prefix = kFestival + u'-';
+    return cell.startsWith(prefix, Qt::CaseInsensitive) ? cell.mid(prefix.size()) : cell;
+}
+
 } // namespace spreadsheets

@@ -23,4 +23,8 @@ qsizetype eventItem(const QStringList& items, const QString& cell, ImportKind ki
 // The festival's name in the event list.
 inline const QString kFestival = QStringLiteral("Festithlon");
 
+// A festival row's sub-event: the cell, without the festival's name and "-" in front when
+// it names the sub-event as the entries workbook does ("Festithlon-80" is "80").
+QString festivalSubEvent(const QString& cell);
+
 } // namespace spreadsheets

@@ -1,6 +1,7 @@
 #include "spreadsheets/ImportRows.h"
 
 #include "platform/db/Schema.h"
+#include "spreadsheets/ImportLists.h"
 
 namespace spreadsheets {
 
@@ -39,7 +40,7 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     r.row = row;
     r.category = cell(1);
     r.sex = cell(2);
-    r.event = cell(3);
+    r.event = kind == ImportKind::Festival ? festivalSubEvent(cell(3)) : cell(3);
     r.athlete.VarNom = cell(4);
     r.athlete.VarPais = cell(5);
     r.athlete.VarDocu = cell(6);

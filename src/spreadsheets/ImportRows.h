@@ -28,7 +28,7 @@ struct ImportRow {
     qint32 row = 0;
     QString category; // column 1, as read
     QString sex;      // column 2
-    QString event;    // column 3: the event, or a festival's sub-event
+    QString event;    // column 3: the event, or a festival's sub-event (festivalSubEvent)
     // Columns 4 to 9 and 12 to 15, and the country of column 5 (empty when the cell is).
     athletes::ImportedAthlete athlete;
     QString mark; // column 10: seed mark, or the result of a results sheet

@@ -100,6 +100,7 @@ private:
     struct Tally {
         int entered = 0;
         int refused = 0;
+        int subEvents = 0; // rows of a combined event's sub-event, passed over
     };
 
     // The athlete a row entered, which the next row of the same name and document takes.
@@ -107,6 +108,7 @@ private:
         QString name, document, key;
     };
 
+    bool passedOver(const ImportRow& row) const;
     bool selectLists(const ImportRow& row, bool tell = true);
     bool select(QComboBox* list, qsizetype item, int column, qint32 row, bool tell);
     bool secondRowWanted();
@@ -164,13 +166,16 @@ void SheetImport::run()
 
 // Row 2 is a heading row, but the entries workbook this program writes starts its data
 // there: when its category, sex and event are items of the lists, the user says whether
-// it is an entry.
+// it is an entry. A sub-event's row is that workbook's: read, to be passed over as the
+// rows below it are, without a question.
 bool SheetImport::secondRowWanted()
 {
     const qint32 second = kFirstDataRow - 1;
     if (!isDataRow(m_sheet, second))
         return false;
     const ImportRow row = readImportRow(m_sheet, second, m_kind);
+    if (passedOver(row))
+        return true;
     if (!selectLists(row, false))
         return false;
     return shell::questionFilled(
@@ -185,6 +190,11 @@ void SheetImport::importRow(qint32 r, std::optional<Athlete>& above)
 {
     const ImportRow row = readImportRow(m_sheet, r, m_kind);
     w.Imported = row.athlete;
+    // The athlete above stays: the next row may be his again.
+    if (passedOver(row)) {
+        ++m_tally.subEvents;
+        return;
+    }
     bool written = false;
     if (!selectLists(row)) {
         above.reset();
@@ -200,20 +210,37 @@ void SheetImport::importRow(qint32 r, std::optional<Athlete>& above)
     ++(written ? m_tally.entered : m_tally.refused);
 }
 
-// How many rows were entered and refused, and the first row with data that the blank
-// column 1 of row `end` left unread.
+// An entries row naming a sub-event of a combined event ("Heptathlon-Alto", as the entries
+// workbook writes it) is no entry of its own: the combined event's row enters the athlete
+// in each sub-event, and the open event of the sub-event's name is never entered for it.
+bool SheetImport::passedOver(const ImportRow& row) const
+{
+    return m_kind == ImportKind::Entries && entries::isCombinedSubEvent(row.event);
+}
+
+// How many rows were entered and refused, the first row with data that the blank column 1
+// of row `end` left unread, and the sub-events' rows passed over.
 void SheetImport::closingNotice(qint32 end) const
 {
     const QStringList counts{QString::number(m_tally.entered), QString::number(m_tally.refused)};
+    const QString subEvents =
+        m_tally.subEvents == 0
+            ? QString()
+            : shell::messageText(QString::fromUtf8("%1 Filas de Pruebas de una Combinada no se "
+                                                   "Inscribieron: la Inscripción en la "
+                                                   "Combinada Inscribe al Atleta en Cada una de "
+                                                   "sus Pruebas."),
+                                 {QString::number(m_tally.subEvents)});
     if (const qint32 unread = firstRowLeftUnread(m_sheet, end))
         shell::noticeFilled(QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 "
                                            "Rechazadas. La Columna 1 de la Fila %3 está Vacía: "
                                            "la Lectura Terminó Allí y la Fila %4 no se Leyó "
                                            "ni las que la Siguen."),
-                            counts + QStringList{rowText(end), rowText(unread)});
+                            counts + QStringList{rowText(end), rowText(unread)}, subEvents);
     else
         shell::noticeFilled(
-            QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 Rechazadas."), counts);
+            QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 Rechazadas."), counts,
+            subEvents);
 }
 
 void SheetImport::emptyAthleteBoxes()

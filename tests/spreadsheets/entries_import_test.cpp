@@ -592,7 +592,7 @@ TEST_F(EntriesImport, AValueLongerThanItsBoxRefusesItsRowWithTheRowNumber)
               shell::messageText(
                   "No se pudo agregar el atleta %1 (fila %2): %3",
                   {QString(60, u'X') + "...", "3",
-                   shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "35"})}));
+                   shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "255"})}));
     EXPECT_EQ(messages.mid(1), (QStringList{tooLong("4", "16", "7"), tooLong("5", "11", "4"),
                                             tooLong("6", "12", "255"), closing(1, 4)}));
     EXPECT_EQ(

@@ -56,8 +56,9 @@ protected:
                {"Nombre", "/Equipo A"},
                {"mejor_marca", "45.00"}});
 
-        // Beto: a high jump without bib, the decathlon's 100 with two declared marks, the
-        // decathlon itself without bib: "-" until the 100 gives "7", which the decathlon keeps.
+        // Beto: a high jump without bib, the decathlon's 100 with two declared marks (named
+        // "Decathlon-100", as the results window lists the sub-event), the decathlon itself
+        // without bib: "-" until the 100 gives "7", which the decathlon keeps.
         eventRow("salto", "T1-Mayores-M-Alto-Final_A",
                  {{"nombre", "Alto"}, {"categoria", "Mayores"}});
         entry("salto_tor_atl", "T1-Mayores-M-Alto-Final_A", "T1",
@@ -110,8 +111,8 @@ const QStringList kEntries = {
     "Mayores|F|100|Ana Perez|ARG|111|05|11|1990|12.30|12|CLA|ASA|FPA|ARG",
     "Mayores|F|Posta 4x100|Ana Perez|ARG|111|05|11|1990|45.00|40|CLA|ASA|FPA|ARG",
     "Mayores|M|Alto|Beto Paz|ARG|222|01|02|1991|1.90|-|CLA|ASA|FPA|ARG",
-    "Mayores|M|100|Beto Paz|ARG|222|01|02|1991|11.00|7|CLA|ASA|FPA|ARG",
-    "Mayores|M|100|Beto Paz|ARG|222|01|02|1991|10.90|7|CLA|ASA|FPA|ARG",
+    "Mayores|M|Decathlon-100|Beto Paz|ARG|222|01|02|1991|11.00|7|CLA|ASA|FPA|ARG",
+    "Mayores|M|Decathlon-100|Beto Paz|ARG|222|01|02|1991|10.90|7|CLA|ASA|FPA|ARG",
     "Mayores|M|Decathlon|Beto Paz|ARG|222|01|02|1991|7000|7|CLA|ASA|FPA|ARG",
     "||||||||||||||", // Fito: his entry's event row is missing
     "Mayores|F|Posta 4x100|Carla Diaz|ARG|333|03|04|1992|45.00|40|CLB|ASB|FPB|ARG",

@@ -58,14 +58,16 @@ TEST_F(HeavyExportsOracle, LibreOfficeShowsWhatTheExportsWrote)
         return testing_support::csvLines(csv + "/" + name + ".csv");
     };
     const QStringList entries = lines(kEntriesWorkbookCopy);
-    EXPECT_EQ(entries.size(), 1 + 18);
+    // Acosta's open 100 and his decathlon's 100, each a row of its own.
+    EXPECT_EQ(entries.size(), 1 + 19);
     EXPECT_EQ(
-        entries.mid(0, 5),
+        entries.mid(0, 6),
         QStringList({
             ",,,,,,,,,,,,,,",
             R"(,"F","Alto","Duarte, Ana","PAR","1","21","06","2002",,"5","CLU","ASU","FPC","PAR")",
             R"(,"M","100","-","PAR","4","09","09","1999",,"41","CLU","ASU","FPC","PAR")",
             R"(,"M","100","Acosta, Raúl","PAR","3","02","02","2000",,"30","CLU","ASU","FPC","PAR")",
+            R"(,"M","Decathlon-100","Acosta, Raúl","PAR","3","02","02","2000",,"30","CLU","ASU","FPC","PAR")",
             R"(,"M","Decathlon","Acosta, Raúl","PAR","3","02","02","2000",,"30","CLU","ASU","FPC","PAR")",
         }));
     const QStringList perAthlete = lines(kEntriesPerAthleteCopy);

@@ -24,7 +24,7 @@ protected:
         registered("ARG", "604", "Festi Cuatro", "2013", "F");
     }
     // The festival sub-event entries: sub-event, athlete, seed mark.
-    static QStringList festivalEntries()
+    static QStringList festivalEntries(const QString& festival = kU14Festival)
     {
         QStringList all;
         for (const char* table : {"velocidad_medio_fondo_fondo_tor_atl", "obstaculo_tor_atl",
@@ -33,7 +33,7 @@ protected:
                                        "|| '|' || ifnull(mejor_marca, '<null>') FROM %1 WHERE "
                                        "substr(id_pru, 1, length(?)) = ?")
                             .arg(QString::fromLatin1(table)),
-                        {kU14Festival, kU14Festival, kU14Festival});
+                        {festival, festival, festival});
         all.sort();
         return all;
     }
@@ -105,6 +105,46 @@ TEST_F(FestivalImport, EachAthleteKeepsTheSubEventsTheSheetNamesWithTheirMarks)
                        "velocidad_medio_fondo_fondo_tor_atl WHERE marca = '11.00'"),
               others)
         << "another combined event's entries and a result stay";
+}
+
+// The entries workbook of a festival tournament names each sub-event's row as the results
+// window lists it ("Festithlon-80"): received by another tournament, every athlete keeps
+// the sub-events and marks the workbook lists, and nothing else.
+TEST_F(FestivalImport, AFestivalTournamentsOwnWorkbookBringsBackItsSubEventMarks)
+{
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecInsU14, workbook({
+                                sheetRow("U14", "F", "80", "Festi Uno", "601", "2013", "11.20"),
+                                sheetRow("U14", "F", "Largo", "Festi Uno", "601", "2013", "4.10"),
+                                sheetRow("U14", "F", "Bala", "Festi Uno", "601", "2013", "8.50"),
+                                sheetRow("U14", "F", "Alto", "Festi Dos", "602", "2013", "1.30"),
+                                sheetRow("U14", "F", "Disco", "Festi Dos", "602", "2013", "20.00"),
+                            }));
+    ASSERT_EQ(messages.size(), 4) << messages.join('\n').toStdString();
+    ASSERT_EQ(messages.back(), closing(5, 0));
+    messages.clear();
+    const QStringList kept = festivalEntries();
+    ASSERT_EQ(kept, (QStringList{"80-Final_A|ARG-601|11.20", "Alto-Final_A|ARG-602|1.30",
+                                 "Bala-Final_A|ARG-601|8.50", "Disco-Final_A|ARG-602|20.00",
+                                 "Largo-Final_A|ARG-601|4.10"}));
+    const QString exported = exportedEntries(w);
+
+    FormIns other;
+    other.load(trofeo(meeting()));
+    acceptQuestions = true;
+    receive(other.CmdRecInsU14, exported);
+    // Row 2 is Festi Dos's discus, asked about under the sub-event's own name.
+    const QString second =
+        shell::messageText(QString::fromUtf8(kSecondRowKey), {"U14 - F - Disco - Festi Dos"});
+    EXPECT_EQ(questions, QStringList{second});
+    questions.clear();
+    // Three rows of Festi Dos (two sub-events and the festival) and four of Festi Uno: the
+    // festival entered once an athlete.
+    const QString uno = shown(QString::fromUtf8("Festi Uno ya está Inscripto en esta prueba"));
+    const QString dos = shown(QString::fromUtf8("Festi Dos ya está Inscripto en esta prueba"));
+    EXPECT_EQ(messages, (QStringList{second, dos, dos, uno, uno, uno, closing(7, 0)}));
+    EXPECT_EQ(festivalEntries(testing_support::T2 + "-U14-F-Festithlon"), kept);
 }
 
 namespace {

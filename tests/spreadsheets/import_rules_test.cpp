@@ -51,6 +51,26 @@ TEST(ImportCells, EachColumnHasItsRule)
     EXPECT_EQ(numbers.bib, "042");
 }
 
+// A festival row's sub-event as the entries workbook names it ("Festithlon-80") is the
+// sub-event's own name; an entries row's event is read as it stands.
+TEST(ImportCells, AFestivalRowsSubEventIsItsOwnName)
+{
+    const struct {
+        QString cell, festival, entries;
+    } cases[] = {
+        {"Festithlon-80", "80", "Festithlon-80"},
+        {"festithlon-Marcha 3 Km", "Marcha 3 Km", "festithlon-Marcha 3 Km"},
+        {"Largo", "Largo", "Largo"},
+        {"Festithlon", "Festithlon", "Festithlon"},
+        {"Heptathlon-Alto", "Heptathlon-Alto", "Heptathlon-Alto"},
+    };
+    for (const auto& c : cases) {
+        const Sheet sheet = oneRow({"U14", "F", c.cell});
+        EXPECT_EQ(readImportRow(sheet, kFirstDataRow, ImportKind::Festival).event, c.festival);
+        EXPECT_EQ(readImportRow(sheet, kFirstDataRow, ImportKind::Entries).event, c.entries);
+    }
+}
+
 TEST(ImportCells, YearsBibsAndCodes)
 {
     const struct {
@@ -375,6 +395,19 @@ TEST_F(ImportAthletesTest, ANewAthleteIsStoredWithTheSavesRulesOrNotAtAll)
               QStringList{"ARG-30111222|Perez Juan|M|30111222|DNI|5|7|1985|CLU|-|-|FN|ARG"});
     EXPECT_EQ(logRows(), QStringList{"Agrega el atleta Perez Juan"});
 
+    // A name and team codes longer than the athletes window lets a person type, as a
+    // synchronised register holds them, are stored whole.
+    const QString longName = "Fernandez Gutierrez De La Torre Martinez Un Decatlon";
+    const AddedAthlete whole =
+        addImportedAthlete({longName, "30111223", "5", "7", "1985", "CLUBROSARIO", "ATLBA0012",
+                            "FEDPROVMZA12", "FEDARGENTINA", "ARG"},
+                           "M", today);
+    ASSERT_TRUE(whole.added()) << whole.problem.toStdString();
+    EXPECT_EQ(rows("SELECT nombre, Club, asociacion, federacionpro, federacionnac, pais FROM "
+                   "atleta WHERE id_atl = ?",
+                   {whole.key}),
+              QStringList{longName + "|CLUBROSARIO|ATLBA0012|FEDPROVMZA12|FEDARGENTINA|ARG"});
+
     const QStringList before = state();
     const struct {
         athletes::ImportedAthlete row;
@@ -401,19 +434,26 @@ TEST_F(ImportAthletesTest, ANewAthleteIsStoredWithTheSavesRulesOrNotAtAll)
          "F",
          shell::messageText("La Clave del Nuevo Atleta ya Existe- pertenece a: %1",
                             {"Perez Juan"})},
-        // The athletes window's limits, which a row does not pass either.
-        {{QString(36, u'x'), "80", "", "", "1990", "C", "A", "P", "N", "ARG"},
+        // The name and the team codes within what the register stores; the country and the
+        // document, which make the key, within the athletes window's limits.
+        {{QString(256, u'x'), "80", "", "", "1990", "C", "A", "P", "N", "ARG"},
          "F",
-         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "35"})},
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "255"})},
         {{QString(10 * 1024 * 1024, u'x'), "80", "", "", "1990", "C", "A", "P", "N", "ARG"},
          "F",
-         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "35"})},
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"nombre", "255"})},
         {{"Pais Largo", "81", "", "", "1990", "C", "A", "P", "N", "Argentina"},
          "F",
          shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"pais", "5"})},
-        {{"Club Largo", "82", "", "", "1990", "CLUBES", "A", "P", "N", "ARG"},
+        {{"Pais Federacion", "81", "", "", "1990", "C", "A", "P", "N", "FEDARGENTINA"},
          "F",
-         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"Club", "5"})},
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"pais", "5"})},
+        {{"Club Largo", "82", "", "", "1990", QString(256, u'C'), "A", "P", "N", "ARG"},
+         "F",
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"Club", "255"})},
+        {{"Federacion Larga", "83", "", "", "1990", "C", "A", "P", QString(256, u'N'), "ARG"},
+         "F",
+         shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"federacionnac", "255"})},
         {{"Documento Largo", QString(21, u'9'), "", "", "1990", "C", "A", "P", "N", "ARG"},
          "F",
          shell::messageText("El Dato de %1 Pasa de %2 Caracteres", {"Num_dni", "20"})},

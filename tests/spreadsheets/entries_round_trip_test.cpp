@@ -1,0 +1,258 @@
+// The entries workbook "Crear .XLS de inscripciones" writes, received by "Recibir
+// Inscripciones .XLS" at another installation: combined events come back through their
+// own rows only (their sub-events' rows, named as the results window lists them, are
+// passed over and counted apart), open events beside them stay, new athletes keep their
+// long names and codes, and the combined entries received score as the originals.
+#include "ImportFixture.h"
+
+#include "combined/CombinedTotals.h"
+#include "combined/SubEventScoring.h"
+#include "entries/EntryTables.h"
+#include "platform/db/Database.h"
+
+#include <QTemporaryDir>
+
+using namespace spreadsheets_test;
+using entries::FormIns;
+using testing_support::T2;
+
+namespace {
+
+const char* const kSubEventsKey =
+    "%1 Filas de Pruebas de una Combinada no se Inscribieron: la Inscripción en la Combinada "
+    "Inscribe al Atleta en Cada una de sus Pruebas.";
+
+// The program on another installation's base while the object lives, on the test's own
+// base again afterwards.
+class AnotherBase {
+public:
+    explicit AnotherBase(QString home) : m_home(std::move(home))
+    {
+        switchTo(m_folder.path() + u'/' + platform::files::kDatabase);
+    }
+    ~AnotherBase() { switchTo(m_home); }
+    AnotherBase(const AnotherBase&) = delete;
+    AnotherBase& operator=(const AnotherBase&) = delete;
+
+private:
+    static void switchTo(const QString& file)
+    {
+        athletes::unloadFormAtle();
+        platform::Database::close();
+        QString error;
+        EXPECT_TRUE(platform::Database::open(file, &error)) << error.toStdString();
+    }
+
+    QString m_home;
+    QTemporaryDir m_folder;
+};
+
+class EntriesRoundTrip : public ImportTest {
+protected:
+    // A registered athlete with his own team codes, his country's code as his national
+    // federation.
+    static void athlete(const QString& document, const QString& name, const QString& sex,
+                        const QString& year, const QStringList& codes)
+    {
+        exec("INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", pais, Num_dni, "
+             "Tipo_dni, Club, asociacion, federacionpro, federacionnac) "
+             "VALUES (?, ?, ?, '01', '02', ?, 'ARG', ?, 'DNI', ?, ?, ?, 'ARG')",
+             {"ARG-" + document, name, sex, year, document, codes[0], codes[1], codes[2]});
+    }
+
+    // Every entry of the tournament, its key without the tournament, in every entry table.
+    static QStringList entriesOf(const QString& tournament)
+    {
+        QStringList all;
+        for (const QString& table : entries::athleteEntryTables())
+            all << rows(QStringLiteral("SELECT '%1', substr(id_pru, length(?) + 2), id_atl, "
+                                       "numero, mejor_marca, Club, asociacion, federacionpro, "
+                                       "federacionnac, observacion FROM %1 WHERE id_tor = ?")
+                            .arg(table),
+                        {tournament, tournament});
+        all << rows("SELECT id_pru FROM posta_tor_atl WHERE id_tor = ?", {tournament});
+        all.sort();
+        return all;
+    }
+
+    // The tournament's event rows, keys without the tournament, and its programme's lines.
+    static QStringList eventsOf(const QString& tournament)
+    {
+        QStringList all;
+        for (const char* table :
+             {"velocidad_medio_fondo_fondo", "obstaculo", "salto", "lanzamiento", "marcha"})
+            all << rows(QStringLiteral("SELECT '%1', substr(id_pru, length(?) + 2), nombre, "
+                                       "combinada, categoria FROM %1 WHERE "
+                                       "substr(id_pru, 1, length(?) + 1) = ? || '-'")
+                            .arg(QString::fromLatin1(table)),
+                        {tournament, tournament, tournament});
+        all << value("SELECT Prueba_del_Torneo FROM torneo WHERE id_tor = ?", {tournament})
+                   .toString()
+                   .split("\r\n");
+        all.sort();
+        return all;
+    }
+
+    // The athletes of the entries, as the register holds them.
+    static QStringList athletesOf(const QString& tournament)
+    {
+        return rows("SELECT id_atl, nombre, sexo, Dia, Mes, \"Año\", pais, Num_dni, Tipo_dni, "
+                    "Club, asociacion, federacionpro, federacionnac FROM atleta WHERE id_atl IN "
+                    "(SELECT id_atl FROM combinadas_tor_atl WHERE id_tor = ? UNION SELECT id_atl "
+                    "FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = ?) ORDER BY id_atl",
+                    {tournament, tournament});
+    }
+
+    // The next step: every sub-event entry of the tournament given its sub-event's mark
+    // and scored as the results grid scores it, then the combined totals, each with its
+    // combined key without the tournament and its athlete.
+    static QStringList scoredTotals(const QString& tournament)
+    {
+        static const QHash<QString, QString> marks{
+            {"100", "11.02"},     {"200", "24.80"},     {"400", "49.90"},     {"800", "2.14.50"},
+            {"1500", "4.35.20"},  {"100 C/V", "14.10"}, {"110 C/V", "15.20"}, {"Largo", "6.05"},
+            {"Alto", "1.78"},     {"Garrocha", "4.40"}, {"Bala", "13.20"},    {"Disco", "41.30"},
+            {"Jabalina", "48.60"}};
+        const struct {
+            const char* table;
+            const char* timing;
+        } groups[] = {{"velocidad_medio_fondo_fondo", "P.crono"},
+                      {"obstaculo", "P.crono"},
+                      {"salto", "''"},
+                      {"lanzamiento", "''"}};
+        for (const auto& g : groups) {
+            const QString table = QString::fromLatin1(g.table);
+            const QStringList subEvents = rows(
+                QStringLiteral("SELECT PTA.rowid, P.combinada || '-' || P.nombre, A.sexo, "
+                               "P.categoria, %2 FROM %1_tor_atl PTA, %1 P, atleta A WHERE "
+                               "P.id_pru = PTA.id_pru AND A.id_atl = PTA.id_atl AND PTA.id_tor = "
+                               "? AND P.combinada <> ''")
+                    .arg(table, QString::fromLatin1(g.timing)),
+                {tournament});
+            for (const QString& row : subEvents) {
+                const QStringList v = row.split(u'|');
+                const QString mark = marks.value(v[1].section(u'-', 1));
+                const combined::SubEventContext context{v[1], v[2], v[3], v[4], "Copa", false};
+                const std::optional<QString> points =
+                    combined::scoreSubEvent(context, mark, combined::installedPointsTables());
+                EXPECT_TRUE(points && !points->trimmed().isEmpty()) << row.toStdString();
+                exec(QStringLiteral("UPDATE %1_tor_atl SET marca = ?, puntos = ? WHERE rowid = ?")
+                         .arg(table),
+                     {mark, points.value_or(QString()), v[0]});
+            }
+        }
+        for (const QString& key :
+             rows("SELECT id_pru FROM combinadas_tor_atl WHERE id_tor = ?", {tournament})) {
+            QString error;
+            EXPECT_TRUE(combined::Rut_Tot_Pun_Com(key, &error)) << error.toStdString();
+        }
+        return rows("SELECT substr(id_pru, length(?) + 2), id_atl, marca FROM combinadas_tor_atl "
+                    "WHERE id_tor = ? ORDER BY id_pru, id_atl",
+                    {tournament, tournament});
+    }
+
+    // The entries workbook of the tournament "Copa" of the first installation, written once
+    // the received `entries` have been entered there, every one of them.
+    QString exportedAfter(const QList<QStringList>& entries)
+    {
+        FormIns w;
+        w.load(meeting());
+        receive(w.CmdRecIns, workbook(entries));
+        EXPECT_EQ(messages, QStringList{closing(int(entries.size()), 0)});
+        messages.clear();
+        return exportedEntries(w);
+    }
+
+    // "Recibir Inscripciones .XLS" of the tournament "Trofeo" of the base in use; row 2 is
+    // entered when the user is asked about it.
+    void receivedByTrofeo(const QString& path)
+    {
+        insertTournament(T2, "Trofeo", "Nacional", "01/03/2026", "ROS", "PRUEBAS DEL TORNEO \r\n");
+        FormIns w;
+        w.load(trofeo(meeting()));
+        acceptQuestions = true;
+        receive(w.CmdRecIns, path);
+    }
+
+    // The row of an athlete of the register as a secretary types it: his own team codes.
+    static QStringList entryRow(const QString& sex, const QString& event, const QString& name,
+                                const QString& document, const QString& year, const QString& mark,
+                                const QString& bib, const QStringList& codes)
+    {
+        return sheetRow("Mayores", sex, event, name, document, year, mark, bib,
+                        codes + QStringList{"ARG"});
+    }
+};
+
+} // namespace
+
+TEST_F(EntriesRoundTrip, TheProgramsOwnWorkbookBringsBackTheSameEntriesAtAnotherInstallation)
+{
+    const QString longName = "Fernandez Gutierrez De La Torre Martinez Un Decatlon";
+    ASSERT_EQ(longName.size(), 52);
+    const QStringList longCodes{"CLUBROSARIO", "ATLBA0012", "FEDPROVMZA12"};
+    const QStringList codes{"CLA", "ASOMZA", "FPA"};
+    athlete("101", "Hepta Uno", "F", "1998", codes);
+    athlete("102", "Hepta Dos", "F", "1999", codes);
+    athlete("201", longName, "M", "1995", longCodes);
+    athlete("202", "Deca Dos", "M", "1996", codes);
+    athlete("301", "Velo Tres", "M", "1997", longCodes);
+    athlete("302", "Velo Cuatro", "M", "1997", codes);
+
+    // The first installation: a heptathlete in the open long jump too, a decathlete of the
+    // long name and codes in the open 100 too, athletes without a seed.
+    const QString exported = exportedAfter({
+        entryRow("F", "Heptathlon", "Hepta Uno", "101", "1998", "5800", "11", codes),
+        entryRow("F", "Largo", "Hepta Uno", "101", "1998", "6.10", "11", codes),
+        entryRow("F", "Heptathlon", "Hepta Dos", "102", "1999", "", "12", codes),
+        entryRow("M", "Decathlon", longName, "201", "1995", "7800", "21", longCodes),
+        entryRow("M", "100", longName, "201", "1995", "10.90", "21", longCodes),
+        entryRow("M", "Decathlon", "Deca Dos", "202", "1996", "7100", "22", codes),
+        entryRow("M", "100", "Velo Tres", "301", "1997", "10.40", "31", longCodes),
+        entryRow("M", "100", "Velo Cuatro", "302", "1997", "", "32", codes),
+    });
+    const QStringList entered = entriesOf(T);
+    ASSERT_EQ(entered.filter("Decathlon-").size(), 20) << "ten sub-events each";
+    ASSERT_EQ(entered.filter("Heptathlon-").size(), 14) << "seven sub-events each";
+    const QStringList events = eventsOf(T);
+    const QStringList athletes = athletesOf(T);
+    const QStringList totals = scoredTotals(T);
+
+    AnotherBase other(db.databaseFile());
+    receivedByTrofeo(exported);
+    EXPECT_EQ(questions, QStringList{}) << "row 2, a sub-event's row, passed over unasked";
+    EXPECT_EQ(messages, QStringList{closing(8, 0) + u'\n' +
+                                    shell::messageText(QString::fromUtf8(kSubEventsKey), {"34"})})
+        << "the 34 sub-events' rows counted apart, never entered as open events";
+    EXPECT_EQ(entriesOf(T2), entered) << "the same entries and no more";
+    EXPECT_EQ(eventsOf(T2), events) << "the programme has grown by no open event";
+    EXPECT_EQ(athletesOf(T2), athletes) << "the new athletes' names and codes whole";
+    EXPECT_EQ(scoredTotals(T2), totals) << "the combined entries score as the originals";
+}
+
+TEST_F(EntriesRoundTrip, ANationalFederationCodeLongerThanACountryRefusesItsNewAthlete)
+{
+    // A federation code as a synchronised register may hold it, which the workbook writes
+    // where a received row's country stands: a new athlete's key is never made of it.
+    athlete("401", "Largo Codigo", "M", "1990", {"CLA", "ASO", "FPA"});
+    exec("UPDATE atleta SET federacionnac = 'FEDARGENTINA' WHERE id_atl = 'ARG-401'");
+    const QString exported =
+        exportedAfter({sheetRow("Mayores", "M", "100", "Largo Codigo", "401", "1990", "10.90")});
+
+    AnotherBase other(db.databaseFile());
+    receivedByTrofeo(exported);
+    const QString second =
+        shell::messageText(QString::fromUtf8(kSecondRowKey), {"Mayores - M - 100 - Largo Codigo"});
+    EXPECT_EQ(questions, QStringList{second});
+    questions.clear();
+    EXPECT_EQ(
+        messages,
+        (QStringList{second,
+                     shell::messageText("No se pudo agregar el atleta %1 (fila %2): %3",
+                                        {"Largo Codigo", "2",
+                                         shell::messageText("El Dato de %1 Pasa de %2 Caracteres",
+                                                            {"pais", "5"})}),
+                     closing(0, 1)}));
+    EXPECT_EQ(rows("SELECT id_atl FROM atleta"), QStringList{});
+    EXPECT_EQ(entriesOf(T2), QStringList{});
+}
