@@ -50,17 +50,33 @@ bool readAthlete(const QString& key, QHash<int, QString>& row, QString* error)
     return true;
 }
 
-} // namespace
-
-std::optional<QString> recoveredOverBound(const QHash<int, QString>& values)
+// The first box of `values` whose value, its case rule applied, is over its column's
+// stored bound, and why; in box order, so that an answer with several values over names
+// the same one each time.
+std::optional<std::pair<int, QString>> firstOverBound(const QHash<int, QString>& values)
 {
-    // In box order, so that an answer with several values over names the same one each time.
     QList<int> boxes = values.keys();
     std::sort(boxes.begin(), boxes.end());
     for (const int box : boxes)
         if (auto why = shell::overStoredBound(QStringLiteral("atleta"), columnOf(box),
                                               applyCaseRule(box, values.value(box))))
-            return why;
+            return std::pair(box, *why);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> recoveredOverBound(const QHash<int, QString>& values)
+{
+    if (const auto over = firstOverBound(values))
+        return over->second;
+    return std::nullopt;
+}
+
+std::optional<QString> recoveredOverBoundCaption(const QHash<int, QString>& values)
+{
+    if (const auto over = firstOverBound(values))
+        return shell::captionOfColumn(columnOf(over->first));
     return std::nullopt;
 }
 
@@ -107,6 +123,8 @@ LicenceBulkUpdate::LicenceBulkUpdate(QList<Athlete> athletes, QObject* parent)
 void LicenceBulkUpdate::start()
 {
     m_next = 0;
+    m_overBound = 0;
+    m_firstOverBound = {};
     m_running = true;
     askNext();
 }
@@ -140,7 +158,7 @@ void LicenceBulkUpdate::answered(const std::optional<QString>& answer)
     QHash<int, QString> values = recoveredBoxValues(recovered.fields);
     // Refused before his photo is fetched: nothing of this answer is stored.
     if (const auto why = recoveredOverBound(values)) {
-        athleteDone(*why);
+        refusedOverBound(values, *why);
         return;
     }
     const QString photo = recovered.fields[kRecoveredPhotoField];
@@ -159,9 +177,22 @@ void LicenceBulkUpdate::store(QHash<int, QString> values, bool photoNamed)
     if (photoNamed) {
         const QString found = existingPhotoName(athlete.document);
         values.insert(BoxPhoto, found.isEmpty() ? kNoPhoto : found);
+        if (const auto why = recoveredOverBound(values)) {
+            refusedOverBound(values, *why);
+            return;
+        }
     }
     athleteDone(
         storeRecoveredAthlete(athlete.key, values, platform::seams::now().date()).value_or(""));
+}
+
+// Counted apart: the walk's ending names them, where each progress is soon replaced.
+void LicenceBulkUpdate::refusedOverBound(const QHash<int, QString>& values, const QString& why)
+{
+    if (++m_overBound == 1)
+        m_firstOverBound = {m_athletes[m_next].name,
+                            recoveredOverBoundCaption(values).value_or(QString())};
+    athleteDone(why);
 }
 
 void LicenceBulkUpdate::athleteDone(const QString& problem)

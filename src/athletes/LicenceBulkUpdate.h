@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class HttpRequest;
@@ -19,6 +20,8 @@ namespace athletes {
 // box's case rule is applied, than its column's stored bound, which no installation would
 // receive. In the interface language, naming the box's caption; nothing when all fit.
 std::optional<QString> recoveredOverBound(const QHash<int, QString>& values);
+// The same box's caption alone, in the interface language.
+std::optional<QString> recoveredOverBoundCaption(const QHash<int, QString>& values);
 
 // Stores what a good "recuperar_atleta" answer brings (as recoveredOverBound takes it)
 // into the row of the athlete `key`, with the case rules and the checks of the save.
@@ -50,6 +53,11 @@ public:
     bool isRunning() const { return m_running; }
     int total() const { return static_cast<int>(m_athletes.size()); }
     int done() const { return m_next; }
+    // The athletes whose good answer held a value over its stored bound (they kept their
+    // rows), and the first of them: his name and the caption of the value's box.
+    int overBound() const { return m_overBound; }
+    const QString& firstOverBoundName() const { return m_firstOverBound.first; }
+    const QString& firstOverBoundCaption() const { return m_firstOverBound.second; }
 
 signals:
     // After each athlete: how many are done, and why this one kept his row (empty when
@@ -61,11 +69,14 @@ private:
     void askNext();
     void answered(const std::optional<QString>& answer);
     void store(QHash<int, QString> values, bool photoNamed);
+    void refusedOverBound(const QHash<int, QString>& values, const QString& why);
     void athleteDone(const QString& problem);
     void finish(bool stopped);
 
     QList<Athlete> m_athletes;
     int m_next = 0;
+    int m_overBound = 0;
+    std::pair<QString, QString> m_firstOverBound;
     bool m_running = false;
     QPointer<platform::HttpRequest> m_call;
 };
