@@ -73,13 +73,6 @@ std::optional<QString> recoveredOverBound(const QHash<int, QString>& values)
     return std::nullopt;
 }
 
-std::optional<QString> recoveredOverBoundCaption(const QHash<int, QString>& values)
-{
-    if (const auto over = firstOverBound(values))
-        return shell::captionOfColumn(columnOf(over->first));
-    return std::nullopt;
-}
-
 std::optional<QString> storeRecoveredAthlete(const QString& key, const QHash<int, QString>& values,
                                              const QDate& today)
 {
@@ -157,10 +150,8 @@ void LicenceBulkUpdate::answered(const std::optional<QString>& answer)
     }
     QHash<int, QString> values = recoveredBoxValues(recovered.fields);
     // Refused before his photo is fetched: nothing of this answer is stored.
-    if (const auto why = recoveredOverBound(values)) {
-        refusedOverBound(values, *why);
+    if (refusedOverBound(values))
         return;
-    }
     const QString photo = recovered.fields[kRecoveredPhotoField];
     if (photo.isEmpty() || !isPhotoNameFor(m_athletes[m_next].document, photo)) {
         store(values, false);
@@ -177,22 +168,23 @@ void LicenceBulkUpdate::store(QHash<int, QString> values, bool photoNamed)
     if (photoNamed) {
         const QString found = existingPhotoName(athlete.document);
         values.insert(BoxPhoto, found.isEmpty() ? kNoPhoto : found);
-        if (const auto why = recoveredOverBound(values)) {
-            refusedOverBound(values, *why);
+        if (refusedOverBound(values))
             return;
-        }
     }
     athleteDone(
         storeRecoveredAthlete(athlete.key, values, platform::seams::now().date()).value_or(""));
 }
 
 // Counted apart: the walk's ending names them, where each progress is soon replaced.
-void LicenceBulkUpdate::refusedOverBound(const QHash<int, QString>& values, const QString& why)
+bool LicenceBulkUpdate::refusedOverBound(const QHash<int, QString>& values)
 {
+    const auto over = firstOverBound(values);
+    if (!over)
+        return false;
     if (++m_overBound == 1)
-        m_firstOverBound = {m_athletes[m_next].name,
-                            recoveredOverBoundCaption(values).value_or(QString())};
-    athleteDone(why);
+        m_firstOverBound = {m_athletes[m_next].name, shell::captionOfColumn(columnOf(over->first))};
+    athleteDone(over->second);
+    return true;
 }
 
 void LicenceBulkUpdate::athleteDone(const QString& problem)

@@ -20,8 +20,6 @@ namespace athletes {
 // box's case rule is applied, than its column's stored bound, which no installation would
 // receive. In the interface language, naming the box's caption; nothing when all fit.
 std::optional<QString> recoveredOverBound(const QHash<int, QString>& values);
-// The same box's caption alone, in the interface language.
-std::optional<QString> recoveredOverBoundCaption(const QHash<int, QString>& values);
 
 // Stores what a good "recuperar_atleta" answer brings (as recoveredOverBound takes it)
 // into the row of the athlete `key`, with the case rules and the checks of the save.
@@ -69,7 +67,9 @@ private:
     void askNext();
     void answered(const std::optional<QString>& answer);
     void store(QHash<int, QString> values, bool photoNamed);
-    void refusedOverBound(const QHash<int, QString>& values, const QString& why);
+    // Whether a value of `values` is over its stored bound: the athlete is then done,
+    // his row left as it was.
+    bool refusedOverBound(const QHash<int, QString>& values);
     void athleteDone(const QString& problem);
     void finish(bool stopped);
 
