@@ -2,13 +2,15 @@
 // sheet's rows and its tabs part the cells. Each data row is read by every kind's cell
 // rules, its category, sex and event looked up in lists made of the first two rows'
 // cells, and its mark put through the mark step, as a text and as a time cell's, and
-// through the seed rule as a workbook row's seed.
+// through the seed rule as a workbook row's seed. A cell starting with "=" is a formula
+// stored without its value, which the reading's check names where the import reads it.
 #include "FuzzInput.h"
 #include "entries/GridCellInput.h"
 #include "entries/SeedMark.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/EntryFormat.h"
 #include "platform/text/SeedBox.h"
+#include "platform/workbook/ColumnLetters.h"
 #include "spreadsheets/ImportLists.h"
 #include "spreadsheets/ImportMarks.h"
 #include "spreadsheets/ImportRows.h"
@@ -62,9 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Sheet sheet;
     for (qsizetype r = 0; r < lines.size(); ++r) {
         const QStringList cells = lines[r].split(u'\t');
-        for (qsizetype c = 0; c < cells.size() && c < 20; ++c)
-            if (!cells[c].isEmpty())
-                sheet.setText(static_cast<qint32>(r + 1), static_cast<qint32>(c + 1), cells[c]);
+        for (qsizetype c = 0; c < cells.size() && c < 20; ++c) {
+            const auto row = static_cast<qint32>(r + 1);
+            const auto column = static_cast<qint32>(c + 1);
+            // A cell starting with "=" is a formula stored without its value.
+            if (cells[c].startsWith(u'='))
+                sheet.setFormulaWithoutValue(row, column, cells[c]);
+            else if (!cells[c].isEmpty())
+                sheet.setText(row, column, cells[c]);
+        }
     }
     QStringList firstRow, secondRow;
     for (qint32 c = 1; c <= 20; ++c) {
@@ -72,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         secondRow << sheet.text(2, c);
     }
 
+    qint32 end = 0; // the row whose empty column 1 ended the data
     for (const ImportKind kind : {ImportKind::Entries, ImportKind::Festival, ImportKind::Results}) {
         qint32 read = 0;
         qint32 r = kFirstDataRow;
@@ -151,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                            tooLong->column == 9);
             }
         }
+        end = r;
         // The row left unread lies below the end, and holds a value.
         const qint32 unread = firstRowLeftUnread(sheet, r);
         FUZZ_CHECK(unread == 0 || unread > r);
@@ -161,7 +171,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(holds);
         }
     }
-    // Text cells are never formulas without their value.
-    FUZZ_CHECK(!firstFormulaWithoutValue(sheet, importedCells()));
+    // The reading's check names the first formula without its value, row by row and left
+    // to right, among the cells read: row 2's columns 1 and 4, and the whole row when its
+    // column 1 holds a value (it may be an entry), then the data rows and the row whose empty
+    // column 1 ended them; none of any other cell.
+    std::optional<QString> first;
+    for (qint32 r = kFirstDataRow - 1; r <= end && !first; ++r) {
+        const bool whole = r >= kFirstDataRow || isDataRow(sheet, r);
+        for (qint32 c = 1; c <= kLastColumn && !first; ++c) {
+            const platform::workbook::Cell* cell = sheet.cell(r, c);
+            if (cell && cell->valueMissing && (whole || c == 1 || c == 4)) {
+                QString letters;
+                first = platform::workbook::Rut_Let_Col(c, letters) + QString::number(r);
+            }
+        }
+    }
+    FUZZ_CHECK(firstFormulaWithoutValue(sheet, importedCells()) == first);
     return 0;
 }

@@ -1,11 +1,15 @@
 // The rows the synchronisations of clubs, associations and athletes take from a received
 // workbook (.xlsx or .xls, as the first bytes say): from row 2 down to the first empty
 // first cell, each with a value for every column its layout writes; and none of the cells
-// they read a formula without its value, unless the reading's check finds one.
+// they read a formula without its value, unless the reading's check names it, and no
+// other cell named by it.
 #include "WorkbookChecks.h"
 #include "maintenance/SheetSynchronisation.h"
+#include "platform/workbook/ColumnLetters.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "spreadsheets/CellsRead.h"
+
+#include <algorithm>
 
 using namespace platform::workbook;
 
@@ -37,18 +41,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FUZZ_CHECK(!row.key.isEmpty());
             FUZZ_CHECK(maintenance::syncProgress(layout, row).spanish().endsWith(row.named));
         }
-        if (spreadsheets::firstFormulaWithoutValue(*sheet, maintenance::syncCellsRead(layout)))
-            continue;
-        // (The rows read, and the row whose empty first cell ended them.)
-        for (int r = 2; r <= int(rows.size()) + 2; ++r) {
-            QList<int> columns{1, layout.keyColumn, layout.namedColumn};
-            for (const maintenance::SyncColumn& c : layout.columns)
-                columns << c.sheetColumn;
+        // The reading's check names the first formula without its value, row by row and
+        // left to right, among the cells read: the rows read and the row whose empty first
+        // cell ended them (a formula there reads as empty), in the layout's columns; and
+        // none of any other cell.
+        QList<int> columns{1, layout.keyColumn, layout.namedColumn};
+        for (const maintenance::SyncColumn& c : layout.columns)
+            columns << c.sheetColumn;
+        std::sort(columns.begin(), columns.end());
+        std::optional<QString> first;
+        for (int r = 2; r <= int(rows.size()) + 2 && !first; ++r)
             for (const int c : columns) {
                 const Cell* cell = sheet->cell(r, c);
-                FUZZ_CHECK(!cell || !cell->valueMissing);
+                if (cell && cell->valueMissing && !first) {
+                    QString letters;
+                    first = Rut_Let_Col(c, letters) + QString::number(r);
+                }
             }
-        }
+        FUZZ_CHECK(spreadsheets::firstFormulaWithoutValue(
+                       *sheet, maintenance::syncCellsRead(layout)) == first);
     }
     return 0;
 }

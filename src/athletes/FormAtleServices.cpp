@@ -66,6 +66,8 @@ void FormAtle::showApiStatus(const QString& text, const QStringList& values)
     // The service's own answers show as they come; this window's texts in the interface
     // language.
     label_estado_api->setText(shell::Rut_Traducir_Con(text, values));
+    // A text longer than the box shows its beginning, where it says what happened.
+    label_estado_api->setCursorPosition(0);
 }
 
 void FormAtle::showLicenceStatus(const QString& answer, bool selectable)
@@ -188,6 +190,11 @@ void FormAtle::bulkFinished(bool stopped)
 {
     const int done = m_bulk->done();
     const int total = m_bulk->total();
+    // The answers refused over a stored bound are named again at the end: each was shown
+    // only until the next athlete's.
+    const int overBound = m_bulk->overBound();
+    const QStringList refused{QString::number(overBound), m_bulk->firstOverBoundName(),
+                              m_bulk->firstOverBoundCaption()};
     m_bulk->deleteLater();
     m_bulk = nullptr;
     shell::setStatusLine(QString());
@@ -197,8 +204,12 @@ void FormAtle::bulkFinished(bool stopped)
     Rut_desa_botones_buscar(); // back on the first athlete
     Rut_Categ();
     Existe_Foto();
-    if (stopped)
-        showApiStatus(kBulkStopped, {QString::number(done), QString::number(total)});
+    const QStringList counts{QString::number(done), QString::number(total)};
+    if (overBound > 0)
+        showApiStatus(stopped ? kBulkStoppedOverBound : kBulkDoneOverBound,
+                      stopped ? counts + refused : refused);
+    else if (stopped)
+        showApiStatus(kBulkStopped, counts);
     else
         showApiStatus(kBulkDone);
 }

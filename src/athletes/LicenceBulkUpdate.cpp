@@ -50,17 +50,26 @@ bool readAthlete(const QString& key, QHash<int, QString>& row, QString* error)
     return true;
 }
 
-} // namespace
-
-std::optional<QString> recoveredOverBound(const QHash<int, QString>& values)
+// The first box of `values` whose value, its case rule applied, is over its column's
+// stored bound, and why; in box order, so that an answer with several values over names
+// the same one each time.
+std::optional<std::pair<int, QString>> firstOverBound(const QHash<int, QString>& values)
 {
-    // In box order, so that an answer with several values over names the same one each time.
     QList<int> boxes = values.keys();
     std::sort(boxes.begin(), boxes.end());
     for (const int box : boxes)
         if (auto why = shell::overStoredBound(QStringLiteral("atleta"), columnOf(box),
                                               applyCaseRule(box, values.value(box))))
-            return why;
+            return std::pair(box, *why);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> recoveredOverBound(const QHash<int, QString>& values)
+{
+    if (const auto over = firstOverBound(values))
+        return over->second;
     return std::nullopt;
 }
 
@@ -107,6 +116,8 @@ LicenceBulkUpdate::LicenceBulkUpdate(QList<Athlete> athletes, QObject* parent)
 void LicenceBulkUpdate::start()
 {
     m_next = 0;
+    m_overBound = 0;
+    m_firstOverBound = {};
     m_running = true;
     askNext();
 }
@@ -139,10 +150,8 @@ void LicenceBulkUpdate::answered(const std::optional<QString>& answer)
     }
     QHash<int, QString> values = recoveredBoxValues(recovered.fields);
     // Refused before his photo is fetched: nothing of this answer is stored.
-    if (const auto why = recoveredOverBound(values)) {
-        athleteDone(*why);
+    if (refusedOverBound(values))
         return;
-    }
     const QString photo = recovered.fields[kRecoveredPhotoField];
     if (photo.isEmpty() || !isPhotoNameFor(m_athletes[m_next].document, photo)) {
         store(values, false);
@@ -159,9 +168,23 @@ void LicenceBulkUpdate::store(QHash<int, QString> values, bool photoNamed)
     if (photoNamed) {
         const QString found = existingPhotoName(athlete.document);
         values.insert(BoxPhoto, found.isEmpty() ? kNoPhoto : found);
+        if (refusedOverBound(values))
+            return;
     }
     athleteDone(
         storeRecoveredAthlete(athlete.key, values, platform::seams::now().date()).value_or(""));
+}
+
+// Counted apart: the walk's ending names them, where each progress is soon replaced.
+bool LicenceBulkUpdate::refusedOverBound(const QHash<int, QString>& values)
+{
+    const auto over = firstOverBound(values);
+    if (!over)
+        return false;
+    if (++m_overBound == 1)
+        m_firstOverBound = {m_athletes[m_next].name, shell::captionOfColumn(columnOf(over->first))};
+    athleteDone(over->second);
+    return true;
 }
 
 void LicenceBulkUpdate::athleteDone(const QString& problem)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class HttpRequest;
@@ -50,6 +51,11 @@ public:
     bool isRunning() const { return m_running; }
     int total() const { return static_cast<int>(m_athletes.size()); }
     int done() const { return m_next; }
+    // The athletes whose good answer held a value over its stored bound (they kept their
+    // rows), and the first of them: his name and the caption of the value's box.
+    int overBound() const { return m_overBound; }
+    const QString& firstOverBoundName() const { return m_firstOverBound.first; }
+    const QString& firstOverBoundCaption() const { return m_firstOverBound.second; }
 
 signals:
     // After each athlete: how many are done, and why this one kept his row (empty when
@@ -61,11 +67,16 @@ private:
     void askNext();
     void answered(const std::optional<QString>& answer);
     void store(QHash<int, QString> values, bool photoNamed);
+    // Whether a value of `values` is over its stored bound: the athlete is then done,
+    // his row left as it was.
+    bool refusedOverBound(const QHash<int, QString>& values);
     void athleteDone(const QString& problem);
     void finish(bool stopped);
 
     QList<Athlete> m_athletes;
     int m_next = 0;
+    int m_overBound = 0;
+    std::pair<QString, QString> m_firstOverBound;
     bool m_running = false;
     QPointer<platform::HttpRequest> m_call;
 };

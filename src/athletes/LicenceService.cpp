@@ -30,6 +30,12 @@ const QString kPhotoNotAccepted =
 const QString kBulkDone = QStringLiteral("Los datos ha sido procesados");
 const QString kAsking = QStringLiteral("Consultando Licencias ...");
 const QString kBulkStopped = QStringLiteral("Detenido: %1 de %2 atletas procesados");
+const QString kBulkDoneOverBound =
+    QStringLiteral("Los datos ha sido procesados. Atletas sin cambios por un dato demasiado "
+                   "largo: %1; el primero: %2 (%3)");
+const QString kBulkStoppedOverBound =
+    QStringLiteral("Detenido: %1 de %2 atletas procesados. Atletas sin cambios por un dato "
+                   "demasiado largo: %3; el primero: %4 (%5)");
 const QString kBulkCaption = QStringLiteral("Obtener info. Licencias");
 const QString kBulkStopCaption = QStringLiteral("Detener info. Licencias");
 const QString kBulkProgress = QStringLiteral("Obteniendo info. Licencias: %1 de %2");

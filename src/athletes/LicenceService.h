@@ -30,8 +30,12 @@ extern const QString kOnlyArgentina;    // "Solo disponible para Argentina"
 extern const QString kUpdatedFromLicence;
 extern const QString kPhotoNotAccepted;
 extern const QString kBulkDone;
-extern const QString kAsking;          // while a request is under way
-extern const QString kBulkStopped;     // "%1" athletes of "%2" were processed
+extern const QString kAsking;      // while a request is under way
+extern const QString kBulkStopped; // "%1" athletes of "%2" were processed
+// The same two endings when answers were refused over a stored bound: then how many
+// athletes kept their rows so, and the first of them with the caption of the value's box.
+extern const QString kBulkDoneOverBound;
+extern const QString kBulkStoppedOverBound;
 extern const QString kBulkCaption;     // the menu that starts the bulk update
 extern const QString kBulkStopCaption; // the same menu while the update runs: it stops it
 extern const QString kBulkProgress;    // on the status line: "%1" of "%2" done

@@ -226,7 +226,9 @@ std::vector<SyncRow> syncRows(const platform::workbook::Sheet& sheet, const Sync
 
 spreadsheets::CellsRead syncCellsRead(const SyncLayout& layout)
 {
-    spreadsheets::CellsRead read{2, {1, layout.keyColumn, layout.namedColumn}};
+    spreadsheets::CellsRead read;
+    read.firstRow = 2;
+    read.columns = {1, layout.keyColumn, layout.namedColumn};
     for (const SyncColumn& c : layout.columns)
         read.columns << c.sheetColumn;
     return read;

@@ -49,8 +49,8 @@ struct SyncRow {
 };
 // The rows from row 2 down to the first whose first cell is empty (that one not read).
 std::vector<SyncRow> syncRows(const platform::workbook::Sheet& sheet, const SyncLayout& layout);
-// The cells syncRows reads: from row 2 on, column 1 (whose empty cell ends the rows) and
-// the columns of the key, the named cell and the layout.
+// The cells syncRows reads: from row 2 down to the row whose empty first cell ends the
+// rows, column 1 and the columns of the key, the named cell and the layout.
 spreadsheets::CellsRead syncCellsRead(const SyncLayout& layout);
 
 shell::FilledText syncProgress(const SyncLayout& layout, const SyncRow& row);

@@ -72,9 +72,14 @@ qint32 firstRowLeftUnread(const Sheet& sheet, qint32 end)
 
 CellsRead importedCells()
 {
-    CellsRead read{kFirstDataRow - 1, {}};
+    CellsRead read;
+    read.firstRow = kFirstDataRow;
     for (qint32 column = 1; column <= kLastColumn; ++column)
         read.columns << column;
+    // Row 2 is the entries workbook's first entry when its category holds one; its name is
+    // shown in the question either way.
+    read.headingRow = kFirstDataRow - 1;
+    read.headingColumns = {1, 4};
     return read;
 }
 

@@ -53,7 +53,9 @@ ImportRow readImportRow(const platform::workbook::Sheet& sheet, qint32 row, Impo
 // the columns the import reads; 0 when there is none.
 qint32 firstRowLeftUnread(const platform::workbook::Sheet& sheet, qint32 end);
 
-// The cells the import reads: columns 1 to 16, from row 2 on.
+// The cells the import reads: columns 1 to 16 of the data rows down to the one whose
+// empty column 1 ends them; row 2's columns 1 and 4, and the whole row when its column 1
+// holds a value (it may be an entry).
 CellsRead importedCells();
 
 // A value of a row longer than its column takes: the sheet's column it comes from and the

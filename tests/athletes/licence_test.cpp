@@ -4,8 +4,11 @@
 #include "AthletesFixture.h"
 #include "athletes/AthletePhotos.h"
 #include "athletes/LicenceBulkUpdate.h"
+#include "shell/ColumnCaptions.h"
 #include "shell/FormMenWindow.h"
+#include "shell/ModuleState.h"
 #include "support/LocalHttpServer.h"
+#include "support/ShellState.h"
 #include "support/SqlRows.h"
 
 #include <QBuffer>
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QThread>
@@ -593,4 +597,73 @@ TEST_F(Licence, AnAnswerOverItsStoredBoundIsRefusedWhole)
     answerNext();
     w.CmdGua->trigger();
     EXPECT_EQ(scalar("SELECT length(direccion) FROM atleta WHERE id_atl = 'ARG-2'")->toInt(), 255);
+}
+
+// The answers refused over a stored bound are each shown only until the next athlete's:
+// the walk's ending names them again, in the interface language, whether it ran to its
+// end or was stopped. The service's own refusals stay shown in turn.
+TEST_F(Licence, TheBulkUpdateEndsNamingTheAnswersRefusedOverAStoredBound)
+{
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    shell::mod().Idioma_Actual = QStringLiteral("Ingles");
+    const auto with = [](int field, const QByteArray& value) {
+        QList<QByteArray> fields = recovered("ALFA NUEVO", "").split('|');
+        fields[field] = value;
+        return fields.join('|');
+    };
+    for (int n = 1; n <= 5; ++n)
+        insertAthlete("ARG", QString::number(n), QStringLiteral("Alfa %1").arg(n));
+    {
+        std::lock_guard lock(mutex);
+        answers["1"] = recovered("ALFA 1", "", "NC1");
+        answers["2"] = with(11, QByteArray(300, 'd'));
+        answers["3"] = "falla|No encontrado";
+        answers["4"] = with(13, QByteArray(256, 'e'));
+        answers["5"] = recovered("ALFA 5", "", "NC5");
+    }
+    const QString addressTooLong =
+        "Alfa 2: " + *shell::overStoredBound("atleta", "direccion", QString(300, u'd'));
+    ASSERT_TRUE(addressTooLong.contains(QString::fromUtf8("«Address»")))
+        << addressTooLong.toStdString();
+    const auto ending = [](const QString& key, const QStringList& values) {
+        return shell::Rut_Traducir_Con(key, values);
+    };
+
+    LocalHttpServer server(service());
+    useService(server.baseUrl());
+    FormAtle& w = openRegister();
+    w.CmdAlf[0]->click();
+    settle(w);
+    ASSERT_EQ(w.list().RecordCount(), 5);
+    QStringList statuses;
+    QObject::connect(w.label_estado_api, &QLineEdit::textChanged,
+                     [&statuses](const QString& text) { statuses << text; });
+    w.info_licencias->trigger();
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(),
+              ending(kBulkDoneOverBound, {"2", "Alfa 2", shell::captionOfColumn("direccion")}));
+    EXPECT_EQ(w.label_estado_api->text(),
+              "The data have been processed. Athletes left unchanged over a value too long to "
+              "store: 2; the first: Alfa 2 (Address)");
+    EXPECT_EQ(statuses.mid(0, 3),
+              (QStringList{addressTooLong, "Alfa 3: No encontrado",
+                           "Alfa 4: " +
+                               *shell::overStoredBound("atleta", "e_mail", QString(256, u'e'))}));
+    EXPECT_EQ(everyAthlete("Club"), "NC1 CLU CLU CLU NC5");
+
+    // Stopped while the service keeps the fifth athlete waiting.
+    licenceHttpOptions() = {20000, 20000};
+    const LocalHttpServer::Handler answering = service();
+    LocalHttpServer slow([&answering](const QByteArray& target) {
+        return target.contains("dni=5") ? LocalHttpServer::Reply{200, {}, true} : answering(target);
+    });
+    useService(slow.baseUrl());
+    w.info_licencias->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&slow] { return requestsFor(slow, "dni=5") == 1; }));
+    w.info_licencias->trigger();
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(),
+              ending(kBulkStoppedOverBound,
+                     {"4", "5", "2", "Alfa 2", shell::captionOfColumn("direccion")}));
+    EXPECT_TRUE(w.label_estado_api->text().startsWith("Stopped: 4 of 5 athletes processed."));
 }

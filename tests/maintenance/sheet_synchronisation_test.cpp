@@ -230,6 +230,22 @@ TEST_F(SheetSynchronisationTest, AReceivedXlsIsReadFromTheSheetItOpensOn)
     EXPECT_EQ(count("Club"), 0);
 }
 
+TEST_F(SheetSynchronisationTest, AnXlsxSavedOnItsChartSheetIsReadFromItsRegister)
+{
+    // The register's chart moved to a tab of its own, first, and left open when saved.
+    const QString path = dir.filePath("grafico.xlsx");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testing_support::workbookOfSheets(
+        {{"Grafico", false, {}, true},
+         {"Padron", false, {{"Clave", "Nombre"}, {"ARG-1", "Uno"}, {"ARG-2", "Dos"}}}},
+        0));
+    file.close();
+    EXPECT_EQ(run(&shell::FormMenWindow::sincro_atleta, path), summary(2, 0));
+    EXPECT_EQ(sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY rowid"),
+              QStringList({"ARG-1|Uno", "ARG-2|Dos"}));
+}
+
 namespace {
 
 // A register as a script writes it, texts in their cells: row 1 a heading, then `rows`

@@ -7,6 +7,8 @@
 #include "spreadsheets/ImportMarks.h"
 #include "spreadsheets/ImportRows.h"
 
+#include <functional>
+
 using namespace spreadsheets;
 using platform::workbook::Sheet;
 
@@ -166,17 +168,72 @@ TEST(ImportCells, RowsLeftUnreadAndFormulasWithoutTheirValue)
     EXPECT_EQ(firstRowLeftUnread(sheet, 4), 6);
     EXPECT_EQ(firstRowLeftUnread(sheet, 6), 7);
     EXPECT_EQ(firstRowLeftUnread(sheet, 7), 0);
+}
 
-    EXPECT_EQ(firstFormulaWithoutValue(sheet, importedCells()), std::nullopt);
-    sheet.setFormulaWithoutValue(1, 2, "=HOY()"); // the title row is not read
-    sheet.setFormulaWithoutValue(9, 17, "=A9");
-    EXPECT_EQ(firstFormulaWithoutValue(sheet, importedCells()), std::nullopt);
-    sheet.setFormulaWithoutValue(8, 3, "=B8");
-    sheet.setFormulaWithoutValue(12, 1, "=A11");
-    sheet.setFormula(2, 1, "=A1", 1); // a formula with its value reads as that value
-    EXPECT_EQ(firstFormulaWithoutValue(sheet, importedCells()), "C8");
-    sheet.setFormulaWithoutValue(2, 27, "=A1");
-    EXPECT_EQ(firstFormulaWithoutValue(sheet, importedCells()), "C8");
+TEST(ImportCells, OnlyAFormulaWithoutItsValueInACellTheImportReadsIsNamed)
+{
+    // Rows 3 and 4 hold entries; row 5's empty column 1 ends them.
+    Sheet base;
+    base.setText(1, 1, "INSCRIPCIONES");
+    base.setText(2, 1, "Categoria");
+    base.setText(2, 4, "Apellido y Nombre");
+    base.setText(3, 1, "Mayores");
+    base.setText(4, 1, "Mayores");
+    base.setText(6, 1, "Mayores"); // below the end: never read
+    const struct {
+        const char* what;
+        std::function<void(Sheet&)> change;
+        std::optional<QString> named;
+    } cases[] = {
+        {"none", [](Sheet&) {}, std::nullopt},
+        {"the title row", [](Sheet& s) { s.setFormulaWithoutValue(1, 2, "=HOY()"); }, std::nullopt},
+        {"a heading of row 2, which may be an entry",
+         [](Sheet& s) { s.setFormulaWithoutValue(2, 3, "=C1"); }, "C2"},
+        {"row 2 with no category: its name only",
+         [](Sheet& s) {
+             s.clear(2, 1);
+             s.setFormulaWithoutValue(2, 3, "=C1");
+             s.setFormulaWithoutValue(2, 4, "=D1");
+         },
+         "D2"},
+        {"row 2 with no category and no name",
+         [](Sheet& s) {
+             s.clear(2, 1);
+             s.setFormulaWithoutValue(2, 3, "=C1");
+         },
+         std::nullopt},
+        {"row 2's category", [](Sheet& s) { s.setFormulaWithoutValue(2, 1, "=A1"); }, "A2"},
+        {"inside the list, the first in row order",
+         [](Sheet& s) {
+             s.setFormulaWithoutValue(4, 3, "=C3");
+             s.setFormulaWithoutValue(4, 16, "=P3");
+             s.setFormulaWithoutValue(3, 2, "=B2");
+         },
+         "B3"},
+        {"past the columns read", [](Sheet& s) { s.setFormulaWithoutValue(4, 17, "=A4"); },
+         std::nullopt},
+        {"column 1 right under the data", [](Sheet& s) { s.setFormulaWithoutValue(5, 1, "=A4"); },
+         "A5"},
+        {"the row that ends the list", [](Sheet& s) { s.setFormulaWithoutValue(5, 2, "=B4"); },
+         "B5"},
+        {"a total under the blank row",
+         [](Sheet& s) {
+             s.setFormulaWithoutValue(6, 2, "=COUNTA(A3:A4)");
+             s.setFormulaWithoutValue(9, 1, "=A8");
+         },
+         std::nullopt},
+        {"a formula with its value goes on with the list",
+         [](Sheet& s) {
+             s.setFormula(5, 1, "=A4", 1);
+             s.setFormulaWithoutValue(6, 2, "=B5");
+         },
+         "B6"},
+    };
+    for (const auto& c : cases) {
+        Sheet sheet = base;
+        c.change(sheet);
+        EXPECT_EQ(firstFormulaWithoutValue(sheet, importedCells()), c.named) << c.what;
+    }
 }
 
 TEST(ImportCells, DataEndAtTheFirstEmptyColumnOne)

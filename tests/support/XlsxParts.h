@@ -136,15 +136,17 @@ inline QByteArray xlsxOf(const QByteArray& sheet, const QByteArray& sharedString
 }
 
 // One sheet of a workbook of several: its name, whether it is hidden, and its rows of
-// texts from column A.
+// texts from column A; or a chart sheet (its rows left out), as a spreadsheet program
+// saves a chart moved to a tab of its own.
 struct TextSheet {
     QString name;
     bool hidden = false;
     QList<QStringList> rows;
+    bool chart = false;
 };
 
 // A workbook of `sheets` that opens on the sheet `open` (from 0), its texts in their
-// cells, with every part a spreadsheet program needs to open it.
+// cells, with every part a spreadsheet program needs to open it (but a chart sheet's chart).
 inline QByteArray workbookOfSheets(const std::vector<TextSheet>& sheets, int open)
 {
     const QByteArray type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
@@ -153,14 +155,24 @@ inline QByteArray workbookOfSheets(const std::vector<TextSheet>& sheets, int ope
     std::vector<ZipPart> parts;
     for (size_t i = 0; i < sheets.size(); ++i) {
         const QByteArray n = QByteArray::number(qulonglong(i + 1));
-        const QByteArray part = "worksheets/sheet" + n + ".xml";
-        overrides += R"(<Override PartName="/xl/)" + part + R"(" ContentType=")" + kind +
-                     R"(.worksheet+xml"/>)";
+        const QByteArray sheetKind = sheets[i].chart ? "chartsheet" : "worksheet";
+        const QByteArray part = sheetKind + "s/sheet" + n + ".xml";
+        overrides += R"(<Override PartName="/xl/)" + part + R"(" ContentType=")" + kind + '.' +
+                     sheetKind + R"(+xml"/>)";
         entries += R"(<sheet name=")" + sheets[i].name.toHtmlEscaped().toUtf8() + R"(" sheetId=")" +
                    n + R"(" r:id="rId)" + n + '"' + (sheets[i].hidden ? R"( state="hidden")" : "") +
                    "/>";
-        relationships += R"(<Relationship Id="rId)" + n + R"(" Type=")" + type +
-                         R"(worksheet" Target=")" + part + R"("/>)";
+        relationships += R"(<Relationship Id="rId)" + n + R"(" Type=")" + type + sheetKind +
+                         R"(" Target=")" + part + R"("/>)";
+        if (sheets[i].chart) {
+            // (The chart's own drawing is left out: no reader of these tests draws it.)
+            parts.push_back(
+                {"xl/" + part.toStdString(),
+                 R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                 R"(<chartsheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+                 R"(<sheetViews><sheetView workbookViewId="0"/></sheetViews></chartsheet>)"});
+            continue;
+        }
         QByteArray rows;
         for (const QStringList& row : sheets[i].rows) {
             rows += "<row>";

@@ -552,18 +552,23 @@ private:
         qint64 active = 0;
         if (readWorkbookPart(workbookPart, sheets, active) != PartRead::Read)
             return std::nullopt;
+        // What each tab is (a worksheet, a chart sheet...) only its relationship tells.
+        QHash<QString, Relationship> rels;
+        if (readRelationships(relationshipsOf(workbookPart), rels) != PartRead::Read)
+            return std::nullopt;
         std::vector<SheetTab> tabs;
-        for (const SheetEntry& entry : sheets)
-            tabs.push_back({true, entry.visible});
+        for (const SheetEntry& entry : sheets) {
+            const auto rel = rels.constFind(entry.id);
+            // (A tab without its relationship is left to the reading, which finds it damaged.)
+            tabs.push_back(
+                {rel == rels.cend() || rel->type == QLatin1String("worksheet"), entry.visible});
+        }
         const std::optional<qsizetype> at = sheetToRead(tabs, active, m_which);
         if (!at)
             return fail(messages::damaged(m_path));
         const SheetEntry chosen = sheets[static_cast<size_t>(*at)];
         sheets.clear();
 
-        QHash<QString, Relationship> rels;
-        if (readRelationships(relationshipsOf(workbookPart), rels) != PartRead::Read)
-            return std::nullopt;
         const auto sheetRel = rels.constFind(chosen.id);
         if (sheetRel == rels.cend())
             return fail(messages::damaged(m_path));

@@ -97,6 +97,42 @@ TEST(WorkbookReader, AnXlsxWithoutAnOpenVisibleSheetOpensOnItsFirstVisibleOne)
     }
 }
 
+TEST(WorkbookReader, AnXlsxSavedOnAChartSheetIsReadFromItsFirstVisibleWorksheet)
+{
+    // A chart moved to a tab of its own and left open, as for the .xls (XlsRecords).
+    const TextSheet chart{"Grafico", false, {}, true};
+    const TextSheet lists{"Listas", true, {{"1"}}};
+    const TextSheet data{"Datos", false, {{"3"}}};
+    const TextSheet other{"Otra", false, {{"4"}}};
+    const struct {
+        const char* what;
+        std::vector<TextSheet> tabs;
+        int open;
+        SheetToRead which;
+        const char* name; // none: refused
+    } cases[] = {
+        {"a chart shown first", {chart, data, other}, 0, SheetToRead::Opening, "Datos"},
+        {"a chart shown between", {lists, chart, data}, 1, SheetToRead::Opening, "Datos"},
+        {"a worksheet shown", {chart, data, other}, 2, SheetToRead::Opening, "Otra"},
+        {"a template", {chart, lists, data}, 0, SheetToRead::First, "Listas"},
+        {"charts only", {chart, {"Grafico 2", false, {}, true}}, 1, SheetToRead::Opening, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        const std::optional<Sheet> read = readXlsx(workbookOfSheets(c.tabs, c.open),
+                                                   QStringLiteral("grafico.xlsx"), &error, c.which);
+        if (!c.name) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error, messages::damaged(QStringLiteral("grafico.xlsx")));
+            continue;
+        }
+        ASSERT_TRUE(read) << error.toStdString();
+        EXPECT_EQ(read->name, QString::fromLatin1(c.name));
+        EXPECT_FALSE(read->text(1, 1).isEmpty());
+    }
+}
+
 TEST(WorkbookReader, InlineStringsOfAConstantMemoryWorkbook)
 {
     QString error;
