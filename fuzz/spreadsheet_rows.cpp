@@ -129,18 +129,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
             // The seed rule takes of a row's mark only digits and points (or a box left with
             // nothing but points and blanks); past the template's groups, only a time its
-            // event reads, and never the shape of a track event.
+            // event reads, and never the shape of a track event; in an event of no fixed
+            // shape, only a seed its event reads. The no-mark text reads as no seed.
             const QString templ = box.text;
             if (!entries::seedMarkRefusal(row.mark, templ, row.event,
                                           entries::SeedSource::WorkbookRow)) {
                 FUZZ_CHECK(entries::digitsAndPoints(row.mark) || entries::seedBoxEmpty(row.mark));
-                if (row.mark.count(u'.') > templ.count(u'.') && !templ.isEmpty() &&
-                    !entries::seedBoxEmpty(row.mark)) {
-                    FUZZ_CHECK(platform::wholeSecondTimes(row.event));
-                    FUZZ_CHECK(platform::eventMarkReader(row.event).value(row.mark));
+                const bool fill = row.mark == templ && platform::isSeedBoxFill(row.mark, row.event);
+                if (fill) {
+                    FUZZ_CHECK(!platform::seedMarkReader(row.event).value(row.mark));
+                } else if (row.mark.count(u'.') > templ.count(u'.') && !templ.isEmpty() &&
+                           !entries::seedBoxEmpty(row.mark)) {
+                    FUZZ_CHECK(platform::wholeSecondTimes(row.event) ||
+                               !platform::seedBoxRow(row.event));
+                    FUZZ_CHECK(platform::seedMarkReader(row.event).value(row.mark));
                 }
-                if (row.mark == templ && platform::isSeedBoxFill(row.mark, row.event))
-                    FUZZ_CHECK(!platform::eventMarkReader(row.event).value(row.mark));
             }
 
             // A value too long is named by a column the limits judge, and it is too long.
