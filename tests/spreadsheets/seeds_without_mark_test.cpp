@@ -464,6 +464,101 @@ TEST_F(SeedsWithoutMark, AnEventOfNoRowGetsItsEntryFormatsTextNeverAnotherEvents
     }
 }
 
+// "Recibir Inscripciones .XLS" in events of no row of the seed box's table: an empty seed
+// cell enters the event's own text, a seed the event reads (stored before in a shape of
+// its own) as it stands. The entries workbook the program writes of them under one timing
+// is received whole under the other: either timing's no-mark text is no mark, entered as
+// the receiving event's own, never converted into a time.
+TEST_F(SeedsWithoutMark, MarklessSeedsComeBackFromTheOwnWorkbookUnderTheOtherTiming)
+{
+    for (const char* key : {"F1", "F2"})
+        runner(key, "F", "2013", QStringLiteral("9%1").arg(key));
+    const auto row = [](const char* category, const char* event, const char* runner,
+                        const char* seed) {
+        const QString key = QString::fromLatin1(runner);
+        return sheetRow(category, key.startsWith(u'F') ? "F" : "M", event,
+                        QStringLiteral("Runner %1").arg(key),
+                        key.startsWith(u'F') ? "9" + key : key.mid(1), "2013", seed);
+    };
+    const QList<QStringList> sheet{
+        row("Mayores", "Marcha 20 km", "F1", ""),
+        row("Mayores", "Marcha 20 km", "F2", "1.35.10.0"),
+        row("Mayores", "Marcha 50 km", "R1", ""),
+        row("Mayores", "2 kms Marathon", "R2", ""),
+        row("U20", "Marcha 10 km", "R3", "45.30.00"),
+        row("Mayores", "100", "R1", ""),
+        row("Mayores", "1500", "R2", ""),
+        row("Mayores", "5000", "R3", ""),
+    };
+    // The seeds stored, by athlete and event, in the workbook's order of rows.
+    const auto seeds = [](const QString& tournament) {
+        QStringList all;
+        for (const QString& table : entries::athleteEntryTables())
+            all << rows(QStringLiteral("SELECT id_atl, substr(id_pru, length(?) + 2), "
+                                       "mejor_marca FROM %1 WHERE id_tor = ?")
+                            .arg(table),
+                        {tournament, tournament});
+        all.sort();
+        return all;
+    };
+    const QStringList manual{
+        "F1|Mayores-F-Marcha 20 km-Manual-Final_A|9.99.99.9",
+        "F2|Mayores-F-Marcha 20 km-Manual-Final_A|1.35.10.0",
+        "R1|Mayores-M-100-Manual-Final_A|99.9",
+        "R1|Mayores-M-Marcha 50 km-Manual-Final_A|9.99.99.9",
+        "R2|Mayores-M-1500-Manual-Final_A|9.99.9",
+        "R2|Mayores-M-2 kms Marathon-Manual-Final_A|9.99.9",
+        "R3|Mayores-M-5000-Manual-Final_A|99.99.9",
+        "R3|U20-M-Marcha 10 km-Manual-Final_A|45.30.00",
+    };
+    const QStringList electronic{
+        "F1|Mayores-F-Marcha 20 km-Electronico-Final_A|9.99.99.99",
+        "F2|Mayores-F-Marcha 20 km-Electronico-Final_A|1.35.10.00",
+        "R1|Mayores-M-100-Electronico-Final_A|99.99",
+        "R1|Mayores-M-Marcha 50 km-Electronico-Final_A|9.99.99.99",
+        "R2|Mayores-M-1500-Electronico-Final_A|9.99.99",
+        "R2|Mayores-M-2 kms Marathon-Electronico-Final_A|9.99.99",
+        "R3|Mayores-M-5000-Electronico-Final_A|99.99.99",
+        "R3|U20-M-Marcha 10 km-Electronico-Final_A|45.30.00",
+    };
+
+    for (const bool manualFirst : {true, false}) {
+        SCOPED_TRACE(manualFirst ? "Manual, then Electronico" : "Electronico, then Manual");
+        clearEntries();
+        tournaments::Tournament t = roadAndTrack();
+        t.controlpista = manualFirst ? "Manual" : "Electronico";
+        QList<QStringList> written = sheet;
+        if (!manualFirst)
+            written[1][9] = "1.35.10.00";
+        messages.clear();
+        FormIns w;
+        w.load(t);
+        receive(w.CmdRecIns, workbook(written));
+        ASSERT_EQ(messages, QStringList{closing(8, 0)});
+        const QStringList& first = manualFirst ? manual : electronic;
+        EXPECT_EQ(seeds(T), first);
+
+        messages.clear();
+        QFile::remove(db.baseFolder() + "enviado.xlsx"); // the first round's
+        const QString exported = exportedEntries(w);
+        tournaments::Tournament other = trofeo(roadAndTrack());
+        other.controlpista = manualFirst ? "Electronico" : "Manual";
+        FormIns second;
+        second.load(other);
+        acceptQuestions = true;
+        receive(second.CmdRecIns, exported);
+        acceptQuestions = false;
+        EXPECT_EQ(questions.size(), 1) << "row 2 is an entry";
+        questions.clear();
+        EXPECT_EQ(messages.back(), closing(8, 0)) << messages.join('\n').toStdString();
+        // The other timing's markless seeds are its own; a real seed comes as it stands.
+        QStringList expected = manualFirst ? electronic : manual;
+        expected.replaceInStrings(manualFirst ? "|1.35.10.00" : "|1.35.10.0",
+                                  manualFirst ? "|1.35.10.0" : "|1.35.10.00");
+        EXPECT_EQ(seeds(testing_support::T2), expected);
+    }
+}
+
 // The field and combined sheets list the seeds going up, as a field event is called: the
 // athletes without a seed, the weakest, first, in the order the heats' "Marca declarada"
 // seeding gives them, then 6.90, 7.10, 7.45. The seeding and the sheet made of the same
