@@ -272,24 +272,38 @@ TEST_F(SeedsWithoutMark, ARelayTeamWithoutAMarkIsEnteredAfterTheSeededTeams)
 // nothing written; a typed starting text is the athlete without a mark too.
 TEST_F(SeedsWithoutMark, AnEmptiedBoxIsRefusedAndATypedStartingTextEntered)
 {
-    FormIns w;
-    w.load(roadAndTrack());
-    choose(w.list_Cat, "Mayores");
-    choose(w.list_sex, "M");
-    choose(w.List_pru, "1500");
-    pick(w, "R1");
-    w.TxTMej->clear();
-    ASSERT_EQ(w.TxTMej->text(), "..");
-    w.cmd_inscribir_boton->click();
-    EXPECT_EQ(messages, QStringList{shown("Debe ingresar la mejor Marca")});
-    EXPECT_EQ(rows("SELECT id_atl FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{});
+    // A row of the box's table, and an event of none, whose box has its entry format's.
+    const struct {
+        const char* event;
+        const char* table;
+        const char* emptied;
+        const char* fill;
+    } cases[] = {
+        {"1500", "velocidad_medio_fondo_fondo_tor_atl", "..", "9.99.99"},
+        {"Marcha 50 km", "marcha_tor_atl", "...", "9.99.99.99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        messages.clear();
+        const QString entries = QStringLiteral("SELECT id_atl, mejor_marca FROM %1").arg(c.table);
+        FormIns w;
+        w.load(roadAndTrack());
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, c.event);
+        pick(w, "R1");
+        w.TxTMej->clear();
+        ASSERT_EQ(w.TxTMej->text(), c.emptied);
+        w.cmd_inscribir_boton->click();
+        EXPECT_EQ(messages, QStringList{shown("Debe ingresar la mejor Marca")});
+        EXPECT_EQ(rows(entries), QStringList{});
 
-    messages.clear();
-    w.TxTMej->setText("9.99.99");
-    w.cmd_inscribir_boton->click();
-    EXPECT_EQ(messages, QStringList{});
-    EXPECT_EQ(rows("SELECT id_atl, mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl"),
-              QStringList{"R1|9.99.99"});
+        messages.clear();
+        w.TxTMej->setText(c.fill);
+        w.cmd_inscribir_boton->click();
+        EXPECT_EQ(messages, QStringList{});
+        EXPECT_EQ(rows(entries), QStringList{QStringLiteral("R1|") + c.fill});
+    }
 }
 
 // "Recibir Inscripciones .XLS": rows without a seed enter with the box's starting text,
