@@ -183,7 +183,7 @@ SameRows sameRowsOf(const std::string& statement, const Family& f)
                       entries::MarkDirection::HigherIsBetter;
     same.sql =
         "SELECT * FROM (SELECT *, row_number() OVER () AS seq_, "
-        "event_mark_value(mejor_marca, ?) AS value_ FROM (" +
+        "event_seed_value(mejor_marca, ?) AS value_ FROM (" +
         statement + "))" +
         (conditions.isEmpty() ? std::string()
                               : " WHERE " + conditions.join(QLatin1String(" AND ")).toStdString()) +

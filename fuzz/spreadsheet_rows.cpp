@@ -112,16 +112,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             });
 
             // The mark always goes in whole; the mask never grows past the event's or the
-            // box's, and is cut to the mark when the mark does not fit the box.
+            // box's, and is cut to the mark when the mark does not fit the box. A seed of
+            // the event's no-mark text is the event's own, never converted.
             const entries::MaskedMark box{secondRow.value(0), secondRow.value(1)};
             const entries::MaskedMark format{firstRow.value(2), firstRow.value(3)};
-            const MarkStep step = markStep(box, row.mark, format, kind);
-            FUZZ_CHECK(step.box.text == row.mark);
-            if (box.text.size() == row.mark.size())
-                FUZZ_CHECK(step.box.mask == box.mask);
-            else
-                FUZZ_CHECK(step.box.mask == format.mask.left(row.mark.size()));
-            FUZZ_CHECK(step.convert || kind == ImportKind::Results);
+            const MarkStep step = markStep(box, row.mark, row.event, format, kind);
+            if (kind != ImportKind::Results && platform::isSeedBoxFill(row.mark, row.event)) {
+                FUZZ_CHECK(step.box == format && !step.convert);
+            } else {
+                FUZZ_CHECK(step.box.text == row.mark);
+                if (box.text.size() == row.mark.size())
+                    FUZZ_CHECK(step.box.mask == box.mask);
+                else
+                    FUZZ_CHECK(step.box.mask == format.mask.left(row.mark.size()));
+                FUZZ_CHECK(step.convert || kind == ImportKind::Results);
+            }
 
             // A text mark is entered as it stands. Read as a time, the same text goes into
             // the event's groups (the format as the first row's fifth cell gives it), or
@@ -138,18 +143,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
             // The seed rule takes of a row's mark only digits and points (or a box left with
             // nothing but points and blanks); past the template's groups, only a time its
-            // event reads, and never the shape of a track event.
+            // event reads, and never the shape of a track event; in an event of no fixed
+            // shape, only a seed its event reads. The no-mark text reads as no seed.
             const QString templ = box.text;
             if (!entries::seedMarkRefusal(row.mark, templ, row.event,
                                           entries::SeedSource::WorkbookRow)) {
                 FUZZ_CHECK(entries::digitsAndPoints(row.mark) || entries::seedBoxEmpty(row.mark));
-                if (row.mark.count(u'.') > templ.count(u'.') && !templ.isEmpty() &&
-                    !entries::seedBoxEmpty(row.mark)) {
-                    FUZZ_CHECK(platform::wholeSecondTimes(row.event));
-                    FUZZ_CHECK(platform::eventMarkReader(row.event).value(row.mark));
+                const bool fill = row.mark == templ && platform::isSeedBoxFill(row.mark, row.event);
+                if (fill) {
+                    FUZZ_CHECK(!platform::seedMarkReader(row.event).value(row.mark));
+                } else if (row.mark.count(u'.') > templ.count(u'.') && !templ.isEmpty() &&
+                           !entries::seedBoxEmpty(row.mark)) {
+                    FUZZ_CHECK(platform::wholeSecondTimes(row.event) ||
+                               !platform::seedBoxRow(row.event));
+                    FUZZ_CHECK(platform::seedMarkReader(row.event).value(row.mark));
                 }
-                if (row.mark == templ && platform::isSeedBoxFill(row.mark, row.event))
-                    FUZZ_CHECK(!platform::eventMarkReader(row.event).value(row.mark));
             }
 
             // A value too long is named by a column the limits judge, and it is too long.

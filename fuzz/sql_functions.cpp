@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                   "mark_value(?1, ?2), val(?1), len(?1), iif(?1, 1, 0), "
                                   "datekey(?1) < datekey(?2), mark_value(?1) < mark_value(?2), "
                                   "event_mark_value(?1, ?2), ?1 LIKE ?2, ?1 LIKE ?2 ESCAPE '\\', "
-                                  "?1 LIKE ?2 ESCAPE '\xC3\xB1'",
+                                  "?1 LIKE ?2 ESCAPE '\xC3\xB1', event_seed_value(?1, ?2)",
                                   -1, &s, nullptr) == SQLITE_OK);
     bind(s, 1, first, Binding(pick % 3));
     bind(s, 2, second, Binding(pick / 3 % 3));
@@ -75,9 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(QDate::fromString(key, QStringLiteral("yyyy-MM-dd")).isValid());
     }
     // A mark's value is Null or a finite number, the one the program reads.
-    for (int column : {2, 3})
+    for (int column : {2, 3, 9, 13})
         if (sqlite3_column_type(s, column) != SQLITE_NULL)
             FUZZ_CHECK(std::isfinite(sqlite3_column_double(s, column)));
+    // A seed reads as the event's mark does, but for the seed box's texts, which are none.
+    if (sqlite3_column_type(s, 13) != SQLITE_NULL)
+        FUZZ_CHECK(sqlite3_column_type(s, 9) != SQLITE_NULL &&
+                   sqlite3_column_double(s, 13) == sqlite3_column_double(s, 9));
     if (pick % 3 == Text) {
         // Read as the functions read stored text (a leading byte-order mark kept).
         const auto value =

@@ -10,6 +10,7 @@
 #include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
 #include "platform/text/NamePattern.h"
+#include "platform/text/SeedBox.h"
 
 #include <span>
 
@@ -201,12 +202,15 @@ BestMarks Bus_Mej_Mar(const BestMarkQuery& query)
         return marks;
     marks.searched = true;
     const MarkDirection direction = markDirection(query.event, type);
-    const platform::MarkReader reader = platform::eventMarkReader(query.event);
+    // A declared seed of the seed box's starting text is no mark; a result is its value.
+    const platform::MarkReader seeds = platform::seedMarkReader(query.event);
+    const platform::MarkReader results = platform::eventMarkReader(query.event);
     for (const Search search : {Search::Declared, Search::Obtained}) {
         const SearchSql sql = type == tipo::kCombinada ? combinedSearch(query, search)
                                                        : eventSearch(type, query, search);
-        (search == Search::Declared ? marks.declared : marks.obtained) =
-            best(sql, search, reader, direction);
+        const bool declared = search == Search::Declared;
+        (declared ? marks.declared : marks.obtained) =
+            best(sql, search, declared ? seeds : results, direction);
     }
     return marks;
 }

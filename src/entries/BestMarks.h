@@ -39,10 +39,11 @@ std::optional<QString> implementWeight(const QString& event, const QString& cate
 // same four relay members, in any order) in the event, in this calendar year or the year
 // before (the clock's). Marks are compared by value as the event reads them (platform::
 // eventMarkReader: a road race's "2.10.30.46" is 2 h 10 min 30.46 s, faster than its
-// "2.11.00"), times lower and distances, heights and points higher; marks without a value
-// never count; of equal marks the one stored first wins. A declared 100 or 200 counts only
-// with a legal wind; a declared throw only with the implement weight of the category, when
-// the table gives one.
+// "2.11.00"; a declared one as platform::seedMarkReader reads seeds, the seed box's
+// starting text no mark), times lower and distances, heights and points higher; marks
+// without a value never count; of equal marks the one stored first wins. A declared 100 or 200
+// counts only with a legal wind; a declared throw only with the implement weight of the category,
+// when the table gives one.
 BestMarks Bus_Mej_Mar(const BestMarkQuery& query);
 
 // The proposal for the mark box: the mark and its tool tip, the obtained mark when it

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/text/EntryFormat.h"
+#include "platform/text/SeedBox.h"
 
 #include <QSqlQuery>
 
@@ -128,8 +129,8 @@ bool loadEntriesGrid(platform::DataControl& rows, const GridRequest& request, bo
     if (!rs.setSortByKeys(
             QStringLiteral("mejor_marca ASC"),
             {{QStringLiteral("mejor_marca"),
-              platform::eventMarkOrder(request.event.event,
-                                       markDirection(request.event.event, request.eventType))}}))
+              platform::markOrder(platform::seedMarkReader(request.event.event),
+                                  markDirection(request.event.event, request.eventType))}}))
         return failed(rs.lastError(), error);
     rs.MoveFirst();
     return true;

@@ -43,7 +43,7 @@ bool filtersRoadRaceRows(const GridRequest& request);
 // the round's rows; a road-race category (filtersRoadRaceRows) filters the tournament's
 // marathon entries, which with `reuseRows` are not read again when the record set holds
 // them. Rows in order of declared mark by value (times up, distances and points down,
-// no mark last), read as the event reads its marks (platform::eventMarkOrder; every row
+// no mark last), read as the event reads its seeds (platform::seedMarkReader; every row
 // is of the one event chosen, a road-race category's rows filtered by its name). False
 // with the database's reason when the query fails, or for an event type that has no
 // entries table.

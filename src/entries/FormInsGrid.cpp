@@ -16,6 +16,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
+#include "platform/text/SeedBox.h"
 #include "platform/ui/ColumnWidth.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
@@ -413,12 +414,19 @@ void FormIns::headerClicked(int column)
         const QString sort = field + QStringLiteral(" ASC");
         bool sorted = false;
         switch (columnOrder(FormMen().AuxTabla, column)) {
-        case ColumnOrder::Mark:
+        case ColumnOrder::Mark: {
+            // The seed column reads the seed box's starting text as no mark; a result is
+            // read as the value it is.
+            const QString event = List_pru->currentText();
+            const platform::MarkReader reader =
+                field.compare(QLatin1String("mejor_marca"), Qt::CaseInsensitive) == 0
+                    ? platform::seedMarkReader(event)
+                    : platform::eventMarkReader(event);
             sorted = rs.setSortByKeys(
-                sort, {{field, platform::eventMarkOrder(
-                                   List_pru->currentText(),
-                                   markDirection(List_pru->currentText(), FormMen().AuxTabla))}});
+                sort,
+                {{field, platform::markOrder(reader, markDirection(event, FormMen().AuxTabla))}});
             break;
+        }
         case ColumnOrder::Number:
             sorted = rs.setSort(sort, {{field, compareNumbers}});
             break;

@@ -1,7 +1,6 @@
 #include "entries/SeedMark.h"
 
 #include "entries/GridCellInput.h"
-#include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/SeedBox.h"
 
@@ -40,7 +39,7 @@ bool photoFinishRoadShape(const QString& text, const QString& markTemplate,
         if (!width || !allDigits(group))
             return false;
     }
-    return platform::eventMarkReader(eventName).value(text).has_value();
+    return platform::seedMarkReader(eventName).value(text).has_value();
 }
 
 } // namespace
@@ -60,13 +59,18 @@ std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QStr
         return std::nullopt;
     if (text == markTemplate && platform::isSeedBoxFill(text, eventName))
         return std::nullopt;
+    // A stored shape: the look-up's mark, or any seed an event of no fixed shape reads.
+    const auto readsAsSeed = [&] {
+        return digitsAndPoints(text) && platform::seedMarkReader(eventName).value(text);
+    };
     switch (source) {
     case SeedSource::Proposal:
-        if (digitsAndPoints(text) && platform::eventMarkReader(eventName).value(text))
+        if (readsAsSeed())
             return std::nullopt;
         break;
     case SeedSource::WorkbookRow:
-        if (photoFinishRoadShape(text, markTemplate, eventName))
+        if (platform::seedBoxRow(eventName) ? photoFinishRoadShape(text, markTemplate, eventName)
+                                            : readsAsSeed())
             return std::nullopt;
         break;
     case SeedSource::Box:

@@ -14,20 +14,23 @@ namespace entries {
 // - the box's starting text itself ("9.99.99" in a 1500, "99.99" in a "10 kms Marathon",
 //   "9999", "99.999", "00.00"), however it came into the box: the athlete has no mark.
 //   It is stored as it stands and reads as no mark wherever seeds are ordered
-//   (platform::isSeedBoxFill);
+//   (platform::isSeedBoxFill, platform::seedMarkReader);
 // - a box emptied by hand (nothing but the mask's points, ".."): no mark given, which the
 //   entry road refuses as an empty box (seedBoxEmpty);
 // - typed or pasted into the box, or converted there: what the typing rules give, no group
 //   counted in sixties at 60 or more (acceptsMark);
 // - the best-mark look-up's proposal: any shape of digits and points its event reads as a
-//   value, as the program stored it (the photo-finish program's "2.10.30.46" in a marathon
-//   or "15.10.12" in a 5 km, a 400 m's "48.43" under "9.99.99");
-// - a workbook row's cell: what typing gives, or the photo-finish shape of an event timed
-//   to the whole second (platform::wholeSecondTimes), one group more than its format:
-//   the format's whole groups, the first of any width (the hours folded into the minutes
-//   of a slow 10 km: "105.10.46" under "99.99"), the others of two digits, then the
-//   fraction of the second as the file gave it ("2.10.30.46" under "9.99.99",
-//   "01.05.30.12" under "99.99.99"), read as a value; so the entries workbook
+//   seed value, as the program stored it (the photo-finish program's "2.10.30.46" in a
+//   marathon or "15.10.12" in a 5 km, a 400 m's "48.43" under "9.99.99");
+// - a workbook row's cell in an event of no row of the box's table (platform::seedBoxRow:
+//   "Marcha 10 km", "Festithlon"), whose seeds never had a fixed shape: the same as the
+//   proposal ("45.30.00" in a "Marcha 10 km", "11.20" in a "Festithlon");
+// - a workbook row's cell in any other event: what typing gives, or the photo-finish
+//   shape of an event timed to the whole second (platform::wholeSecondTimes), one group
+//   more than its format: the format's whole groups, the first of any width (the hours
+//   folded into the minutes of a slow 10 km: "105.10.46" under "99.99"), the others of two
+//   digits, then the fraction of the second as the file gave it ("2.10.30.46" under
+//   "9.99.99", "01.05.30.12" under "99.99.99"), read as a value; so the entries workbook
 //   this program writes is read back whole, while a shape it never stores ("10.523" in a
 //   100 m) stays refused.
 enum class SeedSource {

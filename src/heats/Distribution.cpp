@@ -30,9 +30,9 @@ std::optional<std::vector<Placement>> plannedPlacements(const DistributionReques
     const auto entrants = heatEntrants(request.event, request.sourceHeat, error);
     if (!entrants)
         return std::nullopt;
-    // The marks are read as the event reads them, whoever asked.
+    // The seeds are read as the event reads them, whoever asked.
     SeedingOptions seeding = request.seeding;
-    seeding.reader = request.event.markReader();
+    seeding.reader = request.event.seedReader();
     const std::vector<int> order = seedingOrder(*entrants, seeding);
     const std::vector<int> heats = heatSequence(
         request.seeding.rule, static_cast<int>(order.size()), request.heats, request.blockSize);

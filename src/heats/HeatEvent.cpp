@@ -3,6 +3,7 @@
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
 #include "platform/text/EntryFormat.h"
+#include "platform/text/SeedBox.h"
 
 namespace heats {
 
@@ -22,6 +23,11 @@ entries::MarkDirection HeatEvent::direction() const
 platform::MarkReader HeatEvent::markReader() const
 {
     return platform::eventMarkReader(selection.event);
+}
+
+platform::MarkReader HeatEvent::seedReader() const
+{
+    return platform::seedMarkReader(selection.event);
 }
 
 bool HeatEvent::relay() const

@@ -22,8 +22,10 @@ struct HeatEvent {
     QString key(const QString& round) const;
     const QString& name() const { return selection.event; }
     entries::MarkDirection direction() const;
-    // How the event reads its marks (platform::eventMarkReader).
+    // How the event reads its results (platform::eventMarkReader), which the advance reads,
+    // and its declared seeds (platform::seedMarkReader), which the seeding reads.
     platform::MarkReader markReader() const;
+    platform::MarkReader seedReader() const;
     bool relay() const;
     // Sprints, hurdles and relays: their entry rows carry a lane.
     bool runInLanes() const;

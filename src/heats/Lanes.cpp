@@ -80,7 +80,7 @@ HeatOutcome assignLanes(const LaneRequest& request)
     SeedingOptions seeds;
     seeds.rule = request.byPlace ? SeedingRule::PlaceObtained : SeedingRule::TimedFinal;
     seeds.direction = request.event.direction();
-    seeds.reader = request.event.markReader();
+    seeds.reader = request.event.seedReader();
     const std::vector<int> seeded = seedingOrder(*entrants, seeds);
     const QString update = QStringLiteral("UPDATE %1 SET Andanivel = ? WHERE rowid = ?")
                                .arg(platform::quoteIdentifier(request.event.entryTable()));

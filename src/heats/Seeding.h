@@ -20,7 +20,8 @@ struct SeedingOptions {
     entries::MarkDirection direction = entries::MarkDirection::LowerIsBetter;
     bool reverse = false; // "Inverso": a timed final starts from the weakest
     QString teamLevel;    // the tournament's team level: the code that groups a team
-    // How the event reads its marks (HeatEvent::markReader): the heats read the event's.
+    // How the event reads its declared seeds (HeatEvent::seedReader): the heats read the
+    // event's.
     platform::MarkReader reader;
 };
 

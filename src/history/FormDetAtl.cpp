@@ -320,7 +320,7 @@ void FormDetAtl::headerClicked(int column)
         const std::optional<marks::Family> family = historyFamily(typeKey());
         auto orders = results::columnOrders(
             platform::markDirection(eventName(), family ? marks::eventTypeOf(*family) : QString()),
-            results::eventMarkReader(eventName()));
+            eventName());
         orders.insert(QStringLiteral("fecha"), compareDates);
         orders.insert(QStringLiteral("inicio"), compareDates);
         if (!rs.setSort(name + QStringLiteral(" ASC"), orders))

@@ -57,7 +57,8 @@ void FormMar::Rut_Car_Mar()
             const auto direction = shape->order == manual::ListOrder::Ascending
                                        ? platform::MarkDirection::LowerIsBetter
                                        : platform::MarkDirection::HigherIsBetter;
-            keys.insert(QStringLiteral("marca"), platform::eventMarkOrder(eventName(), direction));
+            keys.insert(QStringLiteral("marca"),
+                        platform::markOrder(platform::eventMarkReader(eventName()), direction));
             sort += QStringLiteral(", marca ASC");
         }
         rs.setSortByKeys(sort, keys);
@@ -210,8 +211,8 @@ void FormMar::headerClicked(int column)
         // boxes keep the mark they show.
         if (column == 0)
             rs.setSortByKeys(name + QStringLiteral(" ASC"),
-                             {{name, platform::eventMarkOrder(
-                                         eventName(), platform::MarkDirection::LowerIsBetter)}});
+                             {{name, platform::markOrder(platform::eventMarkReader(eventName()),
+                                                         platform::MarkDirection::LowerIsBetter)}});
         else
             rs.setSort(name + QStringLiteral(" ASC"));
     }

@@ -212,8 +212,8 @@ void FormDetMar::headerClicked(int column)
         if (column == 0)
             rs.setSortByKeys(
                 name + QStringLiteral(" ASC"),
-                {{name, platform::eventMarkOrder(List_pru->currentText(),
-                                                 platform::MarkDirection::LowerIsBetter)}});
+                {{name, platform::markOrder(platform::eventMarkReader(List_pru->currentText()),
+                                            platform::MarkDirection::LowerIsBetter)}});
         else
             rs.setSort(name + QStringLiteral(" ASC"));
         Rut_Tam_Col();

@@ -1,5 +1,8 @@
 #include "results/ColumnOrder.h"
 
+#include "platform/text/EntryFormat.h"
+#include "platform/text/SeedBox.h"
+
 #include <limits>
 #include <memory>
 #include <optional>
@@ -34,36 +37,39 @@ int compareNumberTexts(const QVariant& a, const QVariant& b)
 }
 
 QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirection direction,
-                                                             const platform::MarkReader& reader)
+                                                             const QString& eventName)
 {
-    // Each mark is read once per order, not at every comparison.
-    auto values = std::make_shared<QHash<QString, std::optional<double>>>();
-    const auto valueOf = [values, reader](const QVariant& mark) {
-        const QString text = mark.toString();
-        auto it = values->constFind(text);
-        if (it == values->cend())
-            it = values->insert(text, reader.value(text));
-        return *it;
-    };
-    const platform::Recordset::ValueOrder byValue = [direction, valueOf](const QVariant& a,
-                                                                         const QVariant& b) {
-        return entries::compareMarkValues(valueOf(a), valueOf(b), direction);
+    const auto byValue = [direction](platform::MarkReader reader) {
+        // Each mark is read once per order, not at every comparison.
+        auto values = std::make_shared<QHash<QString, std::optional<double>>>();
+        const auto valueOf = [values, reader = std::move(reader)](const QVariant& mark) {
+            const QString text = mark.toString();
+            auto it = values->constFind(text);
+            if (it == values->cend())
+                it = values->insert(text, reader.value(text));
+            return *it;
+        };
+        return platform::Recordset::ValueOrder(
+            [direction, valueOf](const QVariant& a, const QVariant& b) {
+                return entries::compareMarkValues(valueOf(a), valueOf(b), direction);
+            });
     };
     QHash<QString, platform::Recordset::ValueOrder> orders{
-        {QStringLiteral("marca"), byValue}, {QStringLiteral("mejor_marca"), byValue}};
+        {QStringLiteral("marca"), byValue(platform::eventMarkReader(eventName))},
+        {QStringLiteral("mejor_marca"), byValue(platform::seedMarkReader(eventName))}};
     for (const QString& field : numberFields())
         orders.insert(field, compareNumberTexts);
     return orders;
 }
 
 QHash<QString, platform::Recordset::ValueKey> columnKeys(entries::MarkDirection direction,
-                                                         const platform::MarkReader& reader)
+                                                         const QString& eventName)
 {
-    const platform::Recordset::ValueKey byValue = [direction, reader](const QVariant& mark) {
-        return platform::markOrderKey(reader.value(mark.toString()), direction);
-    };
-    QHash<QString, platform::Recordset::ValueKey> keys{{QStringLiteral("marca"), byValue},
-                                                       {QStringLiteral("mejor_marca"), byValue}};
+    QHash<QString, platform::Recordset::ValueKey> keys{
+        {QStringLiteral("marca"),
+         platform::markOrder(platform::eventMarkReader(eventName), direction)},
+        {QStringLiteral("mejor_marca"),
+         platform::markOrder(platform::seedMarkReader(eventName), direction)}};
     // A text that is no number after every number, tied with the others.
     const platform::Recordset::ValueKey byNumber = [](const QVariant& v) {
         const std::optional<qlonglong> n = numberOfText(v);

@@ -13,14 +13,15 @@ namespace results {
 // (empty, Null) after every number.
 int compareNumberTexts(const QVariant& a, const QVariant& b);
 
-// How the results grid's fields are ordered, by field name: the mark and the declared
-// best mark by value as `reader` reads the event's marks, in `direction`, better first;
-// the place, bib, lane, birth day, month and year and the age by number; any other field
-// as the database orders it.
-QHash<QString, platform::Recordset::ValueOrder>
-columnOrders(entries::MarkDirection direction, const platform::MarkReader& reader = {});
+// How the results grid's fields are ordered, by field name: the mark by value as the event
+// `eventName` reads its results (platform::eventMarkReader) and the declared best mark as
+// it reads its seeds (platform::seedMarkReader), in `direction`, better first; the place,
+// bib, lane, birth day, month and year and the age by number; any other field as the
+// database orders it. Without a name marks read as markValue reads them.
+QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirection direction,
+                                                             const QString& eventName = {});
 // The same orders as numbers read once from each row's value (Recordset::setSortByKeys).
 QHash<QString, platform::Recordset::ValueKey> columnKeys(entries::MarkDirection direction,
-                                                         const platform::MarkReader& reader = {});
+                                                         const QString& eventName = {});
 
 } // namespace results

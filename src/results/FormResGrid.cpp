@@ -360,8 +360,7 @@ void FormRes::headerClicked(int column)
     if (rs.isOpen() && rs.RecordCount() > 0 && !field.isEmpty()) {
         const entries::MarkDirection direction =
             entries::markDirection(m_loadedName, FormMen().AuxTabla);
-        if (!rs.setSort(field + QStringLiteral(" ASC"),
-                        columnOrders(direction, eventMarkReader(m_loadedName))))
+        if (!rs.setSort(field + QStringLiteral(" ASC"), columnOrders(direction, m_loadedName)))
             shell::noticeFilled(QStringLiteral("No se pudo ordenar la tabla: %1"),
                                 {rs.lastError()});
         showCurrentCell(Tabla->currentIndex().column());

@@ -192,7 +192,7 @@ bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
 
 HeatRowOrder heatRowOrder(const QString& eventName, const QString& eventType)
 {
-    return columnKeys(entries::markDirection(eventName, eventType), eventMarkReader(eventName));
+    return columnKeys(entries::markDirection(eventName, eventType), eventName);
 }
 
 bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,

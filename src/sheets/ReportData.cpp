@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <limits>
 
 namespace sheets {
 namespace {
@@ -64,6 +65,7 @@ std::vector<ReportCommand> makeCommands()
     salVie.groupedBy = groupedByTournament(nonTor, {"nombre", "hora", "fecha", "combinada",
                                                     "marca_planilla", "id_pru", "ser_semi_final"});
     salVie.order = EntrantOrder::MarkNameDescending;
+    salVie.marklessFirst = true;
     all.push_back(salVie);
 
     ReportCommand sal = salVie;
@@ -80,6 +82,7 @@ std::vector<ReportCommand> makeCommands()
     lan.groupedBy = groupedByTournament(nonTor, {"id_pru", "nombre", "hora", "fecha",
                                                  "marca_planilla", "ser_semi_final", "combinada"});
     lan.order = EntrantOrder::MarkNameDescending;
+    lan.marklessFirst = true;
     all.push_back(lan);
 
     ReportCommand mar = command("Mar", "marcha", "marcha_tor_atl");
@@ -103,6 +106,7 @@ std::vector<ReportCommand> makeCommands()
     com.groupedBy = QStringList{"nombre"} +
                     groupedByTournament(com.tournamentName, {"id_pru", "marca_planilla"});
     com.order = EntrantOrder::MarkNameDescending;
+    com.marklessFirst = true;
     all.push_back(com);
 
     const QStringList course{"nombre", "fecha", "hora", "marca_planilla", "distancia", "Crono"};
@@ -172,9 +176,9 @@ Selected selectFor(const ReportCommand& c)
         add(event, "nombre", "_1");
         add(entrant, "nombre", "_2");
     }
-    // Each mark read as its own event reads its marks (a road race's whole-second and
-    // photo-finish times on one scale); Null for a mark without a value.
-    columns << QStringLiteral("event_mark_value(E.mejor_marca, %1.nombre) AS _3").arg(event);
+    // Each declared mark read as its own event reads its seeds (a road race's whole-second
+    // and photo-finish times on one scale); Null for a mark without a value.
+    columns << QStringLiteral("event_seed_value(E.mejor_marca, %1.nombre) AS _3").arg(event);
     if (c.relay)
         columns << QStringLiteral("E.rowid AS _4");
     else
@@ -305,9 +309,12 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
                 e.values << query.value(i);
             for (int k = 0; k < 2; ++k)
                 e.keys[k] = query.value(select.returned + k);
-            // Ascending by value, as the sheets always listed them; marks without one last.
-            e.mark = platform::readMarkOrder(query.value(select.returned + 2),
-                                             platform::MarkDirection::LowerIsBetter);
+            // Ascending by value, as the sheets always listed them; marks without one, the
+            // weakest, at the weak end: first over higher-is-better marks, else last.
+            const QVariant mark = query.value(select.returned + 2);
+            e.mark = mark.isNull() && command.marklessFirst
+                         ? -std::numeric_limits<double>::infinity()
+                         : platform::readMarkOrder(mark, platform::MarkDirection::LowerIsBetter);
             entrants.push_back(std::move(e));
         }
         if (query.lastError().isValid())

@@ -18,7 +18,8 @@ namespace sheets {
 // run reads afresh: a report owns the rows it prints.
 
 // How a command orders the entrants of a group. Declared marks go up by value in every
-// sheet, each read as its own event reads its marks (platform::eventMarkReader).
+// sheet, each read as its own event reads its seeds (platform::seedMarkReader), the
+// unseeded at the weak end (ReportCommand::marklessFirst).
 enum class EntrantOrder {
     PlaceLaneMark,      // place, lane (both by number), declared mark by value
     MarkName,           // event name, declared mark by value, name
@@ -37,6 +38,11 @@ struct ReportCommand {
     bool declaredMark = false; // returns mejor_marca
     QStringList groupedBy;     // the columns of a group row, in order
     EntrantOrder order = EntrantOrder::MarkName;
+    // The field and combined sheets, whose marks are higher-is-better: going up, the
+    // entrants without a declared mark, the weakest, come first, as a field event calls
+    // them and as the heats' "Marca declarada" seeding orders them. The track, relay and
+    // road sheets put them last.
+    bool marklessFirst = false;
 
     // The recordset's name: "rs" followed by the command's.
     QString recordset() const { return QStringLiteral("rs") + name; }

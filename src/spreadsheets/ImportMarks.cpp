@@ -2,14 +2,17 @@
 
 #include "photofinish/ResultLine.h"
 #include "platform/text/MarkValue.h"
+#include "platform/text/SeedBox.h"
 
 #include <QRegularExpression>
 
 namespace spreadsheets {
 
-MarkStep markStep(const entries::MaskedMark& box, const QString& mark,
+MarkStep markStep(const entries::MaskedMark& box, const QString& mark, const QString& eventName,
                   const std::optional<entries::MaskedMark>& eventFormat, ImportKind kind)
 {
+    if (kind != ImportKind::Results && eventFormat && platform::isSeedBoxFill(mark, eventName))
+        return {*eventFormat, false};
     if (box.text.size() == mark.size())
         return {{box.mask, mark}, kind != ImportKind::Results};
     const QString mask = eventFormat ? eventFormat->mask : box.mask;

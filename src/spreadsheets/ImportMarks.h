@@ -17,8 +17,11 @@ struct MarkStep {
 // A mark as long as the box's text goes in under the box's mask; any other first takes
 // the event's mask (`eventFormat`; nothing for an event without one: the box's own) cut
 // to the mark's length. The conversion to the event's timing follows, except for a
-// results sheet's mark that fitted the box as it was.
-MarkStep markStep(const entries::MaskedMark& box, const QString& mark,
+// results sheet's mark that fitted the box as it was. A seed that is the no-mark text of
+// `eventName` under either timing (platform::isSeedBoxFill: "99.99" or "99.9" in a 100 m,
+// "9.99.99.99" or "9.99.99.9" in a "Marcha 20 km") is no mark: the box gets the event's
+// own (`eventFormat`, of the box's timing), never converted into a time.
+MarkStep markStep(const entries::MaskedMark& box, const QString& mark, const QString& eventName,
                   const std::optional<entries::MaskedMark>& eventFormat, ImportKind kind);
 
 // The row's mark for `eventName` (the Spanish catalogue name) of `entryFormat` ("9.99.99";

@@ -392,7 +392,7 @@ void SheetImport::markStep(const ImportRow& row)
         entries::Rut_Formato(event, w.List_Crono->currentText());
     const MarkStep step = spreadsheets::markStep(
         {maskOf(*w.TxTMej), w.TxTMej->text()},
-        importedMark(row, event, format ? format->text : QString()), format, m_kind);
+        importedMark(row, event, format ? format->text : QString()), event, format, m_kind);
     setMarkBox(step.box);
     // The row's seed is judged as a workbook's (entries::SeedSource) until converted.
     w.seedCameFrom(entries::SeedSource::WorkbookRow);

@@ -59,15 +59,22 @@ TEST(MarkMask, PairByEventAndTiming)
         {"Triathlon", "", MaskedMark{"####", "0000"}},
         {"3-Triathlon", "", MaskedMark{"####", "9999"}},
         {"1Hs en Pista", "Manual", MaskedMark{"##.###", "99.999"}},
-        // No row: the box keeps what it had.
-        {"500", "Electronico", std::nullopt},
-        {"2 kms Marathon", "Manual", std::nullopt},
-        {"Posta 4x100 Mixta", "Manual", std::nullopt},
-        {"Martillo Adaptado", "", std::nullopt},
-        {"Hexathlon", "", std::nullopt},
-        {"Pentathlon Lan.", "", std::nullopt},
-        {"Decathlon-100", "Electronico", std::nullopt},
-        {"Marcha 10 km", "Manual", std::nullopt},
+        // No row: the event's entry format under the timing, whatever the box held before.
+        {"500", "Electronico", MaskedMark{"#.##.##.##", "9.99.99.99"}},
+        {"500", "Manual", MaskedMark{"#.##.##.#", "9.99.99.9"}},
+        {"2 kms Marathon", "Electronico", MaskedMark{"#.##.##", "9.99.99"}},
+        {"2 kms Marathon", "Manual", MaskedMark{"#.##.#", "9.99.9"}},
+        {"Marcha 20 km", "Electronico", MaskedMark{"#.##.##.##", "9.99.99.99"}},
+        {"Marcha 10 km", "Manual", MaskedMark{"#.##.##.#", "9.99.99.9"}},
+        {"Marcha 4000 Mts", "Manual", MaskedMark{"##.##.#", "99.99.9"}},
+        {"Posta 4x100 Mixta", "Manual", MaskedMark{"##.##.#", "99.99.9"}},
+        {"Martillo Adaptado", "", MaskedMark{"##.##", "00.00"}},
+        {"Hexathlon", "", MaskedMark{"####", "0000"}},
+        {"Pentathlon Lan.", "", MaskedMark{"####", "0000"}},
+        {"5-Triathlon", "Manual", MaskedMark{"####", "9999"}},
+        {"1 Hora", "Electronico", MaskedMark{"##.###", "99.999"}},
+        {"Decathlon-100", "Electronico", MaskedMark{"##.##", "99.99"}},
+        // No event: the box keeps what it had.
         {"", "", std::nullopt},
     };
     for (const MaskCase& c : cases)
@@ -77,9 +84,25 @@ TEST(MarkMask, PairByEventAndTiming)
 
 TEST(MarkMask, EveryInitialTextFitsItsMask)
 {
-    const char* events[] = {"100",   "400",          "Posta 4x50",          "800",
-                            "5000",  "Marcha 20 Km", "Campo a Traves 2 Km", "Bala",
-                            "Largo", "Heptathlon",   "4-Triathlon",         "1Hs en Pista"};
+    const char* events[] = {"100",
+                            "400",
+                            "Posta 4x50",
+                            "800",
+                            "5000",
+                            "Marcha 20 Km",
+                            "Campo a Traves 2 Km",
+                            "Bala",
+                            "Largo",
+                            "Heptathlon",
+                            "4-Triathlon",
+                            "1Hs en Pista",
+                            "500",
+                            "Marcha 20 km",
+                            "5-Triathlon",
+                            "1 Hora",
+                            "Festithlon",
+                            "2 kms Marathon",
+                            "Martelete"};
     for (const char* event : events)
         for (const char* timing : {"Electronico", "Manual"}) {
             const auto pair = Rut_Formato(event, timing);

@@ -10,25 +10,13 @@ using namespace entries;
 namespace {
 
 // An event of every row of the seed box's table.
-const char* const kRowEvents[] = {"100",
-                                  "10 kms Marathon",
-                                  "Pelota de Beisbol",
-                                  "400",
-                                  "15 kms Marathon",
-                                  "Posta 4x100",
-                                  "1500",
-                                  "Marathon",
-                                  "Posta 4x400",
-                                  "5000",
-                                  "Ruta 21K",
-                                  "Campo a Traves",
-                                  "Marcha 20 Km",
-                                  "Campo a Traves 2 Km",
-                                  "Bala",
-                                  "Alto",
-                                  "Decathlon",
-                                  "1-Triathlon",
-                                  "1Hs en Pista"};
+const char* const kRowEvents[] = {
+    "100", "10 kms Marathon", "Pelota de Beisbol", "400", "15 kms Marathon", "Posta 4x100", "1500",
+    "Marathon", "Posta 4x400", "5000", "Ruta 21K", "Campo a Traves", "Marcha 20 Km",
+    "Campo a Traves 2 Km", "Bala", "Alto", "Decathlon", "1-Triathlon", "1Hs en Pista",
+    // Of no row: their entry format's text.
+    "500", "Marcha 20 km", "2 kms Marathon", "5-Triathlon", "1 Hora", "Festithlon",
+    "Posta 4x1500 Mixta"};
 
 const SeedSource kSources[] = {SeedSource::Box, SeedSource::Proposal, SeedSource::WorkbookRow};
 
@@ -49,7 +37,45 @@ TEST(SeedMark, TheBoxsStartingTextIsTakenFromEverySource)
     }
     EXPECT_TRUE(seedMarkRefusal("9.99.9", "9.99.99", "1500", SeedSource::Box));
     EXPECT_TRUE(seedMarkRefusal("9.99.99", "9.99.99", "500", SeedSource::Box))
-        << "an event of no row has no starting text of its own";
+        << "another event's starting text is no starting text of the 500";
+}
+
+// An event of no row never had a fixed shape: a workbook row's seed is taken, as the
+// look-up's proposal is, whenever the event reads it as a seed; typed into the box, the
+// entry format's mask bounds it.
+TEST(SeedMark, AnEventOfNoRowTakesAWorkbookSeedItsEventReads)
+{
+    const struct {
+        const char* event;
+        const char* templ;
+        const char* text;
+        bool row;   // taken from a workbook row (and as a proposal)
+        bool typed; // taken typed into the box
+    } cases[] = {
+        {"Marcha 10 km", "9.99.99.99", "45.30.00", true, false}, // stored before
+        {"Marcha 10 km", "9.99.99.99", "1.29.45.00", true, true},
+        {"Marcha 20 km", "9.99.99.9", "1.29.45.0", true, true},
+        {"Festithlon", "0000", "11.20", true, false}, // a festival sheet's sub-event mark
+        {"Festithlon", "0000", "2500", true, true},
+        {"5-Triathlon", "9999", "1850", true, true},
+        {"1 Hora", "99.999", "18.245", true, true},
+        {"2 kms Marathon", "9.99.99", "6.45", true, true},
+        {"500", "9.99.99.99", "1.18.50", true, true},
+        // No value: refused, as "Marcha 10 Km"'s row refuses them.
+        {"Marcha 10 km", "9.99.99.99", "DNF", false, false},
+        {"Marcha 10 km", "9.99.99.99", "1.75.00.00", false, false},
+        {"Marcha 10 km", "9.99.99.99", "0.00.00.00", true, true}, // what typing gives
+        {"Marcha 10 km", "9.99.99.99", "1.2.3.4.5", false, false},
+        {"5-Triathlon", "9999", "99.99", true, false}, // another event's fill is a number
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, c.event, SeedSource::WorkbookRow), c.row)
+            << c.event << " " << c.text;
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, c.event, SeedSource::Proposal), c.row)
+            << c.event << " " << c.text << " proposed";
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, c.event, SeedSource::Box), c.typed)
+            << c.event << " " << c.text << " typed";
+    }
 }
 
 // A masked box emptied by hand keeps only its points: no mark was given, which the entry

@@ -332,6 +332,30 @@ TEST_F(AnnualRankingTest, JumpsRankTheLongestByValueAndCodesNeverWin)
               (QStringList{"2024|Alan|ARG|14.20", "2024|Beto|ARG|9.80"}));
 }
 
+// A result equal to the seed box's starting text of its event is the value it is: a
+// 200 m of 99.99 s ranks after 21.50, a baseball throw of 99.9 m before 85.40.
+TEST_F(AnnualRankingTest, AResultOfTheSeedBoxsStartingTextRanksByValue)
+{
+    const QString key = "T24-U20-M-200-Electronico-Final_A";
+    eventRow(kVel, key, "200", "10/03/2024", {{"crono", "Electronico"}});
+    entry(kVel + "_tor_atl", key, "T24", "A", "99.99");
+    entry(kVel + "_tor_atl", key, "T24", "B", "21.50");
+    RankingRequest r = hundred();
+    r.event = "200";
+    EXPECT_EQ(rowsOf(rankingStatement(r)),
+              (QStringList{"2024|Beto|ARG|21.50", "2024|Alan|ARG|99.99"}));
+
+    const QString ball = "T24-U20-M-Pelota de Beisbol-Final_A";
+    eventRow("lanzamiento", ball, "Pelota de Beisbol", "10/03/2024");
+    entry("lanzamiento_tor_atl", ball, "T24", "A", "85.40");
+    entry("lanzamiento_tor_atl", ball, "T24", "B", "99.9");
+    r.typeIndex = typeOf("Lanzamiento");
+    r.event = "Pelota de Beisbol";
+    r.timing = "no timing for throws";
+    EXPECT_EQ(rowsOf(rankingStatement(r)),
+              (QStringList{"2024|Beto|ARG|99.9", "2024|Alan|ARG|85.40"}));
+}
+
 TEST_F(AnnualRankingTest, ARelayCountsThroughItsFirstFourRunnersOfTheChosenSex)
 {
     eventRow("posta", "T24-U20-M-4x100-Electronico-Final_A", "4x100", "10/03/2024",

@@ -206,6 +206,11 @@ TEST(ManualMarksRules, AMarkFitsItsEventsFormat)
         {"DNF", "100", "99.99", false},
         {"DQ", "Largo", "", false},
         {"+1.5", "100", "99.99", false},
+        // The seed box's starting text is a real result here: a very old masters' 200 m.
+        {"99.99", "200", "99.99", true},
+        {"99.9", "200", "99.9", true},
+        {"99.9", "Pelota de Beisbol", "99.99.9", true},
+        {"9999", "1-Triathlon", "9999", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fitsFormat(c.mark, c.event, c.format), c.fits)

@@ -1,4 +1,5 @@
 // "Buscar" beside the results window's sheet comment: the event's record into the comment.
+#include "marks/RecordLookup.h"
 #include "marks/Register.h"
 #include "platform/db/DataControl.h"
 #include "results/FormRes.h"
@@ -95,4 +96,24 @@ TEST_F(RecordLookupTest, NoRowsOrNoRecordLeaveTheComment)
     empty.Txt[1]->setText("Serie sin atletas");
     empty.CmdBusCom->click();
     EXPECT_EQ(empty.Txt[1]->text(), "Serie sin atletas");
+}
+
+// A result is the value it is, though it equals the seed box's starting text of its event:
+// a baseball throw of 99.9 m holds the record over 85.40 m.
+TEST_F(RecordLookupTest, AResultOfTheSeedBoxsStartingTextHoldsTheRecordByValue)
+{
+    const QString key = "R-Mayores-M-Pelota de Beisbol-Final_A";
+    exec("INSERT INTO lanzamiento (id_pru, nombre, fecha) VALUES (?, 'Pelota de Beisbol', "
+         "'12/04/2019')",
+         {key});
+    for (const auto& [who, mark] : {std::pair{"X1", "85.40"}, {"X2", "99.9"}})
+        exec("INSERT INTO lanzamiento_tor_atl (id_pru, id_atl, id_tor, marca, federacionpro, "
+             "federacionnac) VALUES (?, ?, 'R', ?, 'CBA', 'ARG')",
+             {key, who, mark});
+    QString error;
+    EXPECT_EQ(marks::recordLine({"Mayores", "M", "Pelota de Beisbol", std::nullopt, std::nullopt,
+                                 "Nacional", "ARG"},
+                                &error),
+              " 99.9-Yago-CBA 12/04/2019")
+        << error.toStdString();
 }

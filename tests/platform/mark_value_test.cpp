@@ -448,11 +448,13 @@ TEST(MarkValue, OrdersByValueWithMarklessLastAndTiesStable)
 }
 
 // The text the entries window's seed box starts from for an event is how it holds an
-// athlete without a mark: read by the event, in code and in SQL, it is no mark, so that it
-// orders after every real seed whichever way the event's marks improve ("9999" and
-// "99.999" would otherwise be the best triathlon and the longest hour). A row of the box's
-// table per kind of format, under both timings; a real mark of each still reads.
-TEST(MarkValue, TheSeedBoxsStartingTextIsNoMark)
+// athlete without a mark: read as a declared seed, in code and in SQL, it is no mark, so
+// that it orders after every real seed whichever way the event's marks improve ("9999" and
+// "99.999" would otherwise be the best triathlon and the longest hour). Read as a result
+// it is the value it is: a 100 m of "99.99" is 99.99 s. A row of the box's table per kind
+// of format and names of no row (their entry format's text), under both timings; a real
+// mark of each reads the same on both sides.
+TEST(MarkValue, TheSeedBoxsStartingTextIsNoSeedButAResultsValue)
 {
     const struct {
         const char* event;
@@ -477,29 +479,59 @@ TEST(MarkValue, TheSeedBoxsStartingTextIsNoMark)
         {"Decathlon", "7234"},
         {"1-Triathlon", "1850"},
         {"1Hs en Pista", "18.245"},
+        // No row of the box's table.
+        {"500", "1.18.50"},
+        {"Marcha 20 km", "1.35.10.00"},
+        {"Marcha 4000 Mts", "00.18.30"},
+        {"2 kms Marathon", "6.45"},
+        {"5-Triathlon", "1850"},
+        {"1 Hora", "18.245"},
+        {"Festithlon", "11.20"},
+        {"Posta 4x1500 Mixta", "16.30.00"},
     };
     testing_support::TempDatabase db;
+    const auto sqlValue = [](const char* function, const QString& mark, const QString& event) {
+        const QStringList read = testing_support::sqlRows(
+            QStringLiteral("SELECT ifnull(round(%1(?, ?), 9), '<null>')").arg(function),
+            {mark, event});
+        return read.value(0) == "<null>" ? std::nullopt
+                                         : std::optional<double>(read.value(0).toDouble());
+    };
     for (const auto& c : cases) {
         const QString event = QString::fromUtf8(c.event);
-        const MarkReader reader = eventMarkReader(event);
-        EXPECT_TRUE(reader.value(c.mark)) << c.event << " " << c.mark;
+        const MarkReader seeds = seedMarkReader(event);
+        const MarkReader results = eventMarkReader(event);
+        ASSERT_TRUE(seeds.value(c.mark)) << c.event << " " << c.mark;
+        EXPECT_EQ(seeds.value(c.mark), results.value(c.mark)) << c.event << " " << c.mark;
         for (const char* timing : {"Electronico", "Manual"}) {
             const QString fill = seedBoxFormat(event, timing)->text;
+            const std::string shown = std::string(c.event) + " " + fill.toStdString();
             EXPECT_TRUE(isSeedBoxFill(fill, event)) << c.event << " " << timing;
-            EXPECT_FALSE(reader.value(fill)) << c.event << " " << fill.toStdString();
-            EXPECT_FALSE(reader.value(QStringLiteral(" ") + fill))
-                << c.event << " " << fill.toStdString();
-            EXPECT_FALSE(eventMarkValue(fill, event, entryFormat(event, timing).value()).value)
-                << c.event << " " << fill.toStdString();
-            EXPECT_EQ(
-                platform::scalar("SELECT event_mark_value(?, ?) IS NULL", {fill, event})->toInt(),
-                1)
-                << c.event << " " << fill.toStdString();
+            EXPECT_FALSE(seeds.value(fill)) << shown;
+            EXPECT_FALSE(seeds.value(QStringLiteral(" ") + fill)) << shown;
+            EXPECT_EQ(sqlValue("event_seed_value", fill, event), std::nullopt) << shown;
+            // A result reads as markValue reads its groups ("9.99.99" is none for its 99
+            // minutes), where the seconds end them as none (99 seconds).
+            const std::optional<double> plain =
+                wholeSecondTimes(event) ? std::nullopt : markValue(fill);
+            EXPECT_EQ(results.value(fill), plain) << shown;
+            EXPECT_EQ(eventMarkValue(fill, event, entryFormat(event, timing).value()).value, plain)
+                << shown;
+            EXPECT_EQ(sqlValue("event_mark_value", fill, event), plain) << shown;
+            EXPECT_EQ(platform::scalar("SELECT mark_value(?, ?, ?)",
+                                       {fill, *entryFormat(event, timing), event})
+                          ->isNull(),
+                      !plain)
+                << shown;
         }
     }
-    // Another event's starting text, or a name of no row, is read as any other mark.
+    EXPECT_EQ(eventMarkReader("100").value(QStringLiteral("99.99")), 99.99);
+    EXPECT_EQ(eventMarkReader("1-Triathlon").value(QStringLiteral("9999")), 9999);
+    EXPECT_EQ(eventMarkReader("1 Hora").value(QStringLiteral("99.999")), 99.999);
+    // Another event's starting text is read as any other seed.
     EXPECT_FALSE(isSeedBoxFill(u"9999", "Decathlon"));
-    EXPECT_EQ(eventMarkReader("Decathlon").value(QStringLiteral("9999")), 9999);
+    EXPECT_EQ(seedMarkReader("Decathlon").value(QStringLiteral("9999")), 9999);
     EXPECT_FALSE(isSeedBoxFill(u"99.99", "Posta 4x100 Mixta"));
-    EXPECT_EQ(eventMarkReader("1Hs en Pista").value(QStringLiteral("99.998")), 99.998);
+    EXPECT_EQ(seedMarkReader("1Hs en Pista").value(QStringLiteral("99.998")), 99.998);
+    EXPECT_FALSE(isSeedBoxFill(u"99.99", ""));
 }

@@ -9,6 +9,7 @@
 #include "results/EventTypeRule.h"
 #include "results/HeatRows.h"
 
+#include <limits>
 #include <numeric>
 
 using namespace results;
@@ -234,7 +235,7 @@ TEST(ColumnKeys, OrderAsTheColumnOrdersDo)
     for (const auto& c : cases) {
         const QString type = resultsEventType(c.event).value_or(QString());
         const auto direction = entries::markDirection(c.event, type);
-        const auto orders = columnOrders(direction, eventMarkReader(c.event));
+        const auto orders = columnOrders(direction, c.event);
         const auto keys = heatRowOrder(c.event, type);
         const auto order = orders.value(c.field);
         const auto key = keys.value(c.field);
@@ -248,4 +249,18 @@ TEST(ColumnKeys, OrderAsTheColumnOrdersDo)
                          [&](int a, int b) { return key(c.values[a]) < key(c.values[b]); });
         EXPECT_EQ(byKey, byOrder) << c.event << " " << c.field;
     }
+}
+
+// The seed column reads the seed box's starting text of the event as no seed, after every
+// seed; the mark column reads the same text as the result it is.
+TEST(ColumnKeys, TheSeedColumnReadsTheStartingTextAsNoSeedTheMarkColumnAsAResult)
+{
+    const auto orders = columnOrders(entries::MarkDirection::LowerIsBetter, "200");
+    EXPECT_GT(orders.value("mejor_marca")("99.99", "25.10"), 0);
+    EXPECT_EQ(orders.value("mejor_marca")("99.99", ""), 0);
+    EXPECT_GT(orders.value("marca")("99.99", "25.10"), 0);
+    EXPECT_LT(orders.value("marca")("99.99", ""), 0);
+    const auto keys = heatRowOrder("200", "VELOCIDAD");
+    EXPECT_EQ(keys.value("mejor_marca")("99.99"), std::numeric_limits<double>::infinity());
+    EXPECT_DOUBLE_EQ(keys.value("marca")("99.99"), 99.99);
 }

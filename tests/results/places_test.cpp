@@ -4,6 +4,7 @@
 #include "support/SqlRows.h"
 
 #include "platform/db/DataControl.h"
+#include "results/EntryFormat.h"
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
 #include "results/Places.h"
@@ -119,6 +120,21 @@ TEST(Places, AMarkThatDoesNotFitTheFormatIsPlacedLastAndNamed)
                                      MarkDirection::LowerIsBetter, false, {}, {"800", "9.99.99"});
     EXPECT_EQ(eight.places, (QStringList{"99", "02", "01"}));
     EXPECT_EQ(eight.unreadable, std::vector<int>{0});
+}
+
+// A result equal to the seed box's starting text of its event is placed by its value: a
+// 200 m of 99.99 s is last of the marks, a baseball throw of 99.9 m first; none unread.
+TEST(Places, AResultOfTheSeedBoxsStartingTextIsPlacedByValue)
+{
+    const Placing run = placeMarks({"21.50", "99.99", "22.10", "99.9"},
+                                   MarkDirection::LowerIsBetter, false, {}, eventMarkReader("200"));
+    EXPECT_EQ(run.places, (QStringList{"01", "04", "02", "03"}));
+    EXPECT_EQ(run.unreadable, std::vector<int>{});
+    const Placing ball =
+        placeMarks({"85.40", "99.9", "99.99"}, entries::markDirection("Pelota de Beisbol"), false,
+                   {}, eventMarkReader("Pelota de Beisbol"));
+    EXPECT_EQ(ball.places, (QStringList{"03", "02", "01"}));
+    EXPECT_EQ(ball.unreadable, std::vector<int>{});
 }
 
 // Whole-second times typed or read in and the photo-finish program's fractions, under and

@@ -318,9 +318,33 @@ TEST(ImportMarks, TheMarkFitsTheBoxOrCutsTheEventsMask)
         {electronic, "0", electronic, ImportKind::Entries, {{"#", "0"}, true}},
     };
     for (const auto& c : cases) {
-        const MarkStep step = markStep(c.box, c.mark, c.format, c.kind);
+        const MarkStep step = markStep(c.box, c.mark, "100", c.format, c.kind);
         EXPECT_EQ(step.box, c.step.box) << c.mark.toStdString();
         EXPECT_EQ(step.convert, c.step.convert) << c.mark.toStdString();
+    }
+
+    // Either timing's no-mark text of the event is no seed: the event's own text under the
+    // box's timing, never converted; a result of a results sheet is the time it is.
+    const MaskedMark manual{"##.#", "99.9"};
+    const MaskedMark walk{"#.##.##.##", "9.99.99.99"};
+    const struct {
+        const char* event;
+        QString mark;
+        MaskedMark format;
+        ImportKind kind;
+        MarkStep step;
+    } fills[] = {
+        {"100", "99.9", electronic, ImportKind::Entries, {electronic, false}},
+        {"100", "99.99", manual, ImportKind::Entries, {manual, false}},
+        {"100", "99.99", manual, ImportKind::Festival, {manual, false}},
+        {"Marcha 20 km", "9.99.99.9", walk, ImportKind::Entries, {walk, false}},
+        {"100", "99.99", manual, ImportKind::Results, {{"##.#", "99.99"}, true}},
+        {"200", "9.99.99.9", walk, ImportKind::Entries, {{"#.##.##.#", "9.99.99.9"}, true}},
+    };
+    for (const auto& c : fills) {
+        const MarkStep step = markStep(c.format, c.mark, c.event, c.format, c.kind);
+        EXPECT_EQ(step.box, c.step.box) << c.event << " " << c.mark.toStdString();
+        EXPECT_EQ(step.convert, c.step.convert) << c.event << " " << c.mark.toStdString();
     }
 }
 

@@ -13,6 +13,8 @@
 #include "entries/MarkMask.h"
 #include "heats/Entrants.h"
 #include "heats/Seeding.h"
+#include "platform/text/EntryFormat.h"
+#include "platform/text/SeedBox.h"
 #include "sheets/ReportData.h"
 #include "signin/SignedIn.h"
 #include "support/WindowLists.h"
@@ -35,9 +37,16 @@ protected:
         ImportTest::SetUp();
         signin::recordSignedIn("ADMINISTRADOR", "Administrador"); // every event listed
         for (const char* key : kRunners)
-            exec("INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", Num_dni, pais, "
-                 "federacionnac) VALUES (?, ?, 'M', '01', '02', '2013', ?, 'ARG', 'ARG')",
-                 {key, QStringLiteral("Runner %1").arg(key), QString(key).mid(1)});
+            runner(key, "M", "2013", QString(key).mid(1));
+    }
+
+    // A registered athlete "Runner <key>" with his document.
+    static void runner(const QString& key, const QString& sex, const QString& year,
+                       const QString& document)
+    {
+        exec("INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", Num_dni, pais, "
+             "federacionnac) VALUES (?, ?, ?, '01', '02', ?, ?, 'ARG', 'ARG')",
+             {key, QStringLiteral("Runner %1").arg(key), sex, year, document});
     }
 
     // The seniors and U14 of a tournament whose road races are listed too.
@@ -68,6 +77,45 @@ protected:
         for (int r = 0; r < rows.RecordCount(); ++r)
             values << rows.valueAt(r, rows.fieldIndex(QString::fromLatin1(field))).toString();
         return values;
+    }
+
+    // The bibs "Asignar Numeros" gives `athletes` in the entry table `table`.
+    static QStringList bibsGiven(const tournaments::Tournament& t, const QString& table,
+                                 const QStringList& athletes)
+    {
+        entries::BibLoadOptions options;
+        options.profile = "Administrador";
+        EXPECT_TRUE(entries::loadBibNumbers(t, options).ok);
+        QStringList bibs;
+        for (const QString& athlete : athletes)
+            bibs << value(QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor = ? "
+                                         "ORDER BY rowid LIMIT 1")
+                              .arg(table),
+                          {athlete, T})
+                        .toString();
+        return bibs;
+    }
+
+    // The entrants of the round `key` of the window's event, by key, in the order the heats'
+    // `rule` seeds them.
+    static QStringList heatSeeding(const FormIns& w, const QString& eventType, const QString& key,
+                                   heats::SeedingRule rule)
+    {
+        heats::HeatEvent heat;
+        heat.selection = w.selection();
+        heat.eventType = eventType;
+        const auto entrants = heats::heatEntrants(heat, key.section(u'-', -1));
+        EXPECT_TRUE(entrants);
+        if (!entrants)
+            return {};
+        heats::SeedingOptions seeding;
+        seeding.rule = rule;
+        seeding.direction = heat.direction();
+        seeding.reader = heat.seedReader();
+        QStringList order;
+        for (int i : heats::seedingOrder(*entrants, seeding))
+            order << (*entrants)[size_t(i)].athleteKey;
+        return order;
     }
 
     // The entrants of the event's sheet, by key, in the order they print.
@@ -165,40 +213,25 @@ TEST_F(SeedsWithoutMark, TheProposedTextIsEnteredAndComesAfterEverySeed)
             EXPECT_EQ(column(w.Datos->recordset(), "id_atl"), order) << "the grid";
 
             // "Asignar Numeros" gives the numbers in the grid's order.
-            entries::BibLoadOptions options;
-            options.profile = "Administrador";
-            ASSERT_TRUE(entries::loadBibNumbers(t, options).ok);
-            QStringList bibs;
-            for (const QString& runner : order)
-                bibs << value(QStringLiteral("SELECT numero FROM %1 WHERE id_atl = ? AND id_tor "
-                                             "= ? ORDER BY rowid LIMIT 1")
-                                  .arg(table),
-                              {runner, T})
-                            .toString();
-            EXPECT_EQ(bibs, (QStringList{"1", "2", "3"})) << "the bibs";
+            EXPECT_EQ(bibsGiven(t, table, order), (QStringList{"1", "2", "3"})) << "the bibs";
 
-            // The sheets list the seeds going up, whichever way the event's marks improve.
+            // The sheets list the seeds going up, whichever way the event's marks improve,
+            // the unseeded at the weak end: first on a field or combined sheet.
             const QString key =
                 value(QStringLiteral("SELECT id_pru FROM %1 WHERE id_atl = 'R1'").arg(table))
                     .toString();
-            const QStringList ascending = higherIsBetter ? QStringList{"R3", "R2", "R1"} : order;
+            const bool fieldSheet = type == entries::tipo::kSalto ||
+                                    type == entries::tipo::kLanzamiento ||
+                                    type == entries::tipo::kCombinada;
+            const QStringList ascending = fieldSheet       ? QStringList{"R1", "R3", "R2"}
+                                          : higherIsBetter ? QStringList{"R3", "R2", "R1"}
+                                                           : order;
             EXPECT_EQ(sheetOrder(type, key), ascending) << "the sheet";
             // A timed final seeded by the declared mark (a combined event has no heats).
             if (type == entries::tipo::kCombinada)
                 continue;
-            heats::HeatEvent heat;
-            heat.selection = w.selection();
-            heat.eventType = type;
-            const auto entrants = heats::heatEntrants(heat, key.section(u'-', -1));
-            ASSERT_TRUE(entrants);
-            heats::SeedingOptions seeding;
-            seeding.rule = heats::SeedingRule::TimedFinal;
-            seeding.direction = heat.direction();
-            seeding.reader = heat.markReader();
-            QStringList seeded;
-            for (int i : heats::seedingOrder(*entrants, seeding))
-                seeded << (*entrants)[size_t(i)].athleteKey;
-            EXPECT_EQ(seeded, order) << "the heat seeding";
+            EXPECT_EQ(heatSeeding(w, type, key, heats::SeedingRule::TimedFinal), order)
+                << "the heat seeding";
         }
     }
 }
@@ -239,24 +272,38 @@ TEST_F(SeedsWithoutMark, ARelayTeamWithoutAMarkIsEnteredAfterTheSeededTeams)
 // nothing written; a typed starting text is the athlete without a mark too.
 TEST_F(SeedsWithoutMark, AnEmptiedBoxIsRefusedAndATypedStartingTextEntered)
 {
-    FormIns w;
-    w.load(roadAndTrack());
-    choose(w.list_Cat, "Mayores");
-    choose(w.list_sex, "M");
-    choose(w.List_pru, "1500");
-    pick(w, "R1");
-    w.TxTMej->clear();
-    ASSERT_EQ(w.TxTMej->text(), "..");
-    w.cmd_inscribir_boton->click();
-    EXPECT_EQ(messages, QStringList{shown("Debe ingresar la mejor Marca")});
-    EXPECT_EQ(rows("SELECT id_atl FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{});
+    // A row of the box's table, and an event of none, whose box has its entry format's.
+    const struct {
+        const char* event;
+        const char* table;
+        const char* emptied;
+        const char* fill;
+    } cases[] = {
+        {"1500", "velocidad_medio_fondo_fondo_tor_atl", "..", "9.99.99"},
+        {"Marcha 50 km", "marcha_tor_atl", "...", "9.99.99.99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        messages.clear();
+        const QString entries = QStringLiteral("SELECT id_atl, mejor_marca FROM %1").arg(c.table);
+        FormIns w;
+        w.load(roadAndTrack());
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, c.event);
+        pick(w, "R1");
+        w.TxTMej->clear();
+        ASSERT_EQ(w.TxTMej->text(), c.emptied);
+        w.cmd_inscribir_boton->click();
+        EXPECT_EQ(messages, QStringList{shown("Debe ingresar la mejor Marca")});
+        EXPECT_EQ(rows(entries), QStringList{});
 
-    messages.clear();
-    w.TxTMej->setText("9.99.99");
-    w.cmd_inscribir_boton->click();
-    EXPECT_EQ(messages, QStringList{});
-    EXPECT_EQ(rows("SELECT id_atl, mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl"),
-              QStringList{"R1|9.99.99"});
+        messages.clear();
+        w.TxTMej->setText(c.fill);
+        w.cmd_inscribir_boton->click();
+        EXPECT_EQ(messages, QStringList{});
+        EXPECT_EQ(rows(entries), QStringList{QStringLiteral("R1|") + c.fill});
+    }
 }
 
 // "Recibir Inscripciones .XLS": rows without a seed enter with the box's starting text,
@@ -320,4 +367,256 @@ TEST_F(SeedsWithoutMark, WorkbookSeedsEnterAndTheProgramsOwnWorkbookIsReceivedWh
                    "WHERE id_tor = ? AND id_atl = 'R1'",
                    {testing_support::T2}),
               QStringList{"CLUBROSARIO|ATLBA0012"});
+}
+
+namespace {
+
+// Two seeds going from the better to the worse, by the text the box starts from.
+QStringList seedsUnder(const QString& fill)
+{
+    static const QHash<QString, QStringList> seeds{
+        {"9.99.99.99", {"1.35.10.00", "1.40.00.00"}},
+        {"9.99.99.9", {"1.35.10.0", "1.40.00.0"}},
+        {"99.99.99", {"00.18.30", "00.19.00"}},
+        {"99.99.9", {"00.18.3", "00.19.0"}},
+        {"9.99.99", {"0.06.45", "0.07.10"}},
+        {"9.99.9", {"0.06.4", "0.07.1"}},
+        {"99.99", {"50.10", "55.00"}},
+        {"99.9", {"50.1", "55.0"}},
+        {"9999", {"1850", "1600"}},
+        {"99.999", {"18.245", "17.100"}},
+    };
+    return seeds.value(fill);
+}
+
+} // namespace
+
+// An event of no row of the seed box's table gets its entry format's mask and text, under
+// the timing chosen: never the text the box held for the event before (a 100's "99.99"),
+// nor the seed of an athlete shown before. An athlete without a mark is entered with that
+// text and comes after the seeded ones, in the grid and in the bibs.
+TEST_F(SeedsWithoutMark, AnEventOfNoRowGetsItsEntryFormatsTextNeverAnotherEventsOrSeed)
+{
+    for (const char* key : {"F1", "F2", "F3"})
+        runner(key, "F", "2013", QStringLiteral("9%1").arg(key));
+    const struct {
+        const char* category;
+        const char* sex;
+        const char* event;
+        const char* sprint; // the sprint of the category's list chosen before
+    } cases[] = {
+        {"Mayores", "F", "Marcha 20 km", "100"},   {"Mayores", "M", "Marcha 50 km", "100"},
+        {"U20", "M", "Marcha 10 km", "100"},       {"U18", "F", "Marcha 5 km", "100"},
+        {"U14", "M", "Marcha 4000 Mts", "80"},     {"U14", "F", "500", "80"},
+        {"U14", "M", "5-Triathlon", "80"},         {"Mayores", "M", "2 kms Marathon", "100"},
+        {"Mayores", "F", "4 kms Marathon", "100"}, {"Mayores", "M", "1 Hora", "100"},
+        {"Mayores", "F", "20Km en Pista", "100"},  {"Mayores", "M", "Carrera Montaña 15 km", "100"},
+    };
+    enum class Before { Nothing, ASprint, ASeededAthlete };
+    const tournaments::Tournament t = roadAndTrack();
+    for (const auto& c : cases) {
+        const QString runner = QString::fromLatin1(c.sex) == "F" ? "F" : "R";
+        const QStringList order{runner + "2", runner + "3", runner + "1"};
+        for (const char* timing : {"Electronico", "Manual"}) {
+            for (const Before before : {Before::Nothing, Before::ASprint, Before::ASeededAthlete}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 after %5")
+                                 .arg(c.category, c.sex, QString::fromUtf8(c.event), timing)
+                                 .arg(int(before))
+                                 .toStdString());
+                clearEntries();
+                FormIns w;
+                w.load(t);
+                choose(w.list_Cat, c.category);
+                choose(w.list_sex, c.sex);
+                if (before == Before::ASprint) {
+                    choose(w.List_pru, c.sprint);
+                    choose(w.List_Crono, timing);
+                    pick(w, order.back());
+                    ASSERT_EQ(w.TxTMej->text(), QString(timing) == "Manual" ? "99.9" : "99.99");
+                }
+                choose(w.List_pru, QString::fromUtf8(c.event));
+                ASSERT_FALSE(HasFatalFailure());
+                const bool timed = w.List_Crono->count() > 0;
+                if (!timed && QByteArray(timing) == "Manual")
+                    continue;
+                if (timed)
+                    choose(w.List_Crono, timing);
+                const QString event = QString::fromUtf8(c.event);
+                ASSERT_FALSE(platform::seedBoxRow(event));
+                const QString fill = *platform::entryFormat(event, w.List_Crono->currentText());
+                EXPECT_EQ(w.TxTMej->text(), fill);
+                const QStringList seeds = seedsUnder(fill);
+                ASSERT_EQ(seeds.size(), 2) << fill.toStdString();
+                for (int i = 0; i < 2; ++i) {
+                    pick(w, order[i]);
+                    w.TxTMej->setText(seeds[i]);
+                    w.cmd_inscribir_boton->click();
+                }
+                if (before == Before::ASeededAthlete) {
+                    // The athlete shown again: the box proposes his seed (the look-up finds
+                    // none in a race listed without a timing, such as the 500).
+                    pick(w, order[0]);
+                    if (timed)
+                        ASSERT_EQ(w.TxTMej->text(), seeds[0]);
+                }
+                pick(w, order.back());
+                EXPECT_EQ(w.TxTMej->text(), fill);
+                w.cmd_inscribir_boton->click();
+                ASSERT_EQ(messages, QStringList{});
+
+                const QString table =
+                    entries::tablesOfType(*entries::eventTypeOfName(event)).entries;
+                EXPECT_EQ(rows(QStringLiteral("SELECT id_atl, mejor_marca FROM %1 WHERE id_tor = "
+                                              "? AND id_atl = ?")
+                                   .arg(table),
+                               {T, order.back()}),
+                          QStringList{order.back() + "|" + fill});
+                EXPECT_EQ(column(w.Datos->recordset(), "id_atl"), order) << "the grid";
+                EXPECT_EQ(bibsGiven(t, table, order), (QStringList{"1", "2", "3"})) << "the bibs";
+            }
+        }
+    }
+}
+
+// "Recibir Inscripciones .XLS" in events of no row of the seed box's table: an empty seed
+// cell enters the event's own text, a seed the event reads (stored before in a shape of
+// its own) as it stands. The entries workbook the program writes of them under one timing
+// is received whole under the other: either timing's no-mark text is no mark, entered as
+// the receiving event's own, never converted into a time.
+TEST_F(SeedsWithoutMark, MarklessSeedsComeBackFromTheOwnWorkbookUnderTheOtherTiming)
+{
+    for (const char* key : {"F1", "F2"})
+        runner(key, "F", "2013", QStringLiteral("9%1").arg(key));
+    const auto row = [](const char* category, const char* event, const char* runner,
+                        const char* seed) {
+        const QString key = QString::fromLatin1(runner);
+        return sheetRow(category, key.startsWith(u'F') ? "F" : "M", event,
+                        QStringLiteral("Runner %1").arg(key),
+                        key.startsWith(u'F') ? "9" + key : key.mid(1), "2013", seed);
+    };
+    const QList<QStringList> sheet{
+        row("Mayores", "Marcha 20 km", "F1", ""),
+        row("Mayores", "Marcha 20 km", "F2", "1.35.10.0"),
+        row("Mayores", "Marcha 50 km", "R1", ""),
+        row("Mayores", "2 kms Marathon", "R2", ""),
+        row("U20", "Marcha 10 km", "R3", "45.30.00"),
+        row("Mayores", "100", "R1", ""),
+        row("Mayores", "1500", "R2", ""),
+        row("Mayores", "5000", "R3", ""),
+    };
+    // The seeds stored, by athlete and event, in the workbook's order of rows.
+    const auto seeds = [](const QString& tournament) {
+        QStringList all;
+        for (const QString& table : entries::athleteEntryTables())
+            all << rows(QStringLiteral("SELECT id_atl, substr(id_pru, length(?) + 2), "
+                                       "mejor_marca FROM %1 WHERE id_tor = ?")
+                            .arg(table),
+                        {tournament, tournament});
+        all.sort();
+        return all;
+    };
+    const QStringList manual{
+        "F1|Mayores-F-Marcha 20 km-Manual-Final_A|9.99.99.9",
+        "F2|Mayores-F-Marcha 20 km-Manual-Final_A|1.35.10.0",
+        "R1|Mayores-M-100-Manual-Final_A|99.9",
+        "R1|Mayores-M-Marcha 50 km-Manual-Final_A|9.99.99.9",
+        "R2|Mayores-M-1500-Manual-Final_A|9.99.9",
+        "R2|Mayores-M-2 kms Marathon-Manual-Final_A|9.99.9",
+        "R3|Mayores-M-5000-Manual-Final_A|99.99.9",
+        "R3|U20-M-Marcha 10 km-Manual-Final_A|45.30.00",
+    };
+    const QStringList electronic{
+        "F1|Mayores-F-Marcha 20 km-Electronico-Final_A|9.99.99.99",
+        "F2|Mayores-F-Marcha 20 km-Electronico-Final_A|1.35.10.00",
+        "R1|Mayores-M-100-Electronico-Final_A|99.99",
+        "R1|Mayores-M-Marcha 50 km-Electronico-Final_A|9.99.99.99",
+        "R2|Mayores-M-1500-Electronico-Final_A|9.99.99",
+        "R2|Mayores-M-2 kms Marathon-Electronico-Final_A|9.99.99",
+        "R3|Mayores-M-5000-Electronico-Final_A|99.99.99",
+        "R3|U20-M-Marcha 10 km-Electronico-Final_A|45.30.00",
+    };
+
+    for (const bool manualFirst : {true, false}) {
+        SCOPED_TRACE(manualFirst ? "Manual, then Electronico" : "Electronico, then Manual");
+        clearEntries();
+        tournaments::Tournament t = roadAndTrack();
+        t.controlpista = manualFirst ? "Manual" : "Electronico";
+        QList<QStringList> written = sheet;
+        if (!manualFirst)
+            written[1][9] = "1.35.10.00";
+        messages.clear();
+        FormIns w;
+        w.load(t);
+        receive(w.CmdRecIns, workbook(written));
+        ASSERT_EQ(messages, QStringList{closing(8, 0)});
+        const QStringList& first = manualFirst ? manual : electronic;
+        EXPECT_EQ(seeds(T), first);
+
+        messages.clear();
+        QFile::remove(db.baseFolder() + "enviado.xlsx"); // the first round's
+        const QString exported = exportedEntries(w);
+        tournaments::Tournament other = trofeo(roadAndTrack());
+        other.controlpista = manualFirst ? "Electronico" : "Manual";
+        FormIns second;
+        second.load(other);
+        acceptQuestions = true;
+        receive(second.CmdRecIns, exported);
+        acceptQuestions = false;
+        EXPECT_EQ(questions.size(), 1) << "row 2 is an entry";
+        questions.clear();
+        EXPECT_EQ(messages.back(), closing(8, 0)) << messages.join('\n').toStdString();
+        // The other timing's markless seeds are its own; a real seed comes as it stands.
+        QStringList expected = manualFirst ? electronic : manual;
+        expected.replaceInStrings(manualFirst ? "|1.35.10.00" : "|1.35.10.0",
+                                  manualFirst ? "|1.35.10.0" : "|1.35.10.00");
+        EXPECT_EQ(seeds(testing_support::T2), expected);
+    }
+}
+
+// The field and combined sheets list the seeds going up, as a field event is called: the
+// athletes without a seed, the weakest, first, in the order the heats' "Marca declarada"
+// seeding gives them, then 6.90, 7.10, 7.45. The seeding and the sheet made of the same
+// seeds agree.
+TEST_F(SeedsWithoutMark, TheFieldAndCombinedSheetsCallTheUnseededFirst)
+{
+    // Entered in this order; the sheet orders equal seeds by name from Z to A.
+    const char* const athletes[] = {"S1", "N2", "S2", "N1", "S3"};
+    for (const char* key : athletes)
+        runner(key, "M", "2000", QStringLiteral("8%1").arg(key));
+    const struct {
+        const char* event;
+        const char* seeds[3]; // of S1, S2, S3
+        bool heats;
+    } cases[] = {
+        {"Largo", {"6.90", "7.45", "7.10"}, true},
+        {"Decathlon", {"6900", "7450", "7100"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        clearEntries();
+        FormIns w;
+        w.load(roadAndTrack());
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, c.event);
+        int seeded = 0;
+        for (const char* key : athletes) {
+            pick(w, key);
+            if (QByteArray(key).startsWith('S'))
+                w.TxTMej->setText(c.seeds[seeded++]);
+            w.cmd_inscribir_boton->click();
+        }
+        ASSERT_EQ(messages, QStringList{});
+        const QStringList ascending{"N2", "N1", "S1", "S3", "S2"};
+        const QString type = *entries::eventTypeOfName(c.event);
+        const QString table = entries::tablesOfType(type).entries;
+        const QString key =
+            value(QStringLiteral("SELECT id_pru FROM %1 WHERE id_atl = 'S1'").arg(table))
+                .toString();
+        EXPECT_EQ(sheetOrder(type, key), ascending) << "the sheet";
+        if (!c.heats)
+            continue;
+        EXPECT_EQ(heatSeeding(w, type, key, heats::SeedingRule::DeclaredMark), ascending)
+            << "the heat seeding";
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/text/Like.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/SearchFold.h"
+#include "platform/text/SeedBox.h"
 #include "platform/text/Utf8.h"
 
 #include <QDate>
@@ -299,10 +300,10 @@ void fnMarkValue(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     resultMark(ctx, argv[0], kept.reader);
 }
 
-// event_mark_value(mark, event): the value of a mark as its event reads it, under the
-// event's own entry format (eventMarkReader), so that rows of several events are each
-// read by their own. Null for a mark without one.
-void fnEventMarkValue(sqlite3_context* ctx, int, sqlite3_value** argv)
+// The value of argv[0] as the event named by argv[1] reads it with the reader `make` gives
+// for that event's name. Null for a mark without one.
+template <MarkReader (*make)(const QString&)>
+void fnEventReader(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
@@ -315,8 +316,7 @@ void fnEventMarkValue(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (it == readers.constEnd()) {
         if (readers.size() >= 1024)
             readers.clear();
-        it = readers.insert(event.toByteArray(),
-                            eventMarkReader(textFromUtf8(event.data(), event.size())));
+        it = readers.insert(event.toByteArray(), make(textFromUtf8(event.data(), event.size())));
     }
     resultMark(ctx, argv[0], *it);
 }
@@ -450,7 +450,11 @@ bool registerSqlFunctions(sqlite3* db)
         {"mark_value", 1, fnMarkValue},
         {"mark_value", 2, fnMarkValue},
         {"mark_value", 3, fnMarkValue},
-        {"event_mark_value", 2, fnEventMarkValue},
+        // A result as its event reads it (eventMarkReader), a declared seed as its event
+        // reads seeds (seedMarkReader), so that rows of several events are each read by
+        // their own.
+        {"event_mark_value", 2, fnEventReader<eventMarkReader>},
+        {"event_seed_value", 2, fnEventReader<seedMarkReader>},
         {"search_contains", 2, fnSearch<searchFolded, foldedContains, true>},
         {"search_begins", 2, fnSearch<searchFolded, foldedBegins, false>},
         {"letter_begins", 2, fnSearch<letterFolded, foldedLetterBegins, false>},

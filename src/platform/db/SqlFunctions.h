@@ -22,7 +22,8 @@ namespace platform {
 //   agree on every order and best mark.
 // - event_mark_value(mark, event): the same as the event reads its marks (eventMarkReader:
 //   under its own entry format, a combined event's own marks as plain numbers), where rows
-//   of several events are each read by their own.
+//   of several events are each read by their own; event_seed_value(mark, event) reads a
+//   declared seed so (seedMarkReader: the seed box's starting texts no mark).
 // - best_entry(order, date, rowid), an aggregate: the rowid of the group's row of the
 //   lowest order, among equal orders the earliest date (DateKey's reading, an unreadable
 //   date last), then the lowest rowid; Null when every order is Null.

@@ -178,10 +178,9 @@ MarkReader eventMarkReader(const QString& eventName)
     return {eventName, entryFormat(eventName, QString()).value_or(QString())};
 }
 
-std::function<double(const QVariant& mark)> eventMarkOrder(const QString& eventName,
-                                                           MarkDirection direction)
+std::function<double(const QVariant& mark)> markOrder(MarkReader reader, MarkDirection direction)
 {
-    return [direction, reader = eventMarkReader(eventName)](const QVariant& mark) {
+    return [direction, reader = std::move(reader)](const QVariant& mark) {
         return markOrderKey(reader.value(mark.toString()), direction);
     };
 }

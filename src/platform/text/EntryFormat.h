@@ -25,16 +25,17 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
 // How the marks of `eventName` are read wherever they are placed, ordered or seeded: under
 // its entry format of any timing (only the format's groups count, and they do not depend
 // on the timing). A combined event's own marks (its totals and seed marks, not its
-// sub-events') are read as plain numbers, as its points are added up (markValue). The
-// text the entries window's seed box holds for no mark is no value (isSeedBoxFill). SQL
-// reads them the same way with event_mark_value(mark, event).
+// sub-events') are read as plain numbers, as its points are added up (markValue). Every
+// mark reads as the value it is, results as typed; a declared seed is read by
+// seedMarkReader (SeedBox.h), for which the seed box's starting text is no mark. SQL reads
+// them the same way with event_mark_value(mark, event).
 MarkReader eventMarkReader(const QString& eventName);
 
-// The order of the stored marks of `eventName` in a sorted list (a record set's sort key,
-// lower first): each mark's value as the event reads it, in `direction`, marks without a
-// value last (markOrderKey). Each mark is read once, not at every comparison.
-std::function<double(const QVariant& mark)> eventMarkOrder(const QString& eventName,
-                                                           MarkDirection direction);
+// The order of stored marks in a sorted list (a record set's sort key, lower first): each
+// mark's value as `reader` reads it (eventMarkReader for results, seedMarkReader for
+// declared seeds), in `direction`, marks without a value last (markOrderKey). Each mark is
+// read once, not at every comparison.
+std::function<double(const QVariant& mark)> markOrder(MarkReader reader, MarkDirection direction);
 // The same order for a mark's value that SQL has already read (mark_value,
 // event_mark_value): Null is a mark without one.
 double readMarkOrder(const QVariant& value, MarkDirection direction);

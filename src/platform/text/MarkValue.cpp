@@ -2,7 +2,6 @@
 
 #include "platform/text/EventTypeNames.h"
 #include "platform/text/NamePattern.h"
-#include "platform/text/SeedBox.h"
 
 #include <QStringList>
 #include <QVarLengthArray>
@@ -187,17 +186,20 @@ MarkReader::MarkReader(const QString& eventName, const QString& format)
     : m_wholeSeconds(layoutOf(eventName) == Layout::WholeSeconds),
       m_formatGroups(groupsOfFormat(format))
 {
-    // The two timings give a row with two pairs both of its texts.
-    if (const std::optional<MaskedMark> box = seedBoxFormat(eventName, QStringLiteral("Manual"))) {
-        m_manualFill = box->text;
-        m_electronicFill = seedBoxFormat(eventName, QStringLiteral("Electronico"))->text;
-    }
 }
 
 MarkReader MarkReader::plainNumbers(const QString& eventName)
 {
     MarkReader reader(eventName, QString());
     reader.m_wholeSeconds = false;
+    return reader;
+}
+
+MarkReader MarkReader::withNoMark(QString first, QString second) const
+{
+    MarkReader reader = *this;
+    reader.m_noMark[0] = std::move(first);
+    reader.m_noMark[1] = std::move(second);
     return reader;
 }
 
@@ -208,9 +210,9 @@ std::optional<double> MarkReader::value(const QString& mark) const
 
 std::optional<double> MarkReader::value(QStringView mark) const
 {
-    if (!m_manualFill.isEmpty()) {
+    if (!m_noMark[0].isEmpty() || !m_noMark[1].isEmpty()) {
         const QStringView text = mark.trimmed();
-        if (text == m_manualFill || text == m_electronicFill)
+        if (text == m_noMark[0] || text == m_noMark[1])
             return std::nullopt;
     }
     return read(mark, m_wholeSeconds ? Layout::WholeSeconds : Layout::Fraction, m_formatGroups)

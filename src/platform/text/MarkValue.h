@@ -56,8 +56,8 @@ struct EventMark {
 // format's groups or fewer) keep the order they always had. Groups counted in sixties (the
 // seconds included) are bounded by 60 here too; the first group and the fraction are not.
 // Without a format the groups of such an event are not known: it reads as markValue.
-// The text the entries window's seed box holds for no mark (isSeedBoxFill: "9.99.99",
-// "9999", "99.999") has no value.
+// Every mark is read as the value it is: a 200 m of "99.99" is 99.99 s, wherever a result
+// is placed, ranked or typed.
 EventMark eventMarkValue(const QString& mark, const QString& eventName, QStringView format);
 
 // The marks of one event, each read as eventMarkValue reads it, the event's groups worked
@@ -66,18 +66,20 @@ class MarkReader {
 public:
     MarkReader() = default;
     MarkReader(const QString& eventName, const QString& format);
-    // Plain numbers, as markValue reads them (a combined event's points), but for the
-    // event's seed-box fills.
+    // Plain numbers, as markValue reads them (a combined event's points).
     static MarkReader plainNumbers(const QString& eventName);
+    // The same reader, but the two texts (blanks around them ignored) read as no mark: a
+    // declared seed's reader is given the texts the entries window's seed box holds for no
+    // mark (platform::seedMarkReader), which would otherwise read as real seeds ("9999"
+    // the best triathlon).
+    MarkReader withNoMark(QString first, QString second) const;
     std::optional<double> value(const QString& mark) const;
     std::optional<double> value(QStringView mark) const;
 
 private:
     bool m_wholeSeconds = false;
     qsizetype m_formatGroups = 0;
-    // The texts the entries window's seed box holds for no mark (platform::isSeedBoxFill),
-    // under each timing: never a value ("9999" would otherwise be the best triathlon).
-    QString m_electronicFill, m_manualFill;
+    QString m_noMark[2];
 };
 
 // Whether typing may keep `mark`: no group of it counted in sixties, as eventMarkValue

@@ -1,5 +1,7 @@
 #include "platform/text/SeedBox.h"
 
+#include "platform/text/EntryFormat.h"
+
 #include <QHash>
 #include <span>
 
@@ -95,13 +97,26 @@ const QHash<QString, Row>& rowsByName()
     return rows;
 }
 
+// The box of an event of no row: its entry format, a "#" for every digit of it.
+std::optional<MaskedMark> entryFormatBox(const QString& eventName, const QString& timing)
+{
+    const std::optional<QString> format = entryFormat(eventName, timing);
+    if (!format)
+        return std::nullopt;
+    QString mask = *format;
+    for (QChar& c : mask)
+        if (c != u'.')
+            c = u'#';
+    return MaskedMark{mask, *format};
+}
+
 } // namespace
 
 std::optional<MaskedMark> seedBoxFormat(const QString& eventName, const QString& timing)
 {
     const auto it = rowsByName().constFind(eventName);
     if (it == rowsByName().constEnd())
-        return std::nullopt;
+        return entryFormatBox(eventName, timing);
     const Row& row = *it;
     switch (row.test) {
     case Test::None:
@@ -114,12 +129,28 @@ std::optional<MaskedMark> seedBoxFormat(const QString& eventName, const QString&
     return std::nullopt;
 }
 
+bool seedBoxRow(const QString& eventName)
+{
+    return rowsByName().contains(eventName);
+}
+
 bool isSeedBoxFill(QStringView mark, const QString& eventName)
 {
-    const auto it = rowsByName().constFind(eventName);
-    if (it == rowsByName().constEnd())
-        return false;
-    return mark == it->electronic.text || (it->test != Test::None && mark == it->manual.text);
+    // Each timing's text: a row of one pair gives the same text twice.
+    for (const char* timing : {"Electronico", "Manual"})
+        if (const auto box = seedBoxFormat(eventName, QLatin1String(timing));
+            box && mark == box->text)
+            return true;
+    return false;
+}
+
+MarkReader seedMarkReader(const QString& eventName)
+{
+    const auto electronic = seedBoxFormat(eventName, QStringLiteral("Electronico"));
+    const auto manual = seedBoxFormat(eventName, QStringLiteral("Manual"));
+    if (!electronic || !manual)
+        return eventMarkReader(eventName);
+    return eventMarkReader(eventName).withNoMark(electronic->text, manual->text);
 }
 
 } // namespace platform
