@@ -56,19 +56,51 @@ int pageSizeOf(sqlite3* db)
     return integerOf(db, "PRAGMA page_size").value_or(0);
 }
 
-// Whether every row of the schema of `db` is a table or an index, its type stored as the
-// engine writes it.
+// Whether every row of the schema of `db` is a table or an index, its type, name and table
+// name stored as the texts the engine writes. The engine parses a row whatever form these
+// take, but its own changes find a row only by those texts: a trigger or view stored
+// otherwise outlives its drop, and a table's column added by the upgrade is lost in silence.
 bool onlyTablesAndIndexes(sqlite3* db, QString* error)
 {
-    const auto others = integerOf(db, "SELECT count(*) FROM sqlite_schema WHERE NOT (typeof(type) "
-                                      "= 'text' AND type IN ('table', 'index'))");
-    if (!others)
+    const auto triggersOrViews = integerOf(db, "SELECT count(*) FROM sqlite_schema WHERE "
+                                               "lower(CAST(type AS TEXT)) IN ('trigger', 'view')");
+    const auto otherForms = integerOf(
+        db, "SELECT count(*) FROM sqlite_schema WHERE NOT (typeof(type) = 'text' AND type IN "
+            "('table', 'index') AND typeof(name) = 'text' AND typeof(tbl_name) = 'text')");
+    if (!triggersOrViews || !otherForms)
         return failed(error, QString::fromUtf8(sqlite3_errmsg(db)));
-    if (*others == 0)
-        return true;
-    return failed(error, shell::Rut_Traducir_Texto(QString::fromUtf8(
-                             "la copia guarda un disparador o una vista que el programa no "
-                             "puede quitar")));
+    if (*triggersOrViews > 0)
+        return failed(error, shell::Rut_Traducir_Texto(QString::fromUtf8(
+                                 "la copia guarda un disparador o una vista que el programa no "
+                                 "puede quitar")));
+    if (*otherForms > 0)
+        return failed(error, shell::Rut_Traducir_Texto(QString::fromUtf8(
+                                 "la copia guarda el nombre o el tipo de una tabla en una forma "
+                                 "que el programa no escribe")));
+    return true;
+}
+
+// Whether the copy made ready reads, on a connection of its own, as the program's tables
+// after the upgrade: every column it adds is there.
+bool upgradeHolds(const QString& staging, QString* error)
+{
+    const QString name = kStagingConnection + QStringLiteral("_check");
+    bool holds = false;
+    {
+        QSqlDatabase db = platform::Database::openConnection(staging, name, false, error);
+        if (db.isOpen()) {
+            const auto missing = shell::missingUpgradeColumn(db);
+            holds = !missing;
+            if (missing)
+                failed(error, shell::Rut_Traducir_Con(
+                                  QString::fromUtf8("la copia no se pudo poner al día: la tabla "
+                                                    "\"%1\" sigue sin la columna \"%2\""),
+                                  {missing->first, missing->second}));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return holds;
 }
 
 // The backup's copy made safe before anything else is written to it: the program's schema
@@ -185,7 +217,7 @@ bool prepareStaging(const QString& backupFile, const QString& staging, int liveP
         }
     }
     QSqlDatabase::removeDatabase(kStagingConnection);
-    return ok;
+    return ok && upgradeHolds(staging, error);
 }
 
 } // namespace

@@ -49,6 +49,18 @@ protected:
     }
 
     static QString backup() { return shell::dataFile(platform::files::kBackup); }
+    // The two copies the program writes: how each is made, and its file.
+    struct ProgramsCopy {
+        const char* what;
+        std::function<void()> copy;
+        QString file;
+    };
+    static std::vector<ProgramsCopy> programsCopies()
+    {
+        return {{"Generar copia", [] { shell::menuAction("GenCopSeg")(); }, backup()},
+                {"at the exit", [] { shell::Rut_Copia_Seguridad(); },
+                 shell::dataFile(platform::files::kExitBackup)}};
+    }
     static QStringList athletes()
     {
         return sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY 1");
@@ -100,15 +112,7 @@ TEST_F(BackupTest, BothCopiesShowTheirProgressOnTheStatusLineInWholePercents)
     men.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&men));
     PaintedTexts painted(men.Men2);
-    const struct {
-        const char* what;
-        std::function<void()> copy;
-        QString file;
-    } copies[] = {
-        {"Generar copia", [] { shell::menuAction("GenCopSeg")(); }, backup()},
-        {"at the exit", [] { shell::Rut_Copia_Seguridad(); },
-         shell::dataFile(platform::files::kExitBackup)},
-    };
+    const auto copies = programsCopies();
     for (const auto& c : copies) {
         SCOPED_TRACE(c.what);
         painted.texts.clear();
@@ -358,6 +362,115 @@ TEST_F(BackupTest, ABackupWhoseTriggerOrViewADropCannotRemoveIsRefusedAndTheData
     // The program's own writes run no trigger of any of them.
     shell::logEvent(QStringLiteral("Genera la Copia de Seguridad"));
     EXPECT_EQ(athletes(), before);
+}
+
+// A backup in another encoding than the working file's would turn it into that encoding
+// (every file attached beside it then refused); a table's schema row stored in another form
+// than the engine writes would lose the upgrade's columns in silence. Both are refused, in
+// words, before anything is replaced.
+TEST_F(BackupTest, ABackupInAnotherEncodingOrWithATableStoredOtherwiseIsRefusedAndTheDatabaseStays)
+{
+    // An older backup: without the columns the upgrade adds.
+    const QByteArray older = "CREATE TABLE torneo (id_tor TEXT COLLATE NOCASE, Nombre TEXT, "
+                             "Inicio TEXT, Fin TEXT, Automatico TEXT);"
+                             "CREATE TABLE atleta (id_atl TEXT COLLATE NOCASE, nombre TEXT);"
+                             "CREATE INDEX por_nombre ON atleta (nombre);"
+                             "INSERT INTO atleta VALUES ('ARG-7', 'Antiguo');";
+    const QByteArray rewritten = older + "PRAGMA writable_schema=ON;";
+    const QString encoding = QString::fromUtf8(
+        "El archivo no guarda sus textos en UTF-8 (su cabecera da la codificación %1): el "
+        "programa solo lee archivos en UTF-8 como los que escribe.");
+    const QString form = QString::fromUtf8(
+        "la copia guarda el nombre o el tipo de una tabla en una forma que el programa no "
+        "escribe");
+    struct Case {
+        const char* name;
+        QByteArray script; // empty: the file the fuzzing found
+        QString why;
+    };
+    const Case cases[] = {
+        {"the file the fuzzing found: its header's encoding 256", {}, encoding.arg("256")},
+        {"a clean backup in UTF-16le", "PRAGMA encoding='UTF-16le';" + older,
+         encoding.arg("UTF-16le")},
+        {"a clean backup in UTF-16be", "PRAGMA encoding='UTF-16be';" + older,
+         encoding.arg("UTF-16be")},
+        {"the tournaments' table named as a BLOB",
+         rewritten + "UPDATE sqlite_schema SET name = CAST(name AS BLOB) WHERE name = 'torneo';",
+         form},
+        {"the tournaments' table's own table name as a BLOB",
+         rewritten + "UPDATE sqlite_schema SET tbl_name = CAST(tbl_name AS BLOB) WHERE name = "
+                     "'torneo';",
+         form},
+        {"an index's table name as a BLOB",
+         rewritten + "UPDATE sqlite_schema SET tbl_name = CAST(tbl_name AS BLOB) WHERE name = "
+                     "'por_nombre';",
+         form},
+        {"a table's type as a BLOB",
+         rewritten + "UPDATE sqlite_schema SET type = CAST(type AS BLOB) WHERE name = 'torneo';",
+         form},
+        {"a table's type in capitals",
+         rewritten + "UPDATE sqlite_schema SET type = 'TABLE' WHERE name = 'torneo';", form},
+        {"the tournaments' table named in other letters than its definition",
+         rewritten + "UPDATE sqlite_schema SET name = 'TORNEO' WHERE name = 'torneo';",
+         QString::fromUtf8(
+             "la copia no se pudo poner al día: la tabla \"torneo\" sigue sin la columna \"web\"")},
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backup()).absolutePath()));
+    const QStringList before = athletes();
+    const QStringList schemaBefore = sqlRows("SELECT name FROM sqlite_schema ORDER BY name");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(backup());
+        if (c.script.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(RESTORE_SEEDS "/backup_in_another_encoding.db"),
+                                    backup()));
+            ASSERT_TRUE(QFile::setPermissions(backup(), QFile::ReadOwner | QFile::WriteOwner));
+        } else {
+            writeDatabaseFile(backup(), c.script);
+        }
+        const QByteArray backupBytes = fileBytes(backup());
+        messages.clear();
+        shell::menuAction("ResCoSeg")();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1],
+                  shown(QString::fromUtf8("No se pudo restaurar la copia de seguridad; la base de "
+                                          "datos quedó como estaba: %1"))
+                          .section(u'%', 0, 0) +
+                      c.why)
+            << messages[1].toStdString();
+        EXPECT_EQ(athletes(), before);
+        EXPECT_EQ(sqlRows("SELECT name FROM sqlite_schema ORDER BY name"), schemaBefore);
+        EXPECT_EQ(value("PRAGMA encoding").toString(), "UTF-8");
+        EXPECT_EQ(fileBytes(backup()), backupBytes);
+        EXPECT_FALSE(
+            QFile::exists(platform::Database::filePath() + platform::files::kRestoreStagingSuffix));
+    }
+    // The working file still takes a file attached beside it.
+    const QString attached = shell::dataFile("adjunto.db");
+    writeDatabaseFile(attached, older);
+    EXPECT_TRUE(platform::execSql(QStringLiteral("ATTACH ? AS adjunto"), {attached}));
+    EXPECT_EQ(value("SELECT count(*) FROM adjunto.atleta").toInt(), 1);
+    EXPECT_TRUE(platform::execSql(QStringLiteral("DETACH adjunto")));
+}
+
+// Both copies the program writes come back whole through the restore.
+TEST_F(BackupTest, TheExitBackupAndTheMenuBackupBothRestore)
+{
+    const auto copies = programsCopies();
+    const QStringList whole = athletes();
+    const QStringList torneo =
+        platform::schema::existingColumns(platform::Database::connection(), "torneo");
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.what);
+        c.copy();
+        exec("DELETE FROM atleta");
+        QString error;
+        ASSERT_TRUE(maintenance::restoreFrom(c.file, &error)) << error.toStdString();
+        EXPECT_EQ(athletes(), whole);
+        EXPECT_EQ(platform::schema::existingColumns(platform::Database::connection(), "torneo"),
+                  torneo);
+        EXPECT_EQ(value("PRAGMA quick_check").toString(), "ok");
+    }
 }
 
 // The engine's check of a backup passes a header that names a first free page while counting
