@@ -392,10 +392,9 @@ QSqlDatabase Database::openConnection(const QString& filePath, const QString& co
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
     }
-    const QFileInfo info(filePath);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (const auto refused = files::makeFolder(QFileInfo(filePath).absolutePath())) {
         if (error)
-            *error = QStringLiteral("cannot create folder %1").arg(info.absolutePath());
+            *error = *refused;
         return {};
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
