@@ -14,11 +14,16 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +82,34 @@ protected:
         sqlite3_finalize(s);
         return rows;
     }
+};
+
+// A disk of its own, `kib` kibibytes, mounted at `folder` for the life of the object: it fills
+// up as a real disk does (the system's "no space left", the engine's "disk is full").
+// Mounting takes the administrator: mounted() is false elsewhere.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, int kib) : m_folder(folder)
+    {
+        const QString mount = QStandardPaths::findExecutable(QStringLiteral("mount"));
+        m_mounted =
+            geteuid() == 0 && !mount.isEmpty() && QDir().mkpath(folder) &&
+            QProcess::execute(mount, {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                      QStringLiteral("-o"), QStringLiteral("size=%1k").arg(kib),
+                                      QStringLiteral("tmpfs"), folder}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
 };
 
 // The texts a label painted, each once, in order.
@@ -470,6 +503,84 @@ TEST_F(BackupTest, TheExitBackupAndTheMenuBackupBothRestore)
         EXPECT_EQ(platform::schema::existingColumns(platform::Database::connection(), "torneo"),
                   torneo);
         EXPECT_EQ(value("PRAGMA quick_check").toString(), "ok");
+    }
+}
+
+// On a full disk both copies and the restore say so in the interface language, never in the
+// system's or the engine's English, and each leaves what was there.
+TEST_F(BackupTest, AFullDiskIsToldInWordsByBothCopiesAndTheRestore)
+{
+    QTemporaryDir elsewhere;
+    const QString base = elsewhere.path() + QStringLiteral("/disco/");
+    const SmallDisk disk(base, 10 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const QString fixtureFile = platform::Database::filePath();
+    const auto fixtureBack = qScopeGuard([&] { platform::Database::open(fixtureFile); });
+    testing_support::freshShellState(base);
+    shell::FormMen().loaded = true;
+    signin::recordSignedIn("ADMINISTRADOR", "Administrador");
+    ASSERT_TRUE(platform::Database::open(base + platform::files::kDatabase));
+    // Four megabytes: the working file and one backup fit, a second copy does not.
+    for (int batch = 0; batch < 5; ++batch) {
+        exec("BEGIN");
+        for (int i = 0; i < 500; ++i)
+            exec("INSERT INTO atleta (id_atl, nombre, direccion) VALUES (?, 'Ana', ?)",
+                 {QStringLiteral("URU-%1-%2").arg(batch).arg(i), QString(1000, u'x')});
+        exec("COMMIT");
+        exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    shell::menuAction("GenCopSeg")();
+    ASSERT_EQ(messages.value(1),
+              shown(QString::fromUtf8("La Copia De Seguridad Se Realizó Correctamente")));
+    exec("DELETE FROM atleta WHERE id_atl = 'URU-0-0'");
+    const qint64 backupSize = QFileInfo(backup()).size();
+    const int athletes = count("atleta");
+    const QString exitCopy = shell::dataFile(platform::files::kExitBackup);
+
+    const std::tuple<const char*, QString, QString> notices[] = {
+        {"Español",
+         QString::fromUtf8("No Se Pudo Generar La Copia De Seguridad: No Se Pudo "
+                           "Escribir El Archivo %1: El Disco De La Base De Datos Está "
+                           "Lleno"),
+         QString::fromUtf8("No Se Pudo Restaurar La Copia De Seguridad; La Base De Datos Quedó "
+                           "Como Estaba: El Disco De La Base De Datos Está Lleno")},
+        {"Ingles",
+         "The Backup Could Not Be Made: The File %1 Could Not Be Written: The Disk Of The Database "
+         "Is Full",
+         "The Backup Could Not Be Restored; The Database Was Left As It Was: The Disk Of The "
+         "Database Is Full"},
+    };
+    for (const auto& [language, copyFailed, restoreFailed] : notices) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        // The menu's copy, read from the file alone.
+        messages.clear();
+        shell::menuAction("GenCopSeg")();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], copyFailed.arg(backup() + platform::files::kPartialCopySuffix));
+        EXPECT_EQ(QFileInfo(backup()).size(), backupSize);
+        // The exit's, through the engine: another program still reads older pages.
+        {
+            AnotherTool reader(platform::Database::filePath());
+            ASSERT_TRUE(reader.run("BEGIN; SELECT count(*) FROM atleta"));
+            exec("UPDATE atleta SET nombre = 'Ana' WHERE id_atl = 'URU-0-1'");
+            messages.clear();
+            shell::Rut_Copia_Seguridad();
+        }
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], copyFailed.arg(exitCopy + platform::files::kPartialCopySuffix));
+        EXPECT_FALSE(QFile::exists(exitCopy));
+        messages.clear();
+        shell::menuAction("ResCoSeg")();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], restoreFailed);
+        EXPECT_EQ(count("atleta"), athletes);
+        for (const QString& left :
+             {backup() + platform::files::kPartialCopySuffix,
+              exitCopy + platform::files::kPartialCopySuffix,
+              platform::Database::filePath() + platform::files::kRestoreStagingSuffix})
+            EXPECT_FALSE(QFile::exists(left)) << left.toStdString();
     }
 }
 
