@@ -1,5 +1,6 @@
 // A backup to restore: any bytes at all. A restore either goes through, leaving a sound
-// working file with none of the backup's triggers and views (tables and indexes only), or
+// working file in its own encoding with none of the backup's triggers and views (tables and
+// indexes only, stored as the engine writes them) and the upgrade's columns, or
 // leaves the working file as it was; either way no working copy is left, and the backup is
 // only read.
 #include "FuzzInput.h"
@@ -7,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "shell/SchemaUpgrade.h"
 
 #include <QFile>
 
@@ -46,9 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // type reads "trigger" in any letters, its name a BLOB.
         FUZZ_CHECK(platform::scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE NOT "
                                                    "(typeof(type) = 'text' AND type IN ('table', "
-                                                   "'index'))"))
+                                                   "'index') AND typeof(name) = 'text' AND "
+                                                   "typeof(tbl_name) = 'text')"))
                        .value_or(-1)
                        .toInt() == 0);
+        // The working file keeps its encoding, and its tables the upgrade's columns.
+        FUZZ_CHECK(platform::scalar(QStringLiteral("PRAGMA encoding")).value_or(QVariant()) ==
+                   QStringLiteral("UTF-8"));
+        FUZZ_CHECK(!shell::missingUpgradeColumn(platform::Database::connection()));
         FUZZ_CHECK(platform::execSql(QStringLiteral("INSERT INTO atleta (id_atl) VALUES "
                                                     "('fuzz-probe')")) &&
                    platform::execSql(QStringLiteral("DELETE FROM atleta WHERE id_atl = "

@@ -3,6 +3,7 @@
 #include "maintenance/ForeignFile.h"
 #include "platform/Files.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/WritesUnderWay.h"
@@ -37,7 +38,7 @@ bool execRaw(sqlite3* db, const QString& sql, QString* error)
 {
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
-    return failed(error, QString::fromUtf8(sqlite3_errmsg(db)));
+    return failed(error, platform::refusalOf(db));
 }
 
 // The first column of the first row of `sql`, as an integer; nothing when it cannot run.
@@ -56,19 +57,51 @@ int pageSizeOf(sqlite3* db)
     return integerOf(db, "PRAGMA page_size").value_or(0);
 }
 
-// Whether every row of the schema of `db` is a table or an index, its type stored as the
-// engine writes it.
+// Whether every row of the schema of `db` is a table or an index, its type, name and table
+// name stored as the texts the engine writes. The engine parses a row whatever form these
+// take, but its own changes find a row only by those texts: a trigger or view stored
+// otherwise outlives its drop, and a table's column added by the upgrade is lost in silence.
 bool onlyTablesAndIndexes(sqlite3* db, QString* error)
 {
-    const auto others = integerOf(db, "SELECT count(*) FROM sqlite_schema WHERE NOT (typeof(type) "
-                                      "= 'text' AND type IN ('table', 'index'))");
-    if (!others)
-        return failed(error, QString::fromUtf8(sqlite3_errmsg(db)));
-    if (*others == 0)
-        return true;
-    return failed(error, shell::Rut_Traducir_Texto(QString::fromUtf8(
-                             "la copia guarda un disparador o una vista que el programa no "
-                             "puede quitar")));
+    const auto triggersOrViews = integerOf(db, "SELECT count(*) FROM sqlite_schema WHERE "
+                                               "lower(CAST(type AS TEXT)) IN ('trigger', 'view')");
+    const auto otherForms = integerOf(
+        db, "SELECT count(*) FROM sqlite_schema WHERE NOT (typeof(type) = 'text' AND type IN "
+            "('table', 'index') AND typeof(name) = 'text' AND typeof(tbl_name) = 'text')");
+    if (!triggersOrViews || !otherForms)
+        return failed(error, platform::refusalOf(db));
+    if (*triggersOrViews > 0)
+        return failed(error, shell::Rut_Traducir_Texto(QString::fromUtf8(
+                                 "la copia guarda un disparador o una vista que el programa no "
+                                 "puede quitar")));
+    if (*otherForms > 0)
+        return failed(error, shell::Rut_Traducir_Texto(QString::fromUtf8(
+                                 "la copia guarda el nombre o el tipo de una tabla en una forma "
+                                 "que el programa no escribe")));
+    return true;
+}
+
+// Whether the copy made ready reads, on a connection of its own, as the program's tables
+// after the upgrade: every column it adds is there.
+bool upgradeHolds(const QString& staging, QString* error)
+{
+    const QString name = kStagingConnection + QStringLiteral("_check");
+    bool holds = false;
+    {
+        QSqlDatabase db = platform::Database::openConnection(staging, name, false, error);
+        if (db.isOpen()) {
+            const auto missing = shell::missingUpgradeColumn(db);
+            holds = !missing;
+            if (missing)
+                failed(error, shell::Rut_Traducir_Con(
+                                  QString::fromUtf8("la copia no se pudo poner al día: la tabla "
+                                                    "\"%1\" sigue sin la columna \"%2\""),
+                                  {missing->first, missing->second}));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return holds;
 }
 
 // The backup's copy made safe before anything else is written to it: the program's schema
@@ -89,7 +122,7 @@ bool makeStagingSafe(sqlite3* staging, int livePageSize, QString* error)
                            "SELECT lower(CAST(type AS TEXT)), CAST(name AS TEXT) FROM "
                            "sqlite_schema WHERE lower(CAST(type AS TEXT)) IN ('trigger', 'view')",
                            -1, &s, nullptr) != SQLITE_OK)
-        return failed(error, QString::fromUtf8(sqlite3_errmsg(staging)));
+        return failed(error, platform::refusalOf(staging));
     while (sqlite3_step(s) == SQLITE_ROW) {
         const QString name = QString::fromUtf8(
             reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), sqlite3_column_bytes(s, 1));
@@ -125,11 +158,14 @@ bool copyPages(sqlite3* to, sqlite3* from, QString* error)
 {
     sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
     if (!b)
-        return failed(error, QString::fromUtf8(sqlite3_errmsg(to)));
+        return failed(error, platform::refusalOf(to));
     const int step = sqlite3_backup_step(b, -1);
     const int rc = sqlite3_backup_finish(b);
-    if (step != SQLITE_DONE || rc != SQLITE_OK)
-        return failed(error, QString::fromUtf8(sqlite3_errstr(rc != SQLITE_OK ? rc : step)));
+    if (step != SQLITE_DONE || rc != SQLITE_OK) {
+        const int code = rc != SQLITE_OK ? rc : step;
+        return failed(error,
+                      platform::engineRefusal(code, QString::fromUtf8(sqlite3_errstr(code))));
+    }
     return true;
 }
 
@@ -148,7 +184,7 @@ bool prepareStaging(const QString& backupFile, const QString& staging, int liveP
             sqlite3_open(QFile::encodeName(staging).constData(), &target) == SQLITE_OK;
         const bool copied = opened ? copyPages(target, backup.handle(), error) &&
                                          makeStagingSafe(target, livePageSize, error)
-                                   : failed(error, QString::fromUtf8(sqlite3_errmsg(target)));
+                                   : failed(error, platform::refusalOf(target));
         sqlite3_close(target);
         if (!copied)
             return false;
@@ -185,7 +221,7 @@ bool prepareStaging(const QString& backupFile, const QString& staging, int liveP
         }
     }
     QSqlDatabase::removeDatabase(kStagingConnection);
-    return ok;
+    return ok && upgradeHolds(staging, error);
 }
 
 } // namespace
@@ -208,7 +244,7 @@ bool restoreFrom(const QString& path, QString* error)
         ok = sqlite3_open_v2(QFile::encodeName(staging).constData(), &from, SQLITE_OPEN_READONLY,
                              nullptr) == SQLITE_OK
                  ? copyPages(live, from, error)
-                 : failed(error, QString::fromUtf8(sqlite3_errmsg(from)));
+                 : failed(error, platform::refusalOf(from));
         sqlite3_close(from);
     }
     platform::files::removeWithJournals(staging);

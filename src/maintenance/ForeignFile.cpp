@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QUrl>
+#include <QtEndian>
 #include <sqlite3.h>
 
 namespace maintenance {
@@ -11,6 +12,21 @@ namespace {
 
 constexpr int kHeaderSize = 100;
 constexpr char kMagic[] = "SQLite format 3"; // followed by a zero byte
+constexpr int kEncodingOffset = 56;
+constexpr quint32 kUtf8 = 1;
+
+// The name of the texts' encoding a file's header gives.
+QString encodingName(quint32 encoding)
+{
+    switch (encoding) {
+    case 2:
+        return QStringLiteral("UTF-16le");
+    case 3:
+        return QStringLiteral("UTF-16be");
+    default:
+        return QString::number(encoding);
+    }
+}
 
 QString engineError(sqlite3* db)
 {
@@ -119,6 +135,18 @@ std::optional<shell::FilledText> ForeignFile::check(const QString& path,
         return shell::FilledText(QString::fromUtf8(
             "La base de datos está en modo WAL: su archivo \"-wal\" puede guardar datos que "
             "no se leerían. Pida al remitente una copia hecha por el programa."));
+
+    // Bytes 56 to 59 hold the texts' encoding, 1 for UTF-8. The engine reads a file of
+    // another value on its own, but will not attach it beside the working file (the
+    // merge), and its pages copied into the working file (a restore) would leave that file
+    // in the other encoding, refused beside every file the program attaches.
+    if (const quint32 encoding = qFromBigEndian<quint32>(header.constData() + kEncodingOffset);
+        encoding != kUtf8)
+        return shell::FilledText(
+            QString::fromUtf8("El archivo no guarda sus textos en UTF-8 (su cabecera da la "
+                              "codificación %1): el programa solo lee archivos en UTF-8 como "
+                              "los que escribe."),
+            {encodingName(encoding)});
 
     const QByteArray uri = readOnlyUri(path).toUtf8();
     if (sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=

@@ -17,7 +17,9 @@ namespace maintenance {
 // restore. It is only read, on a plain read-only connection with an untrusted schema,
 // never through the program's connection setup (which would switch the file to a
 // write-ahead journal: a write into the sender's file). Before any use it must be an
-// SQLite file in rollback-journal mode that passes the engine's quick check and holds
+// SQLite file in rollback-journal mode, its texts in UTF-8 (the working file's encoding,
+// which every file attached beside it must share), that passes the engine's quick check
+// and holds
 // `torneo` and `atleta` as tables with the columns its use reads.
 
 // What a use of the file reads, beyond the two tables.

@@ -1,7 +1,10 @@
 #include "platform/Files.h"
 
+#include "platform/text/Messages.h"
+
 #include <QDir>
 #include <QFile>
+#include <filesystem>
 
 namespace platform {
 
@@ -30,6 +33,20 @@ std::optional<QString> files::roadRaceCategoryFile(const QString& placeCode)
     if (!isPlainName(placeCode) || placeCode.contains(u'\'') || placeCode.contains(u'"'))
         return std::nullopt;
     return placeCode + QStringLiteral(".txt");
+}
+
+std::optional<QString> files::makeFolder(const QString& folder)
+{
+    std::error_code failure;
+    const std::filesystem::path path(QFile::encodeName(folder).toStdString());
+    std::filesystem::create_directories(path, failure);
+    if (!failure && !std::filesystem::is_directory(path, failure))
+        failure = std::make_error_code(std::errc::not_a_directory);
+    if (!failure)
+        return std::nullopt;
+    return messageFilled(QStringLiteral("no se puede crear la carpeta %1: %2"),
+                         {QDir::toNativeSeparators(QDir::cleanPath(folder)),
+                          QString::fromLocal8Bit(failure.message())});
 }
 
 void files::removeWithJournals(const QString& file)

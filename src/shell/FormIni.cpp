@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -85,14 +86,38 @@ FormIni::FormIni(QWidget* parent) : QDialog(parent)
 bool FormIni::load()
 {
     Rut_Car_Base_Path();
-
-    QString error;
     const QString file = dataFile(platform::files::kDatabase);
-    if (!platform::Database::open(file, &error)) {
-        noticeFilled(QStringLiteral("No se puede abrir la base de datos: %1"), {error},
-                     QDir::toNativeSeparators(file));
+    // Until the database is open the interface language is not known: the notices below
+    // show their Spanish keys.
+    const auto cannotOpen = [](const QString& why, const QString& detail = {}) {
+        noticeFilled(QStringLiteral("No se puede abrir la base de datos: %1"), {why}, detail);
         return false;
+    };
+    // The lock that refuses a second copy lies in the base folder, which a first start makes.
+    if (const auto refused = platform::files::makeFolder(mod().Ruta_Base))
+        return cannotOpen(*refused);
+    // Before the database is opened for use: a second copy must neither check nor set up
+    // the file the running copy uses, nor write the running copy's journal into it when it
+    // closes last.
+    QString whyNoLock;
+    switch (lockAgainstSecondCopy(&whyNoLock)) {
+    case SecondCopyLock::HeldByAnotherCopy:
+        if (const auto language = languageOfSettingsIn(file))
+            mod().Idioma_Actual = *language;
+        useQtTranslations(mod().Idioma_Actual);
+        notice(QString::fromUtf8("La Aplicación ya se está Ejecutando"));
+        return false;
+    case SecondCopyLock::Impossible:
+        return cannotOpen(whyNoLock);
+    case SecondCopyLock::Held:
+        break;
     }
+    // Its folder made here, so that a refusal names it once.
+    if (const auto refused = platform::files::makeFolder(QFileInfo(file).absolutePath()))
+        return cannotOpen(*refused);
+    QString error;
+    if (!platform::Database::open(file, &error))
+        return cannotOpen(error, QDir::toNativeSeparators(file));
     // The fallback picture of windows and sheets, and the translations of every text.
     installShippedFile(QStringLiteral(":/shell/falla.jpg"), platform::files::kDefaultLogo);
     installShippedFile(QStringLiteral(":/shell/Idioma.txt"), platform::files::kTranslations);
@@ -100,10 +125,6 @@ bool FormIni::load()
         mod().Idioma_Actual = *language;
     useQtTranslations(mod().Idioma_Actual);
 
-    if (!lockAgainstSecondCopy()) {
-        notice(QString::fromUtf8("La Aplicación ya se está Ejecutando"));
-        return false;
-    }
     // Only now that this copy holds the lock: a second start must not take away the
     // working copies of a restore or a receive under way, nor a backup being written.
     platform::files::removeLeftoverWorkingCopies(platform::Database::filePath());

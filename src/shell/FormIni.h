@@ -8,11 +8,12 @@ class QTimer;
 
 namespace shell {
 
-// The splash: fixes the base folder, opens the database (telling at once, with its path,
-// a file another program holds or that is read-only), reads the interface language,
-// refuses a second running copy, translates its captions, rebuilds the database's indexes
-// when another program may have changed the file (DatabaseIndexes.h) and, one second
-// after it shows, hands over to the login window.
+// The splash: fixes the base folder (made on a first start), refuses a second running copy
+// before it opens the database (the refused copy reads only the settings' language, for its
+// notice), opens the database (telling at once, with its path, a file another program holds
+// or that is read-only), reads the interface language, translates its captions, rebuilds
+// the database's indexes when another program may have changed the file
+// (DatabaseIndexes.h) and, one second after it shows, hands over to the login window.
 class FormIni : public QDialog {
     Q_OBJECT
 public:

@@ -4,6 +4,8 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 
+#include <vector>
+
 namespace shell {
 namespace {
 
@@ -24,6 +26,30 @@ void addMissingColumns(QSqlDatabase db, const QString& table, const QStringList&
     }
 }
 
+struct Upgrade {
+    const char* table;
+    QStringList columns;
+};
+
+// The columns each start adds, table by table, in the order they are added.
+const std::vector<Upgrade>& upgrades()
+{
+    static const std::vector<Upgrade> all{
+        {"torneo", {"web", "email", "controlpista", "horario", "vivo", "atletas_x_prueba", "wma"}},
+        {"posta_tor_atl", {"id_atl_5", "id_atl_6", "id_atl_7", "id_atl_8"}},
+        {"marcha_tor_atl", {"puntos"}},
+        {"marcha", {"combinada"}},
+    };
+    return all;
+}
+
+void upgrade(QSqlDatabase db, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        addMissingColumns(db, QString::fromLatin1(upgrades()[size_t(i)].table),
+                          upgrades()[size_t(i)].columns);
+}
+
 } // namespace
 
 void Rut_Act_Tab_Torneo()
@@ -38,17 +64,25 @@ void Rut_Act_Tab_Pruebas()
 
 void Rut_Act_Tab_Torneo(QSqlDatabase db)
 {
-    addMissingColumns(
-        db, QStringLiteral("torneo"),
-        {"web", "email", "controlpista", "horario", "vivo", "atletas_x_prueba", "wma"});
+    upgrade(db, 0, 1);
 }
 
 void Rut_Act_Tab_Pruebas(QSqlDatabase db)
 {
-    addMissingColumns(db, QStringLiteral("posta_tor_atl"),
-                      {"id_atl_5", "id_atl_6", "id_atl_7", "id_atl_8"});
-    addMissingColumns(db, QStringLiteral("marcha_tor_atl"), {"puntos"});
-    addMissingColumns(db, QStringLiteral("marcha"), {"combinada"});
+    upgrade(db, 1, int(upgrades().size()));
+}
+
+std::optional<std::pair<QString, QString>> missingUpgradeColumn(QSqlDatabase db)
+{
+    for (const Upgrade& u : upgrades()) {
+        const QString table = QString::fromLatin1(u.table);
+        const QStringList present = platform::schema::existingColumns(db, table);
+        // As the engine reads a column: a "Web" the file already had serves for `web`.
+        for (const QString& column : u.columns)
+            if (!present.contains(column, Qt::CaseInsensitive))
+                return std::pair{table, column};
+    }
+    return std::nullopt;
 }
 
 } // namespace shell

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
+#include <optional>
+#include <utility>
 
 namespace shell {
 
@@ -12,5 +15,12 @@ void Rut_Act_Tab_Pruebas(); // relay members 5-8, race-walk entry points, race-w
 // The same on another file of the program (a restored database before it goes live).
 void Rut_Act_Tab_Torneo(QSqlDatabase db);
 void Rut_Act_Tab_Pruebas(QSqlDatabase db);
+
+// The first table and column of those two upgrades that `db` lacks as its schema reads
+// now (a table it lacks at all counts with its first upgrade column); nothing when every
+// one is there. An upgrade fails in silence where the file stores a table's schema row in
+// a form the engine's own change does not find (its name as a BLOB, or in other letters
+// than its definition's).
+std::optional<std::pair<QString, QString>> missingUpgradeColumn(QSqlDatabase db);
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace shell {
 
@@ -13,15 +14,27 @@ void Rut_Car_Base_Path();
 // The interface language of the settings row: its `idioma` as one of the listed
 // languages, "Español" when Null or not one of them; nothing when the table has no row.
 std::optional<QString> languageOfSettings();
+// The same, read from the database file `file` on a connection of its own that only reads
+// and is closed before it returns: no schema check, no journal setting, nothing written at
+// its close (another copy of the program may be using the file). Nothing as well when the
+// file cannot be read.
+std::optional<QString> languageOfSettingsIn(const QString& file);
 
 // The windows that follow the splash belong to folders built on this one; they
 // register themselves here. The login window runs the rest of the program modally.
 void setLoginWindow(std::function<void()> openLogin);
 void openLoginWindow();
 
-// The lock that refuses a second running copy, held for the life of the process.
-// False when another copy holds it.
-bool lockAgainstSecondCopy();
+// The lock that refuses a second running copy, in the base folder (which must exist), held
+// for the life of the process.
+enum class SecondCopyLock {
+    Held,
+    HeldByAnotherCopy, // a copy of the program that is running holds it
+    Impossible,        // no lock can be made there (read-only media...)
+};
+// When Impossible, `why` is told why, worded for the user: the folder it cannot write (or the
+// file in the lock's place) and the system's reason.
+SecondCopyLock lockAgainstSecondCopy(QString* why = nullptr);
 void releaseSecondCopyLock();
 
 } // namespace shell

@@ -14,11 +14,16 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +54,18 @@ protected:
     }
 
     static QString backup() { return shell::dataFile(platform::files::kBackup); }
+    // The two copies the program writes: how each is made, and its file.
+    struct ProgramsCopy {
+        const char* what;
+        std::function<void()> copy;
+        QString file;
+    };
+    static std::vector<ProgramsCopy> programsCopies()
+    {
+        return {{"Generar copia", [] { shell::menuAction("GenCopSeg")(); }, backup()},
+                {"at the exit", [] { shell::Rut_Copia_Seguridad(); },
+                 shell::dataFile(platform::files::kExitBackup)}};
+    }
     static QStringList athletes()
     {
         return sqlRows("SELECT id_atl, nombre FROM atleta ORDER BY 1");
@@ -65,6 +82,34 @@ protected:
         sqlite3_finalize(s);
         return rows;
     }
+};
+
+// A disk of its own, `kib` kibibytes, mounted at `folder` for the life of the object: it fills
+// up as a real disk does (the system's "no space left", the engine's "disk is full").
+// Mounting takes the administrator: mounted() is false elsewhere.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, int kib) : m_folder(folder)
+    {
+        const QString mount = QStandardPaths::findExecutable(QStringLiteral("mount"));
+        m_mounted =
+            geteuid() == 0 && !mount.isEmpty() && QDir().mkpath(folder) &&
+            QProcess::execute(mount, {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                      QStringLiteral("-o"), QStringLiteral("size=%1k").arg(kib),
+                                      QStringLiteral("tmpfs"), folder}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
 };
 
 // The texts a label painted, each once, in order.
@@ -100,15 +145,7 @@ TEST_F(BackupTest, BothCopiesShowTheirProgressOnTheStatusLineInWholePercents)
     men.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&men));
     PaintedTexts painted(men.Men2);
-    const struct {
-        const char* what;
-        std::function<void()> copy;
-        QString file;
-    } copies[] = {
-        {"Generar copia", [] { shell::menuAction("GenCopSeg")(); }, backup()},
-        {"at the exit", [] { shell::Rut_Copia_Seguridad(); },
-         shell::dataFile(platform::files::kExitBackup)},
-    };
+    const auto copies = programsCopies();
     for (const auto& c : copies) {
         SCOPED_TRACE(c.what);
         painted.texts.clear();
@@ -358,6 +395,193 @@ TEST_F(BackupTest, ABackupWhoseTriggerOrViewADropCannotRemoveIsRefusedAndTheData
     // The program's own writes run no trigger of any of them.
     shell::logEvent(QStringLiteral("Genera la Copia de Seguridad"));
     EXPECT_EQ(athletes(), before);
+}
+
+// A backup in another encoding than the working file's would turn it into that encoding
+// (every file attached beside it then refused); a table's schema row stored in another form
+// than the engine writes would lose the upgrade's columns in silence. Both are refused, in
+// words, before anything is replaced.
+TEST_F(BackupTest, ABackupInAnotherEncodingOrWithATableStoredOtherwiseIsRefusedAndTheDatabaseStays)
+{
+    // An older backup: without the columns the upgrade adds.
+    const QByteArray older = "CREATE TABLE torneo (id_tor TEXT COLLATE NOCASE, Nombre TEXT, "
+                             "Inicio TEXT, Fin TEXT, Automatico TEXT);"
+                             "CREATE TABLE atleta (id_atl TEXT COLLATE NOCASE, nombre TEXT);"
+                             "CREATE INDEX por_nombre ON atleta (nombre);"
+                             "INSERT INTO atleta VALUES ('ARG-7', 'Antiguo');";
+    const QByteArray rewritten = older + "PRAGMA writable_schema=ON;";
+    const QString encoding = QString::fromUtf8(
+        "El archivo no guarda sus textos en UTF-8 (su cabecera da la codificación %1): el "
+        "programa solo lee archivos en UTF-8 como los que escribe.");
+    const QString form = QString::fromUtf8(
+        "la copia guarda el nombre o el tipo de una tabla en una forma que el programa no "
+        "escribe");
+    struct Case {
+        const char* name;
+        QByteArray script; // empty: the file the fuzzing found
+        QString why;
+    };
+    const Case cases[] = {
+        {"the file the fuzzing found: its header's encoding 256", {}, encoding.arg("256")},
+        {"a clean backup in UTF-16le", "PRAGMA encoding='UTF-16le';" + older,
+         encoding.arg("UTF-16le")},
+        {"a clean backup in UTF-16be", "PRAGMA encoding='UTF-16be';" + older,
+         encoding.arg("UTF-16be")},
+        {"the tournaments' table named as a BLOB",
+         rewritten + "UPDATE sqlite_schema SET name = CAST(name AS BLOB) WHERE name = 'torneo';",
+         form},
+        {"the tournaments' table's own table name as a BLOB",
+         rewritten + "UPDATE sqlite_schema SET tbl_name = CAST(tbl_name AS BLOB) WHERE name = "
+                     "'torneo';",
+         form},
+        {"an index's table name as a BLOB",
+         rewritten + "UPDATE sqlite_schema SET tbl_name = CAST(tbl_name AS BLOB) WHERE name = "
+                     "'por_nombre';",
+         form},
+        {"a table's type as a BLOB",
+         rewritten + "UPDATE sqlite_schema SET type = CAST(type AS BLOB) WHERE name = 'torneo';",
+         form},
+        {"a table's type in capitals",
+         rewritten + "UPDATE sqlite_schema SET type = 'TABLE' WHERE name = 'torneo';", form},
+        {"the tournaments' table named in other letters than its definition",
+         rewritten + "UPDATE sqlite_schema SET name = 'TORNEO' WHERE name = 'torneo';",
+         QString::fromUtf8(
+             "la copia no se pudo poner al día: la tabla \"torneo\" sigue sin la columna \"web\"")},
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backup()).absolutePath()));
+    const QStringList before = athletes();
+    const QStringList schemaBefore = sqlRows("SELECT name FROM sqlite_schema ORDER BY name");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(backup());
+        if (c.script.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(RESTORE_SEEDS "/backup_in_another_encoding.db"),
+                                    backup()));
+            ASSERT_TRUE(QFile::setPermissions(backup(), QFile::ReadOwner | QFile::WriteOwner));
+        } else {
+            writeDatabaseFile(backup(), c.script);
+        }
+        const QByteArray backupBytes = fileBytes(backup());
+        messages.clear();
+        shell::menuAction("ResCoSeg")();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1],
+                  shown(QString::fromUtf8("No se pudo restaurar la copia de seguridad; la base de "
+                                          "datos quedó como estaba: %1"))
+                          .section(u'%', 0, 0) +
+                      c.why)
+            << messages[1].toStdString();
+        EXPECT_EQ(athletes(), before);
+        EXPECT_EQ(sqlRows("SELECT name FROM sqlite_schema ORDER BY name"), schemaBefore);
+        EXPECT_EQ(value("PRAGMA encoding").toString(), "UTF-8");
+        EXPECT_EQ(fileBytes(backup()), backupBytes);
+        EXPECT_FALSE(
+            QFile::exists(platform::Database::filePath() + platform::files::kRestoreStagingSuffix));
+    }
+    // The working file still takes a file attached beside it.
+    const QString attached = shell::dataFile("adjunto.db");
+    writeDatabaseFile(attached, older);
+    EXPECT_TRUE(platform::execSql(QStringLiteral("ATTACH ? AS adjunto"), {attached}));
+    EXPECT_EQ(value("SELECT count(*) FROM adjunto.atleta").toInt(), 1);
+    EXPECT_TRUE(platform::execSql(QStringLiteral("DETACH adjunto")));
+}
+
+// Both copies the program writes come back whole through the restore.
+TEST_F(BackupTest, TheExitBackupAndTheMenuBackupBothRestore)
+{
+    const auto copies = programsCopies();
+    const QStringList whole = athletes();
+    const QStringList torneo =
+        platform::schema::existingColumns(platform::Database::connection(), "torneo");
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.what);
+        c.copy();
+        exec("DELETE FROM atleta");
+        QString error;
+        ASSERT_TRUE(maintenance::restoreFrom(c.file, &error)) << error.toStdString();
+        EXPECT_EQ(athletes(), whole);
+        EXPECT_EQ(platform::schema::existingColumns(platform::Database::connection(), "torneo"),
+                  torneo);
+        EXPECT_EQ(value("PRAGMA quick_check").toString(), "ok");
+    }
+}
+
+// On a full disk both copies and the restore say so in the interface language, never in the
+// system's or the engine's English, and each leaves what was there.
+TEST_F(BackupTest, AFullDiskIsToldInWordsByBothCopiesAndTheRestore)
+{
+    QTemporaryDir elsewhere;
+    const QString base = elsewhere.path() + QStringLiteral("/disco/");
+    const SmallDisk disk(base, 10 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const QString fixtureFile = platform::Database::filePath();
+    const auto fixtureBack = qScopeGuard([&] { platform::Database::open(fixtureFile); });
+    testing_support::freshShellState(base);
+    shell::FormMen().loaded = true;
+    signin::recordSignedIn("ADMINISTRADOR", "Administrador");
+    ASSERT_TRUE(platform::Database::open(base + platform::files::kDatabase));
+    // Four megabytes: the working file and one backup fit, a second copy does not.
+    for (int batch = 0; batch < 5; ++batch) {
+        exec("BEGIN");
+        for (int i = 0; i < 500; ++i)
+            exec("INSERT INTO atleta (id_atl, nombre, direccion) VALUES (?, 'Ana', ?)",
+                 {QStringLiteral("URU-%1-%2").arg(batch).arg(i), QString(1000, u'x')});
+        exec("COMMIT");
+        exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    shell::menuAction("GenCopSeg")();
+    ASSERT_EQ(messages.value(1),
+              shown(QString::fromUtf8("La Copia De Seguridad Se Realizó Correctamente")));
+    exec("DELETE FROM atleta WHERE id_atl = 'URU-0-0'");
+    const qint64 backupSize = QFileInfo(backup()).size();
+    const int athletes = count("atleta");
+    const QString exitCopy = shell::dataFile(platform::files::kExitBackup);
+
+    const std::tuple<const char*, QString, QString> notices[] = {
+        {"Español",
+         QString::fromUtf8("No Se Pudo Generar La Copia De Seguridad: No Se Pudo "
+                           "Escribir El Archivo %1: El Disco De La Base De Datos Está "
+                           "Lleno"),
+         QString::fromUtf8("No Se Pudo Restaurar La Copia De Seguridad; La Base De Datos Quedó "
+                           "Como Estaba: El Disco De La Base De Datos Está Lleno")},
+        {"Ingles",
+         "The Backup Could Not Be Made: The File %1 Could Not Be Written: The Disk Of The Database "
+         "Is Full",
+         "The Backup Could Not Be Restored; The Database Was Left As It Was: The Disk Of The "
+         "Database Is Full"},
+    };
+    for (const auto& [language, copyFailed, restoreFailed] : notices) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        // The menu's copy, read from the file alone.
+        messages.clear();
+        shell::menuAction("GenCopSeg")();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], copyFailed.arg(backup() + platform::files::kPartialCopySuffix));
+        EXPECT_EQ(QFileInfo(backup()).size(), backupSize);
+        // The exit's, through the engine: another program still reads older pages.
+        {
+            AnotherTool reader(platform::Database::filePath());
+            ASSERT_TRUE(reader.run("BEGIN; SELECT count(*) FROM atleta"));
+            exec("UPDATE atleta SET nombre = 'Ana' WHERE id_atl = 'URU-0-1'");
+            messages.clear();
+            shell::Rut_Copia_Seguridad();
+        }
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], copyFailed.arg(exitCopy + platform::files::kPartialCopySuffix));
+        EXPECT_FALSE(QFile::exists(exitCopy));
+        messages.clear();
+        shell::menuAction("ResCoSeg")();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], restoreFailed);
+        EXPECT_EQ(count("atleta"), athletes);
+        for (const QString& left :
+             {backup() + platform::files::kPartialCopySuffix,
+              exitCopy + platform::files::kPartialCopySuffix,
+              platform::Database::filePath() + platform::files::kRestoreStagingSuffix})
+            EXPECT_FALSE(QFile::exists(left)) << left.toStdString();
+    }
 }
 
 // The engine's check of a backup passes a header that names a first free page while counting

@@ -850,6 +850,41 @@ TEST_F(ReceiveTest, AFileOverTheLimitOrWithAJournalBesideItIsRefusedBeforeAnyQue
     EXPECT_TRUE(messages.value(0).contains(QString::number(maintenance::kReceivedFileLimit >> 20)));
 }
 
+// A file in UTF-16 passes the engine's own checks, but the merge cannot attach it beside the
+// working file: it is refused with the other checks of the file, before the question, in the
+// interface language.
+TEST_F(ReceiveTest, AFileInAnotherEncodingIsRefusedBeforeTheQuestionInWords)
+{
+    const struct {
+        const char* encoding;
+        const char* language;
+        QString notice;
+    } cases[] = {
+        {"UTF-16le", "Español",
+         QString::fromUtf8("No Se Puede Recibir Este Archivo: El archivo no guarda sus textos en "
+                           "UTF-8 (su cabecera da la codificación UTF-16le): el programa solo lee "
+                           "archivos en UTF-8 como los que escribe.")},
+        {"UTF-16be", "Ingles",
+         QString::fromUtf8("This File Cannot Be Received: The file does not keep its texts in "
+                           "UTF-8 (its header gives the encoding UTF-16be): the program only reads "
+                           "files in UTF-8 such as those it writes.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        shell::mod().Idioma_Actual = QString::fromUtf8(c.language);
+        write("PRAGMA encoding='" + QByteArray(c.encoding) + "';" + kMeeting);
+        const QByteArray sent = fileBytes(file);
+        messages.clear();
+        lists.clear();
+        answerReceive(true);
+        receive(file);
+        EXPECT_EQ(messages, QStringList{c.notice});
+        EXPECT_TRUE(lists.isEmpty());
+        EXPECT_EQ(count("torneo"), 0);
+        EXPECT_EQ(fileBytes(file), sent);
+    }
+}
+
 TEST_F(ReceiveTest, AMergeCancelledFromItsWindowMergesNothing)
 {
     insertTournament(kLocal, "Local", "Local", "05/03/2026");

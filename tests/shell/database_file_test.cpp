@@ -2,6 +2,7 @@
 // another SQLite tool rebuilt by ASCII letters, or left by a program the system ended.
 #include "platform/Files.h"
 #include "platform/db/Database.h"
+#include "platform/db/FileStamp.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/WritesUnderWay.h"
@@ -22,6 +23,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
@@ -85,6 +88,22 @@ bool makeReadOnly(const QString& path, bool readOnly)
     return !chattr.isEmpty() &&
            QProcess::execute(chattr,
                              {readOnly ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
+}
+
+// Starts the real program on a screen of its own that a test can see and type on, and
+// connects `screen` to it.
+bool startOnScreen(QProcess& program, testing_support::VncScreen& screen)
+{
+    const std::uint16_t port = testing_support::VncScreen::freePort();
+    if (port == 0)
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("vnc:size=800x600:port=%1").arg(port));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(VELMAROK_PROGRAM), {});
+    return program.waitForStarted() && screen.connectTo(port, 60'000);
 }
 
 } // namespace
@@ -255,6 +274,177 @@ TEST_F(DatabaseFile, LeftoverWorkingCopiesGoAtStartButNotUnderARunningCopy)
         EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
 }
 
+// A first start makes the base folder, the lock in it and the database, and hands over to
+// the sign-in.
+TEST_F(DatabaseFile, AFirstStartOnAnEmptyRootMakesItAndReachesTheSignIn)
+{
+    const QByteArray root = qgetenv("VELMAROK_ROOT");
+    const QString empty = QString::fromLocal8Bit(root) + QStringLiteral("vacia/nueva/");
+    qputenv("VELMAROK_ROOT", QFile::encodeName(empty));
+    const auto restore = qScopeGuard([&] {
+        exitProgram();
+        qputenv("VELMAROK_ROOT", root);
+        QDir(QString::fromLocal8Bit(root) + QStringLiteral("vacia")).removeRecursively();
+    });
+    ASSERT_FALSE(QFileInfo::exists(empty));
+    Rut_Car_Base_Path();
+    int signIns = 0;
+    setLoginWindow([&] { ++signIns; });
+    {
+        FormIni splash;
+        ASSERT_TRUE(splash.load());
+        EXPECT_TRUE(QFile::exists(empty + platform::files::kDatabase));
+        EXPECT_TRUE(QFile::exists(empty + QStringLiteral("velmarok.lock")));
+        QSignalSpy done(&splash, &FormIni::finishedRunning);
+        splash.show();
+        ASSERT_TRUE(done.wait(5000));
+    }
+    setLoginWindow({});
+    EXPECT_EQ(signIns, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+}
+
+// A copy started while another runs reads only the settings' language for its notice: the
+// file the running copy uses is neither opened for use, nor set up, nor written.
+TEST_F(DatabaseFile, ASecondCopyTellsItRunsInTheSettingsLanguageWithoutOpeningTheDatabase)
+{
+    ASSERT_TRUE(start());
+    const QVariant language = scalar("SELECT idioma FROM parametro").value_or(QVariant());
+    ASSERT_TRUE(execSql("UPDATE parametro SET idioma = 'Ingles'"));
+    exitProgram();
+    const auto restore = qScopeGuard([&] {
+        exitProgram();
+        mod() = ModuleState();
+        Rut_Car_Base_Path();
+        ASSERT_TRUE(start());
+        execSql("UPDATE parametro SET idioma = ?", {language});
+    });
+    {
+        // The running copy, with changes still in its journal.
+        QLockFile running(mod().Ruta_Base + "velmarok.lock");
+        ASSERT_TRUE(running.tryLock(0));
+        testing_support::AnotherTool other(file);
+        ASSERT_TRUE(other.run("PRAGMA journal_mode=WAL; INSERT INTO Claves (Id) VALUES ('x')"));
+        const QString stamp = platform::databaseFileStamp(file);
+        mod() = ModuleState();
+        EXPECT_FALSE(start());
+        EXPECT_EQ(messages, QStringList("The Application Is Already Running"));
+        EXPECT_FALSE(platform::Database::isOpen());
+        EXPECT_EQ(platform::databaseFileStamp(file), stamp);
+        ASSERT_TRUE(other.run("DELETE FROM Claves"));
+    }
+}
+
+// The first copy ends while the second one's notice is still open: the second one, which
+// ends last, leaves the file as the first one left it, and the next start rebuilds nothing.
+TEST_F(DatabaseFile, AFirstCopyEndingUnderASecondCopysNoticeLeavesNothingToRebuild)
+{
+    ASSERT_TRUE(start());
+    ASSERT_EQ(mod().Nota_Inicio, "");
+    // Changes that stay in the running copy's journal until it closes.
+    ASSERT_TRUE(execSql("INSERT INTO Claves (Id) VALUES ('primera')"));
+
+    QProcess second;
+    const auto ended = qScopeGuard([&] {
+        if (second.state() != QProcess::NotRunning) {
+            second.kill();
+            second.waitForFinished();
+        }
+    });
+    testing_support::VncScreen screen;
+    ASSERT_TRUE(startOnScreen(second, screen));
+    // Its notice, once painted.
+    std::vector<std::uint32_t> pixels;
+    QElapsedTimer clock;
+    clock.start();
+    for (bool painted = false; !painted;) {
+        ASSERT_LT(clock.elapsed(), 60'000) << "the second copy's notice never showed";
+        ASSERT_TRUE(screen.grab(pixels));
+        painted = std::any_of(pixels.begin(), pixels.end(),
+                              [&](std::uint32_t p) { return p != pixels.front(); });
+        if (!painted)
+            QThread::msleep(100);
+    }
+    ASSERT_EQ(second.state(), QProcess::Running);
+
+    exitProgram();
+    ASSERT_TRUE(screen.press(testing_support::VncScreen::kEscape));
+    ASSERT_TRUE(second.waitForFinished(60'000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(mod().Nota_Inicio, "");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Claves WHERE Id = 'primera'")->toInt(), 1);
+    ASSERT_TRUE(execSql("DELETE FROM Claves"));
+}
+
+// Where no lock can be made there is no running copy: the start names the folder it cannot
+// write (or what stands where the lock should be) once, with the system's reason, in the
+// Spanish of a start that has not read its language yet.
+TEST_F(DatabaseFile, ABaseFolderThatCannotBeWrittenIsToldAndNeverTakenForARunningCopy)
+{
+    const QString base = mod().Ruta_Base;
+    const QString lock = base + QStringLiteral("velmarok.lock");
+    const QString opening = QStringLiteral("No Se Puede Abrir La Base De Datos: ");
+    const QString native = QDir::toNativeSeparators(base);
+    // A file where a first start's base folder should be: basepath.txt names a folder under it.
+    const QString blocked = base + QStringLiteral("archivo");
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const auto basePathTo = [](const QString& folder) {
+        QFile f(platform::fixedFolder() + platform::files::kBasePath);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QFile::encodeName(folder) + "\n");
+    };
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
+        QFile::remove(blocked);
+        QDir(lock).removeRecursively();
+        makeReadOnly(base, false);
+    });
+    struct Case {
+        const char* name;
+        std::function<bool()> make; // false: not possible here
+        QString notice;
+    };
+    const std::vector<Case> cases{
+        {"a file where the base folder should be",
+         [&] {
+             basePathTo(blocked + QStringLiteral("/base/"));
+             return true;
+         },
+         opening + QStringLiteral("No Se Puede Crear La Carpeta ") +
+             QDir::toNativeSeparators(blocked + QStringLiteral("/base")) + ": " +
+             QString::fromLocal8Bit(strerror(ENOTDIR))},
+        {"a folder where the lock should be",
+         [&] {
+             QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
+             return QDir().mkpath(lock);
+         },
+         opening + QStringLiteral("No Se Puede Crear El Archivo ") +
+             QDir::toNativeSeparators(lock) + ": " + QString::fromLocal8Bit(strerror(EISDIR))},
+        // For root only an immutable folder is one nobody writes. (Last: where neither way is
+        // open, the test ends there.)
+        {"a base folder nobody may write",
+         [&] { return QDir(lock).removeRecursively() && makeReadOnly(base, true); },
+         opening + QStringLiteral("No Se Puede Escribir En La Carpeta ") + native + ": " +
+             QString::fromLocal8Bit(strerror(geteuid() == 0 ? EPERM : EACCES))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.make())
+            GTEST_SKIP() << "no way to make a folder read-only here";
+        messages.clear();
+        mod() = ModuleState();
+        Rut_Car_Base_Path();
+        EXPECT_FALSE(start());
+        EXPECT_EQ(messages, QStringList{c.notice});
+        EXPECT_FALSE(platform::Database::isOpen());
+    }
+}
+
 TEST_F(DatabaseFile, EscapeOnTheSplashDoesNotEndTheProgram)
 {
     FormIni splash;
@@ -396,19 +586,9 @@ TEST_F(DatabaseFile, TheProgramEndedByTheSystemWhileSignedInLeavesItsFileAsLeft)
 
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
-        // The real program, on a screen of its own that a test can see and type on.
-        const std::uint16_t port = testing_support::VncScreen::freePort();
-        ASSERT_NE(port, 0);
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                           QStringLiteral("vnc:size=800x600:port=%1").arg(port));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(VELMAROK_PROGRAM), {});
-        ASSERT_TRUE(program.waitForStarted());
         testing_support::VncScreen screen;
-        ASSERT_TRUE(screen.connectTo(port, 60'000));
+        ASSERT_TRUE(startOnScreen(program, screen));
 
         // The splash takes no key; the sign-in window, once shown, shows what is typed into
         // its user box. A probe typed until the screen shows it, then taken away.

@@ -24,6 +24,7 @@ public:
     static constexpr std::uint32_t kReturn = 0xff0d;
     static constexpr std::uint32_t kBackSpace = 0xff08;
     static constexpr std::uint32_t kEnd = 0xff57;
+    static constexpr std::uint32_t kEscape = 0xff1b;
 
     VncScreen() = default;
     ~VncScreen()

@@ -116,9 +116,19 @@ constexpr int kSmallestStepPages = 256;
 QString fileRefusal(const QString& path, int code)
 {
     // Shown inside the backup's own message: worded in the interface language, the path and
-    // the system's reason put in after the look-up.
+    // the system's reason put in after the look-up; a full disk worded as the engine's is.
     return messageFilled(QStringLiteral("no se pudo escribir el archivo %1: %2"),
-                         {path, QString::fromLocal8Bit(strerror(code))});
+                         {path, code == ENOSPC ? engineRefusal(SQLITE_FULL, {})
+                                               : QString::fromLocal8Bit(strerror(code))});
+}
+
+// The reason of a copy into `path` that the engine refused with `code`: a full disk told as
+// the file's own writes tell it, any other reason as the engine's faults are.
+QString copyRefusal(const QString& path, int code, const QString& engineText)
+{
+    if ((code & 0xFF) == SQLITE_FULL)
+        return fileRefusal(path, ENOSPC);
+    return engineRefusal(code, engineText);
 }
 
 // A file descriptor closed with the object.
@@ -302,9 +312,10 @@ bool copyThroughEngine(sqlite3* source, const QString& to, const BackupProgress&
     }
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(target ? sqlite3_errmsg(target) : "");
-        *why = message.isEmpty() || message == QLatin1String("not an error")
-                   ? QString::fromUtf8(sqlite3_errstr(rc))
-                   : message;
+        *why = copyRefusal(to, rc,
+                           message.isEmpty() || message == QLatin1String("not an error")
+                               ? QString::fromUtf8(sqlite3_errstr(rc))
+                               : message);
     }
     sqlite3_close(target);
     return rc == SQLITE_OK;
@@ -328,7 +339,8 @@ bool settleCopy(const QString& path, QString* why)
             },
             &mode, nullptr);
     if (rc != SQLITE_OK)
-        *why = QString::fromUtf8(copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc));
+        *why = copyRefusal(path, rc,
+                           QString::fromUtf8(copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc)));
     else if (mode != "delete")
         *why = QStringLiteral("the copy keeps its %1 journal").arg(QString::fromUtf8(mode));
     sqlite3_close(copy);
@@ -392,10 +404,9 @@ QSqlDatabase Database::openConnection(const QString& filePath, const QString& co
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
     }
-    const QFileInfo info(filePath);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (const auto refused = files::makeFolder(QFileInfo(filePath).absolutePath())) {
         if (error)
-            *error = QStringLiteral("cannot create folder %1").arg(info.absolutePath());
+            *error = *refused;
         return {};
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
