@@ -153,10 +153,13 @@ protected:
 
     // The entries workbook of the tournament "Copa" of the first installation, written once
     // the received `entries` have been entered there, every one of them.
-    QString exportedAfter(const QList<QStringList>& entries)
+    QString exportedAfter(const QList<QStringList>& entries, const QString& timing = {})
     {
+        tournaments::Tournament t = meeting();
+        if (!timing.isEmpty())
+            t.controlpista = timing;
         FormIns w;
-        w.load(meeting());
+        w.load(t);
         receive(w.CmdRecIns, workbook(entries));
         EXPECT_EQ(messages, QStringList{closing(int(entries.size()), 0)});
         messages.clear();
@@ -255,4 +258,45 @@ TEST_F(EntriesRoundTrip, ANationalFederationCodeLongerThanACountryRefusesItsNewA
                      closing(0, 1)}));
     EXPECT_EQ(rows("SELECT id_atl FROM atleta"), QStringList{});
     EXPECT_EQ(entriesOf(T2), QStringList{});
+}
+
+// Athletes without a seed in a tournament timed by hand, received at another installation
+// by one timed electronically: each seed is the receiving timing's no mark, never a time
+// made of the other's, beside the combined and open entries of the same athletes.
+TEST_F(EntriesRoundTrip, MarklessSeedsTimedByHandComeBackAsTheElectronicTimingsNoMark)
+{
+    const QStringList codes{"CLA", "ASOMZA", "FPA"};
+    athlete("101", "Hepta Uno", "F", "1998", codes);
+    athlete("302", "Velo Cuatro", "M", "1997", codes);
+    // The seeds of the entries of their own, sub-events' aside, as "athlete|event|seed".
+    const auto seeds = [](const QString& tournament) {
+        QStringList own;
+        for (const QString& row : entriesOf(tournament)) {
+            const QStringList v = row.split(u'|');
+            if (v.size() > 4 && !v[1].contains(QStringLiteral("thlon-")))
+                own << QStringList{v[2], v[1].section(u'-', 2, 2), v[4]}.join(u'|');
+        }
+        own.sort();
+        return own;
+    };
+    const QString exported = exportedAfter(
+        {
+            entryRow("F", "Heptathlon", "Hepta Uno", "101", "1998", "", "11", codes),
+            entryRow("F", "Largo", "Hepta Uno", "101", "1998", "", "11", codes),
+            entryRow("F", "Marcha 20 km", "Hepta Uno", "101", "1998", "", "11", codes),
+            entryRow("M", "100", "Velo Cuatro", "302", "1997", "", "32", codes),
+            entryRow("M", "1500", "Velo Cuatro", "302", "1997", "", "32", codes),
+        },
+        "Manual");
+    EXPECT_EQ(seeds(T), (QStringList{"ARG-101|Heptathlon|0000", "ARG-101|Largo|0.00",
+                                     "ARG-101|Marcha 20 km|9.99.99.9", "ARG-302|100|99.9",
+                                     "ARG-302|1500|9.99.9"}));
+
+    AnotherBase other(db.databaseFile());
+    receivedByTrofeo(exported);
+    EXPECT_EQ(messages, QStringList{closing(5, 0) + u'\n' +
+                                    shell::messageText(QString::fromUtf8(kSubEventsKey), {"7"})});
+    EXPECT_EQ(seeds(T2), (QStringList{"ARG-101|Heptathlon|0000", "ARG-101|Largo|0.00",
+                                      "ARG-101|Marcha 20 km|9.99.99.99", "ARG-302|100|99.99",
+                                      "ARG-302|1500|9.99.99"}));
 }
