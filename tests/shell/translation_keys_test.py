@@ -31,6 +31,9 @@ CASES = [
     ("Visor de Texto", False, True),
     ("Recibir Resultados .XLS", False, True),
     ("resultado.RTF", False, False),
+    ("REALIZANDO COPIAS DE SEGURIDAD . . . %1 %", True, True),
+    ("%1/%2 - Actualizando atleta DNI: %3: ok", True, True),
+    ("/%1/datos.txt", True, False),
 ]
 
 
@@ -127,6 +130,71 @@ def commas_wrong():
         [f"{k!r}: failed" for k in sorted(found - COMMA_FAULTS)]
 
 
+# Every way a text becomes a message kept with its values until a window shows it: its type
+# built by name, a braced list or a bare text returned where one is given, assigned to a
+# member or variable that holds one, streamed into a list of them, handed to a parameter
+# that takes one; and texts that only look so (a plain name of another source, a text
+# joined to others, a text of a function that gives a text).
+CARRIER_HEADER = r"""
+struct HeatCount {
+    int heats = 0;
+    shell::FilledText refusal;
+};
+struct HeatOutcome {
+    shell::FilledText why;
+    shell::FilledTexts notices;
+    static HeatOutcome refused(const shell::FilledText& why);
+};
+void tell(QString* why, const shell::FilledText& status);
+"""
+CARRIERS = r"""
+shell::FilledText progress(int n, bool done)
+{
+    return {done ? QStringLiteral("%1/%2 - atleta %3: ok") : QStringLiteral("%1/%2 - atleta %3: falla"),
+            {QString::number(n)}};
+}
+std::optional<shell::FilledText> refusalOf(const QString& mark)
+{
+    if (mark.isEmpty())
+        return QStringLiteral("sin marca declarada");
+    const auto typed = [&]() -> shell::FilledText { return QStringLiteral("%1 no es una marca"); };
+    return typed();
+}
+QString columnOf(int n)
+{
+    return QStringLiteral("id_atl_%1").arg(n);
+}
+void enter(HeatCount& count, HeatOutcome& outcome, shell::FilledTexts& notices, QString* why)
+{
+    notices << shell::FilledText(QString::fromUtf8("%1 ya está Inscripto en esta prueba"), {name});
+    notices << shell::FilledText{QStringLiteral("%1 quedó inscripto en %2"), {name, event}};
+    notices << QStringLiteral("%1 sin número");
+    count.refusal = {QString::fromUtf8("%1 atletas en %2 andariveles"), {a, b}};
+    outcome.notices << QStringLiteral("la serie %1 queda vacía");
+    shell::FilledText line{QStringLiteral("%1 de %2 filas leídas"), {x, y}};
+    outcome = HeatOutcome::refused({QString::fromUtf8("%1 tiene %2 atletas"), {heat, n}});
+    tell(why, {QStringLiteral("%1 - leyendo"), {n}});
+    *why = QStringLiteral("the row of %1 cannot be written").arg(name);
+    const QString text = label("Club:") + QStringLiteral(" Aso:") + club;
+}
+"""
+CARRIER_KEYS = {"%1/%2 - atleta %3: ok", "%1/%2 - atleta %3: falla", "sin marca declarada",
+                "%1 no es una marca", "%1 ya está Inscripto en esta prueba",
+                "%1 quedó inscripto en %2", "%1 sin número", "%1 atletas en %2 andariveles",
+                "la serie %1 queda vacía", "%1 de %2 filas leídas", "%1 tiene %2 atletas",
+                "%1 - leyendo", "Club:"}
+
+
+def carriers_wrong():
+    # The header declares "why" a message; the source's own "why" is a text.
+    sources = [(keys.ROOT / "src/heats/Fixture.h", "heats", keys.without_comments(CARRIER_HEADER)),
+               (keys.ROOT / "src/entries/Fixture.cpp", "entries", keys.without_comments(CARRIERS))]
+    found, _ = keys.source_keys(sources)
+    listed = set(found.values())
+    return [f"{k!r}: not listed" for k in sorted(CARRIER_KEYS - listed)] + \
+        [f"{k!r}: listed, no key" for k in sorted(listed - CARRIER_KEYS)]
+
+
 def main():
     wrong = [f"{text!r}: {'text' if not expected else 'no text'}"
              for text, filling, expected in CASES if keys.is_text(text, filling) != expected]
@@ -138,7 +206,10 @@ def main():
         print("event log:", line)
     for line in commas_wrong():
         print("comma:", line)
-    return 1 if wrong or helpers_wrong() or log_phrases_wrong() or commas_wrong() else 0
+    for line in carriers_wrong():
+        print("message with values:", line)
+    return 1 if (wrong or helpers_wrong() or log_phrases_wrong() or commas_wrong() or
+                 carriers_wrong()) else 0
 
 
 if __name__ == "__main__":
