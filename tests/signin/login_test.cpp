@@ -338,6 +338,44 @@ TEST_F(LoginTest, AfterARefusalTheNextPasswordReplacesTheSpaceHoweverTheNoticeIs
     EXPECT_EQ(shown.last(), asShown("Nombre de usuario inexistente"));
 }
 
+// After "Contraseña errónea" the password box holds one space: a click into it, rather than
+// typing at once, selects that space, so that the right password typed next signs in; a
+// password being typed is not selected by a click.
+TEST_F(LoginTest, AClickIntoThePasswordBoxHoldingItsSpaceSelectsIt)
+{
+    using testing_support::key;
+    using testing_support::showActive;
+    const auto type = testing_support::typeKeys;
+    const auto clickInto = [](QLineEdit* box, int x) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
+    };
+    answerNotice();
+    MainWindowSeen seen;
+    expectMainWindow(seen);
+    QString left;
+    runLogin([&](FormIng& w) {
+        showActive(w);
+        type("ANA");
+        key(Qt::Key_Return);
+        type("clave1");
+        key(Qt::Key_Return); // refused
+        showActive(w);
+        ASSERT_TRUE(testing_support::focusOn(w.txtContra));
+        for (const int x : {2, w.txtContra->width() - 4}) { // before the space and after it
+            clickInto(w.txtContra, x);
+            EXPECT_EQ(w.txtContra->selectedText(), " ") << x;
+        }
+        type("Clave1");
+        clickInto(w.txtContra, 2);
+        EXPECT_FALSE(w.txtContra->hasSelectedText()) << "a typed password keeps its caret";
+        left = w.txtContra->text();
+        key(Qt::Key_Return);
+    });
+    EXPECT_EQ(left, "Clave1");
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(signedInProfile().usu, "ANA");
+}
+
 TEST_F(LoginTest, OnlyTheAdministradorProfileKeepsTheSecurityMenus)
 {
     struct Case {
