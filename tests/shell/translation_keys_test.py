@@ -1,7 +1,8 @@
 """What the key tool takes for a text and what for a statement or a code word: a question
 of the windows is a text whatever its "?", a statement's "?" keeps it out. What it finds
 behind the program's own helpers: the texts its callers hand to a function that looks a
-parameter up (the event log's writers), and a table's column that is looked up."""
+parameter up (the event log's writers), a table's column that is looked up, the texts that
+become a message kept with its values, and a text held in a variable that is looked up."""
 import pathlib
 import re
 import sys
@@ -185,6 +186,39 @@ CARRIER_KEYS = {"%1/%2 - atleta %3: ok", "%1/%2 - atleta %3: falla", "sin marca 
                 "%1 - leyendo", "Club:"}
 
 
+# A text held in a plain variable that the function then hands to a look-up: a key, with
+# values when the look-up fills it; the same name in a function that shows it untranslated
+# is none.
+HELD = r"""
+void created(QLabel* title, bool relay, const QString& a)
+{
+    const QString done = QString::fromUtf8("EL TORNEO SE HA CREADO CON ÉXITO");
+    title->setText(done);
+    title->setText(Rut_Traducir_Texto(done));
+    QString origin;
+    origin = relay ? QStringLiteral("X: EL REGISTRO SE PUEDE MODIFICAR") : QStringLiteral("X: modifique el registro");
+    shell::notice(origin);
+    const QString key = QStringLiteral("%1 en curso");
+    shell::noticeFilled(key, {a});
+}
+void other(QLabel* title)
+{
+    const QString done = QStringLiteral("QUEDA COMO ESTA");
+    title->setObjectName(done);
+}
+"""
+HELD_KEYS = {"EL TORNEO SE HA CREADO CON ÉXITO", "X: EL REGISTRO SE PUEDE MODIFICAR",
+             "X: modifique el registro", "%1 en curso"}
+
+
+def held_wrong():
+    source = keys.without_comments(HELD)
+    found, _ = keys.source_keys([(keys.ROOT / "src/entries/Fixture.cpp", "entries", source)])
+    listed = set(found.values())
+    return [f"{k!r}: not listed" for k in sorted(HELD_KEYS - listed)] + \
+        [f"{k!r}: listed, no key" for k in sorted(listed - HELD_KEYS)]
+
+
 def carriers_wrong():
     # The header declares "why" a message; the source's own "why" is a text.
     sources = [(keys.ROOT / "src/heats/Fixture.h", "heats", keys.without_comments(CARRIER_HEADER)),
@@ -208,8 +242,10 @@ def main():
         print("comma:", line)
     for line in carriers_wrong():
         print("message with values:", line)
+    for line in held_wrong():
+        print("held in a variable:", line)
     return 1 if (wrong or helpers_wrong() or log_phrases_wrong() or commas_wrong() or
-                 carriers_wrong()) else 0
+                 carriers_wrong() or held_wrong()) else 0
 
 
 if __name__ == "__main__":
