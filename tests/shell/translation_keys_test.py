@@ -71,12 +71,19 @@ QString block(const QSqlQuery& row)
 HELPER_KEYS = {"Restaura la Copia de Seguridad", "Agrega al atleta", "U23:", "Mayores:", "U12:"}
 
 
-def helpers_wrong():
-    source = keys.without_comments(HELPERS)
-    found, _ = keys.source_keys([(keys.ROOT / "src/reports/Fixture.cpp", "reports", source)])
+def listing_wrong(fixtures, expected):
+    """What the tool lists from `fixtures` (folder and file name, source) against the keys
+    `expected`: each one missed and each one listed that is no key."""
+    found, _ = keys.source_keys([(keys.ROOT / "src" / folder / name, folder,
+                                  keys.without_comments(source))
+                                 for (folder, name), source in fixtures])
     listed = set(found.values())
-    return [f"{k!r}: not listed" for k in sorted(HELPER_KEYS - listed)] + \
-        [f"{k!r}: listed, no key" for k in sorted(listed - HELPER_KEYS)]
+    return [f"{k!r}: not listed" for k in sorted(expected - listed)] + \
+        [f"{k!r}: listed, no key" for k in sorted(listed - expected)]
+
+
+def helpers_wrong():
+    return listing_wrong([(("reports", "Fixture.cpp"), HELPERS)], HELPER_KEYS)
 
 
 # Every phrase the program writes to the event log, read from the calls themselves: each is
@@ -212,21 +219,13 @@ HELD_KEYS = {"EL TORNEO SE HA CREADO CON ÉXITO", "X: EL REGISTRO SE PUEDE MODIF
 
 
 def held_wrong():
-    source = keys.without_comments(HELD)
-    found, _ = keys.source_keys([(keys.ROOT / "src/entries/Fixture.cpp", "entries", source)])
-    listed = set(found.values())
-    return [f"{k!r}: not listed" for k in sorted(HELD_KEYS - listed)] + \
-        [f"{k!r}: listed, no key" for k in sorted(listed - HELD_KEYS)]
+    return listing_wrong([(("entries", "Fixture.cpp"), HELD)], HELD_KEYS)
 
 
 def carriers_wrong():
     # The header declares "why" a message; the source's own "why" is a text.
-    sources = [(keys.ROOT / "src/heats/Fixture.h", "heats", keys.without_comments(CARRIER_HEADER)),
-               (keys.ROOT / "src/entries/Fixture.cpp", "entries", keys.without_comments(CARRIERS))]
-    found, _ = keys.source_keys(sources)
-    listed = set(found.values())
-    return [f"{k!r}: not listed" for k in sorted(CARRIER_KEYS - listed)] + \
-        [f"{k!r}: listed, no key" for k in sorted(listed - CARRIER_KEYS)]
+    return listing_wrong([(("heats", "Fixture.h"), CARRIER_HEADER),
+                          (("entries", "Fixture.cpp"), CARRIERS)], CARRIER_KEYS)
 
 
 def main():
