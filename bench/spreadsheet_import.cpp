@@ -8,6 +8,7 @@
 #include "platform/seams/Seams.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/WorkbookWriter.h"
+#include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "spreadsheets/SheetImport.h"
 
@@ -22,13 +23,15 @@ namespace {
 
 constexpr int kRows = 1000;
 
-// Every message window is closed at once, and counted: an import that tells something
-// has not entered every row.
+// Every message window is closed at once, its text kept: an import that entered every row
+// tells one thing, its closing notice ("1000 Filas Inscriptas y 0 Rechazadas"); any other
+// message is a row it refused.
 struct CountingModals : platform::ModalRunner {
-    int shown = 0;
-    int exec(QDialog&) override
+    QStringList shown;
+    int exec(QDialog& window) override
     {
-        ++shown;
+        const auto* message = qobject_cast<shell::FormAten*>(&window);
+        shown << (message ? message->men() : window.windowTitle());
         return QDialog::Rejected;
     }
 };
@@ -107,7 +110,7 @@ void Import(benchmark::State& state, bool grouped)
         shell::FormMen().AuxPos = entries::kContextEntries;
         entries::FormIns window;
         window.load(t);
-        modals->shown = 0;
+        modals->shown.clear();
         state.ResumeTiming();
 
         QString error;
@@ -128,8 +131,15 @@ void Import(benchmark::State& state, bool grouped)
             platform::scalar("SELECT count(*) FROM salto_tor_atl WHERE id_tor = ?", {t.id_tor})
                 .value_or(0)
                 .toLongLong();
-        if (modals->shown > 0 || entered != kRows)
-            state.SkipWithError("not every row was entered");
+        // A run that went wrong ends here: a skipped benchmark may not time again.
+        if (entered != kRows || modals->shown.size() != 1) {
+            const QString why = QStringLiteral("%1 of %2 rows entered; told: %3")
+                                    .arg(entered)
+                                    .arg(kRows)
+                                    .arg(modals->shown.join(QStringLiteral(" | ")));
+            state.SkipWithError(why.toUtf8().constData());
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["rows"] = kRows;

@@ -575,6 +575,32 @@ void FormAtle::focusBox(int box)
         le->selectAll();
 }
 
+void FormAtle::focusOpeningBox()
+{
+    if (entriesImporting())
+        return;
+    QWidget* page = Ficha->currentWidget();
+    const auto takesTyping = [this, page](QWidget* w) {
+        if (!page->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(this) ||
+            !(w->focusPolicy() & Qt::TabFocus))
+            return false;
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            return !line->isReadOnly();
+        return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w);
+    };
+    if (takesTyping(txtBus)) {
+        txtBus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The tab order, from the tab's page round the window once.
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (takesTyping(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 bool FormAtle::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

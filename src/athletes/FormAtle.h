@@ -146,6 +146,11 @@ public:
     // and shows the first, for the user to choose among them.
     void listAthletes(const ListQuery& query);
     void Rut_Cla_Atl_Pos();
+    // Where the window opens for typing: the search box when the tab "Buscar" is in front,
+    // else the first box of the tab in front that takes typing, as "Agregar" types from the
+    // first box of the personal data. While a workbook's rows are picked the focus stays
+    // where the search put it.
+    void focusOpeningBox();
 
     // Menu and button actions
     void CmdGua_Click();

@@ -48,6 +48,7 @@ bool openPicker(int mode, PickerCaller caller, const std::function<void(FormAtle
     window.Rut_Carg_FormAtle();
     if (beforeShowing)
         beforeShowing(window);
+    window.focusOpeningBox();
     if (platform::seams::execModal(window) == QDialog::Accepted)
         return true;
     unloadFormAtle();

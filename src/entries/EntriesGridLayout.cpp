@@ -69,8 +69,11 @@ GridColumn columnOf(int column, Field field, GridFamily family)
     case Field::Mark:
         return {column, false, 800, true};
     case Field::Round:
-    case Field::Team:
         return {column, false, 800, false};
+    case Field::Team:
+        // An athlete's codes follow him (the athletes window carries them); a relay team's
+        // are its own, and the grid is where they are corrected.
+        return {column, false, 800, family == GridFamily::Relay};
     case Field::Name:
         return {column, false, nameWidth(family), false};
     case Field::BirthPart:

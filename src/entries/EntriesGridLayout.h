@@ -29,7 +29,7 @@ struct GridColumn {
     int column = 0;
     bool hidden = false;
     int widthTwips = 0;    // shown columns
-    bool editable = false; // the bib and the two marks
+    bool editable = false; // the bib, the two marks and a relay team's codes
     bool operator==(const GridColumn&) const = default;
 };
 std::vector<GridColumn> gridColumns(GridFamily family);

@@ -1,8 +1,10 @@
 #include "entries/GridCellDelegate.h"
 
 #include "entries/CellKeys.h"
+#include "entries/EntryTables.h"
 #include "entries/GridCellInput.h"
 #include "entries/SeedMark.h"
+#include "platform/text/Casing.h"
 #include "platform/ui/TypingLimit.h"
 #include "shell/FormAten.h"
 
@@ -37,6 +39,13 @@ CellRule seedCellRule(const std::function<QString()>& markTemplate,
     return rule;
 }
 
+// A team code typed into its cell: as long as the entry's code box takes it, in capitals.
+CellRule teamCodeCellRule(int code)
+{
+    static const char* const columns[] = {"Club", "asociacion", "federacionpro", "federacionnac"};
+    return {{}, {}, entryBoxLimit(QString::fromLatin1(columns[code])), true};
+}
+
 } // namespace
 
 CellRule markCellRule(std::function<QString()> markTemplate, std::function<QString()> eventName)
@@ -64,6 +73,9 @@ GridCellDelegate::GridCellDelegate(std::function<std::optional<GridRoles>()> rol
                   return seed;
               if (r && column == r->mark)
                   return mark;
+              for (int code = 0; r && code < 4; ++code)
+                  if (column == r->teamCodes[static_cast<size_t>(code)])
+                      return teamCodeCellRule(code);
               return std::nullopt;
           },
           parent)
@@ -102,16 +114,17 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     }
     if (m_checking)
         return;
-    const QString text = line->text();
     // An untouched cell is left alone, even when what it holds breaks today's rules.
-    if (text == index.data(Qt::EditRole).toString())
+    if (line->text() == index.data(Qt::EditRole).toString())
         return;
     const std::optional<CellRule> rule = m_rules(index.column());
+    const QString text =
+        rule && rule->upperCase ? platform::upperCased(line->text()) : line->text();
     shell::FilledText refusal = rule && rule->refusal ? rule->refusal(text) : shell::FilledText();
     if (refusal.isEmpty() && m_check)
         refusal = m_check(index, text);
     if (refusal.isEmpty()) {
-        QStyledItemDelegate::setModelData(editor, model, index);
+        model->setData(index, text, Qt::EditRole);
         return;
     }
     // The notice takes the focus from the editor, which would commit it once more.

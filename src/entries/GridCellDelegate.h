@@ -21,6 +21,8 @@ struct CellRule {
     // The most characters typed or pasted (0: no bound), as platform::limitTyping counts
     // and cuts them.
     int typingLimit = 0;
+    // The text goes into the row in capitals (a team code), as a code box keeps it.
+    bool upperCase = false;
 };
 // The rule of a grid column, nothing for a column typed freely.
 using CellRules = std::function<std::optional<CellRule>(int column)>;
@@ -38,7 +40,8 @@ class GridCellDelegate : public QStyledItemDelegate {
 public:
     // The entries grid: `roles` gives the current event type's editable columns (nothing:
     // no rules); `markTemplate` the text of the mark box, the template of the mark cells;
-    // `eventName` the event whose marks they are.
+    // `eventName` the event whose marks they are. The team-code cells (a relay team's, the
+    // only ones the layout lets be typed) take what the entry's code boxes take.
     GridCellDelegate(std::function<std::optional<GridRoles>()> roles,
                      std::function<QString()> markTemplate, std::function<QString()> eventName,
                      QObject* parent = nullptr);

@@ -26,6 +26,12 @@ namespace {
 
 constexpr int kPerColumn = 9;
 
+// The caption over height `i` (from 0): one key for the eighteen, its number put in after.
+QString heightCaption(int i)
+{
+    return shell::Rut_Traducir_Con(QStringLiteral("Altura %1"), {QString::number(i + 1)});
+}
+
 } // namespace
 
 FormAlt::FormAlt(FormRes& results, QWidget* parent) : QDialog(parent), m_results(results)
@@ -40,7 +46,7 @@ void FormAlt::build()
     m_checks = new signin::LeaveChecks(this);
     auto* grid = new QGridLayout;
     for (int i = 0; i < kHeights; ++i) {
-        LabAlt[i] = new QLabel(QStringLiteral("Altura %1").arg(i + 1), this);
+        LabAlt[i] = new QLabel(heightCaption(i), this);
         LabAlt[i]->setObjectName(QStringLiteral("LabAlt_%1").arg(i));
         Alt[i] = new QLineEdit(this);
         Alt[i]->setObjectName(QStringLiteral("Alt_%1").arg(i));
@@ -93,8 +99,8 @@ void FormAlt::load()
 
 void FormAlt::Rut_Traducir()
 {
-    for (QLabel* label : LabAlt)
-        label->setText(Rut_Traducir_Texto(label->text()));
+    for (int i = 0; i < kHeights; ++i)
+        LabAlt[i]->setText(heightCaption(i));
     Formato->setText(Rut_Traducir_Texto(Formato->text()));
     setWindowTitle(Rut_Traducir_Texto(windowTitle()));
     CmdAyu->setText(Rut_Traducir_Texto(CmdAyu->text()));

@@ -238,17 +238,24 @@ bool FormSec2::commit()
     if (after == m_stored)
         return true;
 
-    QStringList cleared;
+    // Each mark named in the interface language, the marks themselves as they stand.
+    QString cleared;
+    const auto clear = [&cleared](const QString& mark) {
+        cleared = cleared.isEmpty()
+                      ? mark
+                      : shell::Rut_Traducir_Con(QStringLiteral("%1 y %2"), {cleared, mark});
+    };
     for (int box : kAttemptBoxes)
         if (clearsMark(m_stored.marks[box], after.marks[box]))
-            cleared << QStringLiteral("%1 del intento %2")
-                           .arg(m_stored.marks[box])
-                           .arg(box < kPartialBox ? box + 1 : box);
+            clear(shell::Rut_Traducir_Con(
+                QStringLiteral("%1 del intento %2"),
+                {m_stored.marks[box], QString::number(box < kPartialBox ? box + 1 : box)}));
     if (clearsMark(m_stored.marks[kFinalBox], after.marks[kFinalBox]))
-        cleared << QStringLiteral("%1 de la marca final").arg(m_stored.marks[kFinalBox]);
+        clear(shell::Rut_Traducir_Con(QStringLiteral("%1 de la marca final"),
+                                      {m_stored.marks[kFinalBox]}));
     if (!cleared.isEmpty() &&
         !shell::questionFilled(QString::fromUtf8("Se borrará la marca %1. ¿Continuar?"),
-                               {cleared.join(QStringLiteral(" y "))})) {
+                               {cleared})) {
         showSequence(m_stored);
         return true;
     }

@@ -53,6 +53,22 @@ protected:
     }
 };
 
+// The password box's line: after a refused password it holds one space, which a click into
+// it selects, as coming into it by the keyboard does, so that the password typed next
+// replaces it instead of following it.
+class PasswordLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLineEdit::mouseReleaseEvent(event);
+        if (text() == QLatin1String(" "))
+            selectAll();
+    }
+};
+
 } // namespace
 
 FormIng::FormIng(QWidget* parent) : QDialog(parent)
@@ -73,7 +89,7 @@ FormIng::FormIng(QWidget* parent) : QDialog(parent)
     TxtUsu->setEditable(true);
     TxtUsu->setLineEdit(new NameLine(TxtUsu));
     TxtUsu->setInsertPolicy(QComboBox::NoInsert);
-    txtContra = new QLineEdit(this);
+    txtContra = new PasswordLine(this);
     txtContra->setObjectName(QStringLiteral("txtContra"));
     txtContra->setEchoMode(QLineEdit::Password);
     txtContra->setMaxLength(10);

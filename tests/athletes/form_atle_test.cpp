@@ -83,6 +83,13 @@ TEST_F(AthletesWindow, MainMenuOpensTheRegisterOnAnEmptyList)
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_EQ(w.Edad->text(), "-");
         EXPECT_EQ(w.label_estado_api->text(), kNotChecked);
+        // Opened for typing what to search for.
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(testing_support::focusOn(w.txtBus));
+        testing_support::typeKeys("Perez J");
+        EXPECT_EQ(w.txtBus->text(), "Perez J");
         return QDialog::Rejected;
     });
     open();

@@ -416,6 +416,10 @@ TEST_F(EntryServiceTest, AnAthleteIsEnteredOncePerRound)
     EXPECT_EQ(told.refusal, EntryRefusal::AlreadyEntered);
     EXPECT_EQ(shell::spanishTexts(told.notices),
               QStringList{QString::fromUtf8("Ana Perez ya está Inscripto en esta prueba")});
+    shell::mod().Idioma_Actual = "Ingles";
+    EXPECT_EQ(told.notices.value(0).shown(), "Ana Perez Is Already Entered In This Event")
+        << "the shipped file's line, the name as it stands";
+    shell::mod().Idioma_Actual = QString::fromUtf8("Español");
     again.notices = false;
     const EntryOutcome silent = Rut_CmdAgr(again);
     EXPECT_EQ(silent.refusal, EntryRefusal::AlreadyEntered);

@@ -861,6 +861,56 @@ TEST_F(FormInsTest, EscapeDropsOnlyTheCellBeingTypedAndABibIsCheckedAsOnEntry)
     w.close();
 }
 
+// A relay team's codes are its own: typed into their cells by the keyboard, they go into its
+// row in capitals with what else the row was given, as long as the entry's code boxes take
+// them. An athlete's codes stay locked: they follow the athlete.
+TEST_F(FormInsTest, ARelayTeamsCodesAreTypedInTheGridAndStoredWithItsRow)
+{
+    const QString relay = T + "-Mayores-F-Posta 4x100-Electronico-Final_A";
+    event("posta", relay, "Posta 4x100");
+    exec(
+        "INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, id_atl_2, id_atl_3, id_atl_4, "
+        "Nombre, Club, mejor_marca) VALUES (?, ?, 'A1', 'A2', 'A3', 'A4', '/Uno', 'CLU', '45.10'), "
+        "(?, ?, 'A5', 'A6', 'A7', 'A8', '/Dos', 'CLU', '46.00')",
+        {relay, T, relay, T});
+    FormIns w;
+    w.load(copa());
+    choose(w.list_Cat, "Mayores");
+    choose(w.list_sex, "F");
+    choose(w.List_pru, "Posta 4x100");
+    ASSERT_EQ(column(w, 8), (QStringList{"/Uno", "/Dos"}));
+    for (int c = 0; c < 15; ++c)
+        if (!w.Tabla->isColumnHidden(c))
+            EXPECT_EQ(bool(w.DatosModel->flags(w.DatosModel->index(0, c)) & Qt::ItemIsEditable),
+                      c == 6 || (c >= 9 && c <= 14))
+                << c;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    moveTo(w, 0, 9);
+    w.Tabla->setFocus();
+    ASSERT_TRUE(testing_support::focusOn(w.Tabla));
+    testing_support::typeKeys("riv");
+    testing_support::key(Qt::Key_Tab); // the club goes into the row, the association is next
+    testing_support::typeKeys("asociacion1");
+    testing_support::key(Qt::Key_Return);
+    // Pasted, the same: cut where typing stops, in capitals.
+    QApplication::clipboard()->setText("fpcordoba1");
+    moveTo(w, 0, 11);
+    testing_support::key(Qt::Key_F2);
+    testing_support::key(Qt::Key_V, Qt::ControlModifier);
+    testing_support::key(Qt::Key_Return);
+    moveTo(w, 0, 13);
+    testing_support::typeKeys("4490");
+    testing_support::key(Qt::Key_Return);
+    moveTo(w, 1, 9); // leaving the row writes it
+    EXPECT_EQ(rows("SELECT Nombre, Club, asociacion, federacionpro, mejor_marca FROM posta_tor_atl "
+                   "ORDER BY rowid"),
+              (QStringList{"/Uno|RIV|ASOCIAC|FPCORDO|44.90", "/Dos|CLU|<null>|<null>|46.00"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    w.close();
+}
+
 TEST_F(FormInsTest, ABibTypedInTheGridGoesToAllTheAthletesEntriesOfTheTournament)
 {
     seniors100();

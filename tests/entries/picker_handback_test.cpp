@@ -8,8 +8,11 @@
 #include "entries/Register.h"
 #include "entries/TeamMemberReplacement.h"
 #include "platform/db/DataControl.h"
+#include "support/FocusWaits.h"
+#include "support/Keys.h"
 #include "support/WindowLists.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +114,62 @@ TEST_F(PickerHandBack, APickedAthleteFillsTheEntryBoxesWithHisBibAndAge)
     EXPECT_EQ(w.NuevoAtl, 1);
     EXPECT_FALSE(athletes::isFormAtleLoaded());
     EXPECT_EQ(w.TxtNum->text(), "9") << "the close looked up the bib of the athlete picked last";
+}
+
+TEST_F(PickerHandBack, ThePickerOpensForTypingInItsSearchBoxOrTheFirstBoxOfItsTab)
+{
+    // Shown, the focus in the search box: the first letters and the blank go into it.
+    const auto typedIntoTheSearch = [](FormAtle& a, const QString& keys) {
+        a.show();
+        QApplication::setActiveWindow(&a);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+        EXPECT_EQ(a.Ficha->currentIndex(), 1);
+        EXPECT_TRUE(testing_support::focusOn(a.txtBus));
+        testing_support::typeKeys(keys);
+        EXPECT_EQ(a.txtBus->text(), keys);
+    };
+    FormIns w;
+    open(w, "M", "200");
+    seams.onNext<FormAtle>([&](FormAtle& a) {
+        typedIntoTheSearch(a, "Pablo D");
+        a.CmdEle1->setFocus();
+        pick(a, "Pablo Diaz");
+        return a.result();
+    });
+    w.cmd_atletas_boton->click();
+    ASSERT_TRUE(athletes::isFormAtleLoaded());
+    // The window a pick hid opens on its search box again.
+    seams.onNext<FormAtle>([&](FormAtle& a) {
+        typedIntoTheSearch(a, "Bruno S");
+        a.reject();
+        return a.result();
+    });
+    w.cmd_atletas_boton->click();
+    // A relay's "Atletas" the same.
+    choose(w.list_sex, "F");
+    choose(w.List_pru, "Posta 4x400");
+    seams.onNext<FormAtle>([&](FormAtle& a) {
+        typedIntoTheSearch(a, "Ana P");
+        a.reject();
+        return a.result();
+    });
+    w.cmd_atletas_boton->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // A new athlete is typed from the first box of the personal data.
+    choose(w.list_sex, "M");
+    choose(w.List_pru, "200");
+    seams.onNext<FormAtle>([&](FormAtle& a) {
+        a.show();
+        QApplication::setActiveWindow(&a);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&a));
+        EXPECT_EQ(a.Ficha->currentIndex(), 0);
+        EXPECT_TRUE(testing_support::focusOn(a.text[athletes::BoxDocument]));
+        a.CmdCan_Click();
+        a.reject();
+        return a.result();
+    });
+    w.CmdAgratl->click();
 }
 
 TEST_F(PickerHandBack, AComposedRelayTeamArrivesInTheEntryBoxesAndGoesWithItsEntry)

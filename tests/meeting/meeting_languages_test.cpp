@@ -92,7 +92,6 @@ const KeptText kKeptSpanish[] = {
     // The results window's and its attempt and heights windows'.
     {"results::FormRes", "Crear Medallero", "a menu kept in Spanish"},
     {"results::FormRes", "Parciales", "a label kept in Spanish"},
-    {"results::FormAlt", nullptr, "the heights window's height labels stay as designed"},
     // The marks browser's, the manual register's and the athlete's marks history's.
     {"marks::FormDetMar", "Tipo", "a label the marks browser keeps in Spanish"},
     {"marks::FormDetMar", "Año 2", "a label the marks browser keeps in Spanish"},
@@ -401,9 +400,17 @@ QStringList stillSpanish(const QList<QList<Shown>>& spanish, const QList<QList<S
             const QString window = s.where.section(u'|', 0, 0).section(u' ', -1);
             if (isCode(text) || isPath(text) || keptSpanish(window, text))
                 continue;
-            // A word the language spells as Spanish does ("Final", "Club").
+            // A word the language spells as Spanish does ("Final", "Club"), also in a caption
+            // numbered after the look-up ("Altura 3" of "Altura %1").
             if (const auto same = testing_support::shippedLine(it->second, col);
                 same && same->compare(text, Qt::CaseInsensitive) == 0)
+                continue;
+            static const QRegularExpression number(QStringLiteral("\\d+$"));
+            if (const auto same = testing_support::shippedLine(
+                    QString(it->second).replace(number, QStringLiteral("%1")), col);
+                number.match(text).hasMatch() && same &&
+                same->compare(QString(text).replace(number, QStringLiteral("%1")),
+                              Qt::CaseInsensitive) == 0)
                 continue;
             found << s.where + QStringLiteral(": ") + text;
         }

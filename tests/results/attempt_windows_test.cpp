@@ -229,6 +229,38 @@ TEST_F(AttemptWindowsTest, ThrowAttemptEmptiedIsClearedOnlyWhenTheUserSaysSo)
         << "a new sub-event mark is scored again";
 }
 
+TEST_F(AttemptWindowsTest, TheMarksAnEmptiedAttemptWouldEraseAreNamedInTheInterfaceLanguage)
+{
+    longJumpWithSequence();
+    exec("UPDATE salto_tor_atl SET pri = '7.05', vie_pri = '+0.2', cla = '7.05', vie_cla = '+0.2', "
+         "marca = '7.05', viento = '+0.2'");
+    for (const char* language : {"Español", "Ingles", "Portugues"}) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        FormRes res;
+        ASSERT_TRUE(res.load(copa("MAYORES-M-LARGO-\r\n")));
+        seams.onNext<FormSec2>([&](FormSec2& w) {
+            showActive(w);
+            w.Sal_Lan[0]->setFocus();
+            answerNext(false);
+            retype("");
+            w.reject();
+            return QDialog::Rejected;
+        });
+        res.CmdSec->trigger();
+        const QString marks = shell::Rut_Traducir_Con(
+            "%1 y %2", {shell::Rut_Traducir_Con("%1 del intento %2", {"7.05", "1"}),
+                        shell::Rut_Traducir_Con("%1 de la marca final", {"7.05"})});
+        EXPECT_EQ(messages,
+                  QStringList{shell::messageText(
+                      QString::fromUtf8("Se borrará la marca %1. ¿Continuar?"), {marks})});
+        messages.clear();
+        EXPECT_EQ(row("SELECT pri, cla, marca FROM salto_tor_atl"), "7.05|7.05|7.05");
+    }
+    EXPECT_EQ(shell::Rut_Traducir_Con("%1 del intento %2", {"7.05", "1"}), "7.05 da tentativa 1")
+        << "each part a key of the shipped file";
+}
+
 TEST_F(AttemptWindowsTest, VerticalAttemptsGiveTheGreatestClearedHeight)
 {
     athlete("A1", "Ana", "1990");

@@ -1,7 +1,8 @@
 """What the key tool takes for a text and what for a statement or a code word: a question
 of the windows is a text whatever its "?", a statement's "?" keeps it out. What it finds
 behind the program's own helpers: the texts its callers hand to a function that looks a
-parameter up (the event log's writers), and a table's column that is looked up."""
+parameter up (the event log's writers), a table's column that is looked up, the texts that
+become a message kept with its values, and a text held in a variable that is looked up."""
 import pathlib
 import re
 import sys
@@ -31,6 +32,9 @@ CASES = [
     ("Visor de Texto", False, True),
     ("Recibir Resultados .XLS", False, True),
     ("resultado.RTF", False, False),
+    ("REALIZANDO COPIAS DE SEGURIDAD . . . %1 %", True, True),
+    ("%1/%2 - Actualizando atleta DNI: %3: ok", True, True),
+    ("/%1/datos.txt", True, False),
 ]
 
 
@@ -67,12 +71,19 @@ QString block(const QSqlQuery& row)
 HELPER_KEYS = {"Restaura la Copia de Seguridad", "Agrega al atleta", "U23:", "Mayores:", "U12:"}
 
 
-def helpers_wrong():
-    source = keys.without_comments(HELPERS)
-    found, _ = keys.source_keys([(keys.ROOT / "src/reports/Fixture.cpp", "reports", source)])
+def listing_wrong(fixtures, expected):
+    """What the tool lists from `fixtures` (folder and file name, source) against the keys
+    `expected`: each one missed and each one listed that is no key."""
+    found, _ = keys.source_keys([(keys.ROOT / "src" / folder / name, folder,
+                                  keys.without_comments(source))
+                                 for (folder, name), source in fixtures])
     listed = set(found.values())
-    return [f"{k!r}: not listed" for k in sorted(HELPER_KEYS - listed)] + \
-        [f"{k!r}: listed, no key" for k in sorted(listed - HELPER_KEYS)]
+    return [f"{k!r}: not listed" for k in sorted(expected - listed)] + \
+        [f"{k!r}: listed, no key" for k in sorted(listed - expected)]
+
+
+def helpers_wrong():
+    return listing_wrong([(("reports", "Fixture.cpp"), HELPERS)], HELPER_KEYS)
 
 
 # Every phrase the program writes to the event log, read from the calls themselves: each is
@@ -127,6 +138,96 @@ def commas_wrong():
         [f"{k!r}: failed" for k in sorted(found - COMMA_FAULTS)]
 
 
+# Every way a text becomes a message kept with its values until a window shows it: its type
+# built by name, a braced list or a bare text returned where one is given, assigned to a
+# member or variable that holds one, streamed into a list of them, handed to a parameter
+# that takes one; and texts that only look so (a plain name of another source, a text
+# joined to others, a text of a function that gives a text).
+CARRIER_HEADER = r"""
+struct HeatCount {
+    int heats = 0;
+    shell::FilledText refusal;
+};
+struct HeatOutcome {
+    shell::FilledText why;
+    shell::FilledTexts notices;
+    static HeatOutcome refused(const shell::FilledText& why);
+};
+void tell(QString* why, const shell::FilledText& status);
+"""
+CARRIERS = r"""
+shell::FilledText progress(int n, bool done)
+{
+    return {done ? QStringLiteral("%1/%2 - atleta %3: ok") : QStringLiteral("%1/%2 - atleta %3: falla"),
+            {QString::number(n)}};
+}
+std::optional<shell::FilledText> refusalOf(const QString& mark)
+{
+    if (mark.isEmpty())
+        return QStringLiteral("sin marca declarada");
+    const auto typed = [&]() -> shell::FilledText { return QStringLiteral("%1 no es una marca"); };
+    return typed();
+}
+QString columnOf(int n)
+{
+    return QStringLiteral("id_atl_%1").arg(n);
+}
+void enter(HeatCount& count, HeatOutcome& outcome, shell::FilledTexts& notices, QString* why)
+{
+    notices << shell::FilledText(QString::fromUtf8("%1 ya está Inscripto en esta prueba"), {name});
+    notices << shell::FilledText{QStringLiteral("%1 quedó inscripto en %2"), {name, event}};
+    notices << QStringLiteral("%1 sin número");
+    count.refusal = {QString::fromUtf8("%1 atletas en %2 andariveles"), {a, b}};
+    outcome.notices << QStringLiteral("la serie %1 queda vacía");
+    shell::FilledText line{QStringLiteral("%1 de %2 filas leídas"), {x, y}};
+    outcome = HeatOutcome::refused({QString::fromUtf8("%1 tiene %2 atletas"), {heat, n}});
+    tell(why, {QStringLiteral("%1 - leyendo"), {n}});
+    *why = QStringLiteral("the row of %1 cannot be written").arg(name);
+    const QString text = label("Club:") + QStringLiteral(" Aso:") + club;
+}
+"""
+CARRIER_KEYS = {"%1/%2 - atleta %3: ok", "%1/%2 - atleta %3: falla", "sin marca declarada",
+                "%1 no es una marca", "%1 ya está Inscripto en esta prueba",
+                "%1 quedó inscripto en %2", "%1 sin número", "%1 atletas en %2 andariveles",
+                "la serie %1 queda vacía", "%1 de %2 filas leídas", "%1 tiene %2 atletas",
+                "%1 - leyendo", "Club:"}
+
+
+# A text held in a plain variable that the function then hands to a look-up: a key, with
+# values when the look-up fills it; the same name in a function that shows it untranslated
+# is none.
+HELD = r"""
+void created(QLabel* title, bool relay, const QString& a)
+{
+    const QString done = QString::fromUtf8("EL TORNEO SE HA CREADO CON ÉXITO");
+    title->setText(done);
+    title->setText(Rut_Traducir_Texto(done));
+    QString origin;
+    origin = relay ? QStringLiteral("X: EL REGISTRO SE PUEDE MODIFICAR") : QStringLiteral("X: modifique el registro");
+    shell::notice(origin);
+    const QString key = QStringLiteral("%1 en curso");
+    shell::noticeFilled(key, {a});
+}
+void other(QLabel* title)
+{
+    const QString done = QStringLiteral("QUEDA COMO ESTA");
+    title->setObjectName(done);
+}
+"""
+HELD_KEYS = {"EL TORNEO SE HA CREADO CON ÉXITO", "X: EL REGISTRO SE PUEDE MODIFICAR",
+             "X: modifique el registro", "%1 en curso"}
+
+
+def held_wrong():
+    return listing_wrong([(("entries", "Fixture.cpp"), HELD)], HELD_KEYS)
+
+
+def carriers_wrong():
+    # The header declares "why" a message; the source's own "why" is a text.
+    return listing_wrong([(("heats", "Fixture.h"), CARRIER_HEADER),
+                          (("entries", "Fixture.cpp"), CARRIERS)], CARRIER_KEYS)
+
+
 def main():
     wrong = [f"{text!r}: {'text' if not expected else 'no text'}"
              for text, filling, expected in CASES if keys.is_text(text, filling) != expected]
@@ -138,7 +239,12 @@ def main():
         print("event log:", line)
     for line in commas_wrong():
         print("comma:", line)
-    return 1 if wrong or helpers_wrong() or log_phrases_wrong() or commas_wrong() else 0
+    for line in carriers_wrong():
+        print("message with values:", line)
+    for line in held_wrong():
+        print("held in a variable:", line)
+    return 1 if (wrong or helpers_wrong() or log_phrases_wrong() or commas_wrong() or
+                 carriers_wrong() or held_wrong()) else 0
 
 
 if __name__ == "__main__":

@@ -62,6 +62,20 @@ protected:
             return int(QDialog::Accepted);
         });
     }
+    // "ANA" and a wrong password typed by the keyboard into the login window shown: refused,
+    // the notice answered as the test scripted it, then the window active again as the
+    // desktop gives it back, the focus in the password box.
+    static void typeAWrongPassword(FormIng& w)
+    {
+        testing_support::showActive(w);
+        testing_support::typeKeys("ANA");
+        testing_support::key(Qt::Key_Return);
+        ASSERT_TRUE(testing_support::focusOn(w.txtContra));
+        testing_support::typeKeys("clave1");
+        testing_support::key(Qt::Key_Return);
+        testing_support::showActive(w);
+        ASSERT_TRUE(testing_support::focusOn(w.txtContra));
+    }
     // Runs the login window as the splash does; `drive` acts on it while it shows.
     int runLogin(const std::function<void(FormIng&)>& drive)
     {
@@ -301,15 +315,7 @@ TEST_F(LoginTest, AfterARefusalTheNextPasswordReplacesTheSpaceHoweverTheNoticeIs
         expectMainWindow(seen);
         QString left;
         runLogin([&](FormIng& w) {
-            showActive(w);
-            type("ANA");
-            key(Qt::Key_Return);
-            ASSERT_TRUE(testing_support::focusOn(w.txtContra));
-            type("clave1");
-            key(Qt::Key_Return); // refused: the notice shows
-            // The login window active again, as the desktop gives it back.
-            showActive(w);
-            ASSERT_TRUE(testing_support::focusOn(w.txtContra));
+            typeAWrongPassword(w);
             EXPECT_EQ(w.txtContra->selectedText(), " ");
             type("Clave1");
             left = w.txtContra->text();
@@ -336,6 +342,37 @@ TEST_F(LoginTest, AfterARefusalTheNextPasswordReplacesTheSpaceHoweverTheNoticeIs
         w.reject();
     });
     EXPECT_EQ(shown.last(), asShown("Nombre de usuario inexistente"));
+}
+
+// After "Contraseña errónea" the password box holds one space: a click into it, rather than
+// typing at once, selects that space, so that the right password typed next signs in; a
+// password being typed is not selected by a click.
+TEST_F(LoginTest, AClickIntoThePasswordBoxHoldingItsSpaceSelectsIt)
+{
+    using testing_support::key;
+    const auto type = testing_support::typeKeys;
+    const auto clickInto = [](QLineEdit* box, int x) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
+    };
+    answerNotice();
+    MainWindowSeen seen;
+    expectMainWindow(seen);
+    QString left;
+    runLogin([&](FormIng& w) {
+        typeAWrongPassword(w);
+        for (const int x : {2, w.txtContra->width() - 4}) { // before the space and after it
+            clickInto(w.txtContra, x);
+            EXPECT_EQ(w.txtContra->selectedText(), " ") << x;
+        }
+        type("Clave1");
+        clickInto(w.txtContra, 2);
+        EXPECT_FALSE(w.txtContra->hasSelectedText()) << "a typed password keeps its caret";
+        left = w.txtContra->text();
+        key(Qt::Key_Return);
+    });
+    EXPECT_EQ(left, "Clave1");
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(signedInProfile().usu, "ANA");
 }
 
 TEST_F(LoginTest, OnlyTheAdministradorProfileKeepsTheSecurityMenus)
