@@ -7,6 +7,7 @@
 #include "shell/ModuleState.h"
 #include "shell/Personalisation.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ std::unique_ptr<QLockFile>& runningLock()
 
 const QString kLanguageQuery = QStringLiteral("SELECT idioma FROM parametro");
 constexpr int kLanguageWaitMs = 1000;
+constexpr int kUnwrittenLockSeconds = 10;
 
 std::optional<QString> languageOf(const std::optional<QVariant>& idioma)
 {
@@ -138,8 +140,19 @@ SecondCopyLock lockAgainstSecondCopy(QString* why)
     // process that wrote it, is a running copy's.
     qint64 pid = 0;
     QString host, application;
-    if (lock->error() == QLockFile::LockFailedError && lock->getLockInfo(&pid, &host, &application))
-        return SecondCopyLock::HeldByAnotherCopy;
+    if (lock->error() == QLockFile::LockFailedError) {
+        if (lock->getLockInfo(&pid, &host, &application))
+            return SecondCopyLock::HeldByAnotherCopy;
+        // A lock without its owner's line is one a copy made and never wrote: a power cut
+        // can leave it empty. A copy writes that line as it makes the file, so one that has
+        // gone without it for a while is nobody's, and taken over rather than left to
+        // refuse every start.
+        const QFileInfo made(path);
+        if (made.isFile() &&
+            made.lastModified().secsTo(QDateTime::currentDateTime()) > kUnwrittenLockSeconds &&
+            lock->removeStaleLockFile() && lock->tryLock(0))
+            return SecondCopyLock::Held;
+    }
     if (why)
         *why = whyNoLock(mod().Ruta_Base, path);
     return SecondCopyLock::Impossible;

@@ -287,6 +287,35 @@ TEST(StartUp, SecondCopyIsRefusedWithANotice)
     platform::Database::close();
 }
 
+// A lock file a copy made but never wrote (a power cut after its making) refuses no start
+// once it has stood a while; one just made may still get its owner's line, and is left.
+TEST(StartUp, ALockLeftEmptyByAPowerCutIsTakenOver)
+{
+    testing_support::ScriptedSeams seams;
+    mod() = ModuleState();
+    Rut_Car_Base_Path();
+    QDir().mkpath(mod().Ruta_Base);
+    const QString path = mod().Ruta_Base + "velmarok.lock";
+    const auto cleanUp = qScopeGuard([&] {
+        releaseSecondCopyLock();
+        QFile::remove(path);
+    });
+    for (const bool old : {false, true}) {
+        SCOPED_TRACE(old ? "left a minute ago" : "just made");
+        releaseSecondCopyLock();
+        QFile::remove(path);
+        QFile empty(path);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        if (old)
+            ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                          QFileDevice::FileModificationTime));
+        empty.close();
+        EXPECT_EQ(lockAgainstSecondCopy(), old ? SecondCopyLock::Held : SecondCopyLock::Impossible);
+    }
+    QLockFile again(path);
+    EXPECT_FALSE(again.tryLock(0)) << "the lock taken over is this copy's";
+}
+
 TEST(StartUp, TheShippedTranslationsAreInstalledOnlyWhenMissing)
 {
     testing_support::ScriptedSeams seams;
