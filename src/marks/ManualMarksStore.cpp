@@ -272,19 +272,19 @@ std::optional<CheckFailure> firstFailedCheck(const ManualMark& m, bool windShown
                                              const QString& markFormat)
 {
     if (isBlank(m.name))
-        return CheckFailure{QStringLiteral("Debe Completar el Atleta"), CheckedBox::Athlete};
+        return CheckFailure{QStringLiteral("Debe Completar el Atleta"), CheckedBox::Athlete, {}};
     if (isBlank(m.place))
-        return CheckFailure{QStringLiteral("Debe Completar el Lugar"), CheckedBox::Place};
+        return CheckFailure{QStringLiteral("Debe Completar el Lugar"), CheckedBox::Place, {}};
     if (isBlank(m.date))
-        return CheckFailure{QStringLiteral("Debe Completar la Fecha"), CheckedBox::Date};
+        return CheckFailure{QStringLiteral("Debe Completar la Fecha"), CheckedBox::Date, {}};
     if (m.mark.contains(u'_') || isBlank(m.mark))
-        return CheckFailure{QStringLiteral("Debe Completar la Marca"), CheckedBox::Mark};
+        return CheckFailure{QStringLiteral("Debe Completar la Marca"), CheckedBox::Mark, {}};
     if (!fitsFormat(m.mark, m.event, markFormat))
         return CheckFailure{QStringLiteral("La marca %1 no corresponde al formato %2"),
                             CheckedBox::Mark,
                             {m.mark, markFormat}};
     if (windShown && isBlank(m.wind))
-        return CheckFailure{QStringLiteral("Debe Completar el Viento"), CheckedBox::Wind};
+        return CheckFailure{QStringLiteral("Debe Completar el Viento"), CheckedBox::Wind, {}};
     return std::nullopt;
 }
 

@@ -880,10 +880,11 @@ TEST_F(FormInsTest, ARelayTeamsCodesAreTypedInTheGridAndStoredWithItsRow)
     choose(w.List_pru, "Posta 4x100");
     ASSERT_EQ(column(w, 8), (QStringList{"/Uno", "/Dos"}));
     for (int c = 0; c < 15; ++c)
-        if (!w.Tabla->isColumnHidden(c))
+        if (!w.Tabla->isColumnHidden(c)) {
             EXPECT_EQ(bool(w.DatosModel->flags(w.DatosModel->index(0, c)) & Qt::ItemIsEditable),
                       c == 6 || (c >= 9 && c <= 14))
                 << c;
+        }
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));

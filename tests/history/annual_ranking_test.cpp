@@ -482,15 +482,17 @@ TEST(RankingChartPoints, NamesAndTheValueOfEachMarkInItsEvent)
     };
     for (const Case& c : cases) {
         const std::vector<ChartPoint> points =
-            chartPoints({{2024, "Alan", c.mark}}, false, QString::fromUtf8(c.event));
+            chartPoints({{2024, "Alan", c.mark, {}}}, false, QString::fromUtf8(c.event));
         ASSERT_EQ(points.size(), 1u);
         EXPECT_EQ(points[0].label, "Alan");
         ASSERT_EQ(points[0].value.has_value(), c.value.has_value()) << c.event << " " << c.mark;
-        if (c.value)
+        if (c.value) {
             EXPECT_NEAR(*points[0].value, *c.value, 1e-9) << c.event << " " << c.mark;
+        }
     }
-    EXPECT_EQ(chartPoints({{2024, QVariant(), "9.98"}, {2023, "Beto", QVariant()}}, false, "100"),
-              (std::vector<ChartPoint>{{"-", 9.98}, {"Beto", {}}}));
+    EXPECT_EQ(
+        chartPoints({{2024, QVariant(), "9.98", {}}, {2023, "Beto", QVariant(), {}}}, false, "100"),
+        (std::vector<ChartPoint>{{"-", 9.98}, {"Beto", {}}}));
     // The marathon's years: the chosen event does not read a mark of another distance.
     EXPECT_EQ(chartPoints({{2022, QVariant(), "2.15.30", "Marathon"},
                            {2023, QVariant(), "15.35", "5 kms Marathon"}},

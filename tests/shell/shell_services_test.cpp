@@ -306,9 +306,10 @@ TEST(StartUp, ALockLeftEmptyByAPowerCutIsTakenOver)
         QFile::remove(path);
         QFile empty(path);
         ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-        if (old)
+        if (old) {
             ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60),
                                           QFileDevice::FileModificationTime));
+        }
         empty.close();
         EXPECT_EQ(lockAgainstSecondCopy(), old ? SecondCopyLock::Held : SecondCopyLock::Impossible);
     }

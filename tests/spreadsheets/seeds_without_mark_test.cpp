@@ -456,8 +456,9 @@ TEST_F(SeedsWithoutMark, AnEventOfNoRowGetsItsEntryFormatsTextNeverAnotherEvents
                     // The athlete shown again: the box proposes his seed (the look-up finds
                     // none in a race listed without a timing, such as the 500).
                     pick(w, order[0]);
-                    if (timed)
+                    if (timed) {
                         ASSERT_EQ(w.TxTMej->text(), seeds[0]);
+                    }
                 }
                 pick(w, order.back());
                 EXPECT_EQ(w.TxTMej->text(), fill);
