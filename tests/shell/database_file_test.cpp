@@ -100,6 +100,13 @@ bool startOnScreen(QProcess& program, testing_support::VncScreen& screen)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                        QStringLiteral("vnc:size=800x600:port=%1").arg(port));
+    // Under the sanitizers: Qt's VNC platform leaves its screen's buffers at exit, which the
+    // leak check would report as the program's and end it as a crash; the program's own
+    // leaks are the in-process tests' to find.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":detect_leaks=0"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(VELMAROK_PROGRAM), {});
