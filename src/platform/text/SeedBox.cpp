@@ -110,13 +110,29 @@ std::optional<MaskedMark> entryFormatBox(const QString& eventName, const QString
     return MaskedMark{mask, *format};
 }
 
+// The same, kept for the names last asked about: an import asks about its event at every
+// row, several times, and the entry format tries every pattern of its rules. Kept per
+// thread (a seed read by SQL may run on the merge's), and forgotten past a few hundred
+// names so that a workbook of made-up names cannot make it grow.
+std::optional<MaskedMark> keptEntryFormatBox(const QString& eventName, const QString& timing)
+{
+    constexpr qsizetype kKept = 512;
+    thread_local QHash<QString, std::optional<MaskedMark>> kept;
+    const QString key = eventName + QChar(u'\0') + timing;
+    if (const auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
+    if (kept.size() >= kKept)
+        kept.clear();
+    return *kept.insert(key, entryFormatBox(eventName, timing));
+}
+
 } // namespace
 
 std::optional<MaskedMark> seedBoxFormat(const QString& eventName, const QString& timing)
 {
     const auto it = rowsByName().constFind(eventName);
     if (it == rowsByName().constEnd())
-        return entryFormatBox(eventName, timing);
+        return keptEntryFormatBox(eventName, timing);
     const Row& row = *it;
     switch (row.test) {
     case Test::None:
