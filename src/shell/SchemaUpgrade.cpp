@@ -30,12 +30,19 @@ struct Upgrade {
     const char* table;
     QStringList columns;
 };
+using Upgrades = std::vector<Upgrade>;
 
-// The columns each start adds, table by table, in the order they are added.
-const std::vector<Upgrade>& upgrades()
+// The columns each upgrade adds, table by table, in the order they are added.
+const Upgrades& tournamentUpgrades()
 {
-    static const std::vector<Upgrade> all{
+    static const Upgrades all{
         {"torneo", {"web", "email", "controlpista", "horario", "vivo", "atletas_x_prueba", "wma"}},
+    };
+    return all;
+}
+const Upgrades& eventUpgrades()
+{
+    static const Upgrades all{
         {"posta_tor_atl", {"id_atl_5", "id_atl_6", "id_atl_7", "id_atl_8"}},
         {"marcha_tor_atl", {"puntos"}},
         {"marcha", {"combinada"}},
@@ -43,11 +50,10 @@ const std::vector<Upgrade>& upgrades()
     return all;
 }
 
-void upgrade(QSqlDatabase db, int from, int to)
+void upgrade(QSqlDatabase db, const Upgrades& upgrades)
 {
-    for (int i = from; i < to; ++i)
-        addMissingColumns(db, QString::fromLatin1(upgrades()[size_t(i)].table),
-                          upgrades()[size_t(i)].columns);
+    for (const Upgrade& u : upgrades)
+        addMissingColumns(db, QString::fromLatin1(u.table), u.columns);
 }
 
 } // namespace
@@ -64,24 +70,25 @@ void Rut_Act_Tab_Pruebas()
 
 void Rut_Act_Tab_Torneo(QSqlDatabase db)
 {
-    upgrade(db, 0, 1);
+    upgrade(db, tournamentUpgrades());
 }
 
 void Rut_Act_Tab_Pruebas(QSqlDatabase db)
 {
-    upgrade(db, 1, int(upgrades().size()));
+    upgrade(db, eventUpgrades());
 }
 
 std::optional<std::pair<QString, QString>> missingUpgradeColumn(QSqlDatabase db)
 {
-    for (const Upgrade& u : upgrades()) {
-        const QString table = QString::fromLatin1(u.table);
-        const QStringList present = platform::schema::existingColumns(db, table);
-        // As the engine reads a column: a "Web" the file already had serves for `web`.
-        for (const QString& column : u.columns)
-            if (!present.contains(column, Qt::CaseInsensitive))
-                return std::pair{table, column};
-    }
+    for (const Upgrades* upgrades : {&tournamentUpgrades(), &eventUpgrades()})
+        for (const Upgrade& u : *upgrades) {
+            const QString table = QString::fromLatin1(u.table);
+            const QStringList present = platform::schema::existingColumns(db, table);
+            // As the engine reads a column: a "Web" the file already had serves for `web`.
+            for (const QString& column : u.columns)
+                if (!present.contains(column, Qt::CaseInsensitive))
+                    return std::pair{table, column};
+        }
     return std::nullopt;
 }
 
