@@ -44,24 +44,29 @@ bool FestivalSheet::named(const QString& athleteKey, const QString& subEventKey)
     return m_named.value(athleteKey).contains(platform::folded(subEventKey));
 }
 
-bool FestivalSheet::writeMark(const QString& athleteKey, const QString& subEventKey,
-                              const QString& mark, QString* error)
+std::optional<int> FestivalSheet::writeMark(const QString& athleteKey, const QString& subEventKey,
+                                            const QString& mark, QString* error)
 {
+    int marked = 0;
     const bool written = platform::inTransaction(
         [&](QString* why) {
-            for (const QString& table : festivalEntryTables())
-                if (!platform::execSql(
-                        QStringLiteral("UPDATE %1 SET mejor_marca = ? WHERE "
-                                       "id_pru = ? AND id_atl = ? AND id_tor = ?")
-                            .arg(platform::quoteIdentifier(table)),
-                        {entries::textValue(mark), subEventKey, athleteKey, m_tournament}, why))
+            for (const QString& table : festivalEntryTables()) {
+                const std::optional<int> changed = platform::execSqlChanges(
+                    QStringLiteral("UPDATE %1 SET mejor_marca = ? WHERE "
+                                   "id_pru = ? AND id_atl = ? AND id_tor = ?")
+                        .arg(platform::quoteIdentifier(table)),
+                    {entries::textValue(mark), subEventKey, athleteKey, m_tournament}, why);
+                if (!changed)
                     return false;
+                marked += *changed;
+            }
             return true;
         },
         error);
-    if (written)
-        name(athleteKey, subEventKey);
-    return written;
+    if (!written)
+        return std::nullopt;
+    name(athleteKey, subEventKey);
+    return marked;
 }
 
 std::optional<int> FestivalSheet::removeUnnamedSubEvents(QString* error) const

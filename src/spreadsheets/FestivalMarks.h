@@ -18,10 +18,10 @@ public:
 
     // Writes the row's mark (the empty text for an empty cell) as the seed mark of the
     // athlete's entry under exactly `subEventKey`, and remembers the sub-event as named.
-    // A key no entry of the athlete has changes nothing. False, with the reason, when
-    // the database fails: then nothing was written.
-    bool writeMark(const QString& athleteKey, const QString& subEventKey, const QString& mark,
-                   QString* error);
+    // How many entries took the mark: none for a key no entry of the athlete has.
+    // Nothing, with the reason, when the database fails: then nothing was written.
+    std::optional<int> writeMark(const QString& athleteKey, const QString& subEventKey,
+                                 const QString& mark, QString* error);
 
     // The athletes the sheet named, in the order it named them.
     const QStringList& athletes() const { return m_athletes; }

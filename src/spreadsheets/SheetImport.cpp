@@ -293,9 +293,13 @@ SheetImport::enterRow(const ImportRow& row, const std::optional<Athlete>& above,
     written = m_kind == ImportKind::Results
                   ? w.Rut_CmdAgr(entries::EntryMode::ResultsImport, rowText(row.row))
                   : w.Rut_CmdAgr();
-    // A festival row is its sub-event's mark: the festival entry is made once an athlete.
-    if (m_festival)
-        written = writeFestivalMark(row);
+    // A festival row is its sub-event's mark: the festival entry is made once an athlete,
+    // so a later row of hers is entered when its mark reached one of her sub-events. A row
+    // whose athlete has no festival entry, or whose sub-event she lacks, entered nothing.
+    if (m_festival) {
+        const bool marked = writeFestivalMark(row);
+        written = written || marked;
+    }
     const QString key = w.TxtClave->text();
     if (key.isEmpty())
         return std::nullopt;
@@ -413,6 +417,7 @@ void SheetImport::setMarkBox(const entries::MaskedMark& box)
     }
 }
 
+// True when the row's mark reached one of the athlete's festival sub-event entries.
 bool SheetImport::writeFestivalMark(const ImportRow& row)
 {
     const QString athlete = w.TxtClave->text();
@@ -423,10 +428,10 @@ bool SheetImport::writeFestivalMark(const ImportRow& row)
     QString error;
     const std::optional<entries::MaskedMark> format =
         entries::Rut_Formato(row.event, w.List_Crono->currentText());
-    if (m_festival->writeMark(athlete, combined::subEventKey(*festivalKey, row.event),
-                              importedMark(row, row.event, format ? format->text : QString()),
-                              &error))
-        return true;
+    if (const std::optional<int> marked = m_festival->writeMark(
+            athlete, combined::subEventKey(*festivalKey, row.event),
+            importedMark(row, row.event, format ? format->text : QString()), &error))
+        return *marked > 0;
     shell::noticeFilled(
         QStringLiteral("No se pudo guardar la marca de la prueba %1 (fila %2). Error: %3"),
         {shownName(row.event), rowText(row.row), error});

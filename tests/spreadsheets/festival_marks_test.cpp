@@ -86,12 +86,13 @@ TEST_F(FestivalMarksTest, TheSheetsAthletesKeepTheSubEventsItNamedWithTheirMarks
 
     FestivalSheet sheet(T);
     QString error;
-    ASSERT_TRUE(sheet.writeMark("A1", sub("80"), "11.20", &error)) << error.toStdString();
-    ASSERT_TRUE(sheet.writeMark("A1", sub("largo"), "4.10", &error));
-    ASSERT_TRUE(sheet.writeMark("A1", sub("Bala"), "", &error)) << "an empty cell";
-    // A name that is no sub-event of the festival writes nothing.
-    ASSERT_TRUE(sheet.writeMark("A1", sub("Posta 4x100"), "55.00", &error));
-    EXPECT_EQ(sheet.athletes(), QStringList{"A1"});
+    ASSERT_EQ(sheet.writeMark("A1", sub("80"), "11.20", &error), 1) << error.toStdString();
+    ASSERT_EQ(sheet.writeMark("A1", sub("largo"), "4.10", &error), 1);
+    ASSERT_EQ(sheet.writeMark("A1", sub("Bala"), "", &error), 1) << "an empty cell";
+    // A name that is no sub-event of the festival writes nothing, nor an athlete without one.
+    ASSERT_EQ(sheet.writeMark("A1", sub("Posta 4x100"), "55.00", &error), 0);
+    ASSERT_EQ(sheet.writeMark("A9", sub("80"), "11.20", &error), 0);
+    EXPECT_EQ(sheet.athletes(), (QStringList{"A1", "A9"}));
 
     const std::optional<int> removed = sheet.removeUnnamedSubEvents(&error);
     ASSERT_EQ(removed, 9) << error.toStdString();
@@ -122,8 +123,8 @@ TEST_F(FestivalMarksTest, AFailureInTheMiddleRemovesNothingAndSaysWhy)
 {
     FestivalSheet sheet(T);
     QString error;
-    ASSERT_TRUE(sheet.writeMark("A1", sub("80"), "11.20", &error));
-    ASSERT_TRUE(sheet.writeMark("A2", sub("1200"), "4.05.00", &error));
+    ASSERT_EQ(sheet.writeMark("A1", sub("80"), "11.20", &error), 1);
+    ASSERT_EQ(sheet.writeMark("A2", sub("1200"), "4.05.00", &error), 1);
     const QStringList before = state();
     // The throws are visited after the flat races, the hurdles and the jumps went.
     lockChanges("lanzamiento_tor_atl", "DELETE");
@@ -133,7 +134,7 @@ TEST_F(FestivalMarksTest, AFailureInTheMiddleRemovesNothingAndSaysWhy)
 
     unlockChanges("lanzamiento_tor_atl", "DELETE");
     lockChanges("velocidad_medio_fondo_fondo_tor_atl", "UPDATE");
-    EXPECT_FALSE(sheet.writeMark("A1", sub("150"), "20.00", &error));
+    EXPECT_EQ(sheet.writeMark("A1", sub("150"), "20.00", &error), std::nullopt);
     EXPECT_EQ(state(), before);
     EXPECT_FALSE(sheet.named("A1", sub("150"))) << "a mark not written names nothing";
 }

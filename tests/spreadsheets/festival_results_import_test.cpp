@@ -72,6 +72,8 @@ TEST_F(FestivalImport, EachAthleteKeepsTheSubEventsTheSheetNamesWithTheirMarks)
         sheetRow("U14", "F", "80", "Festi Uno", "601", "2013", "11.20"),
         sheetRow("U14", "F", "largo", "Festi Uno", "601", "2013", "4.10"),
         sheetRow("u14", "f", "Bala", "Festi Uno", "601", "2013", ""),
+        sheetRow("U14", "F", "Posta 4x100", "Festi Uno", "601", "2013", "55.00"),
+        sheetRow("U14", "F", "150", "Festi Tres", "603", "2011", "abc"),
         sheetRow("U16", "F", "80", "Festi Tres", "603", "2011", "11.50"),
         sheetRow("U14", "F", "Alto", "Festi Dos", "602", "2013", "1.30"),
         sheetRow("U14", "F", "Disco", "Festi Dos", "602", "2013", "20.00"),
@@ -79,14 +81,14 @@ TEST_F(FestivalImport, EachAthleteKeepsTheSubEventsTheSheetNamesWithTheirMarks)
     });
     receive(w.CmdRecInsU14, path);
 
-    EXPECT_EQ(messages, (QStringList{shown(QString::fromUtf8("Festi Uno ya está Inscripto en esta "
-                                                             "prueba")),
-                                     shown(QString::fromUtf8("Festi Uno ya está Inscripto en esta "
-                                                             "prueba")),
-                                     listNotice(kEventKey, 6, 3),
-                                     shown(QString::fromUtf8("Festi Dos ya está Inscripto en esta "
-                                                             "prueba")),
-                                     listNotice(kCategoryKey, 9, 1), closing(5, 2)}));
+    // Counted entered: a row that entered its athlete or put its mark into one of her
+    // sub-events; her "Posta 4x100" and Festi Tres's refused row did neither.
+    const QString uno = shown(QString::fromUtf8("Festi Uno ya está Inscripto en esta prueba"));
+    EXPECT_EQ(messages,
+              (QStringList{uno, uno, uno, QString("La Marca abc No Corresponde Al Formato 0000"),
+                           listNotice(kEventKey, 8, 3),
+                           shown(QString::fromUtf8("Festi Dos ya está Inscripto en esta prueba")),
+                           listNotice(kCategoryKey, 11, 1), closing(5, 4)}));
     QStringList kept{"80-Final_A|ARG-601|11.20", "Largo-Final_A|ARG-601|4.10",
                      "Bala-Final_A|ARG-601|", "Alto-Final_A|ARG-602|1.30",
                      "Disco-Final_A|ARG-602|20.00"};
@@ -140,10 +142,11 @@ TEST_F(FestivalImport, AFestivalTournamentsOwnWorkbookBringsBackItsSubEventMarks
     EXPECT_EQ(questions, QStringList{second});
     questions.clear();
     // Three rows of Festi Dos (two sub-events and the festival) and four of Festi Uno: the
-    // festival entered once an athlete.
+    // festival entered once an athlete, by her first row; her festival row after her
+    // sub-events' rows enters nothing more.
     const QString uno = shown(QString::fromUtf8("Festi Uno ya está Inscripto en esta prueba"));
     const QString dos = shown(QString::fromUtf8("Festi Dos ya está Inscripto en esta prueba"));
-    EXPECT_EQ(messages, (QStringList{second, dos, dos, uno, uno, uno, closing(7, 0)}));
+    EXPECT_EQ(messages, (QStringList{second, dos, dos, uno, uno, uno, closing(5, 2)}));
     EXPECT_EQ(festivalEntries(testing_support::T2 + "-U14-F-Festithlon"), kept);
 }
 

@@ -53,6 +53,19 @@ bool execSql(const QString& sql, const QVariantList& params, QString* error)
     return execSql(Database::connection(), sql, params, error);
 }
 
+std::optional<int> execSqlChanges(const QString& sql, const QVariantList& params, QString* error)
+{
+    QSqlQuery q(Database::connection());
+    if (!prepare(q, sql, params, error))
+        return std::nullopt;
+    if (!q.exec()) {
+        if (error)
+            *error = refusalOf(q);
+        return std::nullopt;
+    }
+    return q.numRowsAffected();
+}
+
 bool execSqlOneRow(const QString& sql, const QVariantList& params, QString* error)
 {
     QSqlQuery q(Database::connection());

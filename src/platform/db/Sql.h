@@ -20,6 +20,10 @@ bool execSql(QSqlDatabase db, const QString& sql, const QVariantList& params = {
              QString* error = nullptr);
 bool execSql(const QString& sql, const QVariantList& params = {}, QString* error = nullptr);
 
+// Runs one statement; how many rows it changed, or nothing (with the reason) on failure.
+std::optional<int> execSqlChanges(const QString& sql, const QVariantList& params,
+                                  QString* error = nullptr);
+
 // Runs one statement that must change exactly one row (an update or deletion of a row
 // found by its key); false with the reason when it fails or changes none or several.
 bool execSqlOneRow(const QString& sql, const QVariantList& params, QString* error = nullptr);
