@@ -68,19 +68,13 @@ std::optional<int> execSqlChanges(const QString& sql, const QVariantList& params
 
 bool execSqlOneRow(const QString& sql, const QVariantList& params, QString* error)
 {
-    QSqlQuery q(Database::connection());
-    if (!prepare(q, sql, params, error))
+    const std::optional<int> changed = execSqlChanges(sql, params, error);
+    if (!changed)
         return false;
-    if (!q.exec()) {
+    if (*changed != 1) {
         if (error)
-            *error = refusalOf(q);
-        return false;
-    }
-    if (q.numRowsAffected() != 1) {
-        if (error)
-            *error = q.numRowsAffected() == 0
-                         ? QStringLiteral("El registro ya no existe en la base de datos")
-                         : QStringLiteral("Cambiaría más de un registro");
+            *error = *changed == 0 ? QStringLiteral("El registro ya no existe en la base de datos")
+                                   : QStringLiteral("Cambiaría más de un registro");
         return false;
     }
     return true;
