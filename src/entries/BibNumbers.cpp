@@ -34,8 +34,8 @@ constexpr int kRowsBetweenReports = 256;
 
 bool carriesCode(const platform::Recordset& rs, const QString& code)
 {
-    for (const char* column : {"Club", "asociacion", "federacionpro", "federacionnac"}) {
-        const QVariant v = rs.value(QString::fromLatin1(column));
+    for (const QString& column : teamCodeColumns()) {
+        const QVariant v = rs.value(column);
         if (!v.isNull() && v.toString() == code)
             return true;
     }

@@ -44,6 +44,14 @@ const QStringList& athleteEntryTables()
     return tables;
 }
 
+const QStringList& teamCodeColumns()
+{
+    static const QStringList columns{QStringLiteral("Club"), QStringLiteral("asociacion"),
+                                     QStringLiteral("federacionpro"),
+                                     QStringLiteral("federacionnac")};
+    return columns;
+}
+
 int entryBoxLimit(const QString& column)
 {
     const std::optional<int> length =

@@ -19,6 +19,9 @@ TypeTables tablesOfType(const QString& eventType);
 // the order the bib checks and the carry of codes visit them.
 const QStringList& athleteEntryTables();
 
+// An entry row's four team codes, in the order of the entries window's code boxes.
+const QStringList& teamCodeColumns();
+
 // The most characters the entries window's box for an entry's `column` ("numero", "Club",
 // "observacion" ...) takes: the limit of that column of the entry tables of single
 // athletes, which all share it.

@@ -233,11 +233,9 @@ void FormIns::buildAthleteRow(QWidget* area)
     fechanac = namedLabel(area, "fechanac", "__/__/__");
     Edad = namedLabel(area, "Edad", "___");
     const char* const codeNames[] = {"TxtClub", "TxtAso", "TxtFedPro", "TxtFedNac"};
-    const char* const codeColumns[] = {"Club", "asociacion", "federacionpro", "federacionnac"};
     QLineEdit** codes[] = {&TxtClub, &TxtAso, &TxtFedPro, &TxtFedNac};
     for (int i = 0; i < 4; ++i)
-        *codes[i] =
-            namedLineEdit(area, codeNames[i], entryBoxLimit(QString::fromLatin1(codeColumns[i])));
+        *codes[i] = namedLineEdit(area, codeNames[i], entryBoxLimit(teamCodeColumns()[i]));
     Label[0] = namedLabel(area, "Label_0", "Club");
     Label[4] = namedLabel(area, "Label_4", "Aso.");
     Label[5] = namedLabel(area, "Label_5", "Fed.Pro.");

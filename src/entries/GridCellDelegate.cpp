@@ -42,8 +42,7 @@ CellRule seedCellRule(const std::function<QString()>& markTemplate,
 // A team code typed into its cell: as long as the entry's code box takes it, in capitals.
 CellRule teamCodeCellRule(int code)
 {
-    static const char* const columns[] = {"Club", "asociacion", "federacionpro", "federacionnac"};
-    return {{}, {}, entryBoxLimit(QString::fromLatin1(columns[code])), true};
+    return {{}, {}, entryBoxLimit(teamCodeColumns()[code]), true};
 }
 
 } // namespace
