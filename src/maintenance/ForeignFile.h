@@ -19,8 +19,7 @@ namespace maintenance {
 // write-ahead journal: a write into the sender's file). Before any use it must be an
 // SQLite file in rollback-journal mode, its texts in UTF-8 (the working file's encoding,
 // which every file attached beside it must share), that passes the engine's quick check
-// and holds
-// `torneo` and `atleta` as tables with the columns its use reads.
+// and holds `torneo` and `atleta` as tables with the columns its use reads.
 
 // What a use of the file reads, beyond the two tables.
 struct ForeignFileNeeds {
