@@ -111,21 +111,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 return platform::foldEquals(item.trimmed(), wanted);
             });
 
-            // The mark always goes in whole; the mask never grows past the event's or the
-            // box's, and is cut to the mark when the mark does not fit the box. A seed of
-            // the event's no-mark text is the event's own, never converted.
+            // The mark goes in whole, but for an entries seed of a hand-timed event, which
+            // may lose its last digit (hundredths) and then is not converted; the mask never
+            // grows past the event's or the box's, and is cut to the mark when the mark does
+            // not fit the box. A seed of the event's no-mark text is the event's own, never
+            // converted.
             const entries::MaskedMark box{secondRow.value(0), secondRow.value(1)};
             const entries::MaskedMark format{firstRow.value(2), firstRow.value(3)};
-            const MarkStep step = markStep(box, row.mark, row.event, format, kind);
-            if (kind != ImportKind::Results && platform::isSeedBoxFill(row.mark, row.event)) {
-                FUZZ_CHECK(step.box == format && !step.convert);
-            } else {
-                FUZZ_CHECK(step.box.text == row.mark);
-                if (box.text.size() == row.mark.size())
-                    FUZZ_CHECK(step.box.mask == box.mask);
-                else
-                    FUZZ_CHECK(step.box.mask == format.mask.left(row.mark.size()));
-                FUZZ_CHECK(step.convert || kind == ImportKind::Results);
+            for (const QString timing : {"Electronico", "Manual"}) {
+                const MarkStep step = markStep(box, row.mark, row.event, timing, format, kind);
+                if (kind != ImportKind::Results && platform::isSeedBoxFill(row.mark, row.event)) {
+                    FUZZ_CHECK(step.box == format && !step.convert);
+                } else if (step.box.text != row.mark) {
+                    FUZZ_CHECK(kind == ImportKind::Entries && timing == "Manual");
+                    FUZZ_CHECK(step.box.text == row.mark.chopped(1) && !step.convert);
+                    FUZZ_CHECK(row.mark.back().isDigit() && !platform::wholeSecondTimes(row.event));
+                } else {
+                    if (box.text.size() == row.mark.size())
+                        FUZZ_CHECK(step.box.mask == box.mask);
+                    else
+                        FUZZ_CHECK(step.box.mask == format.mask.left(row.mark.size()));
+                    FUZZ_CHECK(step.convert || kind == ImportKind::Results);
+                }
             }
 
             // A text mark is entered as it stands. Read as a time, the same text goes into
@@ -141,13 +148,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (firstRow.value(4).isEmpty())
                 FUZZ_CHECK(entered == row.mark);
 
-            // The seed rule takes of a row's mark only digits and points (or a box left with
-            // nothing but points and blanks); past the template's groups, only a time its
-            // event reads, and never the shape of a track event; in an event of no fixed
-            // shape, only a seed its event reads. The no-mark text reads as no seed.
+            // The seed rule takes of a results row's mark only digits and points (or a box
+            // left with nothing but points and blanks); past the template's groups, only a
+            // time its event reads, and never the shape of a track event; in an event of no
+            // fixed shape, only a seed its event reads. The no-mark text reads as no seed.
+            // An entries row's seed is taken wherever a result is, and beyond that only in an
+            // event timed to the whole second, digits and points.
             const QString templ = box.text;
-            if (!entries::seedMarkRefusal(row.mark, templ, row.event,
-                                          entries::SeedSource::WorkbookRow)) {
+            const bool result = !entries::seedMarkRefusal(row.mark, templ, row.event,
+                                                          entries::SeedSource::ResultsRow);
+            const bool seed = !entries::seedMarkRefusal(row.mark, templ, row.event,
+                                                        entries::SeedSource::WorkbookRow);
+            FUZZ_CHECK(seed || !result);
+            if (seed && !result)
+                FUZZ_CHECK(platform::wholeSecondTimes(row.event) &&
+                           entries::digitsAndPoints(row.mark));
+            if (result) {
                 FUZZ_CHECK(entries::digitsAndPoints(row.mark) || entries::seedBoxEmpty(row.mark));
                 const bool fill = row.mark == templ && platform::isSeedBoxFill(row.mark, row.event);
                 if (fill) {

@@ -60,7 +60,7 @@ struct EntryRequest {
     std::optional<QString> place;
 
     bool notices = true; // FormMen().AuxNoMensaje == 0
-    QString importedRow; // the sheet row of a results import, named in its refusals
+    QString importedRow; // the sheet row of an import, named in a results row's refusals
 };
 
 // The tournament fields from the current tournament and the profile of the signed-in user.

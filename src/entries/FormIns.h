@@ -87,8 +87,9 @@ public:
     // "Inscribir" and "<< Inscribir atleta >>": the seed mark converted to the event's
     // timing, then the entry of the boxes' athlete or relay team.
     void Rut_Conv_Marca();
-    // A spreadsheet import enters its rows here too: a results sheet's rows by the results
-    // road, each naming its sheet row in the road's refusals.
+    // A spreadsheet import enters its rows here too, a results sheet's rows by the results
+    // road: each names its sheet row (`importedRow`) in the refusal of its seed mark, and a
+    // results row in the road's refusals too.
     // True when the entry was written.
     bool Rut_CmdAgr(EntryMode mode = EntryMode::Entry, const QString& importedRow = {});
     // The text now in the seed-mark box came from `source` (the seed rule of SeedMark.h

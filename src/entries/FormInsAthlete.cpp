@@ -247,7 +247,12 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
         !m_seedOrigin.isEmpty() && seed == m_seedOrigin ? m_seedSource : SeedSource::Box;
     if (const auto refusal =
             seedMarkRefusal(seed, markTemplate(), List_pru->currentText(), source)) {
-        shell::notice(*refusal);
+        // A workbook's row is named: the secretary finds the seed to mend in the sheet.
+        if (importedRow.isEmpty())
+            shell::notice(*refusal);
+        else
+            shell::noticeFilled(QStringLiteral("La Fila %1 no se Inscribe: %2"),
+                                {importedRow, refusal->shown()});
         TxTMej->setFocus();
         return false;
     }

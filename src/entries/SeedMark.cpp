@@ -42,6 +42,19 @@ bool photoFinishRoadShape(const QString& text, const QString& markTemplate,
     return platform::seedMarkReader(eventName).value(text).has_value();
 }
 
+// A seed of an event timed to the whole second written in the shape of the seed box under
+// either timing: the typing rules of one of them give it.
+bool eitherTimingsShape(const QString& text, const QString& eventName)
+{
+    if (!platform::wholeSecondTimes(eventName))
+        return false;
+    for (const char* timing : {"Electronico", "Manual"})
+        if (const auto box = platform::seedBoxFormat(eventName, QLatin1String(timing));
+            box && acceptsMark(text, box->text, eventName))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool seedBoxEmpty(const QString& text)
@@ -69,6 +82,10 @@ std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QStr
             return std::nullopt;
         break;
     case SeedSource::WorkbookRow:
+        if (eitherTimingsShape(text, eventName))
+            return std::nullopt;
+        [[fallthrough]];
+    case SeedSource::ResultsRow:
         if (platform::seedBoxRow(eventName) ? photoFinishRoadShape(text, markTemplate, eventName)
                                             : readsAsSeed())
             return std::nullopt;

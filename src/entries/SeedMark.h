@@ -32,11 +32,17 @@ namespace entries {
 //   digits, then the fraction of the second as the file gave it ("2.10.30.46" under
 //   "9.99.99", "01.05.30.12" under "99.99.99"), read as a value; so the entries workbook
 //   this program writes is read back whole, while a shape it never stores ("10.523" in a
-//   100 m) stays refused.
+//   100 m) stays refused; in such an event, the shape of the seed box under the other
+//   timing too ("2.15.30" in a hand-timed "Marathon", "31.45" in a hand-timed "10 kms
+//   Marathon"): the times of those events end in the whole second under both timings, so
+//   another installation's seed reads as the same time, and is entered as it stands;
+// - a results workbook's mark, which the entry stores as its result: as a workbook row's
+//   cell, but never in the other timing's shape, which the result's own format refuses.
 enum class SeedSource {
     Box,         // typed or pasted into the box, or converted there
     Proposal,    // the best mark the look-up proposed, standing in the box unchanged
-    WorkbookRow, // a received workbook row's seed cell, standing in the box unchanged
+    WorkbookRow, // a received entries workbook row's seed cell, standing in the box unchanged
+    ResultsRow,  // a received results workbook row's mark, standing in the box unchanged
 };
 
 // Whether the seed-mark box holds no mark at all: empty, or only the points and blanks of

@@ -1,5 +1,6 @@
 #include "entries/TimingConversion.h"
 
+#include "platform/text/MarkValue.h"
 #include "platform/text/NamePattern.h"
 
 namespace entries {
@@ -74,6 +75,18 @@ QString twoDigitSeconds(int hundredths)
     return QString::number(hundredths / 100).rightJustified(2, u'0');
 }
 
+// Whether `mark` has the shape of the box text `shape` ("9.99.99"): a digit for each of its
+// digits and its points where it has them.
+bool hasShape(const QString& mark, const QString& shape)
+{
+    if (mark.size() != shape.size())
+        return false;
+    for (qsizetype i = 0; i < mark.size(); ++i)
+        if (shape[i] == u'.' ? mark[i] != u'.' : !isDigit(mark[i]))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<MaskedMark> Rut_Conv_Marca(const QString& eventName, const QString& timing,
@@ -105,6 +118,22 @@ std::optional<MaskedMark> Rut_Conv_Marca(const QString& eventName, const QString
                           twoDigitSeconds(value) + u'.' + QString::number(value % 100 / 10)};
     }
     return std::nullopt;
+}
+
+std::optional<MaskedMark> seedInTenths(const QString& eventName, const QString& timing,
+                                       const QString& mark)
+{
+    if (timing != QLatin1String("Manual") || Rut_Conv_Marca(eventName, timing, mark) ||
+        platform::markDirection(eventName) != platform::MarkDirection::LowerIsBetter ||
+        platform::wholeSecondTimes(eventName))
+        return std::nullopt;
+    const auto electronic = platform::seedBoxFormat(eventName, QStringLiteral("Electronico"));
+    const auto manual = platform::seedBoxFormat(eventName, timing);
+    // The hand-timed shape is the electronic one short of its last digit: the hundredths.
+    if (!electronic || !manual || electronic->text.isEmpty() ||
+        manual->text != electronic->text.chopped(1) || !hasShape(mark, electronic->text))
+        return std::nullopt;
+    return MaskedMark{manual->mask, mark.chopped(1)};
 }
 
 } // namespace entries

@@ -17,4 +17,14 @@ namespace entries {
 std::optional<MaskedMark> Rut_Conv_Marca(const QString& eventName, const QString& timing,
                                          const QString& mark);
 
+// A received workbook's seed of a hand-timed ("Manual") event written in the event's
+// electronic shape, which Rut_Conv_Marca leaves alone: in the seed box's shape of the
+// event's timing, its last field (hundredths) cut to tenths, with no allowance ("0.48.31"
+// is "0.48.3" in a 400 m, "1.25.10.12" "1.25.10.1" in a walk, "38.47" "38.4" in a 4x100).
+// Nothing for any other seed, timing or event: a mark of another shape; an event whose
+// marks are no times, or whose two timings share one shape; the events timed to the whole
+// second (platform::wholeSecondTimes), whose seeds hold no hundredths to cut.
+std::optional<MaskedMark> seedInTenths(const QString& eventName, const QString& timing,
+                                       const QString& mark);
+
 } // namespace entries

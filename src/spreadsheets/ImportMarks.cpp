@@ -1,5 +1,6 @@
 #include "spreadsheets/ImportMarks.h"
 
+#include "entries/TimingConversion.h"
 #include "photofinish/ResultLine.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/SeedBox.h"
@@ -9,10 +10,14 @@
 namespace spreadsheets {
 
 MarkStep markStep(const entries::MaskedMark& box, const QString& mark, const QString& eventName,
-                  const std::optional<entries::MaskedMark>& eventFormat, ImportKind kind)
+                  const QString& timing, const std::optional<entries::MaskedMark>& eventFormat,
+                  ImportKind kind)
 {
     if (kind != ImportKind::Results && eventFormat && platform::isSeedBoxFill(mark, eventName))
         return {*eventFormat, false};
+    if (kind == ImportKind::Entries)
+        if (const auto tenths = entries::seedInTenths(eventName, timing, mark))
+            return {*tenths, false};
     if (box.text.size() == mark.size())
         return {{box.mask, mark}, kind != ImportKind::Results};
     const QString mask = eventFormat ? eventFormat->mask : box.mask;

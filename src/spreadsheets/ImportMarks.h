@@ -21,8 +21,14 @@ struct MarkStep {
 // `eventName` under either timing (platform::isSeedBoxFill: "99.99" or "99.9" in a 100 m,
 // "9.99.99.99" or "9.99.99.9" in a "Marcha 20 km") is no mark: the box gets the event's
 // own (`eventFormat`, of the box's timing), never converted into a time.
+// An entries sheet's seed in the electronic shape of an event timed by hand (`timing`, the
+// timing list's text), which the conversion leaves alone, has its hundredths cut to
+// tenths (entries::seedInTenths: "0.48.31" is "0.48.3" in a 400 m): a seed another
+// installation timed electronically. A result, and a festival sheet's sub-event mark,
+// never lose a digit.
 MarkStep markStep(const entries::MaskedMark& box, const QString& mark, const QString& eventName,
-                  const std::optional<entries::MaskedMark>& eventFormat, ImportKind kind);
+                  const QString& timing, const std::optional<entries::MaskedMark>& eventFormat,
+                  ImportKind kind);
 
 // The row's mark for `eventName` (the Spanish catalogue name) of `entryFormat` ("9.99.99";
 // empty for an event without one): a time cell's time (ImportRow::markTime) written in the

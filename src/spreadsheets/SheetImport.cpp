@@ -290,9 +290,9 @@ SheetImport::enterRow(const ImportRow& row, const std::optional<Athlete>& above,
     if (!same && !athleteStep(row))
         return std::nullopt;
     markStep(row);
-    written = m_kind == ImportKind::Results
-                  ? w.Rut_CmdAgr(entries::EntryMode::ResultsImport, rowText(row.row))
-                  : w.Rut_CmdAgr();
+    written = w.Rut_CmdAgr(m_kind == ImportKind::Results ? entries::EntryMode::ResultsImport
+                                                         : entries::EntryMode::Entry,
+                           rowText(row.row));
     // A festival row is its sub-event's mark: the festival entry is made once an athlete,
     // so a later row of hers is entered when its mark reached one of her sub-events. A row
     // whose athlete has no festival entry, or whose sub-event she lacks, entered nothing.
@@ -392,14 +392,15 @@ void SheetImport::markStep(const ImportRow& row)
         return;
     }
     const QString event = w.List_pru->currentText();
-    const std::optional<entries::MaskedMark> format =
-        entries::Rut_Formato(event, w.List_Crono->currentText());
+    const QString timing = w.List_Crono->currentText();
+    const std::optional<entries::MaskedMark> format = entries::Rut_Formato(event, timing);
     const MarkStep step = spreadsheets::markStep(
         {maskOf(*w.TxTMej), w.TxTMej->text()},
-        importedMark(row, event, format ? format->text : QString()), event, format, m_kind);
+        importedMark(row, event, format ? format->text : QString()), event, timing, format, m_kind);
     setMarkBox(step.box);
     // The row's seed is judged as a workbook's (entries::SeedSource) until converted.
-    w.seedCameFrom(entries::SeedSource::WorkbookRow);
+    w.seedCameFrom(m_kind == ImportKind::Results ? entries::SeedSource::ResultsRow
+                                                 : entries::SeedSource::WorkbookRow);
     if (step.convert)
         w.Rut_Conv_Marca();
 }

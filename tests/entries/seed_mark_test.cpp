@@ -18,7 +18,8 @@ const char* const kRowEvents[] = {
     "500", "Marcha 20 km", "2 kms Marathon", "5-Triathlon", "1 Hora", "Festithlon",
     "Posta 4x1500 Mixta"};
 
-const SeedSource kSources[] = {SeedSource::Box, SeedSource::Proposal, SeedSource::WorkbookRow};
+const SeedSource kSources[] = {SeedSource::Box, SeedSource::Proposal, SeedSource::WorkbookRow,
+                               SeedSource::ResultsRow};
 
 } // namespace
 
@@ -135,12 +136,50 @@ TEST(SeedMark, AWorkbookRowTakesTypingOrThePhotoFinishRoadShape)
     for (const auto& c : cases) {
         const auto refusal = seedMarkRefusal(c.text, c.templ, c.event, SeedSource::WorkbookRow);
         EXPECT_EQ(!refusal, c.accepted) << c.event << " " << c.text;
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, c.event, SeedSource::ResultsRow), c.accepted)
+            << c.event << " " << c.text << " a result";
         if (refusal) {
             EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
         }
         // Typed into the box, only what typing gives.
         EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, c.event, SeedSource::Box),
                   c.accepted && QString(c.text).count(u'.') < QString(c.templ).count(u'.') + 1)
+            << c.event << " " << c.text << " typed";
+    }
+}
+
+// An event timed to the whole second has no hundredths to cut: an entries workbook's seed
+// in the shape of the box under the other timing is taken as it stands. A results
+// workbook's mark, and a typed seed, keep to the format of the event's timing; a track
+// event's seed of the other timing is no seed of this rule (the import cuts it first).
+TEST(SeedMark, AWholeSecondEventTakesAWorkbookSeedOfEitherTimingsShape)
+{
+    const struct {
+        const char* event;
+        const char* templ; // the box's text under the timing of the event
+        const char* text;
+        bool seed; // taken from an entries workbook
+    } cases[] = {
+        {"Marathon", "9.99.9", "2.15.30", true},
+        {"Marathon", "9.99.99", "2.15.3", true}, // what typing gives: taken from every source
+        {"10 kms Marathon", "99.9", "31.45", true},
+        {"Ruta 10K", "99.99.9", "00.31.05", true},
+        {"Campo a Traves 10 Km", "99.99.9", "30.10.00", true},
+        {"Pruebas Calle 15 Km", "99.99.9", "00.48.10", true},
+        {"Carrera Montaña 12 km", "99.9", "55.30", true},
+        {"Marathon", "9.99.9", "2.75.30", false}, // 75 minutes
+        {"10 kms Marathon", "99.9", "31.455", false},
+        {"400", "9.99.9", "0.48.31", false},
+        {"Marcha 20 Km", "9.99.99.9", "1.25.10.12", false},
+    };
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        const bool typed = QString(c.text).size() <= QString(c.templ).size();
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, event, SeedSource::WorkbookRow), c.seed)
+            << c.event << " " << c.text;
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, event, SeedSource::ResultsRow), c.seed && typed)
+            << c.event << " " << c.text << " a result";
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, event, SeedSource::Box), c.seed && typed)
             << c.event << " " << c.text << " typed";
     }
 }

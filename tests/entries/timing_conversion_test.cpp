@@ -103,3 +103,54 @@ TEST(TimingConversion, ConvertsOnlyOnceWhenRunTwice)
     ASSERT_TRUE(back);
     EXPECT_EQ(Rut_Conv_Marca("100", "Manual", back->text), std::nullopt);
 }
+
+// A workbook's seed of an electronically timed installation, for a hand-timed event: the
+// shapes the conversion leaves alone lose their hundredths, with no allowance, into the
+// box's shape of the event's timing; every other seed is left to the conversion or kept.
+TEST(TimingConversion, AWorkbookSeedInTheElectronicShapeIsCutToTenthsByHand)
+{
+    const struct {
+        const char* event;
+        const char* timing;
+        const char* seed;
+        std::optional<MaskedMark> entered;
+    } cases[] = {
+        {"400", "Manual", "0.48.31", MaskedMark{"#.##.#", "0.48.3"}},
+        {"400 C/V", "Manual", "0.52.39", MaskedMark{"#.##.#", "0.52.3"}},
+        {"800", "Manual", "1.48.20", MaskedMark{"#.##.#", "1.48.2"}},
+        {"1500", "Manual", "3.45.21", MaskedMark{"#.##.#", "3.45.2"}},
+        {"10000", "Manual", "29.10.55", MaskedMark{"##.##.#", "29.10.5"}},
+        {"3000 C/Obst", "Manual", "08.30.99", MaskedMark{"##.##.#", "08.30.9"}},
+        {"Marcha 20 Km", "Manual", "1.25.10.12", MaskedMark{"#.##.##.#", "1.25.10.1"}},
+        {"Marcha 20 km", "Manual", "1.35.10.12", MaskedMark{"#.##.##.#", "1.35.10.1"}},
+        {"20000", "Manual", "0.58.10.39", MaskedMark{"#.##.##.#", "0.58.10.3"}},
+        {"300 C/V", "Manual", "38.29", MaskedMark{"##.#", "38.2"}}, // no allowance of its own
+        {"60", "Manual", "06.68", MaskedMark{"##.#", "06.6"}},
+        {"Posta 4x100", "Manual", "38.47", MaskedMark{"##.#", "38.4"}},
+        {"Posta 4x400", "Manual", "3.01.59", MaskedMark{"#.##.#", "3.01.5"}},
+        // The conversion's own shapes: its allowance, never this cut.
+        {"100", "Manual", "10.74", std::nullopt},
+        {"300", "Manual", "38.24", std::nullopt},
+        {"400", "Manual", "48.31", std::nullopt},
+        // Already tenths, another shape, or the other way.
+        {"400", "Manual", "0.48.3", std::nullopt},
+        {"Marcha 20 Km", "Manual", "1.35.10", std::nullopt},
+        {"800", "Manual", "1.48.201", std::nullopt},
+        {"800", "Manual", "1:48.20", std::nullopt},
+        {"800", "Manual", "DNF", std::nullopt},
+        {"800", "Manual", "", std::nullopt},
+        {"800", "Electronico", "1.48.20", std::nullopt},
+        {"800", "MANUAL", "1.48.20", std::nullopt},
+        // The whole second's events have no hundredths; marks that are no times.
+        {"Marathon", "Manual", "2.15.30", std::nullopt},
+        {"10 kms Marathon", "Manual", "31.45", std::nullopt},
+        {"Ruta 10K", "Manual", "00.31.05", std::nullopt},
+        {"Campo a Traves 10 Km", "Manual", "30.10.00", std::nullopt},
+        {"Pelota de Beisbol", "Manual", "45.32", std::nullopt},
+        {"1 Hora", "Manual", "18.245", std::nullopt},
+        {"Decathlon", "Manual", "7800", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(seedInTenths(QString::fromUtf8(c.event), c.timing, c.seed), c.entered)
+            << c.event << " " << c.timing << " " << c.seed;
+}

@@ -47,6 +47,15 @@ inline QString closing(int entered, int refused, qint32 blank = 0, qint32 unread
                                   QStringList{QString::number(blank), QString::number(unread)});
 }
 
+// The notice of a row whose mark the entry's check refused as not of the event's format.
+inline QString markRefused(int row, const QString& mark, const QString& format)
+{
+    return shell::messageText(
+        "La Fila %1 no se Inscribe: %2",
+        {QString::number(row),
+         shell::messageText("La marca %1 no corresponde al formato %2", {mark, format})});
+}
+
 inline QString workbookFixture(const QString& name)
 {
     return QStringLiteral(WORKBOOK_FIXTURES "/") + name;

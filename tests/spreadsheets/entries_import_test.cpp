@@ -256,11 +256,9 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
                    {T}),
               (QStringList{"ARG-1|10.52", "ARG-2|10.74", "ARG-41234567|10.40", "ARG-3|99.99",
                            "ARG-4|0"}));
-    // The mark keeps its letters in the message: "DNF", not "Dnf".
-    const auto notMark = [](const char* mark) {
-        return shell::messageText("La marca %1 no corresponde al formato %2", {mark, "99.99"});
-    };
-    EXPECT_EQ(messages, (QStringList{notMark("DNF"), notMark("10.523"), closing(5, 2)}))
+    // The mark keeps its letters in the message: "DNF", not "Dnf"; the row is named.
+    EXPECT_EQ(messages, (QStringList{markRefused(8, "DNF", "99.99"),
+                                     markRefused(9, "10.523", "99.99"), closing(5, 2)}))
         << "marks the box does not take are refused as a typed one is";
 }
 
@@ -517,11 +515,8 @@ TEST_F(EntriesImport, SeedMarksStoredAsTimesEnterAsTheSheetShowsThem)
                                "Mayores-M-800-Electronico-Final_A|ARG-7|1.47.10"}));
         // A plain number of seconds and a text of a time are no marks of the event's
         // format: refused, as typed they would be.
-        const auto notMark = [](const char* mark) {
-            return shell::messageText("La marca %1 no corresponde al formato %2",
-                                      {mark, "9.99.99"});
-        };
-        EXPECT_EQ(messages, (QStringList{notMark("105.3"), notMark("01:45.30"), closing(6, 2)}));
+        EXPECT_EQ(messages, (QStringList{markRefused(8, "105.3", "9.99.99"),
+                                         markRefused(10, "01:45.30", "9.99.99"), closing(6, 2)}));
         messages.clear();
         exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
     }

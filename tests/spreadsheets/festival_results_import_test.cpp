@@ -84,11 +84,11 @@ TEST_F(FestivalImport, EachAthleteKeepsTheSubEventsTheSheetNamesWithTheirMarks)
     // Counted entered: a row that entered its athlete or put its mark into one of her
     // sub-events; her "Posta 4x100" and Festi Tres's refused row did neither.
     const QString uno = shown(QString::fromUtf8("Festi Uno ya está Inscripto en esta prueba"));
-    EXPECT_EQ(messages,
-              (QStringList{uno, uno, uno, QString("La Marca abc No Corresponde Al Formato 0000"),
-                           listNotice(kEventKey, 8, 3),
-                           shown(QString::fromUtf8("Festi Dos ya está Inscripto en esta prueba")),
-                           listNotice(kCategoryKey, 11, 1), closing(5, 4)}));
+    EXPECT_EQ(
+        messages,
+        (QStringList{uno, uno, uno, markRefused(7, "abc", "0000"), listNotice(kEventKey, 8, 3),
+                     shown(QString::fromUtf8("Festi Dos ya está Inscripto en esta prueba")),
+                     listNotice(kCategoryKey, 11, 1), closing(5, 4)}));
     QStringList kept{"80-Final_A|ARG-601|11.20", "Largo-Final_A|ARG-601|4.10",
                      "Bala-Final_A|ARG-601|", "Alto-Final_A|ARG-602|1.30",
                      "Disco-Final_A|ARG-602|20.00"};
@@ -181,8 +181,7 @@ TEST_F(ResultsImport, RowsAreStoredAsResultsAndPlacedByOrderAndPlace)
     EXPECT_EQ(messages,
               (QStringList{
                   shown("No se pueden importar resultados de la prueba Posta 4x100 (fila 5)"),
-                  shown("Debe ingresar la mejor Marca"),
-                  shell::messageText("La marca %1 no corresponde al formato %2", {"DQ", "99.99"}),
+                  shown("Debe ingresar la mejor Marca"), markRefused(8, "DQ", "99.99"),
                   shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
                         "Edad de Categoria Maxima Permitida: 17"),
                   listNotice(kCategoryKey, 10, 1), listNotice(kEventKey, 10, 3), closing(3, 5)}));

@@ -318,7 +318,7 @@ TEST(ImportMarks, TheMarkFitsTheBoxOrCutsTheEventsMask)
         {electronic, "0", electronic, ImportKind::Entries, {{"#", "0"}, true}},
     };
     for (const auto& c : cases) {
-        const MarkStep step = markStep(c.box, c.mark, "100", c.format, c.kind);
+        const MarkStep step = markStep(c.box, c.mark, "100", "Electronico", c.format, c.kind);
         EXPECT_EQ(step.box, c.step.box) << c.mark.toStdString();
         EXPECT_EQ(step.convert, c.step.convert) << c.mark.toStdString();
     }
@@ -342,7 +342,50 @@ TEST(ImportMarks, TheMarkFitsTheBoxOrCutsTheEventsMask)
         {"200", "9.99.99.9", walk, ImportKind::Entries, {{"#.##.##.#", "9.99.99.9"}, true}},
     };
     for (const auto& c : fills) {
-        const MarkStep step = markStep(c.format, c.mark, c.event, c.format, c.kind);
+        const QString timing = c.format == manual ? "Manual" : "Electronico";
+        const MarkStep step = markStep(c.format, c.mark, c.event, timing, c.format, c.kind);
+        EXPECT_EQ(step.box, c.step.box) << c.event << " " << c.mark.toStdString();
+        EXPECT_EQ(step.convert, c.step.convert) << c.event << " " << c.mark.toStdString();
+    }
+}
+
+// An entries sheet's seed in the electronic shape of a hand-timed event goes into the box
+// cut to tenths, not converted; the same mark of a results or festival sheet goes in whole,
+// as a mark of another timing always did, and so does a seed of an event timed to the
+// whole second or of the box's own timing.
+TEST(ImportMarks, AnEntriesSeedOfTheOtherTimingIsCutToTheBoxsTenths)
+{
+    using entries::MaskedMark;
+    const MaskedMark oneLap{"#.##.#", "9.99.9"};
+    const MaskedMark oneLapElectronic{"#.##.##", "9.99.99"};
+    const MaskedMark sprint{"##.#", "99.9"};
+    const struct {
+        const char* event;
+        const char* timing;
+        MaskedMark format;
+        QString mark;
+        ImportKind kind;
+        MarkStep step;
+    } cases[] = {
+        {"400", "Manual", oneLap, "0.48.31", ImportKind::Entries, {{"#.##.#", "0.48.3"}, false}},
+        {"400", "Manual", oneLap, "0.48.31", ImportKind::Results, {{"#.##.#", "0.48.31"}, true}},
+        {"400", "Manual", oneLap, "0.48.31", ImportKind::Festival, {{"#.##.#", "0.48.31"}, true}},
+        {"400",
+         "Electronico",
+         oneLapElectronic,
+         "0.48.31",
+         ImportKind::Entries,
+         {{"#.##.##", "0.48.31"}, true}},
+        {"100", "Manual", sprint, "10.74", ImportKind::Entries, {{"##.#", "10.74"}, true}},
+        {"Marathon",
+         "Manual",
+         oneLap,
+         "2.15.30",
+         ImportKind::Entries,
+         {{"#.##.#", "2.15.30"}, true}},
+    };
+    for (const auto& c : cases) {
+        const MarkStep step = markStep(c.format, c.mark, c.event, c.timing, c.format, c.kind);
         EXPECT_EQ(step.box, c.step.box) << c.event << " " << c.mark.toStdString();
         EXPECT_EQ(step.convert, c.step.convert) << c.event << " " << c.mark.toStdString();
     }

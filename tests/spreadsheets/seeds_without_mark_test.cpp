@@ -566,10 +566,11 @@ TEST_F(SeedsWithoutMark, MarklessSeedsComeBackFromTheOwnWorkbookUnderTheOtherTim
         EXPECT_EQ(questions.size(), 1) << "row 2 is an entry";
         questions.clear();
         EXPECT_EQ(messages.back(), closing(8, 0)) << messages.join('\n').toStdString();
-        // The other timing's markless seeds are its own; a real seed comes as it stands.
+        // The other timing's markless seeds are its own; a real seed in tenths comes as it
+        // stands, one in hundredths loses them to a hand-timed walk.
         QStringList expected = manualFirst ? electronic : manual;
-        expected.replaceInStrings(manualFirst ? "|1.35.10.00" : "|1.35.10.0",
-                                  manualFirst ? "|1.35.10.0" : "|1.35.10.00");
+        if (manualFirst)
+            expected.replaceInStrings("|1.35.10.00", "|1.35.10.0");
         EXPECT_EQ(seeds(testing_support::T2), expected);
     }
 }

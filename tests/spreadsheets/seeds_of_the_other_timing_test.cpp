@@ -1,0 +1,194 @@
+// The entries workbook of a tournament of one timing, received by a tournament of the other:
+// every real seed is entered, the sprints converted, the other times cut to the tenths of
+// a hand-timed event, the times to the whole second as they stand. A results workbook's
+// mark is a result: never cut.
+#include "ImportFixture.h"
+
+#include "entries/EntryTables.h"
+#include "entries/EventTypes.h"
+#include "platform/text/MarkValue.h"
+#include "platform/text/SeedBox.h"
+#include "signin/SignedIn.h"
+#include "support/WindowLists.h"
+
+using namespace spreadsheets_test;
+using entries::FormIns;
+using testing_support::choose;
+
+namespace {
+
+// A real seed by the event's box text under the timing it was entered with: a track time,
+// or a time to the whole second of a road, cross-country or mountain race.
+QString realSeed(const QString& boxText, bool wholeSeconds)
+{
+    struct Seeds {
+        const char* track;
+        const char* road;
+    };
+    static const QHash<QString, Seeds> seeds{
+        {"99.99", {"13.47", "31.45"}},           {"99.9", {"13.4", "31.4"}},
+        {"9.99.99", {"1.48.21", "2.15.30"}},     {"9.99.9", {"1.48.2", "2.15.3"}},
+        {"99.99.99", {"29.10.55", "00.31.05"}},  {"99.99.9", {"29.10.5", "00.31.0"}},
+        {"9.99.99.99", {"1.25.10.12", nullptr}}, {"9.99.99.9", {"1.25.10.1", nullptr}},
+    };
+    const auto it = seeds.constFind(boxText);
+    return it == seeds.constEnd() ? QString()
+                                  : QString::fromLatin1(wholeSeconds ? it->road : it->track);
+}
+
+// What the tournament of timing `to` enters of `seed`, a seed of the other timing.
+QString enteredUnder(const QString& to, const QString& event, const QString& seed)
+{
+    // The seed-mark timing conversion's own events, in its "??.??" and "??.?" shapes.
+    static const QStringList sprints{"80", "100", "150", "200", "100 C/V", "110 C/V"};
+    const bool manual = to == "Manual";
+    if (sprints.contains(event))
+        return manual ? "13.2" : "13.64"; // 13.47 - 0.24 cut to tenths; 13.4 + 0.24
+    if (event == "300")
+        return manual ? "13.3" : "13.64"; // 13.47 - 0.14 cut; 13.4 + 0.24
+    if (!manual || platform::wholeSecondTimes(event))
+        return seed;
+    return seed.chopped(1);
+}
+
+class SeedsOfTheOtherTiming : public ImportTest {
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        signin::recordSignedIn("ADMINISTRADOR", "Administrador"); // every event listed
+        registered("ARG", "1", "Marca Uno", "1990", "M");
+        registered("ARG", "2", "Marca Dos", "1990", "F");
+    }
+
+    // The seniors and the road races, timed by `timing`.
+    static tournaments::Tournament timedBy(const QString& timing)
+    {
+        tournaments::Tournament t = copa();
+        t.otr = true;
+        t.controlpista = timing;
+        return t;
+    }
+
+    // The seeds of the tournament, by event key without the tournament.
+    static QStringList seeds(const QString& tournament)
+    {
+        QStringList all;
+        for (const QString& table : entries::athleteEntryTables())
+            all << rows(QStringLiteral("SELECT substr(id_pru, length(?) + 2), mejor_marca FROM "
+                                       "%1 WHERE id_tor = ?")
+                            .arg(table),
+                        {tournament, tournament});
+        all.sort();
+        return all;
+    }
+
+    struct Seed {
+        QString sex, event, seed;
+    };
+
+    // Every timed event of the seniors' lists but the relays (whose teams the user
+    // composes), each with a real seed of `timing`.
+    static QList<Seed> seniorSeeds(FormIns& w, const QString& timing)
+    {
+        QList<Seed> all;
+        choose(w.list_Cat, "Mayores");
+        for (const char* sex : {"M", "F"}) {
+            choose(w.list_sex, sex);
+            QStringList events; // once each: the men's "Marcha 20000 Mts" is listed twice
+            for (int i = 0; i < w.List_pru->count(); ++i)
+                if (!events.contains(w.List_pru->itemText(i)))
+                    events << w.List_pru->itemText(i);
+            for (const QString& event : events) {
+                if (entries::isRelayName(event) ||
+                    platform::markDirection(event) != platform::MarkDirection::LowerIsBetter)
+                    continue;
+                const QString seed = realSeed(platform::seedBoxFormat(event, timing)->text,
+                                              platform::wholeSecondTimes(event));
+                EXPECT_FALSE(seed.isEmpty()) << event.toStdString();
+                all << Seed{sex, event, seed};
+            }
+        }
+        return all;
+    }
+
+    static QString key(const Seed& s, const QString& timing, const QString& seed)
+    {
+        return QStringLiteral("Mayores-%1-%2-%3-Final_A|%4").arg(s.sex, s.event, timing, seed);
+    }
+};
+
+} // namespace
+
+// One table, both directions: each timed event of the seniors' lists (men and women, the
+// administrator's and the road races' included) entered with a real seed in a tournament of
+// one timing, its entries workbook received by a tournament of the other timing.
+TEST_F(SeedsOfTheOtherTiming, EverySeniorSeedIsEnteredByATournamentOfTheOtherTiming)
+{
+    for (const QString from : {"Electronico", "Manual"}) {
+        const QString to = from == "Manual" ? "Electronico" : "Manual";
+        SCOPED_TRACE(from.toStdString() + " to " + to.toStdString());
+        for (const QString& table : entries::athleteEntryTables())
+            exec(QStringLiteral("DELETE FROM %1").arg(table));
+        messages.clear();
+
+        FormIns w;
+        w.load(timedBy(from));
+        const QList<Seed> table = seniorSeeds(w, from);
+        ASSERT_GT(table.size(), 70);
+        QList<QStringList> sheet;
+        QStringList entered, received;
+        for (const Seed& s : table) {
+            const bool man = s.sex == "M";
+            sheet << sheetRow("Mayores", s.sex, s.event, man ? "Marca Uno" : "Marca Dos",
+                              man ? "1" : "2", "1990", s.seed);
+            entered << key(s, from, s.seed);
+            received << key(s, to, enteredUnder(to, s.event, s.seed));
+        }
+        entered.sort();
+        received.sort();
+        receive(w.CmdRecIns, workbook(sheet));
+        ASSERT_EQ(messages, QStringList{closing(int(table.size()), 0)});
+        ASSERT_EQ(seeds(T), entered) << "each seed in its own timing's shape, as it stands";
+
+        messages.clear();
+        QFile::remove(db.baseFolder() + "enviado.xlsx"); // the first round's
+        const QString exported = exportedEntries(w);
+        FormIns other;
+        other.load(trofeo(timedBy(to)));
+        acceptQuestions = true;
+        receive(other.CmdRecIns, exported);
+        acceptQuestions = false;
+        ASSERT_EQ(questions.size(), 1) << "row 2 is an entry";
+        EXPECT_EQ(messages, (QStringList{questions.front(), closing(int(table.size()), 0)}))
+            << "nothing refused for its timing";
+        questions.clear();
+        EXPECT_EQ(seeds(testing_support::T2), received);
+        // A marathon's seed is the same time under both timings: 2:15:30.
+        const QString marathon =
+            value("SELECT mejor_marca FROM marathon_tor_atl WHERE id_tor = ? AND id_pru LIKE "
+                  "'%-M-Marathon-%'",
+                  {testing_support::T2})
+                .toString();
+        EXPECT_EQ(platform::seedMarkReader("Marathon").value(marathon), 2 * 3600 + 15 * 60 + 30)
+            << marathon.toStdString();
+    }
+}
+
+// "Recibir Resultados .XLS" stores the mark as the result: a hand-timed 400 m given in
+// hundredths, or a road time of the electronic shape, is refused as a typed one is, naming
+// its row; nothing is cut, nothing written.
+TEST_F(SeedsOfTheOtherTiming, AResultsWorkbooksMarkIsNeverCut)
+{
+    FormIns w;
+    w.load(timedBy("Manual"));
+    receive(w.CmdRecRes,
+            workbook({
+                sheetRow("Mayores", "M", "400", "Marca Uno", "1", "1990", "0.48.31"),
+                sheetRow("Mayores", "F", "Ruta 10K", "Marca Dos", "2", "1990", "00.31.05"),
+            }));
+    EXPECT_EQ(messages, (QStringList{markRefused(3, "0.48.31", "9.99.9"),
+                                     markRefused(4, "00.31.05", "99.99.9"), closing(0, 2)}));
+    EXPECT_EQ(seeds(T), QStringList{});
+    EXPECT_EQ(rows("SELECT marca FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{});
+}
