@@ -32,7 +32,11 @@ void writeRow(platform::workbook::Sheet& sheet, qint32 row, const RosterAthlete&
     sheet.setText(row, 2, dashIfNull(a.sexo));
     setOptional(sheet, row, 3, eventCell(entry));
     sheet.setText(row, 4, dashIfNull(a.nombre));
-    sheet.setText(row, 5, dashIfNull(a.federacionnac));
+    // The country, from which a desk that does not hold the athlete makes his key: the
+    // national federation there gave him a second identity ("CADA-<document>", or
+    // "--<document>" from the "-" of no federation). The federation has column 15.
+    if (!a.pais.isEmpty())
+        sheet.setText(row, 5, a.pais);
     setOptional(sheet, row, 6, a.num_dni);
     sheet.setText(row, 7, dashIfNull(a.dia));
     sheet.setText(row, 8, dashIfNull(a.mes));

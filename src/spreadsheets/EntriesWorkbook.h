@@ -9,8 +9,8 @@ namespace spreadsheets {
 
 // "Crear .XLS de inscripciones" of the entries window: every entry of the tournament on
 // one sheet, from row 2 (row 1 is the template's), one row per athlete and entry: category,
-// sex, event, name, national federation code, document number, birth day, month and year,
-// declared mark, bib, club, association, provincial and national federation; a combined
+// sex, event, name, country (empty when he has none), document number, birth day, month and
+// year, declared mark, bib, club, association, provincial and national federation; a combined
 // event's sub-event is named as the results window lists it ("Heptathlon-Alto"). Athletes
 // come in the order of the tournament's team level, each one's entries source by source
 // (AthleteEntries.h); the category and bib of a source are those of its first entry, and a

@@ -24,7 +24,8 @@ public:
     struct Found {
         QStringList keys;
         // One holder, and the cell is his country code, his national federation's code
-        // (what the entries workbook writes there) or empty: he is taken without asking.
+        // (what the entries workbooks of earlier versions and of other programs write
+        // there) or empty: he is taken without asking.
         // Anything else is the user's choice: document numbers are national, and a
         // registered number never becomes a second athlete unseen.
         bool sure = false;

@@ -42,7 +42,7 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     r.sex = cell(2);
     r.event = kind == ImportKind::Festival ? festivalSubEvent(cell(3)) : cell(3);
     r.athlete.VarNom = cell(4);
-    r.athlete.VarPais = cell(5);
+    r.athlete.VarPais = countryCell(cell(5));
     r.athlete.VarDocu = cell(6);
     r.athlete.VarDia = birthCell(sheet, row, 7, 0, 2);
     r.athlete.VarMes = birthCell(sheet, row, 8, 3, 2);
@@ -133,6 +133,13 @@ QString paddedBib(const QString& cell)
     if (cell.isEmpty() || cell.size() >= 3)
         return cell;
     return QString(3 - cell.size(), u'0') + cell;
+}
+
+QString countryCell(const QString& cell)
+{
+    // Earlier entries workbooks wrote the "-" of an athlete without national federation
+    // here: read as a country, it keyed a new athlete "--<document>".
+    return cell == u'-' ? QString() : cell;
 }
 
 QString dashWhenEmpty(const QString& cell)

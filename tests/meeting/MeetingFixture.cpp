@@ -1,10 +1,15 @@
 #include "MeetingFixture.h"
 
 #include "app/Registrations.h"
+#include "entries/FormIns.h"
+#include "platform/Files.h"
 #include "platform/db/Database.h"
 #include "platform/report/PdfText.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/text/TextFile.h"
+#include "platform/workbook/Sheet.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "platform/workbook/WorkbookWriter.h"
 #include "reports/FormRep.h"
 #include "results/FormRes.h"
 #include "results/ResultsState.h"
@@ -36,8 +41,7 @@ namespace meeting {
 void MeetingFixture::SetUp()
 {
     ASSERT_TRUE(m_root.isValid());
-    m_folder = m_root.path();
-    qputenv("VELMAROK_ROOT", QFile::encodeName(baseFolder()));
+    useFirstBaseFolder();
     installMessageAnswers();
     app::registerEverything();
     // Only three refused sign-ins end the program so.
@@ -116,8 +120,41 @@ void MeetingFixture::restart()
 void MeetingFixture::useSecondBaseFolder()
 {
     ASSERT_TRUE(m_second.isValid());
-    m_folder = m_second.path();
+    useBaseFolder(m_second.path());
+}
+
+void MeetingFixture::useFirstBaseFolder()
+{
+    useBaseFolder(m_root.path());
+}
+
+void MeetingFixture::useBaseFolder(const QString& folder)
+{
+    m_folder = folder;
     qputenv("VELMAROK_ROOT", QFile::encodeName(baseFolder()));
+}
+
+platform::workbook::Sheet MeetingFixture::exportEntries(entries::FormIns& w)
+{
+    platform::workbook::Sheet form;
+    form.name = QStringLiteral("Inscriptos");
+    form.setText(1, 1, QStringLiteral("Categoria"));
+    QString error;
+    EXPECT_TRUE(platform::workbook::writeWorkbook(
+        baseFolder() + platform::files::kEntriesWorkbookTemplate + ".xlsx", form, &error))
+        << error.toStdString();
+    w.CmdCreXLS->trigger();
+    EXPECT_EQ(seams.openedUrls.value(seams.openedUrls.size() - 1),
+              QUrl::fromLocalFile(entriesWorkbook()));
+    const std::optional<platform::workbook::Sheet> sheet = platform::workbook::readWorkbook(
+        entriesWorkbook(), &error, platform::workbook::SheetToRead::First);
+    EXPECT_TRUE(sheet) << error.toStdString();
+    return sheet.value_or(platform::workbook::Sheet());
+}
+
+QString MeetingFixture::entriesWorkbook() const
+{
+    return baseFolder() + platform::files::kEntriesWorkbookCopy + ".xlsx";
 }
 
 QStringList MeetingFixture::resultsReport(results::FormRes& w)

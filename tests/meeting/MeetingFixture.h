@@ -13,6 +13,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace entries {
+class FormIns;
+}
+namespace platform::workbook {
+class Sheet;
+}
 namespace results {
 class FormRes;
 }
@@ -32,6 +38,8 @@ protected:
     // From now on the program runs on a second base folder, another installation's (call it
     // after restart()).
     void useSecondBaseFolder();
+    // From now on the program runs on the first base folder again (after restart()).
+    void useFirstBaseFolder();
 
     // Starts the program from its splash on the base folder and signs in as
     // "ADMINISTRADOR" with `password`; on the first start the account chooses it first.
@@ -56,6 +64,12 @@ protected:
         EXPECT_TRUE(opener->isEnabled()) << opener->objectName().toStdString();
         opener->trigger();
     }
+
+    // "Crear .XLS de inscripciones" of the entries window `w`, over a template of one heading
+    // row ("Categoria") on a sheet "Inscriptos" in the fixed folder: the working copy it
+    // wrote and opened (entriesWorkbook()), read back.
+    platform::workbook::Sheet exportEntries(entries::FormIns& w);
+    QString entriesWorkbook() const;
 
     // "Informe de resultados" of the results window `w`: the report of the whole tournament
     // made, saved and previewed, its lines returned; it says nothing.
@@ -88,6 +102,7 @@ protected:
 
 private:
     void installMessageAnswers();
+    void useBaseFolder(const QString& folder);
 
     QTemporaryDir m_root;
     QTemporaryDir m_second;

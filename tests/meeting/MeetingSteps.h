@@ -45,7 +45,8 @@ inline void saveTournament(tournaments::FormTor& tor, const QString& name, const
     tor.CmdGua->trigger();
 }
 
-// An athlete of the association "ASR", the provincial federation "FSF" and the country.
+// An athlete of the association "ASR", the provincial federation "FSF" and the country,
+// whose national federation is the country's code unless told.
 struct NewAthlete {
     QString name;
     QString sex;
@@ -54,6 +55,7 @@ struct NewAthlete {
     QString document;
     QString day = {}; // the day and month of birth, when known
     QString month = {};
+    QString federation = QStringLiteral("ARG");
 };
 
 // "Agregar", the athlete's boxes typed, "Guardar".
@@ -71,7 +73,7 @@ inline void addAthlete(athletes::FormAtle& w, const NewAthlete& a)
     w.setBoxText(BoxClub, a.club);
     w.setBoxText(BoxAssociation, "ASR");
     w.setBoxText(BoxProvincialFederation, "FSF");
-    w.setBoxText(BoxNationalFederation, "ARG");
+    w.setBoxText(BoxNationalFederation, a.federation);
     w.setBoxText(BoxCountry, "ARG");
     w.setBoxText(BoxDocument, a.document);
     w.CmdGua->trigger();

@@ -264,23 +264,11 @@ protected:
 
     // Step 1: "Crear .XLS de inscripciones" of the first tournament: its rows, athlete by
     // athlete in the order of their clubs, the bib still "-".
-    void exportEntries(entries::FormIns& w)
+    void writeEntries(entries::FormIns& w)
     {
-        platform::workbook::Sheet form;
-        form.name = "Inscriptos";
-        form.setText(1, 1, "Categoria");
-        QString error;
-        ASSERT_TRUE(platform::workbook::writeWorkbook(
-            baseFolder() + platform::files::kEntriesWorkbookTemplate + ".xlsx", form, &error))
-            << error.toStdString();
-        w.CmdCreXLS->trigger();
+        exported = exportEntries(w);
         EXPECT_EQ(takeMessages(), QStringList{});
-        const QString copy = baseFolder() + platform::files::kEntriesWorkbookCopy + ".xlsx";
-        EXPECT_EQ(seams.openedUrls, QList<QUrl>{QUrl::fromLocalFile(copy)});
-        const std::optional<platform::workbook::Sheet> sheet =
-            platform::workbook::readWorkbook(copy, &error, platform::workbook::SheetToRead::First);
-        ASSERT_TRUE(sheet) << error.toStdString();
-        exported = *sheet;
+        EXPECT_EQ(seams.openedUrls.size(), 1);
         QStringList written;
         for (qint32 r = 2; r <= exported.lastRow(); ++r) {
             QStringList cells;
@@ -790,7 +778,7 @@ protected:
             goToTournament(tor, kOpening.key);
             inWindow<entries::FormIns>(tor.CmdIns, [&](entries::FormIns& w) {
                 enterSprint(w);
-                exportEntries(w);
+                writeEntries(w);
             });
             EXPECT_EQ(sprintEntries(kOpening), expectedEntries());
             createTournament(tor, kClosing);

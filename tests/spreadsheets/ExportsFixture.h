@@ -43,15 +43,16 @@ protected:
     // An athlete with every column the exports read (nullptr: Null).
     static void person(const QString& id, const char* name, const char* sex, const char* club,
                        const char* aso, const char* fedPro, const char* fedNac, const char* day,
-                       const char* month, const char* year, const char* dni)
+                       const char* month, const char* year, const char* dni,
+                       const char* country = nullptr)
     {
         const auto v = [](const char* s) {
             return s ? QVariant(QString::fromUtf8(s)) : QVariant();
         };
         exec("INSERT INTO atleta (id_atl, nombre, sexo, Club, asociacion, federacionpro, "
-             "federacionnac, Dia, Mes, \"Año\", Num_dni) VALUES (?,?,?,?,?,?,?,?,?,?,?)",
+             "federacionnac, Dia, Mes, \"Año\", Num_dni, pais) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)",
              {id, v(name), v(sex), v(club), v(aso), v(fedPro), v(fedNac), v(day), v(month), v(year),
-              v(dni)});
+              v(dni), v(country)});
     }
 
     // A template in the fixed folder: its first sheet holds `sheet`.

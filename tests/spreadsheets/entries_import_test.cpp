@@ -414,9 +414,32 @@ TEST_F(EntriesImport, ARegisteredNumberIsHisHolderOrTheUsersChoiceNeverANewAthle
                            closing(4, 1)}));
 }
 
+// A workbook holding national federations in column 5, as earlier versions wrote them:
+// the lone "-" of an athlete without one is no country, so a new athlete gets the default
+// country and the one holder of a number is taken; any other code keys a new athlete by
+// it, as the cell says. An athlete an earlier import stored with the country "-" keeps it.
+TEST_F(EntriesImport, AnEarlierWorkbooksDashInColumnFiveIsNoCountry)
+{
+    registered("-", "602", "Guion Dos", "1990");
+    const QString path = workbook({
+        countryRow("100", "Guion Uno", "-", "601", "10.52"),
+        countryRow("100", "Guion Dos", "-", "602", "10.61"),
+        countryRow("100", "Fede Tres", "CADA", "603", "10.70"),
+    });
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, path);
+    EXPECT_EQ(messages, QStringList{closing(3, 0)});
+    EXPECT_EQ(rows("SELECT id_atl, pais FROM atleta WHERE Num_dni IN ('601', '602', '603') "
+                   "ORDER BY Num_dni"),
+              (QStringList{"ARG-601|ARG", "--602|-", "CADA-603|CADA"}));
+    EXPECT_EQ(rows("SELECT id_atl FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid"),
+              (QStringList{"ARG-601", "--602", "CADA-603"}));
+}
+
 TEST_F(EntriesImport, AnotherTournamentsEntriesWorkbookEntersTheSameAthletesFromItsRowTwo)
 {
-    exec("UPDATE atleta SET federacionnac = 'FAT'"); // what the workbook writes in column 5
+    exec("UPDATE atleta SET federacionnac = 'FAT'"); // not their country's code
     QString exported;
     {
         FormIns w;

@@ -233,14 +233,16 @@ TEST_F(EntriesRoundTrip, TheProgramsOwnWorkbookBringsBackTheSameEntriesAtAnother
     EXPECT_EQ(scoredTotals(T2), totals) << "the combined entries score as the originals";
 }
 
-TEST_F(EntriesRoundTrip, ANationalFederationCodeLongerThanACountryRefusesItsNewAthlete)
+TEST_F(EntriesRoundTrip, ANationalFederationCodeLongerThanACountryComesBackInItsOwnColumn)
 {
-    // A federation code as a synchronised register may hold it, which the workbook writes
-    // where a received row's country stands: a new athlete's key is never made of it.
+    // A federation code as a synchronised register may hold it, longer than a country's:
+    // the workbook writes it in column 15 only, the country in column 5, and the athlete
+    // comes back under his own key.
     athlete("401", "Largo Codigo", "M", "1990", {"CLA", "ASO", "FPA"});
     exec("UPDATE atleta SET federacionnac = 'FEDARGENTINA' WHERE id_atl = 'ARG-401'");
     const QString exported =
         exportedAfter({sheetRow("Mayores", "M", "100", "Largo Codigo", "401", "1990", "10.90")});
+    const QStringList athletes = athletesOf(T);
 
     AnotherBase other(db.databaseFile());
     receivedByTrofeo(exported);
@@ -248,16 +250,10 @@ TEST_F(EntriesRoundTrip, ANationalFederationCodeLongerThanACountryRefusesItsNewA
         shell::messageText(QString::fromUtf8(kSecondRowKey), {"Mayores - M - 100 - Largo Codigo"});
     EXPECT_EQ(questions, QStringList{second});
     questions.clear();
-    EXPECT_EQ(
-        messages,
-        (QStringList{second,
-                     shell::messageText("No se pudo agregar el atleta %1 (fila %2): %3",
-                                        {"Largo Codigo", "2",
-                                         shell::messageText("El Dato de %1 Pasa de %2 Caracteres",
-                                                            {"pais", "5"})}),
-                     closing(0, 1)}));
-    EXPECT_EQ(rows("SELECT id_atl FROM atleta"), QStringList{});
-    EXPECT_EQ(entriesOf(T2), QStringList{});
+    EXPECT_EQ(messages, (QStringList{second, closing(1, 0)}));
+    EXPECT_EQ(athletesOf(T2), athletes);
+    EXPECT_EQ(rows("SELECT id_atl, federacionnac FROM velocidad_medio_fondo_fondo_tor_atl"),
+              QStringList{"ARG-401|FEDARGENTINA"});
 }
 
 // Athletes without a seed in a tournament timed by hand, received at another installation

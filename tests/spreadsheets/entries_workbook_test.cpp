@@ -16,20 +16,24 @@ class EntriesWorkbookTest : public testing_support::ExportsTest {
 protected:
     // A meeting of clubs: athletes of two clubs and one without club, with jumps, sprints
     // in two rounds, a relay, a decathlon and its sub-event, a cross-country race and an
-    // entry whose event row is missing.
+    // entry whose event row is missing. Their countries: Beto's is not his federation's
+    // code, Carla's is empty, Dora's and Eva's Null (Eva's federation too).
     void fillEntries()
     {
         tournaments::Tournament t = track();
         tournamentRow(t);
         tournamentRow(tournament("T9", "Otro", "PAR", "01/01/2024"));
-        person("ARG-1", "Ana Perez", "F", "CLA", "ASA", "FPA", "ARG", "05", "11", "1990", "111");
-        person("ARG-2", "Beto Paz", "M", "CLA", "ASA", "FPA", "ARG", "01", "02", "1991", "222");
-        person("ARG-3", "Carla Diaz", "F", "CLB", "ASB", "FPB", "ARG", "03", "04", "1992", "333");
+        person("ARG-1", "Ana Perez", "F", "CLA", "ASA", "FPA", "ARG", "05", "11", "1990", "111",
+               "ARG");
+        person("URU-2", "Beto Paz", "M", "CLA", "ASA", "FPA", "ARG", "01", "02", "1991", "222",
+               "URU");
+        person("-3", "Carla Diaz", "F", "CLB", "ASB", "FPB", "ARG", "03", "04", "1992", "333", "");
         person("ARG-4", "Dora Ruiz", "F", nullptr, "ASA", "FPA", "ARG", nullptr, "02", "1985",
                nullptr);
         person("ARG-5", "Eva Sosa", "M", "CLB", nullptr, nullptr, nullptr, "09", "09", "1989",
                "555");
-        person("ARG-6", "Fito Gil", "M", "CLA", "ASA", "FPA", "ARG", "01", "01", "1990", "666");
+        person("ARG-6", "Fito Gil", "M", "CLA", "ASA", "FPA", "ARG", "01", "01", "1990", "666",
+               "ARG");
 
         eventRow("salto", "T1-Mayores-F-Largo-Final_A",
                  {{"nombre", "Largo"}, {"categoria", "Mayores"}});
@@ -48,7 +52,7 @@ protected:
         eventRow("posta", "T1-Mayores-F-Posta 4x100-Electronico-Final_A",
                  {{"nombre", "Posta 4x100"}, {"categoria", "Mayores"}});
         entry("posta_tor_atl", "T1-Mayores-F-Posta 4x100-Electronico-Final_A", "T1",
-              {{"id_atl_1", "ARG-3"},
+              {{"id_atl_1", "-3"},
                {"id_atl_2", "ARG-9"},
                {"id_atl_3", "arg-1"},
                {"id_atl_4", "ARG-4"},
@@ -62,17 +66,17 @@ protected:
         eventRow("salto", "T1-Mayores-M-Alto-Final_A",
                  {{"nombre", "Alto"}, {"categoria", "Mayores"}});
         entry("salto_tor_atl", "T1-Mayores-M-Alto-Final_A", "T1",
-              {{"id_atl", "ARG-2"}, {"numero", ""}, {"mejor_marca", "1.90"}});
+              {{"id_atl", "URU-2"}, {"numero", ""}, {"mejor_marca", "1.90"}});
         const QString sub = "T1-Mayores-M-Decathlon-100-";
         for (const char* round : {"Serie_1", "Final_A"})
             eventRow(v, sub + round,
                      {{"nombre", "100"}, {"categoria", "Mayores"}, {"combinada", "Decathlon"}});
         entry(ve, sub + "Serie_1", "T1",
-              {{"id_atl", "ARG-2"}, {"numero", "7"}, {"mejor_marca", "11.00"}});
+              {{"id_atl", "URU-2"}, {"numero", "7"}, {"mejor_marca", "11.00"}});
         entry(ve, sub + "Final_A", "T1",
-              {{"id_atl", "ARG-2"}, {"numero", "7"}, {"mejor_marca", "10.90"}});
+              {{"id_atl", "URU-2"}, {"numero", "7"}, {"mejor_marca", "10.90"}});
         entry("combinadas_tor_atl", "T1-Mayores-M-Decathlon", "T1",
-              {{"id_atl", "ARG-2"},
+              {{"id_atl", "URU-2"},
                {"nombre", "Decathlon"},
                {"categoria", "Mayores"},
                {"mejor_marca", "7000"}});
@@ -102,21 +106,22 @@ protected:
 };
 
 // Club level: no club first (Dora), then club CLA women and men, then CLB. Dora and Carla
-// run the relay as members 4 and 1.
+// run the relay as members 4 and 1. Column 5 is the country, empty without one, and the
+// national federation stays in column 15.
 const QStringList kEntries = {
     "||||||||||||||",
-    "|F|8 km|Dora Ruiz|ARG||-|02|1985||5|-|ASA|FPA|ARG",
-    "Mayores|F|Posta 4x100|Dora Ruiz|ARG||-|02|1985|45.00|40|-|ASA|FPA|ARG",
+    "|F|8 km|Dora Ruiz|||-|02|1985||5|-|ASA|FPA|ARG",
+    "Mayores|F|Posta 4x100|Dora Ruiz|||-|02|1985|45.00|40|-|ASA|FPA|ARG",
     "Mayores|F|Largo|Ana Perez|ARG|111|05|11|1990|6.10|12|CLA|ASA|FPA|ARG",
     "Mayores|F|100|Ana Perez|ARG|111|05|11|1990|12.30|12|CLA|ASA|FPA|ARG",
     "Mayores|F|Posta 4x100|Ana Perez|ARG|111|05|11|1990|45.00|40|CLA|ASA|FPA|ARG",
-    "Mayores|M|Alto|Beto Paz|ARG|222|01|02|1991|1.90|-|CLA|ASA|FPA|ARG",
-    "Mayores|M|Decathlon-100|Beto Paz|ARG|222|01|02|1991|11.00|7|CLA|ASA|FPA|ARG",
-    "Mayores|M|Decathlon-100|Beto Paz|ARG|222|01|02|1991|10.90|7|CLA|ASA|FPA|ARG",
-    "Mayores|M|Decathlon|Beto Paz|ARG|222|01|02|1991|7000|7|CLA|ASA|FPA|ARG",
+    "Mayores|M|Alto|Beto Paz|URU|222|01|02|1991|1.90|-|CLA|ASA|FPA|ARG",
+    "Mayores|M|Decathlon-100|Beto Paz|URU|222|01|02|1991|11.00|7|CLA|ASA|FPA|ARG",
+    "Mayores|M|Decathlon-100|Beto Paz|URU|222|01|02|1991|10.90|7|CLA|ASA|FPA|ARG",
+    "Mayores|M|Decathlon|Beto Paz|URU|222|01|02|1991|7000|7|CLA|ASA|FPA|ARG",
     "||||||||||||||", // Fito: his entry's event row is missing
-    "Mayores|F|Posta 4x100|Carla Diaz|ARG|333|03|04|1992|45.00|40|CLB|ASB|FPB|ARG",
-    "Mayores|M|10 kms|Eva Sosa|-|555|09|09|1989||88|CLB|-|-|-",
+    "Mayores|F|Posta 4x100|Carla Diaz||333|03|04|1992|45.00|40|CLB|ASB|FPB|ARG",
+    "Mayores|M|10 kms|Eva Sosa||555|09|09|1989||88|CLB|-|-|-",
 };
 
 } // namespace
@@ -164,7 +169,7 @@ TEST_F(EntriesWorkbookTest, TheEntriesWindowWritesTheWorkingCopyOverTheTemplates
     fillEntries();
     platform::workbook::Sheet form;
     form.name = "Inscriptos";
-    const QStringList headings = {"Categoria", "Sexo", "Prueba", "Nombre", "Fed",
+    const QStringList headings = {"Categoria", "Sexo", "Prueba", "Nombre", "Pais",
                                   "DNI",       "Dia",  "Mes",    "Año",    "Marca",
                                   "Numero",    "Club", "Aso",    "FedPro", "FedNac"};
     for (int c = 0; c < headings.size(); ++c)

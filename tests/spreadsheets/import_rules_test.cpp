@@ -51,6 +51,20 @@ TEST(ImportCells, EachColumnHasItsRule)
     const ImportRow numbers = readImportRow(sheet, kFirstDataRow, ImportKind::Entries);
     EXPECT_EQ(numbers.athlete.VarAnio, "2011");
     EXPECT_EQ(numbers.bib, "042");
+
+    // The country: a lone "-" (an earlier entries workbook's athlete without national
+    // federation) is no country, in every sheet; any other text stays as read.
+    const struct {
+        QString cell, country;
+    } countries[] = {{"-", ""},        {" - ", ""},    {"", ""},        {"--", "--"},
+                     {"-ARG", "-ARG"}, {"ARG", "ARG"}, {"cada", "cada"}};
+    for (const auto& c : countries) {
+        sheet.setText(kFirstDataRow, 5, c.cell);
+        for (const ImportKind kind :
+             {ImportKind::Entries, ImportKind::Festival, ImportKind::Results})
+            EXPECT_EQ(readImportRow(sheet, kFirstDataRow, kind).athlete.VarPais, c.country)
+                << c.cell.toStdString() << " " << int(kind);
+    }
 }
 
 // A festival row's sub-event as the entries workbook names it ("Festithlon-80") is the
