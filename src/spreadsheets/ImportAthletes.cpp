@@ -122,7 +122,9 @@ AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QStr
     QVariantList params{key};
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         columns << platform::quoteIdentifier(columnOf(it.key()));
-        params << entries::textValue(it.value());
+        // A birth day or month not given is Null, as the athletes window stores it.
+        const bool birthPart = it.key() == athletes::BoxDay || it.key() == athletes::BoxMonth;
+        params << (birthPart && it.value().isEmpty() ? QVariant() : entries::textValue(it.value()));
     }
     const QString insert =
         QStringLiteral("INSERT INTO atleta (%1) VALUES (%2)")

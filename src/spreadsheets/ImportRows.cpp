@@ -44,8 +44,10 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     r.athlete.VarNom = cell(4);
     r.athlete.VarPais = countryCell(cell(5));
     r.athlete.VarDocu = cell(6);
-    r.athlete.VarDia = birthCell(sheet, row, 7, 0, 2);
-    r.athlete.VarMes = birthCell(sheet, row, 8, 3, 2);
+    // The entries workbook writes "-" for a birth day or month the athlete has not given:
+    // read back, it is none, not a day the new athlete would be refused for.
+    r.athlete.VarDia = noneForDash(birthCell(sheet, row, 7, 0, 2));
+    r.athlete.VarMes = noneForDash(birthCell(sheet, row, 8, 3, 2));
     r.athlete.VarAnio = birthYear(birthCell(sheet, row, 9, 6, 4));
     r.mark = sheet.shownText(row, kMarkColumn);
     const Cell* mark = sheet.cell(row, kMarkColumn);
@@ -139,6 +141,11 @@ QString countryCell(const QString& cell)
 {
     // Earlier entries workbooks wrote the "-" of an athlete without national federation
     // here: read as a country, it keyed a new athlete "--<document>".
+    return noneForDash(cell);
+}
+
+QString noneForDash(const QString& cell)
+{
     return cell == u'-' ? QString() : cell;
 }
 

@@ -81,6 +81,9 @@ QString paddedBib(const QString& cell);
 // The country cell (column 5) as read, but a lone "-", which reads as an empty cell: the
 // default country, as the athletes window gives a new athlete without one.
 QString countryCell(const QString& cell);
+// A cell the entries workbook fills with "-" for a value the athlete lacks (the country,
+// the birth day and month): a lone "-" reads as an empty cell.
+QString noneForDash(const QString& cell);
 // An empty team code or remark reads "-".
 QString dashWhenEmpty(const QString& cell);
 

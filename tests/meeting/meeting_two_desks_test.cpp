@@ -33,14 +33,16 @@ struct Sprinter {
     const char* name;
     const char* document;
     const char* federation;
+    const char* day; // a birth day and month the athletes window leaves empty are Null
+    const char* month;
     const char* declared;
     const char* typed; // the time typed into the second desk's results grid
     const char* time;
 };
 const Sprinter kSprinters[] = {
-    {"Acosta Luis", "33000101", "CADA", "10.45", "1051", "10.51"},
-    {"Bravo Ramiro", "33000102", "CADA", "10.60", "1040", "10.40"},
-    {"Cejas Mateo", "33000103", "-", "10.70", "1066", "10.66"},
+    {"Acosta Luis", "33000101", "CADA", "05", "06", "10.45", "1051", "10.51"},
+    {"Bravo Ramiro", "33000102", "CADA", "", "", "10.60", "1040", "10.40"},
+    {"Cejas Mateo", "33000103", "-", "05", "06", "10.70", "1066", "10.66"},
 };
 
 QString key(const Sprinter& s)
@@ -87,7 +89,7 @@ protected:
         inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) {
             for (const Sprinter& s : kSprinters)
                 meeting::addAthlete(
-                    w, {s.name, "M", "1998", "RIO", s.document, "05", "06", s.federation});
+                    w, {s.name, "M", "1998", "RIO", s.document, s.day, s.month, s.federation});
         });
         EXPECT_EQ(takeMessages(), QStringList(qsizetype(std::size(kSprinters)),
                                               shown("Se han guardado con éxito")));
@@ -195,10 +197,13 @@ TEST_F(TwoDesks, AnAthleteKeepsOneKeyThroughTheEntriesWorkbookAndTheExchangeBack
         registered = athletes();
     });
     QStringList expected;
+    const auto stored = [](const char* birth) {
+        return *birth ? QString::fromLatin1(birth) : QStringLiteral("<null>");
+    };
     for (const Sprinter& s : kSprinters)
-        expected << QStringLiteral("%1|%2|M|05|06|1998|ARG|%3|DNI|RIO|ASR|FSF|%4")
-                        .arg(key(s), QString::fromUtf8(s.name), QString::fromLatin1(s.document),
-                             QString::fromLatin1(s.federation));
+        expected << QStringLiteral("%1|%2|M|%3|%4|1998|ARG|%5|DNI|RIO|ASR|FSF|%6")
+                        .arg(key(s), QString::fromUtf8(s.name), stored(s.day), stored(s.month),
+                             QString::fromLatin1(s.document), QString::fromLatin1(s.federation));
     ASSERT_EQ(registered, expected);
     takeMessages();
 
