@@ -8,6 +8,7 @@
 #include "shell/Launchers.h"
 #include "shell/ModuleState.h"
 #include "shell/QtTranslations.h"
+#include "shell/SecondCopyLock.h"
 #include "shell/StartUp.h"
 #include "shell/Translation.h"
 

@@ -25,16 +25,4 @@ std::optional<QString> languageOfSettingsIn(const QString& file);
 void setLoginWindow(std::function<void()> openLogin);
 void openLoginWindow();
 
-// The lock that refuses a second running copy, in the base folder (which must exist), held
-// for the life of the process.
-enum class SecondCopyLock {
-    Held,
-    HeldByAnotherCopy, // a copy of the program that is running holds it
-    Impossible,        // no lock can be made there (read-only media...)
-};
-// When Impossible, `why` is told why, worded for the user: the folder it cannot write (or the
-// file in the lock's place) and the system's reason.
-SecondCopyLock lockAgainstSecondCopy(QString* why = nullptr);
-void releaseSecondCopyLock();
-
 } // namespace shell

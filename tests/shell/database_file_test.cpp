@@ -10,10 +10,12 @@
 #include "shell/FormAten.h"
 #include "shell/FormIni.h"
 #include "shell/ModuleState.h"
+#include "shell/SecondCopyLock.h"
 #include "shell/StartUp.h"
 #include "shell/TerminationSignals.h"
 #include "shell/Translation.h"
 #include "support/AnotherTool.h"
+#include "support/LockLines.h"
 #include "support/ScriptedSeams.h"
 #include "support/VncScreen.h"
 
@@ -408,8 +410,9 @@ TEST_F(DatabaseFile, ABaseFolderThatCannotBeWrittenIsToldAndNeverTakenForARunnin
     const auto cleanUp = qScopeGuard([&] {
         QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
         QFile::remove(blocked);
-        QDir(lock).removeRecursively();
         makeReadOnly(base, false);
+        QDir(lock).removeRecursively();
+        QFile::remove(lock);
     });
     struct Case {
         const char* name;
@@ -428,14 +431,23 @@ TEST_F(DatabaseFile, ABaseFolderThatCannotBeWrittenIsToldAndNeverTakenForARunnin
         {"a folder where the lock should be",
          [&] {
              QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
+             QFile::remove(lock);
              return QDir().mkpath(lock);
          },
          opening + QStringLiteral("No Se Puede Crear El Archivo ") +
              QDir::toNativeSeparators(lock) + ": " + QString::fromLocal8Bit(strerror(EISDIR))},
-        // For root only an immutable folder is one nobody writes. (Last: where neither way is
-        // open, the test ends there.)
-        {"a base folder nobody may write",
-         [&] { return QDir(lock).removeRecursively() && makeReadOnly(base, true); },
+        // For root only an immutable folder is one nobody writes; the lock a killed copy left
+        // there is never taken for a running copy's. (Last: where neither way is open, the test
+        // ends there.)
+        {"a base folder nobody may write, with a killed copy's lock",
+         [&] {
+             return QDir(lock).removeRecursively() &&
+                    testing_support::writeLock(
+                        lock,
+                        testing_support::lockLine(testing_support::endedProcessId(), "velmarok"),
+                        3600) &&
+                    makeReadOnly(base, true);
+         },
          opening + QStringLiteral("No Se Puede Escribir En La Carpeta ") + native + ": " +
              QString::fromLocal8Bit(strerror(geteuid() == 0 ? EPERM : EACCES))},
     };
@@ -632,7 +644,8 @@ TEST_F(DatabaseFile, TheProgramEndedByTheSystemWhileSignedInLeavesItsFileAsLeft)
         ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
         ASSERT_TRUE(program.waitForFinished(60'000));
         EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ended by the signal";
-        EXPECT_FALSE(QFile::exists(mod().Ruta_Base + QStringLiteral("velmarok.lock")));
+        EXPECT_EQ(QFileInfo(mod().Ruta_Base + QStringLiteral("velmarok.lock")).size(), 0)
+            << "the lock let go: no owner named";
         ASSERT_TRUE(start());
         EXPECT_EQ(mod().Nota_Inicio, "");
         exitProgram();
