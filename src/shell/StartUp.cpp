@@ -2,10 +2,12 @@
 
 #include "platform/Files.h"
 #include "platform/db/Sql.h"
+#include "platform/text/Messages.h"
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
 #include "shell/Personalisation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -50,6 +52,20 @@ void Rut_Car_Base_Path()
         }
     }
     mod().Ruta_Base = base;
+}
+
+std::optional<QString> missingBaseFolder()
+{
+    const QString base = mod().Ruta_Base;
+    // The fixed folder is made at a first start, a folder basepath.txt names is not: on a
+    // drive or a share not mounted today, a new base made in its place would take the day's
+    // work where nobody looks for it.
+    if (base == platform::fixedFolder() || QFileInfo::exists(base))
+        return std::nullopt;
+    return platform::messageFilled(
+        QStringLiteral("la carpeta %1 que indica el archivo %2 no existe"),
+        {QDir::toNativeSeparators(QDir::cleanPath(base)),
+         QDir::toNativeSeparators(platform::fixedFolder() + platform::files::kBasePath)});
 }
 
 std::optional<QString> languageOfSettings()

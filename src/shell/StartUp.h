@@ -10,6 +10,9 @@ namespace shell {
 // fixed folder's "basepath.txt" when that file exists (ending blanks removed and a
 // separator added when the line has none). Sets mod().Ruta_Base.
 void Rut_Car_Base_Path();
+// When the base folder is one that "basepath.txt" names and it does not exist: the notice
+// naming it, worded for the user. The fixed folder may be missing: a first start makes it.
+std::optional<QString> missingBaseFolder();
 
 // The interface language of the settings row: its `idioma` as one of the listed
 // languages, "Español" when Null or not one of them; nothing when the table has no row.
