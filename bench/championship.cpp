@@ -45,7 +45,7 @@
 #include "shell/FormMenWindow.h"
 #include "shell/Launchers.h"
 #include "shell/ModuleState.h"
-#include "shell/StartUp.h"
+#include "shell/SecondCopyLock.h"
 #include "signin/FormCamCon.h"
 #include "signin/FormIng.h"
 #include "signin/Passwords.h"

@@ -65,6 +65,8 @@ function(velmarok_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # Programs of their own that the tests start (under programs/) are built apart.
+  list(FILTER sources EXCLUDE REGEX "/programs/")
   set(target test_${folder})
   velmarok_unity_exceptions("${sources}")
   add_executable(${target} ${sources})

@@ -7,17 +7,10 @@
 #include "shell/ModuleState.h"
 #include "shell/Personalisation.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace shell {
 namespace {
@@ -28,15 +21,8 @@ std::function<void()>& loginOpener()
     return opener;
 }
 
-std::unique_ptr<QLockFile>& runningLock()
-{
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
-}
-
 const QString kLanguageQuery = QStringLiteral("SELECT idioma FROM parametro");
 constexpr int kLanguageWaitMs = 1000;
-constexpr int kUnwrittenLockSeconds = 10;
 
 std::optional<QString> languageOf(const std::optional<QVariant>& idioma)
 {
@@ -44,24 +30,6 @@ std::optional<QString> languageOf(const std::optional<QVariant>& idioma)
         return std::nullopt;
     // A name that is not one of the listed languages counts as Spanish, as Null does.
     return listedLanguage(idioma->toString()).value_or(QString::fromUtf8("Español"));
-}
-
-// Why no lock could be made at `lock` in `folder`, worded for the user: the system's reason
-// why no file can be made in the folder, or else what stands in the lock's place.
-QString whyNoLock(const QString& folder, const QString& lock)
-{
-    QByteArray probe = QFile::encodeName(folder + QStringLiteral("velmarok.probe.XXXXXX"));
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0)
-        return platform::messageFilled(
-            QStringLiteral("no se puede escribir en la carpeta %1: %2"),
-            {QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(errno))});
-    ::close(fd);
-    ::unlink(probe.constData());
-    return platform::messageFilled(
-        QStringLiteral("no se puede crear el archivo %1: %2"),
-        {QDir::toNativeSeparators(lock),
-         QString::fromLocal8Bit(std::strerror(QFileInfo(lock).isDir() ? EISDIR : EEXIST))});
 }
 
 } // namespace
@@ -84,6 +52,20 @@ void Rut_Car_Base_Path()
         }
     }
     mod().Ruta_Base = base;
+}
+
+std::optional<QString> missingBaseFolder()
+{
+    const QString base = mod().Ruta_Base;
+    // The fixed folder is made at a first start, a folder basepath.txt names is not: on a
+    // drive or a share not mounted today, a new base made in its place would take the day's
+    // work where nobody looks for it.
+    if (base == platform::fixedFolder() || QFileInfo::exists(base))
+        return std::nullopt;
+    return platform::messageFilled(
+        QStringLiteral("la carpeta %1 que indica el archivo %2 no existe"),
+        {QDir::toNativeSeparators(QDir::cleanPath(base)),
+         QDir::toNativeSeparators(platform::fixedFolder() + platform::files::kBasePath)});
 }
 
 std::optional<QString> languageOfSettings()
@@ -124,43 +106,6 @@ void openLoginWindow()
 {
     if (loginOpener())
         loginOpener()();
-}
-
-SecondCopyLock lockAgainstSecondCopy(QString* why)
-{
-    auto& lock = runningLock();
-    if (lock && lock->isLocked())
-        return SecondCopyLock::Held;
-    const QString path = mod().Ruta_Base + QStringLiteral("velmarok.lock");
-    lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0); // a lock left by a crashed copy is taken over
-    if (lock->tryLock(0))
-        return SecondCopyLock::Held;
-    // A lock whose copy is gone has been taken over above: one that stays, with the
-    // process that wrote it, is a running copy's.
-    qint64 pid = 0;
-    QString host, application;
-    if (lock->error() == QLockFile::LockFailedError) {
-        if (lock->getLockInfo(&pid, &host, &application))
-            return SecondCopyLock::HeldByAnotherCopy;
-        // A lock without its owner's line is one a copy made and never wrote: a power cut
-        // can leave it empty. A copy writes that line as it makes the file, so one that has
-        // gone without it for a while is nobody's, and taken over rather than left to
-        // refuse every start.
-        const QFileInfo made(path);
-        if (made.isFile() &&
-            made.lastModified().secsTo(QDateTime::currentDateTime()) > kUnwrittenLockSeconds &&
-            lock->removeStaleLockFile() && lock->tryLock(0))
-            return SecondCopyLock::Held;
-    }
-    if (why)
-        *why = whyNoLock(mod().Ruta_Base, path);
-    return SecondCopyLock::Impossible;
-}
-
-void releaseSecondCopyLock()
-{
-    runningLock().reset();
 }
 
 } // namespace shell

@@ -10,6 +10,9 @@ namespace shell {
 // fixed folder's "basepath.txt" when that file exists (ending blanks removed and a
 // separator added when the line has none). Sets mod().Ruta_Base.
 void Rut_Car_Base_Path();
+// When the base folder is one that "basepath.txt" names and it does not exist: the notice
+// naming it, worded for the user. The fixed folder may be missing: a first start makes it.
+std::optional<QString> missingBaseFolder();
 
 // The interface language of the settings row: its `idioma` as one of the listed
 // languages, "Español" when Null or not one of them; nothing when the table has no row.
@@ -24,17 +27,5 @@ std::optional<QString> languageOfSettingsIn(const QString& file);
 // register themselves here. The login window runs the rest of the program modally.
 void setLoginWindow(std::function<void()> openLogin);
 void openLoginWindow();
-
-// The lock that refuses a second running copy, in the base folder (which must exist), held
-// for the life of the process.
-enum class SecondCopyLock {
-    Held,
-    HeldByAnotherCopy, // a copy of the program that is running holds it
-    Impossible,        // no lock can be made there (read-only media...)
-};
-// When Impossible, `why` is told why, worded for the user: the folder it cannot write (or the
-// file in the lock's place) and the system's reason.
-SecondCopyLock lockAgainstSecondCopy(QString* why = nullptr);
-void releaseSecondCopyLock();
 
 } // namespace shell

@@ -2,7 +2,7 @@
 
 #include "platform/db/WritesUnderWay.h"
 #include "shell/DatabaseIndexes.h"
-#include "shell/StartUp.h"
+#include "shell/SecondCopyLock.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -7,8 +7,8 @@
 #include "shell/FormIni.h"
 #include "shell/Launchers.h"
 #include "shell/ModuleState.h"
+#include "shell/SecondCopyLock.h"
 #include "shell/Settings.h"
-#include "shell/StartUp.h"
 #include "support/ShellState.h"
 
 #include <QFile>

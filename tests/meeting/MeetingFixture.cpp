@@ -20,7 +20,7 @@
 #include "shell/Launchers.h"
 #include "shell/MessageCase.h"
 #include "shell/ModuleState.h"
-#include "shell/StartUp.h"
+#include "shell/SecondCopyLock.h"
 #include "shell/Translation.h"
 #include "signin/FormCamCon.h"
 #include "signin/FormIng.h"

@@ -10,10 +10,12 @@
 #include "shell/FormAten.h"
 #include "shell/FormIni.h"
 #include "shell/ModuleState.h"
+#include "shell/SecondCopyLock.h"
 #include "shell/StartUp.h"
 #include "shell/TerminationSignals.h"
 #include "shell/Translation.h"
 #include "support/AnotherTool.h"
+#include "support/LockLines.h"
 #include "support/ScriptedSeams.h"
 #include "support/VncScreen.h"
 
@@ -71,6 +73,22 @@ protected:
         releaseSecondCopyLock();
     }
     QString integrity() { return scalar("PRAGMA integrity_check").value_or(QVariant()).toString(); }
+    // A first line of basepath.txt naming `folder` as the base folder.
+    static void basePathTo(const QString& folder)
+    {
+        QFile f(platform::fixedFolder() + platform::files::kBasePath);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QFile::encodeName(folder) + "\n");
+    }
+    // The notice of a base folder that basepath.txt names and that does not exist.
+    static QString missingFolderNotice(const QString& folder)
+    {
+        return QStringLiteral("No Se Puede Abrir La Base De Datos: La Carpeta ") +
+               QDir::toNativeSeparators(QDir::cleanPath(folder)) +
+               QStringLiteral(" Que Indica El Archivo ") +
+               QDir::toNativeSeparators(platform::fixedFolder() + platform::files::kBasePath) +
+               QStringLiteral(" No Existe");
+    }
 
     testing_support::ScriptedSeams seams;
     QStringList messages;
@@ -400,16 +418,12 @@ TEST_F(DatabaseFile, ABaseFolderThatCannotBeWrittenIsToldAndNeverTakenForARunnin
         QFile f(blocked);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const auto basePathTo = [](const QString& folder) {
-        QFile f(platform::fixedFolder() + platform::files::kBasePath);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(QFile::encodeName(folder) + "\n");
-    };
     const auto cleanUp = qScopeGuard([&] {
         QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
         QFile::remove(blocked);
-        QDir(lock).removeRecursively();
         makeReadOnly(base, false);
+        QDir(lock).removeRecursively();
+        QFile::remove(lock);
     });
     struct Case {
         const char* name;
@@ -422,20 +436,27 @@ TEST_F(DatabaseFile, ABaseFolderThatCannotBeWrittenIsToldAndNeverTakenForARunnin
              basePathTo(blocked + QStringLiteral("/base/"));
              return true;
          },
-         opening + QStringLiteral("No Se Puede Crear La Carpeta ") +
-             QDir::toNativeSeparators(blocked + QStringLiteral("/base")) + ": " +
-             QString::fromLocal8Bit(strerror(ENOTDIR))},
+         missingFolderNotice(blocked + QStringLiteral("/base/"))},
         {"a folder where the lock should be",
          [&] {
              QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
+             QFile::remove(lock);
              return QDir().mkpath(lock);
          },
          opening + QStringLiteral("No Se Puede Crear El Archivo ") +
              QDir::toNativeSeparators(lock) + ": " + QString::fromLocal8Bit(strerror(EISDIR))},
-        // For root only an immutable folder is one nobody writes. (Last: where neither way is
-        // open, the test ends there.)
-        {"a base folder nobody may write",
-         [&] { return QDir(lock).removeRecursively() && makeReadOnly(base, true); },
+        // For root only an immutable folder is one nobody writes; the lock a killed copy left
+        // there is never taken for a running copy's. (Last: where neither way is open, the test
+        // ends there.)
+        {"a base folder nobody may write, with a killed copy's lock",
+         [&] {
+             return QDir(lock).removeRecursively() &&
+                    testing_support::writeLock(
+                        lock,
+                        testing_support::lockLine(testing_support::endedProcessId(), "velmarok"),
+                        3600) &&
+                    makeReadOnly(base, true);
+         },
          opening + QStringLiteral("No Se Puede Escribir En La Carpeta ") + native + ": " +
              QString::fromLocal8Bit(strerror(geteuid() == 0 ? EPERM : EACCES))},
     };
@@ -450,6 +471,35 @@ TEST_F(DatabaseFile, ABaseFolderThatCannotBeWrittenIsToldAndNeverTakenForARunnin
         EXPECT_EQ(messages, QStringList{c.notice});
         EXPECT_FALSE(platform::Database::isOpen());
     }
+}
+
+// A base folder that basepath.txt names is never made: on a drive or a share not mounted
+// today, a new database there would take the day's work where nobody looks for it. The start
+// names it and makes nothing; once the folder is there, empty, it gets its database as a first
+// start does.
+TEST_F(DatabaseFile, ABaseFolderThatBasePathNamesIsToldWhenMissingAndNeverMade)
+{
+    const QString drive = mod().Ruta_Base + QStringLiteral("unidad");
+    const QString named = drive + QStringLiteral("/atletismo/");
+    const auto cleanUp = qScopeGuard([&] {
+        exitProgram();
+        QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
+        QDir(drive).removeRecursively();
+    });
+    basePathTo(named);
+    mod() = ModuleState();
+    Rut_Car_Base_Path();
+    ASSERT_EQ(mod().Ruta_Base, named);
+    EXPECT_FALSE(start());
+    EXPECT_EQ(messages, QStringList{missingFolderNotice(named)});
+    EXPECT_FALSE(QFileInfo::exists(drive)) << "nothing made";
+    EXPECT_FALSE(platform::Database::isOpen());
+
+    messages.clear();
+    ASSERT_TRUE(QDir().mkpath(named));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(QFile::exists(named + platform::files::kDatabase));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
 }
 
 TEST_F(DatabaseFile, EscapeOnTheSplashDoesNotEndTheProgram)
@@ -632,7 +682,8 @@ TEST_F(DatabaseFile, TheProgramEndedByTheSystemWhileSignedInLeavesItsFileAsLeft)
         ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
         ASSERT_TRUE(program.waitForFinished(60'000));
         EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ended by the signal";
-        EXPECT_FALSE(QFile::exists(mod().Ruta_Base + QStringLiteral("velmarok.lock")));
+        EXPECT_EQ(QFileInfo(mod().Ruta_Base + QStringLiteral("velmarok.lock")).size(), 0)
+            << "the lock let go: no owner named";
         ASSERT_TRUE(start());
         EXPECT_EQ(mod().Nota_Inicio, "");
         exitProgram();

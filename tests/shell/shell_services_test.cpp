@@ -11,20 +11,27 @@
 #include "shell/MailLink.h"
 #include "shell/ModuleState.h"
 #include "shell/SchemaUpgrade.h"
+#include "shell/SecondCopyLock.h"
 #include "shell/StartUp.h"
 #include "shell/Translation.h"
+#include "support/LockLines.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempDatabase.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -39,6 +46,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
 } // namespace
@@ -287,34 +300,140 @@ TEST(StartUp, SecondCopyIsRefusedWithANotice)
     platform::Database::close();
 }
 
-// A lock file a copy made but never wrote (a power cut after its making) refuses no start
-// once it has stood a while; one just made may still get its owner's line, and is left.
-TEST(StartUp, ALockLeftEmptyByAPowerCutIsTakenOver)
+// What a lock file found at the start tells: only a copy that runs, or one starting (a file
+// made under ten seconds ago, on either side of the clock, whose maker has not written its
+// line yet), refuses the start. Any other lock is taken over: one a power cut left empty
+// however it is dated (a clock set back since), one a killed copy left with its line.
+TEST(StartUp, OnlyACopyRunningOrStartingKeepsTheLock)
 {
+    using testing_support::lockLine;
     testing_support::ScriptedSeams seams;
     mod() = ModuleState();
     Rut_Car_Base_Path();
     QDir().mkpath(mod().Ruta_Base);
     const QString path = mod().Ruta_Base + "velmarok.lock";
+    // A process that runs, standing for a copy on a file system without system locks (a
+    // share), where only its line tells it.
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(running.waitForStarted());
     const auto cleanUp = qScopeGuard([&] {
         releaseSecondCopyLock();
-        QFile::remove(path);
+        running.kill();
+        running.waitForFinished();
     });
-    for (const bool old : {false, true}) {
-        SCOPED_TRACE(old ? "left a minute ago" : "just made");
+    const QByteArray runningProgram =
+        QFileInfo(QStringLiteral("/proc/%1/exe").arg(running.processId()))
+            .symLinkTarget()
+            .section(u'/', -1)
+            .toUtf8();
+    const qint64 killed = testing_support::endedProcessId();
+    ASSERT_NE(killed, 0);
+    const auto ownPid = QByteArray::number(QCoreApplication::applicationPid());
+
+    struct Case {
+        const char* name;
+        QByteArray content;
+        int secondsOld;
+        SecondCopyLock expected;
+    };
+    const std::vector<Case> cases{
+        {"empty, just made", "", 0, SecondCopyLock::HeldByAnotherCopy},
+        {"empty, made five seconds ahead of the clock", "", -5, SecondCopyLock::HeldByAnotherCopy},
+        {"empty, left a minute ago", "", 60, SecondCopyLock::Held},
+        {"empty, dated an hour ahead", "", -3600, SecondCopyLock::Held},
+        {"a killed copy's line, just written", lockLine(killed, "velmarok"), 0,
+         SecondCopyLock::Held},
+        {"a copy's line naming another machine", lockLine(killed, "velmarok", "otra-maquina"), 3600,
+         SecondCopyLock::HeldByAnotherCopy},
+        {"the line of a copy that runs", lockLine(running.processId(), runningProgram), 3600,
+         SecondCopyLock::HeldByAnotherCopy},
+        {"a line whose process number another program now has",
+         lockLine(running.processId(), "velmarok"), 3600, SecondCopyLock::Held},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         releaseSecondCopyLock();
-        QFile::remove(path);
-        QFile empty(path);
-        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-        if (old) {
-            ASSERT_TRUE(empty.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                                          QFileDevice::FileModificationTime));
-        }
-        empty.close();
-        EXPECT_EQ(lockAgainstSecondCopy(), old ? SecondCopyLock::Held : SecondCopyLock::Impossible);
+        ASSERT_TRUE(testing_support::writeLock(path, c.content, c.secondsOld));
+        EXPECT_EQ(lockAgainstSecondCopy(), c.expected);
+        if (c.expected == SecondCopyLock::Held)
+            EXPECT_EQ(readAll(path).split('\n').value(0), ownPid) << "this copy's line";
+        else
+            EXPECT_EQ(readAll(path), c.content) << "left as it was";
     }
-    QLockFile again(path);
-    EXPECT_FALSE(again.tryLock(0)) << "the lock taken over is this copy's";
+    // Held: an earlier version of the program, which used Qt's own lock, is refused too.
+    ASSERT_EQ(lockAgainstSecondCopy(), SecondCopyLock::Held);
+    QLockFile earlier(path);
+    EXPECT_FALSE(earlier.tryLock(0));
+    // A copy that ends leaves the file, empty: the next start holds it at once, and so does an
+    // earlier version's.
+    releaseSecondCopyLock();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(readAll(path), "");
+    EXPECT_EQ(lockAgainstSecondCopy(), SecondCopyLock::Held);
+    releaseSecondCopyLock();
+    QLockFile later(path);
+    EXPECT_TRUE(later.tryLock(0));
+}
+
+// Two starts at the same moment on a lock no copy holds (left empty by a power cut, or none
+// yet): in each round, two processes released together, exactly one holds the lock and the
+// other is told a copy runs.
+TEST(StartUp, TwoStartsAtOnceNeverBothHoldTheLock)
+{
+    mod() = ModuleState();
+    Rut_Car_Base_Path();
+    QDir().mkpath(mod().Ruta_Base);
+    const QString path = mod().Ruta_Base + "velmarok.lock";
+    std::array<QProcess, 2> copies;
+    const auto ended = qScopeGuard([&] {
+        for (QProcess& copy : copies) {
+            copy.closeWriteChannel();
+            if (!copy.waitForFinished(10'000))
+                copy.kill();
+        }
+    });
+    for (QProcess& copy : copies) {
+        copy.start(QStringLiteral(VELMAROK_LOCK_CONTENDER), {mod().Ruta_Base});
+        ASSERT_TRUE(copy.waitForStarted());
+    }
+    // Both orders written before either is read: each copy waits on its input.
+    const auto tellBoth = [&](const QByteArray& order) {
+        for (QProcess& copy : copies)
+            copy.write(order + '\n');
+        for (QProcess& copy : copies)
+            copy.waitForBytesWritten();
+        QStringList answers;
+        for (QProcess& copy : copies) {
+            while (!copy.canReadLine())
+                if (!copy.waitForReadyRead(10'000))
+                    return answers;
+            answers << QString::fromUtf8(copy.readLine()).trimmed();
+        }
+        answers.sort();
+        return answers;
+    };
+    const std::pair<const char*, std::function<bool()>> setups[] = {
+        {"an empty lock left an hour ago",
+         [&] { return testing_support::writeLock(path, "", 3600); }},
+        {"no lock yet", [&] { return QFile::remove(path) || !QFile::exists(path); }},
+    };
+    for (const auto& [name, make] : setups) {
+        SCOPED_TRACE(name);
+        for (int round = 0; round < 100; ++round) {
+            ASSERT_TRUE(make());
+            ASSERT_EQ(tellBoth("try"), QStringList({"held", "running"})) << "round " << round;
+            ASSERT_EQ(tellBoth("release"), QStringList({"released", "released"}));
+        }
+    }
+    // A copy that ends holding the lock leaves it naming no owner (a copy on another machine
+    // sharing the folder would take its line for a running copy's).
+    ASSERT_EQ(tellBoth("try"), QStringList({"held", "running"}));
+    for (QProcess& copy : copies) {
+        copy.closeWriteChannel();
+        ASSERT_TRUE(copy.waitForFinished(10'000));
+    }
+    EXPECT_EQ(readAll(path), "");
 }
 
 TEST(StartUp, TheShippedTranslationsAreInstalledOnlyWhenMissing)

@@ -1,0 +1,298 @@
+#include "shell/SecondCopyLock.h"
+
+#include "platform/text/Messages.h"
+#include "shell/ModuleState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace shell {
+namespace {
+
+const QString kLockName = QStringLiteral("velmarok.lock");
+// A copy writes its line just after it makes the file: one without a line for longer, on
+// either side of the clock (a clock set back since), was left by a copy that never wrote it.
+constexpr std::int64_t kUnwrittenLockSeconds = 10;
+// How far back a copy that ends dates the file it leaves.
+constexpr std::int64_t kReleasedLockAge = 24 * 60 * 60;
+// How long a copy that has just made the file waits for the system lock on it: another start
+// may be reading the new file under that lock, and lets it go at once.
+constexpr auto kMakerWait = std::chrono::milliseconds(500);
+constexpr auto kMakerPause = std::chrono::milliseconds(5);
+// A file that is removed and made again under this copy at every try belongs to copies
+// starting and ending meanwhile (earlier versions of the program remove theirs at the end).
+constexpr int kTries = 5;
+
+// Lets the lock go: emptied, the file names no owner; dated a day back, it is not taken for
+// one that a copy starting has just made, and the next start need not wait. (Not at the
+// clock's zero, which Qt reads as no date: an earlier version of the program would never take
+// it.)
+void letGo(int& fd)
+{
+    if (fd < 0)
+        return;
+    if (::ftruncate(fd, 0) == 0) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const timespec times[2] = {{0, UTIME_OMIT}, {now.tv_sec - kReleasedLockAge, 0}};
+        ::futimens(fd, times);
+    }
+    ::close(fd);
+    fd = -1;
+}
+
+// Let go at the program's end too, so that a copy on another machine sharing the base folder
+// does not find this one's line there.
+struct HeldLock {
+    int fd = -1;
+    ~HeldLock() { letGo(fd); }
+};
+
+int& heldLock()
+{
+    static HeldLock lock;
+    return lock.fd;
+}
+
+QString shownPath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString cannotWriteIn(const QString& folder, int error)
+{
+    return platform::messageFilled(QStringLiteral("no se puede escribir en la carpeta %1: %2"),
+                                   {shownPath(folder), systemReason(error)});
+}
+
+QString cannotMake(const QString& lock, int error)
+{
+    return platform::messageFilled(QStringLiteral("no se puede crear el archivo %1: %2"),
+                                   {shownPath(lock), systemReason(error)});
+}
+
+// Whether a file can be made in `folder`, tried by making one: the mode bits do not tell it
+// for a read-only mount, an immutable folder, root, or a share's own rules.
+std::optional<int> whyFolderUnwritable(const QString& folder)
+{
+    QByteArray probe = QFile::encodeName(folder + QStringLiteral("velmarok.probe.XXXXXX"));
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return std::nullopt;
+}
+
+// The name of the program a process runs, as the lock's line gives it: nothing when the
+// process is gone or cannot be looked at.
+QString programOf(qint64 pid)
+{
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    char target[4096];
+    const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+    if (size <= 0)
+        return {};
+    QByteArray path(target, int(size));
+    const QByteArray deleted = " (deleted)"; // a program replaced by an update while it runs
+    if (path.endsWith(deleted))
+        path.chop(deleted.size());
+    return QFileInfo(QFile::decodeName(path)).fileName();
+}
+
+// The lines Qt's own lock file holds (process, program, machine, machine id, boot id): an
+// earlier version of the program, which used it, reads this one's owner and refuses to
+// start beside it.
+QByteArray ownLine()
+{
+    const qint64 pid = ::getpid();
+    return QByteArray::number(pid) + '\n' + programOf(pid).toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
+struct Owner {
+    qint64 pid = 0;
+    QString program;
+    QString host;
+};
+
+std::optional<Owner> ownerOf(const QByteArray& content)
+{
+    const QList<QByteArray> lines = content.split('\n');
+    bool ok = false;
+    Owner owner;
+    owner.pid = lines.value(0).toLongLong(&ok);
+    if (!ok || owner.pid <= 0)
+        return std::nullopt;
+    owner.program = QString::fromUtf8(lines.value(1));
+    owner.host = QString::fromUtf8(lines.value(2));
+    return owner;
+}
+
+bool runs(const Owner& owner)
+{
+    if (owner.pid == ::getpid())
+        return false;
+    if (::kill(pid_t(owner.pid), 0) != 0 && errno != EPERM)
+        return false;
+    // A number the system gave again to another program after a crash is no running copy.
+    return programOf(owner.pid) == owner.program;
+}
+
+std::int64_t secondsBetween(const timespec& a, const timespec& b)
+{
+    return std::abs(std::int64_t(a.tv_sec) - std::int64_t(b.tv_sec));
+}
+
+// Whether the lock's `content`, in the file `made`, tells a copy that runs or is starting.
+// Asked under the system lock, which no copy of this machine then holds: what is left is a
+// copy the system lock does not reach (on another machine of a share, on a file system
+// without system locks) and a copy making the file.
+bool namesACopy(const QByteArray& content, const struct stat& made)
+{
+    if (const auto owner = ownerOf(content)) {
+        if (!owner->host.isEmpty() && owner->host != QSysInfo::machineHostName())
+            return true;
+        return runs(*owner);
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return secondsBetween(made.st_mtim, now) <= kUnwrittenLockSeconds;
+}
+
+enum class SystemLock { Held, Busy, Missing };
+
+// The system lock on `fd`, where the file system has one (a share may not). `maker`: the file
+// was just made here, and only another start reading it can hold it.
+SystemLock lockSystemWide(int fd, bool maker)
+{
+    const auto until = std::chrono::steady_clock::now() + kMakerWait;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return SystemLock::Held;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return SystemLock::Missing;
+        if (!maker || std::chrono::steady_clock::now() >= until)
+            return SystemLock::Busy;
+        std::this_thread::sleep_for(kMakerPause);
+    }
+}
+
+bool stillAt(int fd, const QByteArray& path, struct stat* opened)
+{
+    struct stat named {};
+    return ::fstat(fd, opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+           named.st_dev == opened->st_dev && named.st_ino == opened->st_ino;
+}
+
+QByteArray contentOf(int fd)
+{
+    QByteArray content(4096, Qt::Uninitialized);
+    const ssize_t size = ::pread(fd, content.data(), size_t(content.size()), 0);
+    content.truncate(size > 0 ? int(size) : 0);
+    return content;
+}
+
+// Writes this copy's line in place of what the file holds; the system's reason when it
+// cannot (a full disk).
+std::optional<int> writeOwnLine(int fd)
+{
+    const QByteArray line = ownLine();
+    if (::ftruncate(fd, 0) != 0)
+        return errno;
+    const ssize_t written = ::pwrite(fd, line.constData(), size_t(line.size()), 0);
+    if (written < 0)
+        return errno;
+    if (written < line.size())
+        return ENOSPC;
+    ::fdatasync(fd);
+    return std::nullopt;
+}
+
+} // namespace
+
+SecondCopyLock lockAgainstSecondCopy(QString* why)
+{
+    int& held = heldLock();
+    if (held >= 0)
+        return SecondCopyLock::Held;
+    const QString folder = mod().Ruta_Base;
+    const QString lock = folder + kLockName;
+    const auto impossible = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return SecondCopyLock::Impossible;
+    };
+    // Nothing could be kept in such a folder, the database's journal included, whatever lock
+    // lies there.
+    if (const auto error = whyFolderUnwritable(folder))
+        return impossible(cannotWriteIn(folder, *error));
+
+    // The file is locked, never removed: a copy that removed it (as Qt's own lock does at the
+    // end, or when it takes over a dead copy's) could do so just as another one locks it, and
+    // a third would then make a new one beside the second. The owner's line is written under
+    // the system lock, and a takeover decided there, so only one copy can hold it.
+    const QByteArray path = QFile::encodeName(lock);
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        bool maker = true;
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) {
+            maker = false;
+            fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        }
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue;
+            return impossible(cannotMake(lock, errno));
+        }
+        if (lockSystemWide(fd, maker) == SystemLock::Busy) {
+            ::close(fd);
+            return SecondCopyLock::HeldByAnotherCopy;
+        }
+        struct stat opened {};
+        if (!stillAt(fd, path, &opened)) {
+            ::close(fd);
+            continue;
+        }
+        if (!maker && namesACopy(contentOf(fd), opened)) {
+            ::close(fd);
+            return SecondCopyLock::HeldByAnotherCopy;
+        }
+        if (const auto error = writeOwnLine(fd)) {
+            ::close(fd);
+            return impossible(cannotMake(lock, *error));
+        }
+        held = fd;
+        return SecondCopyLock::Held;
+    }
+    return SecondCopyLock::HeldByAnotherCopy;
+}
+
+void releaseSecondCopyLock()
+{
+    letGo(heldLock());
+}
+
+} // namespace shell
