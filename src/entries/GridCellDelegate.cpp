@@ -53,7 +53,7 @@ CellRule markCellRule(std::function<QString()> markTemplate, std::function<QStri
                 return markKey(text, cursor, key, markTemplate());
             },
             [markTemplate, eventName](const QString& text) {
-                return markRefusal(text, markTemplate(), eventName ? eventName() : QString())
+                return typedMarkRefusal(text, markTemplate(), eventName ? eventName() : QString())
                     .value_or(shell::FilledText());
             }};
 }

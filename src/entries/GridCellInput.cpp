@@ -1,5 +1,6 @@
 #include "entries/GridCellInput.h"
 
+#include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "shell/InputFilters.h"
 
@@ -108,6 +109,23 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
         return std::nullopt;
     return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2"),
                              {text, markTemplate});
+}
+
+std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format)
+{
+    if (!platform::shortInnerField(text, format))
+        return std::nullopt;
+    return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: cada "
+                                            "campo entre dos puntos lleva todas sus cifras"),
+                             {text, format});
+}
+
+std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QString& markTemplate,
+                                                  const QString& eventName)
+{
+    if (auto refusal = markRefusal(text, markTemplate, eventName))
+        return refusal;
+    return shortFieldRefusal(text, markTemplate);
 }
 
 } // namespace entries

@@ -61,4 +61,17 @@ bool acceptsMark(const QString& text, const QString& markTemplate, const QString
 std::optional<shell::FilledText> markRefusal(const QString& text, const QString& markTemplate,
                                              const QString& eventName = {});
 
+// The check of a mark the user typed or pasted and changed, made where it is committed
+// (the results and entries grids' cells, the seed-mark box at "Inscribir", the marks
+// register, the marks loaded by bib): the notice, naming the format, when a field between
+// two points has fewer digits than the format's field there (platform::shortInnerField:
+// "4.8.90" under "9.99.99", what the automatic point makes of a 400 m typed "48.90");
+// nothing else. Never asked of a mark a file or another program gave, nor of a cell left
+// as it was.
+std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format);
+
+// markRefusal, then shortFieldRefusal: the refusal of a typed mark.
+std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QString& markTemplate,
+                                                  const QString& eventName = {});
+
 } // namespace entries

@@ -91,7 +91,7 @@ std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QStr
             return std::nullopt;
         break;
     case SeedSource::Box:
-        break;
+        return typedMarkRefusal(text, markTemplate, eventName);
     }
     return markRefusal(text, markTemplate, eventName);
 }

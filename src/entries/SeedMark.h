@@ -18,7 +18,8 @@ namespace entries {
 // - a box emptied by hand (nothing but the mask's points, ".."): no mark given, which the
 //   entry road refuses as an empty box (seedBoxEmpty);
 // - typed or pasted into the box, or converted there: what the typing rules give, no group
-//   counted in sixties at 60 or more (acceptsMark);
+//   counted in sixties at 60 or more (acceptsMark), no field between two points shorter
+//   than the format's there (typedMarkRefusal: "4.8.90" under "9.99.99");
 // - the best-mark look-up's proposal: any shape of digits and points its event reads as a
 //   seed value, as the program stored it (the photo-finish program's "2.10.30.46" in a
 //   marathon or "15.10.12" in a 5 km, a 400 m's "48.43" under "9.99.99");

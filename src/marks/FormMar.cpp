@@ -376,6 +376,11 @@ QString FormMar::markFormat() const
     return results::entryFormat(eventName(), timingKey()).value_or(QString());
 }
 
+bool FormMar::markTyped() const
+{
+    return TxtMar->text() != m_shownMark;
+}
+
 // ---- States ----
 
 void FormMar::Rut_Bot_Agr_Mod(State state)
@@ -445,6 +450,7 @@ void FormMar::Rut_Lim_Txt()
     for (QLineEdit* b : {TxtMar, TxtNom, TxtClav, TxtClub, TxtAso, TxtFedPro, TxtFedNac, TxtLug,
                          TxtRes, TxtFec, TxtObs, TxtVien, TxtDis})
         b->clear();
+    m_shownMark.clear();
     m_members = {};
     List_Aux->setEditText(m_browser.List_Aux->currentText());
 }

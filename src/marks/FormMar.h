@@ -98,6 +98,8 @@ private:
     void copyResultsRow();
     void showMarkOf(const QString& tournamentKey);
     bool boxLeft(QLineEdit* box);
+    // Whether the mark box holds the user's text, not the mark the list showed there.
+    bool markTyped() const;
     void headerClicked(int column);
     QList<QVariant> currentRow() const;
     QString eventName() const;
@@ -110,6 +112,7 @@ private:
     QString m_titulo;
     manual::Navigation m_menus;
     std::array<QString, 4> m_members;
+    QString m_shownMark; // the mark the list put into the mark box, empty once cleared
     bool m_checkingBox = false;
     QLineEdit* m_refusedBox = nullptr;
 };

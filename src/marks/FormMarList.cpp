@@ -105,6 +105,7 @@ void FormMar::Rut_Ver_Dat()
         List_Crono->setCurrentIndex(manual::timingIndex(*m.timing));
     TxtClav->setText(m.key);
     TxtMar->setText(m.mark);
+    m_shownMark = m.mark;
     TxtObs->setText(m.remark);
     if (m.distance)
         TxtDis->setText(*m.distance);
@@ -289,13 +290,13 @@ bool FormMar::boxLeft(QLineEdit* box)
         shell::notice(*failure);
         return false;
     }
-    // A mark that does not fit the event is refused here already, not only at "Guardar".
-    const QString format = markFormat();
-    if (box == TxtMar && !box->text().isEmpty() &&
-        !manual::fitsFormat(box->text(), eventName(), format)) {
-        shell::noticeFilled(QStringLiteral("La marca %1 no corresponde al formato %2"),
-                            {box->text(), format});
-        return false;
+    // A mark the register would not save is refused here already, not only at "Guardar".
+    if (box == TxtMar && !box->text().isEmpty()) {
+        if (const auto refusal =
+                manual::markBoxRefusal(box->text(), eventName(), markFormat(), markTyped())) {
+            shell::notice(*refusal);
+            return false;
+        }
     }
     return true;
 }

@@ -68,6 +68,7 @@ void FormMar::guardar()
     mark.weight = List_Aux->currentText();
     mark.height = m_browser.List_Aux->currentText();
     mark.members = m_members;
+    mark.markTyped = markTyped();
 
     if (const auto failure = manual::firstFailedCheck(mark, !TxtVien->isHidden(), markFormat())) {
         shell::noticeFilled(failure->notice, failure->values);

@@ -1,5 +1,8 @@
 #include "marks/ManualMarksRules.h"
 
+#include "entries/GridCellInput.h"
+#include "platform/text/SeedBox.h"
+
 #include <QRegularExpression>
 
 namespace marks::manual {
@@ -364,6 +367,28 @@ std::optional<QString> checkMark(const QString& text)
 bool fitsFormat(const QString& mark, const QString& eventName, const QString& format)
 {
     return platform::eventMarkValue(mark, eventName, format).value.has_value();
+}
+
+bool isNoMarkText(const QString& mark, const QString& eventName, const QString& format)
+{
+    if (!platform::isSeedBoxFill(mark, eventName))
+        return false;
+    // The 100 stands for the sprint row of the box's table.
+    return !platform::isSeedBoxFill(mark, QStringLiteral("100")) ||
+           !fitsFormat(mark, eventName, format);
+}
+
+std::optional<shell::FilledText> markBoxRefusal(const QString& mark, const QString& eventName,
+                                                const QString& format, bool typed)
+{
+    // Told as what it is: the format notice would name as the format the very text refused.
+    if (isNoMarkText(mark, eventName, format))
+        return shell::FilledText(QStringLiteral("La marca %1 es la de un atleta sin marca"),
+                                 {mark});
+    if (!fitsFormat(mark, eventName, format))
+        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2"),
+                                 {mark, format});
+    return typed ? entries::shortFieldRefusal(mark, format) : std::nullopt;
 }
 
 } // namespace marks::manual

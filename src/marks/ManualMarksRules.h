@@ -7,6 +7,7 @@
 
 #include "platform/db/SqlMatch.h"
 #include "platform/text/MarkValue.h"
+#include "shell/Translation.h"
 
 #include <QList>
 #include <QString>
@@ -144,5 +145,20 @@ std::optional<QString> checkMark(const QString& text);
 // rankings can place it: "1.0.55" in a 100 m, "1.75.00" in an 800 m, "15.75" in a 5 km road
 // race, "10.5.", "0" or "DNF" have none.
 bool fitsFormat(const QString& mark, const QString& eventName, const QString& format);
+
+// Whether a mark is one of the texts the entries window's seed-mark box holds for an athlete
+// without a mark in its event (platform::isSeedBoxFill: "99.999" in "1 Hora", "9999" in
+// "5-Triathlon", "9.99.99.99" in a walk, "0.00" in a jump): no mark anybody made, never
+// stored as one. The sprint row's texts, "99.99" and "99.9", are times a runner or a
+// baseball throw can make (a 200 m of 99.99 s) and stay marks where the event reads them
+// as a value under `format` (fitsFormat); a road race's "99.99" does not.
+bool isNoMarkText(const QString& mark, const QString& eventName, const QString& format);
+
+// The refusal of the mark box's text, checked on leaving the box and at "Guardar", in this
+// order: a no-mark text (isNoMarkText), a mark without a value under `format` (fitsFormat),
+// and, when the user has changed the text (`typed`), a field between two points shorter
+// than the format's (entries::shortFieldRefusal). Nothing for a mark that passes.
+std::optional<shell::FilledText> markBoxRefusal(const QString& mark, const QString& eventName,
+                                                const QString& format, bool typed);
 
 } // namespace marks::manual

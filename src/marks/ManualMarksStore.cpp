@@ -279,10 +279,8 @@ std::optional<CheckFailure> firstFailedCheck(const ManualMark& m, bool windShown
         return CheckFailure{QStringLiteral("Debe Completar la Fecha"), CheckedBox::Date, {}};
     if (m.mark.contains(u'_') || isBlank(m.mark))
         return CheckFailure{QStringLiteral("Debe Completar la Marca"), CheckedBox::Mark, {}};
-    if (!fitsFormat(m.mark, m.event, markFormat))
-        return CheckFailure{QStringLiteral("La marca %1 no corresponde al formato %2"),
-                            CheckedBox::Mark,
-                            {m.mark, markFormat}};
+    if (const auto refusal = markBoxRefusal(m.mark, m.event, markFormat, m.markTyped))
+        return CheckFailure{refusal->key, CheckedBox::Mark, refusal->values};
     if (windShown && isBlank(m.wind))
         return CheckFailure{QStringLiteral("Debe Completar el Viento"), CheckedBox::Wind, {}};
     return std::nullopt;

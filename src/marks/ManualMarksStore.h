@@ -23,6 +23,7 @@ struct ManualMark {
     QString weight;                 // the register's implement list (throws)
     QString height;                 // the browser's hurdle height list (hurdles)
     std::array<QString, 4> members; // relays
+    bool markTyped = false;         // the mark is the user's, not the one shown unchanged
 };
 
 // The stored keys of a listed mark, read from its list row before anything is written.
@@ -33,7 +34,8 @@ StoredKeys storedKeys(const QString& eventType, const QVariantList& row);
 
 // The checks of "Guardar", in order; the first failure with the box that gets the focus.
 // `markFormat` is the event's entry format under the timing chosen (EntryFormat.h): a mark
-// that does not fit it would be stored without a value and never ranked.
+// that does not fit it would be stored without a value and never ranked; the mark is
+// checked as on leaving its box (markBoxRefusal).
 enum class CheckedBox { Athlete, Place, Date, Mark, Wind };
 struct CheckFailure {
     QString notice; // Spanish key, %1, %2 ... for `values`

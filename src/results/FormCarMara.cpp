@@ -2,6 +2,7 @@
 
 #include "combined/SubEventScoring.h"
 #include "entries/CellKeys.h"
+#include "entries/GridCellInput.h"
 #include "platform/db/DataControl.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "results/AttemptRules.h"
@@ -127,6 +128,11 @@ bool FormCarMara::writeMark()
     if (!acceptsMarkBox(text, m_format, {}, m_results.List_pru->currentText())) {
         shell::noticeFilled(QStringLiteral("La marca %1 no corresponde al formato %2"),
                             {text, m_format});
+        return false;
+    }
+    // Typed here, as in the grid: "48.90" in a combined 400 m is no 4 min 8.90 s.
+    if (const auto refusal = entries::shortFieldRefusal(text, m_format)) {
+        shell::notice(*refusal);
         return false;
     }
     platform::Recordset& rows = m_results.Datos->recordset();

@@ -237,12 +237,12 @@ private:
     // The mark column of the loaded type; -1 without one.
     int markColumn() const;
     bool enterInGrid(QWidget* focus);
-    // A jump's wind the grid refused: while the focus stays in the grid the row is not
-    // left, and the cell takes the focus back with the typed text selected; once the
-    // grid has been left, the row keeps its last accepted wind.
-    void windRefused(const QModelIndex& index, const QString& text);
-    // Whether a wind refused a moment ago holds its row; its cell then has the focus back.
-    bool takeBackRefusedWind();
+    // A mark, a seed or a jump's wind the grid refused: while the focus stays in the grid
+    // the row is not left, and the cell takes the focus back with the typed text selected;
+    // once the grid has been left, the row keeps the value the cell held.
+    void cellRefused(const QModelIndex& index, const QString& text);
+    // Whether a cell refused a moment ago holds its row; the cell then has the focus back.
+    bool takeBackRefusedCell();
     // Writes the row being edited; with `tell` a refusal is told. True when nothing is
     // left pending.
     bool saveEditedRow(bool tell);
@@ -286,13 +286,14 @@ private:
     int m_movingCell = 0; // > 0 while code moves the grid's current cell
     int m_datoLength = 0; // the search box's length before the last key
     std::vector<std::pair<QComboBox*, int>> m_chosen; // each list's item as last chosen
-    // A wind refused with the focus in the grid, until its cell has the focus back: the
-    // row it belongs to and the text typed.
-    struct RefusedWind {
+    // A cell refused with the focus in the grid, until it has the focus back: where it is
+    // and the text typed.
+    struct RefusedCell {
         int row = -1;
+        int column = -1;
         QString text;
     };
-    std::optional<RefusedWind> m_refusedWind;
+    std::optional<RefusedCell> m_refusedCell;
 };
 
 } // namespace results

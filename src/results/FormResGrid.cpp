@@ -67,7 +67,7 @@ void FormRes::wireGrid()
     connect(static_cast<ResultsGridModel*>(DatosModel), &ResultsGridModel::cellEdited, this,
             &FormRes::cellEdited);
     m_cells->setOnRefused(
-        [this](const QModelIndex& index, const QString& text) { windRefused(index, text); });
+        [this](const QModelIndex& index, const QString& text) { cellRefused(index, text); });
     // Every row the grid writes, however it is left (Enter, Tab, arrows, a click, leaving
     // the grid, closing): a new mark of a combined sub-event is scored in the same write,
     // so that no total leaves it out, and a typed bib goes to all the athlete's entries.
@@ -133,7 +133,7 @@ bool FormRes::enterInGrid(QWidget* focus)
         (current.column() != mark && (wind < 0 || current.column() != wind)))
         return false;
     commitOpenEditor();
-    if (takeBackRefusedWind())
+    if (takeBackRefusedCell())
         return true;
     Tabla->setFocus();
     if (current.row() + 1 < DatosModel->rowCount())
@@ -144,16 +144,18 @@ bool FormRes::enterInGrid(QWidget* focus)
     return true;
 }
 
-// The notice has been shown. A wind refused while the grid keeps the focus (Enter, Tab,
-// an arrow, a click on another row, a command) keeps the row: the cell takes the focus
-// back, its text kept for correcting, once the grid is done with the key or the click.
-// Refused as the focus leaves the grid for another control, it is dropped and the row is
-// written as leaving writes it, with the wind the row held, as it was told. The focus is
-// the window's own: the notice has just taken the application's, and the window may not
-// be active again yet.
-void FormRes::windRefused(const QModelIndex& index, const QString& text)
+// The notice has been shown. A mark, a seed or a wind refused while the grid keeps the
+// focus (Enter, Tab, an arrow, a click on another row, a command) keeps the row: the cell
+// takes the focus back, its text kept for correcting, once the grid is done with the key or
+// the click. Refused as the focus leaves the grid for another control, it is dropped and
+// the row is written as leaving writes it, with the value the cell held, as it was told.
+// The focus is the window's own: the notice has just taken the application's, and the
+// window may not be active again yet.
+void FormRes::cellRefused(const QModelIndex& index, const QString& text)
 {
-    if (index.column() != resultsColumns(FormMen().AuxTabla).wind)
+    const ResultsColumns columns = resultsColumns(FormMen().AuxTabla);
+    if (index.column() != columns.wind && index.column() != columns.mark &&
+        index.column() != columns.bestMark)
         return;
     if (!within(Tabla, focusWidget())) {
         // Leaving the grid writes the row, but the notice has come between: written here,
@@ -161,19 +163,19 @@ void FormRes::windRefused(const QModelIndex& index, const QString& text)
         QTimer::singleShot(0, this, [this] { saveEditedRow(false); });
         return;
     }
-    m_refusedWind = RefusedWind{index.row(), text};
-    QTimer::singleShot(0, this, [this] { takeBackRefusedWind(); });
+    m_refusedCell = RefusedCell{index.row(), index.column(), text};
+    QTimer::singleShot(0, this, [this] { takeBackRefusedCell(); });
 }
 
-bool FormRes::takeBackRefusedWind()
+bool FormRes::takeBackRefusedCell()
 {
-    if (!m_refusedWind)
+    if (!m_refusedCell)
         return false;
-    const RefusedWind refused = *std::exchange(m_refusedWind, std::nullopt);
-    const int wind = resultsColumns(FormMen().AuxTabla).wind;
-    if (wind < 0 || refused.row < 0 || refused.row >= DatosModel->rowCount())
+    const RefusedCell refused = *std::exchange(m_refusedCell, std::nullopt);
+    if (refused.row < 0 || refused.row >= DatosModel->rowCount() || refused.column < 0 ||
+        refused.column >= DatosModel->columnCount())
         return true;
-    const QModelIndex cell = DatosModel->index(refused.row, wind);
+    const QModelIndex cell = DatosModel->index(refused.row, refused.column);
     ++m_movingCell;
     Tabla->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     --m_movingCell;
@@ -189,8 +191,8 @@ bool FormRes::takeBackRefusedWind()
 bool FormRes::saveEditedRow(bool tell)
 {
     commitOpenEditor();
-    // A refused wind has been told; its row is not written while the grid holds it.
-    if (takeBackRefusedWind())
+    // A refused cell has been told; its row is not written while the grid holds it.
+    if (takeBackRefusedCell())
         return false;
     platform::Recordset& rs = Datos->recordset();
     if (!rs.isEditing() || rs.Update())
@@ -210,7 +212,7 @@ bool FormRes::Rut_Gua_Fil()
 bool FormRes::settleEditedRowOnClose()
 {
     commitOpenEditor();
-    if (takeBackRefusedWind())
+    if (takeBackRefusedCell())
         return false;
     platform::Recordset& rs = Datos->recordset();
     if (!rs.isEditing())
@@ -264,8 +266,8 @@ void FormRes::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         return;
     platform::Recordset& rs = Datos->recordset();
     commitOpenEditor();
-    // The row of a wind just refused is not left: its cell comes back.
-    if (m_refusedWind)
+    // The row of a cell just refused is not left: the cell comes back.
+    if (m_refusedCell)
         return;
     if (rs.currentRow() != current.row() && !rs.setAbsolutePosition(current.row() + 1)) {
         if (rs.isEditing())

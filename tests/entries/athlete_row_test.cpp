@@ -12,6 +12,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/WindowLists.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -257,6 +258,43 @@ TEST_F(AthleteRow, BoxesKeepTheirRulesAndInscribirEntersTheAthlete)
     w.CmdAgr->trigger();
     EXPECT_EQ(messages,
               QStringList{shown("No ha seleccionado ningún atleta para Inscribir a la prueba")});
+}
+
+// A 400 m seed typed as the clock shows it, "48.90", gets the mask's point after its first
+// digit ("4.8.90", 4 min 8.90 s): "Inscribir" refuses it naming the format, nothing entered,
+// the box keeping what was typed with the focus; "0.48.90" is entered.
+TEST_F(AthleteRow, ASeedTypedWithAShortFieldBetweenTwoPointsIsRefused)
+{
+    person("URU-1", "Perez Juan", "URU");
+    FormIns w;
+    w.load(copa());
+    choose(w.list_Cat, "Mayores");
+    choose(w.list_sex, "M");
+    choose(w.List_pru, "400");
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    searchFor(w, "pere");
+    emit w.TxtNom->activated(0);
+    ASSERT_EQ(w.TxTMej->text(), "9.99.99");
+    w.TxTMej->setFocus();
+    w.TxTMej->selectAll();
+    QTest::keyClicks(w.TxTMej, "48.90");
+    ASSERT_EQ(w.TxTMej->text(), "4.8.90");
+    answerNext();
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages, QStringList{shown("La marca 4.8.90 no corresponde al formato 9.99.99: cada "
+                                          "campo entre dos puntos lleva todas sus cifras")});
+    EXPECT_EQ(rows("SELECT count(*) FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{"0"});
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.TxTMej->hasFocus(); }));
+    EXPECT_EQ(w.TxTMej->text(), "4.8.90");
+    w.TxTMej->selectAll();
+    QTest::keyClicks(w.TxTMej, "04890");
+    ASSERT_EQ(w.TxTMej->text(), "0.48.90");
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(rows("SELECT id_atl, mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl"),
+              QStringList{"URU-1|0.48.90"});
+    EXPECT_EQ(messages.size(), 1);
 }
 
 // Team codes are stored as long as the register's: the boxes take an athlete's, or a

@@ -132,6 +132,71 @@ TEST(GridCellInput, TheSeedMarkBoxTakesTheProposalsItsEventReads)
     }
 }
 
+// A time typed as the clock shows it gets the automatic point after its first digit:
+// "48.90" under "9.99.99" becomes "4.8.90", 4 min 8.90 s. Typed or pasted, a field between
+// two points shorter than the format's field there (matched from the right) is refused
+// naming the format; formats of one point or none have no such field. The seed box refuses
+// it only as the user's own text: a workbook row's seed and the look-up's proposal of that
+// shape are taken as they always were.
+TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
+{
+    EXPECT_EQ(typedMark("48.90", "9.99.99"), "4.8.90");
+    EXPECT_EQ(typedMark("04890", "9.99.99"), "0.48.90");
+    const QString shortField =
+        "La marca %1 no corresponde al formato %2: cada campo entre dos puntos lleva todas sus "
+        "cifras";
+    const QString format = "La marca %1 no corresponde al formato %2";
+    const struct {
+        const char* templ;
+        const char* text;
+        const QString* notice; // nothing: accepted
+    } cases[] = {
+        {"9.99.99", "4.8.90", &shortField},
+        {"9.99.99", "5.0.05", &shortField},
+        {"9.99.99", "0.48.90", nullptr},
+        {"9.99.99", "1.05.32", nullptr},
+        {"9.99.99", "48.90", &format}, // pasted: typing would have put the point
+        {"9.99.9", "4.8.9", &shortField},
+        {"9.99.9", "0.48.9", nullptr},
+        {"99.99.99", "28.5.30", &shortField},
+        {"99.99.99", "1.5.30", &shortField},
+        {"99.99.99", "5.30.12", nullptr},
+        {"9.99.99.99", "1.5.10.00", &shortField},
+        {"9.99.99.99", "1.35.1.00", &shortField},
+        {"9.99.99.99", "1.35.10", nullptr}, // from the right: 1 min 35.10 s
+        {"9.99.99.99", "1.5.10", &shortField},
+        {"9.99.99.99", "1.35.10.00", nullptr},
+        // No field between two points in the format.
+        {"99.99", "9.98", nullptr},
+        {"99.9", "9.9", nullptr},
+        {"99.999", "18.5", nullptr},
+        {"9.99", "6.4", nullptr},
+        {"0.00", "1.5", nullptr},
+        {"00.00", "8.5", nullptr},
+        {"9999", "850", nullptr},
+        {"0000", "0", nullptr},
+        {"9.99.99", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto refusal = typedMarkRefusal(c.text, c.templ, "400");
+        EXPECT_EQ(refusal.has_value(), c.notice != nullptr) << c.templ << " " << c.text;
+        if (refusal && c.notice) {
+            EXPECT_EQ(refusal->key, *c.notice) << c.templ << " " << c.text;
+            EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
+        }
+        EXPECT_EQ(shortFieldRefusal(c.text, c.templ).has_value(), c.notice == &shortField)
+            << c.templ << " " << c.text;
+    }
+    // The seed box: the user's text refused, a workbook's or the look-up's taken.
+    EXPECT_EQ(seedMarkRefusal("4.8.90", "9.99.99", "400", SeedSource::Box)
+                  .value_or(shell::FilledText())
+                  .key,
+              shortField);
+    EXPECT_FALSE(seedMarkRefusal("4.8.90", "9.99.99", "400", SeedSource::WorkbookRow));
+    EXPECT_FALSE(seedMarkRefusal("4.8.90", "9.99.99", "400", SeedSource::Proposal));
+    EXPECT_FALSE(seedMarkRefusal("0.48.90", "9.99.99", "400", SeedSource::Box));
+}
+
 TEST(GridCellInput, BibsTakeFourDigits)
 {
     QString bib;

@@ -9,7 +9,9 @@
 #include "support/WindowLists.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <deque>
 #include <memory>
 
@@ -74,6 +76,13 @@ protected:
         auto w = std::make_unique<marks::FormMar>(b);
         w->load();
         return w;
+    }
+    // Shown and active, as the user meets it.
+    static void showActive(QWidget& w)
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
     static QStringList names(const marks::FormMar& w)
     {

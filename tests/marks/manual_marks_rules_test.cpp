@@ -217,6 +217,59 @@ TEST(ManualMarksRules, AMarkFitsItsEventsFormat)
             << c.mark << " " << c.event << " " << c.format;
 }
 
+// The texts the entries window's seed box holds for an athlete without a mark are refused
+// with a notice of their own, those that read as a value ("99.999" in an hour race, "9999"
+// in a numbered triathlon) as much as those that do not; the sprint row's "99.99" and
+// "99.9" are real times. A typed time with a short field between two points is refused
+// only as the user's own text.
+TEST(ManualMarksRules, TheMarkBoxRefusesNoMarkTextsAndShortTypedFields)
+{
+    const QString noMark = "La marca %1 es la de un atleta sin marca";
+    const QString format = "La marca %1 no corresponde al formato %2";
+    const QString shortField = format + ": cada campo entre dos puntos lleva todas sus cifras";
+    struct Case {
+        const char* mark;
+        const char* event;
+        const char* format;
+        bool typed;
+        const QString* notice; // nothing: saved
+    };
+    const Case cases[] = {
+        {"99.999", "1 Hora", "99.999", true, &noMark},
+        {"99.999", "1Hs en Pista", "99.999", true, &noMark},
+        {"99.999", "Marcha 1 Hora", "99.999", true, &noMark},
+        {"99.999", "Marcha 2 Hora", "99.999", false, &noMark}, // stored before: still refused
+        {"9999", "1-Triathlon", "9999", true, &noMark},
+        {"9999", "5-Triathlon", "9999", true, &noMark},
+        {"9999", "6-Triathlon", "9999", true, &noMark},
+        {"9.99.99.99", "Marcha 20 Km", "9.99.99.99", true, &noMark},
+        {"9.99.99.9", "Marcha 20 Km", "9.99.99.9", true, &noMark},
+        {"0.00", "Largo", "0.00", true, &noMark},
+        {"00.00", "Bala", "00.00", true, &noMark},
+        {"0000", "Decathlon", "0000", true, &noMark},
+        {"9.99.99", "1500", "9.99.99", true, &noMark},
+        {"99.99", "10 kms Marathon", "99.99", true, &noMark}, // 99 min 99 s: no time
+        {"99.99", "200", "99.99", true, nullptr},
+        {"99.9", "200", "99.9", true, nullptr},
+        {"99.99", "Pelota de Beisbol", "99.99.99", true, nullptr},
+        {"99.99", "Bala", "00.00", true, nullptr},
+        {"18.500", "1 Hora", "99.999", true, nullptr},
+        {"2150", "5-Triathlon", "9999", true, nullptr},
+        {"99.99", "5-Triathlon", "9999", true, &format}, // another event's text: no points
+        {"1.0.55", "100", "99.99", true, &format},
+        {"4.8.90", "400", "9.99.99", true, &shortField},
+        {"4.8.90", "400", "9.99.99", false, nullptr}, // shown as stored, left as it was
+        {"0.48.90", "400", "9.99.99", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto refusal = markBoxRefusal(c.mark, c.event, c.format, c.typed);
+        EXPECT_EQ(refusal.has_value(), c.notice != nullptr) << c.mark << " " << c.event;
+        if (refusal && c.notice)
+            EXPECT_EQ(refusal->key, *c.notice) << c.mark << " " << c.event;
+    }
+    EXPECT_EQ(markBoxRefusal("99.999", "1 Hora", "99.999", true)->values, QStringList{"99.999"});
+}
+
 TEST(ManualMarksRules, EnablingOfEachState)
 {
     Enabling browsingEmpty;

@@ -6,6 +6,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/ModuleState.h"
+#include "shell/Translation.h"
 #include "support/FocusWaits.h"
 
 #include <QTableView>
@@ -357,9 +358,7 @@ TEST_F(ManualMarksStoreTest, TypedMarksAreSavedByTheEventsFormatAndStayShown)
     athlete("N1", "Nuevo", "M", "2004");
     const auto b = browser("100", "RANKING");
     const auto w = form(*b);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    showActive(*w);
     w->CmdAgr->trigger();
     fillNewMark(*w);
     QTest::keyClicks(w->TxtMar, "1055");
@@ -410,6 +409,129 @@ TEST_F(ManualMarksStoreTest, TypedMarksAreSavedByTheEventsFormatAndStayShown)
     EXPECT_EQ(w->windowTitle(), "Actualizar-100-M-U23 4/4");
     EXPECT_FALSE(w->CmdSiguiente->isEnabled());
     EXPECT_TRUE(w->CmdAnterior->isEnabled());
+}
+
+// The seed box's texts for an athlete without a mark are refused with their own notice on
+// leaving the mark box and at "Guardar", nothing written; real marks of the same events,
+// the sprint's "99.99" and a baseball throw's among them, are saved.
+TEST_F(ManualMarksStoreTest, NoMarkTextsAreRefusedOnLeavingTheBoxAndAtGuardar)
+{
+    athlete("N1", "Nuevo", "M", "2004");
+    const struct {
+        const char* category;
+        const char* sex;
+        const char* event;
+        const char* mark;
+        bool refused;
+    } cases[] = {
+        {"Mayores", "M", "1 Hora", "99.999", true},
+        {"Mayores", "F", "Marcha 1 Hora", "99.999", true},
+        {"U14", "M", "5-Triathlon", "9999", true},
+        {"Mayores", "M", "Marcha 20000 Mts", "9.99.99.99", true},
+        {"Mayores", "M", "Largo", "0.00", true},
+        {"Mayores", "M", "200", "99.99", false},
+        {"U14", "M", "Pelota de Beisbol", "99.99", false},
+        {"Mayores", "M", "1 Hora", "18.500", false},
+        {"U14", "M", "5-Triathlon", "2150", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.event << " " << c.mark);
+        const auto b = browser("100");
+        testing_support::choose(b->list_Cat, c.category);
+        testing_support::choose(b->list_sex, c.sex);
+        testing_support::choose(b->List_pru, c.event);
+        ASSERT_EQ(b->List_pru->currentText(), c.event);
+        const auto w = form(*b);
+        showActive(*w);
+        w->CmdAgr->trigger();
+        fillNewMark(*w);
+        const QStringList before = rows("SELECT id_tor FROM torneo ORDER BY id_tor");
+        said.clear();
+        w->TxtMar->setFocus();
+        QApplication::processEvents();
+        w->TxtMar->setText(c.mark);
+        w->TxtObs->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QString notice =
+            QStringLiteral("la marca %1 es la de un atleta sin marca").arg(c.mark);
+        const auto lower = [](QStringList texts) {
+            for (QString& t : texts)
+                t = t.toLower();
+            return texts;
+        };
+        EXPECT_EQ(lower(said), c.refused ? QStringList{notice} : QStringList{});
+        EXPECT_TRUE(testing_support::focusOn(c.refused ? w->TxtMar : w->TxtObs));
+        EXPECT_EQ(w->TxtMar->text(), c.mark) << "kept for correcting";
+        said.clear();
+        w->CmdGua->trigger();
+        if (c.refused) {
+            EXPECT_EQ(lower(said), QStringList{notice});
+            EXPECT_EQ(w->state(), State::Adding);
+            EXPECT_TRUE(testing_support::focusOn(w->TxtMar));
+            EXPECT_EQ(rows("SELECT id_tor FROM torneo ORDER BY id_tor"), before);
+            w->CmdCan->trigger();
+        } else {
+            EXPECT_EQ(lower(said), QStringList{QString::fromUtf8("se han guardado con éxito")});
+            QStringList added = rows("SELECT id_tor FROM torneo ORDER BY id_tor");
+            for (const QString& key : before)
+                added.removeOne(key);
+            ASSERT_EQ(added.size(), 1);
+            EXPECT_EQ(rows("SELECT marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = "
+                           "? UNION ALL SELECT marca FROM lanzamiento_tor_atl WHERE id_tor = ? "
+                           "UNION ALL SELECT marca FROM combinadas_tor_atl WHERE id_tor = ?",
+                           {added.first(), added.first(), added.first()}),
+                      QStringList{c.mark});
+        }
+    }
+}
+
+// A time typed with a short field between two points ("4.8.90" in a 400 m, "48.90" read
+// off the clock) is refused naming the format, on leaving the box and at "Guardar"; a
+// mark stored so before, shown and left as it was while another box is modified, is saved.
+TEST_F(ManualMarksStoreTest, ATypedTimeWithAShortFieldIsRefusedAStoredOneIsKept)
+{
+    athlete("N1", "Nuevo", "M", "2004");
+    tournament("9", "05/03/2026", "-", "CBA", "-");
+    eventRow(testing_support::kRaces, "9", "400", "05/03/2026",
+             {{"crono", "Electronico"}, {"ser_semi_final", "-"}});
+    entry(testing_support::kRaceEntries, "9", "9", "N1", "4.8.90");
+    const auto b = browser("400");
+    const auto w = form(*b);
+    showActive(*w);
+    ASSERT_EQ(w->TxtMar->text(), "4.8.90");
+    ASSERT_EQ(w->markFormat(), "9.99.99");
+    w->CmdMod->trigger();
+    w->TxtObs->setText("Corregido");
+    w->CmdGua->trigger();
+    EXPECT_EQ(said.last().toLower(), QString::fromUtf8("se han guardado con éxito"));
+    EXPECT_EQ(rows("SELECT marca, observacion FROM velocidad_medio_fondo_fondo_tor_atl WHERE "
+                   "id_tor = '9'"),
+              QStringList{"4.8.90|Corregido"});
+
+    const QString notice =
+        shell::messageText("La marca %1 no corresponde al formato %2: cada campo entre dos "
+                           "puntos lleva todas sus cifras",
+                           {"4.8.90", "9.99.99"});
+    w->CmdAgr->trigger();
+    fillNewMark(*w);
+    said.clear();
+    w->TxtMar->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(w->TxtMar, "48.90");
+    ASSERT_EQ(w->TxtMar->text(), "4.8.90");
+    w->TxtObs->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(said, QStringList{notice});
+    EXPECT_TRUE(testing_support::focusOn(w->TxtMar));
+    w->CmdGua->trigger();
+    EXPECT_EQ(said, (QStringList{notice, notice}));
+    EXPECT_EQ(w->state(), State::Adding);
+    w->TxtMar->selectAll();
+    QTest::keyClicks(w->TxtMar, "04890");
+    w->CmdGua->trigger();
+    EXPECT_EQ(said.last().toLower(), QString::fromUtf8("se han guardado con éxito"));
+    EXPECT_EQ(rows("SELECT marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = '10'"),
+              QStringList{"0.48.90"});
 }
 
 TEST_F(ManualMarksStoreTest, LogInTheInterfaceLanguage)

@@ -22,15 +22,7 @@ using testing_support::items;
 
 namespace {
 
-class ManualMarksWindowTest : public testing_support::ManualMarksTest {
-protected:
-    static void showActive(QWidget& w)
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
-};
+class ManualMarksWindowTest : public testing_support::ManualMarksTest {};
 
 TEST_F(ManualMarksWindowTest, OpensOnTheHandEnteredMarksOfTheBrowsersSelection)
 {

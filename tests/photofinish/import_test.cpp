@@ -145,6 +145,21 @@ TEST_F(ImportTest, FourHundredMetresOverAMinuteInSeconds)
                     ->isNull());
 }
 
+// A file's time is no typing: a 400 m time with a short field between two points, which the
+// results grid refuses typed, is stored as the file gives it, as it always was.
+TEST_F(ImportTest, AFileTimeWithAShortFieldBetweenTwoPointsIsStoredAsItComes)
+{
+    const QByteArray file = "1,1,1,400 Ele Final_A May M,\r\n1,201,1,,,,4:8.90\r\n";
+    const ParsedResultFile parsed = parseResultFile(file, ResultLayout::Track);
+    ASSERT_TRUE(parsed.file);
+    QString error;
+    ASSERT_TRUE(importResultFile(*parsed.file, heat("VELOCIDAD", "400", kFourHundred, "9.99.99"),
+                                 nullptr, &error))
+        << error.toStdString();
+    EXPECT_EQ(rows("velocidad_medio_fondo_fondo_tor_atl", kFourHundred, "puesto, marca").value(0),
+              "201|01|4.8.90");
+}
+
 // Road races, a marathon, a road run and the short cross-country each read one file that
 // mixes whole-second and fractional times under and over the hour, and a runner who did
 // not finish: every time is stored in the event's groups and "Orden y puesto" places them

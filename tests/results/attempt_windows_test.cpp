@@ -426,11 +426,25 @@ TEST_F(AttemptWindowsTest, MarksByBibFindTheRunnerAnywhereAndNeverClearSilently)
         enter();
         EXPECT_EQ(messages.value(2).left(20), notice("El Numero del Atleta lleva").left(20));
         EXPECT_TRUE(focusOn(w.num));
+
+        // A time whose minutes were typed with one digit ("1.5.30" for 1:05:30) is refused
+        // naming the format, the box keeping it for correcting.
+        retype("40");
+        EXPECT_TRUE(focusOn(w.marca));
+        answerNext();
+        enter("1.5.30");
+        EXPECT_EQ(messages.value(3),
+                  notice("La marca 1.5.30 no corresponde al formato 9.99.99: cada campo entre "
+                         "dos puntos lleva todas sus cifras"));
+        EXPECT_TRUE(focusOn(w.marca));
+        EXPECT_EQ(w.marca->text(), "1.5.30");
+        retype("10530");
+        EXPECT_TRUE(focusOn(w.num));
         return QDialog::Rejected;
     });
     res.CmdCarMarMara->click();
-    EXPECT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages.size(), 4);
     EXPECT_EQ(row("SELECT group_concat(numero || '=' || marca, ' ') FROM (SELECT * FROM "
                   "marathon_tor_atl ORDER BY numero)"),
-              "007=1.04.56 12=1.02.10 40=");
+              "007=1.04.56 12=1.02.10 40=1.05.30");
 }

@@ -378,3 +378,78 @@ TEST_F(RowLeaveTest, ARemarkStopsAtTheBoundOfAStoredText)
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
+
+// A decathlon's 400 m typed as the clock shows it, "48.90", gets the automatic point after
+// its first digit ("4.8.90", 4 min 8.90 s): refused naming the format, whichever key
+// commits it, the cell back in editing with what was typed and nothing written; Escape
+// drops it; "0.48.90" is written and scored. A mark of that shape that a file stored, left
+// as it was while its row is edited, is never refused.
+TEST_F(RowLeaveTest, ATimeWithAShortFieldBetweenTwoPointsIsRefusedAndKeptForCorrecting)
+{
+    const QString sub = "T-Mayores-M-Decathlon-400-Final_A";
+    event("velocidad_medio_fondo_fondo", sub, "400");
+    exec("UPDATE velocidad_medio_fondo_fondo SET crono = 'Electronico'");
+    athlete("A1", "Ana", "1990");
+    athlete("A2", "Bea", "1990");
+    entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1");
+    entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A2", "4.8.90");
+    exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+         "('T-Mayores-M-Decathlon', 'A1', 'T'), ('T-Mayores-M-Decathlon', 'A2', 'T')");
+    const auto rowOfAthlete = [](const char* id) {
+        return testing_support::sqlRows("SELECT marca, puntos, observacion FROM "
+                                        "velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = ?",
+                                        {QString::fromLatin1(id)});
+    };
+    const QString notice = shell::titleCase("La marca 4.8.90 no corresponde al formato 9.99.99: "
+                                            "cada campo entre dos puntos lleva todas sus cifras");
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape}) {
+        SCOPED_TRACE(int(leave));
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = NULL, puntos = NULL "
+             "WHERE id_atl = 'A1'");
+        messages.clear();
+        FormRes w;
+        openOn(w, "MAYORES-M-DECATHLON-\r\n", "Decathlon-400");
+        ASSERT_EQ(w.Entrada->text(), "9.99.99");
+        const int ana = rowOf(w, "A1"), mark = column(w, "marca");
+        focusCell(w, ana, mark);
+        typeKeys("48.90");
+        ASSERT_EQ(focusedEditor(w, ana, mark)->text(), "4.8.90");
+        answerNextAsAModal(w);
+        key(leave == Qt::Key_Escape ? Qt::Key_Return : leave);
+        EXPECT_EQ(messages, QStringList{notice});
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QLineEdit* e = focusedEditor(w, ana, mark);
+            return e && e->text() == "4.8.90" && e->selectedText() == "4.8.90";
+        })) << "editing what was typed";
+        EXPECT_EQ(rowOfAthlete("A1"), QStringList{"<null>|<null>|<null>"}) << "nothing written";
+        if (leave == Qt::Key_Escape) {
+            key(Qt::Key_Escape);
+            EXPECT_EQ(cell(w, ana, "marca"), "");
+            EXPECT_TRUE(w.close());
+            EXPECT_EQ(rowOfAthlete("A1"), QStringList{"<null>|<null>|<null>"});
+            continue;
+        }
+        typeKeys("04890");
+        EXPECT_EQ(focusedEditor(w, ana, mark)->text(), "0.48.90");
+        key(Qt::Key_Return);
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(rowOfAthlete("A1"), QStringList{"0.48.90|866|<null>"});
+        EXPECT_EQ(messages.size(), 1);
+    }
+
+    // Bea's stored mark of that shape stays through an edit of her remark.
+    messages.clear();
+    FormRes w;
+    openOn(w, "MAYORES-M-DECATHLON-\r\n", "Decathlon-400");
+    const int bea = rowOf(w, "A2");
+    focusCell(w, bea, column(w, "marca"));
+    key(Qt::Key_F2);
+    key(Qt::Key_Return); // the cell left as it was
+    focusCell(w, bea, column(w, "observacion"));
+    typeKeys("Foto");
+    key(bea == 0 ? Qt::Key_Down : Qt::Key_Up); // the row left: written
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(rowOfAthlete("A2").value(0).section('|', 0, 0), "4.8.90");
+    EXPECT_EQ(rowOfAthlete("A2").value(0).section('|', 2), "Foto");
+}

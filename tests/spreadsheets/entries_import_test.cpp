@@ -262,6 +262,23 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
         << "marks the box does not take are refused as a typed one is";
 }
 
+// A workbook's seed is no typing: a 400 m seed with a short field between two points
+// ("4.8.90", as a 400 typed "48.90" was once stored) is entered as it stands, where the
+// seed box refuses it typed.
+TEST_F(EntriesImport, AWorkbookSeedWithAShortFieldIsEnteredAsItStands)
+{
+    registered("ARG", "1", "Atleta 1", "1990");
+    const QString path = workbook({row("Mayores", "M", "400", "Atleta 1", "1", "4.8.90")});
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, path);
+    EXPECT_EQ(rows("SELECT id_atl || '|' || mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl "
+                   "WHERE id_tor = ?",
+                   {T}),
+              QStringList{"ARG-1|4.8.90"});
+    EXPECT_EQ(messages, QStringList{closing(1, 0)});
+}
+
 TEST_F(EntriesImport, ACancelledDialogOrAFileThatIsNoWorkbookChangesNothing)
 {
     FormIns w;

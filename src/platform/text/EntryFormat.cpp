@@ -167,6 +167,19 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
     return QString::fromLatin1(format);
 }
 
+bool shortInnerField(QStringView mark, QStringView format)
+{
+    const QList<QStringView> fields = mark.trimmed().split(u'.');
+    const QList<QStringView> formatFields = format.split(u'.');
+    if (fields.size() < 3 || fields.size() > formatFields.size())
+        return false;
+    const qsizetype shift = formatFields.size() - fields.size();
+    for (qsizetype i = 1; i + 1 < fields.size(); ++i)
+        if (fields.at(i).size() < formatFields.at(i + shift).size())
+            return true;
+    return false;
+}
+
 MarkReader eventMarkReader(const QString& eventName)
 {
     // A combined event's own marks are points, which its scorer adds up as plain numbers;

@@ -22,6 +22,17 @@ namespace platform {
 // format of its event type. Nothing for an empty name: the label keeps its text.
 std::optional<QString> entryFormat(const QString& eventName, const QString& timing);
 
+// Whether a time typed by hand leaves a field between two of its points with fewer digits
+// than the format's field in that place: "4.8.90" under "9.99.99", a combined 400 m typed
+// "48.90" as the clock shows it, to which the typing's automatic point gave a minute
+// (4 min 8.90 s); "1.5.30" under "99.99.99". The fields are matched from the right, as a
+// mark of fewer fields than its format reads ("48.90" is 48.90 s under "9.99.99"). The
+// first and the last field are as long as the typing makes them, and a format of one point
+// or none ("99.99", "99.999", "0.00", "0000") has no such field. A mark of more fields than
+// its format is not judged here. Only text typed or pasted is judged so: a mark that a file
+// or another program wrote is read as it stands.
+bool shortInnerField(QStringView mark, QStringView format);
+
 // How the marks of `eventName` are read wherever they are placed, ordered or seeded: under
 // its entry format of any timing (only the format's groups count, and they do not depend
 // on the timing). A combined event's own marks (its totals and seed marks, not its
