@@ -16,7 +16,7 @@ TEST_F(HeavyExportsOracle, LibreOfficeShowsWhatTheExportsWrote)
 {
     fillTrack();
     exec("UPDATE atleta SET Club = 'CLU', asociacion = 'ASU', federacionpro = 'FPC', "
-         "federacionnac = 'PAR', Num_dni = substr(id_atl, 2)");
+         "federacionnac = 'PAR', pais = 'URU', Num_dni = substr(id_atl, 2)");
     platform::workbook::Sheet form;
     form.name = "Programa";
     form.setText(2, 8, "Planilla 1");
@@ -64,11 +64,11 @@ TEST_F(HeavyExportsOracle, LibreOfficeShowsWhatTheExportsWrote)
         entries.mid(0, 6),
         QStringList({
             ",,,,,,,,,,,,,,",
-            R"(,"F","Alto","Duarte, Ana","PAR","1","21","06","2002",,"5","CLU","ASU","FPC","PAR")",
-            R"(,"M","100","-","PAR","4","09","09","1999",,"41","CLU","ASU","FPC","PAR")",
-            R"(,"M","100","Acosta, Raúl","PAR","3","02","02","2000",,"30","CLU","ASU","FPC","PAR")",
-            R"(,"M","Decathlon-100","Acosta, Raúl","PAR","3","02","02","2000",,"30","CLU","ASU","FPC","PAR")",
-            R"(,"M","Decathlon","Acosta, Raúl","PAR","3","02","02","2000",,"30","CLU","ASU","FPC","PAR")",
+            R"(,"F","Alto","Duarte, Ana","URU","1","21","06","2002",,"5","CLU","ASU","FPC","PAR")",
+            R"(,"M","100","-","URU","4","09","09","1999",,"41","CLU","ASU","FPC","PAR")",
+            R"(,"M","100","Acosta, Raúl","URU","3","02","02","2000",,"30","CLU","ASU","FPC","PAR")",
+            R"(,"M","Decathlon-100","Acosta, Raúl","URU","3","02","02","2000",,"30","CLU","ASU","FPC","PAR")",
+            R"(,"M","Decathlon","Acosta, Raúl","URU","3","02","02","2000",,"30","CLU","ASU","FPC","PAR")",
         }));
     const QStringList perAthlete = lines(kEntriesPerAthleteCopy);
     EXPECT_EQ(perAthlete.size(), 8 + 15);
