@@ -10,6 +10,7 @@
 #include "entries/EntryTables.h"
 #include "platform/db/Database.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "signin/SignedIn.h"
 #include "spreadsheets/CombinedRows.h"
 
 #include <QTemporaryDir>
@@ -310,6 +311,42 @@ TEST_F(EntriesRoundTrip, AnEarlierVersionsPlainSubEventRowsBringBackTheSameEntri
     EXPECT_EQ(messages, QStringList{notice});
     EXPECT_EQ(entriesOf(T2), entered);
     EXPECT_EQ(eventsOf(T2), events) << "no open event added to the programme";
+}
+
+// One youth pentathlon writes its sub-events without a category: their rows carry the
+// pentathlete's category, since an empty column 1 would end the list where it is received.
+TEST_F(EntriesRoundTrip, AYouthPentathlonsSubEventRowsCarryHerCategory)
+{
+    signin::recordSignedIn("ADMINISTRADOR", "Administrador"); // who is offered this pentathlon
+    const QStringList codes{"CLA", "ASOMZA", "FPA"};
+    athlete("501", "Penta Joven", "F", "2009", codes);
+    athlete("302", "Velo Cuatro", "M", "1997", codes);
+    const QString exported = exportedAfter({
+        sheetRow("U18", "F", "Pentathlon", "Penta Joven", "501", "2009", "3200", "51",
+                 codes + QStringList{"ARG"}),
+        entryRow("M", "100", "Velo Cuatro", "302", "1997", "10.90", "32", codes),
+    });
+    ASSERT_EQ(rows("SELECT nombre || '|' || ifnull(categoria, '<null>') FROM salto WHERE "
+                   "combinada = 'Pentathlon' ORDER BY nombre"),
+              (QStringList{"Alto|<null>", "Largo|<null>"}));
+    const QStringList entered = entriesOf(T);
+
+    QString error;
+    const auto sheet = platform::workbook::readWorkbook(exported, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    QStringList categories;
+    for (qint32 row = 2; !sheet->text(row, 4).isEmpty(); ++row)
+        categories << sheet->text(row, 1) + u'|' + sheet->text(row, 3);
+    categories.sort();
+    EXPECT_EQ(categories, (QStringList{"Mayores|100", "U18|Pentathlon", "U18|Pentathlon-600",
+                                       "U18|Pentathlon-80 C/V", "U18|Pentathlon-Alto",
+                                       "U18|Pentathlon-Bala", "U18|Pentathlon-Largo"}));
+
+    AnotherBase other(db.databaseFile());
+    receivedByTrofeo(exported);
+    questions.clear(); // row 2 may be the 100's
+    EXPECT_EQ(messages.back(), closingApart(2, 0, 5)) << "the list read to its end";
+    EXPECT_EQ(entriesOf(T2), entered);
 }
 
 TEST_F(EntriesRoundTrip, ANationalFederationCodeLongerThanACountryComesBackInItsOwnColumn)
