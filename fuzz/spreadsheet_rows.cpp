@@ -4,13 +4,18 @@
 // cells, and its mark put through the mark step, as a text and as a time cell's, and
 // through the seed rule as a workbook row's seed. A cell starting with "=" is a formula
 // stored without its value, which the reading's check names where the import reads it.
+// The entries sheet's rows are also read whole for its combined entries' sub-event rows,
+// the combined event being the first row's sixth cell, composed of the second row's cells
+// from the sixth on.
 #include "FuzzInput.h"
 #include "entries/GridCellInput.h"
 #include "entries/SeedMark.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/EntryFormat.h"
+#include "platform/text/EventTypeNames.h"
 #include "platform/text/SeedBox.h"
 #include "platform/workbook/ColumnLetters.h"
+#include "spreadsheets/CombinedRows.h"
 #include "spreadsheets/ImportLists.h"
 #include "spreadsheets/ImportMarks.h"
 #include "spreadsheets/ImportRows.h"
@@ -55,6 +60,53 @@ QString withoutBlanks(QString text)
     return text.remove(u' ');
 }
 
+// Every sub-event row found is one of a combined entry of its own athlete: composed, named
+// after that combined event, or plain, then unseeded and one of a set that names every
+// sub-event of the combined row once; the lists of sub-event rows agree with each row's.
+void checkCombinedRows(const QList<ListedRow>& rows, const CombinedReader& combinedOf)
+{
+    const SheetCombinedRows read(rows, combinedOf);
+    QHash<qint32, const ListedRow*> byRow;
+    for (const ListedRow& row : rows)
+        byRow.insert(row.row, &row);
+    QHash<qint32, QStringList> plainOf; // combined row: its plain sub-events' names
+    for (const ListedRow& row : rows) {
+        const std::optional<QString> composed = composedCombinedEvent(row.event);
+        if (platform::isCombinedSubEvent(row.event))
+            FUZZ_CHECK(composed && row.event.startsWith(*composed + u'-'));
+        if (!read.isSubEventRow(row.row)) {
+            FUZZ_CHECK(!composed && read.combinedRowOf(row.row) == 0);
+            continue;
+        }
+        const qint32 combinedRow = read.combinedRowOf(row.row);
+        if (combinedRow == 0) {
+            FUZZ_CHECK(composed.has_value());
+            continue;
+        }
+        FUZZ_CHECK(byRow.contains(combinedRow) &&
+                   read.subEventRowsOf(combinedRow).contains(row.row));
+        const ListedRow& owner = *byRow.value(combinedRow);
+        const std::optional<CombinedOfRow> combined = combinedOf(owner);
+        FUZZ_CHECK(combined && owner.name == row.name && owner.document == row.document);
+        FUZZ_CHECK(read.combinedEventOf(combinedRow) == combined->event);
+        if (composed) {
+            FUZZ_CHECK(platform::foldEquals(*composed, combined->event));
+        } else {
+            FUZZ_CHECK(!row.seeded && !combinedOf(row));
+            plainOf[combinedRow] << platform::folded(row.event.trimmed());
+        }
+    }
+    for (auto it = plainOf.begin(); it != plainOf.end(); ++it) {
+        QStringList wanted;
+        const std::optional<CombinedOfRow> combined = combinedOf(*byRow.value(it.key()));
+        for (const QString& sub : combined->subEvents)
+            wanted << platform::folded(sub);
+        wanted.sort();
+        it->sort();
+        FUZZ_CHECK(*it == wanted);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -80,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         secondRow << sheet.text(2, c);
     }
 
+    QList<ListedRow> listed;
     qint32 end = 0; // the row whose empty column 1 ended the data
     for (const ImportKind kind : {ImportKind::Entries, ImportKind::Festival, ImportKind::Results}) {
         qint32 read = 0;
@@ -88,6 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(++read <= lines.size());
             const ImportRow row = readImportRow(sheet, r, kind);
             FUZZ_CHECK(row.row == r && !row.category.isEmpty());
+            if (kind == ImportKind::Entries)
+                listed.append({r, row.category, row.sex, row.event, row.athlete.VarNom,
+                               row.athlete.VarDocu, !row.mark.isEmpty()});
             FUZZ_CHECK(row.category == row.category.trimmed());
             checkPadded(sheet.text(r, 11), row.bib, kind);
             const QString year = sheet.text(r, 9);
@@ -195,6 +251,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(holds);
         }
     }
+    QStringList composition;
+    for (qsizetype c = 5; c < secondRow.size(); ++c)
+        if (!secondRow[c].isEmpty())
+            composition << secondRow[c];
+    checkCombinedRows(listed, [&](const ListedRow& row) -> std::optional<CombinedOfRow> {
+        if (firstRow.value(5).isEmpty() || !platform::foldEquals(row.event, firstRow.value(5)))
+            return std::nullopt;
+        return CombinedOfRow{firstRow.value(5), composition};
+    });
+
     // The reading's check names the first formula without its value, row by row and left
     // to right, among the cells read: row 2's columns 1 and 4, and the whole row when its
     // column 1 holds a value (it may be an entry), then the data rows and the row whose empty

@@ -2,6 +2,7 @@
 
 #include "entries/EventRowNames.h"
 #include "platform/Files.h"
+#include "platform/text/CaseFold.h"
 #include "spreadsheets/AthleteEntries.h"
 #include "spreadsheets/TournamentRoster.h"
 #include "spreadsheets/WorkbookExport.h"
@@ -23,6 +24,22 @@ QString eventCell(const AthleteEntry& entry)
 {
     return entry.nombre.isNull() ? entry.nombre
                                  : entries::listedEventName({entry.nombre, entry.combinada});
+}
+
+// The category of a source's rows: its first entry's. The sub-events of one member (a youth
+// pentathlon) carry none: the combined entry's then, since an empty column 1 would end the
+// list where the workbook is received.
+QString sourceCategory(const EntriesBySource& all, const std::vector<AthleteEntry>& source)
+{
+    const AthleteEntry& first = source.front();
+    if (!first.categoria.trimmed().isEmpty() || first.combinada.isEmpty())
+        return first.categoria;
+    for (const std::vector<AthleteEntry>& entries : all)
+        for (const AthleteEntry& entry : entries)
+            if (entry.combinada.isEmpty() && !entry.categoria.trimmed().isEmpty() &&
+                platform::foldEquals(entry.nombre, first.combinada))
+                return entry.categoria;
+    return first.categoria;
 }
 
 void writeRow(platform::workbook::Sheet& sheet, qint32 row, const RosterAthlete& a,
@@ -65,10 +82,11 @@ bool fillEntriesWorkbook(platform::workbook::Sheet& sheet, const QString& idTor,
     for (const RosterAthlete& a : *roster) {
         QString bib = QStringLiteral("-");
         bool first = true;
-        for (const std::vector<AthleteEntry>& source : entries->of(a.id_atl)) {
+        const EntriesBySource& hers = entries->of(a.id_atl);
+        for (const std::vector<AthleteEntry>& source : hers) {
             if (source.empty())
                 continue;
-            const QString& category = source.front().categoria;
+            const QString category = sourceCategory(hers, source);
             if (!source.front().numero.trimmed().isEmpty())
                 bib = source.front().numero;
             for (const AthleteEntry& entry : source) {

@@ -13,8 +13,9 @@ namespace spreadsheets {
 // year, declared mark, bib, club, association, provincial and national federation; a combined
 // event's sub-event is named as the results window lists it ("Heptathlon-Alto"). Athletes
 // come in the order of the tournament's team level, each one's entries source by source
-// (AthleteEntries.h); the category and bib of a source are those of its first entry, and a
-// source whose first entry has no bib keeps the bib an earlier one gave ("-" until then).
+// (AthleteEntries.h); the category and bib of a source are those of its first entry (a
+// sub-event without a category: its combined entry's), and a source whose first entry has
+// no bib keeps the bib an earlier one gave ("-" until then).
 // An athlete left without entries keeps one empty row.
 
 // Writes the rows into `sheet`. False, with the database's reason, when the entries cannot

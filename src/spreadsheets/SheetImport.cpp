@@ -13,6 +13,8 @@
 #include "platform/workbook/WorkbookReader.h"
 #include "shell/FormAten.h"
 #include "shell/Translation.h"
+#include "signin/SignedIn.h"
+#include "spreadsheets/CombinedRowsOfSheet.h"
 #include "spreadsheets/FestivalMarks.h"
 #include "spreadsheets/ImportAthletes.h"
 #include "spreadsheets/ImportLists.h"
@@ -100,7 +102,8 @@ private:
     struct Tally {
         int entered = 0;
         int refused = 0;
-        int subEvents = 0; // rows of a combined event's sub-event, passed over
+        int subEvents = 0;       // rows of a combined event's sub-event, passed over
+        int festivalEntered = 0; // festival rows of an athlete her sub-events' rows entered
     };
 
     // The athlete a row entered, which the next row of the same name and document takes.
@@ -108,7 +111,12 @@ private:
         QString name, document, key;
     };
 
-    bool passedOver(const ImportRow& row) const;
+    void subEventRow(const ImportRow& row);
+    bool subEventHeld(const ImportRow& row, const QString& combinedEvent) const;
+    void afterCombinedRow(const ImportRow& row, bool written, const QString& athleteKey);
+    void refuseSubEventRow(qint32 row, qint32 combinedRow, const QString& combinedEvent,
+                           const QString& name);
+    bool festivalAlreadyEntered(const ImportRow& row) const;
     bool selectLists(const ImportRow& row, bool tell = true);
     bool select(QComboBox* list, qsizetype item, int column, qint32 row, bool tell);
     bool secondRowWanted();
@@ -129,6 +137,13 @@ private:
     AthleteDocuments m_documents;
     std::optional<FestivalSheet> m_festival;
     Tally m_tally;
+    // The sub-event rows of the combined entries the sheet writes, read before any row.
+    SheetCombinedRows m_combinedRows;
+    // Combined rows that left their athlete without the combined entry: her sub-events'
+    // rows are lost with them.
+    QSet<qint32> m_lostCombined;
+    // The festival's athletes (name and document) that a row of theirs entered or marked.
+    QSet<QPair<QString, QString>> m_festivalMarked;
 };
 
 void SheetImport::run()
@@ -143,6 +158,10 @@ void SheetImport::run()
                             {error});
         return;
     }
+    if (m_kind == ImportKind::Entries)
+        m_combinedRows =
+            combinedRowsOfSheet(m_sheet, {itemsOf(*w.list_Cat), itemsOf(*w.list_sex),
+                                          w.tournament(), signin::signedInProfile().Per});
     emptyAthleteBoxes();
     w.AuxXLS = 1;
     w.holdGridLoads(true);
@@ -166,16 +185,16 @@ void SheetImport::run()
 
 // Row 2 is a heading row, but the entries workbook this program writes starts its data
 // there: when its category, sex and event are items of the lists, the user says whether
-// it is an entry. A sub-event's row is that workbook's: read, to be passed over as the
-// rows below it are, without a question.
+// it is an entry. A sub-event's row is that workbook's: read as the rows below it are,
+// without a question.
 bool SheetImport::secondRowWanted()
 {
     const qint32 second = kFirstDataRow - 1;
     if (!isDataRow(m_sheet, second))
         return false;
-    const ImportRow row = readImportRow(m_sheet, second, m_kind);
-    if (passedOver(row))
+    if (m_combinedRows.isSubEventRow(second))
         return true;
+    const ImportRow row = readImportRow(m_sheet, second, m_kind);
     if (!selectLists(row, false))
         return false;
     return shell::questionFilled(
@@ -191,11 +210,16 @@ void SheetImport::importRow(qint32 r, std::optional<Athlete>& above)
     const ImportRow row = readImportRow(m_sheet, r, m_kind);
     w.Imported = row.athlete;
     // The athlete above stays: the next row may be his again.
-    if (passedOver(row)) {
-        ++m_tally.subEvents;
+    if (m_combinedRows.isSubEventRow(r)) {
+        subEventRow(row);
+        return;
+    }
+    if (festivalAlreadyEntered(row)) {
+        ++m_tally.festivalEntered;
         return;
     }
     bool written = false;
+    QString athleteKey; // the row's athlete, once the entry road has her
     if (!selectLists(row)) {
         above.reset();
     } else if (const auto tooLong = firstTooLong(row, m_kind)) {
@@ -206,41 +230,119 @@ void SheetImport::importRow(qint32 r, std::optional<Athlete>& above)
         above.reset();
     } else {
         above = enterRow(row, above, written);
+        if (above)
+            athleteKey = above->key;
     }
     ++(written ? m_tally.entered : m_tally.refused);
+    if (!m_combinedRows.subEventRowsOf(r).isEmpty())
+        afterCombinedRow(row, written, athleteKey);
 }
 
-// An entries row naming a sub-event of a combined event ("Heptathlon-Alto", as the entries
-// workbook writes it) is no entry of its own: the combined event's row enters the athlete
-// in each sub-event, and the open event of the sub-event's name is never entered for it.
-bool SheetImport::passedOver(const ImportRow& row) const
+// A row of a combined entry's sub-event is no entry of its own: the combined row enters
+// the athlete in each sub-event, and the open event of the sub-event's name is never
+// entered for it. It is passed over while that entry stands, on the sheet or in the
+// tournament; refused, naming it, when the athlete is left without it.
+void SheetImport::subEventRow(const ImportRow& row)
 {
-    return m_kind == ImportKind::Entries && entries::isCombinedSubEvent(row.event);
+    const qint32 combinedRow = m_combinedRows.combinedRowOf(row.row);
+    if (combinedRow != 0 && !m_lostCombined.contains(combinedRow)) {
+        ++m_tally.subEvents;
+        return;
+    }
+    // A composed name without the athlete's combined row: her entry in the tournament.
+    const QString combinedEvent = composedCombinedEvent(row.event.trimmed()).value_or(QString());
+    if (combinedRow == 0 && subEventHeld(row, combinedEvent)) {
+        ++m_tally.subEvents;
+        return;
+    }
+    refuseSubEventRow(row.row, combinedRow,
+                      combinedRow == 0 ? combinedEvent
+                                       : m_combinedRows.combinedEventOf(combinedRow),
+                      row.athlete.VarNom);
+    ++m_tally.refused;
+}
+
+// Whether the athlete of the row's document holds the combined entry in the tournament.
+bool SheetImport::subEventHeld(const ImportRow& row, const QString& combinedEvent) const
+{
+    return holdsCombinedEntry(w.tournament().id_tor,
+                              m_documents.find(row.athlete.VarDocu, row.athlete.VarPais).keys,
+                              combinedEvent);
+}
+
+// A combined row that left its athlete without the combined entry (refused, or its athlete
+// not found) loses its sub-events' rows too: those above it, passed over, are refused now,
+// those below it at their turn.
+void SheetImport::afterCombinedRow(const ImportRow& row, bool written, const QString& athleteKey)
+{
+    if (written)
+        return;
+    const QString event = m_combinedRows.combinedEventOf(row.row);
+    // An entry she held already ("ya está Inscripto") keeps her sub-events.
+    if (!athleteKey.isEmpty() && holdsCombinedEntry(w.tournament().id_tor, {athleteKey}, event))
+        return;
+    m_lostCombined.insert(row.row);
+    for (const qint32 subEvent : m_combinedRows.subEventRowsOf(row.row)) {
+        if (subEvent > row.row)
+            break;
+        refuseSubEventRow(subEvent, row.row, event, row.athlete.VarNom);
+        --m_tally.subEvents;
+        ++m_tally.refused;
+    }
+}
+
+void SheetImport::refuseSubEventRow(qint32 row, qint32 combinedRow, const QString& combinedEvent,
+                                    const QString& name)
+{
+    if (combinedRow == 0)
+        shell::noticeFilled(QString::fromUtf8("La Fila %1 no se Inscribe: %2 no está Inscripto "
+                                              "en %3 y el Libro no tiene su Fila de %3."),
+                            {rowText(row), shownName(name), shownName(combinedEvent)});
+    else
+        shell::noticeFilled(
+            QString::fromUtf8("La Fila %1 no se Inscribe: es una Prueba de %2 y "
+                              "la Fila %3 que Inscribe a %4 en %2 se Rechazó."),
+            {rowText(row), shownName(combinedEvent), rowText(combinedRow), shownName(name)});
+}
+
+// A festival sheet names the festival itself in the row of its athlete's festival entry,
+// after her sub-events' rows in the festival's own workbook: an athlete they entered
+// already is not told so again.
+bool SheetImport::festivalAlreadyEntered(const ImportRow& row) const
+{
+    return m_festival && platform::foldEquals(row.event.trimmed(), kFestival) &&
+           m_festivalMarked.contains({row.athlete.VarNom, row.athlete.VarDocu});
 }
 
 // How many rows were entered and refused, the first row with data that the blank column 1
-// of row `end` left unread, and the sub-events' rows passed over.
+// of row `end` left unread, and the rows counted apart: the sub-events' rows passed over,
+// and the festival rows of athletes their sub-events' rows entered.
 void SheetImport::closingNotice(qint32 end) const
 {
     const QStringList counts{QString::number(m_tally.entered), QString::number(m_tally.refused)};
-    const QString subEvents =
-        m_tally.subEvents == 0
-            ? QString()
-            : shell::messageText(QString::fromUtf8("%1 Filas de Pruebas de una Combinada no se "
-                                                   "Inscribieron: la Inscripción en la "
-                                                   "Combinada Inscribe al Atleta en Cada una de "
-                                                   "sus Pruebas."),
-                                 {QString::number(m_tally.subEvents)});
+    QStringList apart;
+    if (m_tally.subEvents != 0)
+        apart << shell::messageText(QString::fromUtf8("%1 Filas de Pruebas de una Combinada no se "
+                                                      "Inscribieron: la Inscripción en la "
+                                                      "Combinada Inscribe al Atleta en Cada una "
+                                                      "de sus Pruebas."),
+                                    {QString::number(m_tally.subEvents)});
+    if (m_tally.festivalEntered != 0)
+        apart << shell::messageText(QString::fromUtf8("%1 Filas del Festival no se Inscribieron: "
+                                                      "sus Atletas ya Estaban Inscriptos por las "
+                                                      "Filas de sus Pruebas."),
+                                    {QString::number(m_tally.festivalEntered)});
+    const QString apartText = apart.join(u'\n');
     if (const qint32 unread = firstRowLeftUnread(m_sheet, end))
         shell::noticeFilled(QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 "
                                            "Rechazadas. La Columna 1 de la Fila %3 está Vacía: "
                                            "la Lectura Terminó Allí y la Fila %4 no se Leyó "
                                            "ni las que la Siguen."),
-                            counts + QStringList{rowText(end), rowText(unread)}, subEvents);
+                            counts + QStringList{rowText(end), rowText(unread)}, apartText);
     else
         shell::noticeFilled(
             QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 Rechazadas."), counts,
-            subEvents);
+            apartText);
 }
 
 void SheetImport::emptyAthleteBoxes()
@@ -299,6 +401,8 @@ SheetImport::enterRow(const ImportRow& row, const std::optional<Athlete>& above,
     if (m_festival) {
         const bool marked = writeFestivalMark(row);
         written = written || marked;
+        if (written && !platform::foldEquals(row.event.trimmed(), kFestival))
+            m_festivalMarked.insert({row.athlete.VarNom, row.athlete.VarDocu});
     }
     const QString key = w.TxtClave->text();
     if (key.isEmpty())

@@ -35,6 +35,13 @@ inline const char* const kClosingUnreadKey =
 inline const char* const kSecondRowKey =
     "La Fila 2 del Libro es una Inscripción: %1. Elija Aceptar para Inscribirla.";
 
+inline const char* const kSubEventsKey =
+    "%1 Filas de Pruebas de una Combinada no se Inscribieron: la Inscripción en la Combinada "
+    "Inscribe al Atleta en Cada una de sus Pruebas.";
+inline const char* const kFestivalEnteredKey =
+    "%1 Filas del Festival no se Inscribieron: sus Atletas ya Estaban Inscriptos por las Filas "
+    "de sus Pruebas.";
+
 // The closing notice of an import: rows entered and refused, and the row after the blank
 // one that was left unread.
 inline QString closing(int entered, int refused, qint32 blank = 0, qint32 unread = 0)
@@ -54,6 +61,20 @@ inline QString markRefused(int row, const QString& mark, const QString& format)
         "La Fila %1 no se Inscribe: %2",
         {QString::number(row),
          shell::messageText("La marca %1 no corresponde al formato %2", {mark, format})});
+}
+
+// The same with the rows counted apart, each count's text on a line of its own: the
+// combined entries' sub-events passed over, then the festival rows of athletes entered.
+inline QString closingApart(int entered, int refused, int subEvents, int festivalEntered = 0)
+{
+    QString notice = closing(entered, refused);
+    if (subEvents)
+        notice += u'\n' + shell::messageText(QString::fromUtf8(kSubEventsKey),
+                                             {QString::number(subEvents)});
+    if (festivalEntered)
+        notice += u'\n' + shell::messageText(QString::fromUtf8(kFestivalEnteredKey),
+                                             {QString::number(festivalEntered)});
+    return notice;
 }
 
 inline QString workbookFixture(const QString& name)

@@ -4,6 +4,7 @@
 // nobody), the mark step, and a dialog cancelled or a file that is no workbook.
 #include "ImportFixture.h"
 
+#include "entries/EntryTables.h"
 #include "platform/db/RecordsetModel.h"
 #include "support/LibreOffice.h"
 #include "support/WindowLists.h"
@@ -597,6 +598,62 @@ TEST_F(EntriesImport, AFormulaWithoutItsValueKeepsTheWholeWorkbookOut)
                       {path, "A4"})});
     EXPECT_EQ(state(), before) << "nothing entered, not even row 3";
     EXPECT_EQ(w.AuxXLS, 0);
+}
+
+// A combined event's sub-event rows stand or fall with the athlete's combined entry: passed
+// over while it stands, on the sheet (names in capitals too) or in the tournament; refused,
+// naming the row, when she has neither, or when her combined row was refused, the rows
+// above it then, those below at their turn, composed or named plainly.
+TEST_F(EntriesImport, SubEventRowsStandOrFallWithTheirAthletesCombinedEntry)
+{
+    registered("ARG", "5001", "Hepta Uno", "1998", "F");
+    registered("ARG", "5002", "Hepta Dos", "1998", "F");
+    registered("ARG", "5003", "Hepta Tres", "1990", "F"); // too old for U18
+    registered("ARG", "5004", "Hepta Cuatro", "1998", "F");
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns,
+            workbook({row("Mayores", "F", "Heptathlon", "Hepta Cuatro", "5004", "5500")},
+                     "antes.xlsx"));
+    ASSERT_EQ(messages, QStringList{closing(1, 0)});
+    messages.clear();
+
+    QList<QStringList> sheet{
+        row("Mayores", "F", "HEPTATHLON-ALTO", "Hepta Uno", "5001", ""),  // 3
+        row("Mayores", "F", "heptathlon-200", "Hepta Uno", "5001", ""),   // 4
+        row("MAYORES", "F", "HEPTATHLON", "Hepta Uno", "5001", "5800"),   // 5
+        row("Mayores", "F", "Heptathlon-Alto", "Hepta Dos", "5002", ""),  // 6
+        row("Mayores", "F", "Heptathlon-Alto", "Hepta Tres", "5003", ""), // 7
+    };
+    // 8 to 14: as an earlier version names them, under her open events' category.
+    for (const char* sub : {"200", "800", "100 C/V", "Largo", "Alto", "Bala", "Jabalina"})
+        sheet << row("Mayores", "F", sub, "Hepta Tres", "5003", "");
+    sheet << row("U18", "F", "Heptathlon", "Hepta Tres", "5003", "")              // 15
+          << row("U18", "F", "Heptathlon-Bala", "Hepta Tres", "5003", "")         // 16
+          << row("Mayores", "F", "Heptathlon-Largo", "Hepta Cuatro", "5004", ""); // 17
+    receive(w.CmdRecIns, workbook(sheet));
+
+    QStringList expected{
+        shell::messageText(
+            QString::fromUtf8("La Fila %1 no se Inscribe: %2 no está Inscripto en %3 y el Libro "
+                              "no tiene su Fila de %3."),
+            {"6", "Hepta Dos", "Heptathlon"}),
+        shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. Edad de "
+              "Categoria Maxima Permitida: 17")};
+    for (const char* lost : {"7", "8", "9", "10", "11", "12", "13", "14", "16"})
+        expected << shell::messageText(
+            QString::fromUtf8("La Fila %1 no se Inscribe: es una Prueba de %2 y la Fila %3 que "
+                              "Inscribe a %4 en %2 se Rechazó."),
+            {lost, "Heptathlon", "15", "Hepta Tres"});
+    expected << closingApart(1, 11, 3);
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(rows("SELECT id_atl FROM combinadas_tor_atl ORDER BY rowid"),
+              (QStringList{"ARG-5004", "ARG-5001"}));
+    for (const QString& table : entries::athleteEntryTables())
+        EXPECT_EQ(rows(QStringLiteral("SELECT id_pru FROM %1 WHERE instr(id_pru, 'thlon') = 0")
+                           .arg(table)),
+                  QStringList{})
+            << "no open event entered of a sub-event's row: " << table.toStdString();
 }
 
 TEST_F(EntriesImport, AValueLongerThanItsBoxRefusesItsRowWithTheRowNumber)

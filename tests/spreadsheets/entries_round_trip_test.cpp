@@ -9,6 +9,9 @@
 #include "combined/SubEventScoring.h"
 #include "entries/EntryTables.h"
 #include "platform/db/Database.h"
+#include "platform/workbook/WorkbookReader.h"
+#include "signin/SignedIn.h"
+#include "spreadsheets/CombinedRows.h"
 
 #include <QTemporaryDir>
 
@@ -17,10 +20,6 @@ using entries::FormIns;
 using testing_support::T2;
 
 namespace {
-
-const char* const kSubEventsKey =
-    "%1 Filas de Pruebas de una Combinada no se Inscribieron: la Inscripción en la Combinada "
-    "Inscribe al Atleta en Cada una de sus Pruebas.";
 
 // The program on another installation's base while the object lives, on the test's own
 // base again afterwards.
@@ -152,8 +151,9 @@ protected:
     }
 
     // The entries workbook of the tournament "Copa" of the first installation, written once
-    // the received `entries` have been entered there, every one of them.
-    QString exportedAfter(const QList<QStringList>& entries, const QString& timing = {})
+    // the received `entries` have been entered there, every one of them, and `then` has run.
+    QString exportedAfter(const QList<QStringList>& entries, const QString& timing = {},
+                          const std::function<void()>& then = {})
     {
         tournaments::Tournament t = meeting();
         if (!timing.isEmpty())
@@ -163,7 +163,34 @@ protected:
         receive(w.CmdRecIns, workbook(entries));
         EXPECT_EQ(messages, QStringList{closing(int(entries.size()), 0)});
         messages.clear();
+        if (then)
+            then();
         return exportedEntries(w);
+    }
+
+    // The workbook at `path` as an earlier version wrote it: each sub-event's row named by
+    // the sub-event alone ("Alto" for "Heptathlon-Alto").
+    QString plainlyNamed(const QString& path)
+    {
+        QString error;
+        std::optional<platform::workbook::Sheet> sheet =
+            platform::workbook::readWorkbook(path, &error);
+        EXPECT_TRUE(sheet) << error.toStdString();
+        if (!sheet)
+            return {};
+        int renamed = 0;
+        for (qint32 row = 2; !sheet->text(row, 4).isEmpty(); ++row) {
+            const QString event = sheet->text(row, 3);
+            if (const auto combined = spreadsheets::composedCombinedEvent(event)) {
+                sheet->setText(row, 3, event.mid(combined->size() + 1));
+                ++renamed;
+            }
+        }
+        EXPECT_GT(renamed, 0);
+        const QString plain = db.baseFolder() + "anterior.xlsx";
+        EXPECT_TRUE(platform::workbook::writeWorkbook(plain, *sheet, &error))
+            << error.toStdString();
+        return plain;
     }
 
     // "Recibir Inscripciones .XLS" of the tournament "Trofeo" of the base in use; row 2 is
@@ -231,6 +258,95 @@ TEST_F(EntriesRoundTrip, TheProgramsOwnWorkbookBringsBackTheSameEntriesAtAnother
     EXPECT_EQ(eventsOf(T2), events) << "the programme has grown by no open event";
     EXPECT_EQ(athletesOf(T2), athletes) << "the new athletes' names and codes whole";
     EXPECT_EQ(scoredTotals(T2), totals) << "the combined entries score as the originals";
+}
+
+// The workbook of an earlier version, or of a program keeping the plain layout, names each
+// sub-event's row by the open event's name with an empty seed cell, before the athlete's
+// combined row: read whole first, those rows bring back the combined entries alone, as the
+// composed names do, and an open entry of the same event beside them, seeded, markless or
+// without a seed, is entered as it was.
+TEST_F(EntriesRoundTrip, AnEarlierVersionsPlainSubEventRowsBringBackTheSameEntries)
+{
+    const QStringList codes{"CLA", "ASOMZA", "FPA"};
+    athlete("101", "Hepta Uno", "F", "1998", codes);
+    athlete("102", "Hepta Dos", "F", "1999", codes);
+    athlete("103", "Hepta Tres", "F", "1997", codes);
+    athlete("201", "Deca Uno", "M", "1995", codes);
+    const QString composed = exportedAfter(
+        {
+            entryRow("F", "Heptathlon", "Hepta Uno", "101", "1998", "5800", "11", codes),
+            entryRow("F", "Largo", "Hepta Uno", "101", "1998", "", "11", codes), // "0.00"
+            entryRow("F", "Heptathlon", "Hepta Dos", "102", "1999", "", "12", codes),
+            entryRow("F", "Alto", "Hepta Dos", "102", "1999", "1.75", "12", codes),
+            entryRow("M", "Decathlon", "Deca Uno", "201", "1995", "7800", "21", codes),
+            entryRow("M", "Largo", "Deca Uno", "201", "1995", "7.10", "21", codes),
+            entryRow("F", "Heptathlon", "Hepta Tres", "103", "1997", "5500", "13", codes),
+            entryRow("F", "Alto", "Hepta Tres", "103", "1997", "1.70", "13", codes),
+        },
+        {}, [] {
+            // Her open high jump without a seed, as a results import leaves it: its row's
+            // seed cell is as empty as her heptathlon high jump's.
+            exec("UPDATE salto_tor_atl SET mejor_marca = NULL WHERE id_atl = 'ARG-103' AND "
+                 "instr(id_pru, 'thlon') = 0");
+        });
+    const QString plain = plainlyNamed(composed);
+
+    // 4 combined rows and 4 open ones entered, 31 sub-events' rows apart.
+    const QString notice = closingApart(8, 0, 31);
+    QStringList entered, events;
+    {
+        AnotherBase other(db.databaseFile());
+        receivedByTrofeo(composed);
+        EXPECT_EQ(messages, QStringList{notice});
+        entered = entriesOf(T2);
+        events = eventsOf(T2);
+    }
+    ASSERT_EQ(entered.filter("thlon-").size(), 31);
+    EXPECT_EQ(entered.filter("-F-Alto-Final_A|").size(), 2) << "both open high jumps";
+    messages.clear();
+
+    AnotherBase other(db.databaseFile());
+    receivedByTrofeo(plain);
+    EXPECT_EQ(questions, QStringList{}) << "row 2, a sub-event's row, passed over unasked";
+    EXPECT_EQ(messages, QStringList{notice});
+    EXPECT_EQ(entriesOf(T2), entered);
+    EXPECT_EQ(eventsOf(T2), events) << "no open event added to the programme";
+}
+
+// One youth pentathlon writes its sub-events without a category: their rows carry the
+// pentathlete's category, since an empty column 1 would end the list where it is received.
+TEST_F(EntriesRoundTrip, AYouthPentathlonsSubEventRowsCarryHerCategory)
+{
+    signin::recordSignedIn("ADMINISTRADOR", "Administrador"); // who is offered this pentathlon
+    const QStringList codes{"CLA", "ASOMZA", "FPA"};
+    athlete("501", "Penta Joven", "F", "2009", codes);
+    athlete("302", "Velo Cuatro", "M", "1997", codes);
+    const QString exported = exportedAfter({
+        sheetRow("U18", "F", "Pentathlon", "Penta Joven", "501", "2009", "3200", "51",
+                 codes + QStringList{"ARG"}),
+        entryRow("M", "100", "Velo Cuatro", "302", "1997", "10.90", "32", codes),
+    });
+    ASSERT_EQ(rows("SELECT nombre || '|' || ifnull(categoria, '<null>') FROM salto WHERE "
+                   "combinada = 'Pentathlon' ORDER BY nombre"),
+              (QStringList{"Alto|<null>", "Largo|<null>"}));
+    const QStringList entered = entriesOf(T);
+
+    QString error;
+    const auto sheet = platform::workbook::readWorkbook(exported, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    QStringList categories;
+    for (qint32 row = 2; !sheet->text(row, 4).isEmpty(); ++row)
+        categories << sheet->text(row, 1) + u'|' + sheet->text(row, 3);
+    categories.sort();
+    EXPECT_EQ(categories, (QStringList{"Mayores|100", "U18|Pentathlon", "U18|Pentathlon-600",
+                                       "U18|Pentathlon-80 C/V", "U18|Pentathlon-Alto",
+                                       "U18|Pentathlon-Bala", "U18|Pentathlon-Largo"}));
+
+    AnotherBase other(db.databaseFile());
+    receivedByTrofeo(exported);
+    questions.clear(); // row 2 may be the 100's
+    EXPECT_EQ(messages.back(), closingApart(2, 0, 5)) << "the list read to its end";
+    EXPECT_EQ(entriesOf(T2), entered);
 }
 
 TEST_F(EntriesRoundTrip, ANationalFederationCodeLongerThanACountryComesBackInItsOwnColumn)

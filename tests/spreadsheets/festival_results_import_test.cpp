@@ -143,10 +143,11 @@ TEST_F(FestivalImport, AFestivalTournamentsOwnWorkbookBringsBackItsSubEventMarks
     questions.clear();
     // Three rows of Festi Dos (two sub-events and the festival) and four of Festi Uno: the
     // festival entered once an athlete, by her first row; her festival row after her
-    // sub-events' rows enters nothing more.
+    // sub-events' rows enters nothing more, and is counted apart as entered already, not
+    // refused nor told so.
     const QString uno = shown(QString::fromUtf8("Festi Uno ya está Inscripto en esta prueba"));
     const QString dos = shown(QString::fromUtf8("Festi Dos ya está Inscripto en esta prueba"));
-    EXPECT_EQ(messages, (QStringList{second, dos, dos, uno, uno, uno, closing(5, 2)}));
+    EXPECT_EQ(messages, (QStringList{second, dos, uno, uno, closingApart(5, 0, 0, 2)}));
     EXPECT_EQ(festivalEntries(testing_support::T2 + "-U14-F-Festithlon"), kept);
 }
 

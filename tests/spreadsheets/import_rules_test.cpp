@@ -1,7 +1,9 @@
 // The cell rules of a received sheet's rows, the choice of list items, the mark step,
 // the athletes found by document number and the athlete added from a row.
 #include "entries/EntriesFixture.h"
+#include "platform/text/EventTypeNames.h"
 #include "shell/Translation.h"
+#include "spreadsheets/CombinedRows.h"
 #include "spreadsheets/ImportAthletes.h"
 #include "spreadsheets/ImportLists.h"
 #include "spreadsheets/ImportMarks.h"
@@ -301,6 +303,166 @@ TEST(ImportLists, CategorySexAndEventItems)
     EXPECT_EQ(eventItem(events, "80", ImportKind::Festival), 3);
     EXPECT_EQ(eventItem({"100", "Largo"}, "Largo", ImportKind::Festival), -1);
     EXPECT_EQ(eventItem({}, "100", ImportKind::Entries), -1);
+}
+
+// A composed name is told whatever its letter case; in the case the results window writes
+// it, exactly the names the program takes for a sub-event everywhere else.
+TEST(ImportCombinedRows, ACompositeNameGivesItsCombinedEventInAnyLetterCase)
+{
+    const struct {
+        const char* name;
+        const char* combined; // nullptr: no composed name
+    } cases[] = {
+        {"Heptathlon-Alto", "Heptathlon"},
+        {"HEPTATHLON-ALTO", "HEPTATHLON"},
+        {"decathlon-110 c/v", "decathlon"},
+        {"Pentathlon Lan.-Bala", "Pentathlon Lan."},
+        {"PENTATHLON LAN.-BALA", "PENTATHLON LAN."},
+        {"1-Triathlon-Alto", "1-Triathlon"},
+        {"Festithlon-80", "Festithlon"},
+        {"Heptathlon-", "Heptathlon"},
+        {"1-Triathlon", nullptr},
+        {"Heptathlon", nullptr},
+        {"Pentathlon Lan.", nullptr},
+        {"Alto", nullptr},
+        {"Posta 4x100", nullptr},
+        {"Marcha 20 km", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const std::optional<QString> combined = composedCombinedEvent(name);
+        EXPECT_EQ(combined.value_or("<none>"), c.combined ? c.combined : "<none>") << c.name;
+        if (name == name.toUpper() || name == name.toLower())
+            continue;
+        EXPECT_EQ(combined.has_value(), platform::isCombinedSubEvent(name)) << c.name;
+    }
+}
+
+namespace {
+
+// The rows of one sheet as "event|athlete|seed" ("-" for none), from row 3, athletes by
+// name with their documents "1", "2"...; the combined events are "Heptathlon" in any
+// letter case, "Pentathlon" with no member serving it, and "Decathlon".
+QList<ListedRow> listedRows(const QStringList& rows)
+{
+    static const QHash<QString, QString> documents{{"Ana", "1"}, {"Bea", "2"}, {"Ana2", "3"}};
+    QList<ListedRow> listed;
+    qint32 row = kFirstDataRow;
+    for (const QString& r : rows) {
+        const QStringList v = r.split(u'|');
+        const QString name = v[1] == "Ana2" ? "Ana" : v[1]; // Ana's name, another document
+        listed.append({row++, "Mayores", "F", v[0], name, documents.value(v[1]), v[2] != "-"});
+    }
+    return listed;
+}
+
+std::optional<CombinedOfRow> combinedOf(const ListedRow& row)
+{
+    if (row.event.compare("Heptathlon", Qt::CaseInsensitive) == 0)
+        return CombinedOfRow{"Heptathlon",
+                             {"200", "800", "100 C/V", "Largo", "Alto", "Bala", "Jabalina"}};
+    if (row.event == "Decathlon")
+        return CombinedOfRow{"Decathlon",
+                             {"100", "Largo", "Bala", "Alto", "400", "110 C/V", "Disco", "Garrocha",
+                              "Jabalina", "1500"}};
+    if (row.event == "Pentathlon")
+        return CombinedOfRow{"Pentathlon", {}};
+    return std::nullopt;
+}
+
+// Ana's seven heptathlon sub-events without a seed, but for `without`.
+QStringList heptathlonRows(const QString& athlete, const QString& without = {})
+{
+    QStringList rows;
+    for (const char* sub : {"200", "800", "100 C/V", "Largo", "Alto", "Bala", "Jabalina"})
+        if (without != sub)
+            rows << QStringLiteral("%1|%2|-").arg(QString::fromUtf8(sub), athlete);
+    return rows;
+}
+
+} // namespace
+
+// The component rows an earlier version's workbook writes, named plainly: taken for the
+// athlete's combined row only when they name every sub-event of it without a seed; two rows
+// of one sub-event give the unseeded one, else the first; composed names go to the
+// athlete's combined row of their combined event, or to none.
+TEST(ImportCombinedRows, PlainlyNamedSubEventsBelongToTheCombinedRowThatNamesThemAll)
+{
+    const struct {
+        const char* what;
+        QStringList rows;
+        QList<std::pair<qint32, qint32>> subEventRows; // sheet row, its combined row (0: none)
+    } cases[] = {
+        {"an earlier version's workbook: the components before the combined row, beside an "
+         "open long jump with its seed",
+         QStringList{"Largo|Ana|6.10"} + heptathlonRows("Ana") + QStringList{"Heptathlon|Ana|5800"},
+         {{4, 11}, {5, 11}, {6, 11}, {7, 11}, {8, 11}, {9, 11}, {10, 11}}},
+        {"one sub-event missing: no row is a component",
+         heptathlonRows("Ana", "Jabalina") +
+             QStringList{"Heptathlon|Ana|5800", "Jabalina|Ana|40.00"},
+         {}},
+        {"two unseeded high jumps: the first is the component, the second an entry",
+         heptathlonRows("Ana") + QStringList{"Alto|Ana|-", "heptathlon|Ana|-"},
+         {{3, 11}, {4, 11}, {5, 11}, {6, 11}, {7, 11}, {8, 11}, {9, 11}}},
+        {"a seeded high jump before the unseeded one: the unseeded is the component",
+         QStringList{"Alto|Ana|1.75"} + heptathlonRows("Ana") + QStringList{"Heptathlon|Ana|-"},
+         {{4, 11}, {5, 11}, {6, 11}, {7, 11}, {8, 11}, {9, 11}, {10, 11}}},
+        {"the rows of another athlete of the same name, or of another athlete, are not hers",
+         heptathlonRows("Ana2") + heptathlonRows("Bea") + QStringList{"Heptathlon|Ana|-"},
+         {}},
+        {"letter case and blanks of a plain name do not count",
+         QStringList{"200|Ana|-", "800|Ana|-", "100 c/v|Ana|-", "LARGO|Ana|-", "alto|Ana|-",
+                     "Bala|Ana|-", "Jabalina|Ana|-", "Heptathlon|Ana|-"},
+         {{3, 10}, {4, 10}, {5, 10}, {6, 10}, {7, 10}, {8, 10}, {9, 10}}},
+        {"a combined event no member serves has no components",
+         QStringList{"Largo|Ana|-", "Pentathlon|Ana|-", "Pentathlon-Alto|Ana|-"},
+         {{5, 4}}},
+        {"composed names: the athlete's row of that combined event, or none",
+         QStringList{"HEPTATHLON-ALTO|Ana|-", "Heptathlon|Ana|-", "Decathlon-Alto|Ana|-",
+                     "Heptathlon-Alto|Bea|-", "Decathlon|Bea|-"},
+         {{3, 4}, {5, 0}, {6, 0}}},
+        {"a heptathlon and a decathlon of one athlete: each takes its own",
+         heptathlonRows("Ana") + QStringList{"Heptathlon|Ana|-", "100|Ana|-", "Largo|Ana|-",
+                                             "Bala|Ana|-", "Alto|Ana|-", "400|Ana|-",
+                                             "110 C/V|Ana|-", "Disco|Ana|-", "Garrocha|Ana|-",
+                                             "Jabalina|Ana|-", "1500|Ana|-", "Decathlon|Ana|-"},
+         {{3, 10},
+          {4, 10},
+          {5, 10},
+          {6, 10},
+          {7, 10},
+          {8, 10},
+          {9, 10},
+          {11, 21},
+          {12, 21},
+          {13, 21},
+          {14, 21},
+          {15, 21},
+          {16, 21},
+          {17, 21},
+          {18, 21},
+          {19, 21},
+          {20, 21}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<ListedRow> rows = listedRows(c.rows);
+        const SheetCombinedRows read(rows, combinedOf);
+        QList<std::pair<qint32, qint32>> subEventRows;
+        QHash<qint32, QList<qint32>> byCombinedRow;
+        for (const ListedRow& row : rows) {
+            if (read.isSubEventRow(row.row))
+                subEventRows.append({row.row, read.combinedRowOf(row.row)});
+            if (read.combinedRowOf(row.row) != 0)
+                byCombinedRow[read.combinedRowOf(row.row)] << row.row;
+        }
+        EXPECT_EQ(subEventRows, c.subEventRows);
+        for (auto it = byCombinedRow.cbegin(); it != byCombinedRow.cend(); ++it) {
+            EXPECT_EQ(read.subEventRowsOf(it.key()), it.value());
+            EXPECT_EQ(read.combinedEventOf(it.key()),
+                      combinedOf(rows[it.key() - kFirstDataRow])->event);
+        }
+    }
 }
 
 TEST(ImportMarks, TheMarkFitsTheBoxOrCutsTheEventsMask)
