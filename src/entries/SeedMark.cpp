@@ -69,8 +69,10 @@ std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QStr
             return std::nullopt;
         break;
     case SeedSource::WorkbookRow:
-        if (platform::seedBoxRow(eventName) ? photoFinishRoadShape(text, markTemplate, eventName)
-                                            : readsAsSeed())
+        // A text another event's box left is taken as no seed, as the box's own.
+        if (platform::seedBoxRow(eventName)
+                ? photoFinishRoadShape(text, markTemplate, eventName)
+                : readsAsSeed() || platform::carriedBoxTexts(eventName).contains(text))
             return std::nullopt;
         break;
     case SeedSource::Box:
