@@ -82,7 +82,9 @@ std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QStr
             return std::nullopt;
         break;
     case SeedSource::WorkbookRow:
-        if (eitherTimingsShape(text, eventName))
+        // A text another event's box left is taken as no seed, as the box's own.
+        if (eitherTimingsShape(text, eventName) ||
+            platform::carriedBoxTexts(eventName).contains(text))
             return std::nullopt;
         [[fallthrough]];
     case SeedSource::ResultsRow:

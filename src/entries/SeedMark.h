@@ -25,7 +25,9 @@ namespace entries {
 //   marathon or "15.10.12" in a 5 km, a 400 m's "48.43" under "9.99.99");
 // - a workbook row's cell in an event of no row of the box's table (platform::seedBoxRow:
 //   "Marcha 10 km", "Festithlon"), whose seeds never had a fixed shape: the same as the
-//   proposal ("45.30.00" in a "Marcha 10 km", "11.20" in a "Festithlon");
+//   proposal ("45.30.00" in a "Marcha 10 km", "11.20" in a "Festithlon"), and a text another
+//   event's box left there ("99.99" in a "Marcha 20 km": platform::carriedBoxTexts), stored
+//   as it stands and read as no mark;
 // - a workbook row's cell in any other event: what typing gives, or the photo-finish
 //   shape of an event timed to the whole second (platform::wholeSecondTimes), one group
 //   more than its format: the format's whole groups, the first of any width (the hours

@@ -30,9 +30,12 @@ std::optional<std::vector<Placement>> plannedPlacements(const DistributionReques
     const auto entrants = heatEntrants(request.event, request.sourceHeat, error);
     if (!entrants)
         return std::nullopt;
-    // The seeds are read as the event reads them, whoever asked.
+    // The seeds are read as the round reads them, whoever asked.
+    auto reader = roundSeedReader(request.event, request.sourceHeat, *entrants, error);
+    if (!reader)
+        return std::nullopt;
     SeedingOptions seeding = request.seeding;
-    seeding.reader = request.event.seedReader();
+    seeding.reader = std::move(*reader);
     const std::vector<int> order = seedingOrder(*entrants, seeding);
     const std::vector<int> heats = heatSequence(
         request.seeding.rule, static_cast<int>(order.size()), request.heats, request.blockSize);

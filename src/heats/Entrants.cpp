@@ -1,6 +1,7 @@
 #include "heats/Entrants.h"
 
 #include "entries/EntrySql.h"
+#include "entries/RoundSeeds.h"
 #include "platform/db/Sql.h"
 
 #include <QSqlRecord>
@@ -56,6 +57,25 @@ Entrant readEntrant(const std::function<QVariant(const QString& field)>& field, 
     if (!place.isNull())
         e.place = place.toString();
     return e;
+}
+
+QString seedHolderOf(const Entrant& entrant)
+{
+    return entrant.athleteKey.isEmpty() ? entries::seedHolder(entrant.members)
+                                        : entries::seedHolder(entrant.athleteKey);
+}
+
+std::optional<platform::RoundSeedReader> roundSeedReader(const HeatEvent& event,
+                                                         const QString& round,
+                                                         const std::vector<Entrant>& entrants,
+                                                         QString* error)
+{
+    QStringList seeds;
+    seeds.reserve(qsizetype(entrants.size()));
+    for (const Entrant& e : entrants)
+        seeds << e.bestMark;
+    return entries::readRoundSeeds(event.name(), event.entryTable(), event.key(round), seeds,
+                                   error);
 }
 
 std::optional<std::vector<Entrant>> heatEntrants(const HeatEvent& event, const QString& round,

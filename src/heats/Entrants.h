@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heats/HeatEvent.h"
+#include "platform/text/SeedBox.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,18 @@ bool sameTeam(const std::array<QString, 8>& a, const std::array<QString, 8>& b);
 // members. Nothing when he has none there (or, with the reason, when it cannot be read).
 std::optional<qint64> findEntryRow(const HeatEvent& event, const QString& round,
                                    const Entrant& entrant, QString* error = nullptr);
+
+// Who holds the entrant's seed and result (entries::seedHolder): the athlete, or the team.
+QString seedHolderOf(const Entrant& entrant);
+
+// How the seeds of `entrants`, the entrants of `round`, are read: as the event reads its
+// declared seeds (platform::seedMarkReader), but for a result that the advance, a
+// distribution or a move copied into a semi-final or a final, read as the result it is
+// (entries::readRoundSeeds). Nothing, with the reason, when the results cannot be read.
+std::optional<platform::RoundSeedReader> roundSeedReader(const HeatEvent& event,
+                                                         const QString& round,
+                                                         const std::vector<Entrant>& entrants,
+                                                         QString* error = nullptr);
 
 // How messages name an entrant: his name, else his key (a team: its first member).
 QString shownName(const Entrant& entrant);

@@ -3,7 +3,6 @@
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
 #include "platform/text/EntryFormat.h"
-#include "platform/text/SeedBox.h"
 
 namespace heats {
 
@@ -23,11 +22,6 @@ entries::MarkDirection HeatEvent::direction() const
 platform::MarkReader HeatEvent::markReader() const
 {
     return platform::eventMarkReader(selection.event);
-}
-
-platform::MarkReader HeatEvent::seedReader() const
-{
-    return platform::seedMarkReader(selection.event);
 }
 
 bool HeatEvent::relay() const

@@ -22,10 +22,9 @@ struct HeatEvent {
     QString key(const QString& round) const;
     const QString& name() const { return selection.event; }
     entries::MarkDirection direction() const;
-    // How the event reads its results (platform::eventMarkReader), which the advance reads,
-    // and its declared seeds (platform::seedMarkReader), which the seeding reads.
+    // How the event reads its results (platform::eventMarkReader), which the advance reads.
+    // Its seeds are read round by round (roundSeedReader, Entrants.h).
     platform::MarkReader markReader() const;
-    platform::MarkReader seedReader() const;
     bool relay() const;
     // Sprints, hurdles and relays: their entry rows carry a lane.
     bool runInLanes() const;

@@ -77,10 +77,13 @@ HeatOutcome assignLanes(const LaneRequest& request)
     if (count == 0)
         return {};
 
+    auto reader = roundSeedReader(request.event, request.heat, *entrants, &why);
+    if (!reader)
+        return HeatOutcome::failed(why);
     SeedingOptions seeds;
     seeds.rule = request.byPlace ? SeedingRule::PlaceObtained : SeedingRule::TimedFinal;
     seeds.direction = request.event.direction();
-    seeds.reader = request.event.seedReader();
+    seeds.reader = std::move(*reader);
     const std::vector<int> seeded = seedingOrder(*entrants, seeds);
     const QString update = QStringLiteral("UPDATE %1 SET Andanivel = ? WHERE rowid = ?")
                                .arg(platform::quoteIdentifier(request.event.entryTable()));

@@ -46,7 +46,7 @@ std::vector<int> seedingOrder(const std::vector<Entrant>& entrants, const Seedin
     std::vector<std::optional<double>> marks;
     marks.reserve(entrants.size());
     for (const Entrant& e : entrants)
-        marks.push_back(o.reader.value(e.bestMark));
+        marks.push_back(o.reader.value(e.bestMark, seedHolderOf(e)));
     const auto byMark = [&](int a, int b) {
         return compareMarkValues(marks[size_t(a)], marks[size_t(b)], o.direction);
     };

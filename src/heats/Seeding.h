@@ -20,9 +20,8 @@ struct SeedingOptions {
     entries::MarkDirection direction = entries::MarkDirection::LowerIsBetter;
     bool reverse = false; // "Inverso": a timed final starts from the weakest
     QString teamLevel;    // the tournament's team level: the code that groups a team
-    // How the event reads its declared seeds (HeatEvent::seedReader): the heats read the
-    // event's.
-    platform::MarkReader reader;
+    // How the round reads its seeds (roundSeedReader): the heats read the event's.
+    platform::RoundSeedReader reader;
 };
 
 // The entrants' indexes in seeding order. Marks compare by value, read by the options'

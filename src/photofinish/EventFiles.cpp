@@ -6,6 +6,9 @@
 #include "photofinish/LynxText.h"
 #include "photofinish/ProgrammeWalk.h"
 #include "platform/db/Recordset.h"
+#include "platform/text/EntryFormat.h"
+#include "platform/text/SeedBox.h"
+#include "results/HeatRows.h"
 
 #include <QSaveFile>
 #include <memory>
@@ -20,6 +23,42 @@ Entrant entrantOf(const platform::Recordset& row)
     const auto text = [&row](const char16_t* field) { return row.value(field).toString(); };
     return {text(u"numero"),     text(u"Andanivel"),     text(u"nombre"),       text(u"Club"),
             text(u"asociacion"), text(u"federacionpro"), text(u"federacionnac")};
+}
+
+// A jump's or a throw's athletes as the field calls them, its sheet's order before any mark
+// is in: by mark, then by seed as its round reads them (results::roundSeedKeys), each
+// without a mark first and then from the weakest to the best, then by name from Z to A;
+// by place, as the results grid, once the heat has places. The throws count their
+// positions in this order. False, with the reason, when the seeds cannot be read.
+bool orderFieldEvent(platform::Recordset& rows, const HeatOfEvent& heat, QString* error)
+{
+    if ((heat.eventType != tipo::kSalto && heat.eventType != tipo::kSaltoViento &&
+         heat.eventType != tipo::kLanzamiento) ||
+        results::ordersByPlace(rows, heat.eventType))
+        return true;
+    const platform::MarkDirection direction = platform::markDirection(heat.event, heat.eventType);
+    const auto weakestFirst = [direction](std::optional<double> value) {
+        return -platform::markOrderKey(value, direction);
+    };
+    const auto byValue = [&weakestFirst](platform::MarkReader reader) {
+        return [weakestFirst, reader = std::move(reader)](const QVariant& mark) {
+            return weakestFirst(reader.value(mark.toString()));
+        };
+    };
+    const auto seeds =
+        results::roundSeedKeys(rows, heat.event, heat.eventType, heat.key, weakestFirst, error);
+    if (!seeds)
+        return false;
+    if (!rows.setSortByKeys(
+            QStringLiteral("marca, mejor_marca, nombre DESC"),
+            {{QStringLiteral("marca"), byValue(platform::eventMarkReader(heat.event))},
+             {QStringLiteral("mejor_marca"), byValue(platform::seedMarkReader(heat.event))}},
+            *seeds)) {
+        if (error)
+            *error = rows.lastError();
+        return false;
+    }
+    return true;
 }
 
 // The event and schedule lines of a heat and its athletes.
@@ -52,6 +91,7 @@ std::optional<EventFiles> buildEventFiles(const tournaments::Tournament& t,
     EventFiles files;
     QString lastEvent;
     int number = 1;
+    QString unordered; // the heat whose athletes could not be ordered, and why
     const bool walked = walkHeatRows(
         t, CombinedEvents::SubEvents, {},
         [&](const ProgrammeHeat& p, platform::Recordset& rows) {
@@ -61,12 +101,23 @@ std::optional<EventFiles> buildEventFiles(const tournaments::Tournament& t,
             if (progress && event != lastEvent)
                 progress(heat);
             lastEvent = event;
-            if (rows.RecordCount() > 0)
-                appendHeat(files, number++, p, rows, level);
+            if (!unordered.isEmpty() || rows.RecordCount() == 0)
+                return;
+            QString why;
+            if (!orderFieldEvent(rows, heat, &why)) {
+                unordered = heat.key + QStringLiteral(": ") + why;
+                return;
+            }
+            appendHeat(files, number++, p, rows, level);
         },
         error);
     if (!walked)
         return std::nullopt;
+    if (!unordered.isEmpty()) {
+        if (error)
+            *error = unordered;
+        return std::nullopt;
+    }
     return files;
 }
 

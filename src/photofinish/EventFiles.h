@@ -28,7 +28,10 @@ using ExportProgress = std::function<void(const HeatOfEvent& firstHeat)>;
 
 // The files for the tournament's programme: every heat the results window offers for it
 // (programmeHeats) that has athletes gets the next event number, its event line, its
-// schedule line and its athletes in the order the results grid shows them. The heat's
+// schedule line and its athletes in the order the results grid shows them, but for a jump's
+// or a throw's (their combined sub-events included) before the heat has places: these come
+// as the field calls them and their sheet lists them, by mark, then by seed, each without a
+// mark first and then from the weakest to the best, then by name from Z to A. The heat's
 // conditions are left as they are stored. Nothing, with the database's reason and the
 // heat, when a heat cannot be read.
 std::optional<EventFiles> buildEventFiles(const tournaments::Tournament& tournament,

@@ -362,9 +362,18 @@ void FormRes::headerClicked(int column)
     if (rs.isOpen() && rs.RecordCount() > 0 && !field.isEmpty()) {
         const entries::MarkDirection direction =
             entries::markDirection(m_loadedName, FormMen().AuxTabla);
-        if (!rs.setSort(field + QStringLiteral(" ASC"), columnOrders(direction, m_loadedName)))
+        // The seeds as the round reads them: a result it holds as a seed is that result.
+        QString why;
+        const auto seeds = roundSeedKeys(
+            rs, m_loadedHeat.eventName, m_loadedHeat.eventType, m_loadedHeat.key,
+            [direction](std::optional<double> value) {
+                return platform::markOrderKey(value, direction);
+            },
+            &why);
+        if (!seeds || !rs.setSortByKeys(field + QStringLiteral(" ASC"),
+                                        columnKeys(direction, m_loadedName), *seeds))
             shell::noticeFilled(QStringLiteral("No se pudo ordenar la tabla: %1"),
-                                {rs.lastError()});
+                                {seeds ? rs.lastError() : why});
         showCurrentCell(Tabla->currentIndex().column());
         Movi_Reg();
     }

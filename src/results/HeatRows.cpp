@@ -1,8 +1,10 @@
 #include "results/HeatRows.h"
 
+#include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
 #include "entries/MarkValue.h"
 #include "entries/RoadRaceCategories.h"
+#include "entries/RoundSeeds.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Sql.h"
 #include "results/ColumnOrder.h"
@@ -190,6 +192,47 @@ bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
     return true;
 }
 
+std::optional<QHash<QString, platform::Recordset::RowKey>>
+roundSeedKeys(const platform::Recordset& rows, const QString& eventName, const QString& eventType,
+              const QString& key, const SeedOrder& order, QString* error)
+{
+    const int seed = rows.fieldIndex(u"mejor_marca");
+    if (seed < 0)
+        return QHash<QString, platform::Recordset::RowKey>();
+    QStringList seeds;
+    seeds.reserve(rows.RecordCount());
+    for (int row = 0; row < rows.RecordCount(); ++row)
+        seeds << rows.valueAt(row, seed).toString();
+    const QString entryTable = entries::tablesOfType(eventType).entries;
+    auto reader = entries::readRoundSeeds(eventName, entryTable, key, seeds, error);
+    if (!reader)
+        return std::nullopt;
+    if (!reader->holdsResults())
+        return QHash<QString, platform::Recordset::RowKey>();
+    const bool relay = eventType == tipo::kPosta;
+    QStringList holders{QStringLiteral("id_atl")};
+    if (relay) {
+        holders.clear();
+        for (int member = 1; member <= 8; ++member)
+            holders << QStringLiteral("id_atl_%1").arg(member);
+    }
+    const auto seedKey = [relay, order, reader = std::move(*reader)](const QVariant& value,
+                                                                     const QVariantList& with) {
+        QString holder;
+        if (relay) {
+            std::array<QString, 8> members;
+            for (size_t m = 0; m < members.size(); ++m)
+                members[m] = with.value(qsizetype(m)).toString();
+            holder = entries::seedHolder(members);
+        } else {
+            holder = entries::seedHolder(with.value(0).toString());
+        }
+        return order(reader.value(value.toString(), holder));
+    };
+    return QHash<QString, platform::Recordset::RowKey>{
+        {QStringLiteral("mejor_marca"), {holders, seedKey}}};
+}
+
 HeatRowOrder heatRowOrder(const QString& eventName, const QString& eventType)
 {
     return columnKeys(entries::markDirection(eventName, eventType), eventName);
@@ -209,13 +252,28 @@ bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
         return false;
     const TypeQueries* q = queriesOf(heat.eventType);
     platform::Recordset& rs = rows.recordset();
-    if (!rs.setSortByKeys(q->order, order))
+    const entries::MarkDirection direction = entries::markDirection(heat.eventName, heat.eventType);
+    const auto seeds = roundSeedKeys(
+        rs, heat.eventName, heat.eventType, heat.key,
+        [direction](std::optional<double> value) {
+            return platform::markOrderKey(value, direction);
+        },
+        error);
+    if (!seeds)
+        return false;
+    if (!rs.setSortByKeys(q->order, order, *seeds))
         return failed(rows, error);
-    if (q->placeColumn >= 0 && rs.RecordCount() > 0 && hasPlace(rs.valueAt(0, q->placeColumn)) &&
-        !rs.setSortByKeys(QStringLiteral("puesto ASC"), order))
+    if (ordersByPlace(rs, heat.eventType) && !rs.setSortByKeys(QStringLiteral("puesto ASC"), order))
         return failed(rows, error);
     rs.MoveFirst();
     return true;
+}
+
+bool ordersByPlace(const platform::Recordset& rows, const QString& eventType)
+{
+    const TypeQueries* q = queriesOf(eventType);
+    return q && q->placeColumn >= 0 && rows.RecordCount() > 0 &&
+           hasPlace(rows.valueAt(0, q->placeColumn));
 }
 
 bool loadEventRow(platform::DataControl& eventRow, const QString& eventType, const QString& key,

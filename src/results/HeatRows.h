@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -46,9 +47,25 @@ HeatRowOrder heatRowOrder(const QString& eventName, const QString& eventType);
 bool loadHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
                   const HeatRowOrder& order, QString* error = nullptr);
 
+// Whether `rows`, a heat of `eventType` as loadHeatRows ordered it, go by place: jumps,
+// throws and whole combined events once the heat has places (its first row holds one).
+bool ordersByPlace(const platform::Recordset& rows, const QString& eventType);
+
 // The same rows in the order the query gives them (for work that orders them itself).
 bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool reuseMarathonRows,
                   QString* error = nullptr);
+
+// The order of the declared seeds (`mejor_marca`) of `rows`, a heat of the event `eventName`
+// of `eventType` keyed `key` as readHeatRows read it, as its round reads them
+// (entries::readRoundSeeds: a result a semi-final or a final holds as a seed read as the
+// result it is), each seed's value turned into its sort number by `order`: the row key of
+// the field, read with whoever holds the seed (the athlete's key, a team's members). None
+// (an empty hash) when the round holds no result as a seed: the event's reader then serves
+// (columnKeys). Nothing, with the reason, when the results cannot be read.
+using SeedOrder = std::function<double(std::optional<double> value)>;
+std::optional<QHash<QString, platform::Recordset::RowKey>>
+roundSeedKeys(const platform::Recordset& rows, const QString& eventName, const QString& eventType,
+              const QString& key, const SeedOrder& order, QString* error = nullptr);
 
 // The filter that picks a heat's rows out of what its query read: a marathon's rows of
 // the key, or of a road-race category's class and ages in a road-race tournament;

@@ -1,5 +1,6 @@
 #include "sheets/ReportData.h"
 
+#include "entries/RoundSeeds.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
@@ -9,6 +10,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace sheets {
@@ -127,9 +129,13 @@ std::vector<ReportCommand> makeCommands()
 struct Selected {
     QString sql;
     int returned = 0; // the columns the command returns come first; two sort keys, the
-                      // declared mark's value as its event reads it and the entrant's key
-                      // (a team's rowid) follow
+                      // declared mark's value as its event reads it, the entrant's key (a
+                      // team's rowid), then the event's name and the declared mark as
+                      // stored, and a team's eight members, follow
 };
+
+// The columns after the returned ones.
+enum Hidden { kFirstKey, kSecondKey, kSeedValue, kEntrantKey, kEventName, kSeed, kMembers };
 
 Selected selectFor(const ReportCommand& c)
 {
@@ -183,6 +189,11 @@ Selected selectFor(const ReportCommand& c)
         columns << QStringLiteral("E.rowid AS _4");
     else
         add("E", "id_atl", "_4");
+    add(event, "nombre", "_5");
+    add("E", "mejor_marca", "_6");
+    if (c.relay)
+        for (int member = 1; member <= 8; ++member)
+            add("E", QStringLiteral("id_atl_%1").arg(member), QStringLiteral("_m%1").arg(member));
 
     QString from = QStringLiteral("%1 AS E").arg(platform::quoteIdentifier(c.entryTable));
     if (!c.eventTable.isEmpty())
@@ -200,6 +211,8 @@ struct Entrant {
     QVector<QVariant> values;
     QVariant keys[2];
     double mark = 0; // the declared mark's order (markOrderKey)
+    QString seed;    // the declared mark as stored
+    QString holder;  // who holds it (entries::seedHolder)
 };
 
 bool blank(const QVariant& v)
@@ -249,6 +262,26 @@ bool before(const Entrant& a, const Entrant& b, EntrantOrder order)
     return c < 0;
 }
 
+// A later round reads a result copied into it as a seed as the result it is, which SQL's
+// event_seed_value, reading each seed alone, took for the box's no-mark text: those seeds
+// read again with the results of the event's heats (entries::readRoundSeeds).
+template <typename Rows, typename Order>
+bool readCopiedResults(const ReportCommand& command, const QString& key, const QString& eventName,
+                       Rows from, Rows to, const Order& markOrder, QString* error)
+{
+    QStringList seeds;
+    for (Rows e = from; e != to; ++e)
+        seeds << e->seed;
+    const auto reader = entries::readRoundSeeds(eventName, command.entryTable, key, seeds, error);
+    if (!reader)
+        return false;
+    if (reader->holdsResults())
+        for (Rows e = from; e != to; ++e)
+            if (const auto value = reader->value(e->seed, e->holder))
+                e->mark = markOrder(QVariant(*value));
+    return true;
+}
+
 bool sameValue(const QVariant& a, const QVariant& b)
 {
     return a.isNull() == b.isNull() && a.toString() == b.toString();
@@ -288,6 +321,16 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
     if (!platform::prepare(query, select.sql, {}, &why))
         return failed(error, why);
 
+    // Ascending by value, as the sheets always listed them; marks without one, the weakest,
+    // at the weak end: first over higher-is-better marks, else last.
+    const auto markOrder = [&command](const QVariant& value) {
+        return value.isNull() && command.marklessFirst
+                   ? -std::numeric_limits<double>::infinity()
+                   : platform::readMarkOrder(value, platform::MarkDirection::LowerIsBetter);
+    };
+    const auto hidden = [&](const QSqlQuery& q, int column) {
+        return q.value(select.returned + column);
+    };
     QStringList names;
     std::vector<Entrant> entrants;
     for (const QString& key : shown ? shown->keys : QStringList{eventKey}) {
@@ -299,26 +342,36 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
             for (int i = 0; i < select.returned; ++i)
                 names << record.fieldName(i);
         }
+        const size_t first = entrants.size();
+        QString eventName;
         while (query.next()) {
             if (shown &&
-                !shown->entries.contains(key + u'|' + query.value(select.returned + 3).toString()))
+                !shown->entries.contains(key + u'|' + hidden(query, kEntrantKey).toString()))
                 continue;
             Entrant e;
             e.values.reserve(select.returned);
             for (int i = 0; i < select.returned; ++i)
                 e.values << query.value(i);
-            for (int k = 0; k < 2; ++k)
-                e.keys[k] = query.value(select.returned + k);
-            // Ascending by value, as the sheets always listed them; marks without one, the
-            // weakest, at the weak end: first over higher-is-better marks, else last.
-            const QVariant mark = query.value(select.returned + 2);
-            e.mark = mark.isNull() && command.marklessFirst
-                         ? -std::numeric_limits<double>::infinity()
-                         : platform::readMarkOrder(mark, platform::MarkDirection::LowerIsBetter);
+            e.keys[0] = hidden(query, kFirstKey);
+            e.keys[1] = hidden(query, kSecondKey);
+            e.mark = markOrder(hidden(query, kSeedValue));
+            e.seed = hidden(query, kSeed).toString();
+            if (command.relay) {
+                std::array<QString, 8> members;
+                for (int m = 0; m < 8; ++m)
+                    members[size_t(m)] = hidden(query, kMembers + m).toString();
+                e.holder = entries::seedHolder(members);
+            } else {
+                e.holder = entries::seedHolder(hidden(query, kEntrantKey).toString());
+            }
+            eventName = hidden(query, kEventName).toString();
             entrants.push_back(std::move(e));
         }
         if (query.lastError().isValid())
             return failed(error, query.lastError().text());
+        if (!readCopiedResults(command, key, eventName, entrants.begin() + first, entrants.end(),
+                               markOrder, &why))
+            return failed(error, why);
     }
     std::stable_sort(entrants.begin(), entrants.end(), [&](const Entrant& a, const Entrant& b) {
         return before(a, b, command.order);

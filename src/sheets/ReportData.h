@@ -18,8 +18,9 @@ namespace sheets {
 // run reads afresh: a report owns the rows it prints.
 
 // How a command orders the entrants of a group. Declared marks go up by value in every
-// sheet, each read as its own event reads its seeds (platform::seedMarkReader), the
-// unseeded at the weak end (ReportCommand::marklessFirst).
+// sheet, each read as its own event reads its seeds (platform::seedMarkReader) and a result
+// a semi-final or a final holds as a seed as the result it is (entries::readRoundSeeds),
+// the unseeded at the weak end (ReportCommand::marklessFirst).
 enum class EntrantOrder {
     PlaceLaneMark,      // place, lane (both by number), declared mark by value
     MarkName,           // event name, declared mark by value, name

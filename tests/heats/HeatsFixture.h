@@ -4,6 +4,7 @@
 #include "entries/EntryTables.h"
 #include "heats/Entrants.h"
 #include "heats/HeatEvent.h"
+#include "results/HeatRows.h"
 
 namespace testing_support {
 
@@ -53,6 +54,18 @@ protected:
         exec(QStringLiteral("INSERT INTO %1 (id_pru, nombre) VALUES (?, ?)")
                  .arg(entries::tablesOfType(e.eventType).events),
              {e.key(round), e.name()});
+    }
+
+    // One round of the event as the results window selects it.
+    static results::HeatSelection heatSelection(const heats::HeatEvent& e, const QString& round)
+    {
+        results::HeatSelection h;
+        h.eventType = e.eventType;
+        h.eventName = e.name();
+        h.key = e.key(round);
+        h.tournament = T;
+        h.startDate = e.tournamentStart;
+        return h;
     }
 
     // The athletes of one round in the order of their rows, with the columns asked.

@@ -2,7 +2,6 @@
 // of lanes.
 #include "HeatsFixture.h"
 #include "heats/Advance.h"
-#include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
 #include "shell/ModuleState.h"
 
@@ -49,13 +48,8 @@ protected:
     // "Orden y puesto" on a heat whose event row is written.
     static void placeRound(const HeatEvent& e, const QString& round)
     {
-        results::HeatSelection h;
-        h.eventType = e.eventType;
-        h.eventName = e.name();
-        h.key = e.key(round);
-        h.tournament = testing_support::T;
-        h.startDate = e.tournamentStart;
-        ASSERT_EQ(results::placeHeat(h).result, results::PlacingOutcome::Result::Placed);
+        ASSERT_EQ(results::placeHeat(heatSelection(e, round)).result,
+                  results::PlacingOutcome::Result::Placed);
     }
     static void remark(const HeatEvent& e, const QString& round, const QString& athlete,
                        const QString& code)

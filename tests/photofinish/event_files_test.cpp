@@ -9,6 +9,7 @@
 #include "photofinish/Register.h"
 #include "results/FormRes.h"
 #include "results/ResultsState.h"
+#include "support/SheetNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,6 +45,71 @@ TEST_F(EventFilesTest, SmallTournamentMatchesTheGoldenFiles)
     for (const QString& name : {kEventFile, kScheduleFile, kFieldScheduleFile, kPeopleFile})
         EXPECT_EQ(read(out.path() + "/" + name), fixtureFile("golden/" + name))
             << name.toStdString();
+}
+
+// A jump's and a throw's athletes come as the field calls them and their sheet lists them:
+// by mark, then by seed, each without a mark first and then from the weakest to the best,
+// then by name from Z to A; the throws' positions count in that order. By place once the
+// heat has places.
+TEST_F(EventFilesTest, JumpsAndThrowsComeInTheOrderOfTheirSheet)
+{
+    const char* const people[] = {"Ana", "Bea", "Carla", "Dora", "Ivan", "Jose", "Kevin", "Luis"};
+    for (int i = 0; i < 8; ++i)
+        athlete(QString("B%1").arg(i + 1), people[i]);
+    exec("INSERT INTO torneo (id_tor, nombre) VALUES (?, 'Copa Lynx')", {kTor});
+    event("lanzamiento", kShotPut, "Bala");
+    event("salto", kLongJump, "Largo");
+    // Athlete, bib, seed (nullptr: Null).
+    const auto enter = [this](const QString& table, const QString& key, const char* id,
+                              const char* bib, const char* seed) {
+        entry(table, key, id, bib, {"CLA", "ASA", "FPA", "ARG"});
+        exec(QString("UPDATE %1 SET mejor_marca = ? WHERE id_pru = ? AND id_atl = ?").arg(table),
+             {orNull(seed), key, id});
+    };
+    enter("lanzamiento_tor_atl", kShotPut, "B1", "301", "15.20");
+    enter("lanzamiento_tor_atl", kShotPut, "B2", "302", "13.10");
+    enter("lanzamiento_tor_atl", kShotPut, "B3", "303", "00.00");
+    enter("lanzamiento_tor_atl", kShotPut, "B4", "304", nullptr);
+    enter("salto_tor_atl", kLongJump, "B5", "305", "7.45");
+    enter("salto_tor_atl", kLongJump, "B6", "306", "6.90");
+    enter("salto_tor_atl", kLongJump, "B7", "307", "0.00");
+    enter("salto_tor_atl", kLongJump, "B8", "308", "");
+
+    // The athlete lines below the event line of `heat`, each as "name" ("position name" for
+    // throws).
+    const auto lines = [](const QString& heat) {
+        QString error;
+        const auto files = buildEventFiles(smallTournament(), {}, &error);
+        EXPECT_TRUE(files) << error.toStdString();
+        QStringList below;
+        bool in = false;
+        for (const QString& line : files ? files->events.split("\r\n") : QStringList()) {
+            if (!line.startsWith(u','))
+                in = line.contains(heat);
+            else if (in) {
+                const QStringList f = line.split(u',');
+                below << (heat.contains("BALA") ? f[2] + ' ' + f[3] : f[4]);
+            }
+        }
+        return below;
+    };
+    const auto sheet = [](const char* command, const QString& key) {
+        return testing_support::sheetNames(QString::fromLatin1(command), key);
+    };
+    EXPECT_EQ(lines("BALA  Final_A"), (QStringList{"1 Dora", "2 Carla", "3 Bea", "4 Ana"}));
+    EXPECT_EQ(sheet("Dat_Lan_x_Tor_Pru", kShotPut), (QStringList{"Dora", "Carla", "Bea", "Ana"}));
+    EXPECT_EQ(lines("LARGO  Final_A"), (QStringList{"Luis", "Kevin", "Jose", "Ivan"}));
+    EXPECT_EQ(sheet("Dat_Sal_Vie_x_Tor_Pru", kLongJump),
+              (QStringList{"Luis", "Kevin", "Jose", "Ivan"}));
+
+    // Two marks in, no places: the unmarked first (by seed), then the weaker mark.
+    exec("UPDATE salto_tor_atl SET marca = '7.80' WHERE id_atl = 'B5'");
+    exec("UPDATE salto_tor_atl SET marca = '6.50' WHERE id_atl = 'B7'");
+    EXPECT_EQ(lines("LARGO  Final_A"), (QStringList{"Luis", "Jose", "Kevin", "Ivan"}));
+    // With places, by place.
+    exec("UPDATE salto_tor_atl SET puesto = CASE id_atl WHEN 'B5' THEN '01' WHEN 'B7' THEN '02' "
+         "WHEN 'B6' THEN '03' ELSE '04' END");
+    EXPECT_EQ(lines("LARGO  Final_A"), (QStringList{"Ivan", "Kevin", "Jose", "Luis"}));
 }
 
 TEST_F(EventFilesTest, WalkFollowsTheListsOfTheResultsWindow)

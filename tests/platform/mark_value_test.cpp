@@ -535,3 +535,82 @@ TEST(MarkValue, TheSeedBoxsStartingTextIsNoSeedButAResultsValue)
     EXPECT_EQ(seedMarkReader("1Hs en Pista").value(QStringLiteral("99.998")), 99.998);
     EXPECT_FALSE(isSeedBoxFill(u"99.99", ""));
 }
+
+// A seed an event of no row of the box's table holds with another event's nines, fewer
+// fields than its own format ("99.99" in a 20 km walk or a 500, entered before such an
+// event had a box of its own, or received from an installation whose box keeps the
+// previous event's text), is no seed, in code and in SQL; a result of that text is the
+// value it is. Nines that are no text of the table, seeds that fill the format and every
+// seed of a row of the table read as before.
+TEST(MarkValue, AnotherEventsNinesCarriedIntoAnEventOfNoRowAreNoSeed)
+{
+    const struct {
+        const char* event;
+        const char* seed;
+        std::optional<double> value; // as a declared seed
+    } cases[] = {
+        {"Marcha 20 km", "99.99", std::nullopt},
+        {"Marcha 20 km", "99.9", std::nullopt},
+        {"Marcha 20 km", "9.99", std::nullopt},
+        {"Marcha 20 km", " 99.99 ", std::nullopt},
+        {"500", "99.99", std::nullopt},
+        {"1 Hora", "9999", std::nullopt},
+        {"Marcha 1 Hora", "9999", std::nullopt},
+        {"Posta 4x100 Mixta", "9.9", std::nullopt},
+        // Read as before.
+        {"Marcha 20 km", "1.29.45.00", 5385},
+        {"Marcha 10 km", "45.30.00", 2730},
+        {"2 kms Marathon", "9", 540},
+        {"500", "99", 99},
+        {"Festithlon", "11.20", 11.20},
+        {"Marcha 20 Km", "99.99", 99.99},
+        {"1Hs en Pista", "9999", 9999},
+    };
+    testing_support::TempDatabase db;
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        const QString seed = QString::fromUtf8(c.seed);
+        SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(event, seed).toStdString());
+        EXPECT_EQ(seedMarkReader(event).value(seed), c.value);
+        const QString sql =
+            testing_support::sqlRows("SELECT ifnull(round(event_seed_value(?, ?), 9), '<null>')",
+                                     {seed, event})
+                .value(0);
+        EXPECT_EQ(sql == "<null>" ? std::nullopt : std::optional<double>(sql.toDouble()), c.value);
+        EXPECT_TRUE(eventMarkReader(event).value(seed)) << "a result never loses its value";
+        EXPECT_FALSE(isSeedBoxFill(seed.trimmed(), event)) << "no text of the event's own box";
+    }
+}
+
+// A later round reads a seed the event reads as no seed but as a result by who holds it:
+// the result she holds in a heat or semi-final of that text is the value it is; a declared
+// seed of the same text, or the text held by another athlete, stays no mark.
+TEST(MarkValue, ARoundReadsAResultHeldAsASeedByWhoHoldsIt)
+{
+    RoundSeedReader beisbol(QStringLiteral("Pelota de Beisbol"));
+    EXPECT_TRUE(beisbol.mayBeResult(u"99.99"));
+    EXPECT_TRUE(beisbol.mayBeResult(u"99.9"));
+    EXPECT_FALSE(beisbol.mayBeResult(u"00.00")) << "no mark as a result either";
+    EXPECT_FALSE(beisbol.mayBeResult(u"45.10"));
+    EXPECT_FALSE(beisbol.mayBeResult(u""));
+    EXPECT_FALSE(beisbol.mayBeResult(u"0"));
+    EXPECT_FALSE(beisbol.mayBeResult(u"DNF"));
+    EXPECT_FALSE(beisbol.holdsResults());
+    EXPECT_EQ(beisbol.value(u"99.99", "W03"), std::nullopt);
+    beisbol.holdResult("W03", u"99.99 ");
+    EXPECT_TRUE(beisbol.holdsResults());
+    EXPECT_EQ(beisbol.value(u"99.99", "W03"), 99.99);
+    EXPECT_EQ(beisbol.value(u" 99.99", "W03"), 99.99);
+    EXPECT_EQ(beisbol.value(u"99.9", "W03"), std::nullopt) << "another text";
+    EXPECT_EQ(beisbol.value(u"99.99", "W07"), std::nullopt) << "a declared seed";
+    EXPECT_EQ(beisbol.value(u"45.10", "W07"), 45.10);
+    EXPECT_EQ(beisbol.value(u"", "W03"), std::nullopt);
+    beisbol.holdResult("W03", u"DNF");
+    EXPECT_EQ(beisbol.value(u"DNF", "W03"), std::nullopt);
+
+    // A text another event's box left, held as a result.
+    RoundSeedReader fiveHundred(QStringLiteral("500"));
+    fiveHundred.holdResult("A1", u"99.99");
+    EXPECT_EQ(fiveHundred.value(u"99.99", "A1"), 99.99);
+    EXPECT_EQ(fiveHundred.value(u"99.99", "A2"), std::nullopt);
+}

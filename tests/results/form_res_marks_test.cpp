@@ -373,6 +373,32 @@ TEST_F(FormResMarksTest, TheSearchNarrowsTheRowsLiterallyAndAHeaderChoosesItsCol
     EXPECT_EQ(column(w, "nombre"), QStringList{"O'Brien_Ana"});
 }
 
+// The seed column's header orders the seeds as the round reads them: the heat result a
+// final holds as a seed is that result, the box's "99.9" too; a declared "99.9" stays
+// unseeded, after it.
+TEST_F(FormResMarksTest, TheSeedHeaderReadsAResultTheFinalHoldsAsThatResult)
+{
+    const QString table = "velocidad_medio_fondo_fondo_tor_atl";
+    const QString heat = "T-Mayores-M-100-Manual-Serie_1";
+    athlete("A1", "Ana", "1990");
+    athlete("A2", "Bea", "1991");
+    athlete("A3", "Carla", "1992");
+    event("velocidad_medio_fondo_fondo", heat, "100");
+    event("velocidad_medio_fondo_fondo", K100, "100");
+    entry(table, heat, "A3", "99.9", "02", "11.0");
+    entry(table, heat, "A2", "10.5", "01", "10.8");
+    entry(table, K100, "A1", {}, {}, "99.9");
+    entry(table, K100, "A3", {}, {}, "99.9");
+    entry(table, K100, "A2", {}, {}, "10.5");
+    FormRes w;
+    ASSERT_TRUE(w.load(copa("MAYORES-M-100-MANUAL-\r\n")));
+    choose(w.List_Ser, "Final_A");
+    ASSERT_EQ(column(w, "nombre").size(), 3);
+    emit w.Tabla->horizontalHeader()->sectionClicked(
+        w.Datos->recordset().fieldIndex(u"mejor_marca"));
+    EXPECT_EQ(column(w, "nombre"), (QStringList{"Bea", "Carla", "Ana"}));
+}
+
 TEST_F(FormResMarksTest, AClickSavesLooksUpTheTeamAndGoesToTheMarkColumn)
 {
     FormRes w;

@@ -15,8 +15,8 @@
 #include "heats/Seeding.h"
 #include "platform/text/EntryFormat.h"
 #include "platform/text/SeedBox.h"
-#include "sheets/ReportData.h"
 #include "signin/SignedIn.h"
+#include "support/SheetNames.h"
 #include "support/WindowLists.h"
 
 #include <QPushButton>
@@ -104,14 +104,19 @@ protected:
         heats::HeatEvent heat;
         heat.selection = w.selection();
         heat.eventType = eventType;
-        const auto entrants = heats::heatEntrants(heat, key.section(u'-', -1));
+        const QString round = key.section(u'-', -1);
+        const auto entrants = heats::heatEntrants(heat, round);
         EXPECT_TRUE(entrants);
         if (!entrants)
+            return {};
+        auto reader = heats::roundSeedReader(heat, round, *entrants);
+        EXPECT_TRUE(reader);
+        if (!reader)
             return {};
         heats::SeedingOptions seeding;
         seeding.rule = rule;
         seeding.direction = heat.direction();
-        seeding.reader = heat.seedReader();
+        seeding.reader = std::move(*reader);
         QStringList order;
         for (int i : heats::seedingOrder(*entrants, seeding))
             order << (*entrants)[size_t(i)].athleteKey;
@@ -130,13 +135,8 @@ protected:
             {entries::tipo::kMarathon, "Dat_Mara_x_Tor_Pru"},
             {entries::tipo::kCampoATraves, "Dat_Cro_Cou_x_Tor_Pru"}};
         QStringList names;
-        const auto root =
-            sheets::readCommand(*sheets::reportCommand(commands.value(eventType)), key);
-        EXPECT_TRUE(root);
-        if (root)
-            for (const auto& group : root->children())
-                for (const auto& entrant : group.children())
-                    names << entrant.value(u"NomAtl").toString().mid(7);
+        for (const QString& name : testing_support::sheetNames(commands.value(eventType), key))
+            names << name.mid(7);
         return names;
     }
 };

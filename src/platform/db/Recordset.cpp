@@ -84,6 +84,8 @@ void Recordset::close()
     m_sortKeys.clear();
     m_sortOrders.clear();
     m_sortValueKeys.clear();
+    m_sortRowKeys.clear();
+    m_sortRowWith.clear();
     m_filter.clear();
     m_filterFields.clear();
     m_analysis = {};
@@ -678,8 +680,12 @@ void Recordset::rebuildView()
     // of the keys ordered by a function.
     const size_t nKeys = m_sortKeys.size();
     std::vector<RowStore::Cell> keys(static_cast<size_t>(m_store.rowCount()) * nKeys);
-    const bool numbered = std::any_of(m_sortValueKeys.begin(), m_sortValueKeys.end(),
-                                      [](const ValueKey& key) { return bool(key); });
+    // A key read as a number, from its value alone or with other fields of its row.
+    std::vector<char> byNumber(nKeys);
+    for (size_t k = 0; k < nKeys; ++k)
+        byNumber[k] = m_sortRowKeys[k].key || m_sortValueKeys[k];
+    const bool numbered = std::find(byNumber.begin(), byNumber.end(), 1) != byNumber.end();
+    QVariantList with;
     const bool ordered = std::any_of(m_sortOrders.begin(), m_sortOrders.end(),
                                      [](const ValueOrder& order) { return bool(order); });
     std::vector<double> numbers(numbered ? keys.size() : 0);
@@ -688,7 +694,12 @@ void Recordset::rebuildView()
         for (size_t k = 0; k < nKeys; ++k) {
             const size_t at = r * nKeys + k;
             keys[at] = m_store.cell(r, m_sortKeys[k].first);
-            if (numbered && m_sortValueKeys[k])
+            if (m_sortRowKeys[k].key) {
+                with.clear();
+                for (int field : m_sortRowWith[k])
+                    with << m_store.value(m_store.cell(r, field));
+                numbers[at] = m_sortRowKeys[k].key(m_store.value(keys[at]), with);
+            } else if (m_sortValueKeys[k])
                 numbers[at] = m_sortValueKeys[k](m_store.value(keys[at]));
             else if (ordered && m_sortOrders[k])
                 values[at] = m_store.value(keys[at]);
@@ -698,7 +709,7 @@ void Recordset::rebuildView()
             const size_t x = a * nKeys + k;
             const size_t y = b * nKeys + k;
             int c = 0;
-            if (numbered && m_sortValueKeys[k]) {
+            if (byNumber[k]) {
                 const double u = numbers[x];
                 const double v = numbers[y];
                 c = u < v ? -1 : (v < u ? 1 : 0);
@@ -718,17 +729,26 @@ bool Recordset::setSortByKeys(const QString& sortText, const QHash<QString, Valu
     return sortBy(sortText, {}, keys);
 }
 
+bool Recordset::setSortByKeys(const QString& sortText, const QHash<QString, ValueKey>& keys,
+                              const QHash<QString, RowKey>& rowKeys)
+{
+    return sortBy(sortText, {}, keys, rowKeys);
+}
+
 bool Recordset::setSort(const QString& sortText, const QHash<QString, ValueOrder>& orders)
 {
     return sortBy(sortText, orders, {});
 }
 
 bool Recordset::sortBy(const QString& sortText, const QHash<QString, ValueOrder>& orders,
-                       const QHash<QString, ValueKey>& valueKeys)
+                       const QHash<QString, ValueKey>& valueKeys,
+                       const QHash<QString, RowKey>& rowKeys)
 {
     std::vector<std::pair<int, bool>> keys;
     std::vector<ValueOrder> keyOrders;
     std::vector<ValueKey> keyValueKeys;
+    std::vector<RowKey> keyRowKeys;
+    std::vector<std::vector<int>> keyRowWith;
     for (const QString& part : sortText.split(u',', Qt::SkipEmptyParts)) {
         QStringList words = part.simplified().split(u' ');
         bool desc = false;
@@ -758,6 +778,20 @@ bool Recordset::sortBy(const QString& sortText, const QHash<QString, ValueOrder>
             if (it.key().compare(name, Qt::CaseInsensitive) == 0)
                 valueKey = it.value();
         keyValueKeys.push_back(std::move(valueKey));
+        RowKey rowKey;
+        for (auto it = rowKeys.begin(); it != rowKeys.end() && !rowKey.key; ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                rowKey = it.value();
+        std::vector<int> with;
+        for (const QString& other : rowKey.key ? rowKey.with : QStringList()) {
+            with.push_back(fieldIndex(other));
+            if (with.back() < 0) {
+                fail(QStringLiteral("no field %1 to sort by").arg(other));
+                return false;
+            }
+        }
+        keyRowKeys.push_back(std::move(rowKey));
+        keyRowWith.push_back(std::move(with));
     }
     if (isEditing() && !Update())
         return false;
@@ -766,6 +800,8 @@ bool Recordset::sortBy(const QString& sortText, const QHash<QString, ValueOrder>
     m_sortKeys = std::move(keys);
     m_sortOrders = std::move(keyOrders);
     m_sortValueKeys = std::move(keyValueKeys);
+    m_sortRowKeys = std::move(keyRowKeys);
+    m_sortRowWith = std::move(keyRowWith);
     m_sortText = sortText;
     rebuildView();
     emit resetDone();

@@ -110,6 +110,15 @@ public:
     // not twice per comparison.
     using ValueKey = std::function<double(const QVariant& value)>;
     bool setSortByKeys(const QString& sortText, const QHash<QString, ValueKey>& keys);
+    // The same where a field's number also reads other fields of its row (a declared seed
+    // read with whoever holds it): `with` names them, and `key` gets their values in that
+    // order. A field named in `rowKeys` is ordered by it, not by `keys`.
+    struct RowKey {
+        QStringList with;
+        std::function<double(const QVariant& value, const QVariantList& with)> key;
+    };
+    bool setSortByKeys(const QString& sortText, const QHash<QString, ValueKey>& keys,
+                       const QHash<QString, RowKey>& rowKeys);
     QString Sort() const { return m_sortText; }
     bool setFilter(const QList<FieldCriterion>& criteria); // all must hold
     void clearFilter();
@@ -166,11 +175,14 @@ private:
 
     QString m_sortText;
     bool sortBy(const QString& sortText, const QHash<QString, ValueOrder>& orders,
-                const QHash<QString, ValueKey>& valueKeys);
+                const QHash<QString, ValueKey>& valueKeys,
+                const QHash<QString, RowKey>& rowKeys = {});
 
     std::vector<std::pair<int, bool>> m_sortKeys; // field, descending
     std::vector<ValueOrder> m_sortOrders;         // per key; empty: the database's order
     std::vector<ValueKey> m_sortValueKeys;        // per key; empty: by m_sortOrders
+    std::vector<RowKey> m_sortRowKeys;            // per key; empty: by m_sortValueKeys
+    std::vector<std::vector<int>> m_sortRowWith;  // per key, the fields its row key reads
     QList<FieldCriterion> m_filter;
     std::vector<int> m_filterFields;
 };

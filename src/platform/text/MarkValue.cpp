@@ -195,11 +195,10 @@ MarkReader MarkReader::plainNumbers(const QString& eventName)
     return reader;
 }
 
-MarkReader MarkReader::withNoMark(QString first, QString second) const
+MarkReader MarkReader::withNoMark(QStringList texts) const
 {
     MarkReader reader = *this;
-    reader.m_noMark[0] = std::move(first);
-    reader.m_noMark[1] = std::move(second);
+    reader.m_noMark = std::move(texts);
     return reader;
 }
 
@@ -210,10 +209,11 @@ std::optional<double> MarkReader::value(const QString& mark) const
 
 std::optional<double> MarkReader::value(QStringView mark) const
 {
-    if (!m_noMark[0].isEmpty() || !m_noMark[1].isEmpty()) {
+    if (!m_noMark.isEmpty()) {
         const QStringView text = mark.trimmed();
-        if (text == m_noMark[0] || text == m_noMark[1])
-            return std::nullopt;
+        for (const QString& noMark : m_noMark)
+            if (text == noMark)
+                return std::nullopt;
     }
     return read(mark, m_wholeSeconds ? Layout::WholeSeconds : Layout::Fraction, m_formatGroups)
         .value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -68,18 +69,18 @@ public:
     MarkReader(const QString& eventName, const QString& format);
     // Plain numbers, as markValue reads them (a combined event's points).
     static MarkReader plainNumbers(const QString& eventName);
-    // The same reader, but the two texts (blanks around them ignored) read as no mark: a
+    // The same reader, but the texts (blanks around them ignored) read as no mark: a
     // declared seed's reader is given the texts the entries window's seed box holds for no
     // mark (platform::seedMarkReader), which would otherwise read as real seeds ("9999"
     // the best triathlon).
-    MarkReader withNoMark(QString first, QString second) const;
+    MarkReader withNoMark(QStringList texts) const;
     std::optional<double> value(const QString& mark) const;
     std::optional<double> value(QStringView mark) const;
 
 private:
     bool m_wholeSeconds = false;
     qsizetype m_formatGroups = 0;
-    QString m_noMark[2];
+    QStringList m_noMark;
 };
 
 // Whether typing may keep `mark`: no group of it counted in sixties, as eventMarkValue

@@ -3,6 +3,7 @@
 #include "platform/text/EntryFormat.h"
 
 #include <QHash>
+#include <algorithm>
 #include <span>
 
 namespace platform {
@@ -126,6 +127,29 @@ std::optional<MaskedMark> keptEntryFormatBox(const QString& eventName, const QSt
     return *kept.insert(key, entryFormatBox(eventName, timing));
 }
 
+// The texts of the table that are nothing but nines ("99.99", "9.99.99", "9999",
+// "99.999"...): how the box holds no mark in the timed events, the numbered triathlons
+// and the hour run, and the texts it kept when it went on to an event of no row.
+const QStringList& ninesTexts()
+{
+    static const QStringList texts = [] {
+        QStringList nines;
+        for (const Row& row : rowsByName())
+            for (const MaskedMark* pair : {&row.electronic, &row.manual})
+                if (!pair->text.isEmpty() && !nines.contains(pair->text) &&
+                    std::all_of(pair->text.begin(), pair->text.end(),
+                                [](QChar c) { return c == u'9' || c == u'.'; }))
+                    nines << pair->text;
+        return nines;
+    }();
+    return texts;
+}
+
+qsizetype groupsOf(const QString& text)
+{
+    return text.count(u'.') + 1;
+}
+
 } // namespace
 
 std::optional<MaskedMark> seedBoxFormat(const QString& eventName, const QString& timing)
@@ -160,13 +184,53 @@ bool isSeedBoxFill(QStringView mark, const QString& eventName)
     return false;
 }
 
+QStringList carriedBoxTexts(const QString& eventName)
+{
+    if (seedBoxRow(eventName))
+        return {};
+    // An event of no row: its box holds its entry format, a text of every field.
+    const auto box = seedBoxFormat(eventName, QStringLiteral("Electronico"));
+    if (!box)
+        return {};
+    QStringList carried;
+    for (const QString& nines : ninesTexts())
+        if (groupsOf(nines) < groupsOf(box->text))
+            carried << nines;
+    return carried;
+}
+
 MarkReader seedMarkReader(const QString& eventName)
 {
     const auto electronic = seedBoxFormat(eventName, QStringLiteral("Electronico"));
     const auto manual = seedBoxFormat(eventName, QStringLiteral("Manual"));
     if (!electronic || !manual)
         return eventMarkReader(eventName);
-    return eventMarkReader(eventName).withNoMark(electronic->text, manual->text);
+    return eventMarkReader(eventName).withNoMark(QStringList{electronic->text, manual->text} +
+                                                 carriedBoxTexts(eventName));
+}
+
+RoundSeedReader::RoundSeedReader(const QString& eventName)
+    : m_seeds(seedMarkReader(eventName)), m_results(eventMarkReader(eventName))
+{
+}
+
+bool RoundSeedReader::mayBeResult(QStringView seed) const
+{
+    return !m_seeds.value(seed) && m_results.value(seed);
+}
+
+void RoundSeedReader::holdResult(const QString& holder, QStringView result)
+{
+    m_held.insert(holder + u'\n' + result.trimmed().toString());
+}
+
+std::optional<double> RoundSeedReader::value(QStringView seed, const QString& holder) const
+{
+    std::optional<double> declared = m_seeds.value(seed);
+    if (declared || m_held.isEmpty() ||
+        !m_held.contains(holder + u'\n' + seed.trimmed().toString()))
+        return declared;
+    return m_results.value(seed);
 }
 
 } // namespace platform

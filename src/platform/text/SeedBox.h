@@ -2,7 +2,9 @@
 
 #include "platform/text/MarkValue.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
@@ -37,10 +39,52 @@ bool seedBoxRow(const QString& eventName);
 // seed of its event, never the best.
 bool isSeedBoxFill(QStringView mark, const QString& eventName);
 
+// The texts a seed of `eventName` holds when the box kept another event's starting text:
+// for an event of no row of the box's table, the table's texts of nothing but nines
+// ("99.99", "99.9", "9.99", "9.9", "9999", "99.999"...) that have fewer fields than the
+// event's own ("99.99" in a "Marcha 20 km" or a "500", "9999" in "1 Hora"). Such a seed
+// was entered before an event of no row had a box of its own, or comes from an
+// installation whose box keeps the previous event's text: it is no seed. Nothing for a row
+// of the table, whose seeds have its fixed shape, and for the nines that fill an event's
+// format, or are no text of the table ("9", "99": minutes of a road race).
+QStringList carriedBoxTexts(const QString& eventName);
+
 // How the declared seeds (`mejor_marca`) of `eventName` are read: as the event reads its
-// marks (eventMarkReader), but for the texts of isSeedBoxFill, which are no mark. A result
-// (`marca`) is read by eventMarkReader alone: "99.99" is a real 200 m there. SQL reads seeds
-// the same way with event_seed_value(mark, event).
+// marks (eventMarkReader), but for the texts of isSeedBoxFill and carriedBoxTexts, which are
+// no mark. A result (`marca`) is read by eventMarkReader alone: "99.99" is a real 200 m
+// there. SQL reads seeds the same way with event_seed_value(mark, event). Where a later
+// round holds results as seeds, RoundSeedReader reads them.
 MarkReader seedMarkReader(const QString& eventName);
+
+// The seeds of a round that may hold results: the advance, a distribution or a move copies
+// an athlete's result in a heat or a semi-final into her seed in the round that follows
+// (heats::seedMarkOfMove). A seed that seedMarkReader reads as no mark but the event reads
+// as a mark ("99.99" in a baseball throw: a real 99.99 m) is read as that result when the
+// same athlete (or relay team) holds that same text as her result in a heat or semi-final
+// of the same event; otherwise, a declared seed of that text, it stays no mark. Every other
+// seed is read as seedMarkReader reads it. Who holds a seed is named by the caller, the
+// same way for seeds and results (entries::seedHolder).
+class RoundSeedReader {
+public:
+    RoundSeedReader() = default; // reads as MarkReader() does
+    explicit RoundSeedReader(const QString& eventName);
+
+    // Whether `seed` reads as no mark as a declared seed but as a mark as a result: only
+    // such a seed is read by who holds it.
+    bool mayBeResult(QStringView seed) const;
+    // `holder` holds `result` as her result in a heat or semi-final of the event.
+    void holdResult(const QString& holder, QStringView result);
+    // Whether any result is held: without one every seed reads as seedMarkReader reads it.
+    bool holdsResults() const { return !m_held.isEmpty(); }
+
+    std::optional<double> value(QStringView seed, const QString& holder) const;
+    // The event's reader of declared seeds (seedMarkReader).
+    const MarkReader& declared() const { return m_seeds; }
+
+private:
+    MarkReader m_seeds;
+    MarkReader m_results;
+    QSet<QString> m_held; // holder, a line end, the result
+};
 
 } // namespace platform
