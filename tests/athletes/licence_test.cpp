@@ -377,6 +377,15 @@ TEST_F(Licence, ASilentOrDeadServiceNeverHoldsTheWindow)
     EXPECT_EQ(w.label_estado_api->text(), kNoConnection);
     EXPECT_FALSE(w.CmdEle1->isEnabled());
     EXPECT_EQ(licence().Resp_Licencia, kNoConnection);
+    // Said in the interface language, as the statuses around it are.
+    for (const auto& [language, said] : {std::pair{"Ingles", "no Internet connection"},
+                                         std::pair{"Portugues", "sem conexão com a Internet"}}) {
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        w.cmdEstadoLicencia->click();
+        settle(w);
+        EXPECT_EQ(w.label_estado_api->text(), QString::fromUtf8(said));
+        EXPECT_EQ(licence().Resp_Licencia, kNoConnection) << "the reduced answer stays the key";
+    }
 }
 
 TEST_F(Licence, ANewerQuestionSupersedesOneUnderWay)
