@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -392,12 +393,22 @@ void FormAtle::buildLayout()
     }
     top->addStretch();
 
-    label_estado_api = new QLineEdit(QStringLiteral("-"));
+    // The status is read whole, on as many lines as it takes; the service's answers show as
+    // they come, never as markup.
+    label_estado_api = new QLabel(QStringLiteral("-"));
     label_estado_api->setObjectName(QStringLiteral("label_estado_api"));
-    label_estado_api->setReadOnly(true);
+    label_estado_api->setTextFormat(Qt::PlainText);
+    label_estado_api->setWordWrap(true);
     label_estado_api->setAlignment(Qt::AlignCenter);
     label_estado_api->setStyleSheet(QStringLiteral(
-        "QLineEdit { font-weight: bold; color: rgb(128, 0, 0); background: rgb(224, 224, 224); }"));
+        "QLabel { font-weight: bold; color: rgb(128, 0, 0); background: rgb(224, 224, 224); "
+        "padding: 2px; }"));
+    {
+        QFont bold = label_estado_api->font();
+        bold.setBold(true);
+        m_statusLines = m_statusHeight = QFontMetrics(bold).lineSpacing() * kStatusLines + 6;
+        label_estado_api->setFixedHeight(m_statusLines);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

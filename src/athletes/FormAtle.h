@@ -77,9 +77,12 @@ public:
     QLabel* LabNumComp = nullptr;
 
     // Licence service
-    QLineEdit* label_estado_api = nullptr;
+    QLabel* label_estado_api = nullptr;
     // Writes the licence status line: `text` translated, `values` put into its %1, %2 ...
     void showApiStatus(const QString& text, const QStringList& values = {});
+    // Lines of the status line's font the window keeps for it from the start: the walk's
+    // ending, which names an athlete and a box, takes two or three.
+    static constexpr int kStatusLines = 3;
     QPushButton* cmdEstadoLicencia = nullptr;
     QPushButton* CmdDniAut = nullptr;
 
@@ -208,6 +211,9 @@ private:
     bool tidyAndCheckBoxes();
     void askLicenceStatus();
     void showLicenceStatus(const QString& answer, bool selectable);
+    // Shows `text` as it stands on the status line, whole: a text longer than the lines kept
+    // for it makes the window taller for as long as it stands.
+    void showStatusText(const QString& text);
     void fillInArrived(const QString& document, const RecoveredAthlete& answer);
     void setBulkRunning(bool running);
     void bulkFinished(bool stopped);
@@ -223,6 +229,8 @@ private:
     void applyEntryEditLocks();
     void abandonComposition();
 
+    int m_statusLines = 0;  // the status line's height with the lines kept for it
+    int m_statusHeight = 0; // its height now
     bool m_loadingBoxes = false;
     bool m_checkingBox = false;
     bool m_editing = false;

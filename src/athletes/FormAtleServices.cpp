@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 namespace athletes {
 
@@ -65,9 +66,25 @@ void FormAtle::showApiStatus(const QString& text, const QStringList& values)
 {
     // The service's own answers show as they come; this window's texts in the interface
     // language.
-    label_estado_api->setText(shell::Rut_Traducir_Con(text, values));
-    // A text longer than the box shows its beginning, where it says what happened.
-    label_estado_api->setCursorPosition(0);
+    showStatusText(shell::Rut_Traducir_Con(text, values));
+}
+
+void FormAtle::showStatusText(const QString& text)
+{
+    label_estado_api->setText(text);
+    // The window's width is fixed: the status takes the lines its text needs at that width,
+    // never fewer than those kept for it, and the window grows or shrinks by the difference.
+    // The label's own height bounds what it says it needs: it is freed to ask.
+    layout()->activate();
+    label_estado_api->setMinimumHeight(0);
+    label_estado_api->setMaximumHeight(QWIDGETSIZE_MAX);
+    const int wanted =
+        std::max(m_statusLines, label_estado_api->heightForWidth(label_estado_api->width()));
+    label_estado_api->setFixedHeight(wanted);
+    if (wanted != m_statusHeight) {
+        setFixedHeight(height() + wanted - m_statusHeight);
+        m_statusHeight = wanted;
+    }
 }
 
 void FormAtle::showLicenceStatus(const QString& answer, bool selectable)
@@ -114,7 +131,7 @@ void FormAtle::fillInArrived(const QString& document, const RecoveredAthlete& an
         values.insert(BoxPhoto, photo);
     // A value "Guardar" would store and no installation receive: no box takes any of it.
     if (const auto why = recoveredOverBound(values)) {
-        label_estado_api->setText(*why); // translated where it was made
+        showStatusText(*why); // translated where it was made
         return;
     }
     for (auto it = values.begin(); it != values.end(); ++it)
@@ -160,7 +177,7 @@ void FormAtle::info_licencias_Click()
                 shell::setStatusLineFilled(kBulkProgress,
                                            {QString::number(done), QString::number(total)});
                 if (!problem.isEmpty())
-                    label_estado_api->setText(problem); // translated where it was made
+                    showStatusText(problem); // translated where it was made
             });
     connect(m_bulk, &LicenceBulkUpdate::finished, this, &FormAtle::bulkFinished);
     setBulkRunning(true);

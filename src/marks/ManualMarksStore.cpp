@@ -2,15 +2,11 @@
 
 #include "entries/EntryTables.h"
 #include "marks/ManualMarksRules.h"
-#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "shell/EventLog.h"
 #include "shell/Translation.h"
 #include "tournaments/TournamentRules.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace marks::manual {
 namespace {
@@ -196,20 +192,6 @@ QString valueOf(V v, const ManualMark& m, const QString& key, const QString& tou
     return {};
 }
 
-// Runs one statement; the number of rows it changed, or nothing (with the reason).
-std::optional<int> run(const QString& sql, const QVariantList& params, QString* error)
-{
-    QSqlQuery q(platform::Database::connection());
-    if (!platform::prepare(q, sql, params, error))
-        return std::nullopt;
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
-        return std::nullopt;
-    }
-    return q.numRowsAffected();
-}
-
 bool insertRow(const QString& table, const QList<Column>& columns, const ManualMark& m,
                const QString& key, const QString& tournament, QString* error)
 {
@@ -220,7 +202,8 @@ bool insertRow(const QString& table, const QList<Column>& columns, const ManualM
         marks << QStringLiteral("?");
         values << valueOf(c.value, m, key, tournament);
     }
-    return run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+    return platform::execSqlChanges(
+               QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                values, error)
         .has_value();
@@ -237,9 +220,9 @@ std::optional<int> updateRow(const QString& table, const QList<Column>& columns,
         sets << QString::fromLatin1(c.name) + QStringLiteral(" = ?");
         values << valueOf(c.value, m, {}, {});
     }
-    return run(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                   .arg(table, sets.join(QStringLiteral(", ")), where),
-               values + keys, error);
+    return platform::execSqlChanges(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                        .arg(table, sets.join(QStringLiteral(", ")), where),
+                                    values + keys, error);
 }
 
 void logChange(const QString& phrase, const QString& name)
@@ -313,11 +296,12 @@ StoreResult addMark(const ManualMark& m)
             if (!next)
                 return false;
             tournament = *next;
-            if (!run(QStringLiteral("INSERT INTO torneo (id_tor, lugar, Automatico, "
-                                    "pista_cubierta, inicio) VALUES (?, ?, '-', ?, ?)"),
-                     {tournament, m.place, m.indoor ? QStringLiteral("X") : QStringLiteral("-"),
-                      tournaments::paddedDate(m.date)},
-                     why))
+            if (!platform::execSqlChanges(
+                    QStringLiteral("INSERT INTO torneo (id_tor, lugar, Automatico, "
+                                   "pista_cubierta, inicio) VALUES (?, ?, '-', ?, ?)"),
+                    {tournament, m.place, m.indoor ? QStringLiteral("X") : QStringLiteral("-"),
+                     tournaments::paddedDate(m.date)},
+                    why))
                 return false;
             logChange(QStringLiteral("Agrega al atleta"), m.name);
             // A relay's category and sex are read from its key.
@@ -358,10 +342,11 @@ StoreResult modifyMark(const ManualMark& m, const StoredKeys& keys)
                 set += QStringLiteral(", inicio = ?");
                 values << tournaments::paddedDate(m.date);
             }
-            if (!expect(run(QStringLiteral("UPDATE torneo SET %1 WHERE id_tor = ? AND "
-                                           "Automatico = '-'")
-                                .arg(set),
-                            values << keys.tournamentKey, why)))
+            if (!expect(platform::execSqlChanges(
+                    QStringLiteral("UPDATE torneo SET %1 WHERE id_tor = ? AND "
+                                   "Automatico = '-'")
+                        .arg(set),
+                    values << keys.tournamentKey, why)))
                 return false;
             logChange(QStringLiteral("Modifica al atleta"), m.name);
             if (!rows->modifyEvent.isEmpty() &&
@@ -409,9 +394,9 @@ StoreResult removeMark(const QString& eventType, const StoredKeys& keys, const Q
                 const QString extra = table == QLatin1String("torneo")
                                           ? QStringLiteral(" AND Automatico = '-'")
                                           : QString();
-                const auto changed =
-                    run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3").arg(table, column, extra),
-                        {key}, why);
+                const auto changed = platform::execSqlChanges(
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3").arg(table, column, extra),
+                    {key}, why);
                 if (!changed)
                     return false;
                 removed += *changed;

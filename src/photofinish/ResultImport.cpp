@@ -6,7 +6,6 @@
 #include "photofinish/MarkNormalisation.h"
 #include "photofinish/ResultLine.h"
 #include "platform/db/DataControl.h"
-#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "results/EventConditions.h"
@@ -14,8 +13,6 @@
 #include "results/StatusCodes.h"
 
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <set>
 
 namespace photofinish {
@@ -55,19 +52,6 @@ QString windTable(const QString& type)
     return {};
 }
 
-// Runs `sql` with `params`; the number of rows it changed, or -1 with the reason.
-int changeRows(const QString& sql, const QVariantList& params, QString* error)
-{
-    QSqlQuery q(platform::Database::connection());
-    if (!platform::prepare(q, sql, params, error))
-        return -1;
-    if (!q.exec()) {
-        fail(error, q.lastError().text());
-        return -1;
-    }
-    return q.numRowsAffected();
-}
-
 bool storeHeatWind(const ImportHeat& heat, ImportOutcome& out, QString* error)
 {
     if (out.heatWind.isEmpty())
@@ -79,12 +63,12 @@ bool storeHeatWind(const ImportHeat& heat, ImportOutcome& out, QString* error)
         out.windRefused = true;
         return true;
     }
-    const int changed =
-        changeRows(QStringLiteral("UPDATE %1 SET viento = ? WHERE id_pru = ?").arg(table),
-                   {out.heatWind, heat.selection.key}, error);
-    if (changed < 0)
+    const std::optional<int> changed = platform::execSqlChanges(
+        QStringLiteral("UPDATE %1 SET viento = ? WHERE id_pru = ?").arg(table),
+        {out.heatWind, heat.selection.key}, error);
+    if (!changed)
         return false;
-    out.windStored = changed > 0;
+    out.windStored = *changed > 0;
     return true;
 }
 
@@ -98,8 +82,10 @@ bool storeBarHeights(const std::array<QString, kBarHeights>& heights, const QStr
         values << text(heights[n - 1]);
     }
     values << key;
-    return changeRows(QStringLiteral("UPDATE salto SET %1 WHERE id_pru = ?").arg(sets.join(", ")),
-                      values, error) >= 0;
+    return platform::execSqlChanges(
+               QStringLiteral("UPDATE salto SET %1 WHERE id_pru = ?").arg(sets.join(", ")), values,
+               error)
+        .has_value();
 }
 
 // The attempts or tries of a line, into the entry row the grid's current row stands for.

@@ -4,13 +4,10 @@
 #include "entries/EntryTables.h"
 #include "entries/EventRows.h"
 #include "entries/EventTypes.h"
-#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace results {
 namespace {
@@ -38,21 +35,6 @@ const char* typeColumnOf(const QString& eventType)
 bool keepsWind(const QString& eventType)
 {
     return eventType == tipo::kVelocidad || eventType == tipo::kObstaculo;
-}
-
-// Runs one statement and says how many rows it changed.
-bool execCounting(const QString& sql, const QVariantList& params, qint64* changes, QString* error)
-{
-    QSqlQuery q(platform::Database::connection());
-    if (!platform::prepare(q, sql, params, error))
-        return false;
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
-    *changes = q.numRowsAffected();
-    return true;
 }
 
 } // namespace
@@ -94,13 +76,13 @@ ConditionsStored storeEventConditions(const QString& eventType, const QString& k
     if (eventType == tipo::kCombinada) {
         if (!conditions.comment)
             return ConditionsStored::Written;
-        qint64 changes = 0;
-        if (!execCounting(QStringLiteral("UPDATE combinadas_tor_atl SET marca_planilla = ? "
-                                         "WHERE rowid = (SELECT min(rowid) FROM "
-                                         "combinadas_tor_atl WHERE id_pru = ?)"),
-                          {*conditions.comment, key}, &changes, error))
+        const std::optional<int> changes = platform::execSqlChanges(
+            QStringLiteral("UPDATE combinadas_tor_atl SET marca_planilla = ? WHERE rowid = "
+                           "(SELECT min(rowid) FROM combinadas_tor_atl WHERE id_pru = ?)"),
+            {*conditions.comment, key}, error);
+        if (!changes)
             return ConditionsStored::Failed;
-        return changes > 0 ? ConditionsStored::Written : ConditionsStored::NoRow;
+        return *changes > 0 ? ConditionsStored::Written : ConditionsStored::NoRow;
     }
     const QString table = entries::tablesOfType(eventType).events;
     if (table.isEmpty()) {
@@ -133,7 +115,6 @@ ConditionsStored storeEventConditions(const QString& eventType, const QString& k
     bool missing = false;
     const bool ok = platform::inTransaction(
         [&](QString* why) {
-            qint64 changes = 0;
             const QString present = QStringLiteral("SELECT 1 FROM %1 WHERE id_pru = ?")
                                         .arg(platform::quoteIdentifier(table));
             if (!platform::scalar(present, {key}, why)) {
@@ -148,7 +129,7 @@ ConditionsStored storeEventConditions(const QString& eventType, const QString& k
                 if (!entries::ensureEventRow(rowType, *newRow, key, why))
                     return false;
             }
-            return sets.isEmpty() || execCounting(update, values, &changes, why);
+            return sets.isEmpty() || platform::execSqlChanges(update, values, why).has_value();
         },
         error);
     if (!ok)

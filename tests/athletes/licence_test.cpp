@@ -377,6 +377,15 @@ TEST_F(Licence, ASilentOrDeadServiceNeverHoldsTheWindow)
     EXPECT_EQ(w.label_estado_api->text(), kNoConnection);
     EXPECT_FALSE(w.CmdEle1->isEnabled());
     EXPECT_EQ(licence().Resp_Licencia, kNoConnection);
+    // Said in the interface language, as the statuses around it are.
+    for (const auto& [language, said] : {std::pair{"Ingles", "no Internet connection"},
+                                         std::pair{"Portugues", "sem conexão com a Internet"}}) {
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        w.cmdEstadoLicencia->click();
+        settle(w);
+        EXPECT_EQ(w.label_estado_api->text(), QString::fromUtf8(said));
+        EXPECT_EQ(licence().Resp_Licencia, kNoConnection) << "the reduced answer stays the key";
+    }
 }
 
 TEST_F(Licence, ANewerQuestionSupersedesOneUnderWay)
@@ -635,10 +644,16 @@ TEST_F(Licence, TheBulkUpdateEndsNamingTheAnswersRefusedOverAStoredBound)
     w.CmdAlf[0]->click();
     settle(w);
     ASSERT_EQ(w.list().RecordCount(), 5);
+    // What the status line shows after each athlete whose row stayed as it was.
     QStringList statuses;
-    QObject::connect(w.label_estado_api, &QLineEdit::textChanged,
-                     [&statuses](const QString& text) { statuses << text; });
     w.info_licencias->trigger();
+    auto* walk = w.findChild<LicenceBulkUpdate*>();
+    ASSERT_TRUE(walk);
+    QObject::connect(walk, &LicenceBulkUpdate::progress,
+                     [&w, &statuses](int, int, const QString& problem) {
+                         if (!problem.isEmpty())
+                             statuses << w.label_estado_api->text();
+                     });
     settle(w);
     EXPECT_EQ(w.label_estado_api->text(),
               ending(kBulkDoneOverBound, {"2", "Alfa 2", shell::captionOfColumn("direccion")}));
@@ -666,4 +681,68 @@ TEST_F(Licence, TheBulkUpdateEndsNamingTheAnswersRefusedOverAStoredBound)
               ending(kBulkStoppedOverBound,
                      {"4", "5", "2", "Alfa 2", shell::captionOfColumn("direccion")}));
     EXPECT_TRUE(w.label_estado_api->text().startsWith("Stopped: 4 of 5 athletes processed."));
+}
+
+// The walk's ending names the first athlete kept over a bound and the box: in every language
+// it is read whole in the window as it opens, on the lines kept for it. A longer status (a
+// refusal the service words at length) makes the window taller while it stands: never cut.
+TEST_F(Licence, TheWalksEndingIsReadWholeInTheWindowAsItOpens)
+{
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    const QString name = QString::fromUtf8("Fernández De La Peña María Guadalupe");
+    insertAthlete("ARG", "1", name);
+    insertAthlete("ARG", "2", "Gomez Ana");
+    QList<QByteArray> over = recovered("X", "").split('|');
+    over[11] = QByteArray(300, 'd');
+    {
+        std::lock_guard lock(mutex);
+        answers["1"] = over.join('|');
+    }
+    // The status check: Gomez refused at length, everyone else licensed.
+    const QByteArray refusal = QByteArray("No encontrado en el padron ").repeated(20).trimmed();
+    const LocalHttpServer::Handler recovering = service();
+    LocalHttpServer server([&](const QByteArray& target) -> LocalHttpServer::Reply {
+        if (!target.contains("accion=estado_licencia&"))
+            return recovering(target);
+        return {200, target.contains("dni=2") ? "falla|" + refusal : QByteArray("ok")};
+    });
+    useService(server.baseUrl());
+    const auto readWhole = [](FormAtle& w) {
+        QLabel* status = w.label_estado_api;
+        return status->wordWrap() && status->isVisible() &&
+               status->heightForWidth(status->width()) <= status->height() &&
+               w.rect().contains(QRect(status->mapTo(&w, QPoint(0, 0)), status->size()));
+    };
+    for (const char* language : {"Español", "Ingles", "Portugues"}) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        FormAtle& w = openRegister();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const QSize opened = w.size();
+        w.CmdAlf[6]->click(); // "F"
+        settle(w);
+        ASSERT_EQ(w.list().RecordCount(), 1);
+        w.info_licencias->trigger();
+        settle(w);
+        const QString ending = shell::Rut_Traducir_Con(
+            kBulkDoneOverBound, {"1", name, shell::captionOfColumn("direccion")});
+        EXPECT_EQ(w.label_estado_api->text(), ending);
+        EXPECT_TRUE(readWhole(w)) << ending.toStdString();
+        EXPECT_EQ(w.size(), opened) << "the lines kept from the start hold it";
+
+        // A status longer than those lines.
+        w.CmdAlf[7]->click(); // "G"
+        settle(w);
+        EXPECT_EQ(w.label_estado_api->text(), QString::fromLatin1(refusal));
+        EXPECT_TRUE(readWhole(w));
+        EXPECT_GT(w.height(), opened.height());
+        EXPECT_EQ(w.width(), opened.width());
+        // Back to a short status, back to its size.
+        w.CmdAlf[6]->click();
+        settle(w);
+        EXPECT_EQ(w.label_estado_api->text(), "ok");
+        EXPECT_EQ(w.size(), opened);
+        athletes::unloadFormAtle();
+    }
 }

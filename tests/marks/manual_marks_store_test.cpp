@@ -7,6 +7,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "shell/ModuleState.h"
 #include "shell/Translation.h"
+#include "support/AnotherTool.h"
 #include "support/FocusWaits.h"
 
 #include <QTableView>
@@ -279,6 +280,33 @@ TEST_F(ManualMarksStoreTest, AFailureInTheMiddleLeavesNothing)
               StoreResult::Status::Failed);
     EXPECT_EQ(rows("SELECT count(*) FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_tor = '3'"),
               QStringList{"1"});
+    EXPECT_EQ(log(), QStringList{});
+}
+
+// A file another program holds refuses "Guardar": the notice says why in the interface
+// language, the mark stays being added and nothing is written.
+TEST_F(ManualMarksStoreTest, AFileAnotherProgramHoldsIsToldInTheInterfaceLanguage)
+{
+    athlete("N1", "Nuevo", "M", "2004");
+    const auto b = browser();
+    const auto w = form(*b);
+    const QStringList before = rows("SELECT id_tor FROM torneo ORDER BY id_tor");
+    w->CmdAgr->trigger();
+    fillNewMark(*w);
+    w->TxtMar->setText("10.20");
+    for (const auto& [language, words] : testing_support::kHeldFileWords) {
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        {
+            testing_support::FileHeldByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            w->CmdGua->trigger();
+        }
+        EXPECT_EQ(said.last(), shell::messageText(QStringLiteral("No se pudo guardar la marca")) +
+                                   u'\n' + QString::fromUtf8(words))
+            << language;
+        EXPECT_EQ(w->state(), State::Adding);
+    }
+    EXPECT_EQ(rows("SELECT id_tor FROM torneo ORDER BY id_tor"), before);
     EXPECT_EQ(log(), QStringList{});
 }
 

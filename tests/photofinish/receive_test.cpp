@@ -10,6 +10,7 @@
 #include "platform/db/DataControl.h"
 #include "results/FormRes.h"
 #include "results/ResultsState.h"
+#include "support/AnotherTool.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -163,6 +164,29 @@ TEST_F(ReceiveTest, AMalformedFileIsToldInTheInterfaceLanguage)
         answerNext();
         window->CmdRecRTF->trigger();
         EXPECT_EQ(messages, QStringList{QString::fromUtf8(notice) + path}) << language;
+        EXPECT_EQ(heatRows(), kUntouched);
+    }
+}
+
+// A file another program holds refuses the import: told in the interface language, the heat
+// as it was.
+TEST_F(ReceiveTest, AFileAnotherProgramHoldsIsToldInTheInterfaceLanguage)
+{
+    write("serie.lif", QByteArray(kHeader) + "1,105,4,,,,10.10\r\n");
+    for (const auto& [language, words] : testing_support::kHeldFileWords) {
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        messages.clear();
+        answerQuestion(true);
+        answerNext();
+        {
+            testing_support::FileHeldByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            window->CmdRecAut->trigger();
+        }
+        ASSERT_EQ(messages.size(), 2) << language;
+        EXPECT_EQ(messages[1], shell::messageText(QStringLiteral("No se recibieron los datos: %1"),
+                                                  {QString::fromUtf8(words)}))
+            << language;
         EXPECT_EQ(heatRows(), kUntouched);
     }
 }

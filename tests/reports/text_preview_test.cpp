@@ -9,6 +9,7 @@
 #include "reports/TextReportPreview.h"
 
 #include <QImage>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <tuple>
 
@@ -204,28 +205,38 @@ TEST_F(TextPreviewTest, EmptyReportShowsTheFrameAndAReadableLogo)
     EXPECT_TRUE(record.notes.isEmpty()) << "nothing is said about the pictures";
 }
 
+// Its caption, its footer and its own refusals (a PDF that cannot be written) in the
+// interface language.
 TEST_F(TextPreviewTest, PreviewWindowShowsTheRunWithItsWordsInTheInterfaceLanguage)
 {
     reports::setTextReportViewer({}); // the real window, through the modal seam
-    const std::tuple<const char*, const char*, const char*> titles[] = {
-        {"Español", "Visor de Texto", "Pagina: 1 De 1"},
-        {"Ingles", "Text Viewer", "Page: 1 Of 1"},
-        {"Portugues", "Visualizador de Texto", "Página: 1 De 1"},
+    QTemporaryDir dir;
+    const QString unwritable = dir.filePath("no/hay/carpeta.pdf");
+    const std::tuple<const char*, const char*, const char*, const char*> titles[] = {
+        {"Español", "Visor de Texto", "Pagina: 1 De 1", "No Se Puede Escribir El Archivo "},
+        {"Ingles", "Text Viewer", "Page: 1 Of 1", "The File "},
+        {"Portugues", "Visualizador de Texto", "Página: 1 De 1",
+         "Não É Possível Gravar O Arquivo "},
     };
-    for (const auto& [language, title, pageFooter] : titles) {
+    for (const auto& [language, title, pageFooter, refusal] : titles) {
         shell::mod().Idioma_Actual = QString::fromUtf8(language);
         int pages = 0;
-        QString caption, printedFooter;
+        QString caption, printedFooter, status;
         seams.onNext<platform::report::PreviewWindow>([&](platform::report::PreviewWindow& w) {
             pages = static_cast<int>(w.record().pages.size());
             caption = w.windowTitle();
             printedFooter = footer(w.record().pages.at(0));
+            seams.fileAnswers = {unwritable};
+            EXPECT_FALSE(w.exportPdf());
+            status = w.Estado->currentMessage();
             return 0;
         });
         previewTextReport({"Informes", "", "uno\r\ndos\r\n"});
         EXPECT_EQ(pages, 1) << language;
         EXPECT_EQ(caption, title) << language;
         EXPECT_EQ(printedFooter, QString::fromUtf8(pageFooter)) << language;
+        EXPECT_TRUE(status.startsWith(QString::fromUtf8(refusal) + unwritable))
+            << status.toStdString();
     }
     EXPECT_EQ(seams.unexpectedModals, 0);
 }

@@ -9,6 +9,7 @@
 #include "results/FormRes.h"
 #include "results/ResultsState.h"
 #include "shell/ModuleState.h"
+#include "support/AnotherTool.h"
 #include "support/FocusWaits.h"
 
 #include <QAction>
@@ -251,7 +252,10 @@ TEST_F(FormResChoicesTest, RecargarWithoutAnEventShowsNoRowsAndSaysNothing)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
-TEST_F(FormResChoicesTest, CommentOfACombinedEventWithoutEntriesIsNotLostInSilence)
+// The comment of a combined event is kept in its first entry row: without one it is told
+// that it cannot be kept; refused by a file another program holds, why, in the interface
+// language. Either way the box keeps the text, and it is written once it can be.
+TEST_F(FormResChoicesTest, CommentOfACombinedEventThatCannotBeKeptIsNotLostInSilence)
 {
     tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
     t.juveniles = false;
@@ -265,6 +269,29 @@ TEST_F(FormResChoicesTest, CommentOfACombinedEventWithoutEntriesIsNotLostInSilen
               shell::titleCase("La prueba no tiene atletas inscriptos: el comentario no se puede "
                                "guardar"));
     EXPECT_EQ(w.Txt[1]->text(), "Suspendida") << "the box keeps what was typed";
+
+    athlete("A1", "Ana", "1990");
+    exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) "
+         "VALUES ('T-Mayores-M-Decathlon', 'A1', 'T')");
+    type(w.Txt[1], "Suspendida");
+    for (const auto& [language, words] : testing_support::kHeldFileWords) {
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        messages.clear();
+        answerNext();
+        {
+            testing_support::FileHeldByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            EXPECT_FALSE(w.Rut_Act_Inf_Pru());
+        }
+        EXPECT_EQ(messages,
+                  QStringList{shell::messageText(
+                      QStringLiteral("No se pudieron guardar las condiciones de la prueba: %1"),
+                      {QString::fromUtf8(words)})})
+            << language;
+        EXPECT_EQ(w.Txt[1]->text(), "Suspendida");
+    }
+    ASSERT_TRUE(w.Rut_Act_Inf_Pru());
+    EXPECT_EQ(text("SELECT marca_planilla FROM combinadas_tor_atl"), "Suspendida");
 }
 
 TEST_F(FormResChoicesTest, WindAndHourBoxesTypeAndCheckTheirReadings)

@@ -2,7 +2,8 @@
 of the windows is a text whatever its "?", a statement's "?" keeps it out. What it finds
 behind the program's own helpers: the texts its callers hand to a function that looks a
 parameter up (the event log's writers), a table's column that is looked up, the texts that
-become a message kept with its values, and a text held in a variable that is looked up."""
+become a message kept with its values, a text held in a variable that is looked up, and one
+that reaches a look-up through a constant; what it names as filled before its look-up."""
 import pathlib
 import re
 import sys
@@ -74,7 +75,7 @@ HELPER_KEYS = {"Restaura la Copia de Seguridad", "Agrega al atleta", "U23:", "Ma
 def listing_wrong(fixtures, expected):
     """What the tool lists from `fixtures` (folder and file name, source) against the keys
     `expected`: each one missed and each one listed that is no key."""
-    found, _ = keys.source_keys([(keys.ROOT / "src" / folder / name, folder,
+    found, _, _ = keys.source_keys([(keys.ROOT / "src" / folder / name, folder,
                                   keys.without_comments(source))
                                  for (folder, name), source in fixtures])
     listed = set(found.values())
@@ -132,7 +133,7 @@ COMMA_FAULTS = {"No se pudo reemplazar al atleta del equipo, Error:",
 
 def commas_wrong():
     source = keys.without_comments(COMMAS)
-    _, commas = keys.source_keys([(keys.ROOT / "src/entries/Fixture.cpp", "entries", source)])
+    _, commas, _ = keys.source_keys([(keys.ROOT / "src/entries/Fixture.cpp", "entries", source)])
     found = {fault.split(": ", 1)[1] for fault in keys.comma_faults(commas)}
     return [f"{k!r}: not failed" for k in sorted(COMMA_FAULTS - found)] + \
         [f"{k!r}: failed" for k in sorted(found - COMMA_FAULTS)]
@@ -228,6 +229,60 @@ def carriers_wrong():
                           (("entries", "Fixture.cpp"), CARRIERS)], CARRIER_KEYS)
 
 
+# A text that reaches a look-up through a named constant, whatever its letters: handed to a
+# look-up itself, put into a member that one looks up, or given by a function whose result one
+# looks up; a constant nothing looks up is none. A text filled by .arg before its look-up is
+# never found in the file: the check names it, whether written there or held in a constant,
+# and not one filled after the look-up.
+CONSTANTS = r"""
+const QString kNoLine = QString::fromUtf8("no hay conexión a la red");
+const QString kSilent = QStringLiteral("el servicio no respondió");
+const QString kAsking = QStringLiteral("preguntando %1 de %2");
+const QString kLeft = QStringLiteral("quedan %1 por preguntar");
+const QString kStored = QStringLiteral("queda en el registro");
+struct Answer {
+    QString message;
+};
+QString reduced(bool ok)
+{
+    if (!ok)
+        return kSilent;
+    return QString();
+}
+Answer parsed(bool ok)
+{
+    Answer out;
+    if (!ok)
+        out.message = kNoLine;
+    return out;
+}
+void shownAnswer(QLabel* status, const Answer& a, int n, bool ok)
+{
+    status->setText(Rut_Traducir_Texto(a.message));
+    const QString r = reduced(ok);
+    shell::notice(r);
+    shell::setStatusLineFilled(kAsking, {QString::number(n)});
+    store(kStored);
+    shell::notice(QStringLiteral("faltan %1 atletas").arg(n));
+    shell::notice(ok ? QString() : kLeft.arg(n));
+    status->setText(Rut_Traducir_Texto(QStringLiteral("%1 por hacer")).arg(n));
+}
+"""
+CONSTANT_KEYS = {"no hay conexión a la red", "el servicio no respondió", "preguntando %1 de %2"}
+FILLED_EARLY = {"faltan %1 atletas", "quedan %1 por preguntar"}
+
+
+def constants_wrong():
+    source = keys.without_comments(CONSTANTS)
+    found, _, early = keys.source_keys([(keys.ROOT / "src/athletes/Fixture.cpp", "athletes",
+                                         source)])
+    listed = set(found.values())
+    return [f"{k!r}: not listed" for k in sorted(CONSTANT_KEYS - listed)] + \
+        [f"{k!r}: listed, no key" for k in sorted(listed - CONSTANT_KEYS)] + \
+        [f"{k!r}: filled early, not named" for k in sorted(FILLED_EARLY - set(early))] + \
+        [f"{k!r}: named as filled early" for k in sorted(set(early) - FILLED_EARLY)]
+
+
 def main():
     wrong = [f"{text!r}: {'text' if not expected else 'no text'}"
              for text, filling, expected in CASES if keys.is_text(text, filling) != expected]
@@ -243,8 +298,10 @@ def main():
         print("message with values:", line)
     for line in held_wrong():
         print("held in a variable:", line)
+    for line in constants_wrong():
+        print("through a constant:", line)
     return 1 if (wrong or helpers_wrong() or log_phrases_wrong() or commas_wrong() or
-                 carriers_wrong() or held_wrong()) else 0
+                 carriers_wrong() or held_wrong() or constants_wrong()) else 0
 
 
 if __name__ == "__main__":

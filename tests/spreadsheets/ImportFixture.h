@@ -111,6 +111,7 @@ protected:
             messages << box->men();
             if (box->CmdAceMen->isVisible()) {
                 questions << box->men();
+                acceptCaption = box->CmdAceMen->text();
                 if (acceptQuestions) {
                     box->CmdAceMen->trigger();
                     return box->result();
@@ -222,6 +223,7 @@ protected:
     }
 
     QStringList questions;        // messages shown with "Aceptar"
+    QString acceptCaption;        // "Aceptar" as the last question's window reads it
     bool acceptQuestions = false; // answered "Aceptar" instead of "Cancelar/Cerrar"
 };
 

@@ -6,6 +6,7 @@
 
 #include "entries/EntryTables.h"
 #include "platform/db/RecordsetModel.h"
+#include "shell/ModuleState.h"
 #include "support/LibreOffice.h"
 #include "support/WindowLists.h"
 #include "support/XlsxParts.h"
@@ -500,6 +501,32 @@ TEST_F(EntriesImport, AnotherTournamentsEntriesWorkbookEntersTheSameAthletesFrom
     questions.clear();
     EXPECT_EQ(messages.back(), closing(2, 0));
     EXPECT_EQ(entries(testing_support::T2).size(), 2);
+}
+
+// The question about row 2 names its answer as the message window reads it, in every
+// language; declined, the row is a heading row.
+TEST_F(EntriesImport, TheRowTwoQuestionNamesItsAnswerAsTheWindowReadsIt)
+{
+    const QString path = workbook({}, "fila2.xlsx", [](platform::workbook::Sheet& sheet) {
+        const QStringList second = row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.52");
+        for (qsizetype c = 0; c < second.size(); ++c)
+            if (!second[c].isEmpty())
+                sheet.setText(2, static_cast<qint32>(c + 1), second[c]);
+    });
+    FormIns w;
+    w.load(meeting());
+    const std::pair<const char*, const char*> answers[] = {{"Español", "Elija Aceptar Para"},
+                                                           {"Ingles", "Choose OK To"},
+                                                           {"Portugues", "Escolha OK Para"}};
+    for (const auto& [language, answer] : answers) {
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        receive(w.CmdRecIns, path);
+        ASSERT_EQ(questions.size(), 1) << language;
+        EXPECT_TRUE(questions[0].contains(QString::fromUtf8(answer))) << questions[0].toStdString();
+        EXPECT_TRUE(questions[0].contains(acceptCaption + u' ')) << acceptCaption.toStdString();
+        questions.clear();
+    }
+    EXPECT_EQ(rows("SELECT count(*) FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{"0"});
 }
 
 TEST_F(EntriesImport, ALibreOfficeSheetOfNumericMarksAndDatesEntersWhatItShows)

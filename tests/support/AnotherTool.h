@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Database.h"
+
 #include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
@@ -28,6 +30,37 @@ struct AnotherTool {
 
     sqlite3* db = nullptr;
     bool opened = false;
+};
+
+// Another program holding the write lock of the database file while the object lives: every
+// save of the program is refused as the engine refuses it. The program's connection waits for
+// the lock a moment only, for the rest of the test, instead of its usual seconds.
+class FileHeldByAnotherProgram {
+public:
+    explicit FileHeldByAnotherProgram(const QString& file) : m_tool(file)
+    {
+        sqlite3_busy_timeout(platform::Database::handle(), 50);
+        held = m_tool.run("BEGIN IMMEDIATE");
+    }
+    ~FileHeldByAnotherProgram() { m_tool.run("ROLLBACK"); }
+    FileHeldByAnotherProgram(const FileHeldByAnotherProgram&) = delete;
+    FileHeldByAnotherProgram& operator=(const FileHeldByAnotherProgram&) = delete;
+
+    ::testing::AssertionResult held = ::testing::AssertionFailure();
+
+private:
+    AnotherTool m_tool;
+};
+
+// The words of that refusal as a notice shows them, in each interface language.
+struct HeldFileWords {
+    const char* language;
+    const char* words;
+};
+inline const HeldFileWords kHeldFileWords[] = {
+    {"Español", "Otro Programa Está Usando La Base De Datos"},
+    {"Ingles", "Another Program Is Using The Database"},
+    {"Portugues", "Outro Programa Está Usando O Banco De Dados"},
 };
 
 // Runs `script` on a database file the way another SQLite tool would, and closes it.

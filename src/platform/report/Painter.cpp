@@ -1,7 +1,9 @@
 #include "platform/report/Painter.h"
 
 #include "platform/report/Fonts.h"
+#include "platform/text/Messages.h"
 
+#include <QDir>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -124,21 +126,26 @@ bool paintPages(const std::vector<PageToPrint>& pages, QPagedPaintDevice& device
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return fail(error, QStringLiteral("No se puede imprimir en el dispositivo elegido."));
+        return fail(
+            error,
+            messageFilled(QStringLiteral("No se puede imprimir en el dispositivo elegido."), {}));
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             if (!(*pages[i].sheet == *pages[i - 1].sheet))
                 device.setPageLayout(pages[i].sheet->pageLayout());
             if (!device.newPage()) {
                 painter.end();
-                return fail(error, QStringLiteral("No se pudo empezar la página %1.").arg(i + 1));
+                return fail(error,
+                            messageFilled(QString::fromUtf8("No se pudo empezar la página %1."),
+                                          {QString::number(i + 1)}));
             }
         }
         useTwips(painter, device);
         paintPage(painter, *pages[i].page);
     }
     if (!painter.end())
-        return fail(error, QStringLiteral("No se pudo terminar la impresión."));
+        return fail(error,
+                    messageFilled(QString::fromUtf8("No se pudo terminar la impresión."), {}));
     return true;
 }
 
@@ -160,8 +167,8 @@ bool writePdf(std::span<const PageRecord> records, const QString& filePath, QStr
 {
     QSaveFile file(filePath);
     const auto cannotWrite = [&] {
-        return fail(error, QStringLiteral("No se puede escribir el archivo %1: %2")
-                               .arg(filePath, file.errorString()));
+        return fail(error, messageFilled(QStringLiteral("No se puede escribir el archivo %1: %2"),
+                                         {QDir::toNativeSeparators(filePath), file.errorString()}));
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite();

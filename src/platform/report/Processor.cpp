@@ -1,6 +1,7 @@
 #include "platform/report/Processor.h"
 
 #include "platform/report/Fonts.h"
+#include "platform/text/Messages.h"
 
 #include <QTextLayout>
 #include <algorithm>
@@ -534,8 +535,8 @@ private:
     {
         if (band.height <= limit + kEpsilon)
             return band;
-        m_record.notes
-            << QStringLiteral("%1: el texto no cabe en la página y se cortó.").arg(band.section);
+        m_record.notes << messageFilled(
+            QString::fromUtf8("%1: el texto no cabe en la página y se cortó."), {band.section});
         m_record.notes.removeDuplicates();
         return splitBand(band, limit).first;
     }
