@@ -479,6 +479,11 @@ void FormAtle::wire()
     m_searchPause->setInterval(kSearchPauseMs);
     connect(txtBus, &QLineEdit::textEdited, m_searchPause, qOverload<>(&QTimer::start));
     connect(m_searchPause, &QTimer::timeout, this, &FormAtle::typingPaused);
+    // Enter is a key like the others: it searches at once what the pause would.
+    connect(txtBus, &QLineEdit::returnPressed, this, [this] {
+        m_searchPause->stop();
+        typingPaused();
+    });
     m_statusDelay = new QTimer(this);
     m_statusDelay->setSingleShot(true);
     m_statusDelay->setInterval(0);

@@ -429,6 +429,15 @@ TEST_F(AthletesWindow, SearchesAndNavigation)
     EXPECT_EQ(w.list().RecordCount(), 4) << "no search while the keys come";
     ASSERT_TRUE(QTest::qWaitFor([&w] { return w.list().RecordCount() == 1; }));
     EXPECT_EQ(w.boxText(BoxName), "Abril Dora");
+    // Enter searches at once from five characters, and with fewer nothing.
+    w.txtBus->clear();
+    QTest::keyClicks(w.txtBus, "Abui");
+    QTest::keyClick(w.txtBus, Qt::Key_Return);
+    EXPECT_EQ(w.boxText(BoxName), "Abril Dora");
+    QTest::keyClicks(w.txtBus, "n");
+    QTest::keyClick(w.txtBus, Qt::Key_Return);
+    EXPECT_EQ(w.list().RecordCount(), 1);
+    EXPECT_EQ(w.boxText(BoxName), "Abuin Eli");
 
     // Neither Enter nor Escape answers for a button or closes the window.
     w.show();
