@@ -75,7 +75,9 @@ void checkCombinedRows(const QList<ListedRow>& rows, const CombinedReader& combi
         if (platform::isCombinedSubEvent(row.event))
             FUZZ_CHECK(composed && row.event.startsWith(*composed + u'-'));
         if (!read.isSubEventRow(row.row)) {
-            FUZZ_CHECK(!composed && read.combinedRowOf(row.row) == 0);
+            // A name the lists hold as a combined event is that event's row, whatever its
+            // shape.
+            FUZZ_CHECK((!composed || combinedOf(row)) && read.combinedRowOf(row.row) == 0);
             continue;
         }
         const qint32 combinedRow = read.combinedRowOf(row.row);
@@ -209,7 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // time its event reads, and never the shape of a track event; in an event of no
             // fixed shape, only a seed its event reads. The no-mark text reads as no seed.
             // An entries row's seed is taken wherever a result is, and beyond that only in an
-            // event timed to the whole second, digits and points.
+            // event timed to the whole second, digits and points, or as another event's box
+            // text carried into an event of no row (no seed).
             const QString templ = box.text;
             const bool result = !entries::seedMarkRefusal(row.mark, templ, row.event,
                                                           entries::SeedSource::ResultsRow);
@@ -217,8 +220,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                         entries::SeedSource::WorkbookRow);
             FUZZ_CHECK(seed || !result);
             if (seed && !result)
-                FUZZ_CHECK(platform::wholeSecondTimes(row.event) &&
-                           entries::digitsAndPoints(row.mark));
+                FUZZ_CHECK((platform::wholeSecondTimes(row.event) &&
+                            entries::digitsAndPoints(row.mark)) ||
+                           platform::carriedBoxTexts(row.event).contains(row.mark));
             if (result) {
                 FUZZ_CHECK(entries::digitsAndPoints(row.mark) || entries::seedBoxEmpty(row.mark));
                 const bool fill = row.mark == templ && platform::isSeedBoxFill(row.mark, row.event);
