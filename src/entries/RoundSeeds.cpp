@@ -35,6 +35,16 @@ QString seedHolder(const std::array<QString, 8>& members)
     return holder;
 }
 
+QString seedHolderOfRow(bool relay, const std::function<QVariant(int column)>& column)
+{
+    if (!relay)
+        return seedHolder(column(0).toString());
+    std::array<QString, 8> members;
+    for (int i = 0; i < 8; ++i)
+        members[size_t(i)] = column(i).toString();
+    return seedHolder(members);
+}
+
 std::optional<platform::RoundSeedReader> readRoundSeeds(const QString& eventName,
                                                         const QString& entryTable,
                                                         const QString& eventKey,
@@ -76,18 +86,9 @@ std::optional<platform::RoundSeedReader> readRoundSeeds(const QString& eventName
         return std::nullopt;
     }
     const int mark = relay ? 8 : 1;
-    while (query.next()) {
-        QString holder;
-        if (relay) {
-            std::array<QString, 8> members;
-            for (int i = 0; i < 8; ++i)
-                members[size_t(i)] = query.value(i).toString();
-            holder = seedHolder(members);
-        } else {
-            holder = seedHolder(query.value(0).toString());
-        }
-        reader.holdResult(holder, query.value(mark).toString());
-    }
+    while (query.next())
+        reader.holdResult(seedHolderOfRow(relay, [&query](int i) { return query.value(i); }),
+                          query.value(mark).toString());
     if (query.lastError().isValid()) {
         if (error)
             *error = query.lastError().text();

@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace entries {
@@ -14,6 +16,9 @@ namespace entries {
 // eight members in their places, Null as empty, as a move finds a team.
 QString seedHolder(const QString& athleteKey);
 QString seedHolder(const std::array<QString, 8>& members);
+// The same of a row whose holder columns `column` reads: the athlete's key (column 0), or a
+// relay team's eight members (columns 0 to 7).
+QString seedHolderOfRow(bool relay, const std::function<QVariant(int column)>& column);
 
 // The reader of the seeds of the round `eventKey` (an event key of the results side, its
 // round last) of `eventName`, whose entries are in `entryTable`, given the round's seeds

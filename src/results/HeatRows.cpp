@@ -218,15 +218,8 @@ roundSeedKeys(const platform::Recordset& rows, const QString& eventName, const Q
     }
     const auto seedKey = [relay, order, reader = std::move(*reader)](const QVariant& value,
                                                                      const QVariantList& with) {
-        QString holder;
-        if (relay) {
-            std::array<QString, 8> members;
-            for (size_t m = 0; m < members.size(); ++m)
-                members[m] = with.value(qsizetype(m)).toString();
-            holder = entries::seedHolder(members);
-        } else {
-            holder = entries::seedHolder(with.value(0).toString());
-        }
+        const QString holder =
+            entries::seedHolderOfRow(relay, [&with](int i) { return with.value(i); });
         return order(reader.value(value.toString(), holder));
     };
     return QHash<QString, platform::Recordset::RowKey>{

@@ -10,7 +10,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace sheets {
@@ -356,14 +355,9 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
             e.keys[1] = hidden(query, kSecondKey);
             e.mark = markOrder(hidden(query, kSeedValue));
             e.seed = hidden(query, kSeed).toString();
-            if (command.relay) {
-                std::array<QString, 8> members;
-                for (int m = 0; m < 8; ++m)
-                    members[size_t(m)] = hidden(query, kMembers + m).toString();
-                e.holder = entries::seedHolder(members);
-            } else {
-                e.holder = entries::seedHolder(hidden(query, kEntrantKey).toString());
-            }
+            e.holder = entries::seedHolderOfRow(command.relay, [&](int i) {
+                return hidden(query, command.relay ? kMembers + i : kEntrantKey);
+            });
             eventName = hidden(query, kEventName).toString();
             entrants.push_back(std::move(e));
         }
