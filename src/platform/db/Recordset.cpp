@@ -51,6 +51,16 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
+// What `given` holds for the field `name`, whatever the letter case of its key: the first
+// one given (not empty), else an empty one.
+template <typename Given> Given givenFor(const QHash<QString, Given>& given, const QString& name)
+{
+    for (auto it = given.begin(); it != given.end(); ++it)
+        if (it.value() && it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return Given();
+}
+
 } // namespace
 
 Recordset::Recordset(QSqlDatabase db, QObject* parent) : QObject(parent), m_db(db) {}
@@ -768,20 +778,9 @@ bool Recordset::sortBy(const QString& sortText, const QHash<QString, ValueOrder>
             return false;
         }
         keys.emplace_back(field, desc);
-        ValueOrder order;
-        for (auto it = orders.begin(); it != orders.end() && !order; ++it)
-            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                order = it.value();
-        keyOrders.push_back(std::move(order));
-        ValueKey valueKey;
-        for (auto it = valueKeys.begin(); it != valueKeys.end() && !valueKey; ++it)
-            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                valueKey = it.value();
-        keyValueKeys.push_back(std::move(valueKey));
-        RowKey rowKey;
-        for (auto it = rowKeys.begin(); it != rowKeys.end() && !rowKey.key; ++it)
-            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                rowKey = it.value();
+        keyOrders.push_back(givenFor(orders, name));
+        keyValueKeys.push_back(givenFor(valueKeys, name));
+        RowKey rowKey = givenFor(rowKeys, name);
         std::vector<int> with;
         for (const QString& other : rowKey.key ? rowKey.with : QStringList()) {
             with.push_back(fieldIndex(other));

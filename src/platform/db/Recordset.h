@@ -116,6 +116,7 @@ public:
     struct RowKey {
         QStringList with;
         std::function<double(const QVariant& value, const QVariantList& with)> key;
+        explicit operator bool() const { return bool(key); }
     };
     bool setSortByKeys(const QString& sortText, const QHash<QString, ValueKey>& keys,
                        const QHash<QString, RowKey>& rowKeys);
