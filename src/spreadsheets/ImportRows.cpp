@@ -42,7 +42,9 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     r.sex = cell(2);
     r.event = kind == ImportKind::Festival ? festivalSubEvent(cell(3)) : cell(3);
     r.athlete.VarNom = cell(4);
-    r.athlete.VarPais = countryCell(cell(5));
+    // Earlier entries workbooks wrote here the "-" of an athlete without national
+    // federation: read as a country, it keyed a new athlete "--<document>".
+    r.athlete.VarPais = noneForDash(cell(5));
     r.athlete.VarDocu = cell(6);
     // The entries workbook writes "-" for a birth day or month the athlete has not given:
     // read back, it is none, not a day the new athlete would be refused for.
@@ -135,13 +137,6 @@ QString paddedBib(const QString& cell)
     if (cell.isEmpty() || cell.size() >= 3)
         return cell;
     return QString(3 - cell.size(), u'0') + cell;
-}
-
-QString countryCell(const QString& cell)
-{
-    // Earlier entries workbooks wrote the "-" of an athlete without national federation
-    // here: read as a country, it keyed a new athlete "--<document>".
-    return noneForDash(cell);
 }
 
 QString noneForDash(const QString& cell)

@@ -29,7 +29,8 @@ struct ImportRow {
     QString category; // column 1, as read
     QString sex;      // column 2
     QString event;    // column 3: the event, or a festival's sub-event (festivalSubEvent)
-    // Columns 4 to 9 and 12 to 15, and the country of column 5 (countryCell).
+    // Columns 4 to 9 and 12 to 15; the country of column 5, the birth day and month read
+    // by noneForDash.
     athletes::ImportedAthlete athlete;
     QString mark; // column 10: seed mark, or the result of a results sheet
     // Column 10 holds a time: `mark` is the time as the sheet shows it ("01:45.30"), which
@@ -78,11 +79,9 @@ QString birthYear(const QString& cell);
 // A bib of one or two characters gets zeros in front up to three ("7" gives "007"); the
 // empty text and longer bibs stay as read; "-", the entries workbook's "no bib", is none.
 QString paddedBib(const QString& cell);
-// The country cell (column 5) as read, but a lone "-", which reads as an empty cell: the
-// default country, as the athletes window gives a new athlete without one.
-QString countryCell(const QString& cell);
 // A cell the entries workbook fills with "-" for a value the athlete lacks (the country,
-// the birth day and month): a lone "-" reads as an empty cell.
+// the birth day and month): a lone "-" reads as an empty cell. An empty country is the
+// default one, as the athletes window gives a new athlete without one.
 QString noneForDash(const QString& cell);
 // An empty team code or remark reads "-".
 QString dashWhenEmpty(const QString& cell);
