@@ -73,6 +73,9 @@ function(velmarok_tests folder)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_link_libraries(${target} PRIVATE ${folder} ${ARG_DEPENDS} testsupport)
   velmarok_warnings(${target})
+  # The test code itself unoptimised: the work it checks is in the libraries, built as the
+  # program is, and optimising the tests' own macros cost a fifth of a fresh build.
+  target_compile_options(${target} PRIVATE -O0)
   # Suites named "Heavy..." start a heavy outside program (LibreOffice, a server): they
   # carry the label "heavy", which the sanitizer run leaves out.
   gtest_discover_tests(${target}
