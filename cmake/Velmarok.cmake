@@ -70,8 +70,14 @@ function(velmarok_tests folder)
   set(target test_${folder})
   velmarok_unity_exceptions("${sources}")
   add_executable(${target} ${sources})
-  set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_link_libraries(${target} PRIVATE ${folder} ${ARG_DEPENDS} testsupport)
+  velmarok_test_program(${target})
+endfunction()
+
+# velmarok_test_program(<target>): what every GoogleTest program of tests/ gets: its
+# warnings, its build, and its suites registered with CTest.
+function(velmarok_test_program target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
   velmarok_warnings(${target})
   # The test code itself unoptimised: the work it checks is in the libraries, built as the
   # program is, and optimising the tests' own macros cost a fifth of a fresh build.
