@@ -111,13 +111,18 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
                              {text, markTemplate});
 }
 
-std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format)
+std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format,
+                                                   const QString& eventName)
 {
-    if (!platform::shortInnerField(text, format))
-        return std::nullopt;
-    return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: cada "
-                                            "campo entre dos puntos lleva todas sus cifras"),
-                             {text, format});
+    if (platform::shortInnerField(text, format))
+        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: cada "
+                                                "campo entre dos puntos lleva todas sus cifras"),
+                                 {text, format});
+    if (platform::timeLacksFields(text, eventName, format))
+        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: "
+                                                "escriba todos sus campos y también los ceros"),
+                                 {text, format});
+    return std::nullopt;
 }
 
 std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QString& markTemplate,
@@ -125,7 +130,7 @@ std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QSt
 {
     if (auto refusal = markRefusal(text, markTemplate, eventName))
         return refusal;
-    return shortFieldRefusal(text, markTemplate);
+    return shortFieldRefusal(text, markTemplate, eventName);
 }
 
 } // namespace entries

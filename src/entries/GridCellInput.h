@@ -65,10 +65,13 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
 // (the results and entries grids' cells, the seed-mark box at "Inscribir", the marks
 // register, the marks loaded by bib): the notice, naming the format, when a field between
 // two points has fewer digits than the format's field there (platform::shortInnerField:
-// "4.8.90" under "9.99.99", what the automatic point makes of a 400 m typed "48.90");
+// "4.8.90" under "9.99.99", what the automatic point makes of a 400 m typed "48.90"), or
+// when a time of `eventName` (Spanish catalogue name) lacks fields that its reading from
+// the right would misplace (platform::timeLacksFields: "4.35" in a 1500 m, read 4.35 s);
 // nothing else. Never asked of a mark a file or another program gave, nor of a cell left
 // as it was.
-std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format);
+std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format,
+                                                   const QString& eventName);
 
 // markRefusal, then shortFieldRefusal: the refusal of a typed mark.
 std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QString& markTemplate,

@@ -388,7 +388,7 @@ std::optional<shell::FilledText> markBoxRefusal(const QString& mark, const QStri
     if (!fitsFormat(mark, eventName, format))
         return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2"),
                                  {mark, format});
-    return typed ? entries::shortFieldRefusal(mark, format) : std::nullopt;
+    return typed ? entries::shortFieldRefusal(mark, format, eventName) : std::nullopt;
 }
 
 } // namespace marks::manual

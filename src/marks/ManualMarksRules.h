@@ -157,7 +157,8 @@ bool isNoMarkText(const QString& mark, const QString& eventName, const QString& 
 // The refusal of the mark box's text, checked on leaving the box and at "Guardar", in this
 // order: a no-mark text (isNoMarkText), a mark without a value under `format` (fitsFormat),
 // and, when the user has changed the text (`typed`), a field between two points shorter
-// than the format's (entries::shortFieldRefusal). Nothing for a mark that passes.
+// than the format's or a time lacking fields it would be misread without
+// (entries::shortFieldRefusal). Nothing for a mark that passes.
 std::optional<shell::FilledText> markBoxRefusal(const QString& mark, const QString& eventName,
                                                 const QString& format, bool typed);
 

@@ -130,8 +130,10 @@ bool FormCarMara::writeMark()
                             {text, m_format});
         return false;
     }
-    // Typed here, as in the grid: "48.90" in a combined 400 m is no 4 min 8.90 s.
-    if (const auto refusal = entries::shortFieldRefusal(text, m_format)) {
+    // Typed here, as in the grid: "48.90" in a combined 400 m is no 4 min 8.90 s, nor
+    // "4.35" in a combined 1500 m 4.35 s.
+    if (const auto refusal =
+            entries::shortFieldRefusal(text, m_format, m_results.List_pru->currentText())) {
         shell::notice(*refusal);
         return false;
     }

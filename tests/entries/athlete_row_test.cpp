@@ -421,3 +421,38 @@ TEST_F(AthleteRow, DuringAPhotoFinishImportTheBibMustBeAnEntryOfTheEvent)
     EXPECT_TRUE(messages[0].endsWith("77(1)/ Juan Gomez(2)")) << messages[0].toStdString();
     EXPECT_EQ(w.Datos->recordset().value(u"id_atl").toString(), "P1") << "the grid stays";
 }
+// A 1500 m seed typed without its hundredths, "435", is "4.35." in the box's mask: a last
+// field left empty, no time at all. "Inscribir" refuses it naming the format, nothing entered,
+// the box keeping what was typed with the focus; "43500" gives "4.35.00", which is entered.
+TEST_F(AthleteRow, ASeedTypedWithoutItsLastFieldIsRefused)
+{
+    person("URU-1", "Perez Juan", "URU");
+    FormIns w;
+    w.load(copa());
+    choose(w.list_Cat, "Mayores");
+    choose(w.list_sex, "M");
+    choose(w.List_pru, "1500");
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    searchFor(w, "pere");
+    emit w.TxtNom->activated(0);
+    w.TxTMej->setFocus();
+    w.TxTMej->selectAll();
+    QTest::keyClicks(w.TxTMej, "435");
+    ASSERT_EQ(w.TxTMej->text(), "4.35.");
+    answerNext();
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages, QStringList{shown("La marca 4.35. no corresponde al formato 9.99.99: "
+                                          "escriba todos sus campos y también los ceros")});
+    EXPECT_EQ(rows("SELECT count(*) FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{"0"});
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.TxTMej->hasFocus(); }));
+    EXPECT_EQ(w.TxTMej->text(), "4.35.");
+    w.TxTMej->selectAll();
+    QTest::keyClicks(w.TxTMej, "43500");
+    ASSERT_EQ(w.TxTMej->text(), "4.35.00");
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(rows("SELECT id_atl, mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl"),
+              QStringList{"URU-1|4.35.00"});
+    EXPECT_EQ(messages.size(), 1);
+}

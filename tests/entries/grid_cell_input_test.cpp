@@ -146,6 +146,7 @@ TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
         "La marca %1 no corresponde al formato %2: cada campo entre dos puntos lleva todas sus "
         "cifras";
     const QString format = "La marca %1 no corresponde al formato %2";
+    const QString lacking = format + ": escriba todos sus campos y también los ceros";
     const struct {
         const char* templ;
         const char* text;
@@ -163,7 +164,7 @@ TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
         {"99.99.99", "5.30.12", nullptr},
         {"9.99.99.99", "1.5.10.00", &shortField},
         {"9.99.99.99", "1.35.1.00", &shortField},
-        {"9.99.99.99", "1.35.10", nullptr}, // from the right: 1 min 35.10 s
+        {"9.99.99.99", "1.35.10", &lacking}, // from the right it would be 1 min 35.10 s
         {"9.99.99.99", "1.5.10", &shortField},
         {"9.99.99.99", "1.35.10.00", nullptr},
         // No field between two points in the format.
@@ -184,7 +185,8 @@ TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
             EXPECT_EQ(refusal->key, *c.notice) << c.templ << " " << c.text;
             EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
         }
-        EXPECT_EQ(shortFieldRefusal(c.text, c.templ).has_value(), c.notice == &shortField)
+        EXPECT_EQ(shortFieldRefusal(c.text, c.templ, "400").has_value(),
+                  c.notice == &shortField || c.notice == &lacking)
             << c.templ << " " << c.text;
     }
     // The seed box: the user's text refused, a workbook's or the look-up's taken.

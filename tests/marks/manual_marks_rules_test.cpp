@@ -1,7 +1,9 @@
 // The manual marks register's rules without a window: weights, boxes, grid widths, what a
 // row puts into the boxes, the moves' look-ahead, the enabling of each state and the checks.
+#include "entries/GridCellInput.h"
 #include "marks/ManualMarksRules.h"
 #include "marks/ManualMarksStore.h"
+#include "platform/text/EntryFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +270,89 @@ TEST(ManualMarksRules, TheMarkBoxRefusesNoMarkTextsAndShortTypedFields)
             EXPECT_EQ(refusal->key, *c.notice) << c.mark << " " << c.event;
     }
     EXPECT_EQ(markBoxRefusal("99.999", "1 Hora", "99.999", true)->values, QStringList{"99.999"});
+}
+
+// A time typed without its last fields is read from the right: "4.35" in a 1500 m would be
+// 4.35 s, "1.35.10" in a walk 95.1 s. It is refused, where the results grid, the entries
+// grid, the seed box and the marks by bib commit a typed mark and where the register checks
+// its box, unless the event's fields end in the whole second, no format rule names it, it
+// is a two-field format's one field, or only a one-digit first field is missing. Marks that
+// are no times read from the left and are never judged so.
+TEST(ManualMarksRules, ATimeTypedWithoutItsLastFieldsIsRefusedWhereItWouldBeMisread)
+{
+    const QString lacking = "La marca %1 no corresponde al formato %2: escriba todos sus campos "
+                            "y también los ceros";
+    struct Case {
+        const char* mark;
+        const char* event;
+        const char* timing;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"4.35", "Decathlon-1500", "Electronico", true},
+        {"1.35.10", "Marcha 20 Km", "Electronico", true},
+        {"1.35.10", "Marcha 20 km", "Electronico", true}, // the event row's spelling
+        {"1.35.10", "Marcha 20000 Mts", "Electronico", true},
+        {"29.30", "10000", "Electronico", true},
+        {"1.58", "800", "Electronico", true},
+        {"1.58", "800", "Manual", true},
+        {"08.45", "3000 C/Obst", "Electronico", true},
+        {"4", "1500", "Electronico", true},
+        {"1.35", "Marcha 20 Km", "Manual", true},
+        {"4.35.00", "Decathlon-1500", "Electronico", false},
+        {"1.35.10.00", "Marcha 20 Km", "Electronico", false},
+        {"0.48.90", "400", "Electronico", false},
+        {"48.31", "400", "Electronico", false}, // only the minute left out
+        {"48.3", "400", "Manual", false},
+        {"40.30.15", "Marcha 10000 Mts", "Electronico", false},
+        {"9.98", "100", "Electronico", false},
+        {"10", "100", "Electronico", false},
+        {"10", "100", "Manual", false},
+        {"1.58.3", "800", "Manual", false},
+        {"42.35", "Posta 4x100 Mixta", "Electronico", false},
+        {"1.05.30", "500", "Electronico", false},
+        {"65.30", "500", "Electronico", false},
+        {"31.05", "Pruebas Calle", "Electronico", false},
+        {"2.15.30", "Marathon", "Electronico", false},
+        {"2.15", "Marathon", "Manual", false},
+        {"7.45", "Largo", "Electronico", false},
+        {"55.35", "Pelota de Beisbol", "Electronico", false},
+        {"18.500", "1 Hora", "Electronico", false},
+        {"18.5", "1 Hora", "Electronico", false},
+        {"850", "Decathlon", "Electronico", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mark) + " in " + c.event + " " + c.timing);
+        const QString format = platform::entryFormat(c.event, c.timing).value_or(QString());
+        // The commit check of a typed or pasted mark, after the typing rules' own (which
+        // refuse a pasted "48.31" under "9.99.99": typing would have put the point).
+        const auto commit = entries::shortFieldRefusal(c.mark, format, c.event);
+        EXPECT_EQ(commit.has_value(), c.refused) << format.toStdString();
+        const auto box = markBoxRefusal(c.mark, c.event, format, true);
+        EXPECT_EQ(box.has_value(), c.refused);
+        if (c.refused && commit && box) {
+            EXPECT_EQ(commit->key, lacking);
+            EXPECT_EQ(commit->values, QStringList({c.mark, format}));
+            EXPECT_EQ(box->key, lacking);
+            EXPECT_EQ(entries::typedMarkRefusal(c.mark, format, c.event)->key, lacking);
+        }
+        // Shown as stored, left as it was: never judged.
+        EXPECT_FALSE(markBoxRefusal(c.mark, c.event, format, false));
+    }
+    // A last field left empty, as the seed box's mask leaves "4.35" typed in a 1500 m, is no
+    // time in any event; the register refuses it as a mark without a value.
+    for (const auto& [mark, event] :
+         {std::pair{"4.35.", "1500"}, std::pair{"10.", "100"}, std::pair{"31.", "Pruebas Calle"}}) {
+        const QString format = platform::entryFormat(event, "Electronico").value_or(QString());
+        EXPECT_EQ(entries::shortFieldRefusal(mark, format, event).value_or(shell::FilledText()).key,
+                  lacking)
+            << mark;
+        EXPECT_TRUE(markBoxRefusal(mark, event, format, true)) << mark;
+    }
+    // Nothing else of a lacking time's shape is judged by it.
+    for (const char* mark : {"", "0", "0.00", "DNF"})
+        EXPECT_FALSE(platform::timeLacksFields(QString::fromLatin1(mark), "1500", u"9.99.99"))
+            << mark;
 }
 
 TEST(ManualMarksRules, EnablingOfEachState)

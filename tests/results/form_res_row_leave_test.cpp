@@ -453,3 +453,45 @@ TEST_F(RowLeaveTest, ATimeWithAShortFieldBetweenTwoPointsIsRefusedAndKeptForCorr
     EXPECT_EQ(rowOfAthlete("A2").value(0).section('|', 0, 0), "4.8.90");
     EXPECT_EQ(rowOfAthlete("A2").value(0).section('|', 2), "Foto");
 }
+
+// A decathlon's 1500 m of 4 min 35 s typed off the clock, "435", gets its points by the
+// format ("4.35"), and a time of fewer fields is read from the right: 4.35 s, worth more
+// than three thousand points. Refused naming the format, nothing written; "4.35.00" is
+// written with its 712 points.
+TEST_F(RowLeaveTest, ATimeTypedWithoutItsLastFieldIsRefusedAndKeptForCorrecting)
+{
+    const QString sub = "T-Mayores-M-Decathlon-1500-Final_A";
+    event("velocidad_medio_fondo_fondo", sub, "1500");
+    exec("UPDATE velocidad_medio_fondo_fondo SET crono = 'Electronico'");
+    athlete("A1", "Ana", "1990");
+    entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1");
+    exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+         "('T-Mayores-M-Decathlon', 'A1', 'T')");
+    const auto stored = [] {
+        return testing_support::sqlRows(
+            "SELECT marca, puntos FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = 'A1'");
+    };
+    FormRes w;
+    openOn(w, "MAYORES-M-DECATHLON-\r\n", "Decathlon-1500");
+    ASSERT_EQ(w.Entrada->text(), "9.99.99");
+    const int ana = rowOf(w, "A1"), mark = column(w, "marca");
+    focusCell(w, ana, mark);
+    typeKeys("435");
+    ASSERT_EQ(focusedEditor(w, ana, mark)->text(), "4.35");
+    answerNextAsAModal(w);
+    key(Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{shell::titleCase(
+                            "La marca 4.35 no corresponde al formato 9.99.99: escriba todos sus "
+                            "campos y también los ceros")});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QLineEdit* e = focusedEditor(w, ana, mark);
+        return e && e->text() == "4.35";
+    })) << "editing what was typed";
+    EXPECT_EQ(stored(), QStringList{"<null>|<null>"}) << "nothing written";
+    typeKeys("43500");
+    EXPECT_EQ(focusedEditor(w, ana, mark)->text(), "4.35.00");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(stored(), QStringList{"4.35.00|712"});
+    EXPECT_EQ(messages.size(), 1);
+}

@@ -138,6 +138,19 @@ QString fallbackFormat(const QString& eventName, bool manual)
     return QString::fromLatin1(kDesignFormat);
 }
 
+// Whether a rule of the table names the event, in any letter case: an event row may store
+// "Marcha 20 km" where the rule names "Marcha 20 Km", and its times are the same. Its format
+// then fits its times; a name no rule takes gets its type's, wider than the times of many.
+bool namedByFormatRule(const QString& eventName)
+{
+    const QString name = eventName.toLower();
+    for (const FormatRule& rule : kRules)
+        for (const char* pattern : rule.patterns)
+            if (nameMatches(QString::fromUtf8(pattern).toLower(), name))
+                return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<QString> entryFormat(const QString& eventName, const QString& timing)
@@ -178,6 +191,42 @@ bool shortInnerField(QStringView mark, QStringView format)
         if (fields.at(i).size() < formatFields.at(i + shift).size())
             return true;
     return false;
+}
+
+bool timeLacksFields(QStringView mark, const QString& eventName, QStringView format)
+{
+    const QStringView text = mark.trimmed();
+    if (text.isEmpty() || format.isEmpty() || eventName.isEmpty())
+        return false;
+    bool someDigit = false;
+    for (QChar c : text) {
+        if (c != u'.' && (c < u'0' || c > u'9'))
+            return false; // a code, or no mark typing could make
+        someDigit = someDigit || (c >= u'1' && c <= u'9');
+    }
+    if (!someDigit)
+        return false; // a zero mark reads as none, whatever its fields
+    if (markDirection(eventName) != MarkDirection::LowerIsBetter)
+        return false;
+    // The seed box's mask ends "4.35" typed in a 1500 m with a point ("4.35."): a last field
+    // left empty, which no event reads as a time.
+    if (text.endsWith(u'.'))
+        return true;
+    const QList<QStringView> fields = text.split(u'.');
+    const QList<QStringView> formatFields = format.split(u'.');
+    if (fields.size() >= formatFields.size() || wholeSecondTimes(eventName) ||
+        !namedByFormatRule(eventName))
+        return false;
+    if (fields.size() == 1 && formatFields.size() == 2)
+        return false;
+    if (fields.size() + 1 == formatFields.size() && formatFields.first().size() == 1) {
+        bool aligned = true;
+        for (qsizetype i = 0; i + 1 < fields.size(); ++i)
+            aligned = aligned && fields.at(i).size() == formatFields.at(i + 1).size();
+        if (aligned)
+            return false;
+    }
+    return true;
 }
 
 MarkReader eventMarkReader(const QString& eventName)

@@ -33,6 +33,28 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
 // or another program wrote is read as it stands.
 bool shortInnerField(QStringView mark, QStringView format);
 
+// Whether a time typed or pasted with fewer fields than the format (`format`, the one the
+// typing follows) would be read as another time. The typing puts the points from the left,
+// by the format, but a mark of fewer fields is read from the right: "4.35" typed for a
+// 1500 m of 4 min 35 s under "9.99.99" reads 4.35 s, "1.35.10" in a walk under
+// "9.99.99.99" 1 min 35.10 s, "29.30" in a 10000 m 29.30 s. Such a time is read as it
+// looks only:
+// - in an event timed to the whole second (wholeSecondTimes), whose last field is the
+//   seconds: "31.05" is 31 min 05 s in a road race;
+// - in an event no format rule names, in any letter case ("500", "Posta 4x100 Mixta",
+//   "Marcha 1600 Mts"), whose format, that of its type, is wider than its times;
+// - as one field of a two-field format: "10" in a 100 m is 10 s;
+// - when only the format's first field, of one digit, is missing and every other field is
+//   as wide as the format's field it lands on, the last being the fraction: "48.31" in a
+//   400 m under "9.99.99", "40.30.15" in a 10000 m walk under "9.99.99.99".
+// Every other time of fewer fields is, and so is a time whose last field was left empty
+// ("4.35." from the seed box's mask, of no value in any event); nothing else is: not a mark
+// of every field of the format (or more), a mark of no value of its own (empty, zero, a
+// code), nor a mark of an event whose marks are no times (jumps, throws, points, the
+// distance of an hour race), which read from the left whatever their fields. Only text
+// typed or pasted is judged so.
+bool timeLacksFields(QStringView mark, const QString& eventName, QStringView format);
+
 // How the marks of `eventName` are read wherever they are placed, ordered or seeded: under
 // its entry format of any timing (only the format's groups count, and they do not depend
 // on the timing). A combined event's own marks (its totals and seed marks, not its
