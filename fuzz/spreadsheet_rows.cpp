@@ -189,7 +189,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                         FUZZ_CHECK(step.box.mask == box.mask);
                     else
                         FUZZ_CHECK(step.box.mask == format.mask.left(row.mark.size()));
-                    FUZZ_CHECK(step.convert || kind == ImportKind::Results);
+                    // A time lacking fields the entry refuses is never converted.
+                    const bool lacking =
+                        kind != ImportKind::Festival &&
+                        platform::timeLacksFields(row.mark, row.event, format.text);
+                    FUZZ_CHECK(step.convert != lacking || kind == ImportKind::Results);
                 }
             }
 
@@ -220,9 +224,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                         entries::SeedSource::WorkbookRow);
             FUZZ_CHECK(seed || !result);
             if (seed && !result)
-                FUZZ_CHECK((platform::wholeSecondTimes(row.event) &&
-                            entries::digitsAndPoints(row.mark)) ||
-                           platform::carriedBoxTexts(row.event).contains(row.mark));
+                FUZZ_CHECK(
+                    (platform::wholeSecondTimes(row.event) && entries::digitsAndPoints(row.mark)) ||
+                    platform::carriedBoxTexts(row.event).contains(row.mark));
             if (result) {
                 FUZZ_CHECK(entries::digitsAndPoints(row.mark) || entries::seedBoxEmpty(row.mark));
                 const bool fill = row.mark == templ && platform::isSeedBoxFill(row.mark, row.event);

@@ -118,11 +118,17 @@ std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QS
         return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: cada "
                                                 "campo entre dos puntos lleva todas sus cifras"),
                                  {text, format});
-    if (platform::timeLacksFields(text, eventName, format))
-        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: "
-                                                "escriba todos sus campos y también los ceros"),
-                                 {text, format});
-    return std::nullopt;
+    return lackingFieldsRefusal(text, format, eventName);
+}
+
+std::optional<shell::FilledText> lackingFieldsRefusal(const QString& text, const QString& format,
+                                                      const QString& eventName)
+{
+    if (!platform::timeLacksFields(text, eventName, format))
+        return std::nullopt;
+    return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: escriba "
+                                            "todos sus campos y también los ceros"),
+                             {text, format});
 }
 
 std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QString& markTemplate,

@@ -73,6 +73,12 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
 std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format,
                                                    const QString& eventName);
 
+// The second half of shortFieldRefusal, asked of a received seed or result as well: the
+// notice, naming the format, of a time that platform::timeLacksFields refuses ("1.52" in an
+// 800 m, "1.35.10" in a walk: a sheet's text read from the right).
+std::optional<shell::FilledText> lackingFieldsRefusal(const QString& text, const QString& format,
+                                                      const QString& eventName);
+
 // markRefusal, then shortFieldRefusal: the refusal of a typed mark.
 std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QString& markTemplate,
                                                   const QString& eventName = {});

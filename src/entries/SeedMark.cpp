@@ -55,6 +55,27 @@ bool eitherTimingsShape(const QString& text, const QString& eventName)
     return false;
 }
 
+// A sheet's time of fewer fields than the template that timeLacksFields reads as it looks
+// ("48.31" in a 400 m under "9.99.99", "40.30.15" in a 10000 m walk, "1.05.30" in a "500"),
+// which typing would have given its points from the left: taken when each field is no wider
+// than the template's field it lands on from the right and it reads as a seed.
+bool fewerFieldsThatFit(const QString& text, const QString& markTemplate, const QString& eventName)
+{
+    if (markTemplate.isEmpty() || !digitsAndPoints(text) ||
+        platform::markDirection(eventName) != platform::MarkDirection::LowerIsBetter)
+        return false;
+    const QStringList fields = text.split(u'.');
+    const QStringList format = markTemplate.split(u'.');
+    if (fields.size() >= format.size())
+        return false;
+    const qsizetype shift = format.size() - fields.size();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields.at(i).isEmpty() || fields.at(i).size() > format.at(i + shift).size())
+            return false;
+    return platform::sixtiesFit(text, eventName, markTemplate) &&
+           platform::seedMarkReader(eventName).value(text).has_value();
+}
+
 } // namespace
 
 bool seedBoxEmpty(const QString& text)
@@ -88,6 +109,12 @@ std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QStr
             return std::nullopt;
         [[fallthrough]];
     case SeedSource::ResultsRow:
+        // Read as typing would have read it, never from the right: "1.52" in an 800 m is no
+        // 1.52 s, "1.35.10" in a walk no 95.1 s.
+        if (auto lacking = lackingFieldsRefusal(text, markTemplate, eventName))
+            return lacking;
+        if (fewerFieldsThatFit(text, markTemplate, eventName))
+            return std::nullopt;
         if (platform::seedBoxRow(eventName) ? photoFinishRoadShape(text, markTemplate, eventName)
                                             : readsAsSeed())
             return std::nullopt;

@@ -39,6 +39,11 @@ namespace entries {
 //   timing too ("2.15.30" in a hand-timed "Marathon", "31.45" in a hand-timed "10 kms
 //   Marathon"): the times of those events end in the whole second under both timings, so
 //   another installation's seed reads as the same time, and is entered as it stands;
+//   in every event, a time of fewer fields than the template is judged as a typed one
+//   (platform::timeLacksFields): refused where it would be read as another time ("1.52" in
+//   an 800 m, "29.45" in a 10000 m, "1.35.10" in a walk), else taken when each field is
+//   no wider than the template's field it lands on from the right ("48.31" in a 400 m,
+//   "40.30.15" in a 10000 m walk), though typing would have put its points elsewhere;
 // - a results workbook's mark, which the entry stores as its result: as a workbook row's
 //   cell, but never in the other timing's shape, which the result's own format refuses.
 enum class SeedSource {

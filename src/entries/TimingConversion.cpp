@@ -1,7 +1,10 @@
 #include "entries/TimingConversion.h"
 
+#include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/NamePattern.h"
+
+#include <QStringList>
 
 namespace entries {
 
@@ -75,15 +78,27 @@ QString twoDigitSeconds(int hundredths)
     return QString::number(hundredths / 100).rightJustified(2, u'0');
 }
 
-// Whether `mark` has the shape of the box text `shape` ("9.99.99"): a digit for each of its
-// digits and its points where it has them.
-bool hasShape(const QString& mark, const QString& shape)
+// Whether `mark` holds the fields of the box text `shape` ("9.99.99") matched from the right,
+// as every mark is read: a last field as wide as the shape's (its hundredths), the fields
+// between two points as wide as the shape's there, and a first field of one digit or more
+// but no wider than the shape's field it lands on ("8.45.32" and "08.45.32" under
+// "99.99.99", "40.30.15" under "9.99.99.99"). Digits only.
+bool hasFieldsOf(const QString& mark, const QString& shape)
 {
-    if (mark.size() != shape.size())
+    const QStringList fields = mark.split(u'.');
+    const QStringList shapeFields = shape.split(u'.');
+    if (fields.size() < 2 || fields.size() > shapeFields.size())
         return false;
-    for (qsizetype i = 0; i < mark.size(); ++i)
-        if (shape[i] == u'.' ? mark[i] != u'.' : !isDigit(mark[i]))
+    const qsizetype shift = shapeFields.size() - fields.size();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QString& field = fields.at(i);
+        const qsizetype width = shapeFields.at(i + shift).size();
+        if (i == 0 ? field.isEmpty() || field.size() > width : field.size() != width)
             return false;
+        for (QChar c : field)
+            if (!isDigit(c))
+                return false;
+    }
     return true;
 }
 
@@ -131,7 +146,8 @@ std::optional<MaskedMark> seedInTenths(const QString& eventName, const QString& 
     const auto manual = platform::seedBoxFormat(eventName, timing);
     // The hand-timed shape is the electronic one short of its last digit: the hundredths.
     if (!electronic || !manual || electronic->text.isEmpty() ||
-        manual->text != electronic->text.chopped(1) || !hasShape(mark, electronic->text))
+        manual->text != electronic->text.chopped(1) || !hasFieldsOf(mark, electronic->text) ||
+        platform::timeLacksFields(mark, eventName, electronic->text))
         return std::nullopt;
     return MaskedMark{manual->mask, mark.chopped(1)};
 }

@@ -2,6 +2,7 @@
 
 #include "entries/TimingConversion.h"
 #include "photofinish/ResultLine.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/SeedBox.h"
 
@@ -15,13 +16,18 @@ MarkStep markStep(const entries::MaskedMark& box, const QString& mark, const QSt
 {
     if (kind != ImportKind::Results && eventFormat && platform::isSeedBoxFill(mark, eventName))
         return {*eventFormat, false};
-    if (kind == ImportKind::Entries)
+    // A time the entry refuses for the fields it lacks stays as the sheet wrote it: the
+    // refusal quotes the sheet's text, never what a conversion would make of it.
+    const bool lacking =
+        kind != ImportKind::Festival &&
+        platform::timeLacksFields(mark, eventName, eventFormat ? eventFormat->text : box.text);
+    if (kind == ImportKind::Entries && !lacking)
         if (const auto tenths = entries::seedInTenths(eventName, timing, mark))
             return {*tenths, false};
     if (box.text.size() == mark.size())
-        return {{box.mask, mark}, kind != ImportKind::Results};
+        return {{box.mask, mark}, kind != ImportKind::Results && !lacking};
     const QString mask = eventFormat ? eventFormat->mask : box.mask;
-    return {{mask.left(mark.size()), mark}, true};
+    return {{mask.left(mark.size()), mark}, !lacking};
 }
 
 QString importedMark(const ImportRow& row, const QString& eventName, const QString& entryFormat)

@@ -25,7 +25,9 @@ struct MarkStep {
 // timing list's text), which the conversion leaves alone, has its hundredths cut to
 // tenths (entries::seedInTenths: "0.48.31" is "0.48.3" in a 400 m): a seed another
 // installation timed electronically. A result, and a festival sheet's sub-event mark,
-// never lose a digit.
+// never lose a digit. An entries or results sheet's time that lacks fields it would be
+// misread without (platform::timeLacksFields: "1.52" in an 800 m) goes in as it stands and
+// is never converted: the entry refuses it quoting the sheet.
 MarkStep markStep(const entries::MaskedMark& box, const QString& mark, const QString& eventName,
                   const QString& timing, const std::optional<entries::MaskedMark>& eventFormat,
                   ImportKind kind);

@@ -502,11 +502,13 @@ void SheetImport::markStep(const ImportRow& row)
         {maskOf(*w.TxTMej), w.TxTMej->text()},
         importedMark(row, event, format ? format->text : QString()), event, timing, format, m_kind);
     setMarkBox(step.box);
-    // The row's seed is judged as a workbook's (entries::SeedSource) until converted.
-    w.seedCameFrom(m_kind == ImportKind::Results ? entries::SeedSource::ResultsRow
-                                                 : entries::SeedSource::WorkbookRow);
     if (step.convert)
         w.Rut_Conv_Marca();
+    // The row's seed, converted or not, is judged as a workbook's (entries::SeedSource): the
+    // conversion of a 400 m's "48.31" gives the tenths "48.1", of fewer fields than the
+    // event's "9.99.9", which typing would have given another shape.
+    w.seedCameFrom(m_kind == ImportKind::Results ? entries::SeedSource::ResultsRow
+                                                 : entries::SeedSource::WorkbookRow);
 }
 
 // A mark the mask would change (one character too many, a letter) goes in as it stands:

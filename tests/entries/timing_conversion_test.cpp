@@ -128,13 +128,22 @@ TEST(TimingConversion, AWorkbookSeedInTheElectronicShapeIsCutToTenthsByHand)
         {"60", "Manual", "06.68", MaskedMark{"##.#", "06.6"}},
         {"Posta 4x100", "Manual", "38.47", MaskedMark{"##.#", "38.4"}},
         {"Posta 4x400", "Manual", "3.01.59", MaskedMark{"#.##.#", "3.01.5"}},
+        // Fields matched from the right, as the seed reads: a first field narrower than the
+        // shape's, or the shape's one-digit first field left out.
+        {"3000 C/Obst", "Manual", "8.45.32", MaskedMark{"##.##.#", "8.45.3"}},
+        {"3000", "Manual", "8.05.32", MaskedMark{"##.##.#", "8.05.3"}},
+        {"2000 C/Obst", "Manual", "6.10.25", MaskedMark{"##.##.#", "6.10.2"}},
+        {"Posta 8x100", "Manual", "1.28.31", MaskedMark{"##.##.#", "1.28.3"}},
+        {"Marcha 10000 Mts", "Manual", "40.30.15", MaskedMark{"#.##.##.#", "40.30.1"}},
         // The conversion's own shapes: its allowance, never this cut.
         {"100", "Manual", "10.74", std::nullopt},
         {"300", "Manual", "38.24", std::nullopt},
         {"400", "Manual", "48.31", std::nullopt},
         // Already tenths, another shape, or the other way.
         {"400", "Manual", "0.48.3", std::nullopt},
-        {"Marcha 20 Km", "Manual", "1.35.10", std::nullopt},
+        {"Marcha 20 Km", "Manual", "1.35.10", std::nullopt}, // no time the walk reads so
+        {"3000 C/Obst", "Manual", "8.5.32", std::nullopt},
+        {"3000 C/Obst", "Manual", "108.45.32", std::nullopt},
         {"800", "Manual", "1.48.201", std::nullopt},
         {"800", "Manual", "1:48.20", std::nullopt},
         {"800", "Manual", "DNF", std::nullopt},

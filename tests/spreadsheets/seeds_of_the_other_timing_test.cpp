@@ -192,3 +192,82 @@ TEST_F(SeedsOfTheOtherTiming, AResultsWorkbooksMarkIsNeverCut)
     EXPECT_EQ(seeds(T), QStringList{});
     EXPECT_EQ(rows("SELECT marca FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{});
 }
+
+// A sheet's seed of fewer fields than its event's format is judged as a typed one: read from
+// the right, "1.52" in an 800 m would be 1.52 s and "1.35.10" in a walk 95.1 s, so they are
+// refused naming the row and quoting the sheet; a 400 m's "48.31", with only the minute
+// left out, and a 10000 m walk's "40.30.15" are the times they look, entered under either
+// timing, converted or cut to a hand-timed event's tenths as the other seeds are. A
+// steeple's "8.45.32" is cut as its "08.45.32" is. A results workbook judges its marks the
+// same way and never cuts them.
+TEST_F(SeedsOfTheOtherTiming, ASeedOfFewerFieldsIsReadAsTypingWouldReadIt)
+{
+    const auto lackingRefused = [](int row, const QString& mark, const QString& format) {
+        return shell::messageText(
+            "La Fila %1 no se Inscribe: %2",
+            {QString::number(row),
+             shell::messageText("La marca %1 no corresponde al formato %2: escriba todos sus "
+                                "campos y también los ceros",
+                                {mark, format})});
+    };
+    struct Case {
+        const char *sex, *event, *seed;
+        const char* electronic; // what is entered; nothing: refused
+        const char* manual;
+        const char *electronicFormat, *manualFormat; // named by a refusal
+    };
+    const Case cases[] = {
+        {"M", "400", "48.31", "48.31", "48.1"},
+        {"F", "400", "48.3", "48.44", "48.3"},
+        {"M", "400 C/V", "49.9", "50.04", "49.9"},
+        {"M", "Marcha 10000 Mts", "40.30.15", "40.30.15", "40.30.1"},
+        {"M", "3000 C/Obst", "8.45.32", "8.45.32", "8.45.3"},
+        {"M", "3000", "8.05.32", "8.05.32", "8.05.3"},
+        {"M", "800", "1.52", nullptr, nullptr, "9.99.99", "9.99.9"},
+        {"M", "10000", "29.45", nullptr, nullptr, "99.99.99", "99.99.9"},
+        {"M", "Marcha 20 Km", "1.35.10", nullptr, nullptr, "9.99.99.99", "9.99.99.9"},
+        {"F", "Marcha 20 km", "1.35.10", nullptr, nullptr, "9.99.99.99", "9.99.99.9"},
+    };
+    for (const QString timing : {"Electronico", "Manual"}) {
+        SCOPED_TRACE(timing.toStdString());
+        for (const QString& table : entries::athleteEntryTables())
+            exec(QStringLiteral("DELETE FROM %1").arg(table));
+        messages.clear();
+        const bool manual = timing == "Manual";
+        QList<QStringList> sheet;
+        QStringList expectedMessages, entered;
+        int row = 3, enteredRows = 0;
+        for (const Case& c : cases) {
+            const bool man = QLatin1String(c.sex) == "M";
+            sheet << sheetRow("Mayores", c.sex, c.event, man ? "Marca Uno" : "Marca Dos",
+                              man ? "1" : "2", "1990", c.seed);
+            if (const char* stored = manual ? c.manual : c.electronic) {
+                entered << QStringLiteral("Mayores-%1-%2-%3-Final_A|%4")
+                               .arg(c.sex, c.event, timing, stored);
+                ++enteredRows;
+            } else {
+                expectedMessages << lackingRefused(row, c.seed,
+                                                   manual ? c.manualFormat : c.electronicFormat);
+            }
+            ++row;
+        }
+        entered.sort();
+        expectedMessages << closing(enteredRows, int(std::size(cases)) - enteredRows);
+        FormIns w;
+        w.load(timedBy(timing));
+        receive(w.CmdRecIns, workbook(sheet));
+        EXPECT_EQ(messages, expectedMessages);
+        EXPECT_EQ(seeds(T), entered);
+
+        // The same walk's time as a result.
+        for (const QString& table : entries::athleteEntryTables())
+            exec(QStringLiteral("DELETE FROM %1").arg(table));
+        messages.clear();
+        receive(w.CmdRecRes, workbook({sheetRow("Mayores", "M", "Marcha 20 Km", "Marca Uno", "1",
+                                                "1990", "1.35.10")}));
+        EXPECT_EQ(messages,
+                  (QStringList{lackingRefused(3, "1.35.10", manual ? "9.99.99.9" : "9.99.99.99"),
+                               closing(0, 1)}));
+        EXPECT_EQ(seeds(T), QStringList{});
+    }
+}

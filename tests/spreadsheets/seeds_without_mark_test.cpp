@@ -524,7 +524,7 @@ TEST_F(SeedsWithoutMark, MarklessSeedsComeBackFromTheOwnWorkbookUnderTheOtherTim
         "R2|Mayores-M-1500-Manual-Final_A|9.99.9",
         "R2|Mayores-M-2 kms Marathon-Manual-Final_A|9.99.9",
         "R3|Mayores-M-5000-Manual-Final_A|99.99.9",
-        "R3|U20-M-Marcha 10 km-Manual-Final_A|45.30.00",
+        "R3|U20-M-Marcha 10 km-Manual-Final_A|45.30.0",
     };
     const QStringList electronic{
         "F1|Mayores-F-Marcha 20 km-Electronico-Final_A|9.99.99.99",
@@ -570,7 +570,8 @@ TEST_F(SeedsWithoutMark, MarklessSeedsComeBackFromTheOwnWorkbookUnderTheOtherTim
         // stands, one in hundredths loses them to a hand-timed walk.
         QStringList expected = manualFirst ? electronic : manual;
         if (manualFirst)
-            expected.replaceInStrings("|1.35.10.00", "|1.35.10.0");
+            expected.replaceInStrings("|1.35.10.00", "|1.35.10.0")
+                .replaceInStrings("|45.30.00", "|45.30.0");
         EXPECT_EQ(seeds(testing_support::T2), expected);
     }
 }

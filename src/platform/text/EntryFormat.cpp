@@ -217,9 +217,17 @@ bool timeLacksFields(QStringView mark, const QString& eventName, QStringView for
     if (fields.size() >= formatFields.size() || wholeSecondTimes(eventName) ||
         !namedByFormatRule(eventName))
         return false;
+    // A whole field wider than the format's field it lands on ("105.3" under "9.99.99") is
+    // read as what it says, and fits no shape of the format: the format's own check refuses
+    // it. The fraction is not measured: "1.58" typed in a hand-timed 800 m ("9.99.9") is as
+    // misread as under "9.99.99".
+    const qsizetype shift = formatFields.size() - fields.size();
+    for (qsizetype i = 0; i + 1 < fields.size(); ++i)
+        if (fields.at(i).size() > formatFields.at(i + shift).size())
+            return false;
     if (fields.size() == 1 && formatFields.size() == 2)
         return false;
-    if (fields.size() + 1 == formatFields.size() && formatFields.first().size() == 1) {
+    if (shift == 1 && formatFields.first().size() == 1) {
         bool aligned = true;
         for (qsizetype i = 0; i + 1 < fields.size(); ++i)
             aligned = aligned && fields.at(i).size() == formatFields.at(i + 1).size();

@@ -49,8 +49,9 @@ bool shortInnerField(QStringView mark, QStringView format);
 //   400 m under "9.99.99", "40.30.15" in a 10000 m walk under "9.99.99.99".
 // Every other time of fewer fields is, and so is a time whose last field was left empty
 // ("4.35." from the seed box's mask, of no value in any event); nothing else is: not a mark
-// of every field of the format (or more), a mark of no value of its own (empty, zero, a
-// code), nor a mark of an event whose marks are no times (jumps, throws, points, the
+// of every field of the format (or more), a whole field wider than the format's it lands
+// on ("105.3" under "9.99.99", which the format's own check refuses), a mark of no value of
+// its own (empty, zero, a code), nor a mark of an event whose marks are no times (jumps, throws, points, the
 // distance of an hour race), which read from the left whatever their fields. Only text
 // typed or pasted is judged so.
 bool timeLacksFields(QStringView mark, const QString& eventName, QStringView format);
