@@ -6,6 +6,10 @@
 // The file's entries belong to its 500 stored tournaments (26 seasons) and their heats.
 // The slow actions' floors (the least the database needs for what they did) are measured
 // right after them, on the file as they left it, and printed beside them.
+// Every seed and mark is typed with every field of its event's format, as a secretary
+// types it. What the run leaves undone counts as a failure, and any failure makes it end
+// with the status 1: a seed or typed mark refused or not stored as typed, a result file
+// read without its marks, an event missing from a list, a window it did not expect.
 //
 // bench_championship [--small] [--quiet]
 //   --small  a file of 10,000 athletes and 100,000 entries, 8 athletes an event
@@ -31,8 +35,11 @@
 #include "photofinish/FormArcFin.h"
 #include "photofinish/LynxText.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/text/EntryFormat.h"
+#include "platform/text/SeedBox.h"
 #include "reports/FormRep.h"
 #include "reports/ResultsReport.h"
 #include "results/FormRes.h"
@@ -366,6 +373,63 @@ bool fits(int i, const QString& category)
     return age >= 20 && age <= 34;
 }
 
+// `value` (seconds, or metres) written with every field of `format` ("99.99", "9.99.99",
+// "9.99.99.99", "0.00"), as a secretary types it: the last field its fraction (hundredths
+// or tenths), the inner ones of two digits counted in sixties (seconds, then minutes), the
+// first one whatever is left, "0" when nothing ("0.47.84" in a 400 under "9.99.99"). A
+// time typed without the format's leading fields is read otherwise, or refused.
+QString markInFormat(double value, const QString& format)
+{
+    const QStringList fields = format.split(u'.');
+    if (fields.size() == 1)
+        return QString::number(qRound64(value));
+    const int fractionDigits = int(fields.last().size());
+    qint64 scale = 1;
+    for (int i = 0; i < fractionDigits; ++i)
+        scale *= 10;
+    qint64 whole = qRound64(value * double(scale));
+    QStringList text{QStringLiteral("%1").arg(whole % scale, fractionDigits, 10, QLatin1Char('0'))};
+    whole /= scale;
+    for (qsizetype i = fields.size() - 2; i > 0; --i) {
+        text.prepend(
+            QStringLiteral("%1").arg(whole % 60, int(fields.at(i).size()), 10, QLatin1Char('0')));
+        whole /= 60;
+    }
+    text.prepend(QString::number(whole));
+    return text.join(u'.');
+}
+
+// The keys that give `mark`, a text of every field of its format, in a mark cell: its
+// digits alone, the cell putting in each point.
+QString digitsOf(QString mark)
+{
+    return mark.remove(u'.');
+}
+
+// The text the seed box of `event` holds before a seed is typed: its format ("9.99.99").
+QString seedBox(const QString& event)
+{
+    const auto box = platform::seedBoxFormat(event, QStringLiteral("Electronico"));
+    return box ? box->text : QString();
+}
+
+// The format of the marks of `event` in the results grid, the tournament's being timed
+// electronically.
+QString gridFormat(const QString& event)
+{
+    return platform::entryFormat(event, QStringLiteral("Electronico")).value_or(QString());
+}
+
+// The values of `field` in every row of `rows`.
+QStringList columnOf(const platform::Recordset& rows, const QString& field)
+{
+    QStringList values;
+    const int column = rows.fieldIndex(field);
+    for (int row = 0; column >= 0 && row < rows.RecordCount(); ++row)
+        values << rows.valueAt(row, column).toString();
+    return values;
+}
+
 // ---- the program started, as a secretary starts it ----
 
 void Championship::runProgram(const QString& folder, bool firstStart,
@@ -499,6 +563,19 @@ void Championship::enterEveryone(entries::FormIns& w)
         n = i + 1;
         return i < m_scale.athletes ? i : -1;
     };
+    // The seed typed into the box and "Inscribir": the entry is the grid's new row, holding
+    // the seed as typed.
+    const auto enterTyped = [&](const QString& label, const QString& mark) {
+        const int rows = w.Datos->recordset().RecordCount();
+        w.TxTMej->setText(mark);
+        time(QStringLiteral("inscribir"), label, [&] { w.cmd_inscribir_boton->click(); });
+        if (!m_messages.isEmpty())
+            fail(QStringLiteral("%1: the seed %2 was answered \"%3\"")
+                     .arg(label, mark, m_messages.join(u' ')));
+        else if (w.Datos->recordset().RecordCount() != rows + 1 ||
+                 !columnOf(w.Datos->recordset(), QStringLiteral("mejor_marca")).contains(mark))
+            fail(QStringLiteral("%1: no entry holds the seed %2").arg(label, mark));
+    };
     const auto enterOne = [&](const QString& event, int athlete, const QString& mark,
                               bool throughPicker) {
         const QString key = bench::athleteKey(athlete);
@@ -527,8 +604,7 @@ void Championship::enterEveryone(entries::FormIns& w)
             }
             w.entryPickerCaller().athleteChosen(*stored);
         }
-        w.TxTMej->setText(mark);
-        time(QStringLiteral("inscribir"), event, [&] { w.cmd_inscribir_boton->click(); });
+        enterTyped(event, mark);
     };
     for (const char* c : kCategories)
         for (const char* s : kSexes) {
@@ -555,13 +631,8 @@ void Championship::enterEveryone(entries::FormIns& w)
                             break;
                         if (event == u"100")
                             sprinters << athlete;
-                        const double seconds = event.toInt() * (0.1 + 0.0004 * k);
-                        const QString mark = seconds < 60
-                                                 ? QString::number(seconds, 'f', 2)
-                                                 : QStringLiteral("%1.%2")
-                                                       .arg(int(seconds) / 60)
-                                                       .arg(seconds - 60 * (int(seconds) / 60), 5,
-                                                            'f', 2, QLatin1Char('0'));
+                        const QString mark =
+                            markInFormat(event.toInt() * (0.1 + 0.0004 * k), seedBox(event));
                         enterOne(category + u'-' + sex + u'-' + event, athlete, mark, k == 0);
                     }
                 }
@@ -606,8 +677,8 @@ void Championship::enterEveryone(entries::FormIns& w)
                                  [&] { a.CmdEle1->click(); });
                         }
                     });
-                w.TxTMej->setText(QStringLiteral("4%1.%2").arg(t % 10).arg(10 + t));
-                time(QStringLiteral("inscribir"), label, [&] { w.cmd_inscribir_boton->click(); });
+                enterTyped(label, markInFormat(40 + t % 10 + (10 + t) / 100.0,
+                                               seedBox(QString::fromLatin1(kRelay))));
             }
         }
 }
@@ -754,6 +825,8 @@ void Championship::importAndPlace(results::FormRes& w, const QString& category, 
         const QString label = category + u'-' + sex + u'-' + event + u'-' + round;
         time(QStringLiteral("foto-finish: importar serie"), label, [&] { w.CmdRecAut->trigger(); });
         time(QStringLiteral("orden y puesto"), label, [&] { w.CmdOrd->trigger(); });
+        if (columnOf(w.Datos->recordset(), QStringLiteral("marca")).contains(QString()))
+            fail(label + QStringLiteral(": a runner of the result file has no mark"));
     }
 }
 
@@ -841,8 +914,9 @@ void showActive(QWidget& w)
         std::fprintf(stderr, "%s did not become active\n", w.metaObject()->className());
 }
 
-// Each row's mark typed into the grid's mark column, Enter down to the next row; Ctrl+Tab
-// leaves the grid, which writes the last row.
+// Each row's mark, a text of every field of its format, typed into the grid's mark column
+// (its digits: the cell puts in the points), Enter down to the next row; Ctrl+Tab leaves
+// the grid, which writes the last row. Every mark is to be taken as typed.
 void Championship::typeDownGrid(results::FormRes& w, const QString& label,
                                 const std::function<QString(int)>& mark)
 {
@@ -850,12 +924,24 @@ void Championship::typeDownGrid(results::FormRes& w, const QString& label,
     const int rows = w.Datos->recordset().RecordCount();
     w.Tabla->setCurrentIndex(w.DatosModel->index(0, w.Datos->recordset().fieldIndex(u"marca")));
     w.Tabla->setFocus();
-    for (int row = 0; row < rows; ++row)
+    QStringList typed;
+    for (int row = 0; row < rows; ++row) {
+        typed << mark(row);
         time(QStringLiteral("marca tecleada en la grilla"), label, [&] {
-            keys(mark(row));
+            keys(digitsOf(typed.last()));
             key(Qt::Key_Return);
         });
+        if (!m_messages.isEmpty())
+            fail(QStringLiteral("%1: the mark %2 was answered \"%3\"")
+                     .arg(label, typed.last(), m_messages.join(u' ')));
+    }
     key(Qt::Key_Tab, Qt::ControlModifier);
+    QStringList stored = columnOf(w.Datos->recordset(), QStringLiteral("marca"));
+    stored.sort();
+    typed.sort();
+    if (stored != typed)
+        fail(QStringLiteral("%1: the grid holds %2, not the marks typed, %3")
+                 .arg(label, stored.join(u' '), typed.join(u' ')));
 }
 
 void Championship::runFieldEvents(results::FormRes& w)
@@ -875,8 +961,8 @@ void Championship::runFieldEvents(results::FormRes& w)
                         // height is typed down the grid instead.
                         if (w.Sec->isChecked())
                             w.Sec->click();
-                        typeDownGrid(w, label, [](int row) {
-                            return QStringLiteral("1%1").arg(50 + row % 40);
+                        typeDownGrid(w, label, [&](int row) {
+                            return markInFormat(1.5 + row % 40 / 100.0, gridFormat(event));
                         });
                         time(QStringLiteral("orden y puesto"), label, [&] { w.CmdOrd->trigger(); });
                         continue;
@@ -935,8 +1021,8 @@ void Championship::runCombined(results::FormRes& w)
                     first = w.List_pru->itemText(i);
             if (first.isEmpty() || !showRound(w, c, s, first, QStringLiteral("Final_A")))
                 continue;
-            typeDownGrid(w, label + u'-' + first, [](int row) {
-                return QStringLiteral("1%1%2").arg(1 + row % 3).arg(row % 10);
+            typeDownGrid(w, label + u'-' + first, [&](int row) {
+                return markInFormat(11 + row % 3 + row % 10 / 10.0, gridFormat(first));
             });
             time(QStringLiteral("orden y puesto"), label + u'-' + first,
                  [&] { w.CmdOrd->trigger(); });
@@ -954,7 +1040,8 @@ void Championship::runRelays(results::FormRes& w)
             if (!showRound(w, c, s, QString::fromLatin1(kRelay), QStringLiteral("Final_A")))
                 continue;
             typeDownGrid(w, label, [](int row) {
-                return QStringLiteral("4%1%2").arg(row % 10).arg(10 + row);
+                return markInFormat(40 + row % 10 + (10 + row) / 100.0,
+                                    gridFormat(QString::fromLatin1(kRelay)));
             });
             time(QStringLiteral("orden y puesto"), label, [&] { w.CmdOrd->trigger(); });
         }
@@ -1088,10 +1175,12 @@ int Championship::run()
     runProgram(m_second.path() + u'/', true,
                [&](shell::FormMenWindow& men) { receiveExchange(men); });
     restart();
-    summary();
+    // A window the run did not expect was closed unanswered: what it asked went undone.
     if (m_seams.unexpectedModals)
-        std::printf("unexpected windows: %d (%s)\n", m_seams.unexpectedModals,
-                    qPrintable(m_seams.shownWindows.join(u' ')));
+        fail(QStringLiteral("unexpected windows: %1 (%2)")
+                 .arg(m_seams.unexpectedModals)
+                 .arg(m_seams.shownWindows.join(u' ')));
+    summary();
     return m_failures ? 1 : 0;
 }
 
