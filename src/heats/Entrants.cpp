@@ -3,6 +3,7 @@
 #include "entries/EntrySql.h"
 #include "entries/RoundSeeds.h"
 #include "platform/db/Sql.h"
+#include "results/HeatRows.h"
 
 #include <QSqlRecord>
 
@@ -74,8 +75,12 @@ std::optional<platform::RoundSeedReader> roundSeedReader(const HeatEvent& event,
     seeds.reserve(qsizetype(entrants.size()));
     for (const Entrant& e : entrants)
         seeds << e.bestMark;
-    return entries::readRoundSeeds(event.name(), event.entryTable(), event.key(round), seeds,
-                                   error);
+    const QString key = event.key(round);
+    const std::optional<QString> name =
+        results::seedEventName(event.eventType, key, event.name(), error);
+    if (!name)
+        return std::nullopt;
+    return entries::readRoundSeeds(*name, event.entryTable(), key, seeds, error);
 }
 
 std::optional<std::vector<Entrant>> heatEntrants(const HeatEvent& event, const QString& round,

@@ -7,7 +7,6 @@
 #include "photofinish/ProgrammeWalk.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/EntryFormat.h"
-#include "platform/text/SeedBox.h"
 #include "results/HeatRows.h"
 
 #include <QSaveFile>
@@ -40,20 +39,17 @@ bool orderFieldEvent(platform::Recordset& rows, const HeatOfEvent& heat, QString
     const auto weakestFirst = [direction](std::optional<double> value) {
         return -platform::markOrderKey(value, direction);
     };
-    const auto byValue = [&weakestFirst](platform::MarkReader reader) {
-        return [weakestFirst, reader = std::move(reader)](const QVariant& mark) {
-            return weakestFirst(reader.value(mark.toString()));
-        };
+    const auto byMark = [weakestFirst,
+                         marks = platform::eventMarkReader(heat.event)](const QVariant& mark) {
+        return weakestFirst(marks.value(mark.toString()));
     };
+    // The seeds under the name the heat's event row stores, as its sheet reads them.
     const auto seeds =
         results::roundSeedKeys(rows, heat.event, heat.eventType, heat.key, weakestFirst, error);
     if (!seeds)
         return false;
-    if (!rows.setSortByKeys(
-            QStringLiteral("marca, mejor_marca, nombre DESC"),
-            {{QStringLiteral("marca"), byValue(platform::eventMarkReader(heat.event))},
-             {QStringLiteral("mejor_marca"), byValue(platform::seedMarkReader(heat.event))}},
-            *seeds)) {
+    if (!rows.setSortByKeys(QStringLiteral("marca, mejor_marca, nombre DESC"),
+                            {{QStringLiteral("marca"), byMark}}, *seeds)) {
         if (error)
             *error = rows.lastError();
         return false;

@@ -17,8 +17,9 @@ int compareNumberTexts(const QVariant& a, const QVariant& b);
 // `eventName` reads its results (platform::eventMarkReader) and the declared best mark as
 // it reads its seeds (platform::seedMarkReader), in `direction`, better first; the place,
 // bib, lane, birth day, month and year and the age by number; any other field as the
-// database orders it. Without a name marks read as markValue reads them. A round that holds
-// results as seeds orders its seeds by roundSeedKeys (HeatRows.h) instead.
+// database orders it. Without a name marks read as markValue reads them. A heat's rows order
+// their seeds by roundSeedKeys (HeatRows.h) instead: under the name its event row stores, as
+// its round reads them.
 QHash<QString, platform::Recordset::ValueOrder> columnOrders(entries::MarkDirection direction,
                                                              const QString& eventName = {});
 // The same orders as numbers read once from each row's value (Recordset::setSortByKeys).

@@ -192,6 +192,25 @@ bool readHeatRows(platform::DataControl& rows, const HeatSelection& heat, bool r
     return true;
 }
 
+std::optional<QString> seedEventName(const QString& eventType, const QString& key,
+                                     const QString& listName, QString* error)
+{
+    const QString table = entries::tablesOfType(eventType).events;
+    if (table.isEmpty())
+        return listName;
+    QString why;
+    const std::optional<QVariant> stored =
+        platform::scalar(QStringLiteral("SELECT nombre FROM %1 WHERE id_pru = ?")
+                             .arg(platform::quoteIdentifier(table)),
+                         {key}, &why);
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    }
+    return stored && !stored->toString().isEmpty() ? stored->toString() : listName;
+}
+
 std::optional<QHash<QString, platform::Recordset::RowKey>>
 roundSeedKeys(const platform::Recordset& rows, const QString& eventName, const QString& eventType,
               const QString& key, const SeedOrder& order, QString* error)
@@ -199,23 +218,25 @@ roundSeedKeys(const platform::Recordset& rows, const QString& eventName, const Q
     const int seed = rows.fieldIndex(u"mejor_marca");
     if (seed < 0)
         return QHash<QString, platform::Recordset::RowKey>();
+    const std::optional<QString> name = seedEventName(eventType, key, eventName, error);
+    if (!name)
+        return std::nullopt;
     QStringList seeds;
     seeds.reserve(rows.RecordCount());
     for (int row = 0; row < rows.RecordCount(); ++row)
         seeds << rows.valueAt(row, seed).toString();
     const QString entryTable = entries::tablesOfType(eventType).entries;
-    auto reader = entries::readRoundSeeds(eventName, entryTable, key, seeds, error);
+    auto reader = entries::readRoundSeeds(*name, entryTable, key, seeds, error);
     if (!reader)
         return std::nullopt;
-    if (!reader->holdsResults())
-        return QHash<QString, platform::Recordset::RowKey>();
+    // Who holds a seed is read only where the round holds results as seeds.
     const bool relay = eventType == tipo::kPosta;
-    QStringList holders{QStringLiteral("id_atl")};
-    if (relay) {
-        holders.clear();
+    QStringList holders;
+    if (reader->holdsResults() && !relay)
+        holders << QStringLiteral("id_atl");
+    else if (reader->holdsResults())
         for (int member = 1; member <= 8; ++member)
             holders << QStringLiteral("id_atl_%1").arg(member);
-    }
     const auto seedKey = [relay, order, reader = std::move(*reader)](const QVariant& value,
                                                                      const QVariantList& with) {
         const QString holder =

@@ -95,8 +95,8 @@ protected:
 
     static void clearAll()
     {
-        for (const char* table :
-             {"velocidad_medio_fondo_fondo", "salto", "lanzamiento", "posta", "Campo_a_Traves"}) {
+        for (const char* table : {"velocidad_medio_fondo_fondo", "salto", "lanzamiento", "posta",
+                                  "marcha", "Campo_a_Traves"}) {
             exec(QStringLiteral("DELETE FROM %1").arg(table));
             exec(QStringLiteral("DELETE FROM %1_tor_atl").arg(table));
         }
@@ -180,6 +180,19 @@ TEST_F(BestMarksTest, BestDeclaredAndObtainedMarksByEventType)
           {"combinadas", "1-Triathlon", nullptr, nullptr, nullptr, T, "A1", "1600", "9999"}},
          {"1600", TIP},
          {"9999", TIP}},
+        {"an hour race: a sprint box's nines are no declared distance, a real one is",
+         athlete("1 Hora", E),
+         {{"velocidad_medio_fondo_fondo", "1 Hora", E, "02/03/2026", nullptr, T, "A1", "99.99", ""},
+          {"velocidad_medio_fondo_fondo", "1 Hora", E, "02/03/2026", nullptr, T, "A1", "99.9", ""},
+          {"velocidad_medio_fondo_fondo", "1 Hora", E, "02/03/2026", nullptr, T, "A1", "18.500",
+           ""}},
+         {"18.500", TIP},
+         {}},
+        {"an hour race whose only declared seed is a sprint box's nines: none",
+         athlete("Marcha 1 Hora", E),
+         {{"marcha", "Marcha 1 Hora", E, "02/03/2026", nullptr, T, "A1", "99.99", ""}},
+         {},
+         {}},
         {"course race: times of minutes by value, as the event reads its groups",
          athlete("Campo a Traves 4 Km", E),
          {{"Campo_a_Traves", "Campo a Traves 4 Km", E, "02/03/2026", nullptr, T, "A1", "12.30",

@@ -210,3 +210,33 @@ TEST_F(CopiedSeedsTest, AnotherEventsNinesAreNoSeedUnlessTheAdvanceCopiedThem)
     EXPECT_EQ(sheetOrder("Dat_Mar_x_Tor_Pru", tenKm, "Final_A"),
               (QStringList{"W03", "W02", "W01"}));
 }
+
+// "Armar Series" of the relay the results lists name "Posta combinada", whose row the
+// entries list named "Posta Combinada" (a row of the seed box's table): the seeds are read
+// under the name the row stores, as the relay's sheet reads them. A "99.99" is the 99.99 s
+// it reads as there, the best seed on the sheet and in the seeding alike, where the list's
+// name, of no row, took it for a sprint box's text and seeded the team as the weakest.
+TEST_F(CopiedSeedsTest, ArmarSeriesReadsSeedsUnderTheNameTheEventRowStores)
+{
+    const HeatEvent relay = event("Posta combinada", "Posta", "Electronico");
+    exec("INSERT INTO posta (id_pru, nombre) VALUES (?, 'Posta Combinada')",
+         {relay.key("Final_A")});
+    const auto team = [&](const char* name, const char* first, const QVariant& seed) {
+        exec("INSERT INTO posta_tor_atl (id_pru, id_tor, id_atl_1, id_atl_2, id_atl_3, "
+             "id_atl_4, Nombre, mejor_marca) VALUES (?, ?, ?, 'A2', 'A3', 'A4', ?, ?)",
+             {relay.key("Final_A"), testing_support::T, first, name, seed});
+    };
+    team("Zonda", "W01", "99.99");
+    team("Andes", "W02", QVariant());
+    team("Maipu", "W03", "2.05.30");
+    EXPECT_EQ(testing_support::sheetNames("Dat_Pos_x_Tor_Pru", relay.key("Final_A")),
+              (QStringList{"Zonda", "Maipu", "Andes"}));
+    QStringList weakestFirst;
+    DistributionRequest request{relay, kFinalA, {}, 1, 1, Round::Preliminary};
+    QString error;
+    const auto placements = plannedPlacements(request, &error);
+    ASSERT_TRUE(placements) << error.toStdString();
+    for (const Placement& p : *placements)
+        weakestFirst << p.entrant.name;
+    EXPECT_EQ(weakestFirst, (QStringList{"Andes", "Maipu", "Zonda"}));
+}

@@ -112,6 +112,34 @@ TEST_F(EventFilesTest, JumpsAndThrowsComeInTheOrderOfTheirSheet)
     EXPECT_EQ(lines("LARGO  Final_A"), (QStringList{"Ivan", "Kevin", "Jose", "Luis"}));
 }
 
+// The women's 20 km walk, "Marcha 20 Km" in the results lists, "Marcha 20 km" where the
+// entries list named its row: its athletes come in the order of its sheet, the seeds read
+// under the name the row stores, where the "99.99" a sprint's box left is no seed, after
+// the 1.35.10.00.
+TEST_F(EventFilesTest, AWalksAthletesComeByTheSeedsItsSheetReads)
+{
+    const QString key = "T-Mayores-F-Marcha 20 km-Electronico-Final_A";
+    athlete("W1", "Ana");
+    athlete("W2", "Bea");
+    exec("INSERT INTO torneo (id_tor, nombre) VALUES (?, 'Copa Lynx')", {kTor});
+    event("marcha", key, "Marcha 20 km");
+    entry("marcha_tor_atl", key, "W1", "201", {"CLA", "ASA", "FPA", "ARG"});
+    entry("marcha_tor_atl", key, "W2", "202", {"CLA", "ASA", "FPA", "ARG"});
+    exec("UPDATE marcha_tor_atl SET mejor_marca = CASE id_atl WHEN 'W1' THEN '99.99' "
+         "ELSE '1.35.10.00' END");
+    tournaments::Tournament t = smallTournament();
+    t.Pruebas = "MAYORES-F-MARCHA 20 KM-ELECTRONICO-\r\n";
+    QString error;
+    const auto files = buildEventFiles(t, {}, &error);
+    ASSERT_TRUE(files) << error.toStdString();
+    QStringList names;
+    for (const QString& line : files->events.split("\r\n"))
+        if (line.startsWith(u','))
+            names << line.split(u',').value(4);
+    EXPECT_EQ(names, (QStringList{"Bea", "Ana"})) << files->events.toStdString();
+    EXPECT_EQ(testing_support::sheetNames("Dat_Mar_x_Tor_Pru", key), names);
+}
+
 TEST_F(EventFilesTest, WalkFollowsTheListsOfTheResultsWindow)
 {
     tournaments::Tournament t = smallTournament();

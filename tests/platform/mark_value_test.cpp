@@ -539,9 +539,10 @@ TEST(MarkValue, TheSeedBoxsStartingTextIsNoSeedButAResultsValue)
 // A seed an event of no row of the box's table holds with another event's nines, fewer
 // fields than its own format ("99.99" in a 20 km walk or a 500, entered before such an
 // event had a box of its own, or received from an installation whose box keeps the
-// previous event's text), is no seed, in code and in SQL; a result of that text is the
-// value it is. Nines that are no text of the table, seeds that fill the format and every
-// seed of a row of the table read as before.
+// previous event's text), is no seed, in code and in SQL, and so is, in an hour race, a
+// sprint's "99.99" or "99.9" (99 km); a result of that text is the value it is. Nines that
+// are no text of the table, seeds that fill the format, an hour race's real distances and
+// every seed of a row of the table read as before.
 TEST(MarkValue, AnotherEventsNinesCarriedIntoAnEventOfNoRowAreNoSeed)
 {
     const struct {
@@ -556,6 +557,11 @@ TEST(MarkValue, AnotherEventsNinesCarriedIntoAnEventOfNoRowAreNoSeed)
         {"500", "99.99", std::nullopt},
         {"1 Hora", "9999", std::nullopt},
         {"Marcha 1 Hora", "9999", std::nullopt},
+        // An hour race's kilometres: a sprint's nines read as 99 km.
+        {"1 Hora", "99.99", std::nullopt},
+        {"1 Hora", "99.9", std::nullopt},
+        {"Marcha 1 Hora", "99.99", std::nullopt},
+        {"Marcha 2 Hora", "99.9", std::nullopt},
         {"Posta 4x100 Mixta", "9.9", std::nullopt},
         // Read as before.
         {"Marcha 20 km", "1.29.45.00", 5385},
@@ -565,6 +571,10 @@ TEST(MarkValue, AnotherEventsNinesCarriedIntoAnEventOfNoRowAreNoSeed)
         {"Festithlon", "11.20", 11.20},
         {"Marcha 20 Km", "99.99", 99.99},
         {"1Hs en Pista", "9999", 9999},
+        {"1 Hora", "18.500", 18.5},
+        {"1 Hora", "9.99", 9.99},
+        {"Marcha 2 Hora", "9.9", 9.9},
+        {"1Hs en Pista", "99.99", 99.99},
     };
     testing_support::TempDatabase db;
     for (const auto& c : cases) {

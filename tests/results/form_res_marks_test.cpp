@@ -4,6 +4,7 @@
 #include "FormResFixture.h"
 #include "support/FocusWaits.h"
 #include "support/GridEditing.h"
+#include "support/SheetNames.h"
 #include "support/SqlRows.h"
 
 #include "entries/FormIns.h"
@@ -397,6 +398,34 @@ TEST_F(FormResMarksTest, TheSeedHeaderReadsAResultTheFinalHoldsAsThatResult)
     emit w.Tabla->horizontalHeader()->sectionClicked(
         w.Datos->recordset().fieldIndex(u"mejor_marca"));
     EXPECT_EQ(column(w, "nombre"), (QStringList{"Bea", "Carla", "Ana"}));
+}
+
+// The women's 20 km walk is "Marcha 20 Km" in the results lists but "Marcha 20 km" in the
+// entries list that named its row, and only the first has a row of the seed box's table.
+// The grid reads the seeds under the name the row stores, as the walk's sheet does: the
+// "99.99" a sprint's box left there is no seed, after the 1.35.10.00, whether the rows come
+// in the event's order or by the seed column's header.
+TEST_F(FormResMarksTest, SeedsAreReadUnderTheNameTheEventRowStores)
+{
+    const QString key = "T-Mayores-F-Marcha 20 km-Manual-Final_A";
+    athlete("W1", "Ana", "1990", "F");
+    athlete("W2", "Bea", "1991", "F");
+    exec("INSERT INTO torneo (id_tor, nombre) VALUES ('T', 'Copa')");
+    event("marcha", key, "Marcha 20 km");
+    entry("marcha_tor_atl", key, "W1", {}, {}, "99.99");
+    entry("marcha_tor_atl", key, "W2", {}, {}, "1.35.10.00");
+    const QStringList bySeed{"Bea", "Ana"};
+    ASSERT_EQ(testing_support::sheetNames("Dat_Mar_x_Tor_Pru", key), bySeed);
+    FormRes w;
+    ASSERT_TRUE(w.load(copa("MAYORES-F-MARCHA 20 KM-MANUAL-\r\n")));
+    choose(w.list_sex, "F");
+    choose(w.List_pru, "Marcha 20 Km");
+    ASSERT_EQ(w.List_pru->currentText(), "Marcha 20 Km");
+    EXPECT_EQ(column(w, "nombre"), bySeed);
+    emit w.Tabla->horizontalHeader()->sectionClicked(
+        w.Datos->recordset().fieldIndex(u"mejor_marca"));
+    EXPECT_EQ(column(w, "nombre"), bySeed);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(FormResMarksTest, AClickSavesLooksUpTheTeamAndGoesToTheMarkColumn)

@@ -137,6 +137,45 @@ TEST_F(HeatRowsTest, TimedEventsOrderByPlaceLaneAndTimesByValue)
     EXPECT_EQ(rows.recordset().fieldCount(), 21);
 }
 
+// A heat's seeds are read under the name its event row stores, found by the heat's key in
+// any letter case; the list's name where the heat has no row, or a row without a name, and
+// for a whole combined event, which has none. In an hour race a sprint's "99.99" is no
+// seed: the walker of 18.500 km comes first.
+TEST_F(HeatRowsTest, SeedsAreReadUnderTheNameTheEventRowStores)
+{
+    athlete("A1", "Ana", "1990");
+    athlete("A2", "Bea", "1991");
+    event("marcha", "T-Mayores-F-Marcha 20 km-Manual-Final_A", "Marcha 20 km");
+    event("marcha", "KN");
+    const struct {
+        const char* type;
+        const char* key;
+        const char* stored; // the name the seeds are read under
+    } names[] = {
+        {"Marcha", "T-MAYORES-F-MARCHA 20 KM-MANUAL-FINAL_A", "Marcha 20 km"},
+        {"Marcha", "KN", "Marcha 20 Km"},
+        {"Marcha", "no row", "Marcha 20 Km"},
+        {"Combinada", "T-Mayores-F-Marcha 20 km-Manual-Final_A", "Marcha 20 Km"},
+    };
+    for (const auto& n : names) {
+        QString error;
+        EXPECT_EQ(seedEventName(n.type, n.key, "Marcha 20 Km", &error), QString(n.stored))
+            << n.key << " " << error.toStdString();
+    }
+
+    const QString key = "T-Mayores-F-Marcha 20 km-Manual-Final_A";
+    entry("marcha_tor_atl", key, "A1", {}, {}, "99.99");
+    entry("marcha_tor_atl", key, "A2", {}, {}, "1.35.10.00");
+    ASSERT_TRUE(load(heat("Marcha", "Marcha 20 Km", "T-Mayores-F-Marcha 20 Km-Manual-Final_A")));
+    EXPECT_EQ(column("nombre"), (QStringList{"Bea", "Ana"}));
+
+    event("marcha", "KH", "Marcha 1 Hora");
+    entry("marcha_tor_atl", "KH", "A1", {}, {}, "99.99");
+    entry("marcha_tor_atl", "KH", "A2", {}, {}, "18.500");
+    ASSERT_TRUE(load(heat("Marcha", "Marcha 1 Hora", "KH")));
+    EXPECT_EQ(column("nombre"), (QStringList{"Bea", "Ana"}));
+}
+
 TEST_F(HeatRowsTest, MarathonRowsAreFilteredByCategoryAndReusedWhenAsked)
 {
     athlete("W1", "Wanda", "1990", "F"); // 36

@@ -1,6 +1,7 @@
 #include "platform/text/SeedBox.h"
 
 #include "platform/text/EntryFormat.h"
+#include "platform/text/EventTypeNames.h"
 
 #include <QHash>
 #include <algorithm>
@@ -150,6 +151,16 @@ qsizetype groupsOf(const QString& text)
     return text.count(u'.') + 1;
 }
 
+// An event timed as a race whose marks are the distance covered in a set time, read upward:
+// the hour races ("1 Hora", "Marcha 2 Hora").
+bool distanceInSetTime(const QString& eventName)
+{
+    const std::optional<QString> type = resultsEventType(eventName);
+    return type && *type != tipo::kSalto && *type != tipo::kSaltoViento &&
+           *type != tipo::kLanzamiento && *type != tipo::kCombinada &&
+           markDirection(eventName, *type) == MarkDirection::HigherIsBetter;
+}
+
 } // namespace
 
 std::optional<MaskedMark> seedBoxFormat(const QString& eventName, const QString& timing)
@@ -192,9 +203,15 @@ QStringList carriedBoxTexts(const QString& eventName)
     const auto box = seedBoxFormat(eventName, QStringLiteral("Electronico"));
     if (!box)
         return {};
+    // An hour race's box holds kilometres, "99.999": a sprint's "99.99" or "99.9" has as
+    // many fields but reads as 99 km, as its own text does, which no one covers in the hour.
+    const QStringView wholeKilometres = QStringView(box->text).left(box->text.indexOf(u'.'));
+    const bool hourRace = distanceInSetTime(eventName);
     QStringList carried;
     for (const QString& nines : ninesTexts())
-        if (groupsOf(nines) < groupsOf(box->text))
+        if (groupsOf(nines) < groupsOf(box->text) ||
+            (hourRace && nines != box->text && groupsOf(nines) == groupsOf(box->text) &&
+             QStringView(nines).left(nines.indexOf(u'.')) == wholeKilometres))
             carried << nines;
     return carried;
 }

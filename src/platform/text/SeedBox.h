@@ -42,11 +42,14 @@ bool isSeedBoxFill(QStringView mark, const QString& eventName);
 // The texts a seed of `eventName` holds when the box kept another event's starting text:
 // for an event of no row of the box's table, the table's texts of nothing but nines
 // ("99.99", "99.9", "9.99", "9.9", "9999", "99.999"...) that have fewer fields than the
-// event's own ("99.99" in a "Marcha 20 km" or a "500", "9999" in "1 Hora"). Such a seed
-// was entered before an event of no row had a box of its own, or comes from an
-// installation whose box keeps the previous event's text: it is no seed. Nothing for a row
-// of the table, whose seeds have its fixed shape, and for the nines that fill an event's
-// format, or are no text of the table ("9", "99": minutes of a road race).
+// event's own ("99.99" in a "Marcha 20 km" or a "500", "9999" in "1 Hora"), and in an hour
+// race ("1 Hora", "Marcha 1 Hora", "Marcha 2 Hora": "99.999") those of as many fields that
+// read as its own whole kilometres, 99 ("99.99", "99.9"), a distance no one covers in the
+// hour. Such a seed was entered before an event of no row had a box of its own, or comes
+// from an installation whose box keeps the previous event's text: it is no seed. Nothing
+// for a row of the table, whose seeds have its fixed shape, and for the nines that fill an
+// event's format, are a distance an hour race may hold ("9.99" in "1 Hora"), or are no
+// text of the table ("9", "99": minutes of a road race).
 QStringList carriedBoxTexts(const QString& eventName);
 
 // How the declared seeds (`mejor_marca`) of `eventName` are read: as the event reads its
