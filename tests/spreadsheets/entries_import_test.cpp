@@ -665,8 +665,9 @@ TEST_F(EntriesImport, SubEventRowsStandOrFallWithTheirAthletesCombinedEntry)
             QString::fromUtf8("La Fila %1 no se Inscribe: %2 no está Inscripto en %3 y el Libro "
                               "no tiene su Fila de %3."),
             {"6", "Hepta Dos", "Heptathlon"}),
-        shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. Edad de "
-              "Categoria Maxima Permitida: 17")};
+        shell::messageText("La Fila %1 no se Inscribe: %2",
+                           {"15", shown("La Edad del Atleta es Superior a la Edad Maxima de la "
+                                        "Categoria. Edad de Categoria Maxima Permitida: 17")})};
     for (const char* lost : {"7", "8", "9", "10", "11", "12", "13", "14", "16"})
         expected << shell::messageText(
             QString::fromUtf8("La Fila %1 no se Inscribe: es una Prueba de %2 y la Fila %3 que "
