@@ -143,6 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(++read <= lines.size());
             const ImportRow row = readImportRow(sheet, r, kind);
             FUZZ_CHECK(row.row == r && !row.category.isEmpty());
+            // A lone "-" is no seed; a result stays as the sheet shows it.
+            const QString shownMark = sheet.shownText(r, 10);
+            FUZZ_CHECK(row.mark ==
+                       (kind != ImportKind::Results && shownMark == u'-' ? QString() : shownMark));
             if (kind == ImportKind::Entries)
                 listed.append({r, row.category, row.sex, row.event, row.athlete.VarNom,
                                row.athlete.VarDocu, !row.mark.isEmpty()});

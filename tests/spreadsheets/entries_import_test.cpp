@@ -239,7 +239,7 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
     exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor, marca) "
          "VALUES ('OTRO-100', 'ARG-41234567', ?, '10.40')",
          {testing_support::T2});
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 6; ++i)
         registered("ARG", QString::number(i), QStringLiteral("Atleta %1").arg(i), "1990");
     const QString path = workbook({
         row("Mayores", "M", "100", "Atleta 1", "1", "10.52"),
@@ -249,6 +249,7 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
         row("Mayores", "M", "100", "Atleta 4", "4", "0"),
         row("Mayores", "M", "100", "Atleta 5", "5", "DNF"),
         row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.523"),
+        row("Mayores", "M", "100", "Atleta 6", "6", "-"), // no seed, as an empty cell
     });
     FormIns w;
     w.load(meeting());
@@ -257,10 +258,10 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
                    "WHERE id_tor = ? ORDER BY rowid",
                    {T}),
               (QStringList{"ARG-1|10.52", "ARG-2|10.74", "ARG-41234567|10.40", "ARG-3|99.99",
-                           "ARG-4|0"}));
+                           "ARG-4|0", "ARG-6|99.99"}));
     // The mark keeps its letters in the message: "DNF", not "Dnf"; the row is named.
     EXPECT_EQ(messages, (QStringList{markRefused(8, "DNF", "99.99"),
-                                     markRefused(9, "10.523", "99.99"), closing(5, 2)}))
+                                     markRefused(9, "10.523", "99.99"), closing(6, 2)}))
         << "marks the box does not take are refused as a typed one is";
 }
 

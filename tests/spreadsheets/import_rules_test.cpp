@@ -67,6 +67,19 @@ TEST(ImportCells, EachColumnHasItsRule)
             EXPECT_EQ(readImportRow(sheet, kFirstDataRow, kind).athlete.VarPais, c.country)
                 << c.cell.toStdString() << " " << int(kind);
     }
+
+    // The seed: a lone "-", as a value the athlete lacks is written in the other columns,
+    // is no seed; a results sheet's result stays as read, for the results road to judge.
+    const struct {
+        QString cell, seed;
+    } seeds[] = {{"-", ""}, {" - ", ""}, {"--", "--"}, {"-1", "-1"}, {"10.52", "10.52"}};
+    for (const auto& c : seeds) {
+        sheet.setText(kFirstDataRow, 10, c.cell);
+        for (const ImportKind kind : {ImportKind::Entries, ImportKind::Festival})
+            EXPECT_EQ(readImportRow(sheet, kFirstDataRow, kind).mark, c.seed)
+                << c.cell.toStdString() << " " << int(kind);
+        EXPECT_EQ(readImportRow(sheet, kFirstDataRow, ImportKind::Results).mark, c.cell.trimmed());
+    }
 }
 
 // A festival row's sub-event as the entries workbook names it ("Festithlon-80") is the
