@@ -412,3 +412,51 @@ TEST_F(EntriesRoundTrip, MarklessSeedsTimedByHandComeBackAsTheElectronicTimingsN
                                       "ARG-101|Marcha 20 km|9.99.99.99", "ARG-302|100|99.99",
                                       "ARG-302|1500|9.99.99"}));
 }
+
+// Athletes whose records have a key but no country, as a register synchronised from a
+// sheet without one holds them: the workbook writes the country of the key, so that the
+// desk receiving it keys a new athlete the same, and takes one it holds so without asking.
+// A key whose country part no country box takes is not written: its row is entered under
+// the default country, as before.
+TEST_F(EntriesRoundTrip, AnAthleteWithoutACountryComesBackUnderTheSameKey)
+{
+    const QStringList codes{"CLA", "ASOMZA", "FPA"};
+    athlete("601", "Sin Pais Uno", "M", "1990", codes);
+    athlete("602", "Sin Pais Dos", "M", "1991", codes);
+    athlete("603", "Sin Pais Tres", "M", "1992", codes);
+    const QString exported = exportedAfter(
+        {
+            entryRow("M", "100", "Sin Pais Uno", "601", "1990", "10.90", "61", codes),
+            entryRow("M", "100", "Sin Pais Dos", "602", "1991", "10.95", "62", codes),
+            entryRow("M", "100", "Sin Pais Tres", "603", "1992", "11.05", "63", codes),
+        },
+        {}, [] {
+            // Keyed elsewhere, as the synchronised register gives them.
+            const struct {
+                const char *from, *to;
+                QVariant country;
+            } keys[] = {{"ARG-601", "URU-601", QVariant()},
+                        {"ARG-602", "URU-602", QString()},
+                        {"ARG-603", "ATLETAS-603", QString()}};
+            for (const auto& k : keys) {
+                exec("UPDATE atleta SET id_atl = ?, pais = ?, federacionnac = 'FEDU' WHERE "
+                     "id_atl = ?",
+                     {k.to, k.country, k.from});
+                exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET id_atl = ? WHERE id_atl = ?",
+                     {k.to, k.from});
+            }
+        });
+
+    AnotherBase other(db.databaseFile());
+    // This desk holds the second as the first desk does.
+    exec("INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", pais, Num_dni, Tipo_dni, "
+         "federacionnac) VALUES ('URU-602', 'Sin Pais Dos', 'M', '01', '02', '1991', '', '602', "
+         "'DNI', 'FEDU')");
+    receivedByTrofeo(exported);
+    questions.clear(); // row 2 is an entry
+    EXPECT_EQ(messages.back(), closing(3, 0));
+    EXPECT_EQ(rows("SELECT id_atl FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl"),
+              (QStringList{"ARG-603", "URU-601", "URU-602"}));
+    EXPECT_EQ(rows("SELECT id_atl, pais FROM atleta ORDER BY id_atl"),
+              (QStringList{"ARG-603|ARG", "URU-601|URU", "URU-602|"}));
+}

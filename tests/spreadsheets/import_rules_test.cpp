@@ -650,6 +650,7 @@ TEST_F(ImportAthletesTest, AthletesAreFoundByTheirWholeDocumentNumberWhateverThe
     registered("URU-123", "123", "URU");
     registered("PAR-55", "", "PAR"); // stored without its number: known by its key
     registered("x-Ñu", "ñu7", "CHI");
+    registered("URU-601", "601", "", "FEDU"); // a synchronised record without a country
 
     AthleteDocuments documents;
     QString error;
@@ -676,6 +677,11 @@ TEST_F(ImportAthletesTest, AthletesAreFoundByTheirWholeDocumentNumberWhateverThe
         {"55", "PAR", {"PAR-55"}, true},
         {"55", "", {}, false},
         {"Ñu7", "", {"x-Ñu"}, true},
+        // The country his key was made with, which the entries workbook writes for him.
+        {"601", "URU", {"URU-601"}, true},
+        {"601", "uru", {"URU-601"}, true},
+        {"601", "", {"URU-601"}, true},
+        {"601", "ARG", {"URU-601"}, false},
         {"", "", {}, false},
         {"", "ARG", {}, false},
     };
