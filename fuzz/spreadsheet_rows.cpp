@@ -6,7 +6,7 @@
 // stored without its value, which the reading's check names where the import reads it.
 // The entries sheet's rows are also read whole for its combined entries' sub-event rows,
 // the combined event being the first row's sixth cell, composed of the second row's cells
-// from the sixth on.
+// from the sixth on, and a combined event the lists refuse its seventh cell.
 #include "FuzzInput.h"
 #include "entries/GridCellInput.h"
 #include "entries/SeedMark.h"
@@ -61,8 +61,9 @@ QString withoutBlanks(QString text)
 }
 
 // Every sub-event row found is one of a combined entry of its own athlete: composed, named
-// after that combined event, or plain, then unseeded and one of a set that names every
-// sub-event of the combined row once; the lists of sub-event rows agree with each row's.
+// after that combined event (her row the lists hold when she has one), or plain, then
+// unseeded and one of a set that names every sub-event of one composition of the combined
+// row once; the lists of sub-event rows agree with each row's.
 void checkCombinedRows(const QList<ListedRow>& rows, const CombinedReader& combinedOf)
 {
     const SheetCombinedRows read(rows, combinedOf);
@@ -93,19 +94,28 @@ void checkCombinedRows(const QList<ListedRow>& rows, const CombinedReader& combi
         FUZZ_CHECK(read.combinedEventOf(combinedRow) == combined->event);
         if (composed) {
             FUZZ_CHECK(platform::foldEquals(*composed, combined->event));
+            if (!combined->listed)
+                for (const ListedRow& other : rows)
+                    if (other.name == row.name && other.document == row.document)
+                        if (const auto listed = combinedOf(other); listed && listed->listed)
+                            FUZZ_CHECK(!platform::foldEquals(listed->event, combined->event));
         } else {
             FUZZ_CHECK(!row.seeded && !combinedOf(row));
             plainOf[combinedRow] << platform::folded(row.event.trimmed());
         }
     }
     for (auto it = plainOf.begin(); it != plainOf.end(); ++it) {
-        QStringList wanted;
-        const std::optional<CombinedOfRow> combined = combinedOf(*byRow.value(it.key()));
-        for (const QString& sub : combined->subEvents)
-            wanted << platform::folded(sub);
-        wanted.sort();
         it->sort();
-        FUZZ_CHECK(*it == wanted);
+        bool named = false;
+        const std::optional<CombinedOfRow> combined = combinedOf(*byRow.value(it.key()));
+        for (const QStringList& composition : combined->compositions) {
+            QStringList wanted;
+            for (const QString& sub : composition)
+                wanted << platform::folded(sub);
+            wanted.sort();
+            named = named || *it == wanted;
+        }
+        FUZZ_CHECK(named);
     }
 }
 
@@ -143,6 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(++read <= lines.size());
             const ImportRow row = readImportRow(sheet, r, kind);
             FUZZ_CHECK(row.row == r && !row.category.isEmpty());
+            // A lone "-" is no seed; a result stays as the sheet shows it.
+            const QString shownMark = sheet.shownText(r, 10);
+            FUZZ_CHECK(row.mark ==
+                       (kind != ImportKind::Results && shownMark == u'-' ? QString() : shownMark));
             if (kind == ImportKind::Entries)
                 listed.append({r, row.category, row.sex, row.event, row.athlete.VarNom,
                                row.athlete.VarDocu, !row.mark.isEmpty()});
@@ -263,10 +277,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype c = 5; c < secondRow.size(); ++c)
         if (!secondRow[c].isEmpty())
             composition << secondRow[c];
+    // The first row's sixth cell names a combined event the lists hold; its seventh one
+    // they refuse, whose compositions are the same sub-events and those without the last.
     checkCombinedRows(listed, [&](const ListedRow& row) -> std::optional<CombinedOfRow> {
-        if (firstRow.value(5).isEmpty() || !platform::foldEquals(row.event, firstRow.value(5)))
-            return std::nullopt;
-        return CombinedOfRow{firstRow.value(5), composition};
+        for (qsizetype c : {5, 6}) {
+            const QString event = firstRow.value(c);
+            if (event.isEmpty() || !platform::foldEquals(row.event, event))
+                continue;
+            if (c == 5)
+                return CombinedOfRow{event, {composition}};
+            return CombinedOfRow{
+                event, {composition, composition.mid(0, composition.size() - 1)}, false};
+        }
+        return std::nullopt;
     });
 
     // The reading's check names the first formula without its value, row by row and left

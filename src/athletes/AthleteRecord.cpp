@@ -48,6 +48,12 @@ QString athleteKey(const QString& country, const QString& document)
     return country + u'-' + document;
 }
 
+QString keyCountry(const QString& key)
+{
+    const qsizetype dash = key.indexOf(u'-');
+    return dash < 0 ? QString() : key.left(dash);
+}
+
 bool isEmptyRequired(const QString& text)
 {
     return text < QString(30, u' ');

@@ -60,6 +60,9 @@ inline constexpr int kSexBox = -1;
 
 // The athlete key: country code, "-", document number, exactly as typed.
 QString athleteKey(const QString& country, const QString& document);
+// The country part of a key athleteKey made: what stands before its first "-" (a country
+// code holds none); empty for a key without one.
+QString keyCountry(const QString& key);
 
 // A required field counts as empty when its text sorts before thirty blanks:
 // empty, up to 29 blanks, or a control character after the leading blanks.

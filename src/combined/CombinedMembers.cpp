@@ -1,7 +1,9 @@
 #include "combined/CombinedMembers.h"
 
 #include "entries/EventTypes.h"
+#include "platform/text/CaseFold.h"
 
+#include <QSet>
 #include <span>
 
 namespace combined {
@@ -398,7 +400,46 @@ const KindColumns& columnsOf(Kind kind)
     return kKinds[0];
 }
 
+// The categories a member's choices name, each once, and one that none names.
+QStringList categoriesNamed(const Member& member)
+{
+    QStringList categories{QString()};
+    for (const SubEvent& sub : member.subEvents)
+        for (const Choice& choice : sub.choices)
+            if (choice.categories)
+                for (const QString& category : QString::fromUtf8(choice.categories).split(u'|'))
+                    if (!categories.contains(category))
+                        categories << category;
+    return categories;
+}
+
 } // namespace
+
+std::optional<CombinedCompositions> everyComposition(const QString& event)
+{
+    std::optional<CombinedCompositions> out;
+    QSet<QStringList> seen; // each composition's names sorted: one set of sub-events once
+    for (const Rule& rule : kRules) {
+        if (!platform::foldEquals(event, QString::fromUtf8(rule.event)))
+            continue;
+        if (!out)
+            out = CombinedCompositions{QString::fromUtf8(rule.event), {}};
+        for (const QString& category : categoriesNamed(*rule.member))
+            for (const bool testedSex : {true, false}) {
+                QStringList names;
+                for (const SubEvent& sub : rule.member->subEvents)
+                    if (const auto name = nameFor(sub, testedSex, category))
+                        names << *name;
+                QStringList sorted = names;
+                sorted.sort();
+                if (!names.isEmpty() && !seen.contains(sorted)) {
+                    seen.insert(sorted);
+                    out->compositions << names;
+                }
+            }
+    }
+    return out;
+}
 
 std::optional<CombinedPlan> planCombinedEntry(const CombinedEntryFacts& facts)
 {

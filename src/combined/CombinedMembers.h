@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace combined {
@@ -39,5 +40,17 @@ struct CombinedPlan {
 // whole and case-sensitively; the tags in any letter case. Nothing when no member serves
 // the entry: the combined entry then stands without sub-events.
 std::optional<CombinedPlan> planCombinedEntry(const CombinedEntryFacts& facts);
+
+// Every composition the members give a combined event for some entry of some tournament
+// (any category, sex, country, options and tags), as the names of its sub-events. A
+// received sheet's plain sub-event rows are read by them when the tournament holds no
+// entry of that combined event to compose them.
+struct CombinedCompositions {
+    QString event;                   // the name as the dispatcher's table holds it
+    QList<QStringList> compositions; // each once, in the table's order
+};
+// The combined event is compared whole, letter case ignored ("PENTATHLON" is
+// "Pentathlon"); nothing for a name no member serves.
+std::optional<CombinedCompositions> everyComposition(const QString& event);
 
 } // namespace combined

@@ -287,7 +287,13 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow)
     r.notices = FormMen().AuxNoMensaje == 0;
 
     const EntryOutcome outcome = entries::Rut_CmdAgr(r);
-    showNotices(outcome.notices);
+    shell::FilledTexts notices = outcome.notices;
+    // A workbook's row refused for its athlete's age is named, as for its seed: the refusal
+    // names neither the row nor the athlete, whom the secretary would look for in the sheet.
+    if (!importedRow.isEmpty() && outcome.refusal == EntryRefusal::Age && !notices.isEmpty())
+        notices.back() = shell::FilledText(QStringLiteral("La Fila %1 no se Inscribe: %2"),
+                                           {importedRow, notices.back().shown()});
+    showNotices(notices);
     if (outcome.refusal == EntryRefusal::Mark)
         TxTMej->setFocus();
     // A team or athlete already entered still reloads, as an entry does.

@@ -4,6 +4,7 @@
 
 #include <QPair>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace spreadsheets {
 namespace {
@@ -62,16 +63,22 @@ SheetCombinedRows::SheetCombinedRows(const QList<ListedRow>& rows, const Combine
 
     for (const QList<qsizetype>& hers : std::as_const(byAthlete)) {
         QList<std::pair<qsizetype, CombinedOfRow>> combinedRows;
-        // Her first row of each combined event (by its name folded) and the name as listed.
-        QHash<QString, std::pair<qint32, QString>> firstCombinedRow;
+        // Her row of each combined event (by its name folded) that its composed rows belong
+        // to, and the name as listed: her first one the lists hold, else her first one.
+        struct Owner {
+            qint32 row = 0;
+            QString event;
+            bool listed = false;
+        };
+        QHash<QString, Owner> owners;
         QList<std::pair<qsizetype, QString>> composedRows;
         Candidates candidates;
         for (qsizetype i : hers) {
             const QString event = rows[i].event.trimmed();
             if (auto combined = combinedOf(rows[i])) {
-                const QString name = platform::folded(combined->event);
-                if (!firstCombinedRow.contains(name))
-                    firstCombinedRow.insert(name, {rows[i].row, combined->event});
+                Owner& owner = owners[platform::folded(combined->event)];
+                if (owner.row == 0 || (combined->listed && !owner.listed))
+                    owner = {rows[i].row, combined->event, combined->listed};
                 combinedRows.append({i, std::move(*combined)});
             } else if (auto composed = composedCombinedEvent(event)) {
                 composedRows.append({i, std::move(*composed)});
@@ -79,14 +86,27 @@ SheetCombinedRows::SheetCombinedRows(const QList<ListedRow>& rows, const Combine
                 candidates.add(event, i);
             }
         }
-        for (const auto& [i, combined] : std::as_const(combinedRows))
-            if (!combined.subEvents.isEmpty())
-                if (const auto components = candidates.take(combined.subEvents))
+        // The rows the lists hold take their parts first: a refused row's parts are only
+        // what is left.
+        std::stable_partition(combinedRows.begin(), combinedRows.end(),
+                              [](const auto& combined) { return combined.second.listed; });
+        for (auto& [i, combined] : combinedRows) {
+            std::stable_sort(
+                combined.compositions.begin(), combined.compositions.end(),
+                [](const QStringList& a, const QStringList& b) { return a.size() > b.size(); });
+            for (const QStringList& subEvents : std::as_const(combined.compositions)) {
+                if (subEvents.isEmpty())
+                    continue;
+                if (const auto components = candidates.take(subEvents)) {
                     for (qsizetype component : *components)
                         add(rows[component].row, rows[i].row, combined.event);
+                    break;
+                }
+            }
+        }
         for (const auto& [i, event] : std::as_const(composedRows)) {
-            const auto [owner, listed] = firstCombinedRow.value(platform::folded(event));
-            add(rows[i].row, owner, listed);
+            const Owner owner = owners.value(platform::folded(event));
+            add(rows[i].row, owner.row, owner.event);
         }
     }
     for (QList<qint32>& subEventRows : m_subEventRows)

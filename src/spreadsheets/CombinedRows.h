@@ -20,7 +20,9 @@ namespace spreadsheets {
 // seed cell, one row per sub-event of the athlete's combined entry: such rows are her
 // combined entry's only when, together, they name every sub-event of it. A hand-made
 // sheet's open rows without a seed beside a combined row rarely name them all, and stay
-// entries.
+// entries. A combined row the tournament refuses (an indoor pentathlon where none is held)
+// keeps its rows too, composed or plain, so that they fall with it, never entered as open
+// events.
 
 // What the reading looks at in a row.
 struct ListedRow {
@@ -30,14 +32,20 @@ struct ListedRow {
     bool seeded = false;          // column 10 holds a seed
 };
 
-// The combined event a row names, as the entries window lists it, and its sub-events as
-// its entry would make them in this tournament for the row's own category and sex (none
-// when no member serves the entry).
+// The combined event a row names and the sub-events its rows may name.
 struct CombinedOfRow {
+    // As the entries window lists it, or as the combined events' table names it when the
+    // lists refuse the row.
     QString event;
-    QStringList subEvents;
+    // Listed: one, the sub-events its entry would make in this tournament for the row's
+    // own category and sex (none when no member serves the entry). Refused by the lists
+    // (its category, sex or event not among their items), the row enters nothing, and its
+    // athlete's plain rows are its parts when they name every sub-event of any composition
+    // the catalogue knows for it: each is tried, the longest first.
+    QList<QStringList> compositions;
+    bool listed = true;
 };
-// Nothing for a row that names no combined event the lists hold.
+// Nothing for a row that names no combined event, the lists' or the catalogue's.
 using CombinedReader = std::function<std::optional<CombinedOfRow>(const ListedRow&)>;
 
 // The combined event of a sub-event named as the entries workbook names it: "Heptathlon"

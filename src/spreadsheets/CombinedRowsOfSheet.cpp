@@ -25,23 +25,35 @@ public:
             categoryItem(m_lists.categories, row.category, ImportKind::Entries);
         const qsizetype sex = sexItem(m_lists.sexes, row.sex);
         if (category < 0 || sex < 0)
-            return std::nullopt;
+            return refused(row);
         const QString& categoryName = m_lists.categories[category];
         const QString& sexName = m_lists.sexes[sex];
         const QStringList& events = eventsOf(categoryName, sexName);
         const qsizetype event = eventItem(events, row.event, ImportKind::Entries);
-        if (event < 0 || entries::eventTypeOfName(events[event]) != entries::tipo::kCombinada)
+        if (event < 0)
+            return refused(row);
+        if (entries::eventTypeOfName(events[event]) != entries::tipo::kCombinada)
             return std::nullopt;
         const tournaments::Tournament& t = m_lists.tournament;
-        CombinedOfRow combined{events[event], {}};
+        QStringList subEvents;
         if (const auto plan = combined::planCombinedEntry(
                 {events[event], categoryName, sexName, t.pais, t.nombre, t.wma, t.pistaCubierta}))
             for (const combined::SubEventPlan& sub : plan->subEvents)
-                combined.subEvents << sub.name;
-        return combined;
+                subEvents << sub.name;
+        return CombinedOfRow{events[event], {subEvents}};
     }
 
 private:
+    // A row the lists refuse, naming a combined event of the catalogue: its parts are read
+    // by every composition of it, since the tournament composes none.
+    static std::optional<CombinedOfRow> refused(const ListedRow& row)
+    {
+        const auto known = combined::everyComposition(row.event.trimmed());
+        if (!known)
+            return std::nullopt;
+        return CombinedOfRow{known->event, known->compositions, false};
+    }
+
     const QStringList& eventsOf(const QString& category, const QString& sex)
     {
         const QString key = category + u'\n' + sex;

@@ -21,7 +21,9 @@ struct EntryLists {
 // The combined rows of an entries sheet (CombinedRows.h) read before any row is entered:
 // row 2 when it holds data, then the rows down to the first empty column 1. A row's
 // combined event is the item its category, sex and event cells choose in the lists, as
-// the import then chooses them; its sub-events those the entry composes.
+// the import then chooses them; its sub-events those the entry composes. A row the lists
+// refuse that names a combined event (combined::everyComposition) is that event's row, its
+// sub-events those of any composition of it.
 SheetCombinedRows combinedRowsOfSheet(const platform::workbook::Sheet& sheet,
                                       const EntryLists& lists);
 

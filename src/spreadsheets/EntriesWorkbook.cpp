@@ -1,5 +1,6 @@
 #include "spreadsheets/EntriesWorkbook.h"
 
+#include "athletes/AthleteRecord.h"
 #include "entries/EventRowNames.h"
 #include "platform/Files.h"
 #include "platform/text/CaseFold.h"
@@ -42,6 +43,20 @@ QString sourceCategory(const EntriesBySource& all, const std::vector<AthleteEntr
     return first.categoria;
 }
 
+// The athlete's country; for a record without one (a register synchronised from a sheet
+// without the column) the country his key was made with, which keys him the same at the
+// desk that receives the workbook, where an empty cell would key him by the default
+// country. A key's part longer than a country box takes is left out: that desk would
+// refuse the row for it.
+QString keyedCountry(const RosterAthlete& a)
+{
+    if (!a.pais.isEmpty())
+        return a.pais;
+    const QString country = athletes::keyCountry(a.id_atl);
+    const int limit = athletes::boxMaxLength(athletes::BoxCountry);
+    return limit == 0 || country.size() <= limit ? country : QString();
+}
+
 void writeRow(platform::workbook::Sheet& sheet, qint32 row, const RosterAthlete& a,
               const QString& category, const AthleteEntry& entry, const QString& bib)
 {
@@ -52,8 +67,9 @@ void writeRow(platform::workbook::Sheet& sheet, qint32 row, const RosterAthlete&
     // The country, from which a desk that does not hold the athlete makes his key: the
     // national federation there gave him a second identity ("CADA-<document>", or
     // "--<document>" from the "-" of no federation). The federation has column 15.
-    if (!a.pais.isEmpty())
-        sheet.setText(row, 5, a.pais);
+    const QString country = keyedCountry(a);
+    if (!country.isEmpty())
+        sheet.setText(row, 5, country);
     setOptional(sheet, row, 6, a.num_dni);
     sheet.setText(row, 7, dashIfNull(a.dia));
     sheet.setText(row, 8, dashIfNull(a.mes));

@@ -63,8 +63,10 @@ AthleteDocuments::Found AthleteDocuments::find(const QString& document,
     for (const Athlete& a : found)
         out.keys << a.key;
     const QString cell = platform::folded(country);
-    out.sure = found.size() == 1 && (cell.isEmpty() || cell == found.front().country ||
-                                     cell == found.front().nationalFederation);
+    out.sure = found.size() == 1 &&
+               (cell.isEmpty() || cell == found.front().country ||
+                cell == found.front().nationalFederation ||
+                platform::foldEquals(found.front().key, athletes::athleteKey(country, document)));
     return out;
 }
 

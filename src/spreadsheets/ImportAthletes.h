@@ -23,9 +23,10 @@ public:
     // it does in the database. A part of a number finds nobody, an empty document nobody.
     struct Found {
         QStringList keys;
-        // One holder, and the cell is his country code, his national federation's code
-        // (what the entries workbooks of earlier versions and of other programs write
-        // there) or empty: he is taken without asking.
+        // One holder, and the cell is his country code, the country his key was made with
+        // (what the entries workbook writes for a record without a country), his national
+        // federation's code (what the entries workbooks of earlier versions and of other
+        // programs write there) or empty: he is taken without asking.
         // Anything else is the user's choice: document numbers are national, and a
         // registered number never becomes a second athlete unseen.
         bool sure = false;

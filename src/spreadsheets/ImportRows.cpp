@@ -51,7 +51,11 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     r.athlete.VarDia = noneForDash(birthCell(sheet, row, 7, 0, 2));
     r.athlete.VarMes = noneForDash(birthCell(sheet, row, 8, 3, 2));
     r.athlete.VarAnio = birthYear(birthCell(sheet, row, 9, 6, 4));
-    r.mark = sheet.shownText(row, kMarkColumn);
+    // A lone "-" for a seed not given, as the workbook writes a value the athlete lacks in
+    // its other columns, is no seed: the row is entered as one with an empty seed cell. A
+    // result is the results road's to judge.
+    r.mark = kind == ImportKind::Results ? sheet.shownText(row, kMarkColumn)
+                                         : noneForDash(sheet.shownText(row, kMarkColumn));
     const Cell* mark = sheet.cell(row, kMarkColumn);
     r.markTime = mark && mark->date && mark->shownTime().shown();
     r.bib = kind == ImportKind::Results ? cell(11) : paddedBib(cell(11));

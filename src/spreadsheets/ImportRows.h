@@ -32,7 +32,7 @@ struct ImportRow {
     // Columns 4 to 9 and 12 to 15; the country of column 5, the birth day and month read
     // by noneForDash.
     athletes::ImportedAthlete athlete;
-    QString mark; // column 10: seed mark, or the result of a results sheet
+    QString mark; // column 10: seed mark (a lone "-" none), or the result of a results sheet
     // Column 10 holds a time: `mark` is the time as the sheet shows it ("01:45.30"), which
     // the import writes in the groups of the event's format (ImportMarks.h).
     bool markTime = false;
@@ -80,8 +80,9 @@ QString birthYear(const QString& cell);
 // empty text and longer bibs stay as read; "-", the entries workbook's "no bib", is none.
 QString paddedBib(const QString& cell);
 // A cell the entries workbook fills with "-" for a value the athlete lacks (the country,
-// the birth day and month): a lone "-" reads as an empty cell. An empty country is the
-// default one, as the athletes window gives a new athlete without one.
+// the birth day and month), and a seed a sheet writes so: a lone "-" reads as an empty
+// cell. An empty country is the default one, as the athletes window gives a new athlete
+// without one.
 QString noneForDash(const QString& cell);
 // An empty team code or remark reads "-".
 QString dashWhenEmpty(const QString& cell);

@@ -270,16 +270,18 @@ bool SheetImport::subEventHeld(const ImportRow& row, const QString& combinedEven
                               combinedEvent);
 }
 
-// A combined row that left its athlete without the combined entry (refused, or its athlete
-// not found) loses its sub-events' rows too: those above it, passed over, are refused now,
-// those below it at their turn.
+// A combined row that left its athlete without the combined entry (refused, by the lists
+// too, or its athlete not found) loses its sub-events' rows too: those above it, passed
+// over, are refused now, those below it at their turn.
 void SheetImport::afterCombinedRow(const ImportRow& row, bool written, const QString& athleteKey)
 {
     if (written)
         return;
     const QString event = m_combinedRows.combinedEventOf(row.row);
-    // An entry she held already ("ya está Inscripto") keeps her sub-events.
-    if (!athleteKey.isEmpty() && holdsCombinedEntry(w.tournament().id_tor, {athleteKey}, event))
+    // An entry she held already ("ya está Inscripto") keeps her sub-events; a row refused
+    // before its athlete was found looks for her by its document, as a composed row does.
+    if (athleteKey.isEmpty() ? subEventHeld(row, event)
+                             : holdsCombinedEntry(w.tournament().id_tor, {athleteKey}, event))
         return;
     m_lostCombined.insert(row.row);
     for (const qint32 subEvent : m_combinedRows.subEventRowsOf(row.row)) {

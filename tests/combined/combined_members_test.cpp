@@ -3,6 +3,7 @@
 #include "combined/CombinedMembers.h"
 
 #include <QHash>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using combined::CombinedEntryFacts;
@@ -242,4 +243,60 @@ TEST(CombinedMembers, ColumnRulesOfTheSubEventRows)
                            (sub.writesTiming ? "T" : "") + (sub.writesCategory ? "C" : "");
         EXPECT_EQ(columns.join(QStringLiteral(", ")).toStdString(), row.columns) << row.event;
     }
+}
+
+// Every composition the dispatcher gives a combined event, over the categories, sexes,
+// countries, options and tags its rules and choices tell apart, is one of those read for
+// a received sheet's plain rows, and each of those is one it gives; the combined event in
+// any letter case, nothing for a name no member serves.
+TEST(CombinedMembers, EveryCompositionOfACombinedEventIsOneSomeEntryGets)
+{
+    const char* const events[] = {"Pentathlon Lan.", "Pentathlon",  "Decathlon",   "Festithlon",
+                                  "Heptathlon",      "Octathlon",   "Exathlon",    "2Exathlon",
+                                  "3Exathlon",       "Hexathlon",   "Tetrathlon",  "Triathlon",
+                                  "1-Triathlon",     "2-Triathlon", "3-Triathlon", "4-Triathlon",
+                                  "5-Triathlon",     "6-Triathlon"};
+    const char* const categories[] = {"Mayores", "U20",   "U18",   "U16",   "U14",   "U12",
+                                      "U12 A",   "U12 B", "30-34", "35-39", "40-44", "45-49",
+                                      "50-54",   "55-59", "60-64", "65-69", "70-74"};
+    // A composition as its names sorted and joined; the compositions of an event sorted.
+    const auto joined = [](QStringList names) {
+        names.sort();
+        return names.join(QStringLiteral(", "));
+    };
+    const auto listed = [](const QSet<QString>& set) {
+        QStringList list(set.cbegin(), set.cend());
+        list.sort();
+        return list;
+    };
+    for (const char* event : events) {
+        QSet<QString> given;
+        for (const char* category : categories)
+            for (const char* sex : {"M", "F"})
+                for (const char* country : {"ARG", "VEN", "ECU"})
+                    for (const char* name : {kPlain, kDudaz, kRuroz, kBoth})
+                        for (const bool masters : {false, true})
+                            for (const bool indoor : {false, true})
+                                if (const auto plan = planCombinedEntry(
+                                        {event, category, sex, country, name, masters, indoor})) {
+                                    QStringList names;
+                                    for (const auto& sub : plan->subEvents)
+                                        names << sub.name;
+                                    given.insert(joined(names));
+                                }
+        const auto every = combined::everyComposition(QString::fromUtf8(event).toUpper());
+        ASSERT_TRUE(every) << event;
+        EXPECT_EQ(every->event, QString::fromUtf8(event));
+        QSet<QString> read;
+        for (const QStringList& composition : every->compositions) {
+            EXPECT_FALSE(read.contains(joined(composition))) << event << " twice";
+            read.insert(joined(composition));
+        }
+        EXPECT_EQ(listed(read), listed(given)) << event;
+    }
+    EXPECT_TRUE(combined::everyComposition("Pentathlon")
+                    ->compositions.contains(QStringList{"800", "Largo", "Alto", "Bala", "60 C/V"}))
+        << "the women's pentathlon, in the order its entry makes it";
+    for (const char* none : {"Alto", "Pentathlon-Alto", "Heptathlon ", "Pentathlon Lan"})
+        EXPECT_FALSE(combined::everyComposition(none)) << none;
 }

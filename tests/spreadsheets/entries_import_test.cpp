@@ -7,6 +7,7 @@
 #include "entries/EntryTables.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/ModuleState.h"
+#include "signin/SignedIn.h"
 #include "support/LibreOffice.h"
 #include "support/WindowLists.h"
 #include "support/XlsxParts.h"
@@ -239,7 +240,7 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
     exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor, marca) "
          "VALUES ('OTRO-100', 'ARG-41234567', ?, '10.40')",
          {testing_support::T2});
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 6; ++i)
         registered("ARG", QString::number(i), QStringLiteral("Atleta %1").arg(i), "1990");
     const QString path = workbook({
         row("Mayores", "M", "100", "Atleta 1", "1", "10.52"),
@@ -249,6 +250,7 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
         row("Mayores", "M", "100", "Atleta 4", "4", "0"),
         row("Mayores", "M", "100", "Atleta 5", "5", "DNF"),
         row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.523"),
+        row("Mayores", "M", "100", "Atleta 6", "6", "-"), // no seed, as an empty cell
     });
     FormIns w;
     w.load(meeting());
@@ -257,10 +259,10 @@ TEST_F(EntriesImport, TheMarkGoesInAsItStandsIsConvertedOrIsProposed)
                    "WHERE id_tor = ? ORDER BY rowid",
                    {T}),
               (QStringList{"ARG-1|10.52", "ARG-2|10.74", "ARG-41234567|10.40", "ARG-3|99.99",
-                           "ARG-4|0"}));
+                           "ARG-4|0", "ARG-6|99.99"}));
     // The mark keeps its letters in the message: "DNF", not "Dnf"; the row is named.
     EXPECT_EQ(messages, (QStringList{markRefused(8, "DNF", "99.99"),
-                                     markRefused(9, "10.523", "99.99"), closing(5, 2)}))
+                                     markRefused(9, "10.523", "99.99"), closing(6, 2)}))
         << "marks the box does not take are refused as a typed one is";
 }
 
@@ -665,8 +667,9 @@ TEST_F(EntriesImport, SubEventRowsStandOrFallWithTheirAthletesCombinedEntry)
             QString::fromUtf8("La Fila %1 no se Inscribe: %2 no está Inscripto en %3 y el Libro "
                               "no tiene su Fila de %3."),
             {"6", "Hepta Dos", "Heptathlon"}),
-        shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. Edad de "
-              "Categoria Maxima Permitida: 17")};
+        shell::messageText("La Fila %1 no se Inscribe: %2",
+                           {"15", shown("La Edad del Atleta es Superior a la Edad Maxima de la "
+                                        "Categoria. Edad de Categoria Maxima Permitida: 17")})};
     for (const char* lost : {"7", "8", "9", "10", "11", "12", "13", "14", "16"})
         expected << shell::messageText(
             QString::fromUtf8("La Fila %1 no se Inscribe: es una Prueba de %2 y la Fila %3 que "
@@ -681,6 +684,81 @@ TEST_F(EntriesImport, SubEventRowsStandOrFallWithTheirAthletesCombinedEntry)
                            .arg(table)),
                   QStringList{})
             << "no open event entered of a sub-event's row: " << table.toStdString();
+}
+
+// A combined row the lists refuse, for its category (a U23 heptathlon where the tournament
+// holds no U23) or for its event (a U18 pentathlon, which only an administrator is offered),
+// enters nothing, and its athlete's rows fall with it, each naming it: composed, and plain
+// rows without a seed that name every sub-event of one composition of that combined event
+// (the youth pentathlon's here, which this tournament composes for nobody). Plain rows that
+// name them not all, or that carry a seed, stay entries. An athlete who holds the entry in
+// the tournament already keeps her rows passed over.
+TEST_F(EntriesImport, ACombinedRowTheListsRefuseTakesItsRowsWithIt)
+{
+    registered("ARG", "5001", "Hepta Sub", "2004", "F");
+    registered("ARG", "5002", "Penta Joven", "2009", "F");
+    registered("ARG", "5003", "Hepta Otra", "2004", "F");
+    registered("ARG", "5004", "Penta Inscripta", "2009", "F");
+    {
+        // Her U18 pentathlon, entered by an administrator, whom the list offers it.
+        signin::recordSignedIn("ADMINISTRADOR", "Administrador");
+        FormIns admin;
+        admin.load(meeting());
+        receive(admin.CmdRecIns, workbook({row("U18", "F", "Pentathlon", "Penta Inscripta", "5004",
+                                               "3000", {}, {}, "2009")},
+                                          "antes.xlsx"));
+        signin::resetSignedIn();
+        ASSERT_EQ(messages, QStringList{closing(1, 0)});
+        messages.clear();
+    }
+    QList<QStringList> sheet{
+        row("Mayores", "F", "Heptathlon-Alto", "Hepta Sub", "5001", ""), // 3
+        row("U23", "F", "Heptathlon", "Hepta Sub", "5001", "5200"),      // 4
+        row("Mayores", "F", "Heptathlon-Bala", "Hepta Sub", "5001", ""), // 5
+    };
+    // 6 to 11: the youth pentathlon's parts, her own open 600 with a seed among them.
+    for (const char* sub : {"600", "Largo", "Alto", "Bala", "80 C/V"})
+        sheet << row("U18", "F", sub, "Penta Joven", "5002", "", {}, {}, "2009");
+    sheet << row("U18", "F", "600", "Penta Joven", "5002", "1.40.00", {}, {}, "2009")
+          << row("U18", "F", "Pentathlon", "Penta Joven", "5002", "3100", {}, {}, "2009") // 12
+          // 13 to 15: an athlete's open events beside her refused heptathlon.
+          << row("Mayores", "F", "Largo", "Hepta Otra", "5003", "", {}, {}, "2004")
+          << row("Mayores", "F", "Alto", "Hepta Otra", "5003", "", {}, {}, "2004")
+          << row("U23", "F", "Heptathlon", "Hepta Otra", "5003", "", {}, {}, "2004")
+          << row("U18", "F", "Pentathlon-Alto", "Penta Inscripta", "5004", "", {}, {}, "2009")
+          << row("U18", "F", "Pentathlon", "Penta Inscripta", "5004", "3000", {}, {}, "2009");
+    FormIns w;
+    w.load(meeting());
+    receive(w.CmdRecIns, workbook(sheet));
+
+    const auto lost = [](const char* row, const char* combined, const char* combinedRow,
+                         const char* name) {
+        return shell::messageText(
+            QString::fromUtf8("La Fila %1 no se Inscribe: es una Prueba de %2 y la Fila %3 que "
+                              "Inscribe a %4 en %2 se Rechazó."),
+            {row, combined, combinedRow, name});
+    };
+    // A category the list lacks leaves it on its last item, whose events lack the event.
+    QStringList expected{listNotice(kCategoryKey, 4, 1), listNotice(kEventKey, 4, 3),
+                         lost("3", "Heptathlon", "4", "Hepta Sub"),
+                         lost("5", "Heptathlon", "4", "Hepta Sub"), listNotice(kEventKey, 12, 3)};
+    for (const char* part : {"6", "7", "8", "9", "10"})
+        expected << lost(part, "Pentathlon", "12", "Penta Joven");
+    expected << listNotice(kCategoryKey, 15, 1) << listNotice(kEventKey, 15, 3)
+             << listNotice(kEventKey, 17, 3) << closingApart(3, 11, 1);
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(rows("SELECT id_atl FROM combinadas_tor_atl"), QStringList{"ARG-5004"});
+    QStringList open;
+    for (const QString& table : entries::athleteEntryTables())
+        open << rows(QStringLiteral("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl || '|' "
+                                    "|| mejor_marca FROM %1 WHERE id_tor = ? AND "
+                                    "instr(id_pru, 'thlon') = 0")
+                         .arg(table),
+                     {T, T});
+    open.sort();
+    EXPECT_EQ(open, (QStringList{"Mayores-F-Alto-Final_A|ARG-5003|0.00",
+                                 "Mayores-F-Largo-Final_A|ARG-5003|0.00",
+                                 "U18-F-600-Electronico-Final_A|ARG-5002|1.40.00"}));
 }
 
 TEST_F(EntriesImport, AValueLongerThanItsBoxRefusesItsRowWithTheRowNumber)

@@ -13,6 +13,7 @@
 #include "signin/SignedIn.h"
 #include "spreadsheets/CombinedRows.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace spreadsheets_test;
@@ -150,14 +151,16 @@ protected:
                     {tournament, tournament});
     }
 
-    // The entries workbook of the tournament "Copa" of the first installation, written once
-    // the received `entries` have been entered there, every one of them, and `then` has run.
-    QString exportedAfter(const QList<QStringList>& entries, const QString& timing = {},
+    // The entries workbook of the tournament "Copa" of the first installation (`copa`
+    // changes it), written once the received `entries` have been entered there, every one
+    // of them, and `then` has run.
+    QString exportedAfter(const QList<QStringList>& entries,
+                          const std::function<void(tournaments::Tournament&)>& copa = {},
                           const std::function<void()>& then = {})
     {
         tournaments::Tournament t = meeting();
-        if (!timing.isEmpty())
-            t.controlpista = timing;
+        if (copa)
+            copa(t);
         FormIns w;
         w.load(t);
         receive(w.CmdRecIns, workbook(entries));
@@ -399,7 +402,7 @@ TEST_F(EntriesRoundTrip, MarklessSeedsTimedByHandComeBackAsTheElectronicTimingsN
             entryRow("M", "100", "Velo Cuatro", "302", "1997", "", "32", codes),
             entryRow("M", "1500", "Velo Cuatro", "302", "1997", "", "32", codes),
         },
-        "Manual");
+        [](tournaments::Tournament& t) { t.controlpista = "Manual"; });
     EXPECT_EQ(seeds(T), (QStringList{"ARG-101|Heptathlon|0000", "ARG-101|Largo|0.00",
                                      "ARG-101|Marcha 20 km|9.99.99.9", "ARG-302|100|99.9",
                                      "ARG-302|1500|9.99.9"}));
@@ -411,4 +414,109 @@ TEST_F(EntriesRoundTrip, MarklessSeedsTimedByHandComeBackAsTheElectronicTimingsN
     EXPECT_EQ(seeds(T2), (QStringList{"ARG-101|Heptathlon|0000", "ARG-101|Largo|0.00",
                                       "ARG-101|Marcha 20 km|9.99.99.99", "ARG-302|100|99.99",
                                       "ARG-302|1500|9.99.99"}));
+}
+
+// A pentathlete of an indoor tournament received by an outdoor one, whose lists hold no
+// pentathlon: her combined row is refused, and its sub-events' rows fall with it, each
+// naming the refused row, whether named as the results window lists them or plainly with
+// an empty seed cell as an earlier version names them; her open long jump is entered, and
+// the programme gains no other open event.
+TEST_F(EntriesRoundTrip, ACombinedRowTheReceivingTournamentRefusesTakesItsRowsWithIt)
+{
+    const QStringList codes{"CLA", "ASOMZA", "FPA"};
+    athlete("101", "Penta Uno", "F", "1998", codes);
+    const QString composed = exportedAfter(
+        {
+            entryRow("F", "Largo", "Penta Uno", "101", "1998", "6.10", "11", codes),
+            entryRow("F", "Pentathlon", "Penta Uno", "101", "1998", "4300", "11", codes),
+        },
+        [](tournaments::Tournament& t) { t.pistaCubierta = true; });
+    ASSERT_EQ(rows("SELECT nombre FROM combinadas_tor_atl"), QStringList{"Pentathlon"});
+    const QString plain = plainlyNamed(composed);
+
+    // The rows as the sheet holds them: the combined row's and its sub-events'.
+    QString error;
+    const auto sheet = platform::workbook::readWorkbook(composed, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    qint32 combinedRow = 0;
+    QList<qint32> subEventRows;
+    for (qint32 row = 2; !sheet->text(row, 4).isEmpty(); ++row) {
+        if (sheet->text(row, 3) == "Pentathlon")
+            combinedRow = row;
+        else if (sheet->text(row, 3).startsWith("Pentathlon-"))
+            subEventRows << row;
+    }
+    ASSERT_EQ(subEventRows.size(), 5);
+    ASSERT_GT(combinedRow, subEventRows.back()) << "the sub-events' rows above it";
+    QStringList expected{listNotice(kEventKey, combinedRow, 3)};
+    for (const qint32 row : subEventRows)
+        expected << shell::messageText(
+            QString::fromUtf8("La Fila %1 no se Inscribe: es una Prueba de %2 y la Fila %3 que "
+                              "Inscribe a %4 en %2 se Rechazó."),
+            {QString::number(row), "Pentathlon", QString::number(combinedRow), "Penta Uno"});
+    expected << closing(1, 6);
+
+    for (const QString& path : {composed, plain}) {
+        SCOPED_TRACE(path.toStdString());
+        AnotherBase other(db.databaseFile());
+        receivedByTrofeo(path);
+        EXPECT_EQ(questions, QStringList{}) << "row 2, a sub-event's row, passed over unasked";
+        EXPECT_EQ(messages, expected);
+        EXPECT_EQ(entriesOf(T2),
+                  QStringList{"salto_tor_atl|Mayores-F-Largo-Final_A|ARG-101|011|6.10|CLA|ASOMZA|"
+                              "FPA|ARG|-"});
+        EXPECT_EQ(eventsOf(T2).filter(QRegularExpression("^[a-z_]+\\|")),
+                  QStringList{"salto|Mayores-F-Largo-Final_A|Largo||Mayores"})
+            << "no open event of a sub-event's name";
+        messages.clear();
+        questions.clear();
+    }
+}
+
+// Athletes whose records have a key but no country, as a register synchronised from a
+// sheet without one holds them: the workbook writes the country of the key, so that the
+// desk receiving it keys a new athlete the same, and takes one it holds so without asking.
+// A key whose country part no country box takes is not written: its row is entered under
+// the default country, as before.
+TEST_F(EntriesRoundTrip, AnAthleteWithoutACountryComesBackUnderTheSameKey)
+{
+    const QStringList codes{"CLA", "ASOMZA", "FPA"};
+    athlete("601", "Sin Pais Uno", "M", "1990", codes);
+    athlete("602", "Sin Pais Dos", "M", "1991", codes);
+    athlete("603", "Sin Pais Tres", "M", "1992", codes);
+    const QString exported = exportedAfter(
+        {
+            entryRow("M", "100", "Sin Pais Uno", "601", "1990", "10.90", "61", codes),
+            entryRow("M", "100", "Sin Pais Dos", "602", "1991", "10.95", "62", codes),
+            entryRow("M", "100", "Sin Pais Tres", "603", "1992", "11.05", "63", codes),
+        },
+        {}, [] {
+            // Keyed elsewhere, as the synchronised register gives them.
+            const struct {
+                const char *from, *to;
+                QVariant country;
+            } keys[] = {{"ARG-601", "URU-601", QVariant()},
+                        {"ARG-602", "URU-602", QString()},
+                        {"ARG-603", "ATLETAS-603", QString()}};
+            for (const auto& k : keys) {
+                exec("UPDATE atleta SET id_atl = ?, pais = ?, federacionnac = 'FEDU' WHERE "
+                     "id_atl = ?",
+                     {k.to, k.country, k.from});
+                exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET id_atl = ? WHERE id_atl = ?",
+                     {k.to, k.from});
+            }
+        });
+
+    AnotherBase other(db.databaseFile());
+    // This desk holds the second as the first desk does.
+    exec("INSERT INTO atleta (id_atl, nombre, sexo, Dia, Mes, \"Año\", pais, Num_dni, Tipo_dni, "
+         "federacionnac) VALUES ('URU-602', 'Sin Pais Dos', 'M', '01', '02', '1991', '', '602', "
+         "'DNI', 'FEDU')");
+    receivedByTrofeo(exported);
+    questions.clear(); // row 2 is an entry
+    EXPECT_EQ(messages.back(), closing(3, 0));
+    EXPECT_EQ(rows("SELECT id_atl FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl"),
+              (QStringList{"ARG-603", "URU-601", "URU-602"}));
+    EXPECT_EQ(rows("SELECT id_atl, pais FROM atleta ORDER BY id_atl"),
+              (QStringList{"ARG-603|ARG", "URU-601|URU", "URU-602|"}));
 }

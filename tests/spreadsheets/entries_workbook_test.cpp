@@ -17,7 +17,8 @@ protected:
     // A meeting of clubs: athletes of two clubs and one without club, with jumps, sprints
     // in two rounds, a relay, a decathlon and its sub-event, a cross-country race and an
     // entry whose event row is missing. Their countries: Beto's is not his federation's
-    // code, Carla's is empty, Dora's and Eva's Null (Eva's federation too).
+    // code, Carla's is empty (her key has no country either), Dora's and Eva's Null (Eva's
+    // federation too).
     void fillEntries()
     {
         tournaments::Tournament t = track();
@@ -106,12 +107,14 @@ protected:
 };
 
 // Club level: no club first (Dora), then club CLA women and men, then CLB. Dora and Carla
-// run the relay as members 4 and 1. Column 5 is the country, empty without one, and the
-// national federation stays in column 15.
+// run the relay as members 4 and 1. Column 5 is the country, for a record without one the
+// country part of the key (which keys the athlete the same where the workbook is
+// received), empty when the key has none either; the national federation stays in column
+// 15.
 const QStringList kEntries = {
     "||||||||||||||",
-    "|F|8 km|Dora Ruiz|||-|02|1985||5|-|ASA|FPA|ARG",
-    "Mayores|F|Posta 4x100|Dora Ruiz|||-|02|1985|45.00|40|-|ASA|FPA|ARG",
+    "|F|8 km|Dora Ruiz|ARG||-|02|1985||5|-|ASA|FPA|ARG",
+    "Mayores|F|Posta 4x100|Dora Ruiz|ARG||-|02|1985|45.00|40|-|ASA|FPA|ARG",
     "Mayores|F|Largo|Ana Perez|ARG|111|05|11|1990|6.10|12|CLA|ASA|FPA|ARG",
     "Mayores|F|100|Ana Perez|ARG|111|05|11|1990|12.30|12|CLA|ASA|FPA|ARG",
     "Mayores|F|Posta 4x100|Ana Perez|ARG|111|05|11|1990|45.00|40|CLA|ASA|FPA|ARG",
@@ -121,7 +124,7 @@ const QStringList kEntries = {
     "Mayores|M|Decathlon|Beto Paz|URU|222|01|02|1991|7000|7|CLA|ASA|FPA|ARG",
     "||||||||||||||", // Fito: his entry's event row is missing
     "Mayores|F|Posta 4x100|Carla Diaz||333|03|04|1992|45.00|40|CLB|ASB|FPB|ARG",
-    "Mayores|M|10 kms|Eva Sosa||555|09|09|1989||88|CLB|-|-|-",
+    "Mayores|M|10 kms|Eva Sosa|ARG|555|09|09|1989||88|CLB|-|-|-",
 };
 
 } // namespace

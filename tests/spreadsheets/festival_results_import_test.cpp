@@ -183,8 +183,10 @@ TEST_F(ResultsImport, RowsAreStoredAsResultsAndPlacedByOrderAndPlace)
               (QStringList{
                   shown("No se pueden importar resultados de la prueba Posta 4x100 (fila 5)"),
                   shown("Debe ingresar la mejor Marca"), markRefused(8, "DQ", "99.99"),
-                  shown("La Edad del Atleta es Superior a la Edad Maxima de la Categoria. "
-                        "Edad de Categoria Maxima Permitida: 17"),
+                  shell::messageText("La Fila %1 no se Inscribe: %2",
+                                     {"9", shown("La Edad del Atleta es Superior a la Edad Maxima "
+                                                 "de la Categoria. Edad de Categoria Maxima "
+                                                 "Permitida: 17")}),
                   listNotice(kCategoryKey, 10, 1), listNotice(kEventKey, 10, 3), closing(3, 5)}));
     EXPECT_EQ(
         entryRows("velocidad_medio_fondo_fondo_tor_atl"),

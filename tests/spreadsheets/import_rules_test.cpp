@@ -67,6 +67,19 @@ TEST(ImportCells, EachColumnHasItsRule)
             EXPECT_EQ(readImportRow(sheet, kFirstDataRow, kind).athlete.VarPais, c.country)
                 << c.cell.toStdString() << " " << int(kind);
     }
+
+    // The seed: a lone "-", as a value the athlete lacks is written in the other columns,
+    // is no seed; a results sheet's result stays as read, for the results road to judge.
+    const struct {
+        QString cell, seed;
+    } seeds[] = {{"-", ""}, {" - ", ""}, {"--", "--"}, {"-1", "-1"}, {"10.52", "10.52"}};
+    for (const auto& c : seeds) {
+        sheet.setText(kFirstDataRow, 10, c.cell);
+        for (const ImportKind kind : {ImportKind::Entries, ImportKind::Festival})
+            EXPECT_EQ(readImportRow(sheet, kFirstDataRow, kind).mark, c.seed)
+                << c.cell.toStdString() << " " << int(kind);
+        EXPECT_EQ(readImportRow(sheet, kFirstDataRow, ImportKind::Results).mark, c.cell.trimmed());
+    }
 }
 
 // A festival row's sub-event as the entries workbook names it ("Festithlon-80") is the
@@ -341,8 +354,10 @@ TEST(ImportCombinedRows, ACompositeNameGivesItsCombinedEventInAnyLetterCase)
 namespace {
 
 // The rows of one sheet as "event|athlete|seed" ("-" for none), from row 3, athletes by
-// name with their documents "1", "2"...; the combined events are "Heptathlon" in any
-// letter case, "Pentathlon" with no member serving it, and "Decathlon".
+// name with their documents "1", "2"...; a fourth field is the category, "Mayores" when
+// there is none. The combined events are "Heptathlon" in any letter case, "Pentathlon"
+// with no member serving it, and "Decathlon"; the lists refuse "Hexathlon" and the
+// category "U20", whose rows have every composition of their combined event.
 QList<ListedRow> listedRows(const QStringList& rows)
 {
     static const QHash<QString, QString> documents{{"Ana", "1"}, {"Bea", "2"}, {"Ana2", "3"}};
@@ -351,22 +366,35 @@ QList<ListedRow> listedRows(const QStringList& rows)
     for (const QString& r : rows) {
         const QStringList v = r.split(u'|');
         const QString name = v[1] == "Ana2" ? "Ana" : v[1]; // Ana's name, another document
-        listed.append({row++, "Mayores", "F", v[0], name, documents.value(v[1]), v[2] != "-"});
+        listed.append(
+            {row++, v.value(3, "Mayores"), "F", v[0], name, documents.value(v[1]), v[2] != "-"});
     }
     return listed;
 }
 
+const QStringList kHeptathlon{"200", "800", "100 C/V", "Largo", "Alto", "Bala", "Jabalina"};
+
 std::optional<CombinedOfRow> combinedOf(const ListedRow& row)
 {
-    if (row.event.compare("Heptathlon", Qt::CaseInsensitive) == 0)
-        return CombinedOfRow{"Heptathlon",
-                             {"200", "800", "100 C/V", "Largo", "Alto", "Bala", "Jabalina"}};
+    if (row.event.compare("Heptathlon", Qt::CaseInsensitive) == 0) {
+        if (row.category == "U20")
+            return CombinedOfRow{
+                "Heptathlon",
+                {kHeptathlon, {"60", "1000", "Largo", "Alto", "Garrocha", "Bala", "60 C/V"}},
+                false};
+        return CombinedOfRow{"Heptathlon", {kHeptathlon}};
+    }
     if (row.event == "Decathlon")
         return CombinedOfRow{"Decathlon",
-                             {"100", "Largo", "Bala", "Alto", "400", "110 C/V", "Disco", "Garrocha",
-                              "Jabalina", "1500"}};
+                             {{"100", "Largo", "Bala", "Alto", "400", "110 C/V", "Disco",
+                               "Garrocha", "Jabalina", "1500"}}};
     if (row.event == "Pentathlon")
-        return CombinedOfRow{"Pentathlon", {}};
+        return CombinedOfRow{"Pentathlon", {{}}};
+    if (row.event == "Hexathlon")
+        return CombinedOfRow{"Hexathlon",
+                             {{"1000", "80 C/V", "Largo", "Alto", "Bala", "Jabalina"},
+                              {"80", "800", "Largo", "Alto", "80 C/V", "Bala", "Jabalina"}},
+                             false};
     return std::nullopt;
 }
 
@@ -374,9 +402,9 @@ std::optional<CombinedOfRow> combinedOf(const ListedRow& row)
 QStringList heptathlonRows(const QString& athlete, const QString& without = {})
 {
     QStringList rows;
-    for (const char* sub : {"200", "800", "100 C/V", "Largo", "Alto", "Bala", "Jabalina"})
+    for (const QString& sub : kHeptathlon)
         if (without != sub)
-            rows << QStringLiteral("%1|%2|-").arg(QString::fromUtf8(sub), athlete);
+            rows << QStringLiteral("%1|%2|-").arg(sub, athlete);
     return rows;
 }
 
@@ -443,6 +471,24 @@ TEST(ImportCombinedRows, PlainlyNamedSubEventsBelongToTheCombinedRowThatNamesThe
           {18, 21},
           {19, 21},
           {20, 21}}},
+        {"a combined row the lists refuse: the plain rows of any of its compositions, the "
+         "longest first, and its composed rows",
+         QStringList{"Hexathlon-Disco|Ana|-", "1000|Ana|-", "80|Ana|-", "800|Ana|-", "80 C/V|Ana|-",
+                     "Largo|Ana|-", "Alto|Ana|-", "Bala|Ana|-", "Jabalina|Ana|-",
+                     "Hexathlon|Ana|-"},
+         {{3, 12}, {5, 12}, {6, 12}, {7, 12}, {8, 12}, {9, 12}, {10, 12}, {11, 12}}},
+        {"a row the lists hold takes its plain rows before a refused one above it",
+         QStringList{"Hexathlon|Ana|-", "1000|Ana|-", "80 C/V|Ana|-"} + heptathlonRows("Ana") +
+             QStringList{"Heptathlon|Ana|-"},
+         {{6, 13}, {7, 13}, {8, 13}, {9, 13}, {10, 13}, {11, 13}, {12, 13}}},
+        {"composed rows belong to her row the lists hold, else to the first one they refuse",
+         QStringList{"Heptathlon|Ana|-|U20", "Heptathlon-Alto|Ana|-", "Heptathlon|Ana|-",
+                     "Heptathlon|Bea|-|U20", "Heptathlon|Bea|-|U20", "Heptathlon-Alto|Bea|-"},
+         {{4, 5}, {8, 6}}},
+        {"a refused row's plain rows name a whole composition, or none is taken",
+         QStringList{"Heptathlon|Bea|-|U20", "60|Bea|-", "1000|Bea|-", "Largo|Bea|-", "Alto|Bea|-",
+                     "Garrocha|Bea|-", "Bala|Bea|-"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -637,6 +683,7 @@ TEST_F(ImportAthletesTest, AthletesAreFoundByTheirWholeDocumentNumberWhateverThe
     registered("URU-123", "123", "URU");
     registered("PAR-55", "", "PAR"); // stored without its number: known by its key
     registered("x-Ñu", "ñu7", "CHI");
+    registered("URU-601", "601", "", "FEDU"); // a synchronised record without a country
 
     AthleteDocuments documents;
     QString error;
@@ -663,6 +710,11 @@ TEST_F(ImportAthletesTest, AthletesAreFoundByTheirWholeDocumentNumberWhateverThe
         {"55", "PAR", {"PAR-55"}, true},
         {"55", "", {}, false},
         {"Ñu7", "", {"x-Ñu"}, true},
+        // The country his key was made with, which the entries workbook writes for him.
+        {"601", "URU", {"URU-601"}, true},
+        {"601", "uru", {"URU-601"}, true},
+        {"601", "", {"URU-601"}, true},
+        {"601", "ARG", {"URU-601"}, false},
         {"", "", {}, false},
         {"", "ARG", {}, false},
     };
