@@ -1,5 +1,6 @@
 #include "shell/SecondCopyLock.h"
 
+#include "platform/db/EngineErrors.h"
 #include "platform/text/Messages.h"
 #include "shell/ModuleState.h"
 
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
@@ -68,28 +68,6 @@ int& heldLock()
     return lock.fd;
 }
 
-QString shownPath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString cannotWriteIn(const QString& folder, int error)
-{
-    return platform::messageFilled(QStringLiteral("no se puede escribir en la carpeta %1: %2"),
-                                   {shownPath(folder), systemReason(error)});
-}
-
-QString cannotMake(const QString& lock, int error)
-{
-    return platform::messageFilled(QStringLiteral("no se puede crear el archivo %1: %2"),
-                                   {shownPath(lock), systemReason(error)});
-}
-
 // Whether a file can be made in `folder`, tried by making one: the mode bits do not tell it
 // for a read-only mount, an immutable folder, root, or a share's own rules.
 std::optional<int> whyFolderUnwritable(const QString& folder)
@@ -134,6 +112,8 @@ struct Owner {
     qint64 pid = 0;
     QString program;
     QString host;
+    QByteArray machineId;
+    QByteArray bootId;
 };
 
 std::optional<Owner> ownerOf(const QByteArray& content)
@@ -146,6 +126,8 @@ std::optional<Owner> ownerOf(const QByteArray& content)
         return std::nullopt;
     owner.program = QString::fromUtf8(lines.value(1));
     owner.host = QString::fromUtf8(lines.value(2));
+    owner.machineId = lines.value(3);
+    owner.bootId = lines.value(4);
     return owner;
 }
 
@@ -164,20 +146,40 @@ std::int64_t secondsBetween(const timespec& a, const timespec& b)
     return std::abs(std::int64_t(a.tv_sec) - std::int64_t(b.tv_sec));
 }
 
-// Whether the lock's `content`, in the file `made`, tells a copy that runs or is starting.
-// Asked under the system lock, which no copy of this machine then holds: what is left is a
-// copy the system lock does not reach (on another machine of a share, on a file system
-// without system locks) and a copy making the file.
-bool namesACopy(const QByteArray& content, const struct stat& made)
+// Whether `file` was made or last written within the time a copy takes to write its line,
+// on either side of the clock (a clock set back since).
+bool justMade(const struct stat& file)
 {
-    if (const auto owner = ownerOf(content)) {
-        if (!owner->host.isEmpty() && owner->host != QSysInfo::machineHostName())
-            return true;
-        return runs(*owner);
-    }
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return secondsBetween(made.st_mtim, now) <= kUnwrittenLockSeconds;
+    return secondsBetween(file.st_mtim, now) <= kUnwrittenLockSeconds;
+}
+
+enum class Named { Nobody, CopyHere, CopyElsewhere };
+
+// Whom the lock's `content`, in the file `made`, names: a copy that runs or is starting on
+// this machine, one of another machine (its name in `machine`), or nobody. Asked where no
+// copy of this machine holds the system lock: what is left is a copy the system lock does
+// not reach (on another machine of a share, on a file system without system locks) and a
+// copy making the file.
+Named namedBy(const QByteArray& content, const struct stat& made, QString* machine)
+{
+    const auto owner = ownerOf(content);
+    if (!owner)
+        return justMade(made) ? Named::CopyHere : Named::Nobody;
+    // This machine knows its line by its id, whatever name it gave then (one the network
+    // gives, a machine renamed since); a line without one (a container has none) only by
+    // its name.
+    const QByteArray machineId = QSysInfo::machineUniqueId();
+    if (!owner->machineId.isEmpty() && owner->machineId == machineId) {
+        // Written before the machine last started: that copy ended with it.
+        if (owner->bootId != QSysInfo::bootUniqueId())
+            return Named::Nobody;
+    } else if (!owner->host.isEmpty() && owner->host != QSysInfo::machineHostName()) {
+        *machine = owner->host;
+        return Named::CopyElsewhere;
+    }
+    return runs(*owner) ? Named::CopyHere : Named::Nobody;
 }
 
 enum class SystemLock { Held, Busy, Missing };
@@ -215,6 +217,26 @@ QByteArray contentOf(int fd)
     return content;
 }
 
+// The refusal that the lock `fd`, at `lock`, tells a start, if any.
+std::optional<SecondCopyLock> refusalOf(int fd, const struct stat& opened, const QString& lock,
+                                        LockRefusal* refusal)
+{
+    QString machine;
+    switch (namedBy(contentOf(fd), opened, &machine)) {
+    case Named::Nobody:
+        return std::nullopt;
+    case Named::CopyHere:
+        return SecondCopyLock::HeldByAnotherCopy;
+    case Named::CopyElsewhere:
+        break;
+    }
+    if (refusal) {
+        refusal->machine = machine;
+        refusal->path = QFileInfo(lock).absoluteFilePath();
+    }
+    return SecondCopyLock::HeldOnAnotherMachine;
+}
+
 // Writes this copy's line in place of what the file holds; the system's reason when it
 // cannot (a full disk).
 std::optional<int> writeOwnLine(int fd)
@@ -233,22 +255,25 @@ std::optional<int> writeOwnLine(int fd)
 
 } // namespace
 
-SecondCopyLock lockAgainstSecondCopy(QString* why)
+SecondCopyLock lockAgainstSecondCopy(LockRefusal* refusal)
 {
     int& held = heldLock();
     if (held >= 0)
         return SecondCopyLock::Held;
     const QString folder = mod().Ruta_Base;
     const QString lock = folder + kLockName;
-    const auto impossible = [why](const QString& reason) {
-        if (why)
-            *why = reason;
+    const auto impossible = [refusal](const QString& where, LockFailure failure, int error) {
+        if (refusal) {
+            refusal->path = where;
+            refusal->failure = failure;
+            refusal->error = error;
+        }
         return SecondCopyLock::Impossible;
     };
     // Nothing could be kept in such a folder, the database's journal included, whatever lock
     // lies there.
     if (const auto error = whyFolderUnwritable(folder))
-        return impossible(cannotWriteIn(folder, *error));
+        return impossible(folder, LockFailure::FolderUnwritable, *error);
 
     // The file is locked, never removed: a copy that removed it (as Qt's own lock does at the
     // end, or when it takes over a dead copy's) could do so just as another one locks it, and
@@ -265,9 +290,10 @@ SecondCopyLock lockAgainstSecondCopy(QString* why)
         if (fd < 0) {
             if (errno == ENOENT)
                 continue;
-            return impossible(cannotMake(lock, errno));
+            return impossible(lock, LockFailure::FileUnmade, errno);
         }
-        if (lockSystemWide(fd, maker) == SystemLock::Busy) {
+        const SystemLock system = lockSystemWide(fd, maker);
+        if (system == SystemLock::Busy) {
             ::close(fd);
             return SecondCopyLock::HeldByAnotherCopy;
         }
@@ -276,13 +302,17 @@ SecondCopyLock lockAgainstSecondCopy(QString* why)
             ::close(fd);
             continue;
         }
-        if (!maker && namesACopy(contentOf(fd), opened)) {
-            ::close(fd);
-            return SecondCopyLock::HeldByAnotherCopy;
+        if (!maker) {
+            if (const auto refused = refusalOf(fd, opened, lock, refusal)) {
+                ::close(fd);
+                return *refused;
+            }
         }
         if (const auto error = writeOwnLine(fd)) {
-            ::close(fd);
-            return impossible(cannotMake(lock, *error));
+            // Left as a copy that ends leaves it: the next start need not wait for a line
+            // this copy will never write.
+            letGo(fd);
+            return impossible(lock, LockFailure::LineUnwritten, *error);
         }
         held = fd;
         return SecondCopyLock::Held;
@@ -293,6 +323,23 @@ SecondCopyLock lockAgainstSecondCopy(QString* why)
 void releaseSecondCopyLock()
 {
     letGo(heldLock());
+}
+
+QString impossibleLockReason(const LockRefusal& refusal)
+{
+    const QStringList values{QDir::toNativeSeparators(refusal.path),
+                             platform::fileFault(refusal.error)};
+    switch (refusal.failure) {
+    case LockFailure::FolderUnwritable:
+        return platform::messageFilled(QStringLiteral("no se puede escribir en la carpeta %1: %2"),
+                                       values);
+    case LockFailure::FileUnmade:
+        break;
+    case LockFailure::LineUnwritten:
+        return platform::messageFilled(QStringLiteral("no se pudo escribir el archivo %1: %2"),
+                                       values);
+    }
+    return platform::messageFilled(QStringLiteral("no se puede crear el archivo %1: %2"), values);
 }
 
 } // namespace shell

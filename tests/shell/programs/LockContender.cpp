@@ -1,7 +1,8 @@
 // A start's single-instance lock tried from a process of its own, as a second copy of the
 // program tries it: the base folder is its argument; each line "try" on its input tries the
-// lock and answers "held", "running" or "impossible", each line "release" lets it go and
-// answers "released". Whatever it holds is kept until then, or until its input ends.
+// lock and answers "held", "running", "elsewhere" or "impossible", each line "release" lets
+// it go and answers "released". Whatever it holds is kept until then, or until its input
+// ends.
 #include "shell/ModuleState.h"
 #include "shell/SecondCopyLock.h"
 
@@ -19,6 +20,8 @@ const char* answer(shell::SecondCopyLock result)
         return "held";
     case shell::SecondCopyLock::HeldByAnotherCopy:
         return "running";
+    case shell::SecondCopyLock::HeldOnAnotherMachine:
+        return "elsewhere";
     case shell::SecondCopyLock::Impossible:
         break;
     }
