@@ -36,6 +36,11 @@ constexpr auto kMakerPause = std::chrono::milliseconds(5);
 // A file that is removed and made again under this copy at every try belongs to copies
 // starting and ending meanwhile (earlier versions of the program remove theirs at the end).
 constexpr int kTries = 5;
+// Where the file system gives no system lock (a share whose lock service does not run), a
+// copy that takes the lock over first makes a claim beside it: a file that the system makes
+// for one copy only. A claim made longer ago than a line takes to be written was left by a
+// copy that ended inside its own, and the next number is tried.
+constexpr int kClaims = 8;
 
 // Lets the lock go: emptied, the file names no owner; dated a day back, it is not taken for
 // one that a copy starting has just made, and the next start need not wait. (Not at the
@@ -237,6 +242,47 @@ std::optional<SecondCopyLock> refusalOf(int fd, const struct stat& opened, const
     return SecondCopyLock::HeldOnAnotherMachine;
 }
 
+QByteArray claimPath(const QByteArray& lock, int number)
+{
+    return lock + ".claim" + QByteArray::number(number);
+}
+
+struct Claim {
+    // The claim this copy made, or could not make; none while another copy takes the lock
+    // over.
+    int number = -1;
+    int error = 0; // the system's reason why that claim could not be made
+};
+
+// A claim to take over the lock `lock`, for this copy alone: a start that finds another
+// copy's claim, made just now, is told that a copy is starting.
+Claim claimTakeover(const QByteArray& lock)
+{
+    for (int number = 0; number < kClaims; ++number) {
+        const QByteArray claim = claimPath(lock, number);
+        const int fd = ::open(claim.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return {number, 0};
+        }
+        if (errno != EEXIST)
+            return {number, errno};
+        // One removed meanwhile was let go by a copy that has decided.
+        struct stat made {};
+        if (::stat(claim.constData(), &made) != 0 || justMade(made))
+            return {};
+    }
+    return {};
+}
+
+// The claims this copy made and those that copies which ended inside theirs left: taken
+// away only once the lock names its owner, so that a copy claiming then finds that owner.
+void dropClaims(const QByteArray& lock)
+{
+    for (int number = 0; number < kClaims; ++number)
+        ::unlink(claimPath(lock, number).constData());
+}
+
 // Writes this copy's line in place of what the file holds; the system's reason when it
 // cannot (a full disk).
 std::optional<int> writeOwnLine(int fd)
@@ -278,7 +324,8 @@ SecondCopyLock lockAgainstSecondCopy(LockRefusal* refusal)
     // The file is locked, never removed: a copy that removed it (as Qt's own lock does at the
     // end, or when it takes over a dead copy's) could do so just as another one locks it, and
     // a third would then make a new one beside the second. The owner's line is written under
-    // the system lock, and a takeover decided there, so only one copy can hold it.
+    // the system lock (where the file system has none, under a claim), and a takeover decided
+    // there, so only one copy can hold it.
     const QByteArray path = QFile::encodeName(lock);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         bool maker = true;
@@ -302,9 +349,33 @@ SecondCopyLock lockAgainstSecondCopy(LockRefusal* refusal)
             ::close(fd);
             continue;
         }
+        // The file this copy made is its own. One found there is taken over only when it
+        // names nobody; without a system lock, only under this copy's claim, and judged
+        // again there, since another copy may have taken it over meanwhile.
         if (!maker) {
             if (const auto refused = refusalOf(fd, opened, lock, refusal)) {
                 ::close(fd);
+                return *refused;
+            }
+        }
+        if (!maker && system == SystemLock::Missing) {
+            const Claim claim = claimTakeover(path);
+            if (claim.error != 0) {
+                ::close(fd);
+                return impossible(QFile::decodeName(claimPath(path, claim.number)),
+                                  LockFailure::FileUnmade, claim.error);
+            }
+            if (claim.number < 0) {
+                ::close(fd);
+                return SecondCopyLock::HeldByAnotherCopy;
+            }
+            const bool moved = !stillAt(fd, path, &opened);
+            const auto refused = moved ? std::nullopt : refusalOf(fd, opened, lock, refusal);
+            if (moved || refused) {
+                ::unlink(claimPath(path, claim.number).constData());
+                ::close(fd);
+                if (moved)
+                    continue;
                 return *refused;
             }
         }
@@ -312,8 +383,11 @@ SecondCopyLock lockAgainstSecondCopy(LockRefusal* refusal)
             // Left as a copy that ends leaves it: the next start need not wait for a line
             // this copy will never write.
             letGo(fd);
+            dropClaims(path);
             return impossible(lock, LockFailure::LineUnwritten, *error);
         }
+        if (system == SystemLock::Missing)
+            dropClaims(path);
         held = fd;
         return SecondCopyLock::Held;
     }

@@ -10,8 +10,9 @@ namespace shell {
 enum class SecondCopyLock {
     Held,
     // A copy of the program runs, or is starting, on this base: its system lock is on the
-    // file, its line names a process of the program that runs on this machine, or the file
-    // was made under ten seconds ago and has no line yet.
+    // file, its line names a process of the program that runs on this machine, the file was
+    // made under ten seconds ago and has no line yet, or (where the file system gives no
+    // system lock) another start is claiming it.
     HeldByAnotherCopy,
     // The line names another machine: a base folder on a share, or one copied or carried
     // from a machine where a copy ran. Only that machine knows whether it still runs.
@@ -19,8 +20,8 @@ enum class SecondCopyLock {
     Impossible, // no lock can be made there (read-only media, a full disk...)
 };
 
-// What keeps a lock from being made: the base folder cannot be written, the file cannot be
-// made, or the owner's line cannot be written in it.
+// What keeps a lock from being made: the base folder cannot be written, the file (or a
+// claim beside it) cannot be made, or the owner's line cannot be written in it.
 enum class LockFailure { FolderUnwritable, FileUnmade, LineUnwritten };
 
 // What a start that does not hold the lock is to be told, kept as facts: the words are

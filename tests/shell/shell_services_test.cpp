@@ -451,64 +451,104 @@ TEST(StartUp, ALockThatCannotTakeItsLineKeepsNoStartWaiting)
     }
 }
 
-// Two starts at the same moment on a lock no copy holds (left empty by a power cut, or none
-// yet): in each round, two processes released together, exactly one holds the lock and the
-// other is told a copy runs.
+// Two starts at the same moment on a lock no copy holds (left empty by a power cut, or by a
+// killed copy, or none yet): in each round, two processes released together, exactly one
+// holds the lock and the other is told a copy runs. The same where the file system gives no
+// system lock (a share whose lock service does not run), and there another machine's line
+// still refuses both.
 TEST(StartUp, TwoStartsAtOnceNeverBothHoldTheLock)
 {
     mod() = ModuleState();
     Rut_Car_Base_Path();
     QDir().mkpath(mod().Ruta_Base);
     const QString path = mod().Ruta_Base + "velmarok.lock";
-    std::array<QProcess, 2> copies;
-    const auto ended = qScopeGuard([&] {
+    const qint64 killed = testing_support::endedProcessId();
+    ASSERT_NE(killed, 0);
+    const QList<QStringList> oneHolds{{"held", "running"}};
+    struct Setup {
+        const char* name;
+        std::function<bool()> make;
+        QList<QStringList> answers; // any of them
+        int rounds;
+    };
+    for (const bool systemLock : {true, false}) {
+        SCOPED_TRACE(systemLock ? "with a system lock" : "without a system lock");
+        std::array<QProcess, 2> copies;
+        const auto ended = qScopeGuard([&] {
+            for (QProcess& copy : copies) {
+                copy.closeWriteChannel();
+                if (!copy.waitForFinished(10'000))
+                    copy.kill();
+            }
+        });
+        QStringList arguments{mod().Ruta_Base};
+        if (!systemLock)
+            arguments << QStringLiteral("no-system-lock");
+        for (QProcess& copy : copies) {
+            copy.start(QStringLiteral(VELMAROK_LOCK_CONTENDER), arguments);
+            ASSERT_TRUE(copy.waitForStarted());
+        }
+        // Both orders written before either is read: each copy waits on its input.
+        const auto tellBoth = [&](const QByteArray& order) {
+            for (QProcess& copy : copies)
+                copy.write(order + '\n');
+            for (QProcess& copy : copies)
+                copy.waitForBytesWritten();
+            QStringList answers;
+            for (QProcess& copy : copies) {
+                while (!copy.canReadLine())
+                    if (!copy.waitForReadyRead(10'000))
+                        return answers;
+                answers << QString::fromUtf8(copy.readLine()).trimmed();
+            }
+            answers.sort();
+            return answers;
+        };
+        const std::vector<Setup> setups{
+            {"an empty lock left an hour ago",
+             [&] { return testing_support::writeLock(path, "", 3600); }, oneHolds, 100},
+            {"a killed copy's line",
+             [&] {
+                 return testing_support::writeLock(
+                     path, testing_support::lockLine(killed, "lock_contender"), 3600);
+             },
+             oneHolds, 100},
+            {"no lock yet", [&] { return QFile::remove(path) || !QFile::exists(path); }, oneHolds,
+             100},
+            {"another machine's line",
+             [&] {
+                 return testing_support::writeLock(
+                     path, testing_support::lockLine(killed, "lock_contender", "otra-maquina"),
+                     3600);
+             },
+             // A start that finds the other one judging the line under the system lock is told
+             // that a copy is starting.
+             systemLock ? QList<QStringList>{{"elsewhere", "elsewhere"}, {"elsewhere", "running"}}
+                        : QList<QStringList>{{"elsewhere", "elsewhere"}},
+             10},
+        };
+        for (const Setup& setup : setups) {
+            SCOPED_TRACE(setup.name);
+            for (int round = 0; round < setup.rounds; ++round) {
+                ASSERT_TRUE(setup.make());
+                const QStringList answers = tellBoth("try");
+                ASSERT_TRUE(setup.answers.contains(answers))
+                    << "round " << round << ": " << answers.join(", ").toStdString();
+                ASSERT_EQ(tellBoth("release"), QStringList({"released", "released"}));
+            }
+        }
+        // Nothing is left beside the lock.
+        EXPECT_EQ(QDir(mod().Ruta_Base).entryList({"velmarok.lock?*"}, QDir::Files), QStringList());
+        // A copy that ends holding the lock leaves it naming no owner (a copy on another
+        // machine sharing the folder would take its line for a running copy's).
+        ASSERT_TRUE(testing_support::writeLock(path, "", 3600));
+        ASSERT_EQ(tellBoth("try"), oneHolds.front());
         for (QProcess& copy : copies) {
             copy.closeWriteChannel();
-            if (!copy.waitForFinished(10'000))
-                copy.kill();
+            ASSERT_TRUE(copy.waitForFinished(10'000));
         }
-    });
-    for (QProcess& copy : copies) {
-        copy.start(QStringLiteral(VELMAROK_LOCK_CONTENDER), {mod().Ruta_Base});
-        ASSERT_TRUE(copy.waitForStarted());
+        EXPECT_EQ(readAll(path), "");
     }
-    // Both orders written before either is read: each copy waits on its input.
-    const auto tellBoth = [&](const QByteArray& order) {
-        for (QProcess& copy : copies)
-            copy.write(order + '\n');
-        for (QProcess& copy : copies)
-            copy.waitForBytesWritten();
-        QStringList answers;
-        for (QProcess& copy : copies) {
-            while (!copy.canReadLine())
-                if (!copy.waitForReadyRead(10'000))
-                    return answers;
-            answers << QString::fromUtf8(copy.readLine()).trimmed();
-        }
-        answers.sort();
-        return answers;
-    };
-    const std::pair<const char*, std::function<bool()>> setups[] = {
-        {"an empty lock left an hour ago",
-         [&] { return testing_support::writeLock(path, "", 3600); }},
-        {"no lock yet", [&] { return QFile::remove(path) || !QFile::exists(path); }},
-    };
-    for (const auto& [name, make] : setups) {
-        SCOPED_TRACE(name);
-        for (int round = 0; round < 100; ++round) {
-            ASSERT_TRUE(make());
-            ASSERT_EQ(tellBoth("try"), QStringList({"held", "running"})) << "round " << round;
-            ASSERT_EQ(tellBoth("release"), QStringList({"released", "released"}));
-        }
-    }
-    // A copy that ends holding the lock leaves it naming no owner (a copy on another machine
-    // sharing the folder would take its line for a running copy's).
-    ASSERT_EQ(tellBoth("try"), QStringList({"held", "running"}));
-    for (QProcess& copy : copies) {
-        copy.closeWriteChannel();
-        ASSERT_TRUE(copy.waitForFinished(10'000));
-    }
-    EXPECT_EQ(readAll(path), "");
 }
 
 TEST(StartUp, TheShippedTranslationsAreInstalledOnlyWhenMissing)
