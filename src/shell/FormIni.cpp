@@ -88,8 +88,8 @@ bool FormIni::load()
 {
     Rut_Car_Base_Path();
     const QString file = dataFile(platform::files::kDatabase);
-    // Until the database is open the interface language is not known: the notices below
-    // show their Spanish keys.
+    // Until the database is read the interface language is not known: the notices of a base
+    // folder that is not there show their Spanish keys.
     const auto cannotOpen = [](const QString& why, const QString& detail = {}) {
         noticeFilled(QStringLiteral("No se puede abrir la base de datos: %1"), {why}, detail);
         return false;
@@ -102,16 +102,28 @@ bool FormIni::load()
     // Before the database is opened for use: a second copy must neither check nor set up
     // the file the running copy uses, nor write the running copy's journal into it when it
     // closes last.
-    QString whyNoLock;
-    switch (lockAgainstSecondCopy(&whyNoLock)) {
-    case SecondCopyLock::HeldByAnotherCopy:
+    LockRefusal refusal;
+    const SecondCopyLock lock = lockAgainstSecondCopy(&refusal);
+    if (lock != SecondCopyLock::Held) {
+        // Read, not opened for use: the refusal is told in the language of the settings.
         if (const auto language = languageOfSettingsIn(file))
             mod().Idioma_Actual = *language;
         useQtTranslations(mod().Idioma_Actual);
+    }
+    switch (lock) {
+    case SecondCopyLock::HeldByAnotherCopy:
         notice(QString::fromUtf8("La Aplicación ya se está Ejecutando"));
         return false;
+    case SecondCopyLock::HeldOnAnotherMachine:
+        // A line that travelled with the folder (copied while a copy ran, a drive carried
+        // from another machine) refuses every start until someone who knows removes it.
+        noticeFilled(QString::fromUtf8("La Aplicación se está Ejecutando en el equipo %1 según "
+                                       "el archivo %2. Si no se ejecuta en ese equipo borre el "
+                                       "archivo para liberar la base"),
+                     {refusal.machine, QDir::toNativeSeparators(refusal.path)});
+        return false;
     case SecondCopyLock::Impossible:
-        return cannotOpen(whyNoLock);
+        return cannotOpen(impossibleLockReason(refusal));
     case SecondCopyLock::Held:
         break;
     }

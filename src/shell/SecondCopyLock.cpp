@@ -1,5 +1,6 @@
 #include "shell/SecondCopyLock.h"
 
+#include "platform/db/EngineErrors.h"
 #include "platform/text/Messages.h"
 #include "shell/ModuleState.h"
 
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
@@ -36,6 +36,11 @@ constexpr auto kMakerPause = std::chrono::milliseconds(5);
 // A file that is removed and made again under this copy at every try belongs to copies
 // starting and ending meanwhile (earlier versions of the program remove theirs at the end).
 constexpr int kTries = 5;
+// Where the file system gives no system lock (a share whose lock service does not run), a
+// copy that takes the lock over first makes a claim beside it: a file that the system makes
+// for one copy only. A claim made longer ago than a line takes to be written was left by a
+// copy that ended inside its own, and the next number is tried.
+constexpr int kClaims = 8;
 
 // Lets the lock go: emptied, the file names no owner; dated a day back, it is not taken for
 // one that a copy starting has just made, and the next start need not wait. (Not at the
@@ -66,28 +71,6 @@ int& heldLock()
 {
     static HeldLock lock;
     return lock.fd;
-}
-
-QString shownPath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString cannotWriteIn(const QString& folder, int error)
-{
-    return platform::messageFilled(QStringLiteral("no se puede escribir en la carpeta %1: %2"),
-                                   {shownPath(folder), systemReason(error)});
-}
-
-QString cannotMake(const QString& lock, int error)
-{
-    return platform::messageFilled(QStringLiteral("no se puede crear el archivo %1: %2"),
-                                   {shownPath(lock), systemReason(error)});
 }
 
 // Whether a file can be made in `folder`, tried by making one: the mode bits do not tell it
@@ -134,6 +117,8 @@ struct Owner {
     qint64 pid = 0;
     QString program;
     QString host;
+    QByteArray machineId;
+    QByteArray bootId;
 };
 
 std::optional<Owner> ownerOf(const QByteArray& content)
@@ -146,6 +131,8 @@ std::optional<Owner> ownerOf(const QByteArray& content)
         return std::nullopt;
     owner.program = QString::fromUtf8(lines.value(1));
     owner.host = QString::fromUtf8(lines.value(2));
+    owner.machineId = lines.value(3);
+    owner.bootId = lines.value(4);
     return owner;
 }
 
@@ -164,20 +151,40 @@ std::int64_t secondsBetween(const timespec& a, const timespec& b)
     return std::abs(std::int64_t(a.tv_sec) - std::int64_t(b.tv_sec));
 }
 
-// Whether the lock's `content`, in the file `made`, tells a copy that runs or is starting.
-// Asked under the system lock, which no copy of this machine then holds: what is left is a
-// copy the system lock does not reach (on another machine of a share, on a file system
-// without system locks) and a copy making the file.
-bool namesACopy(const QByteArray& content, const struct stat& made)
+// Whether `file` was made or last written within the time a copy takes to write its line,
+// on either side of the clock (a clock set back since).
+bool justMade(const struct stat& file)
 {
-    if (const auto owner = ownerOf(content)) {
-        if (!owner->host.isEmpty() && owner->host != QSysInfo::machineHostName())
-            return true;
-        return runs(*owner);
-    }
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return secondsBetween(made.st_mtim, now) <= kUnwrittenLockSeconds;
+    return secondsBetween(file.st_mtim, now) <= kUnwrittenLockSeconds;
+}
+
+enum class Named { Nobody, CopyHere, CopyElsewhere };
+
+// Whom the lock's `content`, in the file `made`, names: a copy that runs or is starting on
+// this machine, one of another machine (its name in `machine`), or nobody. Asked where no
+// copy of this machine holds the system lock: what is left is a copy the system lock does
+// not reach (on another machine of a share, on a file system without system locks) and a
+// copy making the file.
+Named namedBy(const QByteArray& content, const struct stat& made, QString* machine)
+{
+    const auto owner = ownerOf(content);
+    if (!owner)
+        return justMade(made) ? Named::CopyHere : Named::Nobody;
+    // This machine knows its line by its id, whatever name it gave then (one the network
+    // gives, a machine renamed since); a line without one (a container has none) only by
+    // its name.
+    const QByteArray machineId = QSysInfo::machineUniqueId();
+    if (!owner->machineId.isEmpty() && owner->machineId == machineId) {
+        // Written before the machine last started: that copy ended with it.
+        if (owner->bootId != QSysInfo::bootUniqueId())
+            return Named::Nobody;
+    } else if (!owner->host.isEmpty() && owner->host != QSysInfo::machineHostName()) {
+        *machine = owner->host;
+        return Named::CopyElsewhere;
+    }
+    return runs(*owner) ? Named::CopyHere : Named::Nobody;
 }
 
 enum class SystemLock { Held, Busy, Missing };
@@ -215,6 +222,67 @@ QByteArray contentOf(int fd)
     return content;
 }
 
+// The refusal that the lock `fd`, at `lock`, tells a start, if any.
+std::optional<SecondCopyLock> refusalOf(int fd, const struct stat& opened, const QString& lock,
+                                        LockRefusal* refusal)
+{
+    QString machine;
+    switch (namedBy(contentOf(fd), opened, &machine)) {
+    case Named::Nobody:
+        return std::nullopt;
+    case Named::CopyHere:
+        return SecondCopyLock::HeldByAnotherCopy;
+    case Named::CopyElsewhere:
+        break;
+    }
+    if (refusal) {
+        refusal->machine = machine;
+        refusal->path = QFileInfo(lock).absoluteFilePath();
+    }
+    return SecondCopyLock::HeldOnAnotherMachine;
+}
+
+QByteArray claimPath(const QByteArray& lock, int number)
+{
+    return lock + ".claim" + QByteArray::number(number);
+}
+
+struct Claim {
+    // The claim this copy made, or could not make; none while another copy takes the lock
+    // over.
+    int number = -1;
+    int error = 0; // the system's reason why that claim could not be made
+};
+
+// A claim to take over the lock `lock`, for this copy alone: a start that finds another
+// copy's claim, made just now, is told that a copy is starting.
+Claim claimTakeover(const QByteArray& lock)
+{
+    for (int number = 0; number < kClaims; ++number) {
+        const QByteArray claim = claimPath(lock, number);
+        const int fd = ::open(claim.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return {number, 0};
+        }
+        if (errno != EEXIST)
+            return {number, errno};
+        // One removed meanwhile was let go by a copy that has decided.
+        struct stat made {};
+        if (::stat(claim.constData(), &made) != 0 || justMade(made))
+            return {};
+    }
+    return {};
+}
+
+// The claims this copy made and those that copies which ended inside theirs left: taken
+// away only once the lock names its owner, so that a copy claiming then finds that owner.
+void dropClaims(const QByteArray& lock)
+{
+    for (int number = 0; number < kClaims; ++number)
+        ::unlink(claimPath(lock, number).constData());
+}
+
 // Writes this copy's line in place of what the file holds; the system's reason when it
 // cannot (a full disk).
 std::optional<int> writeOwnLine(int fd)
@@ -233,27 +301,31 @@ std::optional<int> writeOwnLine(int fd)
 
 } // namespace
 
-SecondCopyLock lockAgainstSecondCopy(QString* why)
+SecondCopyLock lockAgainstSecondCopy(LockRefusal* refusal)
 {
     int& held = heldLock();
     if (held >= 0)
         return SecondCopyLock::Held;
     const QString folder = mod().Ruta_Base;
     const QString lock = folder + kLockName;
-    const auto impossible = [why](const QString& reason) {
-        if (why)
-            *why = reason;
+    const auto impossible = [refusal](const QString& where, LockFailure failure, int error) {
+        if (refusal) {
+            refusal->path = where;
+            refusal->failure = failure;
+            refusal->error = error;
+        }
         return SecondCopyLock::Impossible;
     };
     // Nothing could be kept in such a folder, the database's journal included, whatever lock
     // lies there.
     if (const auto error = whyFolderUnwritable(folder))
-        return impossible(cannotWriteIn(folder, *error));
+        return impossible(folder, LockFailure::FolderUnwritable, *error);
 
     // The file is locked, never removed: a copy that removed it (as Qt's own lock does at the
     // end, or when it takes over a dead copy's) could do so just as another one locks it, and
     // a third would then make a new one beside the second. The owner's line is written under
-    // the system lock, and a takeover decided there, so only one copy can hold it.
+    // the system lock (where the file system has none, under a claim), and a takeover decided
+    // there, so only one copy can hold it.
     const QByteArray path = QFile::encodeName(lock);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         bool maker = true;
@@ -265,9 +337,10 @@ SecondCopyLock lockAgainstSecondCopy(QString* why)
         if (fd < 0) {
             if (errno == ENOENT)
                 continue;
-            return impossible(cannotMake(lock, errno));
+            return impossible(lock, LockFailure::FileUnmade, errno);
         }
-        if (lockSystemWide(fd, maker) == SystemLock::Busy) {
+        const SystemLock system = lockSystemWide(fd, maker);
+        if (system == SystemLock::Busy) {
             ::close(fd);
             return SecondCopyLock::HeldByAnotherCopy;
         }
@@ -276,14 +349,45 @@ SecondCopyLock lockAgainstSecondCopy(QString* why)
             ::close(fd);
             continue;
         }
-        if (!maker && namesACopy(contentOf(fd), opened)) {
-            ::close(fd);
-            return SecondCopyLock::HeldByAnotherCopy;
+        // The file this copy made is its own. One found there is taken over only when it
+        // names nobody; without a system lock, only under this copy's claim, and judged
+        // again there, since another copy may have taken it over meanwhile.
+        if (!maker) {
+            if (const auto refused = refusalOf(fd, opened, lock, refusal)) {
+                ::close(fd);
+                return *refused;
+            }
+        }
+        if (!maker && system == SystemLock::Missing) {
+            const Claim claim = claimTakeover(path);
+            if (claim.error != 0) {
+                ::close(fd);
+                return impossible(QFile::decodeName(claimPath(path, claim.number)),
+                                  LockFailure::FileUnmade, claim.error);
+            }
+            if (claim.number < 0) {
+                ::close(fd);
+                return SecondCopyLock::HeldByAnotherCopy;
+            }
+            const bool moved = !stillAt(fd, path, &opened);
+            const auto refused = moved ? std::nullopt : refusalOf(fd, opened, lock, refusal);
+            if (moved || refused) {
+                ::unlink(claimPath(path, claim.number).constData());
+                ::close(fd);
+                if (moved)
+                    continue;
+                return *refused;
+            }
         }
         if (const auto error = writeOwnLine(fd)) {
-            ::close(fd);
-            return impossible(cannotMake(lock, *error));
+            // Left as a copy that ends leaves it: the next start need not wait for a line
+            // this copy will never write.
+            letGo(fd);
+            dropClaims(path);
+            return impossible(lock, LockFailure::LineUnwritten, *error);
         }
+        if (system == SystemLock::Missing)
+            dropClaims(path);
         held = fd;
         return SecondCopyLock::Held;
     }
@@ -293,6 +397,23 @@ SecondCopyLock lockAgainstSecondCopy(QString* why)
 void releaseSecondCopyLock()
 {
     letGo(heldLock());
+}
+
+QString impossibleLockReason(const LockRefusal& refusal)
+{
+    const QStringList values{QDir::toNativeSeparators(refusal.path),
+                             platform::fileFault(refusal.error)};
+    switch (refusal.failure) {
+    case LockFailure::FolderUnwritable:
+        return platform::messageFilled(QStringLiteral("no se puede escribir en la carpeta %1: %2"),
+                                       values);
+    case LockFailure::FileUnmade:
+        break;
+    case LockFailure::LineUnwritten:
+        return platform::messageFilled(QStringLiteral("no se pudo escribir el archivo %1: %2"),
+                                       values);
+    }
+    return platform::messageFilled(QStringLiteral("no se puede crear el archivo %1: %2"), values);
 }
 
 } // namespace shell

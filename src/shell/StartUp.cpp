@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace shell {
@@ -30,6 +31,35 @@ std::optional<QString> languageOf(const std::optional<QVariant>& idioma)
         return std::nullopt;
     // A name that is not one of the listed languages counts as Spanish, as Null does.
     return listedLanguage(idioma->toString()).value_or(QString::fromUtf8("Español"));
+}
+
+// The settings' language as the database `name` holds it, read on a connection of its own
+// opened with `flags`; the engine's last code in `failure`.
+std::optional<QVariant> languageValueIn(const QByteArray& name, int flags, int* failure)
+{
+    sqlite3* db = nullptr;
+    std::optional<QVariant> value;
+    int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // The running copy may be writing at that moment.
+        sqlite3_busy_timeout(db, kLanguageWaitMs);
+        sqlite3_stmt* s = nullptr;
+        const QByteArray sql = kLanguageQuery.toUtf8();
+        rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW)
+            value = sqlite3_column_type(s, 0) == SQLITE_NULL
+                        ? QVariant()
+                        : QVariant(QString::fromUtf8(
+                              reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                              sqlite3_column_bytes(s, 0)));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    *failure = rc;
+    return value;
 }
 
 } // namespace
@@ -75,25 +105,15 @@ std::optional<QString> languageOfSettings()
 
 std::optional<QString> languageOfSettingsIn(const QString& file)
 {
-    sqlite3* db = nullptr;
-    std::optional<QVariant> value;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        // The running copy may be writing at that moment.
-        sqlite3_busy_timeout(db, kLanguageWaitMs);
-        sqlite3_stmt* s = nullptr;
-        const QByteArray sql = kLanguageQuery.toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &s, nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW)
-            value = sqlite3_column_type(s, 0) == SQLITE_NULL
-                        ? QVariant()
-                        : QVariant(QString::fromUtf8(
-                              reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                              sqlite3_column_bytes(s, 0)));
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
+    int failure = SQLITE_OK;
+    std::optional<QVariant> value =
+        languageValueIn(QFile::encodeName(file), SQLITE_OPEN_READONLY, &failure);
+    const int kind = failure & 0xFF;
+    if (!value && kind != SQLITE_DONE && kind != SQLITE_BUSY && kind != SQLITE_LOCKED)
+        // The journal's index cannot be made (a full disk, a folder nobody may write): the
+        // file alone, as the last copy that closed it left it.
+        value = languageValueIn(QUrl::fromLocalFile(file).toEncoded() + "?immutable=1",
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &failure);
     return languageOf(value);
 }
 

@@ -19,8 +19,8 @@ std::optional<QString> missingBaseFolder();
 std::optional<QString> languageOfSettings();
 // The same, read from the database file `file` on a connection of its own that only reads
 // and is closed before it returns: no schema check, no journal setting, nothing written at
-// its close (another copy of the program may be using the file). Nothing as well when the
-// file cannot be read.
+// its close (another copy of the program may be using the file). Where the journal cannot be
+// read (a full disk), the file alone. Nothing as well when the file cannot be read.
 std::optional<QString> languageOfSettingsIn(const QString& file);
 
 // The windows that follow the splash belong to folders built on this one; they

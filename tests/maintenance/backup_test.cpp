@@ -8,6 +8,7 @@
 #include "shell/EventLog.h"
 #include "shell/FormMenWindow.h"
 #include "signin/SignedIn.h"
+#include "support/SmallDisk.h"
 #include "support/SqlRows.h"
 #include "tournaments/TournamentFixture.h"
 
@@ -82,34 +83,6 @@ protected:
         sqlite3_finalize(s);
         return rows;
     }
-};
-
-// A disk of its own, `kib` kibibytes, mounted at `folder` for the life of the object: it fills
-// up as a real disk does (the system's "no space left", the engine's "disk is full").
-// Mounting takes the administrator: mounted() is false elsewhere.
-class SmallDisk {
-public:
-    SmallDisk(const QString& folder, int kib) : m_folder(folder)
-    {
-        const QString mount = QStandardPaths::findExecutable(QStringLiteral("mount"));
-        m_mounted =
-            geteuid() == 0 && !mount.isEmpty() && QDir().mkpath(folder) &&
-            QProcess::execute(mount, {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                      QStringLiteral("-o"), QStringLiteral("size=%1k").arg(kib),
-                                      QStringLiteral("tmpfs"), folder}) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
 };
 
 // The texts a label painted, each once, in order.

@@ -2,13 +2,12 @@
 // Writes that the system stops short say why.
 #include "platform/LineFile.h"
 #include "platform/WholeWrite.h"
+#include "support/FileSizeBound.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using platform::LineFile;
 
@@ -53,32 +52,7 @@ TEST(LineFile, GivesBackEveryLineAsWrittenAndLeavesNoFileInItsFolder)
         QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-namespace {
-
-// For its life, no file of the process may grow past `bytes`: a write across that size is
-// cut short, as on a disk that fills up, and the next one is refused.
-class FileSizeBound {
-public:
-    explicit FileSizeBound(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit bound = m_saved;
-        bound.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &bound);
-    }
-    ~FileSizeBound()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
-
-} // namespace
+using testing_support::FileSizeBound;
 
 TEST(WholeWrite, AWriteCutShortSaysWhyAndAFullDiskIsToldApart)
 {

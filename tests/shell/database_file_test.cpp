@@ -17,6 +17,7 @@
 #include "support/AnotherTool.h"
 #include "support/LockLines.h"
 #include "support/ScriptedSeams.h"
+#include "support/SmallDisk.h"
 #include "support/VncScreen.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -360,6 +362,78 @@ TEST_F(DatabaseFile, ASecondCopyTellsItRunsInTheSettingsLanguageWithoutOpeningTh
     }
 }
 
+// A lock line that travelled with the base folder from another machine: the start is told
+// which machine the line names, which file holds it and how to free the base, in the
+// settings' language, and the database is not opened.
+TEST_F(DatabaseFile, ALockOfAnotherMachineIsToldNamingTheMachineAndTheFile)
+{
+    const QString lock = mod().Ruta_Base + QStringLiteral("velmarok.lock");
+    const QString shownLock = QDir::toNativeSeparators(QFileInfo(lock).absoluteFilePath());
+    const auto restore = qScopeGuard([&] { QFile::remove(lock); });
+    const QByteArray line = testing_support::lockLine(testing_support::endedProcessId(), "velmarok",
+                                                      "mesa-2", "0123456789abcdef0123456789abcdef",
+                                                      "00000000-1111-2222-3333-444444444444");
+    ASSERT_TRUE(testing_support::writeLock(lock, line, 3600));
+    EXPECT_FALSE(start());
+    EXPECT_EQ(messages,
+              QStringList(QString::fromUtf8("La Aplicación Se Está Ejecutando En El Equipo mesa-2 "
+                                            "Según El Archivo %1. Si No Se Ejecuta En Ese Equipo "
+                                            "Borre El Archivo Para Liberar La Base")
+                              .arg(shownLock)));
+    EXPECT_FALSE(platform::Database::isOpen());
+    EXPECT_EQ(QFile(lock).size(), line.size()) << "left as it was";
+}
+
+// A start on a full disk, whose lock cannot take its line, says so in the settings'
+// language, not in the system's words, and leaves the lock as an ending copy does: the next
+// start is told the same, never that a copy runs, and once there is room it starts.
+TEST_F(DatabaseFile, AFullDiskAtTheStartIsToldInWordsAndNeverTakenForARunningCopy)
+{
+    QTemporaryDir elsewhere;
+    const QString base = elsewhere.path() + QStringLiteral("/disco/");
+    const testing_support::SmallDisk disk(base, 4 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const auto cleanUp = qScopeGuard([&] {
+        exitProgram();
+        QFile::remove(platform::fixedFolder() + platform::files::kBasePath);
+    });
+    basePathTo(base);
+    mod() = ModuleState();
+    Rut_Car_Base_Path();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(execSql("UPDATE parametro SET idioma = 'Ingles'"));
+    exitProgram();
+    // The rest of the disk taken.
+    QFile filler(base + QStringLiteral("relleno"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    for (const qint64 block : {qint64(4096), qint64(1)})
+        while (filler.write(QByteArray(int(block), 'x')) == block) {
+        }
+    filler.close();
+
+    const QString lock = base + QStringLiteral("velmarok.lock");
+    const QString told = QStringLiteral("The Database Cannot Be Opened: The File %1 Could Not Be "
+                                        "Written: The Disk Of The Database Is Full")
+                             .arg(QDir::toNativeSeparators(lock));
+    for (const char* attempt : {"first", "next, at once"}) {
+        SCOPED_TRACE(attempt);
+        messages.clear();
+        mod() = ModuleState();
+        Rut_Car_Base_Path();
+        EXPECT_FALSE(start());
+        EXPECT_EQ(messages, QStringList{told});
+        EXPECT_FALSE(platform::Database::isOpen());
+        EXPECT_EQ(QFileInfo(lock).size(), 0);
+    }
+    ASSERT_TRUE(filler.remove());
+    messages.clear();
+    mod() = ModuleState();
+    Rut_Car_Base_Path();
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+}
+
 // The first copy ends while the second one's notice is still open: the second one, which
 // ends last, leaves the file as the first one left it, and the next start rebuilds nothing.
 TEST_F(DatabaseFile, AFirstCopyEndingUnderASecondCopysNoticeLeavesNothingToRebuild)
@@ -405,7 +479,7 @@ TEST_F(DatabaseFile, AFirstCopyEndingUnderASecondCopysNoticeLeavesNothingToRebui
 
 // Where no lock can be made there is no running copy: the start names the folder it cannot
 // write (or what stands where the lock should be) once, with the system's reason, in the
-// Spanish of a start that has not read its language yet.
+// settings' language (Spanish here), read from the file alone where its journal cannot be.
 TEST_F(DatabaseFile, ABaseFolderThatCannotBeWrittenIsToldAndNeverTakenForARunningCopy)
 {
     const QString base = mod().Ruta_Base;

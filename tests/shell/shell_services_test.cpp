@@ -14,10 +14,12 @@
 #include "shell/SecondCopyLock.h"
 #include "shell/StartUp.h"
 #include "shell/Translation.h"
+#include "support/FileSizeBound.h"
 #include "support/LockLines.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,10 +29,12 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -302,8 +306,10 @@ TEST(StartUp, SecondCopyIsRefusedWithANotice)
 
 // What a lock file found at the start tells: only a copy that runs, or one starting (a file
 // made under ten seconds ago, on either side of the clock, whose maker has not written its
-// line yet), refuses the start. Any other lock is taken over: one a power cut left empty
-// however it is dated (a clock set back since), one a killed copy left with its line.
+// line yet), refuses the start; a line of another machine refuses it naming that machine.
+// Any other lock is taken over: one a power cut left empty however it is dated (a clock set
+// back since), one a killed copy left with its line, one this machine wrote under another
+// name before it last started.
 TEST(StartUp, OnlyACopyRunningOrStartingKeepsTheLock)
 {
     using testing_support::lockLine;
@@ -330,12 +336,18 @@ TEST(StartUp, OnlyACopyRunningOrStartingKeepsTheLock)
     const qint64 killed = testing_support::endedProcessId();
     ASSERT_NE(killed, 0);
     const auto ownPid = QByteArray::number(QCoreApplication::applicationPid());
+    // This machine's ids; a machine without one (a container) writes its lines without.
+    const QByteArray machineId = QSysInfo::machineUniqueId();
+    const QByteArray bootId = QSysInfo::bootUniqueId();
+    const QByteArray otherId = "0123456789abcdef0123456789abcdef";
+    const QByteArray otherBoot = "00000000-1111-2222-3333-444444444444";
 
     struct Case {
         const char* name;
         QByteArray content;
         int secondsOld;
         SecondCopyLock expected;
+        bool byThisMachinesId = false; // needs the machine's id
     };
     const std::vector<Case> cases{
         {"empty, just made", "", 0, SecondCopyLock::HeldByAnotherCopy},
@@ -345,7 +357,22 @@ TEST(StartUp, OnlyACopyRunningOrStartingKeepsTheLock)
         {"a killed copy's line, just written", lockLine(killed, "velmarok"), 0,
          SecondCopyLock::Held},
         {"a copy's line naming another machine", lockLine(killed, "velmarok", "otra-maquina"), 3600,
-         SecondCopyLock::HeldByAnotherCopy},
+         SecondCopyLock::HeldOnAnotherMachine},
+        {"another machine's line, with its id",
+         lockLine(killed, "velmarok", "otra-maquina", otherId, otherBoot), 3600,
+         SecondCopyLock::HeldOnAnotherMachine},
+        {"another machine's line, with an empty id",
+         lockLine(killed, "velmarok", "otra-maquina", "", otherBoot), 3600,
+         SecondCopyLock::HeldOnAnotherMachine},
+        {"this machine's line before it started again, under another name",
+         lockLine(running.processId(), runningProgram, "otra-maquina", machineId, otherBoot), 3600,
+         SecondCopyLock::Held, true},
+        {"this machine's line under another name, a copy that runs",
+         lockLine(running.processId(), runningProgram, "otra-maquina", machineId, bootId), 3600,
+         SecondCopyLock::HeldByAnotherCopy, true},
+        {"this machine's line under another name, a killed copy",
+         lockLine(killed, "velmarok", "otra-maquina", machineId, bootId), 3600,
+         SecondCopyLock::Held, true},
         {"the line of a copy that runs", lockLine(running.processId(), runningProgram), 3600,
          SecondCopyLock::HeldByAnotherCopy},
         {"a line whose process number another program now has",
@@ -353,9 +380,17 @@ TEST(StartUp, OnlyACopyRunningOrStartingKeepsTheLock)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A machine without an id writes no line that names it by one.
+        if (c.byThisMachinesId && machineId.isEmpty())
+            continue;
         releaseSecondCopyLock();
         ASSERT_TRUE(testing_support::writeLock(path, c.content, c.secondsOld));
-        EXPECT_EQ(lockAgainstSecondCopy(), c.expected);
+        LockRefusal refusal;
+        EXPECT_EQ(lockAgainstSecondCopy(&refusal), c.expected);
+        if (c.expected == SecondCopyLock::HeldOnAnotherMachine) {
+            EXPECT_EQ(refusal.machine, "otra-maquina");
+            EXPECT_EQ(refusal.path, QFileInfo(path).absoluteFilePath());
+        }
         if (c.expected == SecondCopyLock::Held)
             EXPECT_EQ(readAll(path).split('\n').value(0), ownPid) << "this copy's line";
         else
@@ -376,64 +411,144 @@ TEST(StartUp, OnlyACopyRunningOrStartingKeepsTheLock)
     EXPECT_TRUE(later.tryLock(0));
 }
 
-// Two starts at the same moment on a lock no copy holds (left empty by a power cut, or none
-// yet): in each round, two processes released together, exactly one holds the lock and the
-// other is told a copy runs.
+// A start whose line the lock file cannot take (a full disk, a bound on the file's size)
+// leaves the file as a copy that ends leaves it, whether it made the file or found it: the
+// next start, at once, is not told that a copy runs.
+TEST(StartUp, ALockThatCannotTakeItsLineKeepsNoStartWaiting)
+{
+    mod() = ModuleState();
+    Rut_Car_Base_Path();
+    QDir().mkpath(mod().Ruta_Base);
+    const QString path = mod().Ruta_Base + "velmarok.lock";
+    releaseSecondCopyLock();
+    const std::pair<const char*, std::function<bool()>> setups[] = {
+        {"no lock yet", [&] { return QFile::remove(path) || !QFile::exists(path); }},
+        {"an empty lock left an hour ago",
+         [&] { return testing_support::writeLock(path, "", 3600); }},
+        {"a killed copy's line",
+         [&] {
+             return testing_support::writeLock(
+                 path, testing_support::lockLine(testing_support::endedProcessId(), "velmarok"),
+                 3600);
+         }},
+    };
+    for (const auto& [name, make] : setups) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(make());
+        LockRefusal refusal;
+        {
+            const testing_support::FileSizeBound noGrowth(0);
+            ASSERT_EQ(lockAgainstSecondCopy(&refusal), SecondCopyLock::Impossible);
+        }
+        EXPECT_EQ(refusal.failure, LockFailure::LineUnwritten);
+        EXPECT_EQ(refusal.error, EFBIG);
+        EXPECT_EQ(refusal.path, path);
+        const QFileInfo left(path);
+        EXPECT_EQ(left.size(), 0);
+        EXPECT_GT(left.lastModified().secsTo(QDateTime::currentDateTime()), 3600) << "dated back";
+        EXPECT_EQ(lockAgainstSecondCopy(), SecondCopyLock::Held);
+        releaseSecondCopyLock();
+    }
+}
+
+// Two starts at the same moment on a lock no copy holds (left empty by a power cut, or by a
+// killed copy, or none yet): in each round, two processes released together, exactly one
+// holds the lock and the other is told a copy runs. The same where the file system gives no
+// system lock (a share whose lock service does not run), and there another machine's line
+// still refuses both.
 TEST(StartUp, TwoStartsAtOnceNeverBothHoldTheLock)
 {
     mod() = ModuleState();
     Rut_Car_Base_Path();
     QDir().mkpath(mod().Ruta_Base);
     const QString path = mod().Ruta_Base + "velmarok.lock";
-    std::array<QProcess, 2> copies;
-    const auto ended = qScopeGuard([&] {
+    const qint64 killed = testing_support::endedProcessId();
+    ASSERT_NE(killed, 0);
+    const QList<QStringList> oneHolds{{"held", "running"}};
+    struct Setup {
+        const char* name;
+        std::function<bool()> make;
+        QList<QStringList> answers; // any of them
+        int rounds;
+    };
+    for (const bool systemLock : {true, false}) {
+        SCOPED_TRACE(systemLock ? "with a system lock" : "without a system lock");
+        std::array<QProcess, 2> copies;
+        const auto ended = qScopeGuard([&] {
+            for (QProcess& copy : copies) {
+                copy.closeWriteChannel();
+                if (!copy.waitForFinished(10'000))
+                    copy.kill();
+            }
+        });
+        QStringList arguments{mod().Ruta_Base};
+        if (!systemLock)
+            arguments << QStringLiteral("no-system-lock");
+        for (QProcess& copy : copies) {
+            copy.start(QStringLiteral(VELMAROK_LOCK_CONTENDER), arguments);
+            ASSERT_TRUE(copy.waitForStarted());
+        }
+        // Both orders written before either is read: each copy waits on its input.
+        const auto tellBoth = [&](const QByteArray& order) {
+            for (QProcess& copy : copies)
+                copy.write(order + '\n');
+            for (QProcess& copy : copies)
+                copy.waitForBytesWritten();
+            QStringList answers;
+            for (QProcess& copy : copies) {
+                while (!copy.canReadLine())
+                    if (!copy.waitForReadyRead(10'000))
+                        return answers;
+                answers << QString::fromUtf8(copy.readLine()).trimmed();
+            }
+            answers.sort();
+            return answers;
+        };
+        const std::vector<Setup> setups{
+            {"an empty lock left an hour ago",
+             [&] { return testing_support::writeLock(path, "", 3600); }, oneHolds, 100},
+            {"a killed copy's line",
+             [&] {
+                 return testing_support::writeLock(
+                     path, testing_support::lockLine(killed, "lock_contender"), 3600);
+             },
+             oneHolds, 100},
+            {"no lock yet", [&] { return QFile::remove(path) || !QFile::exists(path); }, oneHolds,
+             100},
+            {"another machine's line",
+             [&] {
+                 return testing_support::writeLock(
+                     path, testing_support::lockLine(killed, "lock_contender", "otra-maquina"),
+                     3600);
+             },
+             // A start that finds the other one judging the line under the system lock is told
+             // that a copy is starting.
+             systemLock ? QList<QStringList>{{"elsewhere", "elsewhere"}, {"elsewhere", "running"}}
+                        : QList<QStringList>{{"elsewhere", "elsewhere"}},
+             10},
+        };
+        for (const Setup& setup : setups) {
+            SCOPED_TRACE(setup.name);
+            for (int round = 0; round < setup.rounds; ++round) {
+                ASSERT_TRUE(setup.make());
+                const QStringList answers = tellBoth("try");
+                ASSERT_TRUE(setup.answers.contains(answers))
+                    << "round " << round << ": " << answers.join(", ").toStdString();
+                ASSERT_EQ(tellBoth("release"), QStringList({"released", "released"}));
+            }
+        }
+        // Nothing is left beside the lock.
+        EXPECT_EQ(QDir(mod().Ruta_Base).entryList({"velmarok.lock?*"}, QDir::Files), QStringList());
+        // A copy that ends holding the lock leaves it naming no owner (a copy on another
+        // machine sharing the folder would take its line for a running copy's).
+        ASSERT_TRUE(testing_support::writeLock(path, "", 3600));
+        ASSERT_EQ(tellBoth("try"), oneHolds.front());
         for (QProcess& copy : copies) {
             copy.closeWriteChannel();
-            if (!copy.waitForFinished(10'000))
-                copy.kill();
+            ASSERT_TRUE(copy.waitForFinished(10'000));
         }
-    });
-    for (QProcess& copy : copies) {
-        copy.start(QStringLiteral(VELMAROK_LOCK_CONTENDER), {mod().Ruta_Base});
-        ASSERT_TRUE(copy.waitForStarted());
+        EXPECT_EQ(readAll(path), "");
     }
-    // Both orders written before either is read: each copy waits on its input.
-    const auto tellBoth = [&](const QByteArray& order) {
-        for (QProcess& copy : copies)
-            copy.write(order + '\n');
-        for (QProcess& copy : copies)
-            copy.waitForBytesWritten();
-        QStringList answers;
-        for (QProcess& copy : copies) {
-            while (!copy.canReadLine())
-                if (!copy.waitForReadyRead(10'000))
-                    return answers;
-            answers << QString::fromUtf8(copy.readLine()).trimmed();
-        }
-        answers.sort();
-        return answers;
-    };
-    const std::pair<const char*, std::function<bool()>> setups[] = {
-        {"an empty lock left an hour ago",
-         [&] { return testing_support::writeLock(path, "", 3600); }},
-        {"no lock yet", [&] { return QFile::remove(path) || !QFile::exists(path); }},
-    };
-    for (const auto& [name, make] : setups) {
-        SCOPED_TRACE(name);
-        for (int round = 0; round < 100; ++round) {
-            ASSERT_TRUE(make());
-            ASSERT_EQ(tellBoth("try"), QStringList({"held", "running"})) << "round " << round;
-            ASSERT_EQ(tellBoth("release"), QStringList({"released", "released"}));
-        }
-    }
-    // A copy that ends holding the lock leaves it naming no owner (a copy on another machine
-    // sharing the folder would take its line for a running copy's).
-    ASSERT_EQ(tellBoth("try"), QStringList({"held", "running"}));
-    for (QProcess& copy : copies) {
-        copy.closeWriteChannel();
-        ASSERT_TRUE(copy.waitForFinished(10'000));
-    }
-    EXPECT_EQ(readAll(path), "");
 }
 
 TEST(StartUp, TheShippedTranslationsAreInstalledOnlyWhenMissing)

@@ -10,11 +10,16 @@
 namespace testing_support {
 
 // The owner's line of the single-instance lock, as a copy of the program writes it: its
-// process, its program and its machine.
+// process, its program and its machine's name, then, when given, the machine's id and the
+// id of the machine's boot.
 inline QByteArray lockLine(qint64 pid, const QByteArray& program,
-                           const QByteArray& machine = QSysInfo::machineHostName().toUtf8())
+                           const QByteArray& machine = QSysInfo::machineHostName().toUtf8(),
+                           const QByteArray& machineId = {}, const QByteArray& bootId = {})
 {
-    return QByteArray::number(pid) + '\n' + program + '\n' + machine + '\n';
+    QByteArray line = QByteArray::number(pid) + '\n' + program + '\n' + machine + '\n';
+    if (!machineId.isEmpty() || !bootId.isEmpty())
+        line += machineId + '\n' + bootId + '\n';
+    return line;
 }
 
 // The number of a process that has ended: what a killed copy's line names.

@@ -118,8 +118,7 @@ QString fileRefusal(const QString& path, int code)
     // Shown inside the backup's own message: worded in the interface language, the path and
     // the system's reason put in after the look-up; a full disk worded as the engine's is.
     return messageFilled(QStringLiteral("no se pudo escribir el archivo %1: %2"),
-                         {path, code == ENOSPC ? engineRefusal(SQLITE_FULL, {})
-                                               : QString::fromLocal8Bit(strerror(code))});
+                         {path, fileFault(code)});
 }
 
 // The reason of a copy into `path` that the engine refused with `code`: a full disk told as

@@ -3,6 +3,8 @@
 #include "platform/text/Messages.h"
 
 #include <QSqlError>
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace platform {
@@ -31,6 +33,11 @@ QString engineRefusal(int code, const QString& engineText)
     default:
         return engineText;
     }
+}
+
+QString fileFault(int code)
+{
+    return code == ENOSPC ? engineRefusal(SQLITE_FULL, {}) : QString::fromLocal8Bit(strerror(code));
 }
 
 namespace {

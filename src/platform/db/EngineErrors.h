@@ -12,6 +12,9 @@ namespace platform {
 // by another program, read-only, on a full disk... Any other reason (a broken rule, a bad
 // statement) is the engine's own text.
 QString engineRefusal(int code, const QString& engineText);
+// The system's reason (an errno) why a call on a file failed, as the user reads it: a full
+// disk worded as the engine's own in the interface language, any other in the system's words.
+QString fileFault(int code);
 // The refusal of a failed query, or of a database that failed to open.
 QString refusalOf(const QSqlQuery& query);
 QString refusalOf(const QSqlDatabase& db);
