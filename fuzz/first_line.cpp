@@ -1,6 +1,7 @@
 // The first-line files: "basepath.txt" (the base folder), "Entrada.txt" and "Salida.txt"
 // (the photo-finish folders), read through the bounded first-line reader. Each input is
-// read as bytes, at the reader's bound and past it, and as the file at start-up.
+// read as bytes, at the reader's bound and past it, and as the file at start-up, with what
+// the start then refuses.
 #include "FuzzInput.h"
 #include "platform/Files.h"
 #include "platform/text/TextFile.h"
@@ -82,5 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(!base.contains(u'\n'));
     if (base != fixed)
         FUZZ_CHECK(line->startsWith(base) || line->startsWith(base.chopped(1)));
+    // The fixed folder stands in for no folder the file names: a first line too long to read
+    // and a blank one before more text are refused, a file of blank lines is none.
+    if (base == fixed) {
+        const bool blankFile = bytes.size() <= platform::kMaxFirstLine &&
+                               platform::decodeText(bytes).trimmed().isEmpty();
+        const bool refused = !line || (line->trimmed().isEmpty() && !blankFile);
+        FUZZ_CHECK(shell::baseFolderRefusal().has_value() == refused);
+    }
     return 0;
 }

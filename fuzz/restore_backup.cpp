@@ -1,14 +1,15 @@
 // A backup to restore: any bytes at all. A restore either goes through, leaving a sound
 // working file in its own encoding with none of the backup's triggers and views (tables and
-// indexes only, stored as the engine writes them) and the upgrade's columns, or
-// leaves the working file as it was; either way no working copy is left, and the backup is
-// only read.
+// indexes only, stored as the engine writes them), the upgrade's columns and an account an
+// administrator can sign in with, or leaves the working file as it was; either way no
+// working copy is left, and the backup is only read.
 #include "FuzzInput.h"
 #include "maintenance/Backups.h"
 #include "platform/Files.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "shell/SchemaUpgrade.h"
+#include "signin/Accounts.h"
 
 #include <QFile>
 
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(platform::scalar(QStringLiteral("PRAGMA encoding")).value_or(QVariant()) ==
                    QStringLiteral("UTF-8"));
         FUZZ_CHECK(!shell::missingUpgradeColumn(platform::Database::connection()));
+        FUZZ_CHECK(signin::administratorCanSignIn(platform::Database::connection()) == true);
         FUZZ_CHECK(platform::execSql(QStringLiteral("INSERT INTO atleta (id_atl) VALUES "
                                                     "('fuzz-probe')")) &&
                    platform::execSql(QStringLiteral("DELETE FROM atleta WHERE id_atl = "

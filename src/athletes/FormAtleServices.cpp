@@ -205,13 +205,9 @@ void FormAtle::setBulkRunning(bool running)
 
 void FormAtle::bulkFinished(bool stopped)
 {
-    const int done = m_bulk->done();
-    const int total = m_bulk->total();
-    // The answers refused over a stored bound are named again at the end: each was shown
-    // only until the next athlete's.
-    const int overBound = m_bulk->overBound();
-    const QStringList refused{QString::number(overBound), m_bulk->firstOverBoundName(),
-                              m_bulk->firstOverBoundCaption()};
+    // Read before the walk goes: the answers refused over a stored bound are named again at
+    // the end, each having been shown only until the next athlete's.
+    const shell::FilledText ending = m_bulk->ending(stopped);
     m_bulk->deleteLater();
     m_bulk = nullptr;
     shell::setStatusLine(QString());
@@ -221,14 +217,7 @@ void FormAtle::bulkFinished(bool stopped)
     Rut_desa_botones_buscar(); // back on the first athlete
     Rut_Categ();
     Existe_Foto();
-    const QStringList counts{QString::number(done), QString::number(total)};
-    if (overBound > 0)
-        showApiStatus(stopped ? kBulkStoppedOverBound : kBulkDoneOverBound,
-                      stopped ? counts + refused : refused);
-    else if (stopped)
-        showApiStatus(kBulkStopped, counts);
-    else
-        showApiStatus(kBulkDone);
+    showApiStatus(ending.key, ending.values);
 }
 
 void FormAtle::pickCode(int box)

@@ -117,6 +117,7 @@ void LicenceBulkUpdate::start()
 {
     m_next = 0;
     m_overBound = 0;
+    m_unreached = 0;
     m_firstOverBound = {};
     m_running = true;
     askNext();
@@ -143,6 +144,8 @@ void LicenceBulkUpdate::askNext()
 
 void LicenceBulkUpdate::answered(const std::optional<QString>& answer)
 {
+    if (!answer)
+        ++m_unreached;
     const RecoveredAthlete recovered = parseRecoveredAthlete(answer);
     if (!recovered.ok) {
         athleteDone(shell::Rut_Traducir_Texto(recovered.message));
@@ -195,6 +198,20 @@ void LicenceBulkUpdate::athleteDone(const QString& problem)
                   problem.isEmpty() ? problem : name + QStringLiteral(": ") + problem);
     if (m_running)
         askNext();
+}
+
+shell::FilledText LicenceBulkUpdate::ending(bool stopped) const
+{
+    if (done() > 0 && m_unreached == done())
+        return {kBulkUnreached};
+    const QStringList counts{QString::number(done()), QString::number(total())};
+    if (m_overBound > 0) {
+        const QStringList refused{QString::number(m_overBound), m_firstOverBound.first,
+                                  m_firstOverBound.second};
+        return stopped ? shell::FilledText(kBulkStoppedOverBound, counts + refused)
+                       : shell::FilledText(kBulkDoneOverBound, refused);
+    }
+    return stopped ? shell::FilledText(kBulkStopped, counts) : shell::FilledText(kBulkDone);
 }
 
 void LicenceBulkUpdate::finish(bool stopped)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -56,6 +58,12 @@ public:
     int overBound() const { return m_overBound; }
     const QString& firstOverBoundName() const { return m_firstOverBound.first; }
     const QString& firstOverBoundCaption() const { return m_firstOverBound.second; }
+    // The athletes whose question never reached the service.
+    int unreached() const { return m_unreached; }
+    // What the walk says once it has ended, run through or `stopped`: the athletes done and
+    // those refused over a stored bound; or, when not one question reached the service, that
+    // it could not be reached and nothing was changed (the athletes' rows were not touched).
+    shell::FilledText ending(bool stopped) const;
 
 signals:
     // After each athlete: how many are done, and why this one kept his row (empty when
@@ -76,6 +84,7 @@ private:
     QList<Athlete> m_athletes;
     int m_next = 0;
     int m_overBound = 0;
+    int m_unreached = 0;
     std::pair<QString, QString> m_firstOverBound;
     bool m_running = false;
     QPointer<platform::HttpRequest> m_call;

@@ -28,6 +28,8 @@ const QString kUpdatedFromLicence = QString::fromUtf8("Información actualizada 
 const QString kPhotoNotAccepted =
     QString::fromUtf8("Información actualizada desde Licencias; la foto recibida no es válida");
 const QString kBulkDone = QStringLiteral("Los datos ha sido procesados");
+const QString kBulkUnreached = QString::fromUtf8(
+    "No se pudo conectar con el servicio de licencias; no se cambió ningún atleta");
 const QString kAsking = QStringLiteral("Consultando Licencias ...");
 const QString kBulkStopped = QStringLiteral("Detenido: %1 de %2 atletas procesados");
 const QString kBulkDoneOverBound =

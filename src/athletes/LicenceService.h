@@ -30,6 +30,7 @@ extern const QString kOnlyArgentina;    // "Solo disponible para Argentina"
 extern const QString kUpdatedFromLicence;
 extern const QString kPhotoNotAccepted;
 extern const QString kBulkDone;
+extern const QString kBulkUnreached; // no question of the walk reached the service
 extern const QString kAsking;      // while a request is under way
 extern const QString kBulkStopped; // "%1" athletes of "%2" were processed
 // The same two endings when answers were refused over a stored bound: then how many

@@ -14,6 +14,7 @@
 #include "shell/ModuleState.h"
 #include "shell/SchemaUpgrade.h"
 #include "shell/Translation.h"
+#include "signin/Accounts.h"
 #include "signin/SignedIn.h"
 
 #include <QFile>
@@ -81,22 +82,26 @@ bool onlyTablesAndIndexes(sqlite3* db, QString* error)
     return true;
 }
 
-// Whether the copy made ready reads, on a connection of its own, as the program's tables
-// after the upgrade: every column it adds is there.
-bool upgradeHolds(const QString& staging, QString* error)
+// Whether the copy made ready reads, on a connection of its own, as a working file the
+// program can go on with: every column the upgrade adds is there, and an administrator can
+// sign in (a restore without one would leave nobody able to sign in and restore again).
+bool stagingHolds(const QString& staging, QString* error)
 {
     const QString name = kStagingConnection + QStringLiteral("_check");
     bool holds = false;
     {
         QSqlDatabase db = platform::Database::openConnection(staging, name, false, error);
         if (db.isOpen()) {
-            const auto missing = shell::missingUpgradeColumn(db);
-            holds = !missing;
-            if (missing)
+            if (const auto missing = shell::missingUpgradeColumn(db))
                 failed(error, shell::Rut_Traducir_Con(
                                   QString::fromUtf8("la copia no se pudo poner al día: la tabla "
                                                     "\"%1\" sigue sin la columna \"%2\""),
                                   {missing->first, missing->second}));
+            else if (const auto administrator = signin::administratorCanSignIn(db, error))
+                holds = *administrator ||
+                        failed(error, shell::Rut_Traducir_Texto(QString::fromUtf8(
+                                          "la copia no guarda ninguna cuenta de administrador "
+                                          "con la que se pueda ingresar")));
             db.close();
         }
     }
@@ -221,7 +226,7 @@ bool prepareStaging(const QString& backupFile, const QString& staging, int liveP
         }
     }
     QSqlDatabase::removeDatabase(kStagingConnection);
-    return ok && upgradeHolds(staging, error);
+    return ok && stagingHolds(staging, error);
 }
 
 } // namespace

@@ -390,6 +390,9 @@ void FormDetMar::translateCaptions()
 {
     for (QPushButton* b : {CmdBusLug, CmdBusCat, CmdBusPru})
         b->setToolTip(Rut_Traducir_Texto(b->toolTip()));
+    // The search button shows a word where the window was drawn with a picture: the word is
+    // read in the interface language; its tool tip stays as the window always gave it.
+    CmdBus->setText(Rut_Traducir_Texto(CmdBus->text()));
     for (QAction* a : {Cmdayu, CmdAct, cmdRep})
         a->setText(Rut_Traducir_Texto(a->text()));
     for (QLabel* l : {Anio, Mar, l_Lug, Label1[4], Label1[5], Label1[6], Cronol, Pes_Alt, Label2})

@@ -94,8 +94,8 @@ bool FormIni::load()
         noticeFilled(QStringLiteral("No se puede abrir la base de datos: %1"), {why}, detail);
         return false;
     };
-    if (const auto missing = missingBaseFolder())
-        return cannotOpen(*missing);
+    if (const auto refused = baseFolderRefusal())
+        return cannotOpen(*refused);
     // The lock that refuses a second copy lies in the base folder, which a first start makes.
     if (const auto refused = platform::files::makeFolder(mod().Ruta_Base))
         return cannotOpen(*refused);

@@ -6,12 +6,14 @@
 #include "platform/text/TextFile.h"
 #include "shell/ModuleState.h"
 #include "shell/Personalisation.h"
+#include "shell/Translation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <sqlite3.h>
+#include <system_error>
 
 namespace shell {
 namespace {
@@ -62,30 +64,90 @@ std::optional<QVariant> languageValueIn(const QByteArray& name, int flags, int* 
     return value;
 }
 
+// What the reading of basepath.txt found wrong; the words are chosen when they are shown,
+// in the language known by then.
+enum class BasePathProblem { None, Unreadable, FirstLineTooLong, FirstLineBlank };
+struct BasePathReading {
+    BasePathProblem kind = BasePathProblem::None;
+    QString why; // Unreadable: the system's reason
+};
+
+BasePathReading& basePathFileRead()
+{
+    static BasePathReading read;
+    return read;
+}
+
+struct BasePathFile {
+    QString folder; // empty: the fixed folder
+    BasePathReading problem;
+};
+
+BasePathFile readBasePathFile(const QString& file)
+{
+    const QFileInfo info(file);
+    // A link to nothing (a drive not mounted today) is a file the user put there.
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    const auto unreadable = [](const QString& why) {
+        return BasePathFile{{}, {BasePathProblem::Unreadable, why}};
+    };
+    if (info.isDir())
+        return unreadable(
+            QString::fromLocal8Bit(std::make_error_code(std::errc::is_a_directory).message()));
+    {
+        QFile probe(file);
+        if (!probe.open(QIODevice::ReadOnly))
+            return unreadable(probe.errorString());
+    }
+    const auto line = platform::readFirstLine(file);
+    if (!line)
+        return {{}, {BasePathProblem::FirstLineTooLong, {}}};
+    QString folder = *line;
+    while (!folder.isEmpty() && folder.back().isSpace())
+        folder.chop(1);
+    if (folder.isEmpty()) {
+        // A file of blank lines names no folder; one whose folder stands on a later line
+        // names one the start would not use.
+        if (platform::holdsOnlyBlanks(file).value_or(true))
+            return {};
+        return {{}, {BasePathProblem::FirstLineBlank, {}}};
+    }
+    if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
+        folder += u'/';
+    return {folder, {}};
+}
+
 } // namespace
 
 void Rut_Car_Base_Path()
 {
     const QString fixed = platform::fixedFolder();
-    QString base = fixed;
-    const QString file = fixed + platform::files::kBasePath;
-    if (QFileInfo::exists(file)) {
-        if (const auto line = platform::readFirstLine(file)) {
-            QString folder = *line;
-            while (!folder.isEmpty() && folder.back().isSpace())
-                folder.chop(1);
-            if (!folder.isEmpty()) {
-                if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-                    folder += u'/';
-                base = folder;
-            }
-        }
-    }
-    mod().Ruta_Base = base;
+    const BasePathFile read = readBasePathFile(fixed + platform::files::kBasePath);
+    basePathFileRead() = read.problem;
+    mod().Ruta_Base = read.folder.isEmpty() ? fixed : read.folder;
 }
 
-std::optional<QString> missingBaseFolder()
+std::optional<QString> baseFolderRefusal()
 {
+    const QString file =
+        QDir::toNativeSeparators(platform::fixedFolder() + platform::files::kBasePath);
+    switch (basePathFileRead().kind) {
+    case BasePathProblem::Unreadable:
+        return platform::messageFilled(QStringLiteral("no se puede leer el archivo %1: %2"),
+                                       {file, basePathFileRead().why});
+    case BasePathProblem::FirstLineTooLong:
+        return platform::messageFilled(
+            QStringLiteral("no se puede leer el archivo %1: %2"),
+            {file, Rut_Traducir_Texto(QString::fromUtf8("su primera línea es demasiado larga"))});
+    case BasePathProblem::FirstLineBlank:
+        return platform::messageFilled(
+            QString::fromUtf8("la primera línea del archivo %1 está vacía: la carpeta de la "
+                              "base va en la primera línea"),
+            {file});
+    case BasePathProblem::None:
+        break;
+    }
     const QString base = mod().Ruta_Base;
     // The fixed folder is made at a first start, a folder basepath.txt names is not: on a
     // drive or a share not mounted today, a new base made in its place would take the day's
@@ -94,8 +156,7 @@ std::optional<QString> missingBaseFolder()
         return std::nullopt;
     return platform::messageFilled(
         QStringLiteral("la carpeta %1 que indica el archivo %2 no existe"),
-        {QDir::toNativeSeparators(QDir::cleanPath(base)),
-         QDir::toNativeSeparators(platform::fixedFolder() + platform::files::kBasePath)});
+        {QDir::toNativeSeparators(QDir::cleanPath(base)), file});
 }
 
 std::optional<QString> languageOfSettings()

@@ -1,8 +1,13 @@
 #include "signin/Accounts.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "signin/Passwords.h"
+#include "signin/SignedIn.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace signin {
 
@@ -44,6 +49,31 @@ bool storePassword(const QString& name, const QString& clear, QString* error)
 bool awaitsFirstPassword(const Account& account)
 {
     return account.name == kBuiltInAccount && account.password.isNull();
+}
+
+bool canSignInAsAdministrator(const Account& account)
+{
+    return isAdministratorProfile(account.profile) && !account.name.isEmpty() &&
+           (awaitsFirstPassword(account) || canBeMatched(account.password));
+}
+
+std::optional<bool> administratorCanSignIn(QSqlDatabase db, QString* error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT Id_Usuario, \"Contraseña\", Perfil FROM usuario"))) {
+        if (error)
+            *error = platform::refusalOf(q);
+        return std::nullopt;
+    }
+    while (q.next())
+        if (canSignInAsAdministrator({q.value(0).toString(), q.value(1), q.value(2).toString()}))
+            return true;
+    if (q.lastError().isValid()) {
+        if (error)
+            *error = platform::refusalOf(q);
+        return std::nullopt;
+    }
+    return false;
 }
 
 SignInCheck checkSignIn(const QString& name, const QString& password)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -34,6 +35,15 @@ bool storePassword(const QString& name, const QString& clear, QString* error = n
 
 // The built-in account before its first password: it signs in by choosing one.
 bool awaitsFirstPassword(const Account& account);
+
+// Whether someone can sign in with the account as an administrator: its profile is the
+// administrator's, its name can be chosen, and it awaits its first password or has one that
+// a typed password can match.
+bool canSignInAsAdministrator(const Account& account);
+// Whether the accounts of `db` (its `usuario`) hold one canSignInAsAdministrator takes;
+// without one nobody could restore a backup, make accounts or read the log again. Nothing,
+// with the engine's reason, when they cannot be read.
+std::optional<bool> administratorCanSignIn(QSqlDatabase db, QString* error = nullptr);
 
 enum class SignInOutcome { UnknownUser, WrongPassword, FirstPassword, SignedIn };
 struct SignInCheck {

@@ -58,4 +58,19 @@ bool verifyPassword(const QString& typed, const QVariant& stored)
                                     static_cast<unsigned long long>(typedBytes.size())) == 0;
 }
 
+bool canBeMatched(const QVariant& stored)
+{
+    const QString text = stored.isNull() ? QString() : stored.toString();
+    if (text.isEmpty())
+        return false;
+    if (!isPasswordHash(text))
+        return text.size() <= kLongestClearPassword;
+    if (!sodiumReady())
+        return false;
+    // -1 is the hashing's word for a string it cannot read; 0 or 1 read it.
+    const QByteArray hash = text.toLatin1();
+    return crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
+}
+
 } // namespace signin

@@ -19,4 +19,9 @@ bool isPasswordHash(const QString& stored);
 // value and an empty typed password never verify.
 bool verifyPassword(const QString& typed, const QVariant& stored);
 
+// Whether some password typed in the sign-in's box (ten characters at most) can verify
+// against `stored`: a clear password that short, or a hash string whose form the hashing
+// reads.
+bool canBeMatched(const QVariant& stored);
+
 } // namespace signin

@@ -346,6 +346,53 @@ TEST_F(Licence, BulkUpdateWalksTheListAndReturnsToBrowsing)
     EXPECT_EQ(w.list().AbsolutePosition(), 1);
 }
 
+// A walk none of whose questions reached the service changed nothing: it ends saying so, in
+// the interface language, where "Los datos ha sido procesados" would tell of data that never
+// came. One answer among them makes a walk that ran, with its usual ending.
+TEST_F(Licence, ABulkUpdateThatNeverReachesTheServiceSaysSoAndChangesNothing)
+{
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    insertAthlete("ARG", "1", "Alfa Uno");
+    // Asked last: the service leaves the question without answer until the time-out.
+    insertAthlete("ARG", "hang", "Alfa Zeta");
+    const QString rows = everyAthlete("nombre || '/' || Club");
+    useService(QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort()));
+    const std::pair<const char*, const char*> endings[] = {
+        {"Español", "No se pudo conectar con el servicio de licencias; no se cambió ningún atleta"},
+        {"Ingles", "The licence service could not be reached; no athlete was changed"},
+        {"Portugues",
+         "Não foi possível conectar ao serviço de licenças; nenhum atleta foi alterado"},
+    };
+    for (const auto& [language, said] : endings) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        FormAtle& w = openRegister();
+        w.CmdAlf[0]->click();
+        settle(w);
+        ASSERT_EQ(w.list().RecordCount(), 2);
+        w.info_licencias->trigger();
+        settle(w);
+        EXPECT_EQ(w.label_estado_api->text(), QString::fromUtf8(said));
+        EXPECT_EQ(everyAthlete("nombre || '/' || Club"), rows);
+        athletes::unloadFormAtle();
+    }
+
+    shell::mod().Idioma_Actual = QString::fromUtf8("Español");
+    {
+        std::lock_guard lock(mutex);
+        answers["1"] = recovered("ALFA UNO NUEVO", "", "NC1");
+    }
+    LocalHttpServer server(service());
+    useService(server.baseUrl());
+    FormAtle& w = openRegister();
+    w.CmdAlf[0]->click();
+    settle(w);
+    w.info_licencias->trigger();
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(), kBulkDone);
+    EXPECT_EQ(everyAthlete("nombre || '/' || Club"), "Alfa Uno Nuevo/NC1 Alfa Zeta/CLU");
+}
+
 TEST_F(Licence, ASilentOrDeadServiceNeverHoldsTheWindow)
 {
     insertAthlete("ARG", "13", "Con Licencia");

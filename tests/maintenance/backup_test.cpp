@@ -7,6 +7,7 @@
 #include "platform/db/Schema.h"
 #include "shell/EventLog.h"
 #include "shell/FormMenWindow.h"
+#include "signin/Passwords.h"
 #include "signin/SignedIn.h"
 #include "support/SmallDisk.h"
 #include "support/SqlRows.h"
@@ -262,7 +263,9 @@ TEST_F(BackupTest, AnOlderBackupGainsTheMissingTablesTheUpgradeColumnsAndTheLogR
                       "id_atl_2 TEXT, id_atl_3 TEXT, id_atl_4 TEXT);"
                       "INSERT INTO torneo VALUES ('VIEJO', 'Viejo', '01/01/2010', '01/01/2010', "
                       "'X');"
-                      "INSERT INTO atleta VALUES ('ARG-7', 'Antiguo');");
+                      "INSERT INTO atleta VALUES ('ARG-7', 'Antiguo');"
+                      "CREATE TABLE usuario (Id_Usuario TEXT, \"Contraseña\" TEXT, Perfil TEXT);"
+                      "INSERT INTO usuario VALUES ('ADMINISTRADOR', NULL, 'Administrador');");
     QString error;
     ASSERT_TRUE(maintenance::restoreFrom(backup(), &error)) << error.toStdString();
     EXPECT_EQ(athletes(), QStringList{"ARG-7|Antiguo"});
@@ -457,6 +460,92 @@ TEST_F(BackupTest, ABackupInAnotherEncodingOrWithATableStoredOtherwiseIsRefusedA
     EXPECT_TRUE(platform::execSql(QStringLiteral("ATTACH ? AS adjunto"), {attached}));
     EXPECT_EQ(value("SELECT count(*) FROM adjunto.atleta").toInt(), 1);
     EXPECT_TRUE(platform::execSql(QStringLiteral("DETACH adjunto")));
+}
+
+// A backup whose accounts let no administrator sign in would leave, once restored, nobody to
+// sign in and restore again: it is refused in words and the working file stays as it was.
+// Any account of that profile that can sign in lets it through.
+TEST_F(BackupTest, ABackupNoAdministratorCanSignInToIsRefusedAndTheDatabaseStays)
+{
+    const QByteArray hash = signin::hashPassword("clave").toLatin1();
+    ASSERT_FALSE(hash.isEmpty());
+    struct Case {
+        const char* name;
+        QByteArray change; // on the backup the menu writes (ADMINISTRADOR awaiting a password)
+        bool restored;
+    };
+    const Case cases[] = {
+        {"no account at all", "DELETE FROM usuario", false},
+        {"no users' table: the restore would make it empty", "DROP TABLE usuario", false},
+        {"only a limited account",
+         "UPDATE usuario SET Perfil = 'Limitado', \"Contraseña\" = 'clave'", false},
+        {"the profile in other letters, taken as limited",
+         "UPDATE usuario SET Perfil = 'administrador', \"Contraseña\" = 'clave'", false},
+        {"an administrator without a password who is not the built-in account",
+         "UPDATE usuario SET Id_Usuario = 'JEFA'", false},
+        {"an administrator whose password is empty", "UPDATE usuario SET \"Contraseña\" = ''",
+         false},
+        {"a clear password longer than the box takes",
+         "UPDATE usuario SET \"Contraseña\" = 'claveDeOnceL'", false},
+        {"a hash the hashing cannot read",
+         "UPDATE usuario SET \"Contraseña\" = '$argon2id$v=19$roto'", false},
+        {"an administrator without a name", "UPDATE usuario SET Id_Usuario = NULL", false},
+        {"the built-in account before its first password", "", true},
+        {"an administrator with a hashed password",
+         "UPDATE usuario SET \"Contraseña\" = '" + hash + "'", true},
+        {"another administrator with a clear password beside a limited account",
+         "UPDATE usuario SET Id_Usuario = 'JEFA', \"Contraseña\" = 'clave';"
+         "INSERT INTO usuario VALUES ('JUEZ', 'otra', 'Limitado')",
+         true},
+    };
+    const QString refused =
+        shown(QString::fromUtf8("No se pudo restaurar la copia de seguridad; la "
+                                "base de datos quedó como estaba: %1"))
+            .section(u'%', 0, 0) +
+        QString::fromUtf8("la copia no guarda ninguna cuenta de administrador "
+                          "con la que se pueda ingresar");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(backup());
+        shell::menuAction("GenCopSeg")();
+        if (!c.change.isEmpty()) {
+            ASSERT_TRUE(runAsAnotherTool(backup(), c.change.constData()));
+        }
+        exec("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-9', 'Posterior')");
+        const QStringList before = athletes();
+        const QStringList accounts = sqlRows("SELECT Id_Usuario FROM usuario ORDER BY 1");
+        messages.clear();
+        shell::menuAction("ResCoSeg")();
+        ASSERT_EQ(messages.size(), 2);
+        if (c.restored) {
+            EXPECT_EQ(messages[1],
+                      shown(QString::fromUtf8("La Copia De Seguridad Se Resauró Correctamente")));
+            EXPECT_EQ(athletes(), (QStringList{"ARG-1|Ana", "ARG-2|Ñandú"}));
+        } else {
+            EXPECT_EQ(messages[1], refused);
+            EXPECT_EQ(athletes(), before);
+            EXPECT_EQ(sqlRows("SELECT Id_Usuario FROM usuario ORDER BY 1"), accounts);
+        }
+        exec("DELETE FROM atleta WHERE id_atl = 'ARG-9'");
+        EXPECT_FALSE(
+            QFile::exists(platform::Database::filePath() + platform::files::kRestoreStagingSuffix));
+    }
+}
+
+// The restore's fuzzing seeds that stand for sound backups (small pages, an index on accented
+// keys, a planted trigger and view) restore whole, so that the fuzzing starts from both ends
+// of the restore: a new refusal that takes them all is seen here.
+TEST_F(BackupTest, TheFuzzingsSeedsOfSoundBackupsRestoreWhole)
+{
+    for (const char* seed :
+         {"sound.db", "small_indexed.db", "small_pages.db", "small_planted.db"}) {
+        SCOPED_TRACE(seed);
+        const QString file = QStringLiteral(RESTORE_SEEDS "/") + QString::fromLatin1(seed);
+        const QByteArray bytes = fileBytes(file);
+        QString error;
+        EXPECT_TRUE(maintenance::restoreFrom(file, &error)) << error.toStdString();
+        EXPECT_EQ(fileBytes(file), bytes) << "only read";
+    }
 }
 
 // Both copies the program writes come back whole through the restore.

@@ -322,6 +322,22 @@ TEST_F(MarksBrowserTest, TranslatedTwinsFollowPositions)
     EXPECT_TRUE(w->Label4->isVisibleTo(w.get()));
 }
 
+// The search button's word is read in the interface language; its tool tip, as the window
+// always gave it, stays Spanish.
+TEST_F(MarksBrowserTest, TheSearchButtonSpeaksTheInterfaceLanguageAndKeepsItsToolTip)
+{
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    const std::pair<const char*, const char*> words[] = {
+        {"Español", "Buscar"}, {"Ingles", "Search"}, {"Portugues", "Buscar"}};
+    for (const auto& [language, word] : words) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        const auto w = open("RANKING");
+        EXPECT_EQ(w->CmdBus->text(), word);
+        EXPECT_EQ(w->CmdBus->toolTip(), "Buscar");
+    }
+}
+
 TEST_F(MarksBrowserTest, OpenedFromTheResultsEvent)
 {
     shell::FormMen().AuxMarca = "MARCASRESULTADOS";

@@ -95,7 +95,6 @@ const KeptText kKeptSpanish[] = {
     // The marks browser's, the manual register's and the athlete's marks history's.
     {"marks::FormDetMar", "Tipo", "a label the marks browser keeps in Spanish"},
     {"marks::FormDetMar", "Año 2", "a label the marks browser keeps in Spanish"},
-    {"marks::FormDetMar", "Buscar", "the search button the marks browser keeps in Spanish"},
     {"marks::FormMar", "[Ayuda]", "a menu the manual register keeps in Spanish"},
     {"marks::FormMar", "haga Clic en la Columna por la Cual Desea Realizar la Busqueda",
      "the grid's title, kept in Spanish"},

@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/WritesUnderWay.h"
+#include "platform/text/TextFile.h"
 #include "shell/DatabaseIndexes.h"
 #include "shell/FormAten.h"
 #include "shell/FormIni.h"
@@ -573,6 +574,91 @@ TEST_F(DatabaseFile, ABaseFolderThatBasePathNamesIsToldWhenMissingAndNeverMade)
     ASSERT_TRUE(QDir().mkpath(named));
     ASSERT_TRUE(start());
     EXPECT_TRUE(QFile::exists(named + platform::files::kDatabase));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+}
+
+// A basepath.txt the start can take no folder from is told, naming it, as a missing folder
+// is, and nothing is made: the fixed folder would stand in for the base the user meant. A file
+// of blank lines names no folder and counts as none.
+TEST_F(DatabaseFile, ABasePathFileUnreadableOrWithItsFolderOnALaterLineIsToldAndNothingMade)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QByteArray previousRoot = qgetenv("VELMAROK_ROOT");
+    qputenv("VELMAROK_ROOT", QFile::encodeName(root.path()));
+    const auto rootBack = qScopeGuard([&] { qputenv("VELMAROK_ROOT", previousRoot); });
+    const auto ended = qScopeGuard([&] { exitProgram(); });
+    const QString file = platform::fixedFolder() + platform::files::kBasePath;
+    const QString named = platform::fixedFolder() + QStringLiteral("atletismo/");
+    ASSERT_TRUE(QDir().mkpath(named));
+    const auto write = [&file](const QByteArray& bytes) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const QString opening = QStringLiteral("No Se Puede Abrir La Base De Datos: ");
+    const QString unreadable = opening + QStringLiteral("No Se Puede Leer El Archivo ") +
+                               QDir::toNativeSeparators(file) + QStringLiteral(": ");
+    const QString laterLine =
+        opening + QString::fromUtf8("La Primera Línea Del Archivo ") +
+        QDir::toNativeSeparators(file) +
+        QString::fromUtf8(" Está Vacía: La Carpeta De La Base Va En La Primera Línea");
+    const auto systemSays = [](int error) { return QString::fromLocal8Bit(strerror(error)); };
+    struct Case {
+        const char* name;
+        std::function<bool()> make; // false: not possible here
+        QString notice;
+    };
+    const std::vector<Case> cases{
+        {"a folder of that name", [&] { return QDir().mkpath(file); },
+         unreadable + systemSays(EISDIR)},
+        {"a link to a drive not mounted",
+         [&] { return QFile::link(QStringLiteral("/media/sin_montar/basepath.txt"), file); },
+         unreadable + systemSays(ENOENT)},
+        {"a first line longer than any folder",
+         [&] { return write(QByteArray(platform::kMaxFirstLine + 1, 'a') + "\n"); },
+         unreadable + QString::fromUtf8("su primera línea es demasiado larga")},
+        {"the folder on the second line", [&] { return write("\n" + QFile::encodeName(named)); },
+         laterLine},
+        {"the folder after a line of blanks",
+         [&] { return write(" \t\r\n\r\n" + QFile::encodeName(named) + "\r\n"); }, laterLine},
+        // For root every file can be read.
+        {"a file its user may not read",
+         [&] {
+             return geteuid() != 0 && write(QFile::encodeName(named)) &&
+                    QFile::setPermissions(file, QFile::WriteOwner);
+         },
+         unreadable + systemSays(EACCES)},
+    };
+    const auto entries = [&] {
+        return QDir(platform::fixedFolder())
+                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                              QDir::NoDotAndDotDot) +
+               QDir(named).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                     QDir::NoDotAndDotDot);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+        if (!c.make())
+            continue;
+        messages.clear();
+        mod() = ModuleState();
+        EXPECT_FALSE(start());
+        EXPECT_EQ(messages, QStringList{c.notice});
+        EXPECT_EQ(entries(), (QStringList{"atletismo", "basepath.txt"})) << "nothing made";
+        EXPECT_FALSE(platform::Database::isOpen());
+    }
+
+    // Blank lines only: no folder named, the fixed folder as without the file.
+    QFile::remove(file);
+    QDir(file).removeRecursively();
+    ASSERT_TRUE(write("\n \r\n\t\n"));
+    messages.clear();
+    mod() = ModuleState();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(mod().Ruta_Base, platform::fixedFolder());
+    EXPECT_TRUE(QFile::exists(platform::fixedFolder() + platform::files::kDatabase));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
 }
 

@@ -233,16 +233,23 @@ TEST(StartUp, BaseFolderComesFromTheBasePathFile)
     Rut_Car_Base_Path();
     EXPECT_EQ(mod().Ruta_Base, fixed);
 
-    const std::pair<QByteArray, QString> cases[] = {
-        {"/srv/atletismo/\r\n/otra/\r\n", "/srv/atletismo/"},
-        {"/srv/atletismo  \n", "/srv/atletismo/"},
-        {"/srv/atletismo\\", "/srv/atletismo\\"},
-        {"\n", fixed},
+    // A blank first line is refused only when a later line names something.
+    const std::tuple<QByteArray, QString, bool> cases[] = {
+        {"/srv/atletismo/\r\n/otra/\r\n", "/srv/atletismo/", false},
+        {"/srv/atletismo  \n", "/srv/atletismo/", false},
+        {"/srv/atletismo\\", "/srv/atletismo\\", false},
+        {"\n", fixed, false},
+        {"\n \r\n\t\n\n", fixed, false},
+        {"\n/srv/atletismo/\n", fixed, true},
+        {"  \r\n\r\n  /srv/atletismo/", fixed, true},
     };
-    for (const auto& [content, expected] : cases) {
+    for (const auto& [content, expected, refused] : cases) {
         writeFile(file, content);
         Rut_Car_Base_Path();
         EXPECT_EQ(mod().Ruta_Base, expected) << content.constData();
+        if (expected == fixed) {
+            EXPECT_EQ(baseFolderRefusal().has_value(), refused) << content.constData();
+        }
     }
     QFile::remove(file);
 }

@@ -471,3 +471,20 @@ TEST_F(LoginTest, MainMenuItemsOfThisFolderAreRegistered)
     for (const char* item : {"CamContra", "Usuar", "VisSuc", "Acer"})
         EXPECT_TRUE(shell::menuAction(item)) << item;
 }
+
+// The menu "Ingresar" is read in the interface language; the button beside the boxes keeps
+// "Ingresar" in every language.
+TEST_F(LoginTest, TheMenuSpeaksTheInterfaceLanguageAndTheButtonKeepsItsWord)
+{
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    const std::pair<const char*, const char*> menus[] = {
+        {"Español", "Ingresar"}, {"Ingles", "Sign In"}, {"Portugues", "Entrar"}};
+    for (const auto& [language, menu] : menus) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        FormIng w;
+        w.load();
+        EXPECT_EQ(platform::captionOf(w.CmdOK), QString::fromUtf8(menu));
+        EXPECT_EQ(w.cmdIngresar->text(), "Ingresar");
+    }
+}

@@ -85,6 +85,17 @@ std::optional<QString> readFirstLine(const QString& path, LineBreaks breaks)
     return firstLineOf(head, breaks);
 }
 
+std::optional<bool> holdsOnlyBlanks(const QString& path, qsizetype bound)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = file.read(bound + 1);
+    if (head.size() > bound)
+        return false;
+    return decodeText(head).trimmed().isEmpty();
+}
+
 bool writeTextFile(const QString& path, const QString& text, LineEnding ending)
 {
     QString normalised = text;

@@ -33,6 +33,11 @@ std::optional<QString> firstLineOf(QByteArrayView bytes, LineBreaks breaks = Lin
 // when the file cannot be read or its first line is too long.
 std::optional<QString> readFirstLine(const QString& path, LineBreaks breaks = LineBreaks::Lf);
 
+// Whether a file holds nothing but blanks and line breaks, decoded as decodeText does.
+// Only its first `bound` bytes are read: a longer file holds more. Nothing when it cannot be
+// read.
+std::optional<bool> holdsOnlyBlanks(const QString& path, qsizetype bound = kMaxFirstLine);
+
 enum class LineEnding { Lf, CrLf };
 // Writes `text` as UTF-8, turning every line break into `ending`.
 bool writeTextFile(const QString& path, const QString& text, LineEnding ending = LineEnding::Lf);
