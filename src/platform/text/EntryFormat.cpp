@@ -128,9 +128,7 @@ QString fallbackFormat(const QString& eventName, bool manual)
     const std::optional<QString> type = resultsEventType(eventName);
     if (!type)
         return QString::fromLatin1(kDesignFormat);
-    const bool timedType = *type != tipo::kSalto && *type != tipo::kSaltoViento &&
-                           *type != tipo::kLanzamiento && *type != tipo::kCombinada;
-    if (timedType && markDirection(eventName, *type) == MarkDirection::HigherIsBetter)
+    if (distanceInSetTime(eventName))
         return QString::fromLatin1(kDistanceRaceFormat);
     for (const TypeFormat& f : kTypeFormats)
         if (f.type == *type)
@@ -152,6 +150,14 @@ bool namedByFormatRule(const QString& eventName)
 }
 
 } // namespace
+
+bool distanceInSetTime(const QString& eventName)
+{
+    const std::optional<QString> type = resultsEventType(eventName);
+    return type && *type != tipo::kSalto && *type != tipo::kSaltoViento &&
+           *type != tipo::kLanzamiento && *type != tipo::kCombinada &&
+           markDirection(eventName, *type) == MarkDirection::HigherIsBetter;
+}
 
 std::optional<QString> entryFormat(const QString& eventName, const QString& timing)
 {
@@ -222,19 +228,17 @@ bool timeLacksFields(QStringView mark, const QString& eventName, QStringView for
     // it. The fraction is not measured: "1.58" typed in a hand-timed 800 m ("9.99.9") is as
     // misread as under "9.99.99".
     const qsizetype shift = formatFields.size() - fields.size();
-    for (qsizetype i = 0; i + 1 < fields.size(); ++i)
-        if (fields.at(i).size() > formatFields.at(i + shift).size())
+    bool narrower = false; // a whole field narrower than the format's it lands on
+    for (qsizetype i = 0; i + 1 < fields.size(); ++i) {
+        const qsizetype width = formatFields.at(i + shift).size();
+        if (fields.at(i).size() > width)
             return false;
+        narrower = narrower || fields.at(i).size() < width;
+    }
     if (fields.size() == 1 && formatFields.size() == 2)
         return false;
-    if (shift == 1 && formatFields.first().size() == 1) {
-        bool aligned = true;
-        for (qsizetype i = 0; i + 1 < fields.size(); ++i)
-            aligned = aligned && fields.at(i).size() == formatFields.at(i + 1).size();
-        if (aligned)
-            return false;
-    }
-    return true;
+    // Only the format's one-digit first field left out, the others whole.
+    return shift != 1 || formatFields.first().size() != 1 || narrower;
 }
 
 MarkReader eventMarkReader(const QString& eventName)

@@ -22,6 +22,10 @@ namespace platform {
 // format of its event type. Nothing for an empty name: the label keeps its text.
 std::optional<QString> entryFormat(const QString& eventName, const QString& timing);
 
+// Whether the event is a race whose marks are the distance covered in a set time, read
+// upward: the hour races ("1 Hora", "Marcha 2 Hora"), whose format is "99.999".
+bool distanceInSetTime(const QString& eventName);
+
 // Whether a time typed by hand leaves a field between two of its points with fewer digits
 // than the format's field in that place: "4.8.90" under "9.99.99", a combined 400 m typed
 // "48.90" as the clock shows it, to which the typing's automatic point gave a minute
@@ -51,8 +55,8 @@ bool shortInnerField(QStringView mark, QStringView format);
 // ("4.35." from the seed box's mask, of no value in any event); nothing else is: not a mark
 // of every field of the format (or more), a whole field wider than the format's it lands
 // on ("105.3" under "9.99.99", which the format's own check refuses), a mark of no value of
-// its own (empty, zero, a code), nor a mark of an event whose marks are no times (jumps, throws, points, the
-// distance of an hour race), which read from the left whatever their fields. Only text
+// its own (empty, zero, a code), nor a mark of an event whose marks are no times (jumps, throws,
+// points, the distance of an hour race), which read from the left whatever their fields. Only text
 // typed or pasted is judged so.
 bool timeLacksFields(QStringView mark, const QString& eventName, QStringView format);
 

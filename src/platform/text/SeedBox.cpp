@@ -1,7 +1,6 @@
 #include "platform/text/SeedBox.h"
 
 #include "platform/text/EntryFormat.h"
-#include "platform/text/EventTypeNames.h"
 
 #include <QHash>
 #include <algorithm>
@@ -149,16 +148,6 @@ const QStringList& ninesTexts()
 qsizetype groupsOf(const QString& text)
 {
     return text.count(u'.') + 1;
-}
-
-// An event timed as a race whose marks are the distance covered in a set time, read upward:
-// the hour races ("1 Hora", "Marcha 2 Hora").
-bool distanceInSetTime(const QString& eventName)
-{
-    const std::optional<QString> type = resultsEventType(eventName);
-    return type && *type != tipo::kSalto && *type != tipo::kSaltoViento &&
-           *type != tipo::kLanzamiento && *type != tipo::kCombinada &&
-           markDirection(eventName, *type) == MarkDirection::HigherIsBetter;
 }
 
 } // namespace
