@@ -217,12 +217,12 @@ TEST_F(SeedsOfTheOtherTiming, ASeedOfFewerFieldsIsReadAsTypingWouldReadIt)
         const char *electronicFormat, *manualFormat; // named by a refusal
     };
     const Case cases[] = {
-        {"M", "400", "48.31", "48.31", "48.1"},
-        {"F", "400", "48.3", "48.44", "48.3"},
-        {"M", "400 C/V", "49.9", "50.04", "49.9"},
-        {"M", "Marcha 10000 Mts", "40.30.15", "40.30.15", "40.30.1"},
-        {"M", "3000 C/Obst", "8.45.32", "8.45.32", "8.45.3"},
-        {"M", "3000", "8.05.32", "8.05.32", "8.05.3"},
+        {"M", "400", "48.31", "48.31", "48.1", nullptr, nullptr},
+        {"F", "400", "48.3", "48.44", "48.3", nullptr, nullptr},
+        {"M", "400 C/V", "49.9", "50.04", "49.9", nullptr, nullptr},
+        {"M", "Marcha 10000 Mts", "40.30.15", "40.30.15", "40.30.1", nullptr, nullptr},
+        {"M", "3000 C/Obst", "8.45.32", "8.45.32", "8.45.3", nullptr, nullptr},
+        {"M", "3000", "8.05.32", "8.05.32", "8.05.3", nullptr, nullptr},
         {"M", "800", "1.52", nullptr, nullptr, "9.99.99", "9.99.9"},
         {"M", "10000", "29.45", nullptr, nullptr, "99.99.99", "99.99.9"},
         {"M", "Marcha 20 Km", "1.35.10", nullptr, nullptr, "9.99.99.99", "9.99.99.9"},
