@@ -293,8 +293,8 @@ void FormIns::buildGrid()
     Tabla->setMinimumHeight(platform::twips(4500));
     Tabla->setModel(DatosModel);
     m_cells = new GridCellDelegate([] { return gridRoles(shell::FormMen().AuxTabla); },
-                                   [this] { return markTemplate(); },
-                                   [this] { return List_pru->currentText(); }, this);
+                                   [this] { return gridMarkTemplate(); },
+                                   [this] { return m_gridEvent; }, this);
     Tabla->setItemDelegate(m_cells);
 
     Label2 = namedLabel(this, "Label2", "Datos a Buscar");
@@ -391,10 +391,13 @@ void FormIns::wire()
         });
     for (QComboBox* list : {List_pru, List_Pru_Trad}) {
         connect(list, &QComboBox::activated, this, [this] {
-            if (!m_eventByArrow)
-                eventChosenByUser();
-            else
-                m_eventBrowsed = true;
+            // An undone choice has sent the focus back to the grid's row, where it stays.
+            if (!m_choiceUndone) {
+                if (!m_eventByArrow)
+                    eventChosenByUser();
+                else
+                    m_eventBrowsed = true;
+            }
             m_eventByArrow = false;
         });
         list->installEventFilter(this);

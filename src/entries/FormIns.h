@@ -236,13 +236,22 @@ private:
     void search();
     void commitOpenEditor();
     bool takeBackRefusedCell();
+    void cellRefused(const QModelIndex& index, const QString& text);
     bool gridHasRow() const;
+    // The template of the marks the lists' event takes (the seed box, a workbook's row);
+    // the grid's cells take that of the event and timing whose rows it holds.
     QString markTemplate() const;
+    QString gridMarkTemplate() const;
+    QString markTemplate(const QString& event, const QString& timing) const;
+    void undoChoice(QComboBox* list, Chosen what);
 
     tournaments::Tournament m_tournament;
     int m_context = 0;
     bool m_resultsTimingShown = false; // results context: its timing list is in the key
     GridCellDelegate* m_cells = nullptr;
+    // The event and timing whose rows the grid holds: the lists may already show another
+    // (while a choice is answered, while an import enters rows, a choice undone).
+    QString m_gridEvent, m_gridTiming;
     bool m_gridLoaded = false;         // an event has been loaded since the window opened
     bool m_marathonRowsLoaded = false; // Datos holds every marathon entry of the tournament
     QList<platform::FieldCriterion> m_loadFilter; // the filter the load left
@@ -262,6 +271,7 @@ private:
     SeedSource m_seedSource = SeedSource::Box;
     bool m_eventByArrow = false; // an arrow key is being answered by an event list
     bool m_eventBrowsed = false; // the arrows changed the event; the focus waits for a key
+    bool m_choiceUndone = false; // the list's choice just answered was undone
 };
 
 } // namespace entries

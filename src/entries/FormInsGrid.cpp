@@ -126,6 +126,8 @@ void FormIns::Rut_Car_Dat()
         men.AuxTabla.clear();
 
     const QString name = List_pru->currentText();
+    m_gridEvent = name;
+    m_gridTiming = List_Crono->currentText();
     if (const std::optional<QString> type = eventTypeOfName(name)) {
         request.eventType = *type;
         const bool roadRace = filtersRoadRaceRows(request);
@@ -253,9 +255,19 @@ qint64 FormIns::currentRowId() const
 
 QString FormIns::markTemplate() const
 {
+    return markTemplate(List_pru->currentText(), List_Crono->currentText());
+}
+
+QString FormIns::gridMarkTemplate() const
+{
+    return markTemplate(m_gridEvent, m_gridTiming);
+}
+
+QString FormIns::markTemplate(const QString& event, const QString& timing) const
+{
     // The event's own mask: a best mark proposed in the box, or one typed there, is no
     // template. An event of no mask keeps the mask the box was given last.
-    if (const auto mask = entries::Rut_Formato(List_pru->currentText(), List_Crono->currentText()))
+    if (const auto mask = entries::Rut_Formato(event, timing))
         return mask->text;
     return TxTMej->inputMask().isEmpty() ? QString() : TxTMej->displayText();
 }
@@ -280,6 +292,28 @@ bool FormIns::takeBackRefusedCell()
                                                            QItemSelectionModel::Rows);
         --m_movingRow;
     });
+}
+
+// The notice has been shown. A cell refused while the grid keeps the focus (Return, Tab,
+// an arrow, a click on another cell or a header, a command, closing) keeps its row: it
+// opens again once the grid is done with the key or the click, however far it went.
+// Refused as the focus leaves the grid for another control of the window, the typed text
+// is dropped, the cell showing what it held, and the row is written with its other edits
+// as leaving writes it; the control goes on with what it was chosen for (a list's choice
+// then loads its event). The focus is the window's own: the notice has just taken the
+// application's, and the window may not be active again yet.
+void FormIns::cellRefused(const QModelIndex& index, const QString& text)
+{
+    if (!within(Tabla, focusWidget())) {
+        // The notice came between the leaving and its write: written once the cell is closed.
+        QTimer::singleShot(0, this, [this] {
+            if (gridHasRow())
+                writePendingEdit(false);
+        });
+        return;
+    }
+    m_refusedCell.hold(index, text);
+    QTimer::singleShot(0, this, [this] { takeBackRefusedCell(); });
 }
 
 bool FormIns::writePendingEdit(bool tellWhy)
@@ -339,12 +373,8 @@ void FormIns::wireGrid()
         return gridBibRefusal(Datos->recordset(), index.row(), text, m_tournament.id_tor,
                               m_tournament.nombre);
     });
-    // Whatever committed a refused cell (Enter, Tab, a click, a command) has been told; the
-    // cell opens again once the grid is done with the key or the click, however far it went.
-    m_cells->setOnRefused([this](const QModelIndex& index, const QString& text) {
-        m_refusedCell.hold(index, text);
-        QTimer::singleShot(0, this, [this] { takeBackRefusedCell(); });
-    });
+    m_cells->setOnRefused(
+        [this](const QModelIndex& index, const QString& text) { cellRefused(index, text); });
     // A bib written with its row goes to all the athlete's entries in the tournament.
     Datos->recordset().setWriteStep([this](platform::Recordset& rows, QString* error) {
         return carryTypedBib(rows, m_tournament.id_tor, m_tournament.nombre, error);

@@ -35,6 +35,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTableView>
+#include <QTimer>
 #include <algorithm>
 
 namespace entries {
@@ -203,12 +205,10 @@ void FormIns::listChosen(QComboBox* list, Chosen what)
 {
     if (list->currentIndex() < 0)
         return; // emptied by the program
-    const int slot = static_cast<int>(what);
     // The grid's pending edit is written before anything changes; when it cannot be, the
     // choice is undone and the grid keeps the edit and its event.
     if (!savePendingEdit()) {
-        const QSignalBlocker hold(list);
-        list->setCurrentIndex(m_shownItems.value(slot, -1));
+        undoChoice(list, what);
         return;
     }
     const bool eventChanged = what != Chosen::Timing;
@@ -230,6 +230,25 @@ void FormIns::listChosen(QComboBox* list, Chosen what)
     if (eventChanged)
         Bus_Mej_Mar();
     rememberShownItems();
+}
+
+// The reason has been told. Every list the user sees, a twin too, shows again what the
+// grid holds, and the focus goes back to the row's current cell, where the edit waits (a
+// refused cell has opened again there already), never on to the athlete search box.
+void FormIns::undoChoice(QComboBox* list, Chosen what)
+{
+    {
+        const QSignalBlocker hold(list);
+        list->setCurrentIndex(m_shownItems.value(static_cast<int>(what), -1));
+    }
+    followTwin(*list_Cat, *List_Cat_Trad);
+    followTwin(*List_pru, *List_Pru_Trad);
+    followTwin(*List_Crono, *List_Crono_Trad);
+    m_choiceUndone = true;
+    QTimer::singleShot(0, this, [this] { m_choiceUndone = false; });
+    QWidget* focus = focusWidget();
+    if (!focus || (focus != Tabla && !Tabla->isAncestorOf(focus)))
+        Tabla->setFocus(Qt::OtherFocusReason);
 }
 
 void FormIns::eventChosenByUser()

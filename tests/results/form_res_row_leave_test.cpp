@@ -508,3 +508,59 @@ TEST_F(RowLeaveTest, ATimeTypedWithoutItsLastFieldIsRefusedAndKeptForCorrecting)
         EXPECT_EQ(messages.size(), 1);
     }
 }
+
+// A refused time in a hand-timed 1500's grid when the focus goes to another control of the
+// window: "Datos a Buscar" takes it and what is typed there, or the event list opens and its
+// choice loads the 100. The refusal is told once, the cell shows the time it held, the
+// remark typed in the row is written with it, and nothing else of the row changes.
+TEST_F(RowLeaveTest, ARefusedTimeIsDroppedWhenAnotherControlTakesTheFocus)
+{
+    const QString k1500 = "T-Mayores-M-1500-Manual-Final_A";
+    event("velocidad_medio_fondo_fondo", k1500, "1500");
+    event("velocidad_medio_fondo_fondo", "T-Mayores-M-100-Manual-Final_A", "100");
+    athlete("A1", "Ana", "1990");
+    entry("velocidad_medio_fondo_fondo_tor_atl", k1500, "A1");
+    const auto ana = [] {
+        return testing_support::sqlRows(
+            "SELECT marca, observacion FROM velocidad_medio_fondo_fondo_tor_atl");
+    };
+    const QString notice =
+        shell::titleCase("La marca 3.52 no corresponde al formato 9.99.9: escriba todos sus "
+                         "campos y también los ceros");
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "the event list" : "Datos a Buscar");
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '3.50.2', observacion = "
+             "NULL");
+        messages.clear();
+        FormRes w;
+        openOn(w, "MAYORES-M-1500-MANUAL-\r\nMAYORES-M-100-MANUAL-\r\n", "1500");
+        ASSERT_EQ(w.Entrada->text(), "9.99.9");
+        const int mark = column(w, "marca");
+        focusCell(w, 0, column(w, "observacion"));
+        typeKeys("Foto");
+        focusCell(w, 0, mark);
+        typeKeys("352");
+        ASSERT_EQ(focusedEditor(w, 0, mark)->text(), "3.52");
+        answerNextAsAModal(w);
+        if (list) {
+            QTest::mouseClick(w.List_pru, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&w] { return w.List_pru->view()->isVisible(); }));
+            w.List_pru->view()->setCurrentIndex(
+                w.List_pru->model()->index(w.List_pru->findText("100"), 0));
+            key(Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.List_pru->currentText() == "100"; }));
+        } else {
+            QTest::mouseClick(w.dato, Qt::LeftButton);
+            // Typed once the window is active again after the notice, as a user types.
+            ASSERT_TRUE(QTest::qWaitFor([&w] { return w.isActiveWindow() && w.dato->hasFocus(); }));
+            QCoreApplication::processEvents();
+            typeKeys("An");
+            EXPECT_EQ(w.dato->text(), "An") << "the search box goes on with its typing";
+            EXPECT_EQ(cell(w, 0, "marca"), "3.50.2") << "the time the cell held";
+        }
+        EXPECT_EQ(messages, QStringList{notice}) << "told once";
+        EXPECT_TRUE(QTest::qWaitFor([&ana] { return ana() == QStringList{"3.50.2|Foto"}; }))
+            << ana().join('\n').toStdString();
+        EXPECT_TRUE(w.close());
+    }
+}
