@@ -4,6 +4,7 @@
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
 #include "entries/MarkValue.h"
+#include "entries/SeedEventName.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/seams/Seams.h"
@@ -75,7 +76,8 @@ struct SearchSql {
     QString sql;
     QVariantList params;
     bool weight = false; // the row's fifth column is the implement weight
-    int eventName = -1;  // the column of the name the row's event row stores, or none
+    int eventName = -1;  // the columns of the name, the category and the key of the row's
+                         // event row, or none
 };
 
 // The year window: this year or the one before, as text inside the date.
@@ -108,16 +110,17 @@ SearchSql eventSearch(const QString& type, const BestMarkQuery& q, Search search
     const bool throws = type == tipo::kLanzamiento;
     SearchSql s;
     s.weight = throws;
-    // A declared seed is read under the name its event row stores (seedEventName): the row
+    // A declared seed is read under the name its event row stores (seedNameOfRow): the row
     // joined by its key.
     if (search == Search::Declared)
         s.eventName = throws ? 5 : 4;
-    s.sql = QStringLiteral("SELECT %1, T.lugar, T.inicio, T.fin%2%3 FROM %4 PTA "
-                           "JOIN %5 P ON P.id_pru = PTA.id_pru "
-                           "JOIN torneo T ON T.id_tor = PTA.id_tor WHERE ")
-                .arg(m, throws ? QStringLiteral(", P.peso") : QString(),
-                     s.eventName >= 0 ? QStringLiteral(", P.nombre") : QString(),
-                     quoteIdentifier(tables.entries), quoteIdentifier(tables.events));
+    s.sql =
+        QStringLiteral("SELECT %1, T.lugar, T.inicio, T.fin%2%3 FROM %4 PTA "
+                       "JOIN %5 P ON P.id_pru = PTA.id_pru "
+                       "JOIN torneo T ON T.id_tor = PTA.id_tor WHERE ")
+            .arg(m, throws ? QStringLiteral(", P.peso") : QString(),
+                 s.eventName >= 0 ? QStringLiteral(", P.nombre, P.categoria, P.id_pru") : QString(),
+                 quoteIdentifier(tables.entries), quoteIdentifier(tables.events));
     if (type == tipo::kPosta) {
         // The same four athletes, in any order.
         QStringList memberSlots;
@@ -156,8 +159,8 @@ SearchSql eventSearch(const QString& type, const BestMarkQuery& q, Search search
 }
 
 // The best mark of the rows, each read by `readerOf` (platform::seedMarkReader for declared
-// seeds, platform::eventMarkReader for results) under the name its event row stores where the
-// search reads it, else under `event`: a road race's typed whole-second times and its
+// seeds, platform::eventMarkReader for results) under its event row's name where the search
+// reads it (seedNameOfRow), else under `event`: a road race's typed whole-second times and its
 // photo-finish fractions on one scale.
 FoundMark best(const SearchSql& s, Search search, const QString& event,
                platform::MarkReader (*readerOf)(const QString& eventName), MarkDirection direction)
@@ -167,7 +170,10 @@ FoundMark best(const SearchSql& s, Search search, const QString& event,
     QHash<QString, platform::MarkReader> readers; // by name: the rows name few
     eachRow(s.sql, s.params, [&](const QSqlQuery& row) {
         const QString mark = row.value(0).toString();
-        const QString name = s.eventName >= 0 ? row.value(s.eventName).toString() : event;
+        const QString name = s.eventName >= 0 ? seedNameOfRow(row.value(s.eventName).toString(),
+                                                              row.value(s.eventName + 1).toString(),
+                                                              row.value(s.eventName + 2).toString())
+                                              : event;
         auto reader = readers.constFind(name);
         if (reader == readers.cend())
             reader = readers.insert(name, readerOf(name));

@@ -40,8 +40,8 @@ std::optional<QString> implementWeight(const QString& event, const QString& cate
 // before (the clock's). Marks are compared by value as the event reads them (platform::
 // eventMarkReader: a road race's "2.10.30.46" is 2 h 10 min 30.46 s, faster than its
 // "2.11.00"; a declared one as platform::seedMarkReader reads seeds, the seed box's
-// starting text no mark, under the name its event row stores as its sheet reads it, whatever
-// the case the window's list spells the event in: entries::seedEventName), times lower and
+// starting text no mark, under its event row's name as its sheet reads it, whatever the
+// case the window's list spells the event in: entries::seedNameOfRow), times lower and
 // distances, heights and points higher; marks
 // without a value never count; of equal marks the one stored first wins. A declared 100 or 200
 // counts only with a legal wind; a declared throw only with the implement weight of the category,

@@ -1,10 +1,15 @@
 #include "entries/EventRowNames.h"
 
+#include "catalogue/EntriesCatalogue.h"
+#include "catalogue/EntriesLists.h"
 #include "entries/EventTypes.h"
 #include "platform/text/NamePattern.h"
 
+#include <QStringList>
+#include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace entries {
 
@@ -116,6 +121,61 @@ EventRowNames eventRowNames(const QString& eventType, const QString& eventName)
 QString listedEventName(const EventRowNames& names)
 {
     return names.combinada.isEmpty() ? names.nombre : names.combinada + u'-' + names.nombre;
+}
+
+namespace {
+
+// Every name the entries lists offer the category and sex.
+QStringList offeredNames(const QString& category, const QString& sex)
+{
+    const auto offered = [&](bool marathon, bool indoor, const QString& country) {
+        return catalogue::entriesEventNames(
+            {marathon, indoor, category, sex, country, QStringLiteral("Administrador")});
+    };
+    QStringList names = offered(true, false, {}) + offered(false, true, {});
+    if (const auto* branch = catalogue::branchOf(catalogue::entries::categoryChain(), category))
+        for (const catalogue::entries::CountryLists& lists : branch->countries)
+            names += offered(false, false, QString::fromUtf8(lists.country));
+    return names;
+}
+
+// The same, made once for each branch of the category chain and each sex: every heat whose
+// seeds are read asks for its row's category and sex (seedEventName), and the lists are
+// fixed. A category of no branch is offered the marathon and indoor lists alone.
+QStringList keptOfferedNames(const QString& category, const QString& sex)
+{
+    const auto chain = catalogue::entries::categoryChain();
+    static const std::vector<std::array<QStringList, 2>> kept = [&chain] {
+        std::vector<std::array<QStringList, 2>> bySex;
+        for (const auto& branch : chain)
+            bySex.push_back({offeredNames(QString::fromUtf8(branch.categories.front()), "M"),
+                             offeredNames(QString::fromUtf8(branch.categories.front()), "F")});
+        bySex.push_back({offeredNames({}, "M"), offeredNames({}, "F")});
+        return bySex;
+    }();
+    const bool men = sex == QLatin1String("M");
+    if (!men && sex != QLatin1String("F"))
+        return offeredNames(category, sex);
+    const auto* branch = catalogue::branchOf(chain, category);
+    return kept[branch ? size_t(branch - chain.data()) : chain.size()][men ? 0 : 1];
+}
+
+} // namespace
+
+QString entriesListName(const QString& category, const QString& sex, const QString& event)
+{
+    const QStringList offered = keptOfferedNames(category, sex);
+    if (offered.contains(event))
+        return event;
+    QString spelled;
+    for (const QString& name : offered) {
+        if (name.compare(event, Qt::CaseInsensitive) != 0 || name == spelled)
+            continue;
+        if (!spelled.isEmpty())
+            return event;
+        spelled = name;
+    }
+    return spelled.isEmpty() ? event : spelled;
 }
 
 } // namespace entries

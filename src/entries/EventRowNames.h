@@ -25,4 +25,13 @@ EventRowNames eventRowNames(const QString& eventType, const QString& eventName);
 // "Heptathlon-Alto"), any other event its name.
 QString listedEventName(const EventRowNames& names);
 
+// The entries list's spelling of `event` for the category and sex: the name a new event row
+// stores, whichever window's list named it. The results window's lists spell some events in
+// another letter case ("Marcha 20 Km" for the entries' "Marcha 20 km"). A name some list of
+// the category and sex offers as given stays (U16 women are offered both "Marcha 3 km" and
+// "Marcha 3 Km"), and so does one that no list offers in another case or that two spellings
+// match. Every list counts, whatever the tournament's options and the profile: a request from
+// the results side carries neither whole.
+QString entriesListName(const QString& category, const QString& sex, const QString& event);
+
 } // namespace entries

@@ -1,7 +1,5 @@
 #include "entries/EventRows.h"
 
-#include "catalogue/EntriesCatalogue.h"
-#include "catalogue/EntriesLists.h"
 #include "entries/EntrySql.h"
 #include "entries/EntryTables.h"
 #include "entries/EventRowNames.h"
@@ -40,46 +38,6 @@ std::optional<QString> courseDistance(const QString& eventType, const EntryReque
     return r.distance;
 }
 
-// Every name the entries lists offer the request's category and sex, whatever the
-// tournament's options and the profile: a request from the results side carries neither
-// whole.
-QStringList offeredNames(const EntryRequest& r)
-{
-    const auto offered = [&r](bool marathon, bool indoor, const QString& country) {
-        return catalogue::entriesEventNames({marathon, indoor, r.event.category, r.event.sex,
-                                             country, QStringLiteral("Administrador")});
-    };
-    QStringList names = offered(true, false, {}) + offered(false, true, {});
-    if (const auto* branch =
-            catalogue::branchOf(catalogue::entries::categoryChain(), r.event.category))
-        for (const catalogue::entries::CountryLists& lists : branch->countries)
-            names += offered(false, false, QString::fromUtf8(lists.country));
-    return names;
-}
-
-// The name a new row stores: the entries list's spelling of the event. The results window's
-// lists spell some events in another letter case ("Marcha 20 Km" for the entries' "Marcha 20
-// km"), and the row's name is the one its seeds are read under (seedEventName): a row made
-// from there names the event as one made from the entries window does. A name some list
-// offers as given stays (U16 women are offered both "Marcha 3 km" and "Marcha 3 Km"), and so
-// does one that no list offers in another case or that two spellings match.
-QString entriesListName(const EntryRequest& r)
-{
-    const QString& given = r.event.event;
-    const QStringList offered = offeredNames(r);
-    if (offered.contains(given))
-        return given;
-    QString spelled;
-    for (const QString& name : offered) {
-        if (name.compare(given, Qt::CaseInsensitive) != 0 || name == spelled)
-            continue;
-        if (!spelled.isEmpty())
-            return given;
-        spelled = name;
-    }
-    return spelled.isEmpty() ? given : spelled;
-}
-
 std::vector<ColumnValue> newRowValues(const QString& eventType, const EntryRequest& r,
                                       const QString& key)
 {
@@ -96,7 +54,10 @@ std::vector<ColumnValue> newRowValues(const QString& eventType, const EntryReque
     const bool named = eventType == tipo::kVelocidad || eventType == tipo::kObstaculo ||
                        eventType == tipo::kSalto || eventType == tipo::kLanzamiento ||
                        (eventType == tipo::kMarcha && !importedWalk);
-    const QString name = entriesListName(r);
+    // The entries list's spelling: the row's name is the one its seeds are read under
+    // (seedEventName), and a row made from the results window names the event as one made
+    // from the entries window does.
+    const QString name = entriesListName(r.event.category, r.event.sex, r.event.event);
     if (named) {
         const EventRowNames names = eventRowNames(eventType, name);
         values.push_back({"nombre", names.nombre});

@@ -1,9 +1,11 @@
 #include "entries/SeedEventName.h"
 
 #include "entries/EntryTables.h"
+#include "entries/EventRowNames.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
+#include "platform/text/SeedBox.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -25,6 +27,26 @@ public:
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> byTable;
 };
 
+// The sex piece of an event key, "M" or "F", found after the category the row stores, since
+// the tournament's key and the category may themselves hold "-M-" or "-F-" ("M-35-39"):
+// empty when the key does not hold the category followed by a sex.
+QString sexOfKey(const QString& key, const QString& category)
+{
+    if (category.isEmpty())
+        return {};
+    QString sex;
+    qsizetype at = -1;
+    for (const QString& piece : {QStringLiteral("M"), QStringLiteral("F")}) {
+        const qsizetype found =
+            key.lastIndexOf(u'-' + category + u'-' + piece + u'-', -1, Qt::CaseInsensitive);
+        if (found > at) {
+            at = found;
+            sex = piece;
+        }
+    }
+    return sex;
+}
+
 // The statement that reads the name of the row of `table` by its key, prepared once for the
 // program's connection; nothing, with the reason, when it cannot be prepared.
 QSqlQuery* keptLookup(const QString& table, QString* error)
@@ -45,7 +67,7 @@ QSqlQuery* keptLookup(const QString& table, QString* error)
         auto prepared = std::make_unique<QSqlQuery>(db);
         prepared->setForwardOnly(true);
         if (!platform::prepare(*prepared,
-                               QStringLiteral("SELECT nombre FROM %1 WHERE id_pru = ?")
+                               QStringLiteral("SELECT nombre, categoria FROM %1 WHERE id_pru = ?")
                                    .arg(platform::quoteIdentifier(table)),
                                {QString()}, error)) {
             kept->byTable.erase(table);
@@ -74,10 +96,25 @@ std::optional<QString> seedEventName(const QString& eventType, const QString& ke
         lookup->finish();
         return std::nullopt;
     }
-    const QString stored = lookup->next() ? lookup->value(0).toString() : QString();
+    QString stored, category;
+    if (lookup->next()) {
+        stored = lookup->value(0).toString();
+        category = lookup->value(1).toString();
+    }
     // Done with the row: a kept statement must not hold the base open for reading.
     lookup->finish();
-    return stored.isEmpty() ? listName : stored;
+    return stored.isEmpty() ? listName : seedNameOfRow(stored, category, key);
+}
+
+QString seedNameOfRow(const QString& storedName, const QString& category, const QString& key)
+{
+    if (!platform::seedBoxRow(storedName))
+        return storedName;
+    const QString sex = sexOfKey(key, category);
+    if (sex.isEmpty())
+        return storedName;
+    const QString listed = entriesListName(category, sex, storedName);
+    return platform::seedBoxRow(listed) ? storedName : listed;
 }
 
 } // namespace entries

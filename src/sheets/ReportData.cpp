@@ -1,6 +1,7 @@
 #include "sheets/ReportData.h"
 
 #include "entries/RoundSeeds.h"
+#include "entries/SeedEventName.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
@@ -129,12 +130,21 @@ struct Selected {
     QString sql;
     int returned = 0; // the columns the command returns come first; two sort keys, the
                       // declared mark's value as its event reads it, the entrant's key (a
-                      // team's rowid), then the event's name and the declared mark as
-                      // stored, and a team's eight members, follow
+                      // team's rowid), then the event's name, the declared mark as stored
+                      // and the event's category, and a team's eight members, follow
 };
 
 // The columns after the returned ones.
-enum Hidden { kFirstKey, kSecondKey, kSeedValue, kEntrantKey, kEventName, kSeed, kMembers };
+enum Hidden {
+    kFirstKey,
+    kSecondKey,
+    kSeedValue,
+    kEntrantKey,
+    kEventName,
+    kSeed,
+    kCategory,
+    kMembers
+};
 
 Selected selectFor(const ReportCommand& c)
 {
@@ -159,7 +169,10 @@ Selected selectFor(const ReportCommand& c)
         }
         add(event, column, column);
     }
-    add("E", "id_pru", "id_pru");
+    // The event row's key, by which the entrants are grouped: entries made from the results
+    // window may carry its lists' spelling of the event in their keys ("Marcha 10 Km" beside
+    // the entries list's "Marcha 10 km"), of the same event row all the same.
+    add(event, "id_pru", "id_pru");
     add("E", "numero", "numero");
     for (const QString& column : kTeamColumns)
         add("E", column, column);
@@ -190,6 +203,7 @@ Selected selectFor(const ReportCommand& c)
         add("E", "id_atl", "_4");
     add(event, "nombre", "_5");
     add("E", "mejor_marca", "_6");
+    add(event, "categoria", "_7");
     if (c.relay)
         for (int member = 1; member <= 8; ++member)
             add("E", QStringLiteral("id_atl_%1").arg(member), QStringLiteral("_m%1").arg(member));
@@ -261,23 +275,27 @@ bool before(const Entrant& a, const Entrant& b, EntrantOrder order)
     return c < 0;
 }
 
-// A later round reads a result copied into it as a seed as the result it is, which SQL's
-// event_seed_value, reading each seed alone, took for the box's no-mark text: those seeds
-// read again with the results of the event's heats (entries::readRoundSeeds).
+// SQL's event_seed_value reads each seed alone under the name the event row stores. The seeds
+// are read again (entries::readRoundSeeds) where the event reads them otherwise: a later round
+// reads a result copied into it as a seed as the result it is, which SQL took for the box's
+// no-mark text, and a row whose seeds are read under the entries list's spelling of its name
+// (seedName, entries::seedNameOfRow) reads them as every other reader of its seeds does.
 template <typename Rows, typename Order>
-bool readCopiedResults(const ReportCommand& command, const QString& key, const QString& eventName,
-                       Rows from, Rows to, const Order& markOrder, QString* error)
+bool readSeedsAgain(const ReportCommand& command, const QString& key, const QString& storedName,
+                    const QString& seedName, Rows from, Rows to, const Order& markOrder,
+                    QString* error)
 {
     QStringList seeds;
     for (Rows e = from; e != to; ++e)
         seeds << e->seed;
-    const auto reader = entries::readRoundSeeds(eventName, command.entryTable, key, seeds, error);
+    const auto reader = entries::readRoundSeeds(seedName, command.entryTable, key, seeds, error);
     if (!reader)
         return false;
-    if (reader->holdsResults())
-        for (Rows e = from; e != to; ++e)
-            if (const auto value = reader->value(e->seed, e->holder))
-                e->mark = markOrder(QVariant(*value));
+    if (reader->holdsResults() || seedName != storedName)
+        for (Rows e = from; e != to; ++e) {
+            const auto value = reader->value(e->seed, e->holder);
+            e->mark = markOrder(value ? QVariant(*value) : QVariant());
+        }
     return true;
 }
 
@@ -342,7 +360,7 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
                 names << record.fieldName(i);
         }
         const size_t first = entrants.size();
-        QString eventName;
+        QString eventName, category;
         while (query.next()) {
             if (shown &&
                 !shown->entries.contains(key + u'|' + hidden(query, kEntrantKey).toString()))
@@ -359,12 +377,14 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
                 return hidden(query, command.relay ? kMembers + i : kEntrantKey);
             });
             eventName = hidden(query, kEventName).toString();
+            category = hidden(query, kCategory).toString();
             entrants.push_back(std::move(e));
         }
         if (query.lastError().isValid())
             return failed(error, query.lastError().text());
-        if (!readCopiedResults(command, key, eventName, entrants.begin() + first, entrants.end(),
-                               markOrder, &why))
+        if (!readSeedsAgain(command, key, eventName,
+                            entries::seedNameOfRow(eventName, category, key),
+                            entrants.begin() + first, entrants.end(), markOrder, &why))
             return failed(error, why);
     }
     std::stable_sort(entrants.begin(), entrants.end(), [&](const Entrant& a, const Entrant& b) {

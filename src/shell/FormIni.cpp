@@ -104,12 +104,13 @@ bool FormIni::load()
     // closes last.
     LockRefusal refusal;
     const SecondCopyLock lock = lockAgainstSecondCopy(&refusal);
-    if (lock != SecondCopyLock::Held) {
-        // Read, not opened for use: the refusal is told in the language of the settings.
-        if (const auto language = languageOfSettingsIn(file))
-            mod().Idioma_Actual = *language;
-        useQtTranslations(mod().Idioma_Actual);
-    }
+    // Every notice from here on is told in the language of the settings wherever they can be
+    // read: a refused lock's, and the database's that cannot be opened (a file read-only or
+    // held by another program, a disk without room for its journal), whose reason is worded
+    // when the opening fails. Read, not opened for use: the file may be the running copy's.
+    if (const auto language = languageOfSettingsIn(file))
+        mod().Idioma_Actual = *language;
+    useQtTranslations(mod().Idioma_Actual);
     switch (lock) {
     case SecondCopyLock::HeldByAnotherCopy:
         notice(QString::fromUtf8("La Aplicación ya se está Ejecutando"));

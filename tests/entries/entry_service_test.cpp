@@ -3,6 +3,7 @@
 #include "EntriesFixture.h"
 #include "entries/CombinedEntryHook.h"
 #include "entries/EntryService.h"
+#include "sheets/ReportData.h"
 #include "shell/Translation.h"
 #include "tournaments/FormTor.h"
 
@@ -412,6 +413,78 @@ TEST_F(EntryServiceTest, ANewEventRowNamesTheEventAsTheEntriesListSpellsIt)
         r.profile = "Administrador";
         ASSERT_TRUE(Rut_CmdAgr(r).written()) << c.given;
         EXPECT_EQ(rows("SELECT nombre FROM marcha"), QStringList{c.stored}) << c.given;
+    }
+}
+
+// Entries made from the results window carry its list's spelling of the event in their keys
+// ("Marcha 20 Km", "Posta combinada") beside the entries window's ("Marcha 20 km", "Posta
+// Combinada"): one event row, which "Planillas" prints as one block in seed order.
+TEST_F(EntryServiceTest, AnEventEnteredFromBothWindowsPrintsAsOneBlockInSeedOrder)
+{
+    const struct {
+        const char* command;
+        const char* category;
+        const char* entriesName; // the entries window's list
+        const char* resultsName; // the results window's list
+        bool relay;
+        const char* seeds[4]; // of Ana, Berta, Carla and Dora, the two windows taking turns
+    } events[] = {
+        {"Dat_Mar_x_Tor_Pru",
+         "Mayores",
+         "Marcha 20 km",
+         "Marcha 20 Km",
+         false,
+         {"1.40.00.00", "1.31.00.00", "1.35.00.00", "1.33.00.00"}},
+        {"Dat_Pos_x_Tor_Pru",
+         "U16",
+         "Posta Combinada",
+         "Posta combinada",
+         true,
+         {"2.05.00", "1.58.00", "2.01.00", "1.59.00"}},
+    };
+    const QStringList athletes{"A1", "A2", "A3", "A4"};
+    const QStringList names{"Ana Perez", "Berta Gomez", "Carla Diaz", "Dora Ruiz"};
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.entriesName);
+        for (int i = 0; i < 4; ++i) {
+            const bool fromResults = i % 2 == 1;
+            EntryRequest r = request(fromResults ? e.resultsName : e.entriesName, "Electronico");
+            r.event.category = e.category;
+            r.profile = "Administrador";
+            r.mark = e.seeds[i];
+            r.bib = QString::number(20 + i);
+            r.name = names[i];
+            r.athleteKey = athletes[i];
+            if (e.relay) {
+                r.athleteKey.clear();
+                r.sex.clear();
+                // Four teams: each leaves one of the five athletes out.
+                QStringList team{"A1", "A2", "A3", "A4", "A5"};
+                team.removeAt(i);
+                r.members = {team[0], team[1], team[2], team[3]};
+            }
+            if (fromResults) {
+                r.context = kContextResults;
+                r.round = kFinalA;
+            }
+            ASSERT_TRUE(Rut_CmdAgr(r).written()) << i;
+        }
+        const QString key = T + "-" + e.category + "-F-" + e.entriesName + "-Electronico-Final_A";
+        ASSERT_EQ(rows("SELECT DISTINCT id_pru COLLATE BINARY FROM " +
+                       QString(e.relay ? "posta_tor_atl" : "marcha_tor_atl") + " ORDER BY 1")
+                      .size(),
+                  2)
+            << "both spellings stored";
+        QString error;
+        const auto sheet = sheets::readCommand(
+            *sheets::reportCommand(QString::fromLatin1(e.command)), key, &error);
+        ASSERT_TRUE(sheet) << error.toStdString();
+        EXPECT_EQ(sheet->children().size(), 1u) << "one block";
+        QStringList printed;
+        for (const auto& block : sheet->children())
+            for (const auto& entrant : block.children())
+                printed << entrant.value(u"NomAtl").toString();
+        EXPECT_EQ(printed, (QStringList{"Berta Gomez", "Dora Ruiz", "Carla Diaz", "Ana Perez"}));
     }
 }
 

@@ -1,6 +1,8 @@
 // The names a new event row gets: sub-events of combined events and ordinary events.
 #include "entries/EventRowNames.h"
 #include "entries/EventTypes.h"
+#include "entries/SeedEventName.h"
+#include "platform/text/SeedBox.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +78,49 @@ TEST(EventRowNames, NamesNoRowCoversComeFromTheNameItself)
         // Walks do not take the other combined events' rows.
         {tipo::kMarcha, "Decathlon-Marcha 3 Km", {"Marcha 3 Km", "Decathlon"}},
     });
+}
+
+// The seeds of a row are read under the entries list's spelling of its name where the stored
+// name is a row of the seed box's table and that spelling is not: there a sprint box's
+// "99.99" is no seed. Each reader of seeds asks this one rule.
+TEST(EventRowNames, SeedsAreReadUnderTheEntriesListsSpellingOfNoSeedBoxRow)
+{
+    const struct {
+        const char* category;
+        const char* key; // the sex piece follows the category
+        const char* stored;
+        const char* readAs;
+        bool ninesAreASeed; // "99.99"
+    } cases[] = {
+        // An earlier version's rows named as the results lists spell them.
+        {"Mayores", "T-Mayores-M-Marcha 50 Km-Manual-Final_A", "Marcha 50 Km", "Marcha 50 km",
+         false},
+        {"Mayores", "T-Mayores-F-Marcha 20 Km-Manual-Final_A", "Marcha 20 Km", "Marcha 20 km",
+         false},
+        {"U20", "T-U20-F-Marcha 10 Km-Manual-Final_A", "Marcha 10 Km", "Marcha 10 km", false},
+        // The key in any letter case, as the database finds it.
+        {"Mayores", "T-MAYORES-M-MARCHA 50 KM-MANUAL-FINAL_A", "Marcha 50 Km", "Marcha 50 km",
+         false},
+        // A stored name of no row stays, and so does one the list offers as stored: the men's
+        // 20 km walk, U20 men and U16 women offered both spellings, the combined relay.
+        {"U16", "T-U16-F-Posta combinada-Electronico-Final_A", "Posta combinada", "Posta combinada",
+         false},
+        {"U16", "T-U16-F-Posta Combinada-Electronico-Final_A", "Posta Combinada", "Posta Combinada",
+         true},
+        {"Mayores", "T-Mayores-M-Marcha 20 Km-Manual-Final_A", "Marcha 20 Km", "Marcha 20 Km",
+         true},
+        {"U20", "T-U20-M-Marcha 10 Km-Manual-Final_A", "Marcha 10 Km", "Marcha 10 Km", true},
+        {"U20", "T-U20-M-Marcha 10 km-Manual-Final_A", "Marcha 10 km", "Marcha 10 km", false},
+        {"U16", "T-U16-F-Marcha 3 Km-Manual-Final_A", "Marcha 3 Km", "Marcha 3 Km", true},
+        // A row without its category, or whose key holds no sex after it, as it stands.
+        {"", "T-Mayores-M-Marcha 50 Km-Manual-Final_A", "Marcha 50 Km", "Marcha 50 Km", true},
+        {"U20", "T-Mayores-M-Marcha 50 Km-Manual-Final_A", "Marcha 50 Km", "Marcha 50 Km", true},
+    };
+    for (const auto& c : cases) {
+        const QString readAs = seedNameOfRow(
+            QString::fromUtf8(c.stored), QString::fromUtf8(c.category), QString::fromUtf8(c.key));
+        EXPECT_EQ(readAs, QString::fromUtf8(c.readAs)) << c.key;
+        EXPECT_EQ(platform::seedMarkReader(readAs).value(u"99.99").has_value(), c.ninesAreASeed)
+            << c.key;
+    }
 }

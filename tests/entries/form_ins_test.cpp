@@ -11,6 +11,7 @@
 #include "entries/ResultsLink.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/text/SeedBox.h"
 #include "shell/FormBusCom.h"
 #include "support/FocusWaits.h"
 #include "support/GridEditing.h"
@@ -261,6 +262,36 @@ TEST_F(FormInsTest, AChoiceReloadsTheGridOnceAndEndsWithTheBestMarkProposal)
     EXPECT_EQ(w.TxTMej->text(), "0.00");
     EXPECT_EQ(w.TitIns->text(), " Mayores-F-Largo");
     EXPECT_EQ(w.ClavePru, T + "-Mayores-F-Largo");
+}
+
+// An earlier version named the men's 50 km walk made from the results window as its list
+// spells it, "Marcha 50 Km", a row of the seed box's table, where the entries list offers
+// "Marcha 50 km", of none. The name stays, and the seeds are read as those of a row the
+// entries list named: the "99.99" a sprint's box left there is no seed, after the
+// 3.40.00.00 in the grid, and never proposed as the athlete's best mark.
+TEST_F(FormInsTest, ARowNamedAsTheResultsListSpellsItReadsSeedsAsTheEntriesListsName)
+{
+    const QString key = T + "-Mayores-M-Marcha 50 Km-Electronico-Final_A";
+    athlete("P1", "Pablo Diaz", "1990");
+    athlete("P2", "Bruno Sosa", "1992");
+    exec("INSERT INTO marcha (id_pru, nombre, categoria, crono, fecha) VALUES (?, 'Marcha 50 Km', "
+         "'Mayores', 'Electronico', '02/03/2026')",
+         {key});
+    entry("marcha_tor_atl", key, "P1", "99.99", "7");
+    entry("marcha_tor_atl", key, "P2", "3.40.00.00", "8");
+
+    FormIns w;
+    w.load(copa());
+    w.TxtClave->setText("P1");
+    choose(w.list_Cat, "Mayores");
+    choose(w.list_sex, "M");
+    choose(w.List_pru, "Marcha 50 km");
+    ASSERT_EQ(w.List_Crono->currentText(), "Electronico");
+    EXPECT_EQ(column(w, w.Datos->recordset().fieldIndex(u"nombre")),
+              (QStringList{"Bruno Sosa", "Pablo Diaz"}));
+    EXPECT_EQ(w.TxTMej->text(), platform::seedBoxFormat("Marcha 50 km", "Electronico")->text)
+        << "nothing proposed";
+    EXPECT_TRUE(w.TxTMej->toolTip().isEmpty());
 }
 
 TEST_F(FormInsTest, TitleCaptionAndLayoutInSpanishAndEnglish)

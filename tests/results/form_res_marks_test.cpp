@@ -404,27 +404,57 @@ TEST_F(FormResMarksTest, TheSeedHeaderReadsAResultTheFinalHoldsAsThatResult)
 // entries list that named its row, and only the first has a row of the seed box's table.
 // The grid reads the seeds under the name the row stores, as the walk's sheet does: the
 // "99.99" a sprint's box left there is no seed, after the 1.35.10.00, whether the rows come
-// in the event's order or by the seed column's header.
+// in the event's order or by the seed column's header. An earlier version named the men's
+// 50 km walk made from the results window as its list spells it, "Marcha 50 Km", a row of
+// the table, where the entries list offers "Marcha 50 km", of none: the name stays, and its
+// seeds read as those of a row the entries list named.
 TEST_F(FormResMarksTest, SeedsAreReadUnderTheNameTheEventRowStores)
 {
-    const QString key = "T-Mayores-F-Marcha 20 km-Manual-Final_A";
     athlete("W1", "Ana", "1990", "F");
     athlete("W2", "Bea", "1991", "F");
+    athlete("M1", "Ana", "1990");
+    athlete("M2", "Bea", "1991");
     exec("INSERT INTO torneo (id_tor, nombre) VALUES ('T', 'Copa')");
-    event("marcha", key, "Marcha 20 km");
-    entry("marcha_tor_atl", key, "W1", {}, {}, "99.99");
-    entry("marcha_tor_atl", key, "W2", {}, {}, "1.35.10.00");
+    const struct {
+        const char* key;
+        const char* stored;
+        const char* listed; // the results window's list
+        const char* programme;
+        const char* athletes[2];
+        const char* seed; // of Bea; Ana's is "99.99"
+    } walks[] = {
+        {"T-Mayores-F-Marcha 20 km-Manual-Final_A",
+         "Marcha 20 km",
+         "Marcha 20 Km",
+         "MAYORES-F-MARCHA 20 KM-MANUAL-\r\n",
+         {"W1", "W2"},
+         "1.35.10.00"},
+        {"T-Mayores-M-Marcha 50 Km-Manual-Final_A",
+         "Marcha 50 Km",
+         "Marcha 50 Km",
+         "MAYORES-M-MARCHA 50 KM-MANUAL-\r\n",
+         {"M1", "M2"},
+         "3.40.00.00"},
+    };
     const QStringList bySeed{"Bea", "Ana"};
-    ASSERT_EQ(testing_support::sheetNames("Dat_Mar_x_Tor_Pru", key), bySeed);
-    FormRes w;
-    ASSERT_TRUE(w.load(copa("MAYORES-F-MARCHA 20 KM-MANUAL-\r\n")));
-    choose(w.list_sex, "F");
-    choose(w.List_pru, "Marcha 20 Km");
-    ASSERT_EQ(w.List_pru->currentText(), "Marcha 20 Km");
-    EXPECT_EQ(column(w, "nombre"), bySeed);
-    emit w.Tabla->horizontalHeader()->sectionClicked(
-        w.Datos->recordset().fieldIndex(u"mejor_marca"));
-    EXPECT_EQ(column(w, "nombre"), bySeed);
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.stored);
+        const QString key = QString::fromUtf8(walk.key);
+        exec("INSERT INTO marcha (id_pru, nombre, categoria) VALUES (?, ?, 'Mayores')",
+             {key, QString::fromUtf8(walk.stored)});
+        entry("marcha_tor_atl", key, walk.athletes[0], {}, {}, "99.99");
+        entry("marcha_tor_atl", key, walk.athletes[1], {}, {}, walk.seed);
+        EXPECT_EQ(testing_support::sheetNames("Dat_Mar_x_Tor_Pru", key), bySeed);
+        FormRes w;
+        ASSERT_TRUE(w.load(copa(walk.programme)));
+        choose(w.list_sex, QString::fromUtf8(walk.key).section(u'-', 2, 2));
+        choose(w.List_pru, walk.listed);
+        ASSERT_EQ(w.List_pru->currentText(), walk.listed);
+        EXPECT_EQ(column(w, "nombre"), bySeed);
+        emit w.Tabla->horizontalHeader()->sectionClicked(
+            w.Datos->recordset().fieldIndex(u"mejor_marca"));
+        EXPECT_EQ(column(w, "nombre"), bySeed);
+    }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 

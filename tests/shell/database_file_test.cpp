@@ -95,6 +95,20 @@ protected:
         exitProgram();
         return started;
     }
+    // The settings' language as it is now, put back by a start when the guard goes.
+    auto languageRestoredAtTheEnd()
+    {
+        EXPECT_TRUE(start());
+        const QVariant language = scalar("SELECT idioma FROM parametro").value_or(QVariant());
+        exitProgram();
+        return qScopeGuard([this, language] {
+            exitProgram();
+            mod() = ModuleState();
+            Rut_Car_Base_Path();
+            ASSERT_TRUE(start());
+            execSql("UPDATE parametro SET idioma = ?", {language});
+        });
+    }
     // A start the program refuses, from a fresh module state: the notices it showed.
     QStringList refusedStart()
     {
@@ -209,34 +223,51 @@ TEST_F(DatabaseFile, AnotherToolsReindexIsRepairedAtTheNextStart)
     EXPECT_EQ(mod().Nota_Inicio, QString::fromUtf8("Índices de la base de datos reconstruidos"));
 }
 
-TEST_F(DatabaseFile, AFileInUseOrReadOnlyIsToldWithItsPath)
+// A database file another program holds, or one that cannot be written, is told with its
+// path, in the settings' language, which the start reads before it opens the file.
+TEST_F(DatabaseFile, AFileInUseOrReadOnlyIsToldWithItsPathInTheSettingsLanguage)
 {
-    ASSERT_TRUE(start());
-    exitProgram();
+    const auto restore = languageRestoredAtTheEnd();
     const QString shownPath = QDir::toNativeSeparators(file);
-    {
-        testing_support::AnotherTool other(file);
-        ASSERT_TRUE(other.run("BEGIN EXCLUSIVE; INSERT INTO Claves (Id) VALUES ('x')"));
-        EXPECT_FALSE(start());
-        EXPECT_EQ(messages, QStringList(QString::fromUtf8("No Se Puede Abrir La Base De Datos: "
-                                                          "Otro Programa Está Usando La Base De "
-                                                          "Datos\n") +
-                                        shownPath));
+    const struct {
+        const char* idioma;
+        QString inUse;
+        QString readOnly;
+    } languages[] = {
+        {"Español",
+         QString::fromUtf8("No Se Puede Abrir La Base De Datos: Otro Programa Está Usando La Base "
+                           "De Datos"),
+         "No Se Puede Abrir La Base De Datos: La Base De Datos Es De Solo Lectura"},
+        {"Ingles", "The Database Cannot Be Opened: Another Program Is Using The Database",
+         "The Database Cannot Be Opened: The Database Is Read-only"},
+    };
+    bool readOnlyTried = false;
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.idioma);
+        mod() = ModuleState();
+        Rut_Car_Base_Path();
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(execSql("UPDATE parametro SET idioma = ?", {QString::fromUtf8(l.idioma)}));
+        exitProgram();
+        {
+            testing_support::AnotherTool other(file);
+            ASSERT_TRUE(other.run("BEGIN EXCLUSIVE; INSERT INTO Claves (Id) VALUES ('x')"));
+            EXPECT_EQ(refusedStart(), QStringList(l.inUse + u'\n' + shownPath));
+        }
+        if (makeReadOnly(file, true)) {
+            readOnlyTried = true;
+            const QStringList told = refusedStart();
+            makeReadOnly(file, false);
+            EXPECT_EQ(told, QStringList(l.readOnly + u'\n' + shownPath));
+        }
+        messages.clear();
+        mod() = ModuleState();
+        EXPECT_TRUE(start()) << "a free file opens again";
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        exitProgram();
     }
-
-    messages.clear();
-    if (!makeReadOnly(file, true))
+    if (!readOnlyTried)
         GTEST_SKIP() << "no way to make a file read-only here";
-    const bool started = start();
-    makeReadOnly(file, false);
-    EXPECT_FALSE(started);
-    EXPECT_EQ(messages, QStringList(QString::fromUtf8("No Se Puede Abrir La Base De Datos: La "
-                                                      "Base De Datos Es De Solo Lectura\n") +
-                                    shownPath));
-
-    messages.clear();
-    EXPECT_TRUE(start()) << "a free file opens again";
-    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(DatabaseFile, OnlyAJournalHoldingFramesMakesTheNextStartReindexAndItShowsItsProgress)
@@ -358,17 +389,10 @@ TEST_F(DatabaseFile, AFirstStartOnAnEmptyRootMakesItAndReachesTheSignIn)
 // file the running copy uses is neither opened for use, nor set up, nor written.
 TEST_F(DatabaseFile, ASecondCopyTellsItRunsInTheSettingsLanguageWithoutOpeningTheDatabase)
 {
+    const auto restore = languageRestoredAtTheEnd();
     ASSERT_TRUE(start());
-    const QVariant language = scalar("SELECT idioma FROM parametro").value_or(QVariant());
     ASSERT_TRUE(execSql("UPDATE parametro SET idioma = 'Ingles'"));
     exitProgram();
-    const auto restore = qScopeGuard([&] {
-        exitProgram();
-        mod() = ModuleState();
-        Rut_Car_Base_Path();
-        ASSERT_TRUE(start());
-        execSql("UPDATE parametro SET idioma = ?", {language});
-    });
     {
         // The running copy, with changes still in its journal.
         QLockFile running(mod().Ruta_Base + "velmarok.lock");
@@ -665,10 +689,10 @@ TEST_F(DatabaseFile, ABasePathFileUnreadableOrWithItsFolderOnALaterLineIsToldAnd
 }
 
 // The reasons a start gives are worded by the program, never in the system's or the database
-// engine's English: in the settings' language where the start reads it (a read-only disk, on
-// which no lock can be made), in Spanish before it can (a file where the database's folder
-// should be, a database file that is damaged or no database at all, a disk with room for the
-// lock's line but not for the database's journal).
+// engine's English: in the settings' language where the start can read it (a read-only disk,
+// on which no lock can be made, a disk with room for the lock's line but not for the
+// database's journal), in Spanish where it cannot (a file where the database's folder should
+// be, a database file that is damaged or no database at all).
 TEST_F(DatabaseFile, TheReasonsOfAStartAreWordedByTheProgram)
 {
     QTemporaryDir elsewhere;
@@ -741,7 +765,7 @@ TEST_F(DatabaseFile, TheReasonsOfAStartAreWordedByTheProgram)
              return mounted(nearlyFull) && firstStartInEnglish(nearlyFull) &&
                     testing_support::SmallDisk::fillUp(nearlyFull + QStringLiteral("relleno"), 1);
          },
-         opening + QString::fromUtf8("El Disco De La Base De Datos Está Lleno\n") +
+         QStringLiteral("The Database Cannot Be Opened: The Disk Of The Database Is Full\n") +
              QDir::toNativeSeparators(databaseOf(nearlyFull)),
          true},
     };
