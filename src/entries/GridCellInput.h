@@ -65,12 +65,20 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
 // (the results and entries grids' cells, the seed-mark box at "Inscribir", the marks
 // register, the marks loaded by bib): the notice, naming the format, when a field between
 // two points has fewer digits than the format's field there (platform::shortInnerField:
-// "4.8.90" under "9.99.99", what the automatic point makes of a 400 m typed "48.90"), or
-// when a time of a race over the hour typed without its hours ("0.63.0" for 6:30 in a
-// marathon: platform::zeroHourTimeMisplaced) is no time under the hour, or when a time of
-// `eventName` (Spanish catalogue name) lacks fields that its reading from the right would
-// misplace (platform::timeLacksFields: "4.35" in a 1500 m, read 4.35 s); nothing else.
-// Never asked of a mark a file or another program gave, nor of a cell left as it was.
+// "4.8.90" under "9.99.99", what the automatic point makes of a 400 m typed "48.90"); when
+// a time of every field of `eventName` (Spanish catalogue name) gives its hours as 0 and
+// 60 minutes or more ("0.72.01.5" in a walk, "0.63.00" in a marathon:
+// platform::zeroHourMinutesPastTheHour) or, in a race timed to the whole second, seconds of
+// one digit ("3.52.0" in "Km Vertical", "45.3" in a "10 kms Marathon":
+// platform::secondsFieldShort), the words naming the shape, with two examples where the
+// format has hours; when a 400 m's time gives 4 minutes or more with a fraction of one
+// digit ("4.51.2": platform::fourHundredMinutesMisread), both readings the keys may have
+// meant electronically ("0.45.12" for 45.12, "4.51.20" for 4:51.2), each where the whole
+// check takes it, the shape by hand; when a hand-timed 400 m's time typed off a watch got
+// a field of 60 or more from the automatic point ("4.83": automaticPointRefusal); or when
+// a time lacks fields that its reading from the right would misplace
+// (platform::timeLacksFields: "4.35" in a 1500 m, read 4.35 s); nothing else. Never asked
+// of a mark a file or another program gave, nor of a cell left as it was.
 std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format,
                                                    const QString& eventName);
 
@@ -83,8 +91,14 @@ std::optional<shell::FilledText> lackingFieldsRefusal(const QString& text, const
 // The notice of a time typed key by key that the typing's automatic point turned into a
 // field counted in sixties of 60 or more, left out a first digit as the clock shows the
 // time: "48.31" typed in a 400 m's grid under "9.99.99" gives "4.83.1". It says what to
-// type, the same keys after a zero ("0.48.31"). Nothing for any other text, which
-// markRefusal's notice refuses as it stands; asked only of a mark typed or pasted.
+// type, the same keys after a zero ("0.48.31"), only where the whole check of a typed mark
+// (typedMarkRefusal) takes that text: keys 1 6 0 in a marathon ("1.60") are not told
+// "0.16.0", whose seconds have one digit. A hand-timed 400 m ("9.99.9") typed off a watch
+// is told the same: "4.83" (keys 4 8 3, which read 4.83 s from the right) and "4.83.0"
+// (48.30 on a watch of hundredths, no room for the zero) "0.48.3"; "4.83.1" (48.31, 48.4
+// by hand) the shape, never a time cut to its tenth. Nothing for any other
+// text, which markRefusal's notice refuses as it stands; asked only of a mark typed or
+// pasted.
 std::optional<shell::FilledText> automaticPointRefusal(const QString& text, const QString& format,
                                                        const QString& eventName);
 

@@ -37,7 +37,7 @@ namespace entries {
 //   this program writes is read back whole, while a shape it never stores ("10.523" in a
 //   100 m) stays refused; in such an event, the shape of the seed box under the other
 //   timing too ("2.15.3" from an installation whose hand-timed marathon typed tenths,
-//   "31.45" in a hand-timed "10 kms Marathon"): the times of those events end in the whole
+//   "31.4" from one whose "10 kms Marathon" did): the times of those events end in the whole
 //   second under both timings, so another installation's seed reads as the same time, and
 //   is entered as it stands;
 //   in every event, and before the other timing's shape is asked, a time of fewer fields

@@ -198,11 +198,10 @@ TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
         const char *templ, *event, *text;
         const char* told; // nothing: the format's notice alone
     } sixties[] = {
-        {"9.99.99", "400", "4.83.1", "0.48.31"},
-        {"9.99.99", "400 C/V", "5.67.8", "0.56.78"},
-        {"9.99.99", "400", "1.75.00", nullptr}, // every digit typed
-        {"9.99.9", "400", "4.83.1", nullptr},
-        {"99.99.99", "10000", "29.65.3", nullptr}, // "02.96.53": 96 minutes no better
+        {"9.99.99", "400", "4.83.1", "0.48.31"},     // keys 4 8 3 1
+        {"9.99.99", "400 C/V", "5.67.8", "0.56.78"}, // keys 5 6 7 8
+        {"9.99.99", "400", "1.75.00", nullptr},      // every digit typed
+        {"99.99.99", "10000", "29.65.3", nullptr},   // "02.96.53": 96 minutes no better
         {"9.99.99", "Marathon", "2.75.30", nullptr},
     };
     for (const auto& c : sixties) {
@@ -213,6 +212,10 @@ TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
                   c.told ? QStringList({c.text, c.templ, c.told}) : QStringList({c.text, c.templ}));
         EXPECT_EQ(automaticPointRefusal(c.text, c.templ, c.event).has_value(), c.told != nullptr);
     }
+    // By hand a watch's hundredth is no hand time: "4.83.1" (48.31, 48.4 by hand) is told
+    // the shape, never a time cut to its tenth.
+    EXPECT_EQ(typedMarkRefusal("4.83.1", "9.99.9", "400")->key,
+              format + " (minutos.segundos.décimas)");
     // Not a typing the automatic point made: pasted with its own points.
     EXPECT_FALSE(automaticPointRefusal("48.31", "9.99.99", "400"));
     EXPECT_FALSE(automaticPointRefusal("4.8.31", "9.99.99", "400"));

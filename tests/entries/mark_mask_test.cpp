@@ -1,5 +1,8 @@
 // The mask and initial text of the seed-mark box by event and timing.
+#include "entries/GridCellInput.h"
 #include "entries/MarkMask.h"
+#include "platform/text/EntryFormat.h"
+#include "platform/text/MarkValue.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +29,9 @@ TEST(MarkMask, PairByEventAndTiming)
         {"300", "Electronico", MaskedMark{"##.##", "99.99"}},
         {"Pelota de Beisbol", "", MaskedMark{"##.#", "99.9"}},
         {"Carrera Montaña 12 km", "Electronico", MaskedMark{"##.##", "99.99"}},
-        {"10 kms Marathon", "Manual", MaskedMark{"##.#", "99.9"}},
+        // Timed to the whole second under the hour: the seconds typed under either timing.
+        {"10 kms Marathon", "Manual", MaskedMark{"##.##", "99.99"}},
+        {"Carrera Montaña 12 km", "Manual", MaskedMark{"##.##", "99.99"}},
         // One-lap races: test E.
         {"400", "Electronico", MaskedMark{"#.##.##", "9.99.99"}},
         {"1000 C/Obst", "Manual", MaskedMark{"#.##.#", "9.99.9"}},
@@ -47,13 +52,15 @@ TEST(MarkMask, PairByEventAndTiming)
         // Long distances: two-digit minutes.
         {"2000 C/Obst", "Electronico", MaskedMark{"##.##.##", "99.99.99"}},
         {"3000 C/Obst", "Manual", MaskedMark{"##.##.#", "99.99.9"}},
-        {"Campo a Traves 4 Km", "Manual", MaskedMark{"##.##.#", "99.99.9"}},
+        {"Campo a Traves 4 Km", "Manual", MaskedMark{"##.##.##", "99.99.99"}},
+        {"Ruta 21K", "Manual", MaskedMark{"##.##.##", "99.99.99"}},
+        {"5000", "Manual", MaskedMark{"##.##.#", "99.99.9"}},
         {"Pruebas Calle", "Electronico", MaskedMark{"##.##.##", "99.99.99"}},
         // Long walks: hours.
         {"Marcha 10 Km", "Electronico", MaskedMark{"#.##.##.##", "9.99.99.99"}},
         {"Marcha", "Manual", MaskedMark{"#.##.##.#", "9.99.99.9"}},
         {"Campo a Traves 2 Km", "Electronico", MaskedMark{"#.##", "9.99"}},
-        {"Campo a Traves 2 Km", "Manual", MaskedMark{"#.#", "9.9"}},
+        {"Campo a Traves 2 Km", "Manual", MaskedMark{"#.##", "9.99"}},
         // Field events, combined events and the hour run: one pair for any timing.
         {"Triple", "Manual", MaskedMark{"##.##", "00.00"}},
         {"Martillo", "", MaskedMark{"##.##", "00.00"}},
@@ -117,4 +124,82 @@ TEST(MarkMask, EveryInitialTextFitsItsMask)
                                                   : pair->text[i] == pair->mask[i])
                     << event << " " << timing;
         }
+}
+
+// Every race read in whole seconds, whose last field is the seconds under either timing,
+// types one shape under both: in its entry format (the results grid, "Cargar Marcas Por
+// Numeros", the marks register) and in the seed box (the box, the entries grid), so that
+// a hand-timed race's keys give its seconds. The names that shared those rules and rows
+// keep their hand-timed shapes.
+TEST(MarkMask, TheRacesReadInWholeSecondsTypeTheirSecondsUnderBothTimings)
+{
+    const char* const wholeSeconds[] = {
+        "Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K", "Pruebas Calle", "Pruebas Calle 15 Km",
+        "Pruebas Calle 20 Km", "Pruebas Calle 25 Km", "Pruebas Calle 30 Km", "Pruebas Calle 100 Km",
+        "Campo a Traves", "Campo a Traves 1.2 Km", "Campo a Traves 1.5 Km", "Campo a Traves 2 Km",
+        "Campo a Traves 2.5 Km", "Campo a Traves 3 Km", "Campo a Traves 4 Km",
+        "Campo a Traves 6 Km", "Campo a Traves 8 Km", "Campo a Traves 10 Km",
+        "Campo a Traves 12 Km", "5 kms Marathon", "6 kms Marathon", "7 kms Marathon",
+        "8 kms Marathon", "10 kms Marathon", "Carrera Montaña", "Carrera Montaña 2.4 km",
+        "Carrera Montaña 3 km", "Carrera Montaña 4 km", "Carrera Montaña 4.8 km",
+        "Carrera Montaña 5 km", "Carrera Montaña 6 km", "Carrera Montaña 7 km",
+        "Carrera Montaña 7.2 km", "Carrera Montaña 8 km", "Carrera Montaña 12 km",
+        "Carrera Montaña 15 km",
+        // Over the hour, typed so before.
+        "2 kms Marathon", "15 kms Marathon", "42 kms Marathon", "Media Marathon", "Marathon",
+        "Km Vertical", "Long trail"};
+    for (const char* name : wholeSeconds) {
+        const QString event = QString::fromUtf8(name);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(platform::wholeSecondTimes(event));
+        EXPECT_EQ(platform::entryFormat(event, "Manual"),
+                  platform::entryFormat(event, "Electronico"));
+        EXPECT_EQ(Rut_Formato(event, "Manual"), Rut_Formato(event, "Electronico"));
+        EXPECT_EQ(Rut_Formato(event, "Manual")->text,
+                  platform::entryFormat(event, "Manual").value_or(QString()));
+    }
+    // Keys as a secretary types them, the points put by the typing, in both tables.
+    const struct {
+        const char *event, *keys, *typed;
+        double seconds;
+    } typing[] = {
+        {"Ruta 21K", "010535", "01.05.35", 3935},
+        {"Ruta 21K", "010539", "01.05.39", 3939},
+        {"Carrera Montaña 12 km", "5809", "58.09", 3489},
+        {"Campo a Traves 2 Km", "635", "6.35", 395},
+        {"Pruebas Calle 100 Km", "073015", "07.30.15", 27015},
+        {"10 kms Marathon", "4503", "45.03", 2703},
+    };
+    for (const auto& c : typing) {
+        const QString event = QString::fromUtf8(c.event);
+        SCOPED_TRACE(std::string(c.event) + " " + c.keys);
+        const QString format = *platform::entryFormat(event, "Manual");
+        for (const QString& templ : {format, Rut_Formato(event, "Manual")->text}) {
+            EXPECT_EQ(typedMark(c.keys, templ), c.typed);
+            EXPECT_FALSE(typedMarkRefusal(c.typed, templ, event));
+        }
+        EXPECT_EQ(platform::eventMarkReader(event).value(QString::fromLatin1(c.typed)), c.seconds);
+    }
+    // The names that share their rules and rows keep their formats.
+    const struct {
+        const char *event, *format, *box;
+    } shared[] = {
+        {"Pelota de Beisbol", "99.99.9", "99.9"},
+        {"100", "99.9", "99.9"},
+        {"300 C/V", "99.9", "99.9"},
+        {"Posta 5x80", "99.9", "99.9"},
+        {"2000", "99.99.9", "99.99.9"},
+        {"10000", "99.99.9", "99.99.9"},
+        {"3000 C/Obst", "99.99.9", "99.99.9"},
+        {"Posta 8x100", "99.99.9", "99.99.9"},
+        {"Posta 8x200 Mixta", "99.99.9", "99.99.9"},
+        {"Marcha 1500 Mts", "99.99.9", "99.99.9"},
+        {"Marcha 5 Km", "99.99.9", "99.99.9"},
+        {"Marcha 20 Km", "9.99.99.9", "9.99.99.9"},
+    };
+    for (const auto& c : shared) {
+        SCOPED_TRACE(c.event);
+        EXPECT_EQ(platform::entryFormat(c.event, "Manual"), QString::fromLatin1(c.format));
+        EXPECT_EQ(Rut_Formato(c.event, "Manual")->text, c.box);
+    }
 }

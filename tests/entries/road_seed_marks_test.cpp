@@ -15,10 +15,13 @@
 #include "entries/SeedMark.h"
 #include "platform/db/DataControl.h"
 #include "sheets/ReportData.h"
+#include "signin/SignedIn.h"
 #include "support/WindowLists.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace entries;
 using testing_support::choose;
@@ -299,4 +302,96 @@ TEST_F(RoadSeedMarks, TheWindowEntersTheProposedPhotoFinishTime)
     EXPECT_EQ(messages.size(), 2) << messages.join('\n').toStdString();
     EXPECT_EQ(rows("SELECT id_atl, mejor_marca FROM marathon_tor_atl WHERE id_tor = ?", {T}),
               QStringList{"R1|2.10.30.46"});
+}
+
+// Under "Manual" the road, mountain and cross-country races type their seconds in the seed
+// box as under "Electronico": in "Ruta 21K" keys 0 1 0 5 3 9 give "01.05.39" (1:05:39) and
+// 0 1 0 5 3 5 "01.05.35", entered and placed after R3's seed of the former hand-timed
+// shape "01.05.3" (1:05:30) and in their own order; "Carrera Montaña 12 km" takes "58.09"
+// from 5 8 0 9, "Campo a Traves 2 Km" "6.35" from 6 3 5. The entries grid, the bibs and the
+// sheet follow that order.
+TEST_F(RoadSeedMarks, AHandTimedRaceTakesTheSecondsTypedInTheBox)
+{
+    struct Case {
+        const char *event, *category, *table, *sheet;
+        const char* former;  // R3's seed, stored in the former hand-timed shape
+        const char* keys[2]; // R1's, then R2's
+        const char* typed[2];
+        double seconds[2];
+    };
+    const Case cases[] = {
+        {"Ruta 21K",
+         "Mayores",
+         "velocidad_medio_fondo_fondo",
+         "Dat_Vel_x_Tor_Pru",
+         "01.05.3",
+         {"010539", "010535"},
+         {"01.05.39", "01.05.35"},
+         {3939, 3935}},
+        {"Carrera Montaña 12 km",
+         "Mayores",
+         "marathon",
+         "Dat_Mara_x_Tor_Pru",
+         "58.0",
+         {"5809", "5801"},
+         {"58.09", "58.01"},
+         {3489, 3481}},
+        {"Campo a Traves 2 Km",
+         "U16",
+         "Campo_a_Traves",
+         "Dat_Cro_Cou_x_Tor_Pru",
+         "6.3",
+         {"635", "631"},
+         {"6.35", "6.31"},
+         {395, 391}},
+    };
+    exec("UPDATE atleta SET \"Año\" = '2011'");               // of every category listed
+    signin::recordSignedIn("ADMINISTRADOR", "Administrador"); // every event listed
+    registerEntryCommands();
+    tournaments::Tournament tournament = copaWithU16();
+    tournament.otr = true; // the road races are listed
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        clearEvents();
+        const EventSelection event{T, c.category, "M", c.event, "Manual", true};
+        const QString table = QString::fromLatin1(c.table);
+        const QString key = eventRow(table, T, event, "Final_A", "01/03/2026");
+        entry(table + "_tor_atl", key, "R3", c.former);
+        FormIns w;
+        w.load(tournament);
+        choose(w.list_Cat, c.category);
+        choose(w.list_sex, "M");
+        choose(w.List_pru, QString::fromUtf8(c.event));
+        choose(w.List_Crono, "Manual");
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (int i = 0; i < 2; ++i) {
+            w.TxtClave->setText(QString("R%1").arg(i + 1));
+            w.TxtNom->setEditText(kNames[i]);
+            w.LSexo->setText("M");
+            w.TxTMej->setFocus();
+            w.TxTMej->selectAll();
+            QTest::keyClicks(w.TxTMej, c.keys[i]);
+            EXPECT_EQ(w.TxTMej->text(), c.typed[i]);
+            w.cmd_inscribir_boton->click();
+            EXPECT_EQ(platform::seedMarkReader(c.event).value(QString::fromLatin1(c.typed[i])),
+                      c.seconds[i]);
+        }
+        EXPECT_EQ(messages, QStringList{});
+        EXPECT_EQ(rows(QString("SELECT id_atl, mejor_marca FROM %1_tor_atl WHERE id_pru = ? "
+                               "ORDER BY id_atl")
+                           .arg(table),
+                       {key}),
+                  (QStringList{QString("R1|") + c.typed[0], QString("R2|") + c.typed[1],
+                               QString("R3|") + c.former}));
+        const QStringList order{"R3", "R2", "R1"};
+        EXPECT_EQ(athletes(w.Datos->recordset()), order) << "the grid";
+        BibLoadOptions options;
+        options.profile = "Administrador";
+        ASSERT_TRUE(loadBibNumbers(tournament, options).ok);
+        EXPECT_EQ((QStringList{bibOf("R3", key), bibOf("R2", key), bibOf("R1", key)}),
+                  (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(sheetNames(c.sheet, key), (QStringList{kNames[2], kNames[1], kNames[0]}));
+    }
 }

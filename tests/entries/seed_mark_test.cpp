@@ -148,38 +148,43 @@ TEST(SeedMark, AWorkbookRowTakesTypingOrThePhotoFinishRoadShape)
     }
 }
 
-// An event timed to the whole second has no hundredths to cut: an entries workbook's seed
-// in the shape of the box under the other timing is taken as it stands. A results
-// workbook's mark, and a typed seed, keep to the format of the event's timing; a track
-// event's seed of the other timing is no seed of this rule (the import cuts it first).
+// An event timed to the whole second has no hundredths to cut, and types one shape under
+// both timings: an entries workbook's seed in its box's shape, or in the shape of tenths its
+// hand-timed box had before ("2.15.3", "31.4", from another installation or an older
+// version of this one), is taken as it stands, and a results workbook's mark as well. A
+// typed seed keeps to the format, its seconds of two digits. A track event's seed of the
+// other timing is no seed of this rule (the import cuts it first).
 TEST(SeedMark, AWholeSecondEventTakesAWorkbookSeedOfEitherTimingsShape)
 {
     const struct {
         const char* event;
-        const char* templ; // the box's text under the timing of the event
+        const char* templ; // the box's text by hand, the same in a whole-second race
         const char* text;
-        bool seed; // taken from an entries workbook
+        bool received; // taken from an entries or a results workbook
+        bool typed;    // taken typed into the box
     } cases[] = {
-        {"Marathon", "9.99.9", "2.15.30", true},
-        {"Marathon", "9.99.99", "2.15.3", true}, // what typing gives: taken from every source
-        {"10 kms Marathon", "99.9", "31.45", true},
-        {"Ruta 10K", "99.99.9", "00.31.05", true},
-        {"Campo a Traves 10 Km", "99.99.9", "30.10.00", true},
-        {"Pruebas Calle 15 Km", "99.99.9", "00.48.10", true},
-        {"Carrera Montaña 12 km", "99.9", "55.30", true},
-        {"Marathon", "9.99.9", "2.75.30", false}, // 75 minutes
-        {"10 kms Marathon", "99.9", "31.455", false},
-        {"400", "9.99.9", "0.48.31", false},
-        {"Marcha 20 Km", "9.99.99.9", "1.25.10.12", false},
+        {"Marathon", "9.99.99", "2.15.30", true, true},
+        {"Marathon", "9.99.99", "2.15.3", true, false}, // the former hand-timed shape
+        {"10 kms Marathon", "99.99", "31.45", true, true},
+        {"10 kms Marathon", "99.99", "31.4", true, false},
+        {"Ruta 10K", "99.99.99", "00.31.05", true, true},
+        {"Ruta 10K", "99.99.99", "00.31.0", true, false},
+        {"Campo a Traves 10 Km", "99.99.99", "30.10.00", true, true},
+        {"Pruebas Calle 15 Km", "99.99.99", "00.48.10", true, true},
+        {"Carrera Montaña 12 km", "99.99", "55.30", true, true},
+        {"Carrera Montaña 12 km", "99.99", "55.3", true, false},
+        {"Campo a Traves 2 Km", "9.99", "6.4", true, false},
+        {"Marathon", "9.99.99", "2.75.30", false, false}, // 75 minutes
+        {"10 kms Marathon", "99.99", "31.455", false, false},
+        {"400", "9.99.9", "0.48.31", false, false},
+        {"Marcha 20 Km", "9.99.99.9", "1.25.10.12", false, false},
     };
     for (const auto& c : cases) {
         const QString event = QString::fromUtf8(c.event);
-        const bool typed = QString(c.text).size() <= QString(c.templ).size();
-        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, event, SeedSource::WorkbookRow), c.seed)
-            << c.event << " " << c.text;
-        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, event, SeedSource::ResultsRow), c.seed && typed)
-            << c.event << " " << c.text << " a result";
-        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, event, SeedSource::Box), c.seed && typed)
-            << c.event << " " << c.text << " typed";
+        SCOPED_TRACE(std::string(c.event) + " " + c.text);
+        ASSERT_EQ(Rut_Formato(event, "Manual").value_or(MaskedMark()).text, c.templ);
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, event, SeedSource::WorkbookRow), c.received);
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, event, SeedSource::ResultsRow), c.received);
+        EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, event, SeedSource::Box), c.typed);
     }
 }

@@ -374,7 +374,8 @@ TEST(ManualMarksRules, ATimeTypedWithoutItsLastFieldsIsRefusedWhereItWouldBeMisr
         {"0.06.30", "2 kms Marathon", "Manual", Nowhere},
         {"2.15.30", "Marathon", "Electronico", Nowhere},
         {"2.15.30", "Marathon", "Manual", Nowhere},
-        {"2.15.3", "Marathon", "Manual", Nowhere}, // the hand-timed shape stored before
+        // The hand-timed shape stored before: received as it stands, typed no more.
+        {"2.15.3", "Marathon", "Manual", WhereTyped},
         {"02.15.00", "Ruta 42K", "Electronico", Nowhere},
         {"65.00", "10 kms Marathon", "Electronico", Nowhere}, // two fields: minutes
         {"45", "10 kms Marathon", "Manual", Nowhere},
@@ -461,15 +462,161 @@ TEST(ManualMarksRules, ATimeTypedWithoutItsLastFieldsIsRefusedWhereItWouldBeMisr
         }
     }
     // Nothing else of a lacking time's shape is judged by it.
-    for (const char* event : {"1500", "Marathon", "2 kms Marathon", "Ruta 10K", "Largo", "500"})
-        for (const char* mark : {"", "0", "0.00", "0.00.0", "0.00.00", "DNF", "DQ"}) {
+    for (const char* event : {"1500", "Marathon", "2 kms Marathon", "Ruta 10K", "10 kms Marathon",
+                              "Largo", "500", "400"})
+        for (const char* mark :
+             {"", "0", "0.00", "0.0", "0.00.0", "0.00.00", "0.00.00.0", "DNF", "DQ"}) {
             SCOPED_TRACE(std::string(mark) + " in " + event);
             const QString format = platform::entryFormat(event, "Manual").value_or(QString());
             EXPECT_FALSE(platform::timeLacksFields(QString::fromLatin1(mark), event, format));
             EXPECT_FALSE(entries::shortFieldRefusal(mark, format, event));
-            EXPECT_FALSE(platform::zeroHourTimeMisplaced(QString::fromLatin1(mark), event));
+            const QString text = QString::fromLatin1(mark);
+            EXPECT_FALSE(platform::zeroHourMinutesPastTheHour(text, event, format));
+            EXPECT_FALSE(platform::secondsFieldShort(text, event, format));
+            EXPECT_FALSE(platform::fourHundredMinutesMisread(text, event));
             EXPECT_EQ(platform::withoutClosingPoint(mark), mark);
         }
+}
+
+// A time typed with every field whose fields the typing's points from the left make
+// another time is refused where it is typed (the grids, the seed box, "Cargar Marcas Por
+// Numeros", the register), the words naming the shape or the texts the keys may have meant,
+// each of which the whole check takes; a workbook's row and a stored mark are entered and
+// read as they always were.
+// - In a race read in whole seconds, seconds of one digit, whatever the hour ("3.52.0" from
+//   keys 3 5 2 0 meant for 35:20 in "Km Vertical"); a lone field stays whole minutes.
+// - Where the format has an hours field, hours typed 0 with 60 minutes or more ("0.72.01.5"
+//   from keys 0 7 2 0 1 5 meant for 7:20.15 in a walk); a 400 m and a 10000 m have none.
+// - In a 400 m, 4 minutes or more with a fraction of one digit ("4.51.2" from keys 4 5 1 2
+//   meant for 45.12): electronically both readings, by hand the shape.
+// - A text a refusal proposes passes the whole check, or none is proposed.
+TEST(ManualMarksRules, ATimeWhoseFieldsTheTypingMisplacedIsRefusedNamingWhatToType)
+{
+    const QString format = "La marca %1 no corresponde al formato %2";
+    const QString lacking = format + ": escriba todos sus campos y también los ceros";
+    const QString leadingZero = format + ": escriba %3 (con el cero inicial)";
+    const QString hours = format + " (horas.minutos.segundos): escriba 0.06.30 para 6:30 y "
+                                   "1.05.00 para 65 minutos";
+    const QString twoDigitHours = format + " (horas.minutos.segundos): escriba 00.06.30 para "
+                                           "6:30 y 01.05.00 para 65 minutos";
+    const QString hundredths = format + " (horas.minutos.segundos.centésimas): escriba "
+                                        "0.07.20.15 para 7:20.15 y 1.05.00.00 para 65 minutos";
+    const QString tenths = format + " (horas.minutos.segundos.décimas): escriba 0.07.20.1 para "
+                                    "7:20.1 y 1.05.00.0 para 65 minutos";
+    const QString handShape = format + " (minutos.segundos.décimas)";
+    const QString readings = format + ": escriba %3 para %4 o %5 para %6";
+    struct Case {
+        const char *mark, *event, *timing;
+        const QString* notice; // nothing: taken
+        QStringList told;      // the values after the mark and the format
+        bool received;         // a workbook's row enters it
+    };
+    const Case cases[] = {
+        // Seconds of one digit in a race read in whole seconds.
+        {"3.52.0", "Km Vertical", "Electronico", &hours, {}, true},
+        {"3.52.0", "Km Vertical", "Manual", &hours, {}, true},
+        {"0.35.2", "Km Vertical", "Manual", &hours, {}, true},
+        {"0.35.20", "Km Vertical", "Manual", nullptr, {}, true},
+        {"2.16.4", "Marathon", "Manual", &hours, {}, true},
+        {"2.16.40", "Marathon", "Manual", nullptr, {}, true},
+        {"1.43.5", "4 kms Marathon", "Manual", &hours, {}, true},
+        {"01.05.3", "Ruta 21K", "Manual", &twoDigitHours, {}, true},
+        {"01.05.3", "Ruta 21K", "Electronico", &twoDigitHours, {}, true},
+        {"01.05.35", "Ruta 21K", "Manual", nullptr, {}, true},
+        {"45.3", "10 kms Marathon", "Manual", &lacking, {}, true},
+        {"45.1", "10 kms Marathon", "Electronico", &lacking, {}, true},
+        {"58.0", "Carrera Montaña 12 km", "Manual", &lacking, {}, true},
+        {"6.3", "Campo a Traves 2 Km", "Manual", &lacking, {}, true},
+        {"45", "10 kms Marathon", "Manual", nullptr, {}, true}, // whole minutes
+        {"45.30", "10 kms Marathon", "Manual", nullptr, {}, true},
+        {"58.09", "Carrera Montaña 12 km", "Manual", nullptr, {}, true},
+        {"6.35", "Campo a Traves 2 Km", "Manual", nullptr, {}, true},
+        // Read as the times they look, though another may have been meant.
+        {"1.05", "5 kms Marathon", "Manual", nullptr, {}, true},        // not 1 h 05 min
+        {"10.30", "Pruebas Calle 100 Km", "Manual", nullptr, {}, true}, // not 10 h 30 min
+        {"02.15", "Ruta 42K", "Electronico", nullptr, {}, true},
+        {"01.05", "Ruta 21K", "Manual", nullptr, {}, true},
+        // Hours typed 0, minutes of 60 or more.
+        {"0.72.01.5", "Marcha 1600 Mts", "Manual", &tenths, {}, true},
+        {"0.72.01.5", "Marcha 1600 Mts", "Electronico", &hundredths, {}, true},
+        {"0.72.01.50", "Marcha 20 Km", "Electronico", &hundredths, {}, true},
+        {"0.72.01.5", "Marcha 20 Km", "Manual", &tenths, {}, true},
+        {"0.72.01.50", "20000", "Electronico", &hundredths, {}, true},
+        {"0.72.01.5", "500", "Manual", &tenths, {}, true},
+        {"0.07.20.15", "Marcha 1600 Mts", "Electronico", nullptr, {}, true},
+        {"1.75.00.00", "Marcha 20 Km", "Electronico", &format, {}, false},
+        {"00.75.30", "Ruta 21K", "Manual", &twoDigitHours, {}, true},
+        {"0.75.30", "Marathon", "Electronico", &hours, {}, true},
+        {"75.30", "Ruta 21K", "Manual", nullptr, {}, true},   // 1:15:30, the hours left out
+        {"0.62.45", "400", "Electronico", nullptr, {}, true}, // no hours field
+        {"00.62.30", "10000", "Electronico", nullptr, {}, true},
+        // A 400 m of 4 minutes or more with a fraction of one digit.
+        {"4.51.2",
+         "400",
+         "Electronico",
+         &readings,
+         {"0.45.12", "45.12", "4.51.20", "4:51.2"},
+         true},
+        {"5.23.4",
+         "400 C/V",
+         "Electronico",
+         &readings,
+         {"0.52.34", "52.34", "5.23.40", "5:23.4"},
+         true},
+        {"4.51.2",
+         "Decathlon-400",
+         "Electronico",
+         &readings,
+         {"0.45.12", "45.12", "4.51.20", "4:51.2"},
+         true},
+        {"4.51.2", "400", "Manual", &handShape, {}, true},
+        {"5.23.4", "Decathlon-400", "MANUAL", &handShape, {}, true},
+        {"4.51.20", "400", "Electronico", nullptr, {}, true},
+        {"1.02.5", "400", "Manual", nullptr, {}, true},
+        {"2.05.3", "400 C/V", "Manual", nullptr, {}, true},
+        {"0.48.3", "400", "Manual", nullptr, {}, true},
+        {"4.51.2", "800", "Electronico", nullptr, {}, true},
+        // The text proposed is one the whole check takes; where none is, the general words.
+        {"4.83.1", "400", "Electronico", &leadingZero, {"0.48.31"}, false},
+        {"4.83", "400", "Manual", &leadingZero, {"0.48.3"}, false},
+        {"4.83.0", "400", "Manual", &leadingZero, {"0.48.3"}, false},
+        {"4.83.1", "400", "Manual", &handShape, {}, false},
+        {"5.95.9", "20000", "Electronico", &format, {}, false},  // not "0.59.59"
+        {"1.60", "Marathon", "Electronico", &format, {}, false}, // not "0.16.0"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mark) + " in " + c.event + " " + c.timing);
+        const QString event = QString::fromUtf8(c.event);
+        const QString typing = platform::entryFormat(event, c.timing).value_or(QString());
+        const QStringList values = QStringList{c.mark, typing} + c.told;
+        // The grids, the seed box and "Cargar Marcas Por Numeros"; the register.
+        const auto typed = entries::typedMarkRefusal(c.mark, typing, event);
+        const auto box = markBoxRefusal(c.mark, event, typing, true);
+        EXPECT_EQ(typed.has_value(), c.notice != nullptr) << typing.toStdString();
+        EXPECT_EQ(box.has_value(), c.notice != nullptr);
+        if (c.notice && typed && box) {
+            EXPECT_EQ(typed->key, *c.notice);
+            EXPECT_EQ(typed->values, values);
+            EXPECT_EQ(box->key, *c.notice);
+            EXPECT_EQ(box->values, values);
+        }
+        // Each text told is taken by the whole check.
+        for (const QString& told : c.told)
+            if (told.count(u'.') == typing.count(u'.')) {
+                EXPECT_FALSE(entries::typedMarkRefusal(told, typing, event)) << told.toStdString();
+                EXPECT_FALSE(markBoxRefusal(told, event, typing, true)) << told.toStdString();
+            }
+        // Stored, or a workbook's row: entered and read as it always was.
+        EXPECT_FALSE(markBoxRefusal(c.mark, event, typing, false) && c.received);
+        const QString templ = platform::seedBoxFormat(event, c.timing)->text;
+        for (const auto source :
+             {entries::SeedSource::WorkbookRow, entries::SeedSource::ResultsRow}) {
+            if (c.received) {
+                EXPECT_FALSE(entries::seedMarkRefusal(c.mark, templ, event, source))
+                    << templ.toStdString();
+            }
+        }
+    }
 }
 
 TEST(ManualMarksRules, EnablingOfEachState)

@@ -536,13 +536,45 @@ TEST(MarkValue, TheSeedBoxsStartingTextIsNoSeedButAResultsValue)
     EXPECT_FALSE(isSeedBoxFill(u"99.99", "Posta 4x100 Mixta"));
     EXPECT_EQ(seedMarkReader("1Hs en Pista").value(QStringLiteral("99.998")), 99.998);
     EXPECT_FALSE(isSeedBoxFill(u"99.99", ""));
-    // The hand-timed box of a race timed to the whole second over the hour held "9.99.9"
-    // before it took the electronic shape: a seed stored so is still no mark.
-    for (const char* event : {"Marathon", "42 kms Marathon", "2 kms Marathon", "Long trail"}) {
-        EXPECT_TRUE(isSeedBoxFill(u"9.99.9", event)) << event;
-        EXPECT_FALSE(seedMarkReader(event).value(QStringLiteral("9.99.9"))) << event;
+    // The hand-timed box of a race timed to the whole second held its text less the
+    // seconds' last digit before it took the electronic shape: a seed stored or sent so is
+    // still no mark, in code and in SQL; a seed of the former hand-timed shape keeps its
+    // value; the other events' texts are no such text.
+    const struct {
+        const char *event, *former, *seed;
+        double seconds;
+    } formerBoxes[] = {
+        {"Marathon", "9.99.9", "2.15.3", 8130},
+        {"42 kms Marathon", "9.99.9", "2.15.3", 8130},
+        {"2 kms Marathon", "9.99.9", "0.06.3", 390},
+        {"Long trail", "9.99.9", "3.10.3", 11430},
+        {"Ruta 21K", "99.99.9", "01.05.3", 3930},
+        {"Pruebas Calle 100 Km", "99.99.9", "07.30.1", 27010},
+        {"Campo a Traves", "99.99.9", "00.30.1", 1810},
+        {"Campo a Traves 10 Km", "99.99.9", "00.30.1", 1810},
+        {"10 kms Marathon", "99.9", "45.1", 2710},
+        {"Carrera Montaña 12 km", "99.9", "58.0", 3480},
+        {"Carrera Montaña 15 km", "99.9", "75.3", 4530}, // no row: its entry format's
+        {"Campo a Traves 2 Km", "9.9", "6.3", 390},
+    };
+    for (const auto& c : formerBoxes) {
+        const QString event = QString::fromUtf8(c.event);
+        const QString former = QString::fromLatin1(c.former);
+        SCOPED_TRACE(c.event);
+        EXPECT_TRUE(isSeedBoxFill(former, event));
+        EXPECT_FALSE(seedMarkReader(event).value(former));
+        EXPECT_EQ(sqlValue("event_seed_value", former, event), std::nullopt);
+        EXPECT_EQ(seedMarkReader(event).value(QString::fromLatin1(c.seed)), c.seconds);
+        EXPECT_EQ(eventMarkReader(event).value(QString::fromLatin1(c.seed)), c.seconds);
     }
-    EXPECT_FALSE(isSeedBoxFill(u"9.99.9", "Ruta 10K")) << "\"99.99.9\" its own";
+    for (const char* event : {"1500", "5000", "100", "Pelota de Beisbol", "Marcha 20 Km"})
+        for (const char* text : {"9.99.9", "99.99.9", "99.9", "9.9", "9.99.99.9"}) {
+            const QString mark = QString::fromLatin1(text);
+            EXPECT_EQ(isSeedBoxFill(mark, event),
+                      seedBoxFormat(event, "Manual")->text == mark ||
+                          seedBoxFormat(event, "Electronico")->text == mark)
+                << event << " " << text;
+        }
 }
 
 // A seed an event of no row of the box's table holds with another event's nines, fewer

@@ -10,6 +10,7 @@
 #include "entries/FormIns.h"
 #include "entries/ResultsLink.h"
 #include "platform/db/DataControl.h"
+#include "platform/text/EntryFormat.h"
 #include "results/FormRes.h"
 #include "results/Register.h"
 #include "results/ResultsState.h"
@@ -532,6 +533,45 @@ TEST_F(FormResMarksTest, ARoadRaceTimeWhoseSecondsReachSixtyIsRefused)
     moveTo(w, 1, mark);
     EXPECT_EQ(stored("marca", "W2", "marathon_tor_atl"), "39.59");
     EXPECT_EQ(messages.size(), 1);
+}
+
+// A hand-timed road race types its seconds in the results grid, as an electronically timed
+// one does: "Ruta 21K" under "Manual" shows "99.99.99", keys 0 1 0 5 3 9 give "01.05.39"
+// and 0 1 0 5 3 5 "01.05.35"; "Orden y puesto" places a result stored in the former
+// hand-timed shape, "01.05.3" (1:05:30), first, then 1:05:35 and 1:05:39.
+TEST_F(FormResMarksTest, AHandTimedRoadRaceTypesItsSecondsAndPlacesThem)
+{
+    const QString key = "T-Mayores-M-Ruta 21K-Manual-Final_A";
+    athlete("A1", "Ana", "1990");
+    athlete("A2", "Bea", "1991");
+    athlete("A3", "Carla", "1992");
+    event("velocidad_medio_fondo_fondo", key, "Ruta 21K");
+    entry("velocidad_medio_fondo_fondo_tor_atl", key, "A1");
+    entry("velocidad_medio_fondo_fondo_tor_atl", key, "A2");
+    entry("velocidad_medio_fondo_fondo_tor_atl", key, "A3", "01.05.3");
+    tournaments::Tournament t = copa("MAYORES-M-RUTA 21K-MANUAL-\r\n");
+    t.otr = true;
+    FormRes w;
+    ASSERT_TRUE(w.load(t));
+    ASSERT_EQ(w.List_pru->currentText(), "Ruta 21K");
+    ASSERT_EQ(w.Entrada->text(), "99.99.99");
+    const int mark = w.Datos->recordset().fieldIndex(u"marca");
+    const auto rowOf = [&w](const QString& athlete) {
+        return static_cast<int>(column(w, "id_atl").indexOf(athlete));
+    };
+    EXPECT_EQ(typeInto(w, rowOf("A1"), mark, "010539"), "01.05.39");
+    moveTo(w, rowOf("A3"), mark);
+    EXPECT_EQ(typeInto(w, rowOf("A2"), mark, "010535"), "01.05.35");
+    moveTo(w, rowOf("A3"), mark);
+    EXPECT_EQ(stored("marca", "A1"), "01.05.39");
+    EXPECT_EQ(stored("marca", "A2"), "01.05.35");
+    w.CmdOrd->trigger();
+    EXPECT_EQ(column(w, "nombre"), (QStringList{"Carla", "Bea", "Ana"}));
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"001", "002", "003"}));
+    const platform::MarkReader reader = platform::eventMarkReader("Ruta 21K");
+    EXPECT_EQ(reader.value(QStringLiteral("01.05.35")), 3935);
+    EXPECT_EQ(reader.value(QStringLiteral("01.05.39")), 3939);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(FormResMarksTest, OrderAndPlaceOfASubEventScoresEveryMarkOfARowNotWithdrawn)

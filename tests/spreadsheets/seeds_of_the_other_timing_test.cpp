@@ -176,8 +176,9 @@ TEST_F(SeedsOfTheOtherTiming, EverySeniorSeedIsEnteredByATournamentOfTheOtherTim
 }
 
 // "Recibir Resultados .XLS" stores the mark as the result: a hand-timed 400 m given in
-// hundredths, or a road time of the electronic shape, is refused as a typed one is, naming
-// its row; nothing is cut, nothing written.
+// hundredths is refused as a typed one is, naming its row; nothing is cut, nothing written.
+// A road race is timed to the whole second, one shape under both timings: its time is the
+// hand-timed race's own.
 TEST_F(SeedsOfTheOtherTiming, AResultsWorkbooksMarkIsNeverCut)
 {
     FormIns w;
@@ -187,10 +188,9 @@ TEST_F(SeedsOfTheOtherTiming, AResultsWorkbooksMarkIsNeverCut)
                 sheetRow("Mayores", "M", "400", "Marca Uno", "1", "1990", "0.48.31"),
                 sheetRow("Mayores", "F", "Ruta 10K", "Marca Dos", "2", "1990", "00.31.05"),
             }));
-    EXPECT_EQ(messages, (QStringList{markRefused(3, "0.48.31", "9.99.9"),
-                                     markRefused(4, "00.31.05", "99.99.9"), closing(0, 2)}));
-    EXPECT_EQ(seeds(T), QStringList{});
-    EXPECT_EQ(rows("SELECT marca FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{});
+    EXPECT_EQ(messages, (QStringList{markRefused(3, "0.48.31", "9.99.9"), closing(1, 1)}));
+    EXPECT_EQ(rows("SELECT id_pru, marca FROM velocidad_medio_fondo_fondo_tor_atl"),
+              QStringList{T + "-Mayores-F-Ruta 10K-Manual-Final_A|00.31.05"});
 }
 
 // A sheet's seed of fewer fields than its event's format is judged as a typed one: read from
@@ -237,14 +237,14 @@ TEST_F(SeedsOfTheOtherTiming, ASeedOfFewerFieldsIsReadAsTypingWouldReadIt)
         {"F", "Media Marathon", "59.30", "59.30", "59.30", nullptr, nullptr},
         {"M", "15 kms Marathon", "48.30", "48.30", "48.30", nullptr, nullptr},
         {"M", "Ruta 10K", "31.05", "31.05", "31.05", nullptr, nullptr},
-        {"F", "Ruta 10K", "1.05", nullptr, nullptr, "99.99.99", "99.99.9"},
-        {"M", "Ruta 21K", "31.5", nullptr, nullptr, "99.99.99", "99.99.9"},
-        {"F", "Ruta 21K", "31", nullptr, nullptr, "99.99.99", "99.99.9"},
+        {"F", "Ruta 10K", "1.05", nullptr, nullptr, "99.99.99", "99.99.99"},
+        {"M", "Ruta 21K", "31.5", nullptr, nullptr, "99.99.99", "99.99.99"},
+        {"F", "Ruta 21K", "31", nullptr, nullptr, "99.99.99", "99.99.99"},
         {"M", "2 kms Marathon", "6.30", nullptr, nullptr, "9.99.99", "9.99.99"},
         {"F", "2 kms Marathon", "0.63.0", "0.63.0", "0.63.0", nullptr, nullptr},
-        {"M", "Campo a Traves 4 Km", "4.35", nullptr, nullptr, "99.99.99", "99.99.9"},
+        {"M", "Campo a Traves 4 Km", "4.35", nullptr, nullptr, "99.99.99", "99.99.99"},
         {"F", "Campo a Traves 4 Km", "04.35", "04.35", "04.35", nullptr, nullptr},
-        {"F", "Ruta 42K", "31.05.", nullptr, nullptr, "99.99.99", "99.99.9"}, // no last field
+        {"F", "Ruta 42K", "31.05.", nullptr, nullptr, "99.99.99", "99.99.99"}, // no last field
         // Of no format rule: judged under the format of "20Km en Pista".
         {"M", "20000", "58.21", nullptr, nullptr, "9.99.99.99", "9.99.99.9"},
     };

@@ -159,17 +159,17 @@ TEST_F(SeedsWithoutMark, TheProposedTextIsEnteredAndComesAfterEverySeed)
         const char* manual[2];
     } cases[] = {
         {"Mayores", "100", {"10.40", "10.90"}, {"10.4", "10.9"}},
-        {"Mayores", "10 kms Marathon", {"31.05", "33.40"}, {"31.0", "33.4"}},
+        {"Mayores", "10 kms Marathon", {"31.05", "33.40"}, {"31.05", "33.40"}},
         {"U14", "Pelota de Beisbol", {"45.50", "38.20"}, {"45.5", "38.2"}},
         {"Mayores", "400", {"0.47.90", "0.49.10"}, {"0.47.9", "0.49.1"}},
         {"Mayores", "15 kms Marathon", {"0.48.10", "0.52.30"}, {"0.48.10", "0.52.30"}},
         {"Mayores", "1500", {"3.45.10", "3.58.20"}, {"3.45.1", "3.58.2"}},
         {"Mayores", "Marathon", {"2.12.30", "2.20.10"}, {"2.12.30", "2.20.10"}},
         {"Mayores", "5000", {"14.05.30", "15.10.00"}, {"14.05.3", "15.10.0"}},
-        {"Mayores", "Ruta 21K", {"01.05.30", "01.10.00"}, {"01.05.3", "01.10.0"}},
-        {"Mayores", "Campo a Traves 10 Km", {"30.10.00", "32.00.00"}, {"30.10.0", "32.00.0"}},
+        {"Mayores", "Ruta 21K", {"01.05.30", "01.10.00"}, {"01.05.30", "01.10.00"}},
+        {"Mayores", "Campo a Traves 10 Km", {"30.10.00", "32.00.00"}, {"30.10.00", "32.00.00"}},
         {"Mayores", "Marcha 20 Km", {"1.25.30.00", "1.30.00.00"}, {"1.25.30.0", "1.30.00.0"}},
-        {"U14", "Campo a Traves 2 Km", {"6.45", "7.10"}, {"6.4", "7.1"}},
+        {"U14", "Campo a Traves 2 Km", {"6.45", "7.10"}, {"6.45", "7.10"}},
         {"Mayores", "Bala", {"17.20", "15.05"}, {}},
         {"Mayores", "Alto", {"2.10", "1.95"}, {}},
         {"Mayores", "Decathlon", {"7800", "6900"}, {}},
@@ -577,6 +577,68 @@ TEST_F(SeedsWithoutMark, MarklessSeedsComeBackFromTheOwnWorkbookUnderTheOtherTim
             expected.replaceInStrings("|1.35.10.00", "|1.35.10.0")
                 .replaceInStrings("|45.30.00", "|45.30.0");
         EXPECT_EQ(seeds(testing_support::T2), expected);
+    }
+}
+
+// An entries workbook written before the races timed to the whole second typed their
+// seconds by hand holds, for an athlete without a mark, the hand-timed box's text of
+// tenths ("99.99.9", "99.9", "9.9", "9.99.9"): received under either timing, it is still no
+// mark, entered as the event's own text and placed after every seed; a seed in that former
+// shape keeps its value ("01.05.3" is 1:05:30, "45.1" is 45:10).
+TEST_F(SeedsWithoutMark, AnOlderWorkbooksHandTimedTextsOfNoMarkAreStillNoSeed)
+{
+    const auto row = [](const char* category, const char* event, const char* runner,
+                        const char* seed) {
+        return sheetRow(category, "M", QString::fromUtf8(event),
+                        QStringLiteral("Runner %1").arg(runner), QString(runner).mid(1), "2013",
+                        seed);
+    };
+    const QList<QStringList> sheet{
+        row("Mayores", "Ruta 21K", "R1", "99.99.9"),
+        row("Mayores", "Ruta 21K", "R2", "01.05.3"),
+        row("Mayores", "Ruta 21K", "R3", "01.05.25"),
+        row("Mayores", "10 kms Marathon", "R1", "99.9"),
+        row("Mayores", "10 kms Marathon", "R2", "45.1"),
+        row("Mayores", "Carrera Montaña 12 km", "R3", "99.9"),
+        row("Mayores", "Marathon", "R3", "9.99.9"),
+        row("U14", "Campo a Traves 2 Km", "R2", "9.9"),
+    };
+    for (const char* timing : {"Manual", "Electronico"}) {
+        SCOPED_TRACE(timing);
+        clearEntries();
+        messages.clear();
+        tournaments::Tournament t = roadAndTrack();
+        t.controlpista = timing;
+        FormIns w;
+        w.load(t);
+        receive(w.CmdRecIns, workbook(sheet));
+        ASSERT_EQ(messages, QStringList{closing(8, 0)});
+        const QString prefix = T + QStringLiteral("-%1-M-%2-") + timing + "-Final_A";
+        const auto seeds = [&](const char* category, const char* event) {
+            const QString name = QString::fromUtf8(event);
+            const QString table = entries::tablesOfType(*entries::eventTypeOfName(name)).entries;
+            return rows(QStringLiteral("SELECT id_atl, mejor_marca FROM %1 WHERE id_pru = ? "
+                                       "ORDER BY id_atl")
+                            .arg(table),
+                        {prefix.arg(QString::fromLatin1(category), name)});
+        };
+        EXPECT_EQ(seeds("Mayores", "Ruta 21K"),
+                  (QStringList{"R1|99.99.99", "R2|01.05.3", "R3|01.05.25"}));
+        EXPECT_EQ(seeds("Mayores", "10 kms Marathon"), (QStringList{"R1|99.99", "R2|45.1"}));
+        EXPECT_EQ(seeds("Mayores", "Carrera Montaña 12 km"), QStringList{"R3|99.99"});
+        EXPECT_EQ(seeds("Mayores", "Marathon"), QStringList{"R3|9.99.99"});
+        EXPECT_EQ(seeds("U14", "Campo a Traves 2 Km"), QStringList{"R2|9.99"});
+        const platform::MarkReader road = platform::seedMarkReader("Ruta 21K");
+        EXPECT_EQ(road.value(QStringLiteral("01.05.3")), 3930);
+        EXPECT_EQ(road.value(QStringLiteral("01.05.25")), 3925);
+        EXPECT_EQ(platform::seedMarkReader("10 kms Marathon").value(QStringLiteral("45.1")), 2710);
+
+        // The entries grid of the road race: the seeds by value, the athlete without one last.
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, "Ruta 21K");
+        choose(w.List_Crono, timing);
+        EXPECT_EQ(column(w.Datos->recordset(), "id_atl"), (QStringList{"R3", "R2", "R1"}));
     }
 }
 

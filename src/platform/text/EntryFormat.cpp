@@ -15,6 +15,30 @@ bool digitsOnly(QStringView field)
     return !field.isEmpty();
 }
 
+bool allZeros(QStringView field)
+{
+    return field.count(u'0') == field.size();
+}
+
+// The fields of a mark of digits and points, with a value, of as many fields as `format`:
+// nothing for any other text, which the readings of a full time (zeroHourMinutesPastTheHour,
+// secondsFieldShort, fourHundredMinutesMisread) leave alone.
+std::optional<QList<QStringView>> fieldsOfAFullTime(QStringView mark, QStringView format)
+{
+    const QList<QStringView> fields = mark.trimmed().split(u'.');
+    if (format.isEmpty() || fields.size() != format.count(u'.') + 1)
+        return std::nullopt;
+    bool someDigit = false;
+    for (QStringView field : fields) {
+        if (!digitsOnly(field))
+            return std::nullopt;
+        someDigit = someDigit || !allZeros(field);
+    }
+    if (!someDigit)
+        return std::nullopt; // a zero mark reads as none, whatever its fields
+    return fields;
+}
+
 // How a rule chooses between its two formats.
 enum class TimingTest {
     Manual,     // the manual format under manual timing, else the electronic one
@@ -37,11 +61,14 @@ const FormatRule kRules[] = {
      TimingTest::Manual,
      "99.99",
      "99.9"},
+    // Timed to the whole second (wholeSecondTimes), as are the road and cross-country races
+    // below: a hand-timed format of tenths ("99.9") had no room for a time's seconds
+    // ("58.09"), so both timings type every field.
     {{"Carrera*", "5 kms Marathon", "6 kms Marathon", "7 kms Marathon", "8 kms Marathon",
       "10 kms Marathon"},
-     TimingTest::Electronic,
+     TimingTest::None,
      "99.99",
-     "99.9"},
+     "99.99"},
     {{"Posta 8x80", "250 C/V"}, TimingTest::Electronic, "9.99.99", "9.99.9"},
     {{"1 Milla", "*600", "*1000", "1000 C/Obst", "*2000 C/Obst", "*800", "*1200", "*1500",
       "*1500 C/Obst", "Posta 4x75", "Posta 4x400 Mixta", "*400", "*400 C/V"},
@@ -49,7 +76,7 @@ const FormatRule kRules[] = {
      "9.99.99",
      "9.99.9"},
     {{"*2400", "*2000", "*3000", "*5000", "*10000", "*3000 C/Obst", "*8x60*", "*8x300*", "*8x200*",
-      "*8x100", "2000 C/Obst", "Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K", "Marcha 1500 Mts"},
+      "*8x100", "2000 C/Obst", "Marcha 1500 Mts"},
      TimingTest::Manual,
      "99.99.99",
      "99.99.9"},
@@ -77,11 +104,11 @@ const FormatRule kRules[] = {
     {{"Posta 4x50", "Posta 4x100", "Posta 6x50"}, TimingTest::Manual, "99.99", "99.9"},
     {{"*thlon", "*thlon Lan."}, TimingTest::None, "0000", "0000"},
     {{"*-Triathlon"}, TimingTest::None, "9999", "9999"},
-    {{"Pruebas Calle", "Pruebas Calle 15 Km", "Pruebas Calle 20 Km", "Pruebas Calle 25 Km",
-      "Pruebas Calle 30 Km", "Pruebas Calle 100 Km"},
-     TimingTest::Manual,
+    {{"Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K", "Pruebas Calle", "Pruebas Calle 15 Km",
+      "Pruebas Calle 20 Km", "Pruebas Calle 25 Km", "Pruebas Calle 30 Km", "Pruebas Calle 100 Km"},
+     TimingTest::None,
      "99.99.99",
-     "99.99.9"},
+     "99.99.99"},
     // Timed to the whole second over the hour: a hand-timed format of tenths ("9.99.9") had
     // no room for a time's seconds ("2.15.35", "0.06.30"), so both timings type every field.
     {{"15 kms Marathon", "21 kms Marathon", "25 kms Marathon", "30 kms Marathon", "42 kms Marathon",
@@ -91,11 +118,12 @@ const FormatRule kRules[] = {
      "9.99.99"},
     {{"Campo a Traves", "Campo a Traves 1.2 Km", "Campo a Traves 1.5 Km", "Campo a Traves 2.5 Km",
       "Campo a Traves 3 Km", "Campo a Traves 4 Km", "Campo a Traves 6 Km", "Campo a Traves 8 Km",
-      "Campo a Traves 10 Km", "Campo a Traves 12 Km", "Pelota de Beisbol"},
-     TimingTest::Manual,
+      "Campo a Traves 10 Km", "Campo a Traves 12 Km"},
+     TimingTest::None,
      "99.99.99",
-     "99.99.9"},
-    {{"Campo a Traves 2 Km"}, TimingTest::Manual, "9.99", "9.9"},
+     "99.99.99"},
+    {{"Pelota de Beisbol"}, TimingTest::Manual, "99.99.99", "99.99.9"},
+    {{"Campo a Traves 2 Km"}, TimingTest::None, "9.99", "9.99"},
     {{"1Hs en Pista"}, TimingTest::None, "99.999", "99.999"},
 };
 
@@ -115,9 +143,10 @@ const TypeFormat kTypeFormats[] = {
     {tipo::kMarcha, "9.99.99.99", "9.99.99.9"},
     {tipo::kPosta, "99.99.99", "99.99.9"},
     {tipo::kCombinada, "0000", "0000"},
-    {tipo::kPruebaCalle, "99.99.99", "99.99.9"},
-    {tipo::kMarathon, "9.99.99", "9.99.99"}, // whole seconds, as the named marathons
-    {tipo::kCampoATraves, "99.99.99", "99.99.9"},
+    // Whole seconds, as the named road, marathon and cross-country races.
+    {tipo::kPruebaCalle, "99.99.99", "99.99.99"},
+    {tipo::kMarathon, "9.99.99", "9.99.99"},
+    {tipo::kCampoATraves, "99.99.99", "99.99.99"},
 };
 // Hour races ("1 Hora", "Marcha 2 Hora") are measured as distances, as "1Hs en Pista".
 const char* const kDistanceRaceFormat = "99.999";
@@ -307,19 +336,34 @@ QString withoutClosingPoint(const QString& mark)
     return digitsOnly(field) ? field.toString() : mark;
 }
 
-bool zeroHourTimeMisplaced(QStringView mark, const QString& eventName)
+bool zeroHourMinutesPastTheHour(QStringView mark, const QString& eventName, QStringView format)
 {
-    const QList<QStringView> fields = mark.trimmed().split(u'.');
-    if (fields.size() != 3 || !wholeSecondTimes(eventName) ||
-        entryFormat(eventName, QStringLiteral("Electronico")) != u"9.99.99")
+    const qsizetype formatFields = format.count(u'.') + 1;
+    if (formatFields != 4 && (formatFields != 3 || !wholeSecondTimes(eventName)))
         return false;
-    const auto zeros = [](QStringView field) {
-        return digitsOnly(field) && field.count(u'0') == field.size();
-    };
-    if (!digitsOnly(fields.at(1)) || !digitsOnly(fields.at(2)) || !zeros(fields.at(0)) ||
-        (zeros(fields.at(1)) && zeros(fields.at(2))))
-        return false; // not a time of no hours, or a zero mark, which reads as none
-    return fields.at(1).toInt() >= 60 || fields.at(2).size() != 2;
+    const auto fields = fieldsOfAFullTime(mark, format);
+    return fields && allZeros(fields->at(0)) && fields->at(1).toInt() >= 60;
+}
+
+bool secondsFieldShort(QStringView mark, const QString& eventName, QStringView format)
+{
+    if (!wholeSecondTimes(eventName))
+        return false;
+    const auto fields = fieldsOfAFullTime(mark, format);
+    return fields && fields->size() >= 2 && fields->last().size() == 1;
+}
+
+bool isFourHundred(const QString& eventName)
+{
+    return matchesAnyName(eventName, {"400", "*-400", "400 C/V", "*-400 C/V"});
+}
+
+bool fourHundredMinutesMisread(QStringView mark, const QString& eventName)
+{
+    if (!isFourHundred(eventName))
+        return false;
+    const auto fields = fieldsOfAFullTime(mark, u"9.99.99");
+    return fields && fields->at(0).toInt() >= 4 && fields->last().size() == 1;
 }
 
 MarkReader eventMarkReader(const QString& eventName)

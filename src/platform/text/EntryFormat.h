@@ -18,8 +18,10 @@ namespace platform {
 // The format of `eventName` (the Spanish catalogue name) under `timing`, the timing in
 // force as its Spanish key: the timing list's text for an ordinary event, the stored
 // timing of a combined sub-event for a sub-event ("Electronico", "Manual", or empty).
-// Timed events lose one decimal under manual timing. A name that no rule names takes the
-// format of its event type. Nothing for an empty name: the label keeps its text.
+// Timed events lose one decimal under manual timing, but for the races timed to the whole
+// second (wholeSecondTimes), whose last field is the seconds under both. A name that no
+// rule names takes the format of its event type. Nothing for an empty name: the label
+// keeps its text.
 std::optional<QString> entryFormat(const QString& eventName, const QString& timing);
 
 // Whether the event is a race whose marks are the distance covered in a set time, read
@@ -73,13 +75,34 @@ bool timeLacksFields(QStringView mark, const QString& eventName, QStringView for
 // reader gives a mark whose last field is empty no value. Any other text as it stands.
 QString withoutClosingPoint(const QString& mark);
 
-// Whether a time typed in an event timed to the whole second whose format is "9.99.99"
-// (the marathons, the trails: one digit of hours) gives no hours but is not written as a
-// time under the hour is, "0.mm.ss" with the minutes under sixty and two digits of seconds.
-// Typing puts the points from the left: keys 0 6 3 0 meant for 6:30 give "0.63.0", which
-// reads 63 min, and 0 4 3 5 meant for 4:35 "0.43.5", which reads 43 min 50 s. Such a mark
-// is refused where it is typed; one stored or received is read as it stands.
-bool zeroHourTimeMisplaced(QStringView mark, const QString& eventName);
+// Three readings of a time typed with every field of `format` (the one the typing
+// follows) that the typing's points from the left make another time than the one meant.
+// Only a mark of digits and points with as many fields as the format, and a value (not a
+// zero mark), is judged; each is refused where it is typed, while one stored or received
+// is read as it stands.
+//
+// Whether the format has an hours field (the first of a four-field format, "9.99.99.99" of
+// a walk or a "500", or of a three-field format of a race timed to the whole second,
+// "9.99.99" of a marathon, "99.99.99" of "Ruta 21K") and the time gives it as 0 with 60
+// minutes or more: keys 0 7 2 0 1 5 meant for 7:20.15 in a walk give "0.72.01.5", which
+// reads 72 min, and 0 6 3 0 0 meant for 6:30 in a marathon "0.63.00". A 400 m's "9.99.99"
+// and a 10000 m's "99.99.99" have no hours field.
+bool zeroHourMinutesPastTheHour(QStringView mark, const QString& eventName, QStringView format);
+
+// Whether, in a race timed to the whole second (wholeSecondTimes), whose last field is the
+// seconds, that field has one digit: keys 3 5 2 0 meant for 35:20 in "Km Vertical" give
+// "3.52.0", which reads 3 h 52 min, 0 1 0 5 3 in "Ruta 21K" "01.05.3", keys 4 5 3 in a
+// "10 kms Marathon" "45.3", 45 min 30 s or 45 min 03 s.
+bool secondsFieldShort(QStringView mark, const QString& eventName, QStringView format);
+
+// Whether the event is a 400 m, a 400 m hurdles or a combined event's 400 m.
+bool isFourHundred(const QString& eventName);
+
+// Whether, in a 400 m, a 400 m hurdles or a combined event's 400 m (three fields,
+// minutes.seconds.fraction), a time gives 4 minutes or more with a fraction of one digit:
+// keys 4 5 1 2 for 45.12 as the clock shows it give "4.51.2", which reads 4 min 51.2 s.
+// A hand time over a minute ("1.02.5") and "0.48.3" are what they look.
+bool fourHundredMinutesMisread(QStringView mark, const QString& eventName);
 
 // How the marks of `eventName` are read wherever they are placed, ordered or seeded: under
 // its entry format of any timing (only the format's groups count, and they do not depend

@@ -30,11 +30,12 @@ struct TableRow {
 // clang-format off
 const char* const kSprints[] = {
     "50", "60", "75", "80", "100", "150", "200", "300", "60 C/V", "64 C/V", "80 C/V", "100 C/V",
-    "110 C/V", "200 C/V", "300 C/V", "Posta 5x80", "Pelota de Beisbol", "Carrera Montaña 2.4 km",
-    "Carrera Montaña 3 km", "Carrera Montaña 4 km", "Carrera Montaña 4.8 km",
-    "Carrera Montaña 5 km", "Carrera Montaña 7.2 km", "Carrera Montaña 8 km",
-    "Carrera Montaña 12 km", "5 kms Marathon", "6 kms Marathon", "7 kms Marathon", "8 kms Marathon",
-    "10 kms Marathon"};
+    "110 C/V", "200 C/V", "300 C/V", "Posta 5x80", "Pelota de Beisbol"};
+const char* const kWholeSecondsUnderTheHour[] = {
+    "Carrera Montaña 2.4 km", "Carrera Montaña 3 km", "Carrera Montaña 4 km",
+    "Carrera Montaña 4.8 km", "Carrera Montaña 5 km", "Carrera Montaña 7.2 km",
+    "Carrera Montaña 8 km", "Carrera Montaña 12 km", "5 kms Marathon", "6 kms Marathon",
+    "7 kms Marathon", "8 kms Marathon", "10 kms Marathon"};
 const char* const kOneLap[] = {
     "400", "400 C/V", "1000 C/Obst", "Posta 8x60 Mixta", "Posta 8x80"};
 const char* const kShortRelays[] = {
@@ -48,11 +49,12 @@ const char* const kWholeSecondsPastTheHour[] = {
     "Km Vertical", "Trail Classic", "Short trail", "Long trail", "Media Marathon", "Marathon"};
 const char* const kLongDistances[] = {
     "2000", "2400", "3000", "5000", "10000", "2000 C/Obst", "3000 C/Obst", "Posta 8x100",
-    "Posta 8x200 Mixta", "Posta 8x300 Mixta", "Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K",
-    "Marcha 1500 Mts", "Marcha 2000 Mts", "Marcha 2 Km", "Marcha 3 Km", "Marcha 4 Km",
-    "Marcha 5 Km", "Marcha 15 Km", "Pruebas Calle", "Pruebas Calle 15 Km", "Pruebas Calle 20 Km",
-    "Pruebas Calle 25 Km", "Pruebas Calle 30 Km", "Pruebas Calle 100 Km", "Campo a Traves",
-    "Campo a Traves 1.2 Km", "Campo a Traves 1.5 Km", "Campo a Traves 2.5 Km",
+    "Posta 8x200 Mixta", "Posta 8x300 Mixta", "Marcha 1500 Mts", "Marcha 2000 Mts", "Marcha 2 Km",
+    "Marcha 3 Km", "Marcha 4 Km", "Marcha 5 Km", "Marcha 15 Km"};
+const char* const kRoadAndCrossCountry[] = {
+    "Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K", "Pruebas Calle", "Pruebas Calle 15 Km",
+    "Pruebas Calle 20 Km", "Pruebas Calle 25 Km", "Pruebas Calle 30 Km", "Pruebas Calle 100 Km",
+    "Campo a Traves", "Campo a Traves 1.2 Km", "Campo a Traves 1.5 Km", "Campo a Traves 2.5 Km",
     "Campo a Traves 3 Km", "Campo a Traves 4 Km", "Campo a Traves 6 Km", "Campo a Traves 8 Km",
     "Campo a Traves 10 Km", "Campo a Traves 12 Km"};
 const char* const kLongWalks[] = {
@@ -78,14 +80,17 @@ const QHash<QString, Row>& rowsByName()
     static const QHash<QString, Row> rows = [] {
         const TableRow table[] = {
             {kSprints, {Test::Electronic, {"##.##", "99.99"}, {"##.#", "99.9"}}},
+            // The races timed to the whole second type their seconds under either timing
+            // (entryFormat); their former hand-timed box is formerHandTimedText.
+            {kWholeSecondsUnderTheHour, {Test::None, {"##.##", "99.99"}, {}}},
             {kOneLap, {Test::Electronic, {"#.##.##", "9.99.99"}, {"#.##.#", "9.99.9"}}},
             {kShortRelays, {Test::Manual, {"##.##", "99.99"}, {"##.#", "99.9"}}},
             {kMiddleDistances, {Test::Manual, {"#.##.##", "9.99.99"}, {"#.##.#", "9.99.9"}}},
-            // Their seconds are typed under either timing (entryFormat).
             {kWholeSecondsPastTheHour, {Test::None, {"#.##.##", "9.99.99"}, {}}},
             {kLongDistances, {Test::Manual, {"##.##.##", "99.99.99"}, {"##.##.#", "99.99.9"}}},
+            {kRoadAndCrossCountry, {Test::None, {"##.##.##", "99.99.99"}, {}}},
             {kLongWalks, {Test::Manual, {"#.##.##.##", "9.99.99.99"}, {"#.##.##.#", "9.99.99.9"}}},
-            {kShortCrossCountry, {Test::Manual, {"#.##", "9.99"}, {"#.#", "9.9"}}},
+            {kShortCrossCountry, {Test::None, {"#.##", "9.99"}, {}}},
             {kTripleAndThrows, {Test::None, {"##.##", "00.00"}, {}}},
             {kJumps, {Test::None, {"#.##", "0.00"}, {}}},
             {kCombined, {Test::None, {"####", "0000"}, {}}},
@@ -130,19 +135,41 @@ std::optional<MaskedMark> keptEntryFormatBox(const QString& eventName, const QSt
     return *kept.insert(key, entryFormatBox(eventName, timing));
 }
 
+// The text the hand-timed box of a race timed to the whole second (wholeSecondTimes) held
+// before it took the electronic shape, when the hand-timed format had a tenth where the
+// seconds' last digit goes: its text less that digit ("9.99.9" for a "Marathon", "99.99.9"
+// for "Ruta 21K", "99.9" for "10 kms Marathon", "9.9" for "Campo a Traves 2 Km"). Nothing
+// for any other event.
+std::optional<QString> formerHandTimedText(const QString& eventName)
+{
+    if (!wholeSecondTimes(eventName))
+        return std::nullopt;
+    const auto electronic = seedBoxFormat(eventName, QStringLiteral("Electronico"));
+    const auto manual = seedBoxFormat(eventName, QStringLiteral("Manual"));
+    if (!electronic || !manual || manual->text != electronic->text || electronic->text.size() < 2)
+        return std::nullopt;
+    return electronic->text.chopped(1);
+}
+
 // The texts of the table that are nothing but nines ("99.99", "9.99.99", "9999",
-// "99.999"...): how the box holds no mark in the timed events, the numbered triathlons
-// and the hour run, and the texts it kept when it went on to an event of no row.
+// "99.999"...), and those its rows held before (formerHandTimedText): how the box holds no
+// mark in the timed events, the numbered triathlons and the hour run, and the texts it
+// kept when it went on to an event of no row.
 const QStringList& ninesTexts()
 {
     static const QStringList texts = [] {
         QStringList nines;
-        for (const Row& row : rowsByName())
-            for (const MaskedMark* pair : {&row.electronic, &row.manual})
-                if (!pair->text.isEmpty() && !nines.contains(pair->text) &&
-                    std::all_of(pair->text.begin(), pair->text.end(),
-                                [](QChar c) { return c == u'9' || c == u'.'; }))
-                    nines << pair->text;
+        const auto add = [&nines](const QString& text) {
+            if (!text.isEmpty() && !nines.contains(text) &&
+                std::all_of(text.begin(), text.end(),
+                            [](QChar c) { return c == u'9' || c == u'.'; }))
+                nines << text;
+        };
+        for (auto it = rowsByName().cbegin(); it != rowsByName().cend(); ++it) {
+            add(it->electronic.text);
+            add(it->manual.text);
+            add(formerHandTimedText(it.key()).value_or(QString()));
+        }
         return nines;
     }();
     return texts;
@@ -184,12 +211,12 @@ bool isSeedBoxFill(QStringView mark, const QString& eventName)
         if (const auto box = seedBoxFormat(eventName, QLatin1String(timing));
             box && mark == box->text)
             return true;
-    // Before the hand-timed box of the whole-second races over the hour took the electronic
-    // shape it held "9.99.9": a seed stored or sent so is still an athlete without a mark.
-    if (mark != u"9.99.9" || !wholeSecondTimes(eventName))
-        return false;
-    const auto manual = seedBoxFormat(eventName, QStringLiteral("Manual"));
-    return manual && manual->text == u"9.99.99";
+    // A seed stored or sent from the hand-timed box of a race timed to the whole second
+    // before it took the electronic shape is still an athlete without a mark.
+    if (!mark.endsWith(u'9'))
+        return false; // no such text: spare the event's look-up
+    const std::optional<QString> former = formerHandTimedText(eventName);
+    return former && mark == *former;
 }
 
 QStringList carriedBoxTexts(const QString& eventName)
@@ -219,8 +246,10 @@ MarkReader seedMarkReader(const QString& eventName)
     const auto manual = seedBoxFormat(eventName, QStringLiteral("Manual"));
     if (!electronic || !manual)
         return eventMarkReader(eventName);
-    return eventMarkReader(eventName).withNoMark(QStringList{electronic->text, manual->text} +
-                                                 carriedBoxTexts(eventName));
+    QStringList noMark = QStringList{electronic->text, manual->text} + carriedBoxTexts(eventName);
+    if (const std::optional<QString> former = formerHandTimedText(eventName))
+        noMark << *former;
+    return eventMarkReader(eventName).withNoMark(noMark);
 }
 
 RoundSeedReader::RoundSeedReader(const QString& eventName)

@@ -34,23 +34,26 @@ bool seedBoxRow(const QString& eventName);
 // Whether `mark` is a text the seed-mark box starts from for `eventName` under either
 // timing (seedBoxFormat): the mask with every place a "9" ("9.99.99" for a 1500, "99.99"
 // for a 100, "9999" for a numbered triathlon, "99.999" for the hour run) or a "0"
-// ("00.00", "0000"), and the "9.99.9" the hand-timed box of a race timed to the whole
-// second over the hour held before it took the electronic "9.99.99". It is how the box
+// ("00.00", "0000"), and the text the hand-timed box of a race timed to the whole second
+// held before it took the electronic shape, one digit less ("9.99.9" in a "Marathon",
+// "99.99.9" in "Ruta 21K", "99.9" in "10 kms Marathon", "9.9" in "Campo a Traves 2 Km"),
+// so that the program's older entries workbooks are still received. It is how the box
 // holds an athlete without a mark: stored as the box showed it, it is no mark wherever a
 // declared seed is read (seedMarkReader), the weakest seed of its event, never the best.
 bool isSeedBoxFill(QStringView mark, const QString& eventName);
 
 // The texts a seed of `eventName` holds when the box kept another event's starting text:
 // for an event of no row of the box's table, the table's texts of nothing but nines
-// ("99.99", "99.9", "9.99", "9.9", "9999", "99.999"...) that have fewer fields than the
-// event's own ("99.99" in a "Marcha 20 km" or a "500", "9999" in "1 Hora"), and in an hour
-// race ("1 Hora", "Marcha 1 Hora", "Marcha 2 Hora": "99.999") those of as many fields that
-// read as its own whole kilometres, 99 ("99.99", "99.9"), a distance no one covers in the
-// hour. Such a seed was entered before an event of no row had a box of its own, or comes
-// from an installation whose box keeps the previous event's text: it is no seed. Nothing
-// for a row of the table, whose seeds have its fixed shape, and for the nines that fill an
-// event's format, are a distance an hour race may hold ("9.99" in "1 Hora"), or are no
-// text of the table ("9", "99": minutes of a road race).
+// ("99.99", "99.9", "9.99", "9.9", "9999", "99.999"..., the former hand-timed texts of
+// isSeedBoxFill among them) that have fewer fields than the event's own ("99.99" in a
+// "Marcha 20 km" or a "500", "9999" in "1 Hora"), and in an hour race ("1 Hora", "Marcha
+// 1 Hora", "Marcha 2 Hora": "99.999") those of as many fields that read as its own whole
+// kilometres, 99 ("99.99", "99.9"), a distance no one covers in the hour. Such a seed was
+// entered before an event of no row had a box of its own, or comes from an installation
+// whose box keeps the previous event's text: it is no seed. Nothing for a row of the
+// table, whose seeds have its fixed shape, and for the nines that fill an event's format,
+// are a distance an hour race may hold ("9.99" in "1 Hora"), or are no text of the table
+// ("9", "99": minutes of a road race).
 QStringList carriedBoxTexts(const QString& eventName);
 
 // How the declared seeds (`mejor_marca`) of `eventName` are read: as the event reads its
