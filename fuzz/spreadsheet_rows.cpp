@@ -21,6 +21,7 @@
 #include "spreadsheets/ImportRows.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace spreadsheets;
 using platform::workbook::Sheet;
@@ -215,6 +216,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // the event's groups (the format as the first row's fifth cell gives it), or
             // keeps its seconds, or stays: digits and points, or the text itself.
             FUZZ_CHECK(!row.markTime);
+            // The same mark typed as a number shown with two decimals: a hand-timed event reads
+            // it at its tenths when it lacks hundredths, any other timing as shown; a text is
+            // read as shown under every timing.
+            FUZZ_CHECK(markOfTiming(row, "Manual") == row.mark);
+            bool number = false;
+            const double value = row.mark.toDouble(&number);
+            if (number && std::isfinite(value)) {
+                Sheet typed;
+                typed.setText(r, 1, row.category);
+                typed.setNumber(r, 10, value, {2, 2});
+                const ImportRow numeric = readImportRow(typed, r, kind);
+                const QString shown = typed.shownText(r, 10);
+                FUZZ_CHECK(numeric.mark == shown && markOfTiming(numeric, "Electronico") == shown);
+                const QString hand = markOfTiming(numeric, "Manual");
+                FUZZ_CHECK(hand == shown || (shown.endsWith(u'0') && hand == shown.chopped(1)));
+            }
             FUZZ_CHECK(importedMark(row, row.event, firstRow.value(4)) == row.mark);
             ImportRow timed = row;
             timed.markTime = true;

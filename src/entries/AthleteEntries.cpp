@@ -4,23 +4,58 @@
 #include "entries/EntryTables.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
+#include "platform/text/CaseFold.h"
 #include "platform/text/Jet.h"
+
+#include <algorithm>
 
 namespace entries {
 
 using platform::quoteIdentifier;
 
+namespace {
+
+bool allDigits(const QString& text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+QString bibIdentity(const QString& bib)
+{
+    if (!allDigits(bib))
+        return platform::folded(bib);
+    qsizetype first = 0;
+    while (first < bib.size() - 1 && bib.at(first) == u'0')
+        ++first;
+    return bib.mid(first);
+}
+
 bool bibHeldByAnother(const QString& bib, const QString& tournamentKey, const QString& athleteKey)
 {
     if (bib.isEmpty())
         return false;
-    // Every row of every table counts, not only the first one a table returns.
+    // Every row of every table counts, not only the first one a table returns. A bib of
+    // digits is also held as its number with zeros in front ("007" for "7"): those bibs all
+    // begin with a zero, a short range of the index, where their digits after the zeros
+    // are compared.
+    const bool digits = allDigits(bib);
+    const QString number = bibIdentity(bib);
     QStringList probes;
     QVariantList params;
     for (const QString& table : athleteEntryTables()) {
-        probes << QStringLiteral("SELECT 1 FROM %1 WHERE numero = ? AND id_tor = ? AND id_atl <> ?")
-                      .arg(quoteIdentifier(table));
-        params << bib << tournamentKey << athleteKey;
+        const QString from =
+            QStringLiteral("SELECT 1 FROM %1 WHERE id_tor = ? AND id_atl <> ? AND ")
+                .arg(quoteIdentifier(table));
+        probes << from + QStringLiteral("numero = ?");
+        params << tournamentKey << athleteKey << (digits ? number : bib);
+        if (!digits)
+            continue;
+        probes << from + QStringLiteral("numero >= '0' AND numero < '1' AND "
+                                        "ltrim(numero, '0') = ltrim(?, '0')");
+        params << tournamentKey << athleteKey << number;
     }
     return platform::scalar(QStringLiteral("SELECT EXISTS (") +
                                 probes.join(QLatin1String(" UNION ALL ")) + u')',

@@ -15,8 +15,13 @@ namespace entries {
 // What the entries of the tournament say about one athlete. Relay teams carry member
 // keys, not an athlete key, and count for none of these.
 
+// What two bibs are compared by: a bib of digits by its number, leading zeros aside ("7",
+// "007" and "0007" are one bib, "0" and "000" another), any other text as the database
+// compares texts (letter case aside: "a7" is "A7").
+QString bibIdentity(const QString& bib);
+
 // True when an athlete other than `athleteKey` carries the bib in the tournament, in any
-// entry row of any table. False for an empty bib.
+// entry row of any table, compared by bibIdentity. False for an empty bib.
 bool bibHeldByAnother(const QString& bib, const QString& tournamentKey, const QString& athleteKey);
 
 // The refusal of a bib that another athlete carries in the tournament, as the entry road

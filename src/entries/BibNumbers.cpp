@@ -44,8 +44,9 @@ bool carriesCode(const platform::Recordset& rs, const QString& code)
 
 // Who holds what in the tournament's entries: read once when a run starts and kept up
 // to date by the run's own writes, so that most athletes need no statement before their
-// number is written. Keys and bibs are kept folded, as the database compares them (its
-// text columns ignore case): an entry keyed "p1" is written with athlete "P1"'s.
+// number is written. Keys are kept folded, as the database compares them (its text columns
+// ignore case): an entry keyed "p1" is written with athlete "P1"'s; bibs as the entry's
+// check compares them (bibIdentity: "007" holds the number 7).
 class TournamentBibs {
 public:
     bool read(const QString& tournamentKey, QString* error)
@@ -84,7 +85,7 @@ public:
     }
     bool heldByAnother(const QString& bib, const QString& athlete) const
     {
-        const auto holders = m_holders.constFind(platform::folded(bib));
+        const auto holders = m_holders.constFind(bibIdentity(bib));
         if (holders == m_holders.cend())
             return false;
         const QString self = platform::folded(athlete);
@@ -98,7 +99,7 @@ private:
     void hold(const QString& bib, const QString& foldedAthlete)
     {
         m_holding.insert(foldedAthlete);
-        m_holders[platform::folded(bib)].insert(foldedAthlete);
+        m_holders[bibIdentity(bib)].insert(foldedAthlete);
     }
 
     QHash<QString, QList<int>> m_tables;

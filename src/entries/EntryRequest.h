@@ -102,6 +102,8 @@ struct EntryOutcome {
     QString eventKey; // id_pru of the entry, once built
     // The tournament's new programme text when the entry added its line.
     std::optional<QString> programme;
+    // Failed: the database's reason, which the last notice gives.
+    QString failure;
 
     bool written() const { return result == Result::Written; }
     // The entry holds what was asked, written now or before (Unchanged).
@@ -111,6 +113,7 @@ struct EntryOutcome {
     {
         result = Result::Failed;
         programme.reset();
+        failure = reason;
         notices << shell::FilledText(QStringLiteral("Error: %1"), {reason});
     }
 };

@@ -3,6 +3,7 @@
 #include "entries/EntrySql.h"
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
+#include "entries/WithdrawingCodes.h"
 #include "platform/db/Sql.h"
 #include "platform/text/EntryFormat.h"
 
@@ -42,20 +43,34 @@ bool sameResult(const QString& recorded, const QString& mark, const QString& eve
 // A results row's mark on the row of an athlete already entered: it becomes the row's
 // result when the row holds none (empty). A recorded result, a code ("DNF") or zero
 // included, is never changed by a sheet: the same one passes silently, another is refused
-// naming the sheet's row, the sheet's text and the recorded result.
+// naming the sheet's row, the sheet's text and the recorded result. A status code that
+// withdraws the row ("DNF" by the results window's button: in the remark, or a road race's
+// place) is its result, though its mark is empty.
 RowWrite writeResult(const QString& table, const QVariant& rowid, const EntryRequest& r,
                      shell::FilledTexts& notices, QString* error)
 {
     QString why;
-    const auto recorded = platform::scalar(
-        QStringLiteral("SELECT ifnull(marca, '') FROM %1 WHERE rowid = ?").arg(table), {rowid},
+    QStringList recorded{QString(), QString(), QString()};
+    const bool read = eachRow(
+        QStringLiteral("SELECT ifnull(marca, ''), ifnull(observacion, ''), "
+                       "ifnull(puesto, '') FROM %1 WHERE rowid = ?")
+            .arg(table),
+        {rowid},
+        [&recorded](const QSqlQuery& q) {
+            for (int i = 0; i < 3; ++i)
+                recorded[i] = q.value(i).toString();
+        },
         &why);
-    if (!recorded) {
+    if (!read) {
         if (error)
             *error = why;
         return RowWrite::Failed;
     }
-    const QString result = recorded->toString();
+    const QString& remark = recorded.at(1);
+    const QString& place = recorded.at(2);
+    QString result = recorded.at(0);
+    if (result.trimmed().isEmpty() && rowWithdrawn(remark, place))
+        result = (remarkWithdrawsMark(remark) ? remark : place).trimmed();
     if (result.trimmed().isEmpty())
         return platform::execSql(QStringLiteral("UPDATE %1 SET marca = ? WHERE rowid = ?").arg(table),
                                  {textValue(r.mark), rowid}, error)

@@ -10,6 +10,7 @@
 #include "tournaments/Tournament.h"
 
 #include <QDialog>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -95,6 +96,9 @@ public:
     // True when the entry was written, or a results row's result stood already.
     bool Rut_CmdAgr(EntryMode mode = EntryMode::Entry, const QString& importedRow = {},
                     const QString& importedMark = {});
+    // Why the database could not write the last sheet row's entry (a full disk), which
+    // Rut_CmdAgr left untold for the import to tell once; nothing when nothing failed.
+    const std::optional<QString>& importedRowFailure() const { return m_importedRowFailure; }
     // The text now in the seed-mark box came from `source` (the seed rule of SeedMark.h
     // judges it so while the box holds it unchanged; a change makes it a typed one).
     void seedCameFrom(SeedSource source);
@@ -268,6 +272,7 @@ private:
     bool m_checkingBox = false; // a box's check shows its notice
     // The seed-mark box's text as the look-up or an import put it there, and whence.
     QString m_seedOrigin;
+    std::optional<QString> m_importedRowFailure;
     SeedSource m_seedSource = SeedSource::Box;
     bool m_eventByArrow = false; // an arrow key is being answered by an event list
     bool m_eventBrowsed = false; // the arrows changed the event; the focus waits for a key

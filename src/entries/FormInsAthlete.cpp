@@ -240,6 +240,7 @@ void FormIns::Rut_Pre_Num()
 
 bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow, const QString& importedMark)
 {
+    m_importedRowFailure.reset();
     if (!savePendingEdit())
         return false;
     const QString seed = TxTMej->text();
@@ -289,12 +290,17 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow, const QStri
 
     const EntryOutcome outcome = entries::Rut_CmdAgr(r);
     shell::FilledTexts notices = outcome.notices;
-    // A workbook's row refused for its athlete's age or sex, or for an empty mark, is named,
-    // as for its seed: the refusal names neither the row nor the athlete, whom the secretary
-    // would look for in the sheet.
-    const bool unnamed = outcome.refusal == EntryRefusal::Age ||
-                         outcome.refusal == EntryRefusal::Sex ||
-                         outcome.refusal == EntryRefusal::Mark;
+    // A workbook's row the database cannot write stops the import, which tells it once.
+    if (!importedRow.isEmpty() && outcome.result == EntryOutcome::Result::Failed) {
+        m_importedRowFailure = outcome.failure;
+        notices.removeLast();
+    }
+    // A workbook's row refused for its bib, its athlete's age or sex, or for an empty mark,
+    // is named, as for its seed: the refusal names neither the row nor the athlete, whom
+    // the secretary would look for in the sheet.
+    const bool unnamed =
+        outcome.refusal == EntryRefusal::Bib || outcome.refusal == EntryRefusal::Age ||
+        outcome.refusal == EntryRefusal::Sex || outcome.refusal == EntryRefusal::Mark;
     if (!importedRow.isEmpty() && unnamed && !notices.isEmpty())
         notices.back() = shell::FilledText(QStringLiteral("La Fila %1 no se Inscribe: %2"),
                                            {importedRow, notices.back().shown()});

@@ -370,22 +370,13 @@ bool fitsFormat(const QString& mark, const QString& eventName, const QString& fo
     return platform::eventMarkValue(mark, eventName, format).value.has_value();
 }
 
-bool isNoMarkText(const QString& mark, const QString& eventName, const QString& format)
-{
-    if (!platform::isSeedBoxFill(mark, eventName))
-        return false;
-    // The 100 stands for the sprint row of the box's table.
-    return !platform::isSeedBoxFill(mark, QStringLiteral("100")) ||
-           !fitsFormat(mark, eventName, format);
-}
-
 std::optional<shell::FilledText> markBoxRefusal(const QString& mark, const QString& eventName,
                                                 const QString& format, bool typed)
 {
     // "7." in a long jump is the "7" it is saved as.
     const QString judged = platform::withoutClosingPoint(mark);
     // Told as what it is: the format notice would name as the format the very text refused.
-    if (isNoMarkText(judged, eventName, format))
+    if (platform::isNoMarkText(judged, eventName, format))
         return shell::FilledText(QStringLiteral("La marca %1 es la de un atleta sin marca"),
                                  {mark});
     if (!fitsFormat(judged, eventName, format)) {

@@ -146,18 +146,10 @@ std::optional<QString> checkMark(const QString& text);
 // race, "10.5.", "0" or "DNF" have none.
 bool fitsFormat(const QString& mark, const QString& eventName, const QString& format);
 
-// Whether a mark is one of the texts the entries window's seed-mark box holds for an athlete
-// without a mark in its event (platform::isSeedBoxFill: "99.999" in "1 Hora", "9999" in
-// "5-Triathlon", "9.99.99.99" in a walk, "0.00" in a jump): no mark anybody made, never
-// stored as one. The sprint row's texts, "99.99" and "99.9", are times a runner or a
-// baseball throw can make (a 200 m of 99.99 s) and stay marks where the event reads them
-// as a value under `format` (fitsFormat); a road race's "99.99" does not.
-bool isNoMarkText(const QString& mark, const QString& eventName, const QString& format);
-
 // The refusal of the mark box's text, checked on leaving the box and at "Guardar", in this
-// order: a no-mark text (isNoMarkText), a mark without a value under `format` (fitsFormat),
-// and, when the user has changed the text (`typed`), a field between two points shorter
-// than the format's or a time lacking fields it would be misread without
+// order: a no-mark text (platform::isNoMarkText), a mark without a value under `format`
+// (fitsFormat), and, when the user has changed the text (`typed`), a field between two points
+// shorter than the format's or a time lacking fields it would be misread without
 // (entries::shortFieldRefusal). A mark of one whole field and its point is judged as the
 // field (platform::withoutClosingPoint: "7." in a long jump), which is what is saved.
 // Nothing for a mark that passes.

@@ -142,9 +142,12 @@ AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QStr
             return true;
         },
         &why);
-    if (!stored)
-        return refused(
-            shell::messageText(QStringLiteral("No se pudo guardar el atleta. %1"), {why}));
+    if (!stored) {
+        AddedAthlete failed =
+            refused(shell::messageText(QStringLiteral("No se pudo guardar el atleta. %1"), {why}));
+        failed.failure = why;
+        return failed;
+    }
     AddedAthlete added;
     added.key = key;
     added.country = values.value(athletes::BoxCountry);

@@ -59,6 +59,8 @@ struct AddedAthlete {
     QString key;
     QString country, nationalFederation;
     QString problem;
+    // The database refused to store him (a full disk): its reason, which `problem` gives too.
+    std::optional<QString> failure;
     bool added() const { return problem.isEmpty(); }
 };
 AddedAthlete addImportedAthlete(const athletes::ImportedAthlete& row, const QString& sex,

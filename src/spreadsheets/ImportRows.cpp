@@ -23,6 +23,23 @@ QString birthCell(const Sheet& sheet, qint32 row, qint32 column, qsizetype from,
     return text.mid(from, length);
 }
 
+// A number cell whose format shows hundredths that its value lacks: the value with its
+// tenths alone ("50.2" for the "50.20" that "0.00" shows); empty for any other cell.
+QString tenthsOfShownHundredths(const Sheet& sheet, qint32 row, qint32 column)
+{
+    const Cell* cell = sheet.cell(row, column);
+    if (!cell || cell->kind != Cell::Kind::Number || cell->decimals.most < 2)
+        return {};
+    const QString shown = sheet.shownText(row, column);
+    const qsizetype point = shown.indexOf(u'.');
+    if (point < 0 || shown.size() - point - 1 < 2)
+        return {};
+    for (qsizetype i = point + 2; i < shown.size(); ++i)
+        if (shown.at(i) != u'0')
+            return {};
+    return shown.left(point + 2);
+}
+
 // The entry tables of single athletes share the limits of the entries window's boxes.
 const QString kEntryTable = QStringLiteral("velocidad_medio_fondo_fondo_tor_atl");
 
@@ -58,6 +75,7 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
                                          : noneForDash(sheet.shownText(row, kMarkColumn));
     const Cell* mark = sheet.cell(row, kMarkColumn);
     r.markTime = mark && mark->date && mark->shownTime().shown();
+    r.markTenths = tenthsOfShownHundredths(sheet, row, kMarkColumn);
     r.bib = kind == ImportKind::Results ? cell(11) : paddedBib(cell(11));
     r.athlete.VarClub = dashWhenEmpty(cell(12));
     r.athlete.VarAso = dashWhenEmpty(cell(13));
@@ -65,6 +83,12 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     r.athlete.VarFedNaci = dashWhenEmpty(cell(15));
     r.remark = dashWhenEmpty(cell(kLastColumn));
     return r;
+}
+
+QString markOfTiming(const ImportRow& row, const QString& timing)
+{
+    return timing == QLatin1String("Manual") && !row.markTenths.isEmpty() ? row.markTenths
+                                                                          : row.mark;
 }
 
 qint32 firstRowLeftUnread(const Sheet& sheet, qint32 end)

@@ -36,6 +36,10 @@ struct ImportRow {
     // Column 10 holds a time: `mark` is the time as the sheet shows it ("01:45.30"), which
     // the import writes in the groups of the event's format (ImportMarks.h).
     bool markTime = false;
+    // Column 10 holds a number whose format shows hundredths its value lacks ("50.20" under
+    // "0.00" for 50.2): the value to its tenths ("50.2"), which a hand-timed event reads
+    // (markOfTiming); empty for any other cell.
+    QString markTenths;
     QString bib;    // column 11
     QString remark; // column 16
     bool operator==(const ImportRow&) const = default;
@@ -45,10 +49,18 @@ struct ImportRow {
 bool isDataRow(const platform::workbook::Sheet& sheet, qint32 row);
 
 // The cells as the sheet shows them: a numeric mark with the decimals of its format
-// ("10.50", not "10.5", which would read as a hand time), a mark stored as a time as its
+// ("10.50", not "10.5", which would read as a hand time; markOfTiming reads it in the
+// event's timing), a mark stored as a time as its
 // format shows it ("01:45.30" under "mm:ss.00", not "00:01:45"), a date in a birth column
 // as the day, month or year that column holds.
 ImportRow readImportRow(const platform::workbook::Sheet& sheet, qint32 row, ImportKind kind);
+
+// The row's mark as an event of `timing` (the timing list's text) reads it: under "Manual",
+// a number cell whose format shows hundredths its value lacks is its value to the tenths
+// (ImportRow::markTenths: 50.2 under "0.00" is a hand time, "50.2", not an electronic
+// "50.20" to convert); every other mark, and under any other timing, as the sheet shows it
+// ("10.50" under "Electronico", "50.25" under either).
+QString markOfTiming(const ImportRow& row, const QString& timing);
 
 // The first row after `end`, the row whose empty column 1 ended the data, with a value in
 // the columns the import reads; 0 when there is none.

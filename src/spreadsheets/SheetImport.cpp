@@ -9,6 +9,8 @@
 #include "entries/FormIns.h"
 #include "entries/MarkMask.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/EntryFormat.h"
+#include "platform/text/SeedBox.h"
 #include "platform/workbook/WorkbookDialogs.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "shell/FormAten.h"
@@ -111,6 +113,12 @@ private:
         QString name, document, key;
     };
 
+    // The row the database could not write (a full disk), where the import stopped.
+    struct Stop {
+        qint32 row = 0;
+        QString reason;
+    };
+
     void subEventRow(const ImportRow& row);
     bool subEventHeld(const ImportRow& row, const QString& combinedEvent) const;
     void afterCombinedRow(const ImportRow& row, bool written, const QString& athleteKey);
@@ -124,6 +132,8 @@ private:
     std::optional<Athlete> enterRow(const ImportRow& row, const std::optional<Athlete>& above,
                                     bool& written);
     void closingNotice(qint32 end) const;
+    QString apartText() const;
+    void stop(qint32 row, const QString& reason);
     bool athleteStep(const ImportRow& row);
     void choose(const ImportRow& row, const QStringList& candidates);
     QString markStep(const ImportRow& row);
@@ -144,6 +154,7 @@ private:
     QSet<qint32> m_lostCombined;
     // The festival's athletes (name and document) that a row of theirs entered or marked.
     QSet<QPair<QString, QString>> m_festivalMarked;
+    std::optional<Stop> m_stop;
 };
 
 void SheetImport::run()
@@ -169,10 +180,11 @@ void SheetImport::run()
     if (secondRowWanted())
         importRow(kFirstDataRow - 1, above);
     qint32 r = kFirstDataRow;
-    for (; isDataRow(m_sheet, r); ++r)
+    for (; !m_stop && isDataRow(m_sheet, r); ++r)
         importRow(r, above);
     w.AuxXLS = 0;
-    if (m_festival)
+    // Stopped, the rows not read may name the sub-events this would remove.
+    if (m_festival && !m_stop)
         if (!m_festival->removeUnnamedSubEvents(&error))
             shell::noticeFilled(QStringLiteral("No se pudieron quitar las pruebas del festival que "
                                                "la planilla no nombra. Error: %1"),
@@ -180,7 +192,24 @@ void SheetImport::run()
     emptyAthleteBoxes();
     w.holdGridLoads(false);
     w.Rut_Tabla();
-    closingNotice(r);
+    if (m_stop)
+        shell::noticeFilled(
+            QString::fromUtf8("La Importación se Detuvo en la Fila %1: no se pudo Guardar "
+                              "(%2). Antes de Ella %3 Filas Inscriptas y %4 Rechazadas; ni "
+                              "Ella ni las que la Siguen se Inscribieron."),
+            {rowText(m_stop->row), m_stop->reason, QString::number(m_tally.entered),
+             QString::number(m_tally.refused)},
+            apartText());
+    else
+        closingNotice(r);
+}
+
+// The database refused the row (a full disk): the rows after it would fail the same way,
+// one notice each, so the import stops there and tells it once.
+void SheetImport::stop(qint32 row, const QString& reason)
+{
+    if (!m_stop)
+        m_stop = Stop{row, reason};
 }
 
 // Row 2 is a heading row, but the entries workbook this program writes starts its data
@@ -207,7 +236,7 @@ bool SheetImport::secondRowWanted()
 
 void SheetImport::importRow(qint32 r, std::optional<Athlete>& above)
 {
-    const ImportRow row = readImportRow(m_sheet, r, m_kind);
+    ImportRow row = readImportRow(m_sheet, r, m_kind);
     w.Imported = row.athlete;
     // The athlete above stays: the next row may be his again.
     if (m_combinedRows.isSubEventRow(r)) {
@@ -220,7 +249,11 @@ void SheetImport::importRow(qint32 r, std::optional<Athlete>& above)
     }
     bool written = false;
     QString athleteKey; // the row's athlete, once the entry road has her
-    if (!selectLists(row)) {
+    const bool listed = selectLists(row);
+    // The lists hold the row's event now, and its timing.
+    if (listed)
+        row.mark = markOfTiming(row, w.List_Crono->currentText());
+    if (!listed) {
         above.reset();
     } else if (const auto tooLong = firstTooLong(row, m_kind)) {
         shell::noticeFilled(
@@ -233,6 +266,9 @@ void SheetImport::importRow(qint32 r, std::optional<Athlete>& above)
         if (above)
             athleteKey = above->key;
     }
+    // The row where the import stopped is counted neither entered nor refused.
+    if (m_stop)
+        return;
     ++(written ? m_tally.entered : m_tally.refused);
     if (!m_combinedRows.subEventRowsOf(r).isEmpty())
         afterCombinedRow(row, written, athleteKey);
@@ -322,6 +358,22 @@ bool SheetImport::festivalAlreadyEntered(const ImportRow& row) const
 void SheetImport::closingNotice(qint32 end) const
 {
     const QStringList counts{QString::number(m_tally.entered), QString::number(m_tally.refused)};
+    if (const qint32 unread = firstRowLeftUnread(m_sheet, end))
+        shell::noticeFilled(QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 "
+                                           "Rechazadas. La Columna 1 de la Fila %3 está Vacía: "
+                                           "la Lectura Terminó Allí y la Fila %4 no se Leyó "
+                                           "ni las que la Siguen."),
+                            counts + QStringList{rowText(end), rowText(unread)}, apartText());
+    else
+        shell::noticeFilled(
+            QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 Rechazadas."), counts,
+            apartText());
+}
+
+// The rows counted apart, a line each: the sub-events' rows passed over, and the festival
+// rows of athletes their sub-events' rows entered.
+QString SheetImport::apartText() const
+{
     QStringList apart;
     if (m_tally.subEvents != 0)
         apart << shell::messageText(QString::fromUtf8("%1 Filas de Pruebas de una Combinada no se "
@@ -334,17 +386,7 @@ void SheetImport::closingNotice(qint32 end) const
                                                       "sus Atletas ya Estaban Inscriptos por las "
                                                       "Filas de sus Pruebas."),
                                     {QString::number(m_tally.festivalEntered)});
-    const QString apartText = apart.join(u'\n');
-    if (const qint32 unread = firstRowLeftUnread(m_sheet, end))
-        shell::noticeFilled(QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 "
-                                           "Rechazadas. La Columna 1 de la Fila %3 está Vacía: "
-                                           "la Lectura Terminó Allí y la Fila %4 no se Leyó "
-                                           "ni las que la Siguen."),
-                            counts + QStringList{rowText(end), rowText(unread)}, apartText);
-    else
-        shell::noticeFilled(
-            QStringLiteral("Importación Terminada: %1 Filas Inscriptas y %2 Rechazadas."), counts,
-            apartText);
+    return apart.join(u'\n');
 }
 
 void SheetImport::emptyAthleteBoxes()
@@ -397,6 +439,10 @@ SheetImport::enterRow(const ImportRow& row, const std::optional<Athlete>& above,
     written = w.Rut_CmdAgr(m_kind == ImportKind::Results ? entries::EntryMode::ResultsImport
                                                          : entries::EntryMode::Entry,
                            rowText(row.row), mark);
+    if (const auto& failure = w.importedRowFailure()) {
+        stop(row.row, *failure);
+        return std::nullopt;
+    }
     // A festival row is its sub-event's mark: the festival entry is made once an athlete,
     // so a later row of hers is entered when its mark reached one of her sub-events. A row
     // whose athlete has no festival entry, or whose sub-event she lacks, entered nothing.
@@ -429,6 +475,10 @@ bool SheetImport::athleteStep(const ImportRow& row)
         if (found.keys.isEmpty()) {
             const AddedAthlete added =
                 addImportedAthlete(a, w.list_sex->currentText(), platform::seams::now().date());
+            if (added.failure) {
+                stop(row.row, *added.failure);
+                return false;
+            }
             if (!added.added()) {
                 shell::noticeFilled(QStringLiteral("No se pudo agregar el atleta %1 (fila %2): %3"),
                                     {shownName(a.VarNom), rowText(row.row), added.problem});
@@ -491,7 +541,15 @@ void SheetImport::choose(const ImportRow& row, const QStringList& candidates)
 // the sheet gives it, for a refusal to quote.
 QString SheetImport::markStep(const ImportRow& row)
 {
-    if (row.mark.isEmpty()) {
+    const QString event = w.List_pru->currentText();
+    const QString timing = w.List_Crono->currentText();
+    // The seed-box text the entries workbook writes for an athlete without a seed ("9.99.99")
+    // is no result, as the marks register never stores it as a mark.
+    const bool noResult =
+        m_kind == ImportKind::Results &&
+        platform::isNoMarkText(row.mark, event,
+                               platform::entryFormat(event, timing).value_or(QString()));
+    if (row.mark.isEmpty() || noResult) {
         // The box never keeps another row's mark: the athlete's best mark, else the
         // event's own text; a result is never proposed, and the road then asks for one.
         setMarkBox({});
@@ -499,8 +557,6 @@ QString SheetImport::markStep(const ImportRow& row)
             w.Bus_Mej_Mar();
         return {};
     }
-    const QString event = w.List_pru->currentText();
-    const QString timing = w.List_Crono->currentText();
     const std::optional<entries::MaskedMark> format = entries::Rut_Formato(event, timing);
     const QString mark = importedMark(row, event, format ? format->text : QString());
     const MarkStep step = spreadsheets::markStep({maskOf(*w.TxTMej), w.TxTMej->text()}, mark,
@@ -544,9 +600,7 @@ bool SheetImport::writeFestivalMark(const ImportRow& row)
             athlete, combined::subEventKey(*festivalKey, row.event),
             importedMark(row, row.event, format ? format->text : QString()), &error))
         return *marked > 0;
-    shell::noticeFilled(
-        QStringLiteral("No se pudo guardar la marca de la prueba %1 (fila %2). Error: %3"),
-        {shownName(row.event), rowText(row.row), error});
+    stop(row.row, error);
     return false;
 }
 

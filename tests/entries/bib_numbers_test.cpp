@@ -266,6 +266,18 @@ TEST_F(BibNumbers, NumbersGoInWalkOrderSkippingHeldNumbersAndRelaysAndBibHolders
     EXPECT_EQ(highestBib(T), 105);
 }
 
+// A number another athlete holds with zeros in front ("0101", as a sheet pads it) is his:
+// the loader skips it as it skips his "101".
+TEST_F(BibNumbers, ANumberHeldWithZerosInFrontIsSkipped)
+{
+    exec("UPDATE salto_tor_atl SET numero = '0101' WHERE id_atl = 'X'");
+    const BibLoadResult r = loadBibNumbers(copa(), from(100));
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(bibs(),
+              (QStringList{"P1:102", "P2:100", "P3:5", "P4:104", "P5:103", "P6:105", "X:0101"}));
+    EXPECT_EQ(r.numbersSkipped, 1);
+}
+
 TEST_F(BibNumbers, OptionsNarrowWhatIsNumbered)
 {
     struct Case {

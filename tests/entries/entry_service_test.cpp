@@ -1,6 +1,7 @@
 // The entry road: its checks, the rows of every writer family, relay teams, the results
 // import, the programme line, the log and the rollback of a failed entry.
 #include "EntriesFixture.h"
+#include "entries/AthleteEntries.h"
 #include "entries/CombinedEntryHook.h"
 #include "entries/EntryService.h"
 #include "sheets/ReportData.h"
@@ -134,6 +135,32 @@ TEST_F(EntryServiceTest, BibHeldByAnyOtherAthleteOfTheTournamentIsRefused)
         const EntryOutcome out = Rut_CmdAgr(r);
         EXPECT_EQ(out.refusal == EntryRefusal::Bib, c.refused) << c.what;
         EXPECT_EQ(out.written(), !c.refused) << c.what;
+    }
+}
+
+// A bib of digits is its number: zeros in front make no other bib ("7" typed in a box, the
+// "007" a sheet pads it to); letters are compared as the database compares texts.
+TEST_F(EntryServiceTest, ABibOfDigitsIsHeldByItsNumberWhateverItsZeros)
+{
+    const struct {
+        const char* held; // another athlete's bib
+        const char* asked;
+        bool refused;
+    } cases[] = {
+        {"007", "7", true},    {"7", "007", true},   {"07", "0007", true},  {"0", "000", true},
+        {"12", "12", true},    {"70", "7", false},   {"7", "70", false},    {"0", "", false},
+        {"", "0", false},      {"007", "17", false}, {"A7", "a7", true},    {"07A", "7A", false},
+        {"100", "0100", true}, {"010", "10", true},  {"010", "100", false},
+    };
+    for (const auto& c : cases) {
+        exec("DELETE FROM salto_tor_atl");
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
+        storedEntry("salto_tor_atl", T + "-Mayores-F-Largo-Final_A", "A2", c.held);
+        EntryRequest r = request("100", "Electronico");
+        r.bib = QString::fromLatin1(c.asked);
+        const EntryOutcome out = Rut_CmdAgr(r);
+        EXPECT_EQ(out.refusal == EntryRefusal::Bib, c.refused) << c.held << " / " << c.asked;
+        EXPECT_EQ(bibHeldByAnother(r.bib, T, "A1"), c.refused) << c.held << " / " << c.asked;
     }
 }
 

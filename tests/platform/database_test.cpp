@@ -211,6 +211,34 @@ TEST(Transactions, AFailureLeavesEveryRowAsItWas)
     EXPECT_EQ(scalar("SELECT nombre FROM torneo WHERE id_tor = 'B'")->toString(), "dos");
 }
 
+// A full disk in a statement whose failure its caller passes over (the event log's line)
+// makes the engine undo the whole transaction: the commit says the disk is full, and
+// nothing of the transaction is left.
+TEST(Transactions, AFullDiskThatUndidTheTransactionIsToldByTheCommit)
+{
+    testing_support::TempDatabase db;
+    execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('A', 'uno')");
+    const int pages = scalar("PRAGMA page_count")->toInt();
+    ASSERT_TRUE(execSql(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+    QString error;
+    {
+        Transaction outer;
+        ASSERT_TRUE(execSql("UPDATE torneo SET nombre = 'dos'"));
+        Transaction inner;
+        EXPECT_FALSE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES (?, ?)",
+                             {"ARG-1", QString(20000, u'x')}));
+        EXPECT_FALSE(inner.commit(&error));
+        EXPECT_EQ(error, QString::fromUtf8("el disco de la base de datos está lleno"));
+        EXPECT_FALSE(outer.commit(&error));
+        EXPECT_EQ(error, QString::fromUtf8("el disco de la base de datos está lleno"));
+    }
+    ASSERT_TRUE(execSql("PRAGMA max_page_count = 1073741823"));
+    EXPECT_EQ(testing_support::sqlRows("SELECT id_tor || nombre FROM torneo"),
+              QStringList({"Auno"}));
+    EXPECT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-2', 'y')"))
+        << "the file takes changes again";
+}
+
 namespace {
 
 // A working file of a few megabytes, so that a copy goes in several steps: athletes with

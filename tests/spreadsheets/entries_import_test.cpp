@@ -5,6 +5,7 @@
 #include "ImportFixture.h"
 
 #include "entries/EntryTables.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/ModuleState.h"
 #include "signin/SignedIn.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <sqlite3.h>
 
 using namespace spreadsheets_test;
 using athletes::FormAtle;
@@ -829,4 +831,114 @@ TEST_F(HeavyEntriesImport, AnXlsLibreOfficeSavedIsEnteredFromTheSheetItOpensOn)
         entryRows(kSprints),
         (QStringList{"Mayores-M-100-Electronico-Final_A|ARG-30111222|042|10.52|<null>|-|-|-|-|-",
                      "Mayores-M-200-Electronico-Final_A|ARG-41234567|008|21.30|<null>|-|-|-|-|-"}));
+}
+
+// A seed column formatted "0.00" holds what the secretary typed: a hand-timed tournament
+// reads 48.5 as the hand time it is, never as an electronic 48.50 to convert; an electronic
+// one keeps the hundredths shown, and a value with hundredths is read as shown under both.
+TEST_F(EntriesImport, ASeedShownWithHundredthsItLacksIsReadInTheTournamentsTiming)
+{
+    for (const char* timing : {"Manual", "Electronico"}) {
+        SCOPED_TRACE(timing);
+        tournaments::Tournament t = meeting();
+        t.controlpista = QString::fromLatin1(timing);
+        FormIns w;
+        w.load(t);
+        receive(w.CmdRecIns, workbook({row("Mayores", "M", "400", "Diaz Pablo", "30111222", ""),
+                                       row("Mayores", "M", "400", "Sosa Bruno", "41234567", "")},
+                                      "recibido.xlsx", [](platform::workbook::Sheet& sheet) {
+                                          sheet.setNumber(3, 10, 48.5, {2, 2});
+                                          sheet.setNumber(4, 10, 49.12, {2, 2});
+                                      }));
+        EXPECT_EQ(messages, QStringList{closing(2, 0)});
+        const bool manual = QLatin1String(timing) == QLatin1String("Manual");
+        const QStringList seeds = manual ? QStringList{"ARG-30111222|48.5", "ARG-41234567|48.9"}
+                                         : QStringList{"ARG-30111222|48.50", "ARG-41234567|49.12"};
+        EXPECT_EQ(rows("SELECT id_atl || '|' || mejor_marca FROM " + kSprints + " ORDER BY rowid"),
+                  seeds);
+        messages.clear();
+        exec("DELETE FROM " + kSprints);
+    }
+}
+
+// Bibs are numbers: "7" typed in the window and the "007" a sheet pads "7" to are one bib,
+// refused to a second athlete by either workbook, naming the row.
+TEST_F(EntriesImport, ABibIsHeldByItsNumberWhateverItsZerosAndItsRefusalNamesTheRow)
+{
+    registered("ARG", "30999888", "Vera Tomas", "1991");
+    FormIns w;
+    w.load(meeting());
+    testing_support::choose(w.list_Cat, "Mayores");
+    testing_support::choose(w.list_sex, "M");
+    testing_support::choose(w.List_pru, "100");
+    w.entryPickerCaller().athleteChosen(*entries::storedAthlete("ARG-30999888"));
+    w.TxtNum->setText("7");
+    w.TxTMej->setText("10.90");
+    ASSERT_TRUE(w.Rut_CmdAgr());
+    ASSERT_EQ(messages, QStringList{});
+
+    const auto held = [](const char* row, const char* bib) {
+        return shell::messageText(
+            "La Fila %1 no se Inscribe: %2",
+            {row, shown(shell::messageText(
+                      "El Numero de Competidor Pertenece a Otro Atleta. Numero: %1", {bib}))});
+    };
+    receive(w.CmdRecIns,
+            workbook({row("Mayores", "M", "200", "Diaz Pablo", "30111222", "21.30", "7"),
+                      row("Mayores", "M", "200", "Sosa Bruno", "41234567", "21.50", "8")},
+                     "inscripciones.xlsx"));
+    EXPECT_EQ(messages, (QStringList{held("3", "007"), closing(1, 1)}));
+    messages.clear();
+    receive(w.CmdRecRes,
+            workbook({row("Mayores", "M", "100", "Diaz Pablo", "30111222", "10.80", "0007"),
+                      row("Mayores", "M", "100", "Sosa Bruno", "41234567", "10.85", "08")},
+                     "resultados.xlsx"));
+    EXPECT_EQ(messages, (QStringList{held("3", "0007"), closing(1, 1)}));
+    EXPECT_EQ(rows("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl || '|' || numero FROM " +
+                       kSprints + " ORDER BY rowid",
+                   {T}),
+              (QStringList{"Mayores-M-100-Electronico-Final_A|ARG-30999888|7",
+                           "Mayores-M-200-Electronico-Final_A|ARG-41234567|008",
+                           "Mayores-M-100-Electronico-Final_A|ARG-41234567|08"}))
+        << "his own 8 is Bruno's under any zeros";
+}
+
+// A disk that fills during the receive: the import stops at the first row the database
+// cannot write and says so once, with what it entered before; the rows written stand whole.
+TEST_F(EntriesImport, ADiskThatFillsStopsTheReceiveAtTheRowItRefusesToldOnce)
+{
+    QList<QStringList> sheet;
+    for (int i = 1; i <= 400; ++i)
+        sheet << row("Mayores", "M", "100", QStringLiteral("Nuevo Atleta %1").arg(i),
+                     QString::number(70000000 + i), "10.90");
+    const QString path = workbook(sheet, "lleno.xlsx");
+    for (const bool results : {false, true}) {
+        SCOPED_TRACE(results ? "results" : "entries");
+        FormIns w;
+        w.load(meeting());
+        const QString pages = rows("PRAGMA page_count").value(0);
+        // A few pages more and the database is full, as a disk is.
+        exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.toInt() + 4));
+        receive(results ? w.CmdRecRes : w.CmdRecIns, path);
+        exec("PRAGMA max_page_count = 1073741823");
+        const int entered = rows("SELECT count(*) FROM " + kSprints).value(0).toInt();
+        ASSERT_GT(entered, 0);
+        ASSERT_LT(entered, 400);
+        EXPECT_EQ(
+            messages,
+            QStringList{shell::messageText(
+                QString::fromUtf8("La Importación se Detuvo en la Fila %1: no se pudo Guardar "
+                                  "(%2). Antes de Ella %3 Filas Inscriptas y %4 "
+                                  "Rechazadas; ni Ella ni las que la Siguen se "
+                                  "Inscribieron."),
+                {QString::number(3 + entered), platform::engineRefusal(SQLITE_FULL, {}),
+                 QString::number(entered), "0"})});
+        EXPECT_EQ(rows("SELECT count(*) FROM " + kSprints +
+                       " e JOIN atleta a USING (id_atl) "
+                       "WHERE ifnull(e.marca, e.mejor_marca) = '10.90'"),
+                  QStringList{QString::number(entered)})
+            << "every row entered is whole, its athlete in the register";
+        messages.clear();
+        exec("DELETE FROM " + kSprints);
+    }
 }

@@ -366,6 +366,59 @@ TEST_F(ResultsImport, TheSameResultIsTheSameValueAfterTheTimingConversion)
     }
 }
 
+// A hand-timed tournament's results sheet made from other sheets: the seed-box texts the
+// entries workbook writes for an athlete without a seed are no results, refused as empty
+// cells; a runner the results window marked "DNF" holds that result against the sheet's
+// mark; a column formatted "0.00" holds hand times, read as the secretary typed them.
+TEST_F(ResultsImport, SeedBoxTextsAreNoResultsACodeIsOneAndHandTimesShownWithHundredthsAreRead)
+{
+    registered("ARG", "30999888", "Vera Tomas", "1991");
+    registered("ARG", "30888777", "Luna Ramon", "1993");
+    const QString k400 = T + "-Mayores-M-400-Manual-Final_A";
+    exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_tor, id_atl, marca, "
+         "observacion) VALUES (?, ?, 'ARG-41234567', NULL, 'DNF'), (?, ?, 'ARG-30999888', "
+         "'49.7', '-')",
+         {k400, T, k400, T});
+    FormIns w;
+    w.load(timedBy("Manual"));
+    const QString path = workbook(
+        {
+            sheetRow("Mayores", "M", "1500", "Diaz Pablo", "30111222", "1990", "9.99.99"),
+            sheetRow("Mayores", "M", "Marcha 20 Km", "Diaz Pablo", "30111222", "1990", "9.99.99.9"),
+            sheetRow("Mayores", "M", "Largo", "Diaz Pablo", "30111222", "1990", "0.00"),
+            sheetRow("Mayores", "M", "400", "Sosa Bruno", "41234567", "1992", "48.5"),
+            sheetRow("Mayores", "M", "400", "Vera Tomas", "30999888", "1991", ""),
+            sheetRow("Mayores", "M", "400", "Luna Ramon", "30888777", "1993", ""),
+            sheetRow("Mayores", "M", "100", "Luna Ramon", "30888777", "1993", ""),
+        },
+        "recibido.xlsx", [](platform::workbook::Sheet& sheet) {
+            sheet.setNumber(7, 10, 49.7, {2, 2});
+            sheet.setNumber(8, 10, 50.2, {2, 2});
+            sheet.setNumber(9, 10, 11.25, {2, 2});
+        });
+    receive(w.CmdRecRes, path);
+    const auto empty = [](int row) {
+        return shell::messageText(
+            "La Fila %1 no se Inscribe: %2",
+            {QString::number(row), shown(QString::fromUtf8("La Celda del Resultado está Vacía"))});
+    };
+    EXPECT_EQ(messages, (QStringList{empty(3), empty(4), empty(5),
+                                     resultKept(6, "Sosa Bruno", "DNF", "48.5"), closing(3, 4)}));
+    EXPECT_EQ(rows("SELECT count(*) FROM marcha_tor_atl UNION ALL SELECT count(*) FROM "
+                   "salto_tor_atl"),
+              (QStringList{"0", "0"}))
+        << "no seed-box text written as a result";
+    EXPECT_EQ(rows("SELECT substr(id_pru, length(?) + 2) || '|' || id_atl || '|' || "
+                   "ifnull(marca, '<null>') || '|' || ifnull(observacion, '<null>') FROM "
+                   "velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid",
+                   {T}),
+              (QStringList{"Mayores-M-400-Manual-Final_A|ARG-41234567|<null>|DNF",
+                           "Mayores-M-400-Manual-Final_A|ARG-30999888|49.7|-",
+                           "Mayores-M-400-Manual-Final_A|ARG-30888777|50.2|-",
+                           "Mayores-M-100-Manual-Final_A|ARG-30888777|11.0|-"}))
+        << "49.7 as recorded, 50.2 as read, 11.25 (hundredths) converted to the hand 11.0";
+}
+
 // A workbook row refused for its athlete's sex, or a results row for its empty result, is
 // named as the other refusals are; the empty result is told as a result, not a best mark.
 TEST_F(ResultsImport, ASexOrAnEmptyResultRefusalNamesItsRow)

@@ -148,6 +148,56 @@ TEST(ImportCells, MarksAndBirthDatesReadAsTheSheetShowsThem)
               (QStringList{"21/07/1996", "10:30:00", "1985"}));
 }
 
+// A number formatted with more decimals than its value holds is read in the event's timing:
+// a hand time's tenths under "Manual", the hundredths shown under "Electronico" (and where
+// no timing is listed); a value with hundredths, and a text, as shown under both.
+TEST(ImportCells, ANumberShowingHundredthsItLacksIsAHandTimeUnderManual)
+{
+    Sheet sheet = oneRow({"Mayores", "M", "400", "Diaz Pablo", "ARG", "30111222"});
+    const qint32 r = kFirstDataRow;
+    const struct {
+        std::function<void(Sheet&)> cell;
+        QString manual, electronic;
+    } cases[] = {
+        {[r](Sheet& s) {
+             s.setNumber(r, 10, 50.2, {2, 2});
+         },
+         "50.2", "50.20"},
+        {[r](Sheet& s) {
+             s.setNumber(r, 10, 50, {2, 2});
+         },
+         "50.0", "50.00"},
+        {[r](Sheet& s) {
+             s.setNumber(r, 10, 49.7, {3, 3});
+         },
+         "49.7", "49.700"},
+        {[r](Sheet& s) {
+             s.setNumber(r, 10, 50.25, {2, 2});
+         },
+         "50.25", "50.25"},
+        {[r](Sheet& s) {
+             s.setNumber(r, 10, 50.2, {1, 2});
+         },
+         "50.2", "50.2"},
+        {[r](Sheet& s) {
+             s.setNumber(r, 10, 50.2, {1, 1});
+         },
+         "50.2", "50.2"},
+        {[r](Sheet& s) { s.setNumber(r, 10, 50.2); }, "50.2", "50.2"},
+        {[r](Sheet& s) { s.setText(r, 10, "50.20"); }, "50.20", "50.20"},
+    };
+    for (const auto& c : cases) {
+        c.cell(sheet);
+        for (const ImportKind kind : {ImportKind::Entries, ImportKind::Results}) {
+            const ImportRow row = readImportRow(sheet, r, kind);
+            SCOPED_TRACE(row.mark.toStdString());
+            EXPECT_EQ(markOfTiming(row, "Manual"), c.manual);
+            EXPECT_EQ(markOfTiming(row, "Electronico"), c.electronic);
+            EXPECT_EQ(markOfTiming(row, ""), c.electronic) << "an event of no timing list";
+        }
+    }
+}
+
 TEST(ImportCells, AValueLongerThanItsColumnIsFoundByItsSheetColumn)
 {
     const Sheet sheet = oneRow({"Mayores", "M", "100", QString(100, u'x'), "Argentina", "123", "21",

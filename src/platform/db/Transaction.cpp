@@ -1,9 +1,11 @@
 #include "platform/db/Transaction.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 
 #include <atomic>
+#include <sqlite3.h>
 
 namespace platform {
 
@@ -33,6 +35,18 @@ bool Transaction::commit(QString* error)
     if (!m_active) {
         if (error)
             *error = QStringLiteral("transaction is not active");
+        return false;
+    }
+    // A full disk (or a failed write) in one of its statements may have made the engine undo
+    // the whole transaction, savepoints and all, though the statement's caller went on (the
+    // event log's line is written whatever it returns): the engine's reason is told, not the
+    // release's missing savepoint.
+    if (sqlite3* handle = Database::handleOf(m_db);
+        handle && sqlite3_get_autocommit(handle) != 0 && sqlite3_errcode(handle) != SQLITE_OK) {
+        if (error)
+            *error = refusalOf(handle);
+        m_active = false;
+        m_underWay.reset();
         return false;
     }
     if (!execSql(m_db, QStringLiteral("RELEASE ") + m_name, {}, error)) {

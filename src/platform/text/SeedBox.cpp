@@ -219,6 +219,15 @@ bool isSeedBoxFill(QStringView mark, const QString& eventName)
     return former && mark == *former;
 }
 
+bool isNoMarkText(const QString& mark, const QString& eventName, const QString& format)
+{
+    if (!isSeedBoxFill(mark, eventName))
+        return false;
+    // The 100 stands for the sprint row of the box's table.
+    return !isSeedBoxFill(mark, QStringLiteral("100")) ||
+           !eventMarkValue(mark, eventName, format).value.has_value();
+}
+
 QStringList carriedBoxTexts(const QString& eventName)
 {
     if (seedBoxRow(eventName))

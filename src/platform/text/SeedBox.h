@@ -42,6 +42,14 @@ bool seedBoxRow(const QString& eventName);
 // declared seed is read (seedMarkReader), the weakest seed of its event, never the best.
 bool isSeedBoxFill(QStringView mark, const QString& eventName);
 
+// Whether a mark is one of those texts (isSeedBoxFill: "99.999" in "1 Hora", "9999" in
+// "5-Triathlon", "9.99.99.99" in a walk, "0.00" in a jump), which no athlete made: the
+// manual marks register never stores one, nor a received results workbook as a result.
+// The sprint row's texts, "99.99" and "99.9", are times a runner or a baseball throw can
+// make (a 200 m of 99.99 s) and stay marks where the event reads them as a value under
+// `format` (its entry format: "99.99", "9.99.99"); a road race's "99.99" does not.
+bool isNoMarkText(const QString& mark, const QString& eventName, const QString& format);
+
 // The texts a seed of `eventName` holds when the box kept another event's starting text:
 // for an event of no row of the box's table, the table's texts of nothing but nines
 // ("99.99", "99.9", "9.99", "9.9", "9999", "99.999"..., the former hand-timed texts of
