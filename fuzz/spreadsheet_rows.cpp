@@ -219,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // The same mark typed as a number shown with two decimals: a hand-timed event reads
             // it at its tenths when it lacks hundredths, any other timing as shown; a text is
             // read as shown under every timing.
-            FUZZ_CHECK(markOfTiming(row, "Manual") == row.mark);
+            FUZZ_CHECK(markOfTiming(row, "100", "Manual") == row.mark);
             bool number = false;
             const double value = row.mark.toDouble(&number);
             if (number && std::isfinite(value)) {
@@ -228,8 +228,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 typed.setNumber(r, 10, value, {2, 2});
                 const ImportRow numeric = readImportRow(typed, r, kind);
                 const QString shown = typed.shownText(r, 10);
-                FUZZ_CHECK(numeric.mark == shown && markOfTiming(numeric, "Electronico") == shown);
-                const QString hand = markOfTiming(numeric, "Manual");
+                FUZZ_CHECK(numeric.mark == shown &&
+                           markOfTiming(numeric, "100", "Electronico") == shown);
+                const QString hand = markOfTiming(numeric, "100", "Manual");
                 FUZZ_CHECK(hand == shown || (shown.endsWith(u'0') && hand == shown.chopped(1)));
             }
             FUZZ_CHECK(importedMark(row, row.event, firstRow.value(4)) == row.mark);

@@ -1,6 +1,7 @@
 #include "spreadsheets/ImportRows.h"
 
 #include "platform/db/Schema.h"
+#include "platform/text/EntryFormat.h"
 #include "spreadsheets/ImportLists.h"
 
 namespace spreadsheets {
@@ -85,10 +86,16 @@ ImportRow readImportRow(const Sheet& sheet, qint32 row, ImportKind kind)
     return r;
 }
 
-QString markOfTiming(const ImportRow& row, const QString& timing)
+QString markOfTiming(const ImportRow& row, const QString& eventName, const QString& timing)
 {
-    return timing == QLatin1String("Manual") && !row.markTenths.isEmpty() ? row.markTenths
-                                                                          : row.mark;
+    if (timing != QLatin1String("Manual") || row.markTenths.isEmpty())
+        return row.mark;
+    // Only an event whose hand-timed format drops the hundredths reads a hand time there: a
+    // jump's "6.50" or a road race's "31.50" (whole seconds) keeps its digits by hand too.
+    const auto handTimed = platform::entryFormat(eventName, timing);
+    return handTimed && handTimed != platform::entryFormat(eventName, QStringLiteral("Electronico"))
+               ? row.markTenths
+               : row.mark;
 }
 
 qint32 firstRowLeftUnread(const Sheet& sheet, qint32 end)

@@ -55,12 +55,14 @@ bool isDataRow(const platform::workbook::Sheet& sheet, qint32 row);
 // as the day, month or year that column holds.
 ImportRow readImportRow(const platform::workbook::Sheet& sheet, qint32 row, ImportKind kind);
 
-// The row's mark as an event of `timing` (the timing list's text) reads it: under "Manual",
+// The row's mark as `eventName` of `timing` (the timing list's text) reads it: under
+// "Manual", in an event whose hand-timed format has a digit less than its electronic one,
 // a number cell whose format shows hundredths its value lacks is its value to the tenths
 // (ImportRow::markTenths: 50.2 under "0.00" is a hand time, "50.2", not an electronic
-// "50.20" to convert); every other mark, and under any other timing, as the sheet shows it
-// ("10.50" under "Electronico", "50.25" under either).
-QString markOfTiming(const ImportRow& row, const QString& timing);
+// "50.20" to convert); every other mark, in every other event (a jump, a road race timed
+// to the whole second) and under any other timing, as the sheet shows it ("10.50" under
+// "Electronico", "50.25" under either, "6.50" in a long jump).
+QString markOfTiming(const ImportRow& row, const QString& eventName, const QString& timing);
 
 // The first row after `end`, the row whose empty column 1 ended the data, with a value in
 // the columns the import reads; 0 when there is none.

@@ -252,7 +252,7 @@ void SheetImport::importRow(qint32 r, std::optional<Athlete>& above)
     const bool listed = selectLists(row);
     // The lists hold the row's event now, and its timing.
     if (listed)
-        row.mark = markOfTiming(row, w.List_Crono->currentText());
+        row.mark = markOfTiming(row, w.List_pru->currentText(), w.List_Crono->currentText());
     if (!listed) {
         above.reset();
     } else if (const auto tooLong = firstTooLong(row, m_kind)) {

@@ -6,6 +6,7 @@
 
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
+#include "signin/SignedIn.h"
 #include "support/SqlRows.h"
 
 using namespace spreadsheets_test;
@@ -444,4 +445,30 @@ TEST_F(ResultsImport, ASexOrAnEmptyResultRefusalNamesItsRow)
                                                         "La Celda del Resultado está Vacía"))}),
                            closing(0, 2)}));
     EXPECT_EQ(rows("SELECT id_atl FROM velocidad_medio_fondo_fondo_tor_atl"), QStringList{});
+}
+
+// Only an event that drops a digit by hand reads a number cell at its tenths: a jump's
+// "6.50" and a road race's "31.50", whose formats keep their hundredths under either
+// timing, are read as shown under "Manual" too.
+TEST_F(ResultsImport, ANumberCellIsReadAtItsTenthsOnlyWhereTheHandFormatDropsADigit)
+{
+    signin::recordSignedIn("ADMINISTRADOR", "Administrador"); // the road races listed
+    tournaments::Tournament roadRaces = timedBy("Manual");
+    roadRaces.otr = true;
+    FormIns w;
+    w.load(roadRaces);
+    const QString path = workbook(
+        {
+            sheetRow("Mayores", "M", "Largo", "Diaz Pablo", "30111222", "1990", ""),
+            sheetRow("Mayores", "F", "Ruta 10K", "Sosa Ana", "41234999", "1992", ""),
+        },
+        "recibido.xlsx", [](platform::workbook::Sheet& sheet) {
+            sheet.setNumber(3, 10, 6.5, {2, 2});
+            sheet.setNumber(4, 10, 31.5, {2, 2});
+        });
+    receive(w.CmdRecRes, path);
+    EXPECT_EQ(messages, QStringList{closing(2, 0)});
+    EXPECT_EQ(rows("SELECT marca FROM salto_tor_atl UNION ALL SELECT marca FROM "
+                   "velocidad_medio_fondo_fondo_tor_atl"),
+              (QStringList{"6.50", "31.50"}));
 }

@@ -150,7 +150,8 @@ TEST(ImportCells, MarksAndBirthDatesReadAsTheSheetShowsThem)
 
 // A number formatted with more decimals than its value holds is read in the event's timing:
 // a hand time's tenths under "Manual", the hundredths shown under "Electronico" (and where
-// no timing is listed); a value with hundredths, and a text, as shown under both.
+// no timing is listed); a value with hundredths, and a text, as shown under both; in an
+// event whose format keeps its hundredths by hand (a jump, a road race), as shown.
 TEST(ImportCells, ANumberShowingHundredthsItLacksIsAHandTimeUnderManual)
 {
     Sheet sheet = oneRow({"Mayores", "M", "400", "Diaz Pablo", "ARG", "30111222"});
@@ -191,9 +192,13 @@ TEST(ImportCells, ANumberShowingHundredthsItLacksIsAHandTimeUnderManual)
         for (const ImportKind kind : {ImportKind::Entries, ImportKind::Results}) {
             const ImportRow row = readImportRow(sheet, r, kind);
             SCOPED_TRACE(row.mark.toStdString());
-            EXPECT_EQ(markOfTiming(row, "Manual"), c.manual);
-            EXPECT_EQ(markOfTiming(row, "Electronico"), c.electronic);
-            EXPECT_EQ(markOfTiming(row, ""), c.electronic) << "an event of no timing list";
+            EXPECT_EQ(markOfTiming(row, "400", "Manual"), c.manual);
+            EXPECT_EQ(markOfTiming(row, "400", "Electronico"), c.electronic);
+            EXPECT_EQ(markOfTiming(row, "400", ""), c.electronic) << "an event of no timing list";
+            // Formats that keep their digits by hand: a jump, races timed to the whole second.
+            for (const char* event :
+                 {"Largo", "Bala", "Ruta 10K", "10 kms Marathon", "Campo a Traves 2 Km"})
+                EXPECT_EQ(markOfTiming(row, event, "Manual"), c.electronic) << event;
         }
     }
 }
