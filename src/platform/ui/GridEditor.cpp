@@ -77,4 +77,10 @@ void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving)
     new CtrlTabLeaves(grid, std::move(leaving));
 }
 
+void focusCurrentCell(QAbstractItemView* grid)
+{
+    if (!within(grid, grid->window()->focusWidget()))
+        grid->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace platform

@@ -18,4 +18,10 @@ void commitOpenEditor(QAbstractItemView* view);
 // the focus in the grid.
 void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving);
 
+// After a choice elsewhere in the window was undone for the row being edited: the window's
+// focus goes back to the grid's current cell, where the edit waits, unless it is in the
+// grid already (a refused cell open again there). The window's own focus, since a closing
+// list or a notice may leave another window active for a moment.
+void focusCurrentCell(QAbstractItemView* grid);
+
 } // namespace platform
