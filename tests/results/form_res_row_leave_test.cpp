@@ -20,6 +20,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -660,4 +661,37 @@ TEST_F(RowLeaveTest, AChoiceUndoneShowsTheLoadedEventInEveryListAndFocusesTheRow
             EXPECT_TRUE(w.close());
         }
     }
+}
+
+// "DNF" clicked with the mouse while a refused time is open in a hand-timed 1500, the
+// button let go of while the notice is open (a release that the window under a modal
+// notice never receives). The refusal is told once and the time dropped; once the notice
+// is closed the click goes on and the code goes to the row, which keeps its time.
+TEST_F(RowLeaveTest, AStatusButtonClickedBesideARefusedTimeActsOnceTheNoticeIsClosed)
+{
+    const QString k1500 = "T-Mayores-M-1500-Manual-Final_A";
+    event("velocidad_medio_fondo_fondo", k1500, "1500");
+    athlete("A1", "Ana", "1990");
+    entry("velocidad_medio_fondo_fondo_tor_atl", k1500, "A1", "3.50.2");
+    FormRes w;
+    openOn(w, "MAYORES-M-1500-MANUAL-\r\n", "1500");
+    focusCell(w, 0, column(w, "marca"));
+    typeKeys("352");
+    QPushButton* dnf = w.cmd_ob[4];
+    ASSERT_EQ(dnf->text(), "DNF");
+    ASSERT_TRUE(dnf->isEnabled());
+    const QPoint at = dnf->mapTo(&w, dnf->rect().center());
+    testing_support::answerNextLettingGoUnder(seams, messages, w, at);
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(messages, QStringList{shell::titleCase("La marca 3.52 no corresponde al formato "
+                                                     "9.99.9: escriba todos sus campos y también "
+                                                     "los ceros")});
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        return testing_support::sqlRows(
+                   "SELECT marca, observacion FROM velocidad_medio_fondo_fondo_tor_atl") ==
+               QStringList{"3.50.2|DNF"};
+    })) << "the code written, the time kept";
+    EXPECT_FALSE(dnf->isDown());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(w.close());
 }
