@@ -16,6 +16,7 @@
 #include "entries/ResultsLink.h"
 #include "platform/db/DataControl.h"
 #include "platform/seams/Seams.h"
+#include "platform/ui/GridEditor.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
@@ -246,9 +247,7 @@ void FormIns::undoChoice(QComboBox* list, Chosen what)
     followTwin(*List_Crono, *List_Crono_Trad);
     m_choiceUndone = true;
     QTimer::singleShot(0, this, [this] { m_choiceUndone = false; });
-    QWidget* focus = focusWidget();
-    if (!focus || (focus != Tabla && !Tabla->isAncestorOf(focus)))
-        Tabla->setFocus(Qt::OtherFocusReason);
+    platform::focusCurrentCell(Tabla);
 }
 
 void FormIns::eventChosenByUser()

@@ -6,6 +6,7 @@
 #include "entries/SeedMark.h"
 #include "platform/text/Casing.h"
 #include "platform/text/EntryFormat.h"
+#include "platform/ui/GridEditor.h"
 #include "platform/ui/TypingLimit.h"
 #include "shell/FormAten.h"
 
@@ -128,9 +129,11 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         model->setData(index, rule && rule->stored ? rule->stored(text) : text, Qt::EditRole);
         return;
     }
-    // The notice takes the focus from the editor, which would commit it once more.
+    // The notice takes the focus from the editor, which would commit it once more. A click
+    // on another control that committed the cell goes on once the notice is closed.
     m_checking = true;
-    shell::notice(refusal);
+    QWidget* grid = line->parentWidget() ? line->parentWidget()->parentWidget() : nullptr;
+    platform::runModalDuringPress(grid, [&refusal] { shell::notice(refusal); });
     m_checking = false;
     if (m_refused)
         m_refused(index, text);

@@ -8,6 +8,7 @@
 #include "combined/CombinedTotals.h"
 #include "platform/db/DataControl.h"
 #include "platform/text/NamePattern.h"
+#include "platform/ui/GridEditor.h"
 #include "results/EntryFormat.h"
 #include "results/EventFlags.h"
 #include "results/EventTypeRule.h"
@@ -25,8 +26,9 @@
 namespace results {
 
 // A choice in a list: none while code fills the lists; the row being edited and a
-// pending condition first. An edit that cannot be written undoes the choice: the grid
-// keeps the edit and its event.
+// pending condition first. An edit that cannot be written undoes the choice, its reason
+// told: the grid keeps the edit and its event, every list shown (a twin too) shows that
+// event again, and the focus goes back to the row's cell, where the edit waits.
 bool FormRes::startChoice(QComboBox* list)
 {
     if (m_filling)
@@ -42,6 +44,7 @@ bool FormRes::startChoice(QComboBox* list)
             if (spanish == list && spanish->currentIndex() < twin->count())
                 twin->setCurrentIndex(spanish->currentIndex());
         --m_filling;
+        platform::focusCurrentCell(Tabla);
         return false;
     }
     writePendingConditions(PendingUse::Pick);
@@ -177,10 +180,15 @@ bool FormRes::hasRows() const
 // scored under the old timing and are scored again.
 void FormRes::subEventTimingChosen()
 {
-    if (!hasRows() || !Rut_Gua_Fil()) {
-        // Nothing is stored for a sub-event without athletes, nor over an edit that
-        // cannot be written: the list shows what is.
+    // Nothing is stored for a sub-event without athletes, nor over an edit that cannot be
+    // written (told): the list shows what is, and the focus goes back to the edit's cell.
+    if (!hasRows()) {
         selectSubEventTiming(m_subEventTiming);
+        return;
+    }
+    if (!Rut_Gua_Fil()) {
+        selectSubEventTiming(m_subEventTiming);
+        platform::focusCurrentCell(Tabla);
         return;
     }
     QString error;

@@ -352,3 +352,54 @@ TEST_F(RefusedChoiceTest, ARefusedCellIsDroppedWhenTheGridIsLeftAndHeldOtherwise
         EXPECT_TRUE(w.close());
     }
 }
+
+// A mouse click while a refused seed is open, the button let go of while the notice is
+// open (a release that the window under a modal notice never receives). On "Inscribir" the
+// press takes the focus from the cell and the refusal is told; the text is dropped, and
+// once the notice is closed the click goes on: the athlete chosen in the box is entered.
+// The press held the button down for good without the release it had lost. On another
+// cell the grid keeps the focus: the refused cell opens again, as after any click there.
+TEST_F(RefusedChoiceTest, AButtonClickedBesideARefusedCellActsOnceTheNoticeIsClosed)
+{
+    handTimed1500();
+    athlete("P3", "Luis Vera", "1991");
+    registerEntryCommands();
+    const auto luis = [] {
+        return rows("SELECT id_atl, mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE "
+                    "id_atl = 'P3'");
+    };
+    for (const bool onButton : {false, true}) {
+        SCOPED_TRACE(onButton ? "Inscribir" : "another cell");
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = 'P3'");
+        messages.clear();
+        FormIns w;
+        openOn1500(w);
+        w.TxtClave->setText("P3");
+        w.TxtNom->setEditText("Luis Vera");
+        w.LSexo->setText("M");
+        w.TxTMej->setText("4.05.3");
+        typeIntoCell(w, 0, kSeed, "352");
+        const QPoint at =
+            onButton ? w.cmd_inscribir_boton->mapTo(&w, w.cmd_inscribir_boton->rect().center())
+                     : w.Tabla->viewport()->mapTo(
+                           &w, w.Tabla->visualRect(w.DatosModel->index(1, kBib)).center());
+        testing_support::answerNextLettingGoUnder(seams, messages, w, at);
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(messages, QStringList{lackingFields("3.52", "9.99.9")});
+        if (onButton) {
+            EXPECT_TRUE(QTest::qWaitFor([&luis] { return luis() == QStringList{"P3|4.05.3"}; }))
+                << "entered";
+            EXPECT_FALSE(w.cmd_inscribir_boton->isDown());
+            EXPECT_EQ(openCellEditor(w, rowOf(w, "P1"), kSeed), nullptr);
+        } else {
+            EXPECT_TRUE(heldOpen(w, 0, kSeed, "3.52"));
+            EXPECT_EQ(luis(), QStringList{});
+            testing_support::key(Qt::Key_Escape);
+        }
+        EXPECT_EQ(rows("SELECT mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE "
+                       "id_atl = 'P1'"),
+                  QStringList{"<null>"});
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_TRUE(w.close());
+    }
+}

@@ -3,6 +3,7 @@
 // and leaving the grid writes the row with the wind it held; a remark takes a judge's
 // note up to the bound of a stored text.
 #include "FormResFixture.h"
+#include "support/FocusWaits.h"
 #include "support/GridEditing.h"
 #include "support/Keys.h"
 #include "support/ModalNotice.h"
@@ -11,6 +12,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "results/FormRes.h"
+#include "results/ResultsState.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +20,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -563,4 +566,132 @@ TEST_F(RowLeaveTest, ARefusedTimeIsDroppedWhenAnotherControlTakesTheFocus)
             << ana().join('\n').toStdString();
         EXPECT_TRUE(w.close());
     }
+}
+
+// A remark typed in a row that cannot be written (a lock, a full disk), then another item
+// chosen by a click in a list: the event or the timing list of a hand-timed 1500, or the
+// own timing list of a decathlon's 100. The choice is undone, told once: every list the
+// user sees, the English twin too, shows again what the grid holds, the grid keeps the row
+// and its remark, nothing is stored, and the focus is back on the row's cell.
+TEST_F(RowLeaveTest, AChoiceUndoneShowsTheLoadedEventInEveryListAndFocusesTheRow)
+{
+    const QString k1500 = "T-Mayores-M-1500-Manual-Final_A";
+    const QString k100 = "T-Mayores-M-Decathlon-100-Final_A";
+    event("velocidad_medio_fondo_fondo", k1500, "1500");
+    event("velocidad_medio_fondo_fondo", "T-Mayores-M-100-Manual-Final_A", "100");
+    event("velocidad_medio_fondo_fondo", k100, "100");
+    exec("UPDATE velocidad_medio_fondo_fondo SET crono = 'Manual' WHERE id_pru = ?", {k100});
+    for (const char* id : {"A1", "A2"}) {
+        athlete(id, id, "1990");
+        entry("velocidad_medio_fondo_fondo_tor_atl", k1500, id);
+        entry("velocidad_medio_fondo_fondo_tor_atl", k100, id);
+        exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+             "('T-Mayores-M-Decathlon', ?, 'T')",
+             {id});
+    }
+    const auto stored = [] {
+        return testing_support::sqlRows(
+                   "SELECT id_pru, crono FROM velocidad_medio_fondo_fondo ORDER BY id_pru") +
+               testing_support::sqlRows("SELECT id_pru, id_atl, observacion FROM "
+                                        "velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid");
+    };
+    const QStringList before = stored();
+    enum class Chosen { Event, Timing, SubEventTiming };
+    struct Case {
+        const char* what;
+        const char* event;
+        QString key;
+        Chosen list;
+        const char* spanishItem;
+        const char* englishItem;
+        const char* timing; // the timing list, which a sub-event leaves empty
+    };
+    const Case cases[] = {
+        {"event list", "1500", k1500, Chosen::Event, "100", "100", "Manual"},
+        {"timing list", "1500", k1500, Chosen::Timing, "Electronico", "Electronic", "Manual"},
+        {"sub-event's timing list", "Decathlon-100", k100, Chosen::SubEventTiming, "Electronico",
+         "Electronic", ""},
+    };
+    for (const bool spanish : {true, false}) {
+        if (!spanish) {
+            ASSERT_TRUE(testing_support::writeTranslations(
+                "Electronico,Electronic,,\r\nManual,Hand,,\r\nMayores,Seniors,,\r\n"));
+            shell::mod().Idioma_Actual = "Ingles";
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (spanish ? "Spanish, " : "English, ") << c.what);
+            messages.clear();
+            FormRes w;
+            openOn(w, "MAYORES-M-1500-MANUAL-\r\nMAYORES-M-100-MANUAL-\r\nMAYORES-M-DECATHLON-\r\n",
+                   QString::fromLatin1(c.event));
+            QComboBox* list = c.list == Chosen::SubEventTiming ? w.List_Cron_Com
+                              : c.list == Chosen::Timing
+                                  ? (spanish ? w.List_Crono : w.List_Crono_Trad)
+                                  : (spanish ? w.List_pru : w.List_Pru_Trad);
+            const QString shown = list->currentText();
+            const int remark = column(w, "observacion");
+            focusCell(w, 1, remark);
+            typeKeys("Foto");
+            exec("CREATE TEMP TRIGGER lock_rows BEFORE UPDATE ON "
+                 "velocidad_medio_fondo_fondo_tor_atl BEGIN SELECT RAISE(ABORT, 'tabla "
+                 "bloqueada'); END");
+            answerNext();
+            QTest::mouseClick(list, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }));
+            const QString item = QString::fromUtf8(spanish ? c.spanishItem : c.englishItem);
+            ASSERT_GE(list->findText(item), 0);
+            list->view()->setCurrentIndex(list->model()->index(list->findText(item), 0));
+            key(Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }));
+            QCoreApplication::processEvents();
+            ASSERT_EQ(messages.size(), 1) << "told once";
+            EXPECT_TRUE(messages[0].contains("tabla bloqueada")) << messages[0].toStdString();
+            EXPECT_EQ(list->currentText(), shown) << "the list the user sees";
+            EXPECT_EQ(w.List_pru->currentText(), QString::fromLatin1(c.event));
+            EXPECT_EQ(w.List_Crono->currentText(), QString::fromLatin1(c.timing));
+            EXPECT_EQ(FormResVars().ClavePru, c.key);
+            EXPECT_EQ(cell(w, 1, "observacion"), "Foto") << "the edit kept";
+            EXPECT_EQ(stored(), before);
+            const QWidget* focus = w.focusWidget();
+            EXPECT_TRUE(focus && (focus == w.Tabla || w.Tabla->isAncestorOf(focus)))
+                << "the focus on " << testing_support::described(focus);
+            EXPECT_EQ(w.Tabla->currentIndex(), w.DatosModel->index(1, remark));
+            exec("DROP TRIGGER lock_rows");
+            answerNext(); // whether to save the row's changes: no
+            EXPECT_TRUE(w.close());
+        }
+    }
+}
+
+// "DNF" clicked with the mouse while a refused time is open in a hand-timed 1500, the
+// button let go of while the notice is open (a release that the window under a modal
+// notice never receives). The refusal is told once and the time dropped; once the notice
+// is closed the click goes on and the code goes to the row, which keeps its time.
+TEST_F(RowLeaveTest, AStatusButtonClickedBesideARefusedTimeActsOnceTheNoticeIsClosed)
+{
+    const QString k1500 = "T-Mayores-M-1500-Manual-Final_A";
+    event("velocidad_medio_fondo_fondo", k1500, "1500");
+    athlete("A1", "Ana", "1990");
+    entry("velocidad_medio_fondo_fondo_tor_atl", k1500, "A1", "3.50.2");
+    FormRes w;
+    openOn(w, "MAYORES-M-1500-MANUAL-\r\n", "1500");
+    focusCell(w, 0, column(w, "marca"));
+    typeKeys("352");
+    QPushButton* dnf = w.cmd_ob[4];
+    ASSERT_EQ(dnf->text(), "DNF");
+    ASSERT_TRUE(dnf->isEnabled());
+    const QPoint at = dnf->mapTo(&w, dnf->rect().center());
+    testing_support::answerNextLettingGoUnder(seams, messages, w, at);
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(messages, QStringList{shell::titleCase("La marca 3.52 no corresponde al formato "
+                                                     "9.99.9: escriba todos sus campos y también "
+                                                     "los ceros")});
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        return testing_support::sqlRows(
+                   "SELECT marca, observacion FROM velocidad_medio_fondo_fondo_tor_atl") ==
+               QStringList{"3.50.2|DNF"};
+    })) << "the code written, the time kept";
+    EXPECT_FALSE(dnf->isDown());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(w.close());
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +20,24 @@ inline void answerNextAsAModal(ScriptedSeams& seams, QStringList& messages, QWid
     seams.onNext<shell::FormAten>([&messages, &under](shell::FormAten& box) {
         messages << box.men();
         QApplication::setActiveWindow(nullptr);
+        QTimer::singleShot(0, &under, [&under] { QApplication::setActiveWindow(&under); });
+        return int(QDialog::Rejected);
+    });
+}
+
+// Answers the next notice as a modal window opened by a mouse press is answered: it blocks
+// the window under it, and the user lets go of the button while it is open (at `at`, in
+// the window's coordinates), a release that the blocked window never receives; the window
+// is active again once the events after the notice have run.
+inline void answerNextLettingGoUnder(ScriptedSeams& seams, QStringList& messages, QWidget& under,
+                                     QPoint at)
+{
+    seams.onNext<shell::FormAten>([&messages, &under, at](shell::FormAten& box) {
+        messages << box.men();
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QTest::mouseRelease(under.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        box.hide();
         QTimer::singleShot(0, &under, [&under] { QApplication::setActiveWindow(&under); });
         return int(QDialog::Rejected);
     });

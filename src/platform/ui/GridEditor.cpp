@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace platform {
@@ -60,6 +61,39 @@ private:
     std::function<bool()> m_leaving;
 };
 
+// Waits for the press the modal window held back, which reaches its control as soon as the
+// focus has moved, and posts that control the release it lost, where the press was. Gone
+// once the press is seen, and when the event loop next runs whatever happens.
+class LostRelease : public QObject {
+public:
+    LostRelease(const QWidget* grid, Qt::MouseButtons lost) : m_grid(grid), m_lost(lost)
+    {
+        qApp->installEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        const auto* press = static_cast<QMouseEvent*>(event);
+        qApp->removeEventFilter(this);
+        if (!(m_grid && within(m_grid, control)) && (m_lost & press->button()))
+            QCoreApplication::postEvent(
+                control, new QMouseEvent(QEvent::MouseButtonRelease, press->position(),
+                                         press->scenePosition(), press->globalPosition(),
+                                         press->button(), press->buttons() & ~press->button(),
+                                         press->modifiers(), press->pointingDevice()));
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> m_grid;
+    Qt::MouseButtons m_lost;
+};
+
 } // namespace
 
 void commitOpenEditor(QAbstractItemView* view)
@@ -75,6 +109,21 @@ void commitOpenEditor(QAbstractItemView* view)
 void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving)
 {
     new CtrlTabLeaves(grid, std::move(leaving));
+}
+
+void focusCurrentCell(QAbstractItemView* grid)
+{
+    if (!within(grid, grid->window()->focusWidget()))
+        grid->setFocus(Qt::OtherFocusReason);
+}
+
+void runModalDuringPress(const QWidget* grid, const std::function<void()>& modal)
+{
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    modal();
+    const Qt::MouseButtons lost = held & ~QGuiApplication::mouseButtons();
+    if (lost != Qt::NoButton)
+        new LostRelease(grid, lost);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QWidget;
 
 namespace platform {
 
@@ -17,5 +18,20 @@ void commitOpenEditor(QAbstractItemView* view);
 // to the row, then `leaving` runs (the window writes the row being edited): false keeps
 // the focus in the grid.
 void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving);
+
+// After a choice elsewhere in the window was undone for the row being edited: the window's
+// focus goes back to the grid's current cell, where the edit waits, unless it is in the
+// grid already (a refused cell open again there). The window's own focus, since a closing
+// list or a notice may leave another window active for a moment.
+void focusCurrentCell(QAbstractItemView* grid);
+
+// A modal window that opens while a mouse press moves the focus (a grid cell refused as a
+// click takes the focus to a button) runs before the press reaches the control pressed,
+// and the release of that press comes while it is open: the control never sees it, and
+// its click never ends. Runs `modal`; when the press was on a control outside `grid` and
+// its button was let go meanwhile, that control is given the release once the press has
+// reached it, so that its click goes on after the modal window. A press inside `grid`
+// is left to the grid.
+void runModalDuringPress(const QWidget* grid, const std::function<void()>& modal);
 
 } // namespace platform
