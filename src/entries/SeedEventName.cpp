@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/text/SeedBox.h"
 
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <memory>
@@ -108,13 +109,30 @@ std::optional<QString> seedEventName(const QString& eventType, const QString& ke
 
 QString seedNameOfRow(const QString& storedName, const QString& category, const QString& key)
 {
-    if (!platform::seedBoxRow(storedName))
+    if (category.isEmpty() || !platform::seedBoxRow(storedName))
         return storedName;
+    // Every heat loaded asks, for names and categories from fixed lists: each pair's readings
+    // for either sex are made once. The key is read for its sex only where they differ (a
+    // list that offers one spelling to the men and both to the women).
+    struct Readings {
+        QString men, women;
+    };
+    static QHash<QString, Readings> kept;
+    const QString pair = storedName + u'\n' + category;
+    auto found = kept.constFind(pair);
+    if (found == kept.cend()) {
+        const auto readAs = [&](const QString& sex) {
+            const QString listed = entriesListName(category, sex, storedName);
+            return platform::seedBoxRow(listed) ? storedName : listed;
+        };
+        found = kept.insert(pair, {readAs(QStringLiteral("M")), readAs(QStringLiteral("F"))});
+    }
+    if (found->men == found->women)
+        return found->men;
     const QString sex = sexOfKey(key, category);
     if (sex.isEmpty())
         return storedName;
-    const QString listed = entriesListName(category, sex, storedName);
-    return platform::seedBoxRow(listed) ? storedName : listed;
+    return sex == u"M" ? found->men : found->women;
 }
 
 } // namespace entries
