@@ -142,13 +142,25 @@ std::optional<MaskedMark> keptEntryFormatBox(const QString& eventName, const QSt
 // for any other event.
 std::optional<QString> formerHandTimedText(const QString& eventName)
 {
-    if (!wholeSecondTimes(eventName))
-        return std::nullopt;
-    const auto electronic = seedBoxFormat(eventName, QStringLiteral("Electronico"));
-    const auto manual = seedBoxFormat(eventName, QStringLiteral("Manual"));
-    if (!electronic || !manual || manual->text != electronic->text || electronic->text.size() < 2)
-        return std::nullopt;
-    return electronic->text.chopped(1);
+    // Every seed reader asks (each heat loaded reads its seeds), and the name is matched
+    // against patterns: kept as the boxes are (keptEntryFormatBox), per thread and bounded.
+    constexpr qsizetype kKept = 512;
+    thread_local QHash<QString, std::optional<QString>> kept;
+    if (const auto it = kept.constFind(eventName); it != kept.constEnd())
+        return *it;
+    if (kept.size() >= kKept)
+        kept.clear();
+    const auto former = [&eventName]() -> std::optional<QString> {
+        if (!wholeSecondTimes(eventName))
+            return std::nullopt;
+        const auto electronic = seedBoxFormat(eventName, QStringLiteral("Electronico"));
+        const auto manual = seedBoxFormat(eventName, QStringLiteral("Manual"));
+        if (!electronic || !manual || manual->text != electronic->text ||
+            electronic->text.size() < 2)
+            return std::nullopt;
+        return electronic->text.chopped(1);
+    };
+    return *kept.insert(eventName, former());
 }
 
 // The texts of the table that are nothing but nines ("99.99", "9.99.99", "9999",
