@@ -16,6 +16,7 @@
 #include "photofinish/MarkNormalisation.h"
 #include "photofinish/ResultFile.h"
 #include "photofinish/ResultLine.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "results/Places.h"
 #include "results/StatusCodes.h"
@@ -284,7 +285,7 @@ inline void checkMarks(const photofinish::ResultFile& file, photofinish::ResultL
                     platform::eventMarkValue(mark, event, format).value;
                 if (mark != read) {
                     FUZZ_CHECK(photofinish::normalisedMark(mark, format, event) == mark);
-                    if (!photofinish::isFourHundredName(event)) {
+                    if (!platform::isFourHundred(event)) {
                         FUZZ_CHECK(before.has_value() == after.has_value());
                         if (before)
                             FUZZ_CHECK(*after >= *before - 1e-9 && *after < *before + 0.01);

@@ -5,27 +5,16 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
-
-#include <algorithm>
 
 namespace entries {
 
 using platform::quoteIdentifier;
 
-namespace {
-
-bool allDigits(const QString& text)
-{
-    return !text.isEmpty() &&
-           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-} // namespace
-
 QString bibIdentity(const QString& bib)
 {
-    if (!allDigits(bib))
+    if (!platform::digitsOnly(bib))
         return platform::folded(bib);
     qsizetype first = 0;
     while (first < bib.size() - 1 && bib.at(first) == u'0')
@@ -41,7 +30,7 @@ bool bibHeldByAnother(const QString& bib, const QString& tournamentKey, const QS
     // digits is also held as its number with zeros in front ("007" for "7"): those bibs all
     // begin with a zero, a short range of the index, where their digits after the zeros
     // are compared.
-    const bool digits = allDigits(bib);
+    const bool digits = platform::digitsOnly(bib);
     const QString number = bibIdentity(bib);
     QStringList probes;
     QVariantList params;

@@ -111,16 +111,20 @@ QString seedNameOfRow(const QString& storedName, const QString& category, const 
 {
     if (category.isEmpty() || !platform::seedBoxRow(storedName))
         return storedName;
-    // Every heat loaded asks, for names and categories from fixed lists: each pair's readings
-    // for either sex are made once. The key is read for its sex only where they differ (a
-    // list that offers one spelling to the men and both to the women).
+    // Every heat loaded asks: each pair's readings for either sex are made once, kept per
+    // thread as the seed boxes are and forgotten past a few hundred pairs, so that a received
+    // file of made-up names cannot make it grow. The key is read for its sex only where they
+    // differ (a list that offers one spelling to the men and both to the women).
     struct Readings {
         QString men, women;
     };
-    static QHash<QString, Readings> kept;
+    constexpr qsizetype kKept = 512;
+    thread_local QHash<QString, Readings> kept;
     const QString pair = storedName + u'\n' + category;
     auto found = kept.constFind(pair);
     if (found == kept.cend()) {
+        if (kept.size() >= kKept)
+            kept.clear();
         const auto readAs = [&](const QString& sex) {
             const QString listed = entriesListName(category, sex, storedName);
             return platform::seedBoxRow(listed) ? storedName : listed;

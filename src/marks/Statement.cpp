@@ -2,6 +2,7 @@
 
 #include "entries/EntryTables.h"
 #include "marks/Filters.h"
+#include "platform/text/EntryFormat.h"
 #include "results/EntryFormat.h"
 
 namespace marks {
@@ -107,25 +108,17 @@ SqlCondition markOrder(const QString& event, const QString& format,
             {format, event}};
 }
 
-bool digitsOnly(QStringView text)
-{
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return !text.isEmpty();
-}
-
 std::optional<int> countOf(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.size() > 3 || !digitsOnly(t) || t.toInt() < 1)
+    if (t.size() > 3 || !platform::digitsOnly(t) || t.toInt() < 1)
         return std::nullopt;
     return t.toInt();
 }
 
 bool isYear(const QString& text)
 {
-    return text.size() == 4 && digitsOnly(text);
+    return text.size() == 4 && platform::digitsOnly(text);
 }
 
 bool isRanking(Mode mode)

@@ -1,17 +1,12 @@
 #include "photofinish/MarkNormalisation.h"
 
+#include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
-#include "platform/text/NamePattern.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace photofinish {
-
-bool isFourHundredName(const QString& eventName)
-{
-    return platform::matchesAnyName(eventName, {"400", "*-400", "400 C/V", "*-400 C/V"});
-}
 
 namespace {
 
@@ -56,7 +51,7 @@ QString normalisedMark(const QString& mark, const QString& entryFormat, const QS
     // to cut ("2.10.305" is 2 h 10 min 30.5 s in a marathon).
     if (platform::wholeSecondTimes(eventName) && mark.count(u'.') <= entryFormat.count(u'.'))
         return mark;
-    const QString worked = isFourHundredName(eventName) ? inSeconds(mark) : mark;
+    const QString worked = platform::isFourHundred(eventName) ? inSeconds(mark) : mark;
     // Groups of digits, the last of three or four decimals.
     static const QRegularExpression shape(QStringLiteral("^(\\d+(?:\\.\\d+)*)\\.(\\d{3,4})$"));
     const QRegularExpressionMatch m = shape.match(worked);

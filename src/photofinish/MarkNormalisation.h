@@ -4,11 +4,6 @@
 
 namespace photofinish {
 
-// The 400 m events, whose marks the photo-finish program may give in minutes: "400",
-// "400 C/V" and the sub-events of combined events ending "-400" or "-400 C/V" (not
-// "Posta 4x400").
-bool isFourHundredName(const QString& eventName);
-
 // A mark brought to the event's entry format (its caption, such as "99.99" or "9.99.99";
 // only its length counts) after a result file has been read. A mark whose length differs
 // from the format's and that ends in three or four decimals is cut to hundredths, rounded

@@ -2,6 +2,7 @@
 
 #include "entries/WithdrawingCodes.h"
 #include "photofinish/MarkNormalisation.h"
+#include "platform/text/EntryFormat.h"
 #include "platform/text/EventTypeNames.h"
 #include "platform/text/Jet.h"
 #include "platform/text/MarkValue.h"
@@ -211,7 +212,7 @@ QString trackMark(const QString& field, const ImportEvent& event)
     mark.replace(u':', u'.');
     if (nameMatches(u"?.*", mark) && nameMatches(u"??.*", event.entryFormat))
         mark.prepend(u'0');
-    if (!isFourHundredName(event.name))
+    if (!platform::isFourHundred(event.name))
         return mark;
     if (nameMatches(u"??.??.??", mark) || nameMatches(u"??.??.???", mark)) {
         const int minutes = static_cast<int>(platform::jetVal(QStringView(mark).left(2)));

@@ -4,16 +4,16 @@
 #include "platform/text/NamePattern.h"
 
 namespace platform {
-namespace {
 
-// Whether `field` is a whole field of a mark: one or more digits, nothing else.
-bool digitsOnly(QStringView field)
+bool digitsOnly(QStringView text)
 {
-    for (QChar c : field)
+    for (QChar c : text)
         if (c < u'0' || c > u'9')
             return false;
-    return !field.isEmpty();
+    return !text.isEmpty();
 }
+
+namespace {
 
 bool allZeros(QStringView field)
 {

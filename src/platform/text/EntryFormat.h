@@ -95,7 +95,13 @@ bool zeroHourMinutesPastTheHour(QStringView mark, const QString& eventName, QStr
 // "10 kms Marathon" "45.3", 45 min 30 s or 45 min 03 s.
 bool secondsFieldShort(QStringView mark, const QString& eventName, QStringView format);
 
-// Whether the event is a 400 m, a 400 m hurdles or a combined event's 400 m.
+// Whether `text` is one or more digits and nothing else: a whole field of a mark, a bib
+// that is a number, a year.
+bool digitsOnly(QStringView text);
+
+// Whether the event is a 400 m, a 400 m hurdles or a combined event's 400 m ("400", "400 C/V",
+// the sub-events ending "-400" or "-400 C/V"; not "Posta 4x400"): the events whose marks the
+// photo-finish program may give in minutes and whose typed times the typing may misplace.
 bool isFourHundred(const QString& eventName);
 
 // Whether, in a 400 m, a 400 m hurdles or a combined event's 400 m (three fields,
