@@ -7,6 +7,7 @@
 #include "entries/GridCellDelegate.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/text/TimesPastTheTop.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
@@ -227,6 +228,15 @@ void FormIns::buildAthleteRow(QWidget* area)
     Label[3] = namedLabel(area, "Label_3", "Mejor marca");
     TxTMej = namedLineEdit(area, "TxTMej", 32767);
     shell::installKeyFilter(TxTMej, shell::Entrada_Marca);
+    // A race whose times pass the top of its format has no mask, whose places could not
+    // hold them: the box types as the grids' seed cells do.
+    entries::installCellKeys(TxTMej, [this](const QString& text, int cursor, QChar key,
+                                            bool pointTyped) -> entries::KeyOutcome {
+        const QString event = List_pru->currentText();
+        if (!TxTMej->inputMask().isEmpty() || !platform::pastTheTopFormat(event))
+            return entries::CellKey::Accepted;
+        return entries::markKey(text, cursor, key, markTemplate(), event, pointTyped);
+    });
     Label1 = namedLabel(area, "Label1", "Sexo");
     LSexo = namedLabel(area, "LSexo", "_");
     Label3 = namedLabel(area, "Label3", "Nacimento       Edad");

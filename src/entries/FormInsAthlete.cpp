@@ -272,7 +272,7 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow, const QStri
     r.name = TxtNom->currentText();
     r.bib = TxtNum->text();
     // A box emptied by hand still shows its mask's points: no mark was given.
-    r.mark = storedSeed(seed);
+    r.mark = storedSeed(seed, r.event.event, source);
     r.club = TxtClub->text();
     r.asociacion = TxtAso->text();
     r.federacionpro = TxtFedPro->text();

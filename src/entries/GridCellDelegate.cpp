@@ -17,7 +17,7 @@ namespace {
 
 CellRule bibCellRule()
 {
-    return {[](const QString& text, int, QChar key) { return bibKey(text, key); },
+    return {[](const QString& text, int, QChar key, bool) -> KeyOutcome { return bibKey(text, key); },
             [](const QString& text) {
                 return acceptsBib(text)
                            ? shell::FilledText()
@@ -51,14 +51,15 @@ CellRule teamCodeCellRule(int code)
 
 CellRule markCellRule(std::function<QString()> markTemplate, std::function<QString()> eventName)
 {
-    return {[markTemplate](const QString& text, int cursor, QChar key) {
-                return markKey(text, cursor, key, markTemplate());
+    const auto event = [eventName] { return eventName ? eventName() : QString(); };
+    return {[markTemplate, event](const QString& text, int cursor, QChar key, bool pointTyped) {
+                return markKey(text, cursor, key, markTemplate(), event(), pointTyped);
             },
-            [markTemplate, eventName](const QString& text) {
-                return typedMarkRefusal(text, markTemplate(), eventName ? eventName() : QString())
+            [markTemplate, event](const QString& text) {
+                return typedMarkRefusal(text, markTemplate(), event())
                     .value_or(shell::FilledText());
             },
-            0, false, platform::withoutClosingPoint};
+            0, false, [event](const QString& text) { return storedTypedMark(text, event()); }};
 }
 
 GridCellDelegate::GridCellDelegate(std::function<std::optional<GridRoles>()> roles,

@@ -16,7 +16,7 @@ namespace entries {
 // The typing of one kind of cell: the rule for each key, and for a text handed over
 // whole the refusal to tell (empty: accepted).
 struct CellRule {
-    KeyRule key; // nothing: every key passes
+    PointKeyRule key; // nothing: every key passes
     std::function<shell::FilledText(const QString& text)> refusal;
     // The most characters typed or pasted (0: no bound), as platform::limitTyping counts
     // and cuts them.
