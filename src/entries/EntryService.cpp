@@ -193,6 +193,8 @@ EntryOutcome recordEntry(const EntryRequest& r)
     case RowWrite::Written:
         break;
     }
+    if (r.withEntry && !r.withEntry(&why))
+        return failed(out, why);
     if (!addProgrammeLine(r, out, &why))
         return failed(out, why);
     shell::logEvent(QStringLiteral("Inscribe al atleta"),
