@@ -141,8 +141,9 @@ TEST(TimesPastTheTop, ATypedTimeIsPastTheTopMisshapenOrJudgedAsAnyEvent)
     for (const auto& c : cases) {
         const TypedTime typed = typedTime(QString::fromLatin1(c.text), c.format);
         EXPECT_EQ(typed.shape, c.shape) << c.format << " " << c.text;
-        if (c.shape == PastTheTop)
+        if (c.shape == PastTheTop) {
             EXPECT_EQ(typed.stored, c.stored) << c.format << " " << c.text;
+        }
     }
 }
 
