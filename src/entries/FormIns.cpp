@@ -355,6 +355,9 @@ void FormIns::wire()
         {cmd_inscribir_boton, "cmd_inscribir_boton"},
         {cmd_buscar_ultimo_numero, "cmd_buscar_ultimo_numero"},
         {CmdAtl, "CmdAtl"}};
+    // Every command, of the menus as of the buttons, runs once the row being edited is
+    // written: a refused cell is told once and held open, and the command does not run.
+    const auto ready = [this] { return savePendingEdit(); };
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
         control->setProperty("command", controlName);
@@ -362,7 +365,7 @@ void FormIns::wire()
             if (const EntriesCommand command = entriesCommand(controlName))
                 command(*this);
         };
-        platform::onChosen(control, this, run);
+        platform::onChosenWhen(control, this, ready, run);
         enableCommand(control, true);
     }
     // A proposal or an imported seed is known as such only while the box holds it unchanged.
@@ -372,10 +375,10 @@ void FormIns::wire()
             m_seedSource = SeedSource::Box;
         }
     });
-    connect(cmdEli, &QAction::triggered, this, [this] { eliminarAtleta(); });
-    connect(cmdEliActpru, &QAction::triggered, this, [this] { eliminarPruebaActual(); });
-    connect(CmdAyu, &QAction::triggered, this,
-            [] { shell::openHelp(QStringLiteral("Inscripciones")); });
+    platform::onChosenWhen(cmdEli, this, ready, [this] { eliminarAtleta(); });
+    platform::onChosenWhen(cmdEliActpru, this, ready, [this] { eliminarPruebaActual(); });
+    platform::onChosenWhen(CmdAyu, this, ready,
+                           [] { shell::openHelp(QStringLiteral("Inscripciones")); });
     connect(CmdBusCat, &QPushButton::clicked, this,
             [this] { shell::searchList(list_Cat, List_Cat_Trad, this); });
     connect(CmdBusPru, &QPushButton::clicked, this, [this] {
