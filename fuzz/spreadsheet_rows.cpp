@@ -14,6 +14,7 @@
 #include "platform/text/EntryFormat.h"
 #include "platform/text/EventTypeNames.h"
 #include "platform/text/SeedBox.h"
+#include "platform/text/TimesPastTheTop.h"
 #include "platform/workbook/ColumnLetters.h"
 #include "spreadsheets/CombinedRows.h"
 #include "spreadsheets/ImportLists.h"
@@ -255,6 +256,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const bool seed = !entries::seedMarkRefusal(row.mark, templ, row.event,
                                                         entries::SeedSource::WorkbookRow);
             FUZZ_CHECK(seed || !result);
+            // A seed of a race typed past its format's top, in the shape its typing stores
+            // ("105.10", "10.30.00"), is taken and read: the program's own workbook comes back.
+            if (const auto format = platform::pastTheTopFormat(row.event)) {
+                const platform::TypedTime typed = platform::typedTime(row.mark, *format);
+                if (typed.shape == platform::TypedTimeShape::PastTheTop && typed.stored == row.mark)
+                    FUZZ_CHECK(seed && platform::seedMarkReader(row.event).value(row.mark));
+            }
             if (seed && !result)
                 FUZZ_CHECK(
                     (platform::wholeSecondTimes(row.event) && entries::digitsAndPoints(row.mark)) ||

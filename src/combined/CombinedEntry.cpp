@@ -119,7 +119,7 @@ RowWrite Rut_Comb(const EntryRequest& r, const QString& combinedKey, shell::Fill
 {
     platform::Transaction tx;
     if (!tx.isActive())
-        return failed(error, QString::fromUtf8("no se puede iniciar la transacción"));
+        return failed(error, tx.failure());
 
     const auto entered =
         found(QStringLiteral("SELECT 1 FROM combinadas_tor_atl WHERE id_pru = ? AND id_tor = ? "

@@ -11,12 +11,19 @@ namespace entries {
 
 // A typing rule of a box: what a character typed into `text` at `cursor` does (the text
 // without the selection the key replaces).
-using KeyRule = std::function<CellKey(const QString& text, int cursor, QChar key)>;
+using KeyRule = std::function<KeyOutcome(const QString& text, int cursor, QChar key)>;
+// The same told besides whether the secretary typed a point into the text since it was
+// last put into the box whole (pastTheTopKey: points laid by the typing are laid again as
+// keys come, typed ones never).
+using PointKeyRule =
+    std::function<KeyOutcome(const QString& text, int cursor, QChar key, bool pointTyped)>;
 
 // Applies `rule` to each character typed into `box`: a refused key is dropped, a key that
-// wants the automatic point gets it first. Keys that type nothing (arrows, Enter,
-// Delete, shortcuts) are the box's own. The keys are watched where they arrive: at
-// `keysFrom` when given (an editable list hands its keys to its line edit itself).
+// wants the automatic point gets it first, a relaid text replaces the box's, the cursor at
+// its end. Keys that type nothing (arrows, Enter, Delete, shortcuts) are the box's own. The
+// keys are watched where they arrive: at `keysFrom` when given (an editable list hands its
+// keys to its line edit itself).
 void installCellKeys(QLineEdit* box, KeyRule rule, QWidget* keysFrom = nullptr);
+void installCellKeys(QLineEdit* box, PointKeyRule rule, QWidget* keysFrom = nullptr);
 
 } // namespace entries

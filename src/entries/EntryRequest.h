@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace entries {
@@ -64,6 +65,10 @@ struct EntryRequest {
     // A results row's mark as the sheet gives it, before the timing conversion made
     // `mark` of it: its refusal quotes both when they differ.
     QString importedMark;
+    // A further write of the caller's that stands or falls with the entry (a festival
+    // sheet's mark in the sub-event its row names): run in the entry's transaction once the
+    // entry's rows are written. False, with the reason, undoes the entry, which fails.
+    std::function<bool(QString* error)> withEntry;
 };
 
 // The tournament fields from the current tournament and the profile of the signed-in user.

@@ -179,7 +179,7 @@ EntryOutcome recordEntry(const EntryRequest& r)
 
     platform::Transaction tx;
     if (!tx.isActive())
-        return failed(out, QStringLiteral("no se puede iniciar la transacción"));
+        return failed(out, tx.failure());
     QString why;
     switch (writeRows(eventType, r, *key, out.notices, &why)) {
     case RowWrite::Failed:
@@ -193,6 +193,8 @@ EntryOutcome recordEntry(const EntryRequest& r)
     case RowWrite::Written:
         break;
     }
+    if (r.withEntry && !r.withEntry(&why))
+        return failed(out, why);
     if (!addProgrammeLine(r, out, &why))
         return failed(out, why);
     shell::logEvent(QStringLiteral("Inscribe al atleta"),

@@ -1,9 +1,8 @@
 #include "entries/EntrySql.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
-
-#include <QSqlError>
 
 namespace entries {
 
@@ -16,7 +15,7 @@ bool eachRow(const QString& sql, const QVariantList& params,
         return false;
     if (!q.exec()) {
         if (error)
-            *error = q.lastError().text();
+            *error = platform::refusalOf(q);
         return false;
     }
     while (q.next())

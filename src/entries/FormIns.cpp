@@ -7,6 +7,7 @@
 #include "entries/GridCellDelegate.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/text/TimesPastTheTop.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
@@ -227,6 +228,15 @@ void FormIns::buildAthleteRow(QWidget* area)
     Label[3] = namedLabel(area, "Label_3", "Mejor marca");
     TxTMej = namedLineEdit(area, "TxTMej", 32767);
     shell::installKeyFilter(TxTMej, shell::Entrada_Marca);
+    // A race whose times pass the top of its format has no mask, whose places could not
+    // hold them: the box types as the grids' seed cells do.
+    entries::installCellKeys(TxTMej, [this](const QString& text, int cursor, QChar key,
+                                            bool pointTyped) -> entries::KeyOutcome {
+        const QString event = List_pru->currentText();
+        if (!TxTMej->inputMask().isEmpty() || !platform::pastTheTopFormat(event))
+            return entries::CellKey::Accepted;
+        return entries::markKey(text, cursor, key, markTemplate(), event, pointTyped);
+    });
     Label1 = namedLabel(area, "Label1", "Sexo");
     LSexo = namedLabel(area, "LSexo", "_");
     Label3 = namedLabel(area, "Label3", "Nacimento       Edad");
@@ -345,6 +355,9 @@ void FormIns::wire()
         {cmd_inscribir_boton, "cmd_inscribir_boton"},
         {cmd_buscar_ultimo_numero, "cmd_buscar_ultimo_numero"},
         {CmdAtl, "CmdAtl"}};
+    // Every command, of the menus as of the buttons, runs once the row being edited is
+    // written: a refused cell is told once and held open, and the command does not run.
+    const auto ready = [this] { return savePendingEdit(); };
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
         control->setProperty("command", controlName);
@@ -352,7 +365,7 @@ void FormIns::wire()
             if (const EntriesCommand command = entriesCommand(controlName))
                 command(*this);
         };
-        platform::onChosen(control, this, run);
+        platform::onChosenWhen(control, this, ready, run);
         enableCommand(control, true);
     }
     // A proposal or an imported seed is known as such only while the box holds it unchanged.
@@ -362,10 +375,10 @@ void FormIns::wire()
             m_seedSource = SeedSource::Box;
         }
     });
-    connect(cmdEli, &QAction::triggered, this, [this] { eliminarAtleta(); });
-    connect(cmdEliActpru, &QAction::triggered, this, [this] { eliminarPruebaActual(); });
-    connect(CmdAyu, &QAction::triggered, this,
-            [] { shell::openHelp(QStringLiteral("Inscripciones")); });
+    platform::onChosenWhen(cmdEli, this, ready, [this] { eliminarAtleta(); });
+    platform::onChosenWhen(cmdEliActpru, this, ready, [this] { eliminarPruebaActual(); });
+    platform::onChosenWhen(CmdAyu, this, ready,
+                           [] { shell::openHelp(QStringLiteral("Inscripciones")); });
     connect(CmdBusCat, &QPushButton::clicked, this,
             [this] { shell::searchList(list_Cat, List_Cat_Trad, this); });
     connect(CmdBusPru, &QPushButton::clicked, this, [this] {

@@ -94,8 +94,10 @@ public:
     // results row in the road's refusals too, quoting the sheet's mark (`importedMark`,
     // before the timing conversion).
     // True when the entry was written, or a results row's result stood already.
+    // `withEntry` is written with the entry (EntryRequest::withEntry).
     bool Rut_CmdAgr(EntryMode mode = EntryMode::Entry, const QString& importedRow = {},
-                    const QString& importedMark = {});
+                    const QString& importedMark = {},
+                    const std::function<bool(QString* error)>& withEntry = {});
     // Why the database could not write the last sheet row's entry (a full disk), which
     // Rut_CmdAgr left untold for the import to tell once; nothing when nothing failed.
     const std::optional<QString>& importedRowFailure() const { return m_importedRowFailure; }

@@ -238,7 +238,8 @@ void FormIns::Rut_Pre_Num()
 
 // ---- The entry ----
 
-bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow, const QString& importedMark)
+bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow, const QString& importedMark,
+                         const std::function<bool(QString* error)>& withEntry)
 {
     m_importedRowFailure.reset();
     if (!savePendingEdit())
@@ -261,6 +262,7 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow, const QStri
     r.mode = mode;
     r.importedRow = importedRow;
     r.importedMark = importedMark;
+    r.withEntry = withEntry;
     fillFromTournament(r, m_tournament);
     r.context = m_context;
     r.event = selection();
@@ -272,7 +274,7 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow, const QStri
     r.name = TxtNom->currentText();
     r.bib = TxtNum->text();
     // A box emptied by hand still shows its mask's points: no mark was given.
-    r.mark = storedSeed(seed);
+    r.mark = storedSeed(seed, r.event.event, source);
     r.club = TxtClub->text();
     r.asociacion = TxtAso->text();
     r.federacionpro = TxtFedPro->text();

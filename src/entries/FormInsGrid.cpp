@@ -17,6 +17,7 @@
 #include "platform/text/EntryFormat.h"
 #include "platform/text/Jet.h"
 #include "platform/ui/ColumnWidth.h"
+#include "platform/ui/GridEditor.h"
 #include "platform/ui/Twips.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -54,11 +55,6 @@ int compareNumbers(const QVariant& a, const QVariant& b)
     if (!x || !y)
         return x ? -1 : (y ? 1 : 0);
     return *x < *y ? -1 : (*x > *y ? 1 : 0);
-}
-
-bool within(const QWidget* container, const QWidget* w)
-{
-    return w && (w == container || container->isAncestorOf(w));
 }
 
 } // namespace
@@ -295,8 +291,9 @@ bool FormIns::takeBackRefusedCell()
 }
 
 // The notice has been shown. A cell refused while the grid keeps the focus (Return, Tab,
-// an arrow, a click on another cell or a header, a command, closing) keeps its row: it
-// opens again once the grid is done with the key or the click, however far it went.
+// an arrow, a click on another cell or a header, a command, by mouse or from a menu bar the
+// keyboard took, closing) keeps its row: it opens again once the grid is done with the key
+// or the click, however far it went.
 // Refused as the focus leaves the grid for another control of the window, the typed text
 // is dropped, the cell showing what it held, and the row is written with its other edits
 // as leaving writes it; the control goes on with what it was chosen for (a list's choice
@@ -304,7 +301,7 @@ bool FormIns::takeBackRefusedCell()
 // application's, and the window may not be active again yet.
 void FormIns::cellRefused(const QModelIndex& index, const QString& text)
 {
-    if (!within(Tabla, focusWidget())) {
+    if (!platform::gridKeepsFocus(Tabla)) {
         // The notice came between the leaving and its write: written once the cell is closed.
         QTimer::singleShot(0, this, [this] {
             if (gridHasRow())
@@ -393,8 +390,7 @@ void FormIns::wireGrid()
     // Leaving the grid for another control of the window writes the row. A row that
     // cannot be written keeps its edit; the reason is told when something would drop it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (within(Tabla, old) && now && !within(Tabla, now) && now->window() == this &&
-            gridHasRow())
+        if (platform::focusLeftGrid(Tabla, old, now) && gridHasRow())
             writePendingEdit(false);
     });
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/TypingLimit.h"
 #include "shell/FormAten.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace entries {
@@ -17,7 +18,7 @@ namespace {
 
 CellRule bibCellRule()
 {
-    return {[](const QString& text, int, QChar key) { return bibKey(text, key); },
+    return {[](const QString& text, int, QChar key, bool) -> KeyOutcome { return bibKey(text, key); },
             [](const QString& text) {
                 return acceptsBib(text)
                            ? shell::FilledText()
@@ -51,14 +52,15 @@ CellRule teamCodeCellRule(int code)
 
 CellRule markCellRule(std::function<QString()> markTemplate, std::function<QString()> eventName)
 {
-    return {[markTemplate](const QString& text, int cursor, QChar key) {
-                return markKey(text, cursor, key, markTemplate());
+    const auto event = [eventName] { return eventName ? eventName() : QString(); };
+    return {[markTemplate, event](const QString& text, int cursor, QChar key, bool pointTyped) {
+                return markKey(text, cursor, key, markTemplate(), event(), pointTyped);
             },
-            [markTemplate, eventName](const QString& text) {
-                return typedMarkRefusal(text, markTemplate(), eventName ? eventName() : QString())
+            [markTemplate, event](const QString& text) {
+                return typedMarkRefusal(text, markTemplate(), event())
                     .value_or(shell::FilledText());
             },
-            0, false, platform::withoutClosingPoint};
+            0, false, [event](const QString& text) { return storedTypedMark(text, event()); }};
 }
 
 GridCellDelegate::GridCellDelegate(std::function<std::optional<GridRoles>()> roles,
@@ -97,6 +99,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (!editor)
         return widget;
     m_editor = editor;
+    m_editorIndex = index;
     if (const std::optional<CellRule> rule = m_rules(index.column())) {
         if (rule->key)
             installCellKeys(editor, rule->key);
@@ -104,6 +107,38 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
             platform::limitTyping(editor, rule->typingLimit);
     }
     return editor;
+}
+
+QString GridCellDelegate::typedText(const QLineEdit& editor, const QModelIndex& index) const
+{
+    const std::optional<CellRule> rule = m_rules(index.column());
+    return rule && rule->upperCase ? platform::upperCased(editor.text()) : editor.text();
+}
+
+shell::FilledText GridCellDelegate::refusal(const QModelIndex& index, const QString& text) const
+{
+    const std::optional<CellRule> rule = m_rules(index.column());
+    shell::FilledText why = rule && rule->refusal ? rule->refusal(text) : shell::FilledText();
+    if (why.isEmpty() && m_check)
+        why = m_check(index, text);
+    return why;
+}
+
+bool GridCellDelegate::openTextRefused() const
+{
+    const QLineEdit* editor = m_editor;
+    if (!editor || editor->isHidden() || !m_editorIndex.isValid() ||
+        editor->text() == m_editorIndex.data(Qt::EditRole).toString())
+        return false;
+    return !refusal(m_editorIndex, typedText(*editor, m_editorIndex)).isEmpty();
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && object == m_editor &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason && openTextRefused())
+        return false;
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -119,13 +154,10 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     // An untouched cell is left alone, even when what it holds breaks today's rules.
     if (line->text() == index.data(Qt::EditRole).toString())
         return;
-    const std::optional<CellRule> rule = m_rules(index.column());
-    const QString text =
-        rule && rule->upperCase ? platform::upperCased(line->text()) : line->text();
-    shell::FilledText refusal = rule && rule->refusal ? rule->refusal(text) : shell::FilledText();
-    if (refusal.isEmpty() && m_check)
-        refusal = m_check(index, text);
-    if (refusal.isEmpty()) {
+    const QString text = typedText(*line, index);
+    const shell::FilledText why = refusal(index, text);
+    if (why.isEmpty()) {
+        const std::optional<CellRule> rule = m_rules(index.column());
         model->setData(index, rule && rule->stored ? rule->stored(text) : text, Qt::EditRole);
         return;
     }
@@ -133,7 +165,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     // on another control that committed the cell goes on once the notice is closed.
     m_checking = true;
     QWidget* grid = line->parentWidget() ? line->parentWidget()->parentWidget() : nullptr;
-    platform::runModalDuringPress(grid, [&refusal] { shell::notice(refusal); });
+    platform::runModalDuringPress(grid, [&why] { shell::notice(why); });
     m_checking = false;
     if (m_refused)
         m_refused(index, text);

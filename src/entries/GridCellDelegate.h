@@ -5,6 +5,7 @@
 #include "entries/GridCellInput.h"
 #include "shell/Translation.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -16,7 +17,7 @@ namespace entries {
 // The typing of one kind of cell: the rule for each key, and for a text handed over
 // whole the refusal to tell (empty: accepted).
 struct CellRule {
-    KeyRule key; // nothing: every key passes
+    PointKeyRule key; // nothing: every key passes
     std::function<shell::FilledText(const QString& text)> refusal;
     // The most characters typed or pasted (0: no bound), as platform::limitTyping counts
     // and cuts them.
@@ -55,6 +56,9 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+    // Whether the open cell editor holds a text that committing would refuse (told nothing).
+    bool openTextRefused() const;
+
     // Hands the open cell editor's text to the grid's row and closes the editor.
     void commitOpenEditor();
 
@@ -70,11 +74,24 @@ public:
     using Refused = std::function<void(const QModelIndex& index, const QString& text)>;
     void setOnRefused(Refused refused) { m_refused = std::move(refused); }
 
+protected:
+    // A menu bar taken by the keyboard (Alt, F10) does not commit a cell whose text would
+    // be refused: it stays open, unjudged, as beside a menu opened by the mouse, and the
+    // command chosen there judges it; Escape out of the bar gives the cell back as it was.
+    // Any other cell is committed as the focus leaves it.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
+    // The text `editor` would put into the cell at `index` (as the rule stores its case)
+    // and, when it is refused, why.
+    QString typedText(const QLineEdit& editor, const QModelIndex& index) const;
+    shell::FilledText refusal(const QModelIndex& index, const QString& text) const;
+
     CellRules m_rules;
     CommitCheck m_check;
     Refused m_refused;
     mutable QPointer<QLineEdit> m_editor;
+    mutable QPersistentModelIndex m_editorIndex;
     mutable bool m_checking = false;
 };
 

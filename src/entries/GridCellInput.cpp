@@ -2,6 +2,7 @@
 
 #include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
+#include "platform/text/TimesPastTheTop.h"
 #include "shell/InputFilters.h"
 
 namespace entries {
@@ -46,6 +47,58 @@ shell::FilledText leadingZeroRefusal(const QString& text, const QString& format,
         {text, format, withZero});
 }
 
+// The notice of a time typed with every field whose hours or seconds are misplaced
+// (platform::zeroHourMinutesPastTheHour, platform::secondsNotTwoDigits), or of no time of a
+// race whose times pass the top of its format (platform::typedTime): the words name the
+// shape, with examples rather than a text filled in, since keys 0 6 5 0 0 may mean 6:50 or
+// 65 minutes and "45.3" in a "10 kms Marathon" 45:30 or 45:03. The two-field formats and
+// "9.99.99" reach this only in the races read in whole seconds, which all pass their top:
+// the words say how to type a time past it, and every example is taken typed back.
+shell::FilledText misplacedFieldRefusal(const QString& text, const QString& format)
+{
+    if (format == u"99.99")
+        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                                "(minutos.segundos; hasta %3): escriba 45.30 "
+                                                "para 45:30 y 105.10 o 1.45.10 para 1:45:10"),
+                                 {text, format, platform::topOfFormat(format)});
+    if (format == u"9.99")
+        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                                "(minutos.segundos; hasta %3): escriba 6.35 para "
+                                                "6:35 y 10.05 para 10:05"),
+                                 {text, format, platform::topOfFormat(format)});
+    if (format == u"9.99.99")
+        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                                "(horas.minutos.segundos; hasta %3): escriba "
+                                                "0.06.30 para 6:30; 1.05.00 para 65 minutos y "
+                                                "10.30.00 para 10:30:00"),
+                                 {text, format, platform::topOfFormat(format)});
+    if (format == u"99.99.99")
+        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                                "(horas.minutos.segundos): escriba 00.06.30 para "
+                                                "6:30 y 01.05.00 para 65 minutos"),
+                                 {text, format});
+    if (format == u"9.99.99.99")
+        return shell::FilledText(
+            QStringLiteral("La marca %1 no corresponde al formato %2 "
+                           "(horas.minutos.segundos.centésimas): escriba 0.07.20.15 para "
+                           "7:20.15 y 1.05.00.00 para 65 minutos"),
+            {text, format});
+    if (format == u"9.99.99.9")
+        return shell::FilledText(
+            QStringLiteral("La marca %1 no corresponde al formato %2 "
+                           "(horas.minutos.segundos.décimas): escriba 0.07.20.1 para 7:20.1 y "
+                           "1.05.00.0 para 65 minutos"),
+            {text, format});
+    return lackingWords(text, format);
+}
+
+shell::FilledText innerFieldRefusal(const QString& text, const QString& format)
+{
+    return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: cada "
+                                            "campo entre dos puntos lleva todas sus cifras"),
+                             {text, format});
+}
+
 } // namespace
 
 bool digitsAndPoints(const QString& text)
@@ -86,6 +139,47 @@ CellKey markKey(const QString& text, int cursor, QChar key, const QString& markT
     return CellKey::Accepted;
 }
 
+KeyOutcome markKey(const QString& text, int cursor, QChar key, const QString& markTemplate,
+                   const QString& eventName, bool pointTyped)
+{
+    if (const std::optional<QString> format = platform::pastTheTopFormat(eventName))
+        return pastTheTopKey(text, cursor, key, *format, pointTyped);
+    return markKey(text, cursor, key, markTemplate);
+}
+
+KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QString& format,
+                         bool pointTyped)
+{
+    if (alwaysPasses(key))
+        return CellKey::Accepted;
+    if (key != u'.' && !isDigit(key))
+        return CellKey::Refused;
+    if (text.size() >= platform::kPastTheTopLength)
+        return CellKey::Refused;
+    if (cursor != text.size())
+        return CellKey::Accepted;
+    QString digits = text;
+    digits.remove(u'.');
+    const bool laid = !pointTyped && text == platform::laidKeys(digits, format);
+    const qsizetype points = text.count(u'.');
+    const qsizetype places = format.size() - format.count(u'.');
+    if (isDigit(key)) {
+        if (laid)
+            return KeyOutcome::relaid(platform::laidKeys(digits + key, format));
+        // Points of the secretary's own: hours and minutes take two digits each.
+        const qsizetype lastField = text.size() - text.lastIndexOf(u'.') - 1;
+        return points > 0 && points < 2 && lastField >= 2 ? CellKey::PointThenAccepted
+                                                           : CellKey::Accepted;
+    }
+    if (!laid || digits.isEmpty() || points >= 2 || digits.size() >= places)
+        return CellKey::Accepted;
+    // Where the typing would lay the next point, this is that point; anywhere else it moves
+    // it: every key so far is the first field.
+    if (platform::laidKeys(digits + u'0', format).startsWith(text + u'.'))
+        return CellKey::Accepted;
+    return KeyOutcome::relaid(digits + u'.');
+}
+
 bool pointDue(QStringView text, QStringView format)
 {
     const qsizetype length = text.size();
@@ -94,13 +188,20 @@ bool pointDue(QStringView text, QStringView format)
     return text.count(u'.') < format.first(length + 1).count(u'.');
 }
 
-QString typedMark(const QString& text, const QString& markTemplate)
+namespace {
+
+// `text` typed key by key at the end of an empty box under `rule`, told whether a point was
+// typed so far.
+template <typename Rule> QString typedKeyByKey(const QString& text, const Rule& rule)
 {
     QString typed;
+    bool pointTyped = false;
     for (QChar c : text) {
         if (alwaysPasses(c))
             continue; // typed into a cell, these would move or erase, not write
-        switch (markKey(typed, static_cast<int>(typed.size()), c, markTemplate)) {
+        const KeyOutcome outcome = rule(typed, c, pointTyped);
+        pointTyped = pointTyped || (c == u'.' && outcome.kind != CellKey::Refused);
+        switch (outcome.kind) {
         case CellKey::Refused:
             break;
         case CellKey::PointThenAccepted:
@@ -110,9 +211,39 @@ QString typedMark(const QString& text, const QString& markTemplate)
         case CellKey::Accepted:
             typed += c;
             break;
+        case CellKey::Relaid:
+            typed = outcome.text;
+            break;
         }
     }
     return typed;
+}
+
+} // namespace
+
+QString typedMark(const QString& text, const QString& markTemplate)
+{
+    return typedKeyByKey(text, [&markTemplate](const QString& typed, QChar c, bool) -> KeyOutcome {
+        return markKey(typed, static_cast<int>(typed.size()), c, markTemplate);
+    });
+}
+
+QString typedMark(const QString& text, const QString& markTemplate, const QString& eventName)
+{
+    return typedKeyByKey(text, [&](const QString& typed, QChar c, bool pointTyped) {
+        return markKey(typed, static_cast<int>(typed.size()), c, markTemplate, eventName,
+                       pointTyped);
+    });
+}
+
+QString storedTypedMark(const QString& text, const QString& eventName)
+{
+    if (const std::optional<QString> format = platform::pastTheTopFormat(eventName)) {
+        const platform::TypedTime typed = platform::typedTime(text, *format);
+        if (typed.shape == platform::TypedTimeShape::PastTheTop)
+            return typed.stored;
+    }
+    return platform::withoutClosingPoint(text);
 }
 
 bool acceptsBib(const QString& text)
@@ -127,6 +258,8 @@ bool acceptsBib(const QString& text)
 
 bool acceptsMark(const QString& text, const QString& markTemplate, const QString& eventName)
 {
+    // The format's own places: a time past the top of a race read in whole seconds, which
+    // no place of the format holds, is judged by its fields (typedMarkRefusal).
     return typedMark(text, markTemplate) == text &&
            platform::sixtiesFit(text, eventName, markTemplate);
 }
@@ -136,6 +269,9 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
 {
     if (acceptsMark(text, markTemplate, eventName))
         return std::nullopt;
+    // Where a time may pass the format's top, the words say how to type one.
+    if (const std::optional<QString> format = platform::pastTheTopFormat(eventName))
+        return misplacedFieldRefusal(text, *format);
     return formatRefusal(text, markTemplate);
 }
 
@@ -148,45 +284,42 @@ bool typedCheckTakes(const QString& text, const QString& format, const QString& 
     return !typedMarkRefusal(text, format, eventName);
 }
 
-// The notice of a time typed with every field whose hours or seconds are misplaced
-// (platform::zeroHourMinutesPastTheHour, platform::secondsFieldShort): the words name the
-// shape, with two examples rather than a text filled in, since keys 0 6 5 0 0 may mean
-// 6:50 or 65 minutes; a two-field time ("45.3" in a "10 kms Marathon": 45:30 or 45:03)
-// is asked for all its digits.
-shell::FilledText misplacedFieldRefusal(const QString& text, const QString& format)
+// The judgement of a time typed in a race whose times pass the top of its format: nothing
+// where it is judged as in any other event, else its refusal or none.
+std::optional<std::optional<shell::FilledText>> pastTheTopRefusal(const QString& text,
+                                                                  const QString& eventName)
 {
-    if (format == u"9.99.99")
-        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2 "
-                                                "(horas.minutos.segundos): escriba 0.06.30 para "
-                                                "6:30 y 1.05.00 para 65 minutos"),
-                                 {text, format});
-    if (format == u"99.99.99")
-        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2 "
-                                                "(horas.minutos.segundos): escriba 00.06.30 para "
-                                                "6:30 y 01.05.00 para 65 minutos"),
-                                 {text, format});
-    if (format == u"9.99.99.99")
-        return shell::FilledText(
-            QStringLiteral("La marca %1 no corresponde al formato %2 "
-                           "(horas.minutos.segundos.centésimas): escriba 0.07.20.15 para "
-                           "7:20.15 y 1.05.00.00 para 65 minutos"),
-            {text, format});
-    if (format == u"9.99.99.9")
-        return shell::FilledText(
-            QStringLiteral("La marca %1 no corresponde al formato %2 "
-                           "(horas.minutos.segundos.décimas): escriba 0.07.20.1 para 7:20.1 y "
-                           "1.05.00.0 para 65 minutos"),
-            {text, format});
-    return lackingWords(text, format);
+    const std::optional<QString> format = platform::pastTheTopFormat(eventName);
+    if (!format)
+        return std::nullopt;
+    switch (platform::typedTime(text, *format).shape) {
+    case platform::TypedTimeShape::AsAnyEvent:
+        return std::nullopt;
+    case platform::TypedTimeShape::PastTheTop:
+        return std::optional<shell::FilledText>();
+    case platform::TypedTimeShape::Misshapen:
+        // Keys typed without a time's first zero are told that text ("4.83.1" is 0.48.31).
+        return automaticPointRefusal(text, *format, eventName)
+            .value_or(misplacedFieldRefusal(text, *format));
+    case platform::TypedTimeShape::ShortInnerField:
+        return innerFieldRefusal(text, *format);
+    }
+    return std::nullopt;
 }
 
 // A hand-timed 400 m's time refused for what it may be: its format has tenths, and a
 // watch's hundredths are no hand time ("4.51.2" from keys 4 5 1 2 may be 45.12, 45.2 by
-// hand, or 4:51.2): the words name the shape, never a time cut to its tenth.
+// hand, or 4:51.2). The words name both shapes with a fixed example, never a time worked out
+// of the keys (which would cut a watch's hundredth or drop a digit typed): a time under a
+// minute is typed with its zero, "0.40.5"; one of four minutes or more, which this format
+// cannot take typed, comes from a workbook or the photo-finish file.
 shell::FilledText handTimedShapeRefusal(const QString& text, const QString& format)
 {
     return shell::FilledText(
-        QStringLiteral("La marca %1 no corresponde al formato %2 (minutos.segundos.décimas)"),
+        QStringLiteral("La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): "
+                       "escriba 0.40.5 para 40.5; un tiempo de cuatro minutos o más se recibe "
+                       "de un libro («Recibir Inscripciones .XLS» o «Recibir Resultados .XLS») "
+                       "o del archivo de la foto final («Recibir Finishlynx 3.0..»)"),
         {text, format});
 }
 
@@ -225,12 +358,12 @@ shell::FilledText fourHundredRefusal(const QString& text, const QString& format,
 std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format,
                                                    const QString& eventName)
 {
+    if (auto judged = pastTheTopRefusal(text, eventName))
+        return *judged;
     if (platform::shortInnerField(text, format))
-        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: cada "
-                                                "campo entre dos puntos lleva todas sus cifras"),
-                                 {text, format});
+        return innerFieldRefusal(text, format);
     if (platform::zeroHourMinutesPastTheHour(text, eventName, format) ||
-        platform::secondsFieldShort(text, eventName, format))
+        platform::secondsNotTwoDigits(text, eventName, format))
         return misplacedFieldRefusal(text, format);
     if (platform::fourHundredMinutesMisread(text, eventName))
         return fourHundredRefusal(text, format, eventName);
@@ -285,6 +418,11 @@ std::optional<shell::FilledText> automaticPointRefusal(const QString& text, cons
 std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QString& markTemplate,
                                                   const QString& eventName)
 {
+    if (auto judged = pastTheTopRefusal(text, eventName))
+        return *judged;
+    // Told what to type, not that the seconds of "1.05.355" pass 59.
+    if (platform::secondsNotTwoDigits(text, eventName, markTemplate))
+        return misplacedFieldRefusal(text, markTemplate);
     if (auto refusal = markRefusal(text, markTemplate, eventName))
         return automaticPointRefusal(text, markTemplate, eventName).value_or(*refusal);
     return shortFieldRefusal(text, markTemplate, eventName);

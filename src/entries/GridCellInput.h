@@ -24,6 +24,21 @@ enum class CellKey {
     Refused,
     Accepted,
     PointThenAccepted, // the point goes in first, then the typed digit
+    Relaid,            // the text becomes another with the key (KeyOutcome::text)
+};
+
+// What a key typed into a box does; the whole new text when it is relaid (the points of a
+// time past the top of a race read in whole seconds, laid again as the key comes).
+struct KeyOutcome {
+    KeyOutcome(CellKey kind) : kind(kind) {} // NOLINT: every rule's plain answer
+    static KeyOutcome relaid(QString text)
+    {
+        KeyOutcome outcome(CellKey::Relaid);
+        outcome.text = std::move(text);
+        return outcome;
+    }
+    CellKey kind;
+    QString text;
 };
 
 inline constexpr int kBibLength = 4;
@@ -36,6 +51,25 @@ bool digitsAndPoints(const QString& text);
 CellKey bibKey(const QString& text, QChar key);
 CellKey markKey(const QString& text, int cursor, QChar key, const QString& markTemplate);
 
+// The mark rule of a box or cell holding the marks of `eventName` (its Spanish catalogue
+// name; empty: any event): markKey, but in a race whose times pass the top of its format
+// (platform::pastTheTopFormat), pastTheTopKey under the event's own format.
+KeyOutcome markKey(const QString& text, int cursor, QChar key, const QString& markTemplate,
+                   const QString& eventName, bool pointTyped);
+
+// A key typed into a time of a race whose times pass the top of `format`
+// (platform::pastTheTopFormat): digits and points, never a key dropped in silence but past
+// platform::kPastTheTopLength characters, which no time takes. While the secretary has typed
+// no point into the text (`pointTyped`) and its points are the typing's, a digit at its end
+// lays them again for the keys so far (platform::laidKeys: a fifth key in "99.99" makes
+// "14.51" the clock's "1.45.10"), and a point typed before the format's places are full
+// where the laid one stands elsewhere moves it there ("10.5" becomes "105.", "1.0" in
+// "9.99" "10."). Past a point of the secretary's own nothing is laid again: a field of two
+// digits gets the next point by itself, up to hours, minutes and seconds ("10.30" then
+// "10.30.0"), and "1.05.355" stays what it is, refused where it is committed.
+KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QString& format,
+                         bool pointTyped);
+
 // The automatic point: whether a digit typed at the end of `text` under `format` is to be
 // preceded by a point. It is when the text is not empty, the format has a "." right after
 // the text's last character, and the text holds fewer points than the format has up to
@@ -46,6 +80,14 @@ bool pointDue(QStringView text, QStringView format);
 // A whole text as typed key by key at the end of the cell; what the typing rules leave of
 // it (refused keys dropped, automatic points added).
 QString typedMark(const QString& text, const QString& markTemplate);
+// The same under the event's rule (markKey with `eventName`).
+QString typedMark(const QString& text, const QString& markTemplate, const QString& eventName);
+
+// What is stored of a typed mark that typedMarkRefusal takes: a time past the top of a race
+// read in whole seconds in its stored shape ("1.45.10" typed in a "99.99" race is
+// "105.10"), a mark of one whole field and its point as the field
+// (platform::withoutClosingPoint), any other text as it stands.
+QString storedTypedMark(const QString& text, const QString& eventName);
 
 // Whether a text handed over whole (typed elsewhere, pasted) is one the typing rules
 // could have produced, so that it may replace the cell's value. A mark is also refused
@@ -70,15 +112,19 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
 // 60 minutes or more ("0.72.01.5" in a walk, "0.63.00" in a marathon:
 // platform::zeroHourMinutesPastTheHour) or, in a race timed to the whole second, seconds of
 // one digit ("3.52.0" in "Km Vertical", "45.3" in a "10 kms Marathon":
-// platform::secondsFieldShort), the words naming the shape, with two examples where the
+// platform::secondsNotTwoDigits), the words naming the shape, with two examples where the
 // format has hours; when a 400 m's time gives 4 minutes or more with a fraction of one
 // digit ("4.51.2": platform::fourHundredMinutesMisread), both readings the keys may have
 // meant electronically ("0.45.12" for 45.12, "4.51.20" for 4:51.2), each where the whole
 // check takes it, the shape by hand; when a hand-timed 400 m's time typed off a watch got
 // a field of 60 or more from the automatic point ("4.83": automaticPointRefusal); or when
 // a time lacks fields that its reading from the right would misplace
-// (platform::timeLacksFields: "4.35" in a 1500 m, read 4.35 s); nothing else. Never asked
-// of a mark a file or another program gave, nor of a cell left as it was.
+// (platform::timeLacksFields: "4.35" in a 1500 m, read 4.35 s); nothing else. In a race
+// whose times pass the top of its format (platform::pastTheTopFormat) a time past the top
+// in a shape its typing makes is taken ("105.10", "1.45.10"), and one of no time of the
+// event (platform::typedTime: "1.353", "1.45.1", "0.72.30", more than the top) is refused
+// naming the format's shape with examples to type. Never asked of a mark a file or another
+// program gave, nor of a cell left as it was.
 std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format,
                                                    const QString& eventName);
 

@@ -4,6 +4,7 @@
 #include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/SeedBox.h"
+#include "platform/text/TimesPastTheTop.h"
 
 #include <QStringList>
 
@@ -56,6 +57,19 @@ bool eitherTimingsShape(const QString& text, const QString& eventName)
     return false;
 }
 
+// A time past the top of a race read in whole seconds in the shape the program stores it
+// ("105.10", "10.05", "10.30.00"), so that its own entries workbook comes back whole; not
+// the hours a two-field race is typed with ("1.05.10" is the photo-finish program's
+// minutes, seconds and fraction there).
+bool storedPastTheTop(const QString& text, const QString& eventName)
+{
+    const std::optional<QString> format = platform::pastTheTopFormat(eventName);
+    if (!format)
+        return false;
+    const platform::TypedTime typed = platform::typedTime(text, *format);
+    return typed.shape == platform::TypedTimeShape::PastTheTop && typed.stored == text;
+}
+
 // A sheet's time of fewer fields than the template that timeLacksFields reads as it looks
 // ("48.31" in a 400 m under "9.99.99", "40.30.15" in a 10000 m walk, "1.05.30" in a "500"),
 // which typing would have given its points from the left: taken when each field is no wider
@@ -87,9 +101,12 @@ bool seedBoxEmpty(const QString& text)
     return true;
 }
 
-QString storedSeed(const QString& text)
+QString storedSeed(const QString& text, const QString& eventName, SeedSource source)
 {
-    return seedBoxEmpty(text) ? QString() : platform::withoutClosingPoint(text);
+    if (seedBoxEmpty(text))
+        return QString();
+    return source == SeedSource::Box ? storedTypedMark(text, eventName)
+                                     : platform::withoutClosingPoint(text);
 }
 
 std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
@@ -119,7 +136,8 @@ std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QStr
         // timing's shape would take, no 2 min 15 s.
         if (auto lacking = lackingFieldsRefusal(text, markTemplate, eventName))
             return lacking;
-        if (source == SeedSource::WorkbookRow && eitherTimingsShape(text, eventName))
+        if (source == SeedSource::WorkbookRow &&
+            (eitherTimingsShape(text, eventName) || storedPastTheTop(text, eventName)))
             return std::nullopt;
         if (fewerFieldsThatFit(text, markTemplate, eventName))
             return std::nullopt;

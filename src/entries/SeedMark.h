@@ -63,8 +63,11 @@ bool seedBoxEmpty(const QString& text);
 // What an entry stores of the seed-mark box's text, once seedMarkRefusal has taken it:
 // nothing for a box emptied by hand (seedBoxEmpty); a mark of one whole field and its
 // point as the field alone (platform::withoutClosingPoint: the box's mask "##.##" shows
-// "10" typed in a 100 m as "10.", a long jump's "6" as "6."); any other text as it stands.
-QString storedSeed(const QString& text);
+// "10" typed in a 100 m as "10.", a long jump's "6" as "6."); a time typed past the top of
+// a race read in whole seconds in its stored shape (storedTypedMark: "1.45.10" in a "10 kms
+// Marathon" is "105.10"); any other text as it stands, a workbook's "1.05.10" included.
+QString storedSeed(const QString& text, const QString& eventName = {},
+                   SeedSource source = SeedSource::Box);
 
 // The notice that refuses `text` as a seed of `eventName` (Spanish catalogue name) under
 // `markTemplate`, nothing for a seed the rule above takes (and for an empty box, which the

@@ -266,7 +266,7 @@ SyncOutcome synchroniseRows(const std::vector<SyncRow>& rows, const SyncLayout& 
                 }
                 platform::Transaction rowChange;
                 if (!rowChange.isActive()) {
-                    *error = QStringLiteral("cannot start a transaction");
+                    *error = rowChange.failure();
                     return false;
                 }
                 QString why;

@@ -292,9 +292,11 @@ void FormMar::wire()
 
     // Key rules of the boxes; the lists are chosen from, never typed into.
     // The mark follows its event's own format, as the results grid's mark cells do.
-    entries::installCellKeys(TxtMar, [this](const QString& text, int cursor, QChar key) {
-        return entries::markKey(text, cursor, key, markFormat());
-    });
+    entries::installCellKeys(TxtMar,
+                             [this](const QString& text, int cursor, QChar key, bool pointTyped) {
+                                 return entries::markKey(text, cursor, key, markFormat(),
+                                                         eventName(), pointTyped);
+                             });
     shell::installKeyFilter(TxtVien, shell::Entrada_Marca);
     shell::installKeyFilter(TxtDis, shell::Entrada_Numerica);
     for (QComboBox* list : {List_Crono, List_Aux}) {

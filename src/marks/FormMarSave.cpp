@@ -1,6 +1,7 @@
 // The manual marks register's "Guardar" and "Eliminar".
 #include "marks/FormMar.h"
 
+#include "entries/GridCellInput.h"
 #include "marks/ManualMarksStore.h"
 #include "marks/MarksBrowser.h"
 #include "marks/MarksState.h"
@@ -81,8 +82,11 @@ void FormMar::guardar()
         m_checkingBox = false;
         return;
     }
-    // "7." in a long jump is saved as the "7" it was taken for.
-    mark.mark = platform::withoutClosingPoint(mark.mark);
+    // "7." in a long jump is saved as the "7" it was taken for, and a time typed past the top
+    // of a race read in whole seconds in the shape every reader reads ("1.45.10" in a 10 km
+    // road race as "105.10"); a mark left as it was stays as it stands.
+    mark.mark = mark.markTyped ? entries::storedTypedMark(mark.mark, mark.event)
+                               : platform::withoutClosingPoint(mark.mark);
     const manual::StoredKeys stored = manual::storedKeys(mark.eventType, currentRow());
     const manual::StoreResult result =
         m_auxMod == 0 ? manual::addMark(mark) : manual::modifyMark(mark, stored);

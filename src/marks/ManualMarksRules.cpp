@@ -3,6 +3,7 @@
 #include "entries/GridCellInput.h"
 #include "platform/text/EntryFormat.h"
 #include "platform/text/SeedBox.h"
+#include "platform/text/TimesPastTheTop.h"
 
 #include <QRegularExpression>
 
@@ -379,6 +380,11 @@ std::optional<shell::FilledText> markBoxRefusal(const QString& mark, const QStri
     if (platform::isNoMarkText(judged, eventName, format))
         return shell::FilledText(QStringLiteral("La marca %1 es la de un atleta sin marca"),
                                  {mark});
+    // Typed in a race whose times pass its format's top, the whole check of a typed time
+    // speaks, the shape to type told: "1.60" is no time there, "1.45.10" is 1:45:10.
+    if (typed && platform::pastTheTopFormat(eventName))
+        if (auto refusal = entries::typedMarkRefusal(mark, format, eventName))
+            return refusal;
     if (!fitsFormat(judged, eventName, format)) {
         if (const auto told = entries::automaticPointRefusal(mark, format, eventName);
             typed && told)

@@ -43,9 +43,13 @@ FormCarMara::FormCarMara(FormRes& results, QWidget* parent) : QDialog(parent), m
     }
     entries::installCellKeys(
         num, [](const QString& text, int, QChar key) { return entries::bibKey(text, key); });
-    entries::installCellKeys(marca, [this](const QString& text, int cursor, QChar key) {
-        return markBoxKey(text, cursor, key, m_format);
-    });
+    // The rule of the grid's mark cells: a time past the top of a race read in whole
+    // seconds is typed here too.
+    entries::installCellKeys(
+        marca, [this](const QString& text, int cursor, QChar key, bool pointTyped) {
+            return entries::markKey(text, cursor, key, m_format, m_results.List_pru->currentText(),
+                                    pointTyped);
+        });
     setTabOrder(num, marca);
 
     auto* grid = new QGridLayout;
@@ -126,25 +130,18 @@ bool FormCarMara::writeMark()
             shell::notice(QStringLiteral("Escriba primero el Numero del Atleta"));
         return true;
     }
-    if (!acceptsMarkBox(text, m_format, {}, m_results.List_pru->currentText())) {
-        shell::notice(
-            entries::automaticPointRefusal(text, m_format, m_results.List_pru->currentText())
-                .value_or(shell::FilledText(
-                    QStringLiteral("La marca %1 no corresponde al formato %2"), {text, m_format})));
-        return false;
-    }
+    const QString event = m_results.List_pru->currentText();
     // Typed here, as in the grid: "48.90" in a combined 400 m is no 4 min 8.90 s, nor
     // "4.35" in a combined 1500 m 4.35 s.
-    if (const auto refusal =
-            entries::shortFieldRefusal(text, m_format, m_results.List_pru->currentText())) {
+    if (const auto refusal = entries::typedMarkRefusal(text, m_format, event)) {
         shell::notice(*refusal);
         return false;
     }
     platform::Recordset& rows = m_results.Datos->recordset();
     const QString stored = rows.value(u"marca").toString();
     const QString name = rows.value(u"nombre").toString();
-    // "7." in a long jump is the "7" it was taken for.
-    const QString mark = platform::withoutClosingPoint(text);
+    // "7." in a long jump is the "7" it was taken for, "1.45.10" in a 10 km road race 105:10.
+    const QString mark = entries::storedTypedMark(text, event);
     const bool write =
         mark != stored &&
         (!clearsMark(stored, mark) ||

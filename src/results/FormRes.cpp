@@ -317,15 +317,15 @@ void FormRes::wire()
         {CmdPun, "CmdPun"},           {CmdPPLEVTSCH, "CmdPPLEVTSCH"},
         {CmdMed, "CmdMed"},           {CmdMar, "CmdMar"},
         {CmdResRes, "CmdResRes"},     {CmdBusCom, "CmdBusCom"}};
+    const auto ready = [this] { return Rut_Gua_Fil(); };
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
         m_commands.emplace_back(control, QStringList{controlName});
         const auto run = [this, controlName] {
             if (const ResultsCommand command = resultsCommand(controlName))
-                if (Rut_Gua_Fil())
-                    command(*this);
+                command(*this);
         };
-        platform::onChosen(control, this, run);
+        platform::onChosenWhen(control, this, ready, run);
         enableCommand(control, true);
     }
     wireCommands();
@@ -335,30 +335,21 @@ void FormRes::wire()
                             QStringList{QStringLiteral("FormSec1"), QStringLiteral("FormSec2")});
     m_commands.emplace_back(CmdAlt, QStringList{QStringLiteral("FormAlt")});
     m_commands.emplace_back(CmdCarMarMara, QStringList{QStringLiteral("FormCarMara")});
-    connect(CmdSec, &QAction::triggered, this, [this] {
-        if (Rut_Gua_Fil())
-            Rut_CmdSec();
-    });
-    connect(CmdAlt, &QAction::triggered, this, [this] {
-        if (Rut_Gua_Fil())
-            Rut_CmdAlt();
-    });
-    connect(CmdCarMarMara, &QPushButton::clicked, this, [this] {
-        if (Rut_Gua_Fil())
-            Rut_CmdCarMarMara();
-    });
+    platform::onChosenWhen(CmdSec, this, ready, [this] { Rut_CmdSec(); });
+    platform::onChosenWhen(CmdAlt, this, ready, [this] { Rut_CmdAlt(); });
+    platform::onChosenWhen(CmdCarMarMara, this, ready, [this] { Rut_CmdCarMarMara(); });
     for (QObject* launcher : {static_cast<QObject*>(CmdSec), static_cast<QObject*>(CmdAlt),
                               static_cast<QObject*>(CmdCarMarMara)})
         enableCommand(launcher, true);
 
     // "Recargar" reads the rows afresh, also a road race's, whose rows a choice of another
     // class only filters again: what another path wrote shows.
-    connect(CmdRelo, &QAction::triggered, this, [this] {
-        if (Rut_Gua_Fil() && writePendingConditions(PendingUse::Reload))
+    platform::onChosenWhen(CmdRelo, this, ready, [this] {
+        if (writePendingConditions(PendingUse::Reload))
             reloadGrid(*this);
     });
-    connect(Ayuda, &QAction::triggered, this,
-            [] { shell::openHelp(QStringLiteral("Resultados")); });
+    platform::onChosenWhen(Ayuda, this, ready,
+                           [] { shell::openHelp(QStringLiteral("Resultados")); });
 
     using Index = void (QComboBox::*)(int);
     const Index changed = &QComboBox::currentIndexChanged;

@@ -71,10 +71,8 @@ void FormRes::wireCommands()
     // Built here: no registration needed; each writes the row being edited first.
     const auto own = [this](QObject* control, std::function<void()> run) {
         m_commands.emplace_back(control, QStringList{});
-        platform::onChosen(control, this, [this, run = std::move(run)] {
-            if (Rut_Gua_Fil())
-                run();
-        });
+        platform::onChosenWhen(
+            control, this, [this] { return Rut_Gua_Fil(); }, std::move(run));
     };
     own(CmdOrd, [this] { Rut_CmdOrd(); });
     own(CmdConv, [this] { Rut_CmdConv(); });

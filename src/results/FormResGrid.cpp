@@ -9,6 +9,7 @@
 #include "entries/GridCellDelegate.h"
 #include "entries/MarkValue.h"
 #include "platform/db/DataControl.h"
+#include "platform/ui/GridEditor.h"
 #include "results/ColumnOrder.h"
 #include "results/EntryFormat.h"
 #include "results/EventTypeRule.h"
@@ -79,7 +80,7 @@ void FormRes::wireGrid()
     // Leaving the grid for another control of the window writes the row. A row that
     // cannot be written keeps its edit; the reason is told when something would drop it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (within(Tabla, old) && now && !within(Tabla, now) && now->window() == this)
+        if (platform::focusLeftGrid(Tabla, old, now))
             saveEditedRow(false);
     });
 }
@@ -145,19 +146,19 @@ bool FormRes::enterInGrid(QWidget* focus)
 }
 
 // The notice has been shown. A mark, a seed or a wind refused while the grid keeps the
-// focus (Enter, Tab, an arrow, a click on another row, a command) keeps the row: the cell
-// takes the focus back, its text kept for correcting, once the grid is done with the key or
-// the click. Refused as the focus leaves the grid for another control, it is dropped and
-// the row is written as leaving writes it, with the value the cell held, as it was told.
-// The focus is the window's own: the notice has just taken the application's, and the
-// window may not be active again yet.
+// focus (Enter, Tab, an arrow, a click on another row, a command, by mouse or from a menu
+// bar the keyboard took) keeps the row: the cell takes the focus back, its text kept for
+// correcting, once the grid is done with the key or the click. Refused as the focus leaves
+// the grid for another control, it is dropped and the row is written as leaving writes it,
+// with the value the cell held, as it was told. The focus is the window's own: the notice
+// has just taken the application's, and the window may not be active again yet.
 void FormRes::cellRefused(const QModelIndex& index, const QString& text)
 {
     const ResultsColumns columns = resultsColumns(FormMen().AuxTabla);
     if (index.column() != columns.wind && index.column() != columns.mark &&
         index.column() != columns.bestMark)
         return;
-    if (!within(Tabla, focusWidget())) {
+    if (!platform::gridKeepsFocus(Tabla)) {
         // Leaving the grid writes the row, but the notice has come between: written here,
         // once the grid has closed the cell.
         QTimer::singleShot(0, this, [this] { saveEditedRow(false); });

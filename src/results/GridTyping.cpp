@@ -74,6 +74,7 @@ bool typingAccepts(const CellTyping& typing, const QString& text, const QString&
             typed += u'.';
             [[fallthrough]];
         case CellKey::Accepted:
+        case CellKey::Relaid: // no rule here relays
             typed += c;
             break;
         }
@@ -99,7 +100,7 @@ std::optional<entries::CellRule> typingRule(const CellTyping& typing,
         break;
     }
     return entries::CellRule{
-        [typing](const QString& text, int cursor, QChar key) {
+        [typing](const QString& text, int cursor, QChar key, bool) -> entries::KeyOutcome {
             return typingKey(typing, text, cursor, key, QString());
         },
         [typing](const QString& text) {

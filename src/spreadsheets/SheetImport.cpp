@@ -138,7 +138,7 @@ private:
     void choose(const ImportRow& row, const QStringList& candidates);
     QString markStep(const ImportRow& row);
     void setMarkBox(const entries::MaskedMark& box);
-    bool writeFestivalMark(const ImportRow& row);
+    std::optional<int> festivalMark(const ImportRow& row, QString* error);
     void emptyAthleteBoxes();
 
     FormIns& w;
@@ -436,9 +436,18 @@ SheetImport::enterRow(const ImportRow& row, const std::optional<Athlete>& above,
     if (!same && !athleteStep(row))
         return std::nullopt;
     const QString mark = markStep(row);
+    // A festival row's mark is written with the festival entry the row makes: a mark the
+    // database refuses undoes that entry too, so that the row where the import stops has
+    // entered nothing.
+    std::optional<int> marked; // the sub-event entries the row's mark reached
+    const auto markWithEntry = [&](QString* error) {
+        marked = festivalMark(row, error);
+        return marked.has_value();
+    };
     written = w.Rut_CmdAgr(m_kind == ImportKind::Results ? entries::EntryMode::ResultsImport
                                                          : entries::EntryMode::Entry,
-                           rowText(row.row), mark);
+                           rowText(row.row), mark,
+                           m_festival ? std::function<bool(QString*)>(markWithEntry) : nullptr);
     if (const auto& failure = w.importedRowFailure()) {
         stop(row.row, *failure);
         return std::nullopt;
@@ -447,8 +456,16 @@ SheetImport::enterRow(const ImportRow& row, const std::optional<Athlete>& above,
     // so a later row of hers is entered when its mark reached one of her sub-events. A row
     // whose athlete has no festival entry, or whose sub-event she lacks, entered nothing.
     if (m_festival) {
-        const bool marked = writeFestivalMark(row);
-        written = written || marked;
+        // A row that wrote no entry (hers stands already, or it was refused) gives its mark
+        // alone.
+        QString error;
+        if (!marked)
+            marked = festivalMark(row, &error);
+        if (!marked) {
+            stop(row.row, error);
+            return std::nullopt;
+        }
+        written = written || *marked > 0;
         if (written && !platform::foldEquals(row.event.trimmed(), kFestival))
             m_festivalMarked.insert({row.athlete.VarNom, row.athlete.VarDocu});
     }
@@ -585,23 +602,20 @@ void SheetImport::setMarkBox(const entries::MaskedMark& box)
     }
 }
 
-// True when the row's mark reached one of the athlete's festival sub-event entries.
-bool SheetImport::writeFestivalMark(const ImportRow& row)
+// How many of the athlete's festival sub-event entries the row's mark reached; nothing, with
+// the reason, when the database failed (then it wrote nothing).
+std::optional<int> SheetImport::festivalMark(const ImportRow& row, QString* error)
 {
     const QString athlete = w.TxtClave->text();
     const auto festivalKey =
         entries::Rut_Gen_Clav_Pru(entries::kContextEntries, w.selection(), entries::kFinalA);
     if (athlete.isEmpty() || !festivalKey)
-        return false;
-    QString error;
+        return 0;
     const std::optional<entries::MaskedMark> format =
         entries::Rut_Formato(row.event, w.List_Crono->currentText());
-    if (const std::optional<int> marked = m_festival->writeMark(
-            athlete, combined::subEventKey(*festivalKey, row.event),
-            importedMark(row, row.event, format ? format->text : QString()), &error))
-        return *marked > 0;
-    stop(row.row, error);
-    return false;
+    return m_festival->writeMark(athlete, combined::subEventKey(*festivalKey, row.event),
+                                 importedMark(row, row.event, format ? format->text : QString()),
+                                 error);
 }
 
 } // namespace

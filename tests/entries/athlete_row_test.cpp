@@ -2,6 +2,7 @@
 // licence gate against a local service), the choice by key, the rules of the team-code,
 // distance and seed-mark boxes, and "Inscribir".
 #include "FormInsFixture.h"
+#include "support/MarkNotices.h"
 
 #include "athletes/LicenceService.h"
 #include "entries/EntryTables.h"
@@ -9,6 +10,7 @@
 #include "entries/Register.h"
 #include "platform/db/DataControl.h"
 #include "platform/text/SeedBox.h"
+#include "platform/text/TimesPastTheTop.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Settings.h"
 #include "support/LocalHttpServer.h"
@@ -68,6 +70,36 @@ protected:
     {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(box, &out);
+    }
+    // Each entry's athlete and seed, of every entries table.
+    static QStringList enteredSeeds()
+    {
+        QStringList all;
+        for (const QString& table : entries::athleteEntryTables())
+            all << rows(QStringLiteral("SELECT id_atl, mejor_marca FROM %1").arg(table));
+        return all;
+    }
+    // `w` on `t`'s seniors' men's `event` (under `timing` when given), nobody entered yet,
+    // shown and active, Perez Juan chosen from the search and the focus in the seed box.
+    void openForPerez(FormIns& w, const tournaments::Tournament& t, const QString& event,
+                      const QString& timing = {})
+    {
+        for (const QString& table : entries::athleteEntryTables())
+            exec(QStringLiteral("DELETE FROM %1").arg(table));
+        messages.clear();
+        w.load(t);
+        choose(w.list_Cat, "Mayores");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, event);
+        ASSERT_EQ(w.List_pru->currentText(), event);
+        if (!timing.isEmpty())
+            choose(w.List_Crono, timing);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        searchFor(w, "pere");
+        emit w.TxtNom->activated(0);
+        w.TxTMej->setFocus();
     }
     void openMen100(FormIns& w)
     {
@@ -435,8 +467,6 @@ TEST_F(AthleteRow, ASeedTypedWithoutItsLastFieldIsRefused)
 {
     const QString lacking = "La marca %1 no corresponde al formato %2: escriba todos sus campos "
                             "y también los ceros";
-    const QString zeroHour = "La marca %1 no corresponde al formato %2 (horas.minutos.segundos): "
-                             "escriba 0.06.30 para 6:30 y 1.05.00 para 65 minutos";
     const struct {
         const char *event, *timing;
         const char *keys, *shown; // refused (nothing: no refusal tried)
@@ -447,46 +477,30 @@ TEST_F(AthleteRow, ASeedTypedWithoutItsLastFieldIsRefused)
     } cases[] = {
         {"1500", "Electronico", "435", "4.35.", &lacking, "9.99.99", "43500", "4.35.00", "4.35.00",
          275},
-        {"2 kms Marathon", "Manual", "0630", "0.63.0", &zeroHour, "9.99.99", "00630", "0.06.30",
+        {"2 kms Marathon", "Manual", "0630", "0.63.0", &kHoursShape, "9.99.99", "00630", "0.06.30",
          "0.06.30", 390},
         {"100", "Electronico", nullptr, nullptr, nullptr, nullptr, "10", "10.", "10", 10},
         {"Largo", "", nullptr, nullptr, nullptr, nullptr, "6", "6.", "6", 6},
-    };
-    const auto seeds = [] {
-        QStringList all;
-        for (const QString& table : entries::athleteEntryTables())
-            all << rows(QStringLiteral("SELECT id_atl, mejor_marca FROM %1").arg(table));
-        return all;
     };
     person("URU-1", "Perez Juan", "URU");
     tournaments::Tournament t = copa();
     t.otr = true; // the marathon distances are listed
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);
-        for (const QString& table : entries::athleteEntryTables())
-            exec(QStringLiteral("DELETE FROM %1").arg(table));
-        messages.clear();
         FormIns w;
-        w.load(t);
-        choose(w.list_Cat, "Mayores");
-        choose(w.list_sex, "M");
-        choose(w.List_pru, c.event);
-        if (*c.timing)
-            choose(w.List_Crono, c.timing);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        searchFor(w, "pere");
-        emit w.TxtNom->activated(0);
-        w.TxTMej->setFocus();
+        openForPerez(w, t, c.event, c.timing);
         if (c.keys) {
             w.TxTMej->selectAll();
             QTest::keyClicks(w.TxTMej, c.keys);
             ASSERT_EQ(w.TxTMej->text(), c.shown);
             answerNext();
             w.cmd_inscribir_boton->click();
-            EXPECT_EQ(messages, QStringList{shell::messageText(*c.notice, {c.shown, c.format})});
-            EXPECT_EQ(seeds(), QStringList{});
+            // A marathon's words name its top as well.
+            QStringList values{c.shown, c.format};
+            if (c.notice == &kHoursShape)
+                values << "99:59:59";
+            EXPECT_EQ(messages, QStringList{shell::messageText(*c.notice, values)});
+            EXPECT_EQ(enteredSeeds(), QStringList{});
             EXPECT_TRUE(QTest::qWaitFor([&w] { return w.TxTMej->hasFocus(); }));
             EXPECT_EQ(w.TxTMej->text(), c.shown);
             messages.clear();
@@ -495,8 +509,59 @@ TEST_F(AthleteRow, ASeedTypedWithoutItsLastFieldIsRefused)
         QTest::keyClicks(w.TxTMej, c.keysWhole);
         ASSERT_EQ(w.TxTMej->text(), c.box);
         w.cmd_inscribir_boton->click();
-        EXPECT_EQ(seeds(), QStringList{QStringLiteral("URU-1|") + c.entered});
+        EXPECT_EQ(enteredSeeds(), QStringList{QStringLiteral("URU-1|") + c.entered});
         EXPECT_EQ(platform::seedMarkReader(c.event).value(QString::fromLatin1(c.entered)), c.value);
         EXPECT_EQ(messages, QStringList{});
+    }
+}
+
+// The seed box of a race whose times pass its format's top has no mask: it starts from its
+// text ("99.99", "9.99.99") and types as the grids' cells do, a fifth key in a 10 km road
+// race or a 15 km mountain race (no row of the box's table) making the clock's hours, a
+// sixth in a long trail ten hours and more. "Inscribir" stores the time in the shape every
+// reader reads; a time of no shape of the race is refused naming it, nothing entered.
+TEST_F(AthleteRow, ASeedPastTheTopOfARaceReadInWholeSecondsIsTypedInTheBox)
+{
+    const struct {
+        const char *event, *keys, *shown;
+        const char* entered; // nothing: refused
+        double value;
+    } cases[] = {
+        {"10 kms Marathon", "14510", "1.45.10", "105.10", 6310},
+        {"10 kms Marathon", "105.10", "105.10", "105.10", 6310},
+        {"10 kms Marathon", "4530", "45.30", "45.30", 2730},
+        {"10 kms Marathon", "453", "45.3", nullptr, 0},
+        {"Carrera Montaña 15 km", "10230", "1.02.30", "62.30", 3750},
+        {"Long trail", "103000", "10.30.00", "10.30.00", 37800},
+        {"Long trail", "10.30.00", "10.30.00", "10.30.00", 37800},
+        {"Long trail", "1030000", "103.00.00", nullptr, 0},
+    };
+    person("URU-1", "Perez Juan", "URU");
+    signin::recordSignedIn("admin", "Administrador"); // the 15 km mountain race is theirs
+    tournaments::Tournament t = copa();
+    t.otr = true; // the marathon distances are listed
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        SCOPED_TRACE(event.toStdString() + " " + c.keys);
+        FormIns w;
+        openForPerez(w, t, event);
+        EXPECT_EQ(w.TxTMej->inputMask(), "");
+        EXPECT_EQ(w.TxTMej->text(), platform::pastTheTopFormat(event));
+        w.TxTMej->selectAll();
+        QTest::keyClicks(w.TxTMej, c.keys);
+        ASSERT_EQ(w.TxTMej->text(), c.shown);
+        if (!c.entered)
+            answerNext();
+        w.cmd_inscribir_boton->click();
+        if (!c.entered) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains(": Escriba")) << messages[0].toStdString();
+            EXPECT_EQ(enteredSeeds(), QStringList{});
+            EXPECT_EQ(w.TxTMej->text(), c.shown);
+            continue;
+        }
+        EXPECT_EQ(messages, QStringList{});
+        EXPECT_EQ(enteredSeeds(), QStringList{QStringLiteral("URU-1|") + c.entered});
+        EXPECT_EQ(platform::seedMarkReader(event).value(QString::fromLatin1(c.entered)), c.value);
     }
 }

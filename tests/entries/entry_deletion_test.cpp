@@ -6,7 +6,11 @@
 #include "entries/EntryDeletion.h"
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/EngineErrors.h"
 #include "shell/Translation.h"
+#include "support/FullEventLog.h"
+
+#include <sqlite3.h>
 
 using namespace entries;
 using testing_support::T;
@@ -309,4 +313,21 @@ TEST_F(EntryDeletionTest, AFailureInTheMiddleLeavesEverythingInPlace)
         EXPECT_EQ(state(), before) << c.trigger;
         exec("DROP TRIGGER fail");
     }
+}
+
+// The event log's line of the first deletion finds the file full: the engine undoes the
+// whole transaction, and the deletions of the other rows never run on their own. Nothing is
+// deleted, and the one notice says why.
+TEST_F(EntryDeletionTest, AFullFileAtTheLogsLineDeletesNothingAndSaysWhyOnce)
+{
+    const EventDeletionRequest whole = wholeEvent("100", "Electronico");
+    ASSERT_GE(whole.rowids.size(), 3u);
+    const testing_support::FullEventLog full;
+    const QStringList before = state();
+    answerNext(true);
+    const DeletionOutcome out = Eliminar_Prueba_Actual(whole);
+    EXPECT_EQ(out.result, DeletionOutcome::Result::Failed);
+    EXPECT_EQ(shell::spanishTexts(out.notices),
+              QStringList{"Error: " + platform::engineRefusal(SQLITE_FULL, {})});
+    EXPECT_EQ(state(), before);
 }

@@ -2,7 +2,7 @@
 // whose rows the grid holds, whatever the lists show meanwhile; a refused text is dropped
 // when the focus leaves the grid for another control and held while the grid keeps it; a
 // list's choice undone shows again, in every list the user sees, the event the grid holds.
-#include "FormInsFixture.h"
+#include "RefusedCellFixture.h"
 
 #include "entries/FormIns.h"
 #include "entries/Register.h"
@@ -31,42 +31,8 @@ using testing_support::T;
 
 namespace {
 
-const QString k1500Manual = T + "-Mayores-M-1500-Manual-Final_A";
-const int kBib = 4, kSeed = 15, kResult = 16;
-
-class RefusedChoiceTest : public testing_support::FormInsWindowTest {
+class RefusedChoiceTest : public testing_support::RefusedCellTest {
 protected:
-    // Pablo in the seniors' hand-timed 1500, bib 9, his result 3.50.2; Bruno beside him.
-    static void handTimed1500()
-    {
-        athlete("P1", "Pablo Diaz", "1990");
-        athlete("P2", "Bruno Sosa", "1992");
-        event("velocidad_medio_fondo_fondo", k1500Manual, "1500");
-        entry("velocidad_medio_fondo_fondo_tor_atl", k1500Manual, "P1", {}, "9");
-        entry("velocidad_medio_fondo_fondo_tor_atl", k1500Manual, "P2", {}, "10");
-        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = '3.50.2' WHERE id_atl = "
-             "'P1'");
-    }
-    static tournaments::Tournament handTimedCopa()
-    {
-        tournaments::Tournament t = copa();
-        t.controlpista = "Manual";
-        return t;
-    }
-    // Every entry row of the tournament: event, athlete, bib, seed, result.
-    static QStringList entryRows()
-    {
-        return rows("SELECT id_pru, id_atl, numero, mejor_marca, marca FROM "
-                    "velocidad_medio_fondo_fondo_tor_atl ORDER BY id_pru, id_atl");
-    }
-    // The refusal of a time that lacks fields, as the notice shows it.
-    static QString lackingFields(const QString& text, const QString& format)
-    {
-        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2: escriba "
-                                                "todos sus campos y también los ceros"),
-                                 {text, format})
-            .shown();
-    }
     static void inEnglish()
     {
         ASSERT_TRUE(testing_support::writeTranslations(
@@ -81,47 +47,6 @@ protected:
     static QComboBox* shownTimingList(const FormIns& w, bool spanish)
     {
         return spanish ? w.List_Crono : w.List_Crono_Trad;
-    }
-    // The window on the hand-timed 1500, shown and active.
-    void openOn1500(FormIns& w)
-    {
-        w.load(handTimedCopa());
-        testing_support::choose(w.list_Cat, "Mayores");
-        testing_support::choose(w.List_pru, "1500");
-        ASSERT_EQ(w.List_Crono->currentText(), "Manual");
-        ASSERT_EQ(w.ClavePru, T + "-Mayores-M-1500-Manual");
-        ASSERT_EQ(rowOf(w, "P1"), 0);
-        testing_support::showActive(w);
-    }
-    static int rowOf(const FormIns& w, const QString& athlete)
-    {
-        const platform::Recordset& rs = w.Datos->recordset();
-        for (int row = 0; row < rs.RecordCount(); ++row)
-            if (rs.valueAt(row, rs.fieldIndex(QStringLiteral("id_atl"))).toString() == athlete)
-                return row;
-        return -1;
-    }
-    // Keys typed into a cell of the grid, as the keyboard types them, the cell left open.
-    static void typeIntoCell(FormIns& w, int row, int column, const QString& keys)
-    {
-        testing_support::moveTo(w.Tabla, row, column);
-        w.Tabla->setFocus();
-        ASSERT_TRUE(testing_support::focusOn(w.Tabla));
-        testing_support::typeKeys(keys);
-    }
-    // The open editor of a cell, nothing while it is closed.
-    static QLineEdit* openCellEditor(const FormIns& w, int row, int column)
-    {
-        auto* editor =
-            qobject_cast<QLineEdit*>(w.Tabla->indexWidget(w.DatosModel->index(row, column)));
-        return editor && editor->isVisible() ? editor : nullptr;
-    }
-    static bool heldOpen(const FormIns& w, int row, int column, const QString& text)
-    {
-        return QTest::qWaitFor([&w, row, column, text] {
-            const QLineEdit* e = openCellEditor(w, row, column);
-            return e && e->hasFocus() && e->text() == text && e->selectedText() == text;
-        });
     }
     // A click on `list`, which opens it, and the choice of `item` in it by the keyboard.
     static void clickAndChoose(QComboBox* list, const QString& item)

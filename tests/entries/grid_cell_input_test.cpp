@@ -1,6 +1,9 @@
 // What the entries grid's bib and mark cells accept, key by key and whole.
+#include "support/MarkNotices.h"
+
 #include "entries/GridCellInput.h"
 #include "entries/SeedMark.h"
+#include "platform/text/EntryFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -42,35 +45,39 @@ TEST(GridCellInput, MarksTypedKeyByKey)
 
 // A group counted in sixties of 60 or more is refused with the format notice, as the
 // event reads its groups: a road race's last group is its seconds, a sprint's a fraction.
+// A race whose times pass its format's top names the shape to type, under its format.
 TEST(GridCellInput, MarksWhoseSecondsReachSixtyAreRefused)
 {
+    const QString format = "La marca %1 no corresponde al formato %2";
     const struct {
         const char* event;
         const char* templ;
         const char* text;
-        bool accepted;
+        const QString* notice; // nothing: accepted
+        QStringList values = {};
     } cases[] = {
-        {"800", "9.99.99", "1.75.00", false},
-        {"800", "9.99.99", "1.59.99", true},
-        {"800", "9.99.99", "1.75", true}, // two groups: seconds and hundredths
-        {"", "9.99.99", "1.75.00", false},
-        {"100", "99.99", "10.75", true},
-        {"5 kms Marathon", "99.99", "15.75", false},
-        {"5 kms Marathon", "99.99", "15.35", true},
-        {"5 kms Marathon", "99.9", "15.7", false}, // 15 min 70 s
-        {"Marathon", "9.99.99", "2.60.30", false},
-        {"Marathon", "9.99.99", "2.10.60", false},
-        {"Marathon", "9.99.99", "2.10.30", true},
-        {"Campo a Traves 2 Km", "9.99", "6.61", false},
-        {"Ruta 21K", "99.99.99", "65.30.12", true}, // the first group is not bounded
+        {"800", "9.99.99", "1.75.00", &format, {"1.75.00", "9.99.99"}},
+        {"800", "9.99.99", "1.59.99", nullptr},
+        {"800", "9.99.99", "1.75", nullptr}, // two groups: seconds and hundredths
+        {"", "9.99.99", "1.75.00", &format, {"1.75.00", "9.99.99"}},
+        {"100", "99.99", "10.75", nullptr},
+        {"5 kms Marathon", "99.99", "15.75", &kMinutesShape, {"15.75", "99.99", "9:59:59"}},
+        {"5 kms Marathon", "99.99", "15.35", nullptr},
+        // 15 min 70 s, in the shape of an older installation's hand-timed box
+        {"5 kms Marathon", "99.9", "15.7", &kMinutesShape, {"15.7", "99.99", "9:59:59"}},
+        {"Marathon", "9.99.99", "2.60.30", &kHoursShape, {"2.60.30", "9.99.99", "99:59:59"}},
+        {"Marathon", "9.99.99", "2.10.60", &kHoursShape, {"2.10.60", "9.99.99", "99:59:59"}},
+        {"Marathon", "9.99.99", "2.10.30", nullptr},
+        {"Campo a Traves 2 Km", "9.99", "6.61", &kShortMinutesShape, {"6.61", "9.99", "99:59"}},
+        {"Ruta 21K", "99.99.99", "65.30.12", nullptr}, // the first group is not bounded
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(acceptsMark(c.text, c.templ, c.event), c.accepted) << c.event << " " << c.text;
+        EXPECT_EQ(acceptsMark(c.text, c.templ, c.event), !c.notice) << c.event << " " << c.text;
         const auto refusal = markRefusal(c.text, c.templ, c.event);
-        EXPECT_EQ(refusal.has_value(), !c.accepted) << c.event << " " << c.text;
-        if (refusal) {
-            EXPECT_EQ(refusal->key, "La marca %1 no corresponde al formato %2");
-            EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
+        EXPECT_EQ(refusal.has_value(), c.notice != nullptr) << c.event << " " << c.text;
+        if (refusal && c.notice) {
+            EXPECT_EQ(refusal->key, *c.notice) << c.event << " " << c.text;
+            EXPECT_EQ(refusal->values, c.values);
         }
     }
 }
@@ -127,7 +134,8 @@ TEST(GridCellInput, TheSeedMarkBoxTakesTheProposalsItsEventReads)
         EXPECT_EQ(!refusal, c.accepted)
             << c.event << " " << c.text << (c.source == P ? " proposed" : " put in the box");
         if (refusal) {
-            EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
+            // The races past their format's top add the top to the words.
+            EXPECT_EQ(refusal->values.mid(0, 2), QStringList({c.text, c.templ}));
         }
     }
 }
@@ -202,7 +210,6 @@ TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
         {"9.99.99", "400 C/V", "5.67.8", "0.56.78"}, // keys 5 6 7 8
         {"9.99.99", "400", "1.75.00", nullptr},      // every digit typed
         {"99.99.99", "10000", "29.65.3", nullptr},   // "02.96.53": 96 minutes no better
-        {"9.99.99", "Marathon", "2.75.30", nullptr},
     };
     for (const auto& c : sixties) {
         const auto refusal = typedMarkRefusal(c.text, c.templ, c.event);
@@ -212,10 +219,13 @@ TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
                   c.told ? QStringList({c.text, c.templ, c.told}) : QStringList({c.text, c.templ}));
         EXPECT_EQ(automaticPointRefusal(c.text, c.templ, c.event).has_value(), c.told != nullptr);
     }
+    // A marathon's is told the shape of its times, a time past its top among them.
+    EXPECT_EQ(typedMarkRefusal("2.75.30", "9.99.99", "Marathon")->key, kHoursShape);
+    EXPECT_FALSE(automaticPointRefusal("2.75.30", "9.99.99", "Marathon"));
     // By hand a watch's hundredth is no hand time: "4.83.1" (48.31, 48.4 by hand) is told
     // the shape, never a time cut to its tenth.
     EXPECT_EQ(typedMarkRefusal("4.83.1", "9.99.9", "400")->key,
-              format + " (minutos.segundos.décimas)");
+              kHandTimedFourHundredShape);
     // Not a typing the automatic point made: pasted with its own points.
     EXPECT_FALSE(automaticPointRefusal("48.31", "9.99.99", "400"));
     EXPECT_FALSE(automaticPointRefusal("4.8.31", "9.99.99", "400"));
@@ -244,4 +254,25 @@ TEST(GridCellInput, BibsTakeFourDigits)
     EXPECT_TRUE(acceptsBib(""));
     for (const char* text : {"12345", "12a", " 12", "-1"})
         EXPECT_FALSE(acceptsBib(text)) << text;
+}
+
+// A hand-timed 400 m of four minutes or more has no typed shape ("9.99.9" ends in a tenth):
+// keys 4 0 5 3 give "4.05.3", refused naming both shapes with a fixed example, never the
+// shape the text already has. The example is taken typed back and read as the time it names;
+// a fifth key after it is not taken by the full cell.
+TEST(GridCellInput, AHandTimedFourHundredOfFourMinutesIsToldBothShapes)
+{
+    for (const char* event : {"400", "400 C/V", "Decathlon-400"}) {
+        SCOPED_TRACE(event);
+        const QString typed = typedMark("4053", "9.99.9", event);
+        ASSERT_EQ(typed, "4.05.3");
+        const auto refusal = typedMarkRefusal(typed, "9.99.9", event);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->key, kHandTimedFourHundredShape);
+        EXPECT_EQ(refusal->values, (QStringList{"4.05.3", "9.99.9"}));
+        EXPECT_EQ(typedMark("0405", "9.99.9", event), "0.40.5");
+        EXPECT_FALSE(typedMarkRefusal("0.40.5", "9.99.9", event));
+        EXPECT_EQ(platform::eventMarkReader(event).value(QStringLiteral("0.40.5")), 40.5);
+        EXPECT_EQ(typedMark("04053", "9.99.9", event), "0.40.5");
+    }
 }

@@ -3,6 +3,7 @@
 #include "entries/MarkMask.h"
 #include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
+#include "platform/text/TimesPastTheTop.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +29,21 @@ TEST(MarkMask, PairByEventAndTiming)
         {"100", "ELECTRONICO", MaskedMark{"##.#", "99.9"}},
         {"300", "Electronico", MaskedMark{"##.##", "99.99"}},
         {"Pelota de Beisbol", "", MaskedMark{"##.#", "99.9"}},
-        {"Carrera Montaña 12 km", "Electronico", MaskedMark{"##.##", "99.99"}},
-        // Timed to the whole second under the hour: the seconds typed under either timing.
-        {"10 kms Marathon", "Manual", MaskedMark{"##.##", "99.99"}},
-        {"Carrera Montaña 12 km", "Manual", MaskedMark{"##.##", "99.99"}},
+        // Timed to the whole second under the hour: the seconds typed under either timing,
+        // with no mask, whose places could not hold a time past the format's top.
+        {"Carrera Montaña 12 km", "Electronico", MaskedMark{"", "99.99"}},
+        {"10 kms Marathon", "Manual", MaskedMark{"", "99.99"}},
+        {"Carrera Montaña 12 km", "Manual", MaskedMark{"", "99.99"}},
         // One-lap races: test E.
         {"400", "Electronico", MaskedMark{"#.##.##", "9.99.99"}},
         {"1000 C/Obst", "Manual", MaskedMark{"#.##.#", "9.99.9"}},
-        // Timed to the whole second over the hour: the seconds typed under either timing.
-        {"15 kms Marathon", "Electronico", MaskedMark{"#.##.##", "9.99.99"}},
-        {"42 kms Marathon", "", MaskedMark{"#.##.##", "9.99.99"}},
-        {"42 kms Marathon", "Manual", MaskedMark{"#.##.##", "9.99.99"}},
-        {"Marathon", "Manual", MaskedMark{"#.##.##", "9.99.99"}},
-        {"Long trail", "Manual", MaskedMark{"#.##.##", "9.99.99"}},
+        // Timed to the whole second over the hour: the seconds typed under either timing, with
+        // no mask.
+        {"15 kms Marathon", "Electronico", MaskedMark{"", "9.99.99"}},
+        {"42 kms Marathon", "", MaskedMark{"", "9.99.99"}},
+        {"42 kms Marathon", "Manual", MaskedMark{"", "9.99.99"}},
+        {"Marathon", "Manual", MaskedMark{"", "9.99.99"}},
+        {"Long trail", "Manual", MaskedMark{"", "9.99.99"}},
         // Short relays: test M (manual only for exactly "Manual").
         {"Posta 4x100", "Manual", MaskedMark{"##.#", "99.9"}},
         {"Posta 4x100", "", MaskedMark{"##.##", "99.99"}},
@@ -48,7 +51,7 @@ TEST(MarkMask, PairByEventAndTiming)
         // Middle distances: test M.
         {"1500", "", MaskedMark{"#.##.##", "9.99.99"}},
         {"1500 C/Obst", "Manual", MaskedMark{"#.##.#", "9.99.9"}},
-        {"Marathon", "Electronico", MaskedMark{"#.##.##", "9.99.99"}},
+        {"Marathon", "Electronico", MaskedMark{"", "9.99.99"}},
         // Long distances: two-digit minutes.
         {"2000 C/Obst", "Electronico", MaskedMark{"##.##.##", "99.99.99"}},
         {"3000 C/Obst", "Manual", MaskedMark{"##.##.#", "99.99.9"}},
@@ -59,8 +62,8 @@ TEST(MarkMask, PairByEventAndTiming)
         // Long walks: hours.
         {"Marcha 10 Km", "Electronico", MaskedMark{"#.##.##.##", "9.99.99.99"}},
         {"Marcha", "Manual", MaskedMark{"#.##.##.#", "9.99.99.9"}},
-        {"Campo a Traves 2 Km", "Electronico", MaskedMark{"#.##", "9.99"}},
-        {"Campo a Traves 2 Km", "Manual", MaskedMark{"#.##", "9.99"}},
+        {"Campo a Traves 2 Km", "Electronico", MaskedMark{"", "9.99"}},
+        {"Campo a Traves 2 Km", "Manual", MaskedMark{"", "9.99"}},
         // Field events, combined events and the hour run: one pair for any timing.
         {"Triple", "Manual", MaskedMark{"##.##", "00.00"}},
         {"Martillo", "", MaskedMark{"##.##", "00.00"}},
@@ -73,8 +76,8 @@ TEST(MarkMask, PairByEventAndTiming)
         // No row: the event's entry format under the timing, whatever the box held before.
         {"500", "Electronico", MaskedMark{"#.##.##.##", "9.99.99.99"}},
         {"500", "Manual", MaskedMark{"#.##.##.#", "9.99.99.9"}},
-        {"2 kms Marathon", "Electronico", MaskedMark{"#.##.##", "9.99.99"}},
-        {"2 kms Marathon", "Manual", MaskedMark{"#.##.##", "9.99.99"}},
+        {"2 kms Marathon", "Electronico", MaskedMark{"", "9.99.99"}},
+        {"2 kms Marathon", "Manual", MaskedMark{"", "9.99.99"}},
         {"Marcha 20 km", "Electronico", MaskedMark{"#.##.##.##", "9.99.99.99"}},
         {"Marcha 10 km", "Manual", MaskedMark{"#.##.##.#", "9.99.99.9"}},
         {"Marcha 4000 Mts", "Manual", MaskedMark{"##.##.#", "99.99.9"}},
@@ -118,6 +121,11 @@ TEST(MarkMask, EveryInitialTextFitsItsMask)
         for (const char* timing : {"Electronico", "Manual"}) {
             const auto pair = Rut_Formato(event, timing);
             ASSERT_TRUE(pair) << event;
+            // A race typed past its format's top has no mask: its text is its format's.
+            if (pair->mask.isEmpty()) {
+                EXPECT_EQ(platform::pastTheTopFormat(event), pair->text) << event;
+                continue;
+            }
             ASSERT_EQ(pair->mask.size(), pair->text.size()) << event;
             for (qsizetype i = 0; i < pair->mask.size(); ++i)
                 EXPECT_TRUE(pair->mask[i] == u'#' ? pair->text[i].isDigit()

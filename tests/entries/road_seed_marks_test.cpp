@@ -3,6 +3,7 @@
 // grid, the bibs "Cargar Números" gives in the grid's order and the event's sheet follow
 // the event's order. Track events keep the order they always had.
 #include "FormInsFixture.h"
+#include "support/MarkNotices.h"
 
 #include "entries/BestMarks.h"
 #include "entries/BibNumbers.h"
@@ -285,7 +286,9 @@ TEST_F(RoadSeedMarks, TheWindowEntersTheProposedPhotoFinishTime)
     w.TxTMej->setText("2.75.30");
     answerNext();
     w.cmd_inscribir_boton->click();
-    EXPECT_EQ(messages, QStringList{"La Marca 2.75.30 No Corresponde Al Formato 9.99.99"});
+    // A marathon's times are told with the shape to type.
+    const QString minutesPast = shell::messageText(kHoursShape, {"2.75.30", "9.99.99", "99:59:59"});
+    EXPECT_EQ(messages, QStringList{minutesPast});
 
     // The proposal changed in the box is a typed mark, held to the format's groups.
     w.TxtClave->setText("R1");
@@ -294,8 +297,9 @@ TEST_F(RoadSeedMarks, TheWindowEntersTheProposedPhotoFinishTime)
     w.TxTMej->setText("2.10.30.47");
     answerNext();
     w.cmd_inscribir_boton->click();
-    EXPECT_EQ(messages, (QStringList{"La Marca 2.75.30 No Corresponde Al Formato 9.99.99",
-                                     "La Marca 2.10.30.47 No Corresponde Al Formato 9.99.99"}));
+    EXPECT_EQ(messages,
+              (QStringList{minutesPast, shell::messageText(kHoursShape, {"2.10.30.47", "9.99.99",
+                                                                         "99:59:59"})}));
 
     w.Bus_Mej_Mar();
     w.cmd_inscribir_boton->click();

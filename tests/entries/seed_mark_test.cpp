@@ -139,7 +139,8 @@ TEST(SeedMark, AWorkbookRowTakesTypingOrThePhotoFinishRoadShape)
         EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, c.event, SeedSource::ResultsRow), c.accepted)
             << c.event << " " << c.text << " a result";
         if (refusal) {
-            EXPECT_EQ(refusal->values, QStringList({c.text, c.templ}));
+            // A marathon's words add its format's top.
+            EXPECT_EQ(refusal->values.mid(0, 2), QStringList({c.text, c.templ}));
         }
         // Typed into the box, only what typing gives.
         EXPECT_EQ(!seedMarkRefusal(c.text, c.templ, c.event, SeedSource::Box),

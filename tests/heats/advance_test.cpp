@@ -2,8 +2,12 @@
 // of lanes.
 #include "HeatsFixture.h"
 #include "heats/Advance.h"
+#include "platform/db/EngineErrors.h"
 #include "results/OrderAndPlace.h"
 #include "shell/ModuleState.h"
+#include "support/FullEventLog.h"
+
+#include <sqlite3.h>
 
 using namespace heats;
 
@@ -286,5 +290,21 @@ TEST_F(AdvanceTest, AFailureHalfWayKeepsTheFinalAsItWas)
     exec("CREATE TEMP TRIGGER fail BEFORE INSERT ON velocidad_medio_fondo_fondo_tor_atl "
          "WHEN NEW.id_atl = 'W10' BEGIN SELECT RAISE(ABORT, 'bloqueada'); END");
     EXPECT_EQ(applyAdvance(p).result, HeatOutcome::Result::Failed);
+    EXPECT_EQ(state(), before);
+}
+
+// The final emptied, the event log's line of its first athlete finds the file full: the
+// engine undoes the whole transaction, and the qualifiers are never copied on their own. The
+// final keeps its athletes, and the one notice says why.
+TEST_F(AdvanceTest, AFullFileAtTheLogsLineKeepsTheFinalAndSaysWhyOnce)
+{
+    threeHeats();
+    const AdvancePlan p = plan(hundred(), 2, 2, 8);
+    const testing_support::FullEventLog full;
+    const QStringList before = state();
+    const HeatOutcome out = applyAdvance(p);
+    EXPECT_EQ(out.result, HeatOutcome::Result::Failed);
+    EXPECT_EQ(shell::spanishTexts(out.notices),
+              QStringList{"Error: " + platform::engineRefusal(SQLITE_FULL, {})});
     EXPECT_EQ(state(), before);
 }

@@ -2,7 +2,11 @@
 // and the distribution written in one transaction.
 #include "HeatsFixture.h"
 #include "heats/Distribution.h"
+#include "platform/db/EngineErrors.h"
 #include "shell/Translation.h"
+#include "support/FullEventLog.h"
+
+#include <sqlite3.h>
 
 using namespace heats;
 using entries::MarkDirection;
@@ -166,6 +170,20 @@ TEST_F(DistributionTest, AFailureHalfWayLeavesNoHeat)
     ASSERT_EQ(out.notices.size(), 1);
     EXPECT_TRUE(out.notices[0].spanish().startsWith("Error: disco lleno"))
         << out.notices[0].spanish().toStdString();
+    EXPECT_EQ(state(), before);
+}
+
+// The event log's line of the first athlete placed finds the file full: the engine undoes
+// the whole transaction, and the other athletes are never placed on their own. No heat is
+// written, and the one notice says why.
+TEST_F(DistributionTest, AFullFileAtTheLogsLineWritesNoHeatAndSaysWhyOnce)
+{
+    const testing_support::FullEventLog full;
+    const QStringList before = state();
+    const HeatOutcome out = distributeIntoHeats(request(SeedingRule::PlaceObtained, 3));
+    EXPECT_EQ(out.result, HeatOutcome::Result::Failed);
+    EXPECT_EQ(shell::spanishTexts(out.notices),
+              QStringList{"Error: " + platform::engineRefusal(SQLITE_FULL, {})});
     EXPECT_EQ(state(), before);
 }
 

@@ -478,6 +478,39 @@ const std::vector<Operation>& operations()
              return Counts{1, 10, b[2] + 1};
          }},
 
+        {"festival row",
+         // A festival sheet's row entering a boy: the festival's row, his twelve sub-event
+         // entries and the log, with the row's mark in the sub-event it names.
+         [](QString* error) {
+             const QString athlete = prog::athleteKey(prog::kNewFestivalAthlete);
+             entries::EntryRequest r =
+                 prog::entryRequest(prog::kNewFestivalAthlete, QStringLiteral("Festithlon"), {});
+             r.event.category = QStringLiteral("U14");
+             r.mark = QStringLiteral("3000");
+             spreadsheets::FestivalSheet sheet(prog::kKey);
+             r.withEntry = [&](QString* why) {
+                 return sheet
+                     .writeMark(athlete, prog::festivalSubEvent(QStringLiteral("80")),
+                                QStringLiteral("11.20"), why)
+                     .has_value();
+             };
+             return entered(entries::recordEntry(r), error);
+         },
+         [](const CheckedFile& f) {
+             const QVariantList athlete{prog::athleteKey(prog::kNewFestivalAthlete)};
+             const QString subEvents = prog::kFestival + u'-';
+             return Counts{keyRows(f, QStringLiteral("combinadas_tor_atl"), prog::kFestival,
+                                   "id_atl = ?", athlete),
+                           prefixRows(f, spreadsheets::festivalEntryTables(), subEvents,
+                                      "id_atl = ?", athlete),
+                           prefixRows(f, spreadsheets::festivalEntryTables(), subEvents,
+                                      "id_atl = ? AND mejor_marca = '11.20'", athlete),
+                           logRows(f)};
+         },
+         [](const Counts& b) {
+             return Counts{1, 12, 1, b[3] + 1};
+         }},
+
         {"heat move",
          // The first athlete of heat 1 of the 200 m into heat 2.
          [](QString* error) {

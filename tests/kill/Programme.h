@@ -39,6 +39,8 @@ inline constexpr int kLongJumper = 172;
 inline constexpr Range kDecathletes{173, 20};
 inline constexpr int kNewDecathlete = 193;
 inline constexpr int kReplacingMember = 194;
+// A boy a festival sheet's row enters (Operations.cpp), in no event yet.
+inline constexpr int kNewFestivalAthlete = 195;
 inline constexpr Range kFifteenHundred{200, 12};
 inline constexpr Range kFourHundred{212, 40}; // two of them "DNF"
 inline constexpr Range kHighJumpers{252, 24};

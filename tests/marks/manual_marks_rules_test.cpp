@@ -6,6 +6,8 @@
 #include "marks/ManualMarksStore.h"
 #include "platform/text/EntryFormat.h"
 #include "platform/text/SeedBox.h"
+#include "platform/text/TimesPastTheTop.h"
+#include "support/MarkNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -367,9 +369,11 @@ TEST(ManualMarksRules, ATimeTypedWithoutItsLastFieldsIsRefusedWhereItWouldBeMisr
         {"31.05", "Ruta 10K", "Manual", Nowhere},
         {"31.00", "Ruta 10K", "Manual", Nowhere},
         {"31.05", "Pruebas Calle", "Electronico", Nowhere},
-        {"59.30", "Media Marathon", "Electronico", Nowhere},
-        {"59.30", "Media Marathon", "Manual", Nowhere},
-        {"48.30", "15 kms Marathon", "Manual", Nowhere},
+        // Received as 59:30; typed, no time of a race of hours: typing makes two fields of
+        // them only from a point moved to make hours ("1.5" then a point gives "15.").
+        {"59.30", "Media Marathon", "Electronico", WhereTyped},
+        {"59.30", "Media Marathon", "Manual", WhereTyped},
+        {"48.30", "15 kms Marathon", "Manual", WhereTyped},
         {"04.35", "Campo a Traves 1.2 Km", "Electronico", Nowhere},
         {"0.06.30", "2 kms Marathon", "Manual", Nowhere},
         {"2.15.30", "Marathon", "Electronico", Nowhere},
@@ -392,7 +396,14 @@ TEST(ManualMarksRules, ATimeTypedWithoutItsLastFieldsIsRefusedWhereItWouldBeMisr
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mark) + " in " + c.event + " " + c.timing);
         const QString format = platform::entryFormat(c.event, c.timing).value_or(QString());
-        const QString& notice = c.refused == WhereTyped ? zeroHour : lacking;
+        // A race typed past its format's top names its shape, and its top, where typed.
+        const bool pastTheTop = platform::pastTheTopFormat(c.event).has_value();
+        const QString& notice = pastTheTop                 ? pastTheTopShape(format)
+                                : c.refused == WhereTyped ? zeroHour
+                                                          : lacking;
+        QStringList values{c.mark, format};
+        if (pastTheTop)
+            values << platform::topOfFormat(format);
         // The commit check of a typed or pasted mark, after the typing rules' own (which
         // refuse a pasted "48.31" under "9.99.99": typing would have put the point).
         const auto commit = entries::shortFieldRefusal(c.mark, format, c.event);
@@ -401,7 +412,7 @@ TEST(ManualMarksRules, ATimeTypedWithoutItsLastFieldsIsRefusedWhereItWouldBeMisr
         EXPECT_EQ(box.has_value(), c.refused != Nowhere);
         if (c.refused != Nowhere && commit && box) {
             EXPECT_EQ(commit->key, notice);
-            EXPECT_EQ(commit->values, QStringList({c.mark, format}));
+            EXPECT_EQ(commit->values, values);
             EXPECT_EQ(box->key, notice);
             // Where typing can give it ("58.21" under "9.99.99.99" it cannot).
             if (entries::acceptsMark(c.mark, format, c.event)) {
@@ -472,7 +483,7 @@ TEST(ManualMarksRules, ATimeTypedWithoutItsLastFieldsIsRefusedWhereItWouldBeMisr
             EXPECT_FALSE(entries::shortFieldRefusal(mark, format, event));
             const QString text = QString::fromLatin1(mark);
             EXPECT_FALSE(platform::zeroHourMinutesPastTheHour(text, event, format));
-            EXPECT_FALSE(platform::secondsFieldShort(text, event, format));
+            EXPECT_FALSE(platform::secondsNotTwoDigits(text, event, format));
             EXPECT_FALSE(platform::fourHundredMinutesMisread(text, event));
             EXPECT_EQ(platform::withoutClosingPoint(mark), mark);
         }
@@ -495,15 +506,13 @@ TEST(ManualMarksRules, ATimeWhoseFieldsTheTypingMisplacedIsRefusedNamingWhatToTy
     const QString format = "La marca %1 no corresponde al formato %2";
     const QString lacking = format + ": escriba todos sus campos y también los ceros";
     const QString leadingZero = format + ": escriba %3 (con el cero inicial)";
-    const QString hours = format + " (horas.minutos.segundos): escriba 0.06.30 para 6:30 y "
-                                   "1.05.00 para 65 minutos";
     const QString twoDigitHours = format + " (horas.minutos.segundos): escriba 00.06.30 para "
                                            "6:30 y 01.05.00 para 65 minutos";
     const QString hundredths = format + " (horas.minutos.segundos.centésimas): escriba "
                                         "0.07.20.15 para 7:20.15 y 1.05.00.00 para 65 minutos";
     const QString tenths = format + " (horas.minutos.segundos.décimas): escriba 0.07.20.1 para "
                                     "7:20.1 y 1.05.00.0 para 65 minutos";
-    const QString handShape = format + " (minutos.segundos.décimas)";
+    const QString handShape = kHandTimedFourHundredShape;
     const QString readings = format + ": escriba %3 para %4 o %5 para %6";
     struct Case {
         const char *mark, *event, *timing;
@@ -512,21 +521,22 @@ TEST(ManualMarksRules, ATimeWhoseFieldsTheTypingMisplacedIsRefusedNamingWhatToTy
         bool received;         // a workbook's row enters it
     };
     const Case cases[] = {
-        // Seconds of one digit in a race read in whole seconds.
-        {"3.52.0", "Km Vertical", "Electronico", &hours, {}, true},
-        {"3.52.0", "Km Vertical", "Manual", &hours, {}, true},
-        {"0.35.2", "Km Vertical", "Manual", &hours, {}, true},
+        // Seconds of one digit in a race read in whole seconds; those whose times pass
+        // their format's top name the shape to type and the top.
+        {"3.52.0", "Km Vertical", "Electronico", &kHoursShape, {"99:59:59"}, true},
+        {"3.52.0", "Km Vertical", "Manual", &kHoursShape, {"99:59:59"}, true},
+        {"0.35.2", "Km Vertical", "Manual", &kHoursShape, {"99:59:59"}, true},
         {"0.35.20", "Km Vertical", "Manual", nullptr, {}, true},
-        {"2.16.4", "Marathon", "Manual", &hours, {}, true},
+        {"2.16.4", "Marathon", "Manual", &kHoursShape, {"99:59:59"}, true},
         {"2.16.40", "Marathon", "Manual", nullptr, {}, true},
-        {"1.43.5", "4 kms Marathon", "Manual", &hours, {}, true},
+        {"1.43.5", "4 kms Marathon", "Manual", &kHoursShape, {"99:59:59"}, true},
         {"01.05.3", "Ruta 21K", "Manual", &twoDigitHours, {}, true},
         {"01.05.3", "Ruta 21K", "Electronico", &twoDigitHours, {}, true},
         {"01.05.35", "Ruta 21K", "Manual", nullptr, {}, true},
-        {"45.3", "10 kms Marathon", "Manual", &lacking, {}, true},
-        {"45.1", "10 kms Marathon", "Electronico", &lacking, {}, true},
-        {"58.0", "Carrera Montaña 12 km", "Manual", &lacking, {}, true},
-        {"6.3", "Campo a Traves 2 Km", "Manual", &lacking, {}, true},
+        {"45.3", "10 kms Marathon", "Manual", &kMinutesShape, {"9:59:59"}, true},
+        {"45.1", "10 kms Marathon", "Electronico", &kMinutesShape, {"9:59:59"}, true},
+        {"58.0", "Carrera Montaña 12 km", "Manual", &kMinutesShape, {"9:59:59"}, true},
+        {"6.3", "Campo a Traves 2 Km", "Manual", &kShortMinutesShape, {"99:59"}, true},
         {"45", "10 kms Marathon", "Manual", nullptr, {}, true}, // whole minutes
         {"45.30", "10 kms Marathon", "Manual", nullptr, {}, true},
         {"58.09", "Carrera Montaña 12 km", "Manual", nullptr, {}, true},
@@ -546,7 +556,7 @@ TEST(ManualMarksRules, ATimeWhoseFieldsTheTypingMisplacedIsRefusedNamingWhatToTy
         {"0.07.20.15", "Marcha 1600 Mts", "Electronico", nullptr, {}, true},
         {"1.75.00.00", "Marcha 20 Km", "Electronico", &format, {}, false},
         {"00.75.30", "Ruta 21K", "Manual", &twoDigitHours, {}, true},
-        {"0.75.30", "Marathon", "Electronico", &hours, {}, true},
+        {"0.75.30", "Marathon", "Electronico", &kHoursShape, {"99:59:59"}, true},
         {"75.30", "Ruta 21K", "Manual", nullptr, {}, true},   // 1:15:30, the hours left out
         {"0.62.45", "400", "Electronico", nullptr, {}, true}, // no hours field
         {"00.62.30", "10000", "Electronico", nullptr, {}, true},
@@ -582,7 +592,7 @@ TEST(ManualMarksRules, ATimeWhoseFieldsTheTypingMisplacedIsRefusedNamingWhatToTy
         {"4.83.0", "400", "Manual", &leadingZero, {"0.48.3"}, false},
         {"4.83.1", "400", "Manual", &handShape, {}, false},
         {"5.95.9", "20000", "Electronico", &format, {}, false},  // not "0.59.59"
-        {"1.60", "Marathon", "Electronico", &format, {}, false}, // not "0.16.0"
+        {"1.60", "Marathon", "Electronico", &kHoursShape, {"99:59:59"}, false}, // not "0.16.0"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mark) + " in " + c.event + " " + c.timing);

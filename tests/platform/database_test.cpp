@@ -2,6 +2,7 @@
 // and the reasons of refused saves.
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
@@ -237,6 +238,83 @@ TEST(Transactions, AFullDiskThatUndidTheTransactionIsToldByTheCommit)
               QStringList({"Auno"}));
     EXPECT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre) VALUES ('ARG-2', 'y')"))
         << "the file takes changes again";
+}
+
+// A statement the engine undoes the whole transaction on, whose failure its caller passes
+// over (the event log's line): nothing of the change runs after it, a statement prepared
+// before included, no transaction begins inside it, and every later refusal and both commits
+// tell the reason of that first failure, however it was run; a reason no one could read any
+// more is told as the undo it was.
+TEST(Transactions, NothingOfAChangeTheEngineUndidRunsAfterTheUndo)
+{
+    const auto undoingTrigger = [] {
+        execSql("CREATE TEMP TRIGGER undo BEFORE INSERT ON atleta "
+                "BEGIN SELECT RAISE(ROLLBACK, 'deshecho'); END");
+    };
+    const auto ownQuery = [](const char* sql) { QSqlQuery(Database::connection()).exec(sql); };
+    const struct {
+        const char* name;
+        std::function<void()> prepare; // before the change
+        std::function<void()> undo;    // the failing statement; nobody reads its failure
+        QString reason;
+    } cases[] = {
+        {"a file that cannot grow, through the statement helper",
+         [] {
+             execSql(QStringLiteral("PRAGMA max_page_count = %1")
+                         .arg(scalar("PRAGMA page_count")->toInt()));
+         },
+         [] {
+             execSql("INSERT INTO atleta (id_atl, nombre) VALUES (?, ?)",
+                     {"ARG-1", QString(20000, u'x')});
+         },
+         QString::fromUtf8("el disco de la base de datos está lleno")},
+        {"a trigger that undoes the transaction, through a query of its own", undoingTrigger,
+         [&] { ownQuery("INSERT INTO atleta (id_atl) VALUES ('X')"); }, "deshecho"},
+        {"the same, its reason lost to a statement that ran after it", undoingTrigger,
+         [&] {
+             ownQuery("INSERT INTO atleta (id_atl) VALUES ('X')");
+             ownQuery("SELECT count(*) FROM atleta");
+         },
+         "la base de datos deshizo el cambio"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDatabase db;
+        execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('A', 'uno')");
+        c.prepare();
+        {
+            Transaction outer;
+            ASSERT_TRUE(execSql("UPDATE torneo SET nombre = 'dos'"));
+            QSqlQuery kept(Database::connection());
+            ASSERT_TRUE(kept.prepare("INSERT INTO torneo (id_tor, nombre) VALUES ('K', 'antes')"));
+            Transaction inner;
+            c.undo();
+
+            QString error;
+            EXPECT_FALSE(
+                execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('B', 'despues')", {}, &error));
+            EXPECT_EQ(error, c.reason);
+            EXPECT_FALSE(scalar("SELECT count(*) FROM torneo", {}, &error).has_value());
+            EXPECT_EQ(error, c.reason);
+            EXPECT_FALSE(kept.exec()) << "a statement prepared before the undo";
+            EXPECT_EQ(refusalOf(kept), c.reason);
+            const Transaction nested;
+            EXPECT_FALSE(nested.isActive());
+            EXPECT_EQ(nested.failure(), c.reason);
+            EXPECT_FALSE(inTransaction([](QString*) { return true; }, &error));
+            EXPECT_EQ(error, c.reason);
+
+            EXPECT_FALSE(inner.commit(&error));
+            EXPECT_EQ(error, c.reason);
+            EXPECT_FALSE(outer.commit(&error));
+            EXPECT_EQ(error, c.reason);
+        }
+        ASSERT_TRUE(execSql("PRAGMA max_page_count = 1073741823"));
+        EXPECT_EQ(testing_support::sqlRows("SELECT id_tor || nombre FROM torneo"),
+                  QStringList({"Auno"}));
+        EXPECT_TRUE(execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('C', 'tres')"))
+            << "the connection takes changes again";
+    }
 }
 
 namespace {

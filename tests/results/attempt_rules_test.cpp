@@ -24,6 +24,8 @@ QString typed(const QString& keys, const QString& format, const QStringList& cod
         case entries::CellKey::Accepted:
             text += key;
             break;
+        case entries::CellKey::Relaid: // only the races read in whole seconds relay
+            break;
         }
     }
     return text;

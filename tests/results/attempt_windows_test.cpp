@@ -429,6 +429,9 @@ TEST_F(AttemptWindowsTest, MarksByBibFindTheRunnerAnywhereAndNeverClearSilently)
 
         // A time whose minutes were typed with one digit ("1.5.30" for 1:05:30) is refused
         // naming the format, the box keeping it for correcting.
+        const QString hours = "La marca %1 no corresponde al formato 9.99.99 (horas.minutos."
+                              "segundos; hasta 99:59:59): escriba 0.06.30 para 6:30; 1.05.00 "
+                              "para 65 minutos y 10.30.00 para 10:30:00";
         retype("40");
         EXPECT_TRUE(focusOn(w.marca));
         answerNext();
@@ -447,10 +450,7 @@ TEST_F(AttemptWindowsTest, MarksByBibFindTheRunnerAnywhereAndNeverClearSilently)
                                             "escriba 0.48.31 (con el cero inicial)"));
         answerNext();
         retype("0630");
-        EXPECT_EQ(messages.value(5),
-                  notice("La marca 0.63.0 no corresponde al formato 9.99.99 "
-                         "(horas.minutos.segundos): escriba 0.06.30 para 6:30 y 1.05.00 para 65 "
-                         "minutos"));
+        EXPECT_EQ(messages.value(5), notice(hours.arg("0.63.0").toUtf8().constData()));
         EXPECT_TRUE(focusOn(w.marca));
         retype("10530");
         EXPECT_TRUE(focusOn(w.num));

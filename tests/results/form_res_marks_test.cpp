@@ -7,10 +7,12 @@
 #include "support/SheetNames.h"
 #include "support/SqlRows.h"
 
+#include "entries/EntryTables.h"
 #include "entries/FormIns.h"
 #include "entries/ResultsLink.h"
 #include "platform/db/DataControl.h"
 #include "platform/text/EntryFormat.h"
+#include "platform/text/EventTypeNames.h"
 #include "results/FormRes.h"
 #include "results/Register.h"
 #include "results/ResultsState.h"
@@ -513,7 +515,7 @@ TEST_F(FormResMarksTest, AStatusCodeOnASubEventRowTakesItsPointsAtOnce)
 }
 
 // A road race's last group is its seconds: a time whose seconds reach 60 is refused with
-// the format notice when the cell is left by keyboard, the cell keeping its time; one of
+// the notice of its shape when the cell is left by keyboard, the cell keeping its time; one of
 // 59 seconds is written.
 TEST_F(FormResMarksTest, ARoadRaceTimeWhoseSecondsReachSixtyIsRefused)
 {
@@ -525,8 +527,10 @@ TEST_F(FormResMarksTest, ARoadRaceTimeWhoseSecondsReachSixtyIsRefused)
     answerNext();
     EXPECT_EQ(typeInto(w, 0, mark, "3975"), "39.75");
     QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(messages, QStringList{shell::titleCase("La marca 39.75 no corresponde al formato "
-                                                     "99.99")});
+    EXPECT_EQ(messages,
+              QStringList{shell::titleCase("La marca 39.75 no corresponde al formato 99.99 "
+                                           "(minutos.segundos; hasta 9:59:59): escriba 45.30 para "
+                                           "45:30 y 105.10 o 1.45.10 para 1:45:10")});
     EXPECT_EQ(stored("marca", "W2", "marathon_tor_atl"), "39.10");
     EXPECT_EQ(typeInto(w, 0, mark, "3959"), "39.59");
     QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
@@ -703,4 +707,130 @@ TEST_F(FormResMarksTest, DestroyingTheWindowWhileTheGridHasTheFocusRunsNoHandler
         "the focus in the cell being typed"));
     w.reset();
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+// A race read in whole seconds takes a finisher past its format's top in the grid: keys as
+// many as the format's digits are read as today, one key more as the clock shows the time
+// (the points laid again as it comes), a point typed where the typing laid none moves it,
+// and the cell stores the time in the shape every reader reads, the first field as wide as
+// it needs ("105.10" for 1:45:10 in a 10 km road race, "10.30.00" for ten and a half hours
+// in a long trail). Refused, a text is told with the shape to type, nothing stored. The
+// same keys reach "Carrera Montaña 15 km", which has no row of the seed box.
+TEST_F(FormResMarksTest, AFinisherPastTheTopOfARaceReadInWholeSecondsIsTypedAndStored)
+{
+    const struct {
+        const char *event, *programme, *key; // the programme and key: a new race's first row
+        const char* keys;
+        const char* shown;  // the cell as typed
+        const char* stored; // nothing: refused
+        double value;
+    } cases[] = {
+        {"10 kms Marathon", "F-GENERAL-F-10 KMS MARATHON-ELECTRONICO-",
+         "T-F-General-F-10 kms Marathon-Electronico-Final_A", "14510", "1.45.10", "105.10", 6310},
+        {"10 kms Marathon", "", "", "10230", "1.02.30", "62.30", 3750},
+        {"10 kms Marathon", "", "", "1.45.10", "1.45.10", "105.10", 6310},
+        {"10 kms Marathon", "", "", "1.35.35", "1.35.35", "95.35", 5735},
+        {"10 kms Marathon", "", "", "105.10", "105.10", "105.10", 6310},
+        {"10 kms Marathon", "", "", "4530", "45.30", "45.30", 2730},
+        {"10 kms Marathon", "", "", "10500", "1.05.00", "65.00", 3900},
+        {"10 kms Marathon", "", "", "014510", "01.45.10", "105.10", 6310},
+        {"10 kms Marathon", "", "", "453", "45.3", nullptr, 0},
+        {"10 kms Marathon", "", "", "1.353", "1.35.3", nullptr, 0}, // the point after two
+        {"10 kms Marathon", "", "", "102030", "10.20.30", nullptr, 0}, // past 9:59:59
+        {"Long trail", "MAYORES-M-LONG TRAIL-ELECTRONICO-",
+         "T-Mayores-M-Long trail-Electronico-Final_A", "103000", "10.30.00", "10.30.00", 37800},
+        {"Long trail", "", "", "123000", "12.30.00", "12.30.00", 45000},
+        {"Long trail", "", "", "10.30.00", "10.30.00", "10.30.00", 37800},
+        {"Long trail", "", "", "21530", "2.15.30", "2.15.30", 8130},
+        {"Long trail", "", "", "1030000", "103.00.00", nullptr, 0},
+        {"Carrera Montaña 15 km", "MAYORES-M-CARRERA MONTAÑA 15 KM-ELECTRONICO-",
+         "T-Mayores-M-Carrera Montaña 15 km-Electronico-Final_A", "14510", "1.45.10", "105.10",
+         6310},
+        {"Carrera Montaña 15 km", "", "", "5809", "58.09", "58.09", 3489},
+    };
+    athlete("R1", "Rita", "1990", "F");
+    std::unique_ptr<FormRes> w;
+    QString table;
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        SCOPED_TRACE(event.toStdString() + " " + c.keys);
+        if (*c.programme) {
+            w.reset();
+            const entries::TypeTables tables = entries::tablesOfType(
+                platform::eventTypeOfName(event).value_or(QString()));
+            table = tables.entries;
+            exec(QString("DELETE FROM %1").arg(table));
+            exec(QString("INSERT INTO %1 (id_pru, nombre, crono) VALUES (?, ?, 'Electronico')")
+                     .arg(tables.events),
+                 {QString::fromUtf8(c.key), event});
+            exec(QString("INSERT INTO %1 (id_pru, id_atl, id_tor, observacion, marca) VALUES "
+                         "(?, 'R1', 'T', 'General', '')")
+                     .arg(table),
+                 {QString::fromUtf8(c.key)});
+            tournaments::Tournament t = copa(QString::fromUtf8(c.programme) + "\r\n");
+            t.mayores = QString::fromUtf8(c.key).contains("Mayores");
+            t.juveniles = false;
+            t.otr = true;
+            t.controlpista = "Electronico";
+            w = std::make_unique<FormRes>();
+            ASSERT_TRUE(w->load(t));
+            ASSERT_EQ(w->List_pru->currentText(), event);
+        }
+        const int mark = w->Datos->recordset().fieldIndex(u"marca");
+        const QString before = stored("marca", "R1", table);
+        messages.clear();
+        if (!c.stored)
+            answerNext();
+        EXPECT_EQ(typeInto(*w, 0, mark, c.keys), c.shown);
+        QTest::keyClick(w->Tabla->focusWidget(), Qt::Key_Return);
+        if (!c.stored) {
+            // Told the shape to type, the cell held; Escape gives back its value.
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains(": Escriba")) << messages[0].toStdString();
+            QTest::keyClick(w->Tabla->focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(stored("marca", "R1", table), before);
+            continue;
+        }
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        EXPECT_EQ(stored("marca", "R1", table), c.stored);
+        EXPECT_EQ(column(*w, "marca").value(0), c.stored) << "the cell shows what is stored";
+        EXPECT_EQ(platform::eventMarkReader(event).value(QString::fromLatin1(c.stored)), c.value);
+    }
+}
+
+// The long trail's finishers are placed by their times: ten and a half hours after two
+// hours and a quarter, where the tenth key dropped once stored 1:03:00 and placed it first.
+TEST_F(FormResMarksTest, ALongTrailPlacesAFinisherOfTenHoursLast)
+{
+    const QString key = "T-Mayores-M-Long trail-Electronico-Final_A";
+    const entries::TypeTables tables = entries::tablesOfType(
+        platform::eventTypeOfName("Long trail").value_or(QString()));
+    athlete("A1", "Ana", "1990");
+    athlete("A2", "Bea", "1991");
+    exec(QString("INSERT INTO %1 (id_pru, nombre, crono) VALUES (?, 'Long trail', 'Electronico')")
+             .arg(tables.events),
+         {key});
+    for (const char* a : {"A1", "A2"})
+        exec(QString("INSERT INTO %1 (id_pru, id_atl, id_tor, observacion, marca) VALUES "
+                     "(?, ?, 'T', 'General', '')")
+                 .arg(tables.entries),
+             {key, a});
+    tournaments::Tournament t = copa("MAYORES-M-LONG TRAIL-ELECTRONICO-\r\n");
+    t.juveniles = false;
+    t.otr = true;
+    t.controlpista = "Electronico";
+    FormRes w;
+    ASSERT_TRUE(w.load(t));
+    const int mark = w.Datos->recordset().fieldIndex(u"marca");
+    const auto rowOf = [&w](const QString& athlete) {
+        return static_cast<int>(column(w, "id_atl").indexOf(athlete));
+    };
+    EXPECT_EQ(typeInto(w, rowOf("A1"), mark, "103000"), "10.30.00");
+    moveTo(w, rowOf("A2"), mark);
+    EXPECT_EQ(typeInto(w, rowOf("A2"), mark, "21530"), "2.15.30");
+    moveTo(w, rowOf("A1"), mark);
+    w.CmdOrd->trigger();
+    EXPECT_EQ(column(w, "nombre"), (QStringList{"Bea", "Ana"}));
+    EXPECT_EQ(column(w, "marca"), (QStringList{"2.15.30", "10.30.00"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }

@@ -154,7 +154,10 @@ TEST(GridTyping, TextsHandedOverWholeFollowTheSameRules)
     const auto road = typingRule(
         {Kind::Mark, 0}, [] { return QString("99.99"); }, [] { return QString("5 kms Marathon"); });
     ASSERT_TRUE(road);
-    EXPECT_EQ(road->refusal("15.75").spanish(), "La marca 15.75 no corresponde al formato 99.99");
+    // A road race's words name the shape its times are typed in, past the format's top too.
+    EXPECT_EQ(road->refusal("15.75").spanish(),
+              "La marca 15.75 no corresponde al formato 99.99 (minutos.segundos; hasta 9:59:59): "
+              "escriba 45.30 para 45:30 y 105.10 o 1.45.10 para 1:45:10");
     EXPECT_EQ(road->refusal("15.35").spanish(), "");
     EXPECT_EQ(marks->refusal("15.75").spanish(), "") << "a sprint's hundredths";
     const auto winds = typingRule({Kind::Wind, 5}, [] { return QString(); });

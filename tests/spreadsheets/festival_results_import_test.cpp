@@ -154,6 +154,31 @@ TEST_F(FestivalImport, AFestivalTournamentsOwnWorkbookBringsBackItsSubEventMarks
     EXPECT_EQ(festivalEntries(testing_support::T2 + "-U14-F-Festithlon"), kept);
 }
 
+// The database refuses the mark of the row that enters an athlete in the festival: the
+// receive stops there, and the festival entry the row made goes with its mark, so that the
+// row, as its notice says, entered nothing.
+TEST_F(FestivalImport, ARowWhoseMarkCannotBeSavedStopsTheReceiveAndLeavesNoEntryOfIt)
+{
+    FormIns w;
+    w.load(meeting());
+    const QStringList before = state();
+    exec("CREATE TEMP TRIGGER fail BEFORE UPDATE ON velocidad_medio_fondo_fondo_tor_atl "
+         "WHEN NEW.mejor_marca = '11.20' BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+    receive(w.CmdRecInsU14,
+            workbook({sheetRow("U14", "F", "80", "Festi Uno", "601", "2013", "11.20"),
+                      sheetRow("U14", "F", "Alto", "Festi Dos", "602", "2013", "1.30")}));
+    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    const QString reason = messages[0].section(u'(', 1).section(u')', 0, 0);
+    EXPECT_TRUE(reason.startsWith("disco lleno")) << reason.toStdString();
+    EXPECT_EQ(messages[0],
+              shell::messageText(QString::fromUtf8("La Importación se Detuvo en la Fila %1: no se "
+                                                   "pudo Guardar (%2). Antes de Ella %3 Filas "
+                                                   "Inscriptas y %4 Rechazadas; ni Ella ni las "
+                                                   "que la Siguen se Inscribieron."),
+                                 {"3", reason, "0", "0"}));
+    EXPECT_EQ(state(), before);
+}
+
 namespace {
 
 class ResultsImport : public SeniorsImportTest {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +42,23 @@ inline void answerNextLettingGoUnder(ScriptedSeams& seams, QStringList& messages
         QTimer::singleShot(0, &under, [&under] { QApplication::setActiveWindow(&under); });
         return int(QDialog::Rejected);
     });
+}
+
+// Answers every modal window from here on as a modal window is answered in a session: the
+// window under it loses the activation and the focus while it is open, and each is closed
+// ("Cancelar/Cerrar"). What shows is recorded: a message window's text, any other window's
+// class name.
+inline void answerEveryModal(ScriptedSeams& seams, QStringList& shown, QWidget& under)
+{
+    seams.answerApart = [&shown, window = QPointer<QWidget>(&under)](QDialog& modal) {
+        const auto* box = dynamic_cast<const shell::FormAten*>(&modal);
+        shown << (box ? box->men() : QString::fromLatin1(modal.metaObject()->className()));
+        if (window) {
+            QApplication::setActiveWindow(nullptr);
+            QTimer::singleShot(0, window, [window] { QApplication::setActiveWindow(window); });
+        }
+        return std::optional<int>(QDialog::Rejected);
+    };
 }
 
 } // namespace testing_support

@@ -378,9 +378,14 @@ bool replaceTarget(const QString& partial, const QString& target, QString* why)
 
 sqlite3* Database::handleOf(const QSqlDatabase& db)
 {
-    if (!db.isValid() || !db.driver())
+    return db.isValid() ? handleOf(db.driver()) : nullptr;
+}
+
+sqlite3* Database::handleOf(const QSqlDriver* driver)
+{
+    if (!driver)
         return nullptr;
-    const QVariant v = db.driver()->handle();
+    const QVariant v = driver->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(v.constData());

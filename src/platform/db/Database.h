@@ -7,6 +7,7 @@
 #include <functional>
 
 struct sqlite3;
+class QSqlDriver;
 
 namespace platform {
 
@@ -68,6 +69,7 @@ public:
         std::atomic<bool> m_othersSeen{false};
     };
     static sqlite3* handleOf(const QSqlDatabase& db);
+    static sqlite3* handleOf(const QSqlDriver* driver);
 
     // Rebuilds every index of `db` (the program's connection when none is given) under
     // this program's Unicode NOCASE. Other SQLite tools order NOCASE by ASCII letters

@@ -1,5 +1,7 @@
 #include "platform/db/EngineErrors.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/UndoneChanges.h"
 #include "platform/text/Messages.h"
 
 #include <QSqlError>
@@ -75,15 +77,20 @@ QString refusal(const QSqlError& error)
 
 QString refusalOf(const QSqlQuery& query)
 {
-    return refusal(query.lastError());
+    return changeFailure(Database::handleOf(query.driver()), refusal(query.lastError()));
 }
 
 QString refusalOf(const QSqlDatabase& db)
 {
-    return refusal(db.lastError());
+    return changeFailure(Database::handleOf(db), refusal(db.lastError()));
 }
 
 QString refusalOf(sqlite3* db)
+{
+    return changeFailure(db, engineRefusalOf(db));
+}
+
+QString engineRefusalOf(sqlite3* db)
 {
     if (!db)
         return QStringLiteral("the database is not open");

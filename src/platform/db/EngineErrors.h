@@ -17,10 +17,14 @@ QString engineRefusal(int code, const QString& engineText);
 // disk, nothing there, a folder where a file should be or a file where a folder should be; any
 // rarer reason in the system's words.
 QString fileFault(int code);
-// The refusal of a failed query, or of a database that failed to open.
+// The refusal of a failed query, or of a database that failed to open. Inside a change the
+// engine undid (UndoneChanges.h), the reason it undid it.
 QString refusalOf(const QSqlQuery& query);
 QString refusalOf(const QSqlDatabase& db);
-// The refusal of the last failed call on a raw handle.
+// The refusal of the last failed call on a raw handle; the same inside an undone change.
 QString refusalOf(sqlite3* db);
+// The refusal of the last failed call on a raw handle as the engine gives it, whatever
+// change it belongs to.
+QString engineRefusalOf(sqlite3* db);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/UndoneChanges.h"
 #include "platform/text/Like.h"
 #include "platform/text/SearchFold.h"
 
@@ -109,6 +110,10 @@ bool Recordset::open(const QString& sql, const QVariantList& params)
     sqlite3* db = handle();
     if (!db) {
         fail(QStringLiteral("the database is not open"));
+        return false;
+    }
+    if (const std::optional<QString> undone = undoneChange(db)) {
+        fail(*undone);
         return false;
     }
 
@@ -381,6 +386,10 @@ bool Recordset::setValue(QStringView name, const QVariant& v)
 bool Recordset::execWrite(const QString& sql, const QVariantList& params, qint64* changes)
 {
     sqlite3* db = handle();
+    if (const std::optional<QString> undone = undoneChange(db)) {
+        fail(*undone);
+        return false;
+    }
     Statement st;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,

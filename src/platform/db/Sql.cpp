@@ -3,14 +3,37 @@
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/PreparedScope.h"
+#include "platform/db/UndoneChanges.h"
 
 namespace platform {
+namespace {
+
+// Nothing of a change the engine undid runs after the undo: true (with its reason) when the
+// statement must not run.
+bool heldBack(const std::optional<QString>& undone, QString* error)
+{
+    if (undone && error)
+        *error = *undone;
+    return undone.has_value();
+}
+
+// A statement that failed. Its refusal is read whether or not the caller wants it: the
+// failure may be the one that undid the change, whose reason the change keeps.
+void statementFailed(const QSqlQuery& query, QString* error)
+{
+    const QString why = refusalOf(query);
+    if (error)
+        *error = why;
+}
+
+} // namespace
 
 bool prepare(QSqlQuery& query, const QString& sql, const QVariantList& params, QString* error)
 {
+    if (heldBack(undoneChange(query.driver()), error))
+        return false;
     if (!query.prepare(sql)) {
-        if (error)
-            *error = refusalOf(query);
+        statementFailed(query, error);
         return false;
     }
     for (const QVariant& p : params)
@@ -26,6 +49,8 @@ QSqlQuery* boundQuery(const QSqlDatabase& db, const QString& sql, const QVariant
                       std::optional<QSqlQuery>& own, QString* error)
 {
     if (QSqlQuery* kept = PreparedScope::query(db, sql)) {
+        if (heldBack(undoneChange(db), error))
+            return nullptr;
         for (int i = 0; i < params.size(); ++i)
             kept->bindValue(i, params[i]);
         return kept;
@@ -42,8 +67,8 @@ bool execSql(QSqlDatabase db, const QString& sql, const QVariantList& params, QS
     if (!q)
         return false;
     const bool ok = q->exec();
-    if (!ok && error)
-        *error = refusalOf(*q);
+    if (!ok)
+        statementFailed(*q, error);
     q->finish();
     return ok;
 }
@@ -59,8 +84,7 @@ std::optional<int> execSqlChanges(const QString& sql, const QVariantList& params
     if (!prepare(q, sql, params, error))
         return std::nullopt;
     if (!q.exec()) {
-        if (error)
-            *error = refusalOf(q);
+        statementFailed(q, error);
         return std::nullopt;
     }
     return q.numRowsAffected();
@@ -90,8 +114,7 @@ std::optional<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVaria
     QSqlQuery& q = *bound;
     std::optional<QVariant> value;
     if (!q.exec()) {
-        if (error)
-            *error = refusalOf(q);
+        statementFailed(q, error);
     } else if (q.next()) {
         value = q.value(0);
     }

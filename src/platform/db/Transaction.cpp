@@ -1,8 +1,8 @@
 #include "platform/db/Transaction.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
+#include "platform/db/UndoneChanges.h"
 
 #include <atomic>
 #include <sqlite3.h>
@@ -17,11 +17,20 @@ std::atomic<int> g_savepointCounter{0};
 Transaction::Transaction() : Transaction(Database::connection()) {}
 
 Transaction::Transaction(QSqlDatabase db)
-    : m_db(db), m_name(QStringLiteral("vm_tx_%1").arg(++g_savepointCounter))
+    : m_db(db), m_handle(Database::handleOf(db)),
+      m_name(QStringLiteral("vm_tx_%1").arg(++g_savepointCounter))
 {
-    m_active = execSql(m_db, QStringLiteral("SAVEPOINT ") + m_name);
-    if (m_active)
-        m_underWay.emplace();
+    // Inside a change the engine undid, the savepoint is refused with its reason: it would
+    // open a transaction of its own for the rest of that change.
+    const bool opens = m_handle && sqlite3_get_autocommit(m_handle) != 0;
+    m_active = execSql(m_db, QStringLiteral("SAVEPOINT ") + m_name, {}, &m_failure);
+    if (!m_active)
+        return;
+    m_failure.clear();
+    m_underWay.emplace();
+    m_outermost = opens;
+    if (m_outermost)
+        changeOpened(m_handle);
 }
 
 Transaction::~Transaction()
@@ -37,24 +46,19 @@ bool Transaction::commit(QString* error)
             *error = QStringLiteral("transaction is not active");
         return false;
     }
-    // A full disk (or a failed write) in one of its statements may have made the engine undo
-    // the whole transaction, savepoints and all, though the statement's caller went on (the
-    // event log's line is written whatever it returns): the engine's reason is told, not the
-    // release's missing savepoint.
-    if (sqlite3* handle = Database::handleOf(m_db);
-        handle && sqlite3_get_autocommit(handle) != 0 && sqlite3_errcode(handle) != SQLITE_OK) {
+    // Undone by the engine, savepoints and all: its reason is told, not the release's
+    // missing savepoint, and nothing is released.
+    if (const std::optional<QString> undone = undoneChange(m_handle)) {
         if (error)
-            *error = refusalOf(handle);
-        m_active = false;
-        m_underWay.reset();
+            *error = *undone;
+        end();
         return false;
     }
     if (!execSql(m_db, QStringLiteral("RELEASE ") + m_name, {}, error)) {
         rollback();
         return false;
     }
-    m_active = false;
-    m_underWay.reset();
+    end();
     return true;
 }
 
@@ -62,10 +66,20 @@ void Transaction::rollback()
 {
     if (!m_active)
         return;
-    execSql(m_db, QStringLiteral("ROLLBACK TO ") + m_name);
-    execSql(m_db, QStringLiteral("RELEASE ") + m_name);
+    // An undone change has nothing left to roll back.
+    if (!undoneChange(m_handle)) {
+        execSql(m_db, QStringLiteral("ROLLBACK TO ") + m_name);
+        execSql(m_db, QStringLiteral("RELEASE ") + m_name);
+    }
+    end();
+}
+
+void Transaction::end()
+{
     m_active = false;
     m_underWay.reset();
+    if (m_outermost)
+        changeClosed(m_handle);
 }
 
 bool inTransaction(QSqlDatabase db, const std::function<bool(QString*)>& work, QString* error)
@@ -73,7 +87,7 @@ bool inTransaction(QSqlDatabase db, const std::function<bool(QString*)>& work, Q
     Transaction tx(db);
     if (!tx.isActive()) {
         if (error)
-            *error = QStringLiteral("cannot start a transaction");
+            *error = tx.failure();
         return false;
     }
     QString why;

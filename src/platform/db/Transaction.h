@@ -7,11 +7,17 @@
 #include <functional>
 #include <optional>
 
+struct sqlite3;
+
 namespace platform {
 
 // One unit of change over several rows: everything or nothing. Built on savepoints,
 // so a routine that runs in a transaction may call another that opens its own.
 // Destroyed without commit() it rolls back.
+//
+// The engine may undo the whole transaction on its own halfway (UndoneChanges.h): then no
+// further statement of the change runs, no transaction begins inside it, and commit()
+// fails with the reason of the failure that undid it.
 class Transaction {
 public:
     explicit Transaction(QSqlDatabase db);
@@ -21,13 +27,20 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     bool isActive() const { return m_active; }
+    // Why it could not begin (empty while active).
+    const QString& failure() const { return m_failure; }
     bool commit(QString* error = nullptr);
     void rollback();
 
 private:
+    void end();
+
     QSqlDatabase m_db;
+    sqlite3* m_handle = nullptr;
     QString m_name;
+    QString m_failure;
     bool m_active = false;
+    bool m_outermost = false;                // its savepoint opened the engine's transaction
     std::optional<WriteUnderWay> m_underWay; // while active
 };
 

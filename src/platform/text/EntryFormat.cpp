@@ -22,7 +22,7 @@ bool allZeros(QStringView field)
 
 // The fields of a mark of digits and points, with a value, of as many fields as `format`:
 // nothing for any other text, which the readings of a full time (zeroHourMinutesPastTheHour,
-// secondsFieldShort, fourHundredMinutesMisread) leave alone.
+// secondsNotTwoDigits, fourHundredMinutesMisread) leave alone.
 std::optional<QList<QStringView>> fieldsOfAFullTime(QStringView mark, QStringView format)
 {
     const QList<QStringView> fields = mark.trimmed().split(u'.');
@@ -345,12 +345,12 @@ bool zeroHourMinutesPastTheHour(QStringView mark, const QString& eventName, QStr
     return fields && allZeros(fields->at(0)) && fields->at(1).toInt() >= 60;
 }
 
-bool secondsFieldShort(QStringView mark, const QString& eventName, QStringView format)
+bool secondsNotTwoDigits(QStringView mark, const QString& eventName, QStringView format)
 {
     if (!wholeSecondTimes(eventName))
         return false;
     const auto fields = fieldsOfAFullTime(mark, format);
-    return fields && fields->size() >= 2 && fields->last().size() == 1;
+    return fields && fields->size() >= 2 && fields->last().size() != 2;
 }
 
 bool isFourHundred(const QString& eventName)

@@ -90,10 +90,11 @@ QString withoutClosingPoint(const QString& mark);
 bool zeroHourMinutesPastTheHour(QStringView mark, const QString& eventName, QStringView format);
 
 // Whether, in a race timed to the whole second (wholeSecondTimes), whose last field is the
-// seconds, that field has one digit: keys 3 5 2 0 meant for 35:20 in "Km Vertical" give
-// "3.52.0", which reads 3 h 52 min, 0 1 0 5 3 in "Ruta 21K" "01.05.3", keys 4 5 3 in a
-// "10 kms Marathon" "45.3", 45 min 30 s or 45 min 03 s.
-bool secondsFieldShort(QStringView mark, const QString& eventName, QStringView format);
+// seconds, that field has other than two digits: keys 3 5 2 0 meant for 35:20 in "Km
+// Vertical" give "3.52.0", which reads 3 h 52 min, 0 1 0 5 3 in "Ruta 21K" "01.05.3", keys
+// 4 5 3 in a "10 kms Marathon" "45.3", 45 min 30 s or 45 min 03 s; "1.05.355" in "Ruta 21K"
+// is no time of whole seconds.
+bool secondsNotTwoDigits(QStringView mark, const QString& eventName, QStringView format);
 
 // Whether `text` is one or more digits and nothing else: a whole field of a mark, a bib
 // that is a number, a year.

@@ -1,6 +1,7 @@
 #include "platform/text/SeedBox.h"
 
 #include "platform/text/EntryFormat.h"
+#include "platform/text/TimesPastTheTop.h"
 
 #include <QHash>
 #include <algorithm>
@@ -99,8 +100,15 @@ const QHash<QString, Row>& rowsByName()
         };
         QHash<QString, Row> byName;
         for (const TableRow& entry : table)
-            for (const char* name : entry.names)
-                byName.insert(QString::fromUtf8(name), entry.row);
+            for (const char* name : entry.names) {
+                const QString event = QString::fromUtf8(name);
+                Row row = entry.row;
+                // Times past the format's top are wider than any mask (pastTheTopFormat):
+                // the box types them with the grids' key rules, its text the same.
+                if (pastTheTopFormat(event))
+                    row.electronic.mask = row.manual.mask = QString();
+                byName.insert(event, row);
+            }
         return byName;
     }();
     return rows;
@@ -112,6 +120,8 @@ std::optional<MaskedMark> entryFormatBox(const QString& eventName, const QString
     const std::optional<QString> format = entryFormat(eventName, timing);
     if (!format)
         return std::nullopt;
+    if (pastTheTopFormat(eventName))
+        return MaskedMark{QString(), *format}; // as the rows of such races
     QString mask = *format;
     for (QChar& c : mask)
         if (c != u'.')

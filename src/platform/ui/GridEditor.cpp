@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -13,6 +14,16 @@ namespace {
 bool within(const QWidget* container, const QWidget* w)
 {
     return w && (w == container || container->isAncestorOf(w));
+}
+
+// In the grid, or on a menu bar of its window while a cell of the grid stays open.
+bool keepsGridFocus(const QAbstractItemView* grid, const QWidget* w)
+{
+    if (within(grid, w))
+        return true;
+    const QWidget* editor = grid->indexWidget(grid->currentIndex());
+    return qobject_cast<const QMenuBar*>(w) && w->window() == grid->window() && editor &&
+           !editor->isHidden();
 }
 
 // The control Tab (or Shift+Tab) would reach from the grid, skipping the grid's own parts.
@@ -104,6 +115,17 @@ void commitOpenEditor(QAbstractItemView* view)
     QAbstractItemDelegate* delegate = view->itemDelegateForIndex(view->currentIndex());
     emit delegate->commitData(editor);
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool focusLeftGrid(const QAbstractItemView* grid, const QWidget* old, const QWidget* now)
+{
+    return keepsGridFocus(grid, old) && now && !keepsGridFocus(grid, now) &&
+           now->window() == grid->window();
+}
+
+bool gridKeepsFocus(const QAbstractItemView* grid)
+{
+    return keepsGridFocus(grid, grid->window()->focusWidget());
 }
 
 void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving)

@@ -19,6 +19,17 @@ void commitOpenEditor(QAbstractItemView* view);
 // the focus in the grid.
 void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving);
 
+// Whether the focus, gone from `old` to `now`, has left `grid` for another control of its
+// window (which writes the row being edited). A menu bar of the window that the keyboard
+// took while a cell stays open (its text would be refused, see GridCellDelegate) keeps the
+// grid's focus: a command chosen there judges the cell as the grid does, and Escape brings
+// the focus back to it. Leaving that bar for another control leaves the grid.
+bool focusLeftGrid(const QAbstractItemView* grid, const QWidget* old, const QWidget* now);
+
+// Whether the window's focus is still the grid's, as focusLeftGrid counts it: where a cell
+// refused meanwhile is held open for correcting, not dropped.
+bool gridKeepsFocus(const QAbstractItemView* grid);
+
 // After a choice elsewhere in the window was undone for the row being edited: the window's
 // focus goes back to the grid's current cell, where the edit waits, unless it is in the
 // grid already (a refused cell open again there). The window's own focus, since a closing

@@ -59,6 +59,15 @@ void onChosen(QObject* control, QObject* receiver, const std::function<void()>& 
         QObject::connect(b, &QPushButton::clicked, receiver, run);
 }
 
+void onChosenWhen(QObject* control, QObject* receiver, std::function<bool()> ready,
+                  std::function<void()> run)
+{
+    onChosen(control, receiver, [ready = std::move(ready), run = std::move(run)] {
+        if (ready())
+            run();
+    });
+}
+
 void setControlEnabled(QObject* control, bool enabled)
 {
     if (auto* action = qobject_cast<QAction*>(control))

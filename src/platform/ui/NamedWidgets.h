@@ -28,6 +28,11 @@ QPushButton* listSearchButton(QWidget* parent, const char* name);
 
 // Runs `run` when the menu item is chosen or the button clicked.
 void onChosen(QObject* control, QObject* receiver, const std::function<void()>& run);
+// The same, once `ready` says the command may run: a window with a grid writes the row being
+// edited first, and a cell it refuses (told once, held open) or a row it cannot write keeps
+// the command from running, whatever chose it (the mouse, a letter, F10 and Enter).
+void onChosenWhen(QObject* control, QObject* receiver, std::function<bool()> ready,
+                  std::function<void()> run);
 // Enables or disables a menu item (its shortcut with it) or a control.
 void setControlEnabled(QObject* control, bool enabled);
 

@@ -1,0 +1,155 @@
+// The entries window's menu bars beside a cell being typed: a refused seed is held open
+// for correcting, whether the menu was opened by the mouse or by the keyboard, and no
+// command of the menus runs beside it; beside a seed the grid takes, or none, every command
+// runs as it always did, the seed written first.
+#include "RefusedCellFixture.h"
+
+#include "entries/EntriesCommands.h"
+#include "entries/FormIns.h"
+#include "shell/Translation.h"
+#include "support/MenuBars.h"
+#include "support/ModalNotice.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace entries;
+using testing_support::MenuWay;
+using testing_support::OpenCell;
+
+namespace {
+
+class FormInsMenusTest : public testing_support::RefusedCellTest {
+protected:
+    // Pablo's seed as stored.
+    static QString pablosSeed()
+    {
+        return rows("SELECT mejor_marca FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = "
+                    "'P1'")
+            .value(0, "<no row>");
+    }
+};
+
+} // namespace
+
+// Every command of both menu bars, "Archivos .XLS.." included, chosen by the mouse and by
+// the keyboard (Alt and a letter, F10 or Alt and the arrows, Enter). Beside a refused seed
+// the refusal is told once and nothing else shows: the command does not run, nothing is
+// stored, and the seed cell is open again with what was typed. Beside a
+// seed the grid takes the seed is written and the command runs; with no cell open it runs.
+// Before, a menu opened by keys dropped the typed seed at once as if the grid was left, and
+// "Crear .XLS de inscripciones", "Informes" and "[Ayuda]" ran beside the refused seed.
+TEST_F(FormInsMenusTest, EveryMenuCommandIsHeldBesideARefusedSeedAndRunsOtherwise)
+{
+    struct Command {
+        const char* name;
+        QAction* FormIns::*item;
+    };
+    const Command commands[] = {
+        {"CmdAtl1", &FormIns::CmdAtl1},     {"CmdAgr", &FormIns::CmdAgr},
+        {"cmdEli", &FormIns::cmdEli},       {"cmdEliActpru", &FormIns::cmdEliActpru},
+        {"CmdAtlPru", &FormIns::CmdAtlPru}, {"CmdCreXLS", &FormIns::CmdCreXLS},
+        {"CmdRecIns", &FormIns::CmdRecIns}, {"CmdRecInsU14", &FormIns::CmdRecInsU14},
+        {"CmdRecRes", &FormIns::CmdRecRes}, {"asig_num_atl", &FormIns::asig_num_atl},
+        {"CmdResIns", &FormIns::CmdResIns}, {"CmdAyu", &FormIns::CmdAyu},
+    };
+    const QString askAll =
+        QString::fromUtf8("¿ Desea eliminar a todos los atletas inscriptos en esta prueba ?");
+    // What each command shows, or leaves, when it runs.
+    const auto ran = [&askAll](const QString& name, const QStringList& shown) {
+        if (name == "cmdEli")
+            return rows("SELECT id_atl FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = "
+                        "'P1'")
+                .isEmpty();
+        if (name == "cmdEliActpru")
+            return shown.contains(shell::titleCase(askAll));
+        if (name == "CmdAyu")
+            return shown.contains("shell::FormAyu");
+        return shown.contains("ran " + name);
+    };
+    QStringList shown;
+    for (const Command& c : commands)
+        registerEntriesCommand(c.name, [&shown, name = QString::fromLatin1(c.name)](FormIns&) {
+            shown << "ran " + name;
+        });
+    handTimed1500();
+    int turn = 0;
+    for (const Command& c : commands) {
+        for (const auto& [cell, way] : testing_support::menuTries(turn)) {
+            SCOPED_TRACE(testing::Message() << c.name << ' ' << testing_support::wayName(way)
+                                            << ", " << testing_support::openCellName(cell));
+            enter1500();
+            const QStringList before = entryRows();
+            shown.clear();
+            FormIns w;
+            openOn1500(w);
+            testing_support::answerEveryModal(seams, shown, w);
+            if (cell == OpenCell::None) {
+                testing_support::moveTo(w.Tabla, 0, kSeed);
+                w.Tabla->setFocus();
+                ASSERT_TRUE(testing_support::focusOn(w.Tabla));
+            } else {
+                typeIntoCell(w, 0, kSeed, cell == OpenCell::Refused ? "352" : "3502");
+            }
+            QAction* item = w.*c.item;
+            ASSERT_TRUE(item->isEnabled() && item->isVisible());
+            testing_support::chooseMenuItem(item, way);
+            if (cell == OpenCell::Refused) {
+                EXPECT_EQ(shown, QStringList{lackingFields("3.52", "9.99.9")})
+                    << "told once, nothing run";
+                EXPECT_TRUE(heldOpen(w, 0, kSeed, "3.52"));
+                EXPECT_EQ(entryRows(), before) << "nothing stored";
+                testing_support::key(Qt::Key_Escape);
+            } else {
+                EXPECT_TRUE(testing_support::eventually([&] { return ran(c.name, shown); },
+                                                        "the command run"));
+                EXPECT_FALSE(shown.join('\n').contains("3.5")) << shown.join('\n').toStdString();
+                if (cell == OpenCell::Taken && c.name != QLatin1String("cmdEli")) {
+                    EXPECT_EQ(pablosSeed(), "3.50.2") << "the seed written";
+                }
+            }
+            EXPECT_TRUE(w.close());
+            if (cell == OpenCell::Refused) {
+                EXPECT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+            }
+        }
+    }
+}
+
+// A menu opened by the keyboard beside a refused seed opens as by the mouse: nothing is
+// told, and Escape out of the menu and its bar gives the focus back to the cell, still
+// holding what was typed, which Return then judges as ever. Before, the bar taking the
+// focus told the refusal and dropped the text; by the mouse, the Escape from the menu did.
+TEST_F(FormInsMenusTest, EscapeOutOfAMenuOpenedBesideARefusedSeedReturnsToTheCell)
+{
+    handTimed1500();
+    const QStringList before = entryRows();
+    QStringList shown;
+    for (const MenuWay way : {MenuWay::Mouse, MenuWay::Letter, MenuWay::F10, MenuWay::Alt}) {
+        SCOPED_TRACE(testing_support::wayName(way));
+        shown.clear();
+        FormIns w;
+        openOn1500(w);
+        testing_support::answerEveryModal(seams, shown, w);
+        typeIntoCell(w, 0, kSeed, "352");
+        testing_support::openBarItemOf(w.CmdCreXLS, way);
+        EXPECT_TRUE(w.ArchXLS->isVisible()) << "the menu open";
+        testing_support::key(Qt::Key_Escape);
+        EXPECT_FALSE(w.ArchXLS->isVisible());
+        testing_support::key(Qt::Key_Escape);
+        EXPECT_TRUE(testing_support::eventually(
+            [&w] {
+                const QLineEdit* e = openCellEditor(w, 0, kSeed);
+                return e && e->hasFocus() && e->text() == "3.52";
+            },
+            "the seed cell open with 3.52 and the focus"));
+        EXPECT_EQ(shown, QStringList()) << "nothing told";
+        testing_support::key(Qt::Key_Return);
+        EXPECT_EQ(shown, QStringList{lackingFields("3.52", "9.99.9")});
+        EXPECT_TRUE(heldOpen(w, 0, kSeed, "3.52"));
+        testing_support::key(Qt::Key_Escape);
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(entryRows(), before);
+        EXPECT_EQ(shown.size(), 1);
+    }
+}
