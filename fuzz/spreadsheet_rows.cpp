@@ -258,11 +258,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(seed || !result);
             // A seed of a race typed past its format's top, in the shape its typing stores
             // ("105.10", "10.30.00"), is taken and read: the program's own workbook comes back.
-            if (const auto format = platform::pastTheTopFormat(row.event)) {
-                const platform::TypedTime typed = platform::typedTime(row.mark, *format);
-                if (typed.shape == platform::TypedTimeShape::PastTheTop && typed.stored == row.mark)
-                    FUZZ_CHECK(seed && platform::seedMarkReader(row.event).value(row.mark));
-            }
+            if (const auto typed = platform::typedTimeOf(row.mark, row.event);
+                typed && typed->shape == platform::TypedTimeShape::PastTheTop &&
+                typed->stored == row.mark)
+                FUZZ_CHECK(seed && platform::seedMarkReader(row.event).value(row.mark));
             if (seed && !result)
                 FUZZ_CHECK(
                     (platform::wholeSecondTimes(row.event) && entries::digitsAndPoints(row.mark)) ||

@@ -168,8 +168,7 @@ KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QStri
             return KeyOutcome::relaid(platform::laidKeys(digits + key, format));
         // Points of the secretary's own: hours and minutes take two digits each.
         const qsizetype lastField = text.size() - text.lastIndexOf(u'.') - 1;
-        return points > 0 && points < 2 && lastField >= 2 ? CellKey::PointThenAccepted
-                                                           : CellKey::Accepted;
+        return points == 1 && lastField >= 2 ? CellKey::PointThenAccepted : CellKey::Accepted;
     }
     if (!laid || digits.isEmpty() || points >= 2 || digits.size() >= places)
         return CellKey::Accepted;
@@ -238,11 +237,9 @@ QString typedMark(const QString& text, const QString& markTemplate, const QStrin
 
 QString storedTypedMark(const QString& text, const QString& eventName)
 {
-    if (const std::optional<QString> format = platform::pastTheTopFormat(eventName)) {
-        const platform::TypedTime typed = platform::typedTime(text, *format);
-        if (typed.shape == platform::TypedTimeShape::PastTheTop)
-            return typed.stored;
-    }
+    if (const auto typed = platform::typedTimeOf(text, eventName);
+        typed && typed->shape == platform::TypedTimeShape::PastTheTop)
+        return typed->stored;
     return platform::withoutClosingPoint(text);
 }
 

@@ -63,11 +63,8 @@ bool eitherTimingsShape(const QString& text, const QString& eventName)
 // minutes, seconds and fraction there).
 bool storedPastTheTop(const QString& text, const QString& eventName)
 {
-    const std::optional<QString> format = platform::pastTheTopFormat(eventName);
-    if (!format)
-        return false;
-    const platform::TypedTime typed = platform::typedTime(text, *format);
-    return typed.shape == platform::TypedTimeShape::PastTheTop && typed.stored == text;
+    const std::optional<platform::TypedTime> typed = platform::typedTimeOf(text, eventName);
+    return typed && typed->shape == platform::TypedTimeShape::PastTheTop && typed->stored == text;
 }
 
 // A sheet's time of fewer fields than the template that timeLacksFields reads as it looks

@@ -4,7 +4,6 @@
 #include "entries/CellKeys.h"
 #include "entries/GridCellInput.h"
 #include "platform/db/DataControl.h"
-#include "platform/text/EntryFormat.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "results/AttemptRules.h"
 #include "results/BibSearch.h"

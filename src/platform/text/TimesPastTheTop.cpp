@@ -127,4 +127,12 @@ TypedTime typedTime(QStringView text, const QString& format)
             QString::number(minutes).rightJustified(firstWidth, u'0') + u'.' + seconds.toString()};
 }
 
+std::optional<TypedTime> typedTimeOf(QStringView text, const QString& eventName)
+{
+    const std::optional<QString> format = pastTheTopFormat(eventName);
+    if (!format)
+        return std::nullopt;
+    return typedTime(text, *format);
+}
+
 } // namespace platform

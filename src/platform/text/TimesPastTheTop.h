@@ -62,4 +62,8 @@ struct TypedTime {
 
 TypedTime typedTime(QStringView text, const QString& format);
 
+// The same under the format of `eventName`: nothing for an event whose times do not pass
+// its format's top (pastTheTopFormat).
+std::optional<TypedTime> typedTimeOf(QStringView text, const QString& eventName);
+
 } // namespace platform
