@@ -187,18 +187,19 @@ bool pointDue(QStringView text, QStringView format)
     return text.count(u'.') < format.first(length + 1).count(u'.');
 }
 
-namespace {
-
-// `text` typed key by key at the end of an empty box under `rule`, told whether a point was
-// typed so far.
-template <typename Rule> QString typedKeyByKey(const QString& text, const Rule& rule)
+QString typedMark(const QString& text, const QString& markTemplate, const QString& eventName)
 {
+    // The event's rule (markKey with `eventName`), looked up once for the whole text.
+    const std::optional<QString> pastTheTop = platform::pastTheTopFormat(eventName);
     QString typed;
     bool pointTyped = false;
     for (QChar c : text) {
         if (alwaysPasses(c))
             continue; // typed into a cell, these would move or erase, not write
-        const KeyOutcome outcome = rule(typed, c, pointTyped);
+        const int cursor = static_cast<int>(typed.size());
+        const KeyOutcome outcome = pastTheTop
+                                       ? pastTheTopKey(typed, cursor, c, *pastTheTop, pointTyped)
+                                       : KeyOutcome(markKey(typed, cursor, c, markTemplate));
         pointTyped = pointTyped || (c == u'.' && outcome.kind != CellKey::Refused);
         switch (outcome.kind) {
         case CellKey::Refused:
@@ -216,23 +217,6 @@ template <typename Rule> QString typedKeyByKey(const QString& text, const Rule& 
         }
     }
     return typed;
-}
-
-} // namespace
-
-QString typedMark(const QString& text, const QString& markTemplate)
-{
-    return typedKeyByKey(text, [&markTemplate](const QString& typed, QChar c, bool) -> KeyOutcome {
-        return markKey(typed, static_cast<int>(typed.size()), c, markTemplate);
-    });
-}
-
-QString typedMark(const QString& text, const QString& markTemplate, const QString& eventName)
-{
-    return typedKeyByKey(text, [&](const QString& typed, QChar c, bool pointTyped) {
-        return markKey(typed, static_cast<int>(typed.size()), c, markTemplate, eventName,
-                       pointTyped);
-    });
 }
 
 QString storedTypedMark(const QString& text, const QString& eventName)

@@ -77,11 +77,10 @@ KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QStri
 // the results window's hour and wind boxes share it.
 bool pointDue(QStringView text, QStringView format);
 
-// A whole text as typed key by key at the end of the cell; what the typing rules leave of
-// it (refused keys dropped, automatic points added).
-QString typedMark(const QString& text, const QString& markTemplate);
-// The same under the event's rule (markKey with `eventName`).
-QString typedMark(const QString& text, const QString& markTemplate, const QString& eventName);
+// A whole text as typed key by key at the end of the cell under the rule of `eventName`
+// (markKey; empty: any event); what the typing rules leave of it (refused keys dropped,
+// automatic points added, points laid again past a race's top).
+QString typedMark(const QString& text, const QString& markTemplate, const QString& eventName = {});
 
 // What is stored of a typed mark that typedMarkRefusal takes: a time past the top of a race
 // read in whole seconds in its stored shape ("1.45.10" typed in a "99.99" race is

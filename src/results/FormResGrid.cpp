@@ -36,15 +36,6 @@ namespace results {
 
 using shell::FormMen;
 
-namespace {
-
-bool within(const QWidget* container, const QWidget* w)
-{
-    return w && (w == container || container->isAncestorOf(w));
-}
-
-} // namespace
-
 void FormRes::wireGrid()
 {
     m_cells = new entries::GridCellDelegate([this](int column) { return cellRule(column); }, this);
@@ -130,7 +121,7 @@ bool FormRes::enterInGrid(QWidget* focus)
     const QModelIndex current = Tabla->currentIndex();
     const int mark = markColumn();
     const int wind = resultsColumns(FormMen().AuxTabla).wind;
-    if (!within(Tabla, focus) || mark < 0 || !current.isValid() ||
+    if (!platform::within(Tabla, focus) || mark < 0 || !current.isValid() ||
         (current.column() != mark && (wind < 0 || current.column() != wind)))
         return false;
     commitOpenEditor();

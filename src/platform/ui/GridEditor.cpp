@@ -9,12 +9,13 @@
 #include <QPointer>
 
 namespace platform {
-namespace {
 
 bool within(const QWidget* container, const QWidget* w)
 {
     return w && (w == container || container->isAncestorOf(w));
 }
+
+namespace {
 
 // In the grid, or on a menu bar of its window while a cell of the grid stays open.
 bool keepsGridFocus(const QAbstractItemView* grid, const QWidget* w)

@@ -19,6 +19,9 @@ void commitOpenEditor(QAbstractItemView* view);
 // the focus in the grid.
 void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving);
 
+// Whether `w` is `container` or inside it (a grid's open cell editor is inside the grid).
+bool within(const QWidget* container, const QWidget* w);
+
 // Whether the focus, gone from `old` to `now`, has left `grid` for another control of its
 // window (which writes the row being edited). A menu bar of the window that the keyboard
 // took while a cell stays open (its text would be refused, see GridCellDelegate) keeps the
