@@ -230,13 +230,15 @@ void FormIns::buildAthleteRow(QWidget* area)
     shell::installKeyFilter(TxTMej, shell::Entrada_Marca);
     // A race whose times pass the top of its format has no mask, whose places could not
     // hold them: the box types as the grids' seed cells do.
-    entries::installCellKeys(TxTMej, [this](const QString& text, int cursor, QChar key,
-                                            bool pointTyped) -> entries::KeyOutcome {
-        const QString event = List_pru->currentText();
-        if (!TxTMej->inputMask().isEmpty() || !platform::pastTheTopFormat(event))
-            return entries::CellKey::Accepted;
-        return entries::markKey(text, cursor, key, markTemplate(), event, pointTyped);
-    });
+    entries::installCellKeys(
+        TxTMej,
+        [this](const QString& text, int cursor, QChar key, bool pointTyped) -> entries::KeyOutcome {
+            const std::optional<QString> format =
+                platform::pastTheTopFormat(List_pru->currentText());
+            if (!TxTMej->inputMask().isEmpty() || !format)
+                return entries::CellKey::Accepted;
+            return entries::pastTheTopKey(text, cursor, key, *format, pointTyped);
+        });
     Label1 = namedLabel(area, "Label1", "Sexo");
     LSexo = namedLabel(area, "LSexo", "_");
     Label3 = namedLabel(area, "Label3", "Nacimento       Edad");
