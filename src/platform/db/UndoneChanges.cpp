@@ -56,6 +56,15 @@ bool undoneNow(const OpenChange& change)
     return change.undone || sqlite3_get_autocommit(change.db) != 0;
 }
 
+// The open change on `db` when the engine has undone it, found now or before.
+OpenChange* undoneOn(sqlite3* db)
+{
+    if (t_openChanges.empty() || !db)
+        return nullptr;
+    OpenChange* change = openChangeOn(db);
+    return change && undoneNow(*change) ? change : nullptr;
+}
+
 // The reason of an undo found before any statement's caller told it: the last failure on
 // the connection, when nothing has run on it since.
 QString lastReason(sqlite3* db)
@@ -88,10 +97,8 @@ void changeClosed(sqlite3* db)
 
 std::optional<QString> undoneChange(sqlite3* db)
 {
-    if (t_openChanges.empty() || !db)
-        return std::nullopt;
-    OpenChange* change = openChangeOn(db);
-    if (!change || !undoneNow(*change))
+    OpenChange* change = undoneOn(db);
+    if (!change)
         return std::nullopt;
     if (!change->undone)
         foundUndone(*change, lastReason(db));
@@ -114,10 +121,8 @@ std::optional<QString> undoneChange(const QSqlDriver* driver)
 
 QString changeFailure(sqlite3* db, const QString& reason)
 {
-    if (t_openChanges.empty() || !db)
-        return reason;
-    OpenChange* change = openChangeOn(db);
-    if (!change || !undoneNow(*change))
+    OpenChange* change = undoneOn(db);
+    if (!change)
         return reason;
     if (!change->undone)
         foundUndone(*change, reason);
