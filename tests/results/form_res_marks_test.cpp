@@ -56,6 +56,11 @@ protected:
             values << rs.valueAt(r, rs.fieldIndex(QString::fromLatin1(field))).toString();
         return values;
     }
+    // The grid's row of `athlete`.
+    static int rowOf(const FormRes& w, const QString& athlete)
+    {
+        return static_cast<int>(column(w, "id_atl").indexOf(athlete));
+    }
     static void moveTo(FormRes& w, int row, int col) { testing_support::moveTo(w.Tabla, row, col); }
     static QString typeInto(FormRes& w, int row, int col, const QString& keys)
     {
@@ -560,13 +565,10 @@ TEST_F(FormResMarksTest, AHandTimedRoadRaceTypesItsSecondsAndPlacesThem)
     ASSERT_EQ(w.List_pru->currentText(), "Ruta 21K");
     ASSERT_EQ(w.Entrada->text(), "99.99.99");
     const int mark = w.Datos->recordset().fieldIndex(u"marca");
-    const auto rowOf = [&w](const QString& athlete) {
-        return static_cast<int>(column(w, "id_atl").indexOf(athlete));
-    };
-    EXPECT_EQ(typeInto(w, rowOf("A1"), mark, "010539"), "01.05.39");
-    moveTo(w, rowOf("A3"), mark);
-    EXPECT_EQ(typeInto(w, rowOf("A2"), mark, "010535"), "01.05.35");
-    moveTo(w, rowOf("A3"), mark);
+    EXPECT_EQ(typeInto(w, rowOf(w, "A1"), mark, "010539"), "01.05.39");
+    moveTo(w, rowOf(w, "A3"), mark);
+    EXPECT_EQ(typeInto(w, rowOf(w, "A2"), mark, "010535"), "01.05.35");
+    moveTo(w, rowOf(w, "A3"), mark);
     EXPECT_EQ(stored("marca", "A1"), "01.05.39");
     EXPECT_EQ(stored("marca", "A2"), "01.05.35");
     w.CmdOrd->trigger();
@@ -735,7 +737,7 @@ TEST_F(FormResMarksTest, AFinisherPastTheTopOfARaceReadInWholeSecondsIsTypedAndS
         {"10 kms Marathon", "", "", "10500", "1.05.00", "65.00", 3900},
         {"10 kms Marathon", "", "", "014510", "01.45.10", "105.10", 6310},
         {"10 kms Marathon", "", "", "453", "45.3", nullptr, 0},
-        {"10 kms Marathon", "", "", "1.353", "1.35.3", nullptr, 0}, // the point after two
+        {"10 kms Marathon", "", "", "1.353", "1.35.3", nullptr, 0},    // the point after two
         {"10 kms Marathon", "", "", "102030", "10.20.30", nullptr, 0}, // past 9:59:59
         {"Long trail", "MAYORES-M-LONG TRAIL-ELECTRONICO-",
          "T-Mayores-M-Long trail-Electronico-Final_A", "103000", "10.30.00", "10.30.00", 37800},
@@ -756,8 +758,8 @@ TEST_F(FormResMarksTest, AFinisherPastTheTopOfARaceReadInWholeSecondsIsTypedAndS
         SCOPED_TRACE(event.toStdString() + " " + c.keys);
         if (*c.programme) {
             w.reset();
-            const entries::TypeTables tables = entries::tablesOfType(
-                platform::eventTypeOfName(event).value_or(QString()));
+            const entries::TypeTables tables =
+                entries::tablesOfType(platform::eventTypeOfName(event).value_or(QString()));
             table = tables.entries;
             exec(QString("DELETE FROM %1").arg(table));
             exec(QString("INSERT INTO %1 (id_pru, nombre, crono) VALUES (?, ?, 'Electronico')")
@@ -803,8 +805,8 @@ TEST_F(FormResMarksTest, AFinisherPastTheTopOfARaceReadInWholeSecondsIsTypedAndS
 TEST_F(FormResMarksTest, ALongTrailPlacesAFinisherOfTenHoursLast)
 {
     const QString key = "T-Mayores-M-Long trail-Electronico-Final_A";
-    const entries::TypeTables tables = entries::tablesOfType(
-        platform::eventTypeOfName("Long trail").value_or(QString()));
+    const entries::TypeTables tables =
+        entries::tablesOfType(platform::eventTypeOfName("Long trail").value_or(QString()));
     athlete("A1", "Ana", "1990");
     athlete("A2", "Bea", "1991");
     exec(QString("INSERT INTO %1 (id_pru, nombre, crono) VALUES (?, 'Long trail', 'Electronico')")
@@ -822,13 +824,10 @@ TEST_F(FormResMarksTest, ALongTrailPlacesAFinisherOfTenHoursLast)
     FormRes w;
     ASSERT_TRUE(w.load(t));
     const int mark = w.Datos->recordset().fieldIndex(u"marca");
-    const auto rowOf = [&w](const QString& athlete) {
-        return static_cast<int>(column(w, "id_atl").indexOf(athlete));
-    };
-    EXPECT_EQ(typeInto(w, rowOf("A1"), mark, "103000"), "10.30.00");
-    moveTo(w, rowOf("A2"), mark);
-    EXPECT_EQ(typeInto(w, rowOf("A2"), mark, "21530"), "2.15.30");
-    moveTo(w, rowOf("A1"), mark);
+    EXPECT_EQ(typeInto(w, rowOf(w, "A1"), mark, "103000"), "10.30.00");
+    moveTo(w, rowOf(w, "A2"), mark);
+    EXPECT_EQ(typeInto(w, rowOf(w, "A2"), mark, "21530"), "2.15.30");
+    moveTo(w, rowOf(w, "A1"), mark);
     w.CmdOrd->trigger();
     EXPECT_EQ(column(w, "nombre"), (QStringList{"Bea", "Ana"}));
     EXPECT_EQ(column(w, "marca"), (QStringList{"2.15.30", "10.30.00"}));
