@@ -9,6 +9,7 @@
 #include "entries/BibNumbers.h"
 #include "entries/EntriesGrid.h"
 #include "entries/EntryService.h"
+#include "entries/EventTypes.h"
 #include "entries/FormIns.h"
 #include "entries/GridCellInput.h"
 #include "entries/MarkMask.h"
@@ -20,6 +21,7 @@
 #include "support/WindowLists.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
