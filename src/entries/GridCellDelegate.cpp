@@ -124,20 +124,16 @@ shell::FilledText GridCellDelegate::refusal(const QModelIndex& index, const QStr
     return why;
 }
 
-bool GridCellDelegate::openTextRefused() const
-{
-    const QLineEdit* editor = m_editor;
-    if (!editor || editor->isHidden() || !m_editorIndex.isValid() ||
-        editor->text() == m_editorIndex.data(Qt::EditRole).toString())
-        return false;
-    return !refusal(m_editorIndex, typedText(*editor, m_editorIndex)).isEmpty();
-}
-
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && object == m_editor &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason && openTextRefused())
-        return false;
+    if (event->type() == QEvent::FocusOut && object == m_editor) {
+        // The focus goes to a menu bar or into one of its menus: the cell stays open,
+        // unjudged, whatever it holds. Judging it here would run its notice inside the
+        // menu's own event handling, which goes on with a menu the notice has closed.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+    }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 

@@ -56,9 +56,6 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
-    // Whether the open cell editor holds a text that committing would refuse (told nothing).
-    bool openTextRefused() const;
-
     // Hands the open cell editor's text to the grid's row and closes the editor.
     void commitOpenEditor();
 
@@ -75,10 +72,10 @@ public:
     void setOnRefused(Refused refused) { m_refused = std::move(refused); }
 
 protected:
-    // A menu bar taken by the keyboard (Alt, F10) does not commit a cell whose text would
-    // be refused: it stays open, unjudged, as beside a menu opened by the mouse, and the
-    // command chosen there judges it; Escape out of the bar gives the cell back as it was.
-    // Any other cell is committed as the focus leaves it.
+    // A menu bar or a menu taking the focus (Alt, F10, an arrow in a menu opened by either
+    // or by the mouse) does not commit the open cell: it stays open, unjudged, and the
+    // command chosen there judges it; Escape out of the menus gives the cell back as it was.
+    // Any other control taking the focus commits it.
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:

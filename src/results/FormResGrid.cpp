@@ -136,19 +136,16 @@ bool FormRes::enterInGrid(QWidget* focus)
     return true;
 }
 
-// The notice has been shown. A mark, a seed or a wind refused while the grid keeps the
-// focus (Enter, Tab, an arrow, a click on another row, a command, by mouse or from a menu
-// bar the keyboard took) keeps the row: the cell takes the focus back, its text kept for
-// correcting, once the grid is done with the key or the click. Refused as the focus leaves
-// the grid for another control, it is dropped and the row is written as leaving writes it,
-// with the value the cell held, as it was told. The focus is the window's own: the notice
-// has just taken the application's, and the window may not be active again yet.
+// The notice has been shown. A cell refused while the grid keeps the focus (Enter, Tab, an
+// arrow, a click on another row, a command, by mouse or from a menu bar the keyboard took)
+// keeps the row, whatever its column (a mark, a seed, a wind, a bib, a lane): the cell
+// takes the focus back, its text kept for correcting, once the grid is done with the key
+// or the click, and the command does not run. Refused as the focus leaves the grid for
+// another control, it is dropped and the row is written as leaving writes it, with the
+// value the cell held, as it was told. The focus is the window's own: the notice has just
+// taken the application's, and the window may not be active again yet.
 void FormRes::cellRefused(const QModelIndex& index, const QString& text)
 {
-    const ResultsColumns columns = resultsColumns(FormMen().AuxTabla);
-    if (index.column() != columns.wind && index.column() != columns.mark &&
-        index.column() != columns.bestMark)
-        return;
     if (!platform::gridKeepsFocus(Tabla)) {
         // Leaving the grid writes the row, but the notice has come between: written here,
         // once the grid has closed the cell.

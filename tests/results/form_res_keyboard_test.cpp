@@ -117,8 +117,10 @@ TEST_F(FormResKeyboardTest, EnterAfterAMarkGoesToTheNextRowsMarkAndALaneIsOneOfT
     answerNext();
     key(Qt::Key_Return);
     EXPECT_EQ(messages, QStringList{shell::titleCase("El andarivel debe estar entre 1 y 8: 11")});
-    EXPECT_EQ(w.Tabla->currentIndex(), at(w, 0, 8));
-    EXPECT_EQ(cell(w, 0, "Andanivel"), "");
+    EXPECT_EQ(w.Tabla->currentIndex(), at(w, 0, 7)) << "held for correcting, as a mark is";
+    EXPECT_TRUE(testing_support::focusOn(w.Tabla->indexWidget(at(w, 0, 7))));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cell(w, 0, "Andanivel"), "") << "dropped by Escape";
     EXPECT_EQ(stored("marca", "A3"), "11.9");
 
     // The marks typed down the column are placed by "Orden y puesto".
@@ -680,5 +682,8 @@ TEST_F(FormResKeyboardTest, ABibTypedInTheGridGoesToEveryEntryOfItsAthleteOrToNo
     EXPECT_EQ(
         messages.value(1),
         shell::messageText("El Numero de Competidor Pertenece a Otro Atleta. Numero: %1", {"115"}));
+    EXPECT_EQ(w.Tabla->currentIndex(), at(w, 0, 8)) << "held for correcting, as a mark is";
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cell(w, 0, "numero"), "88") << "dropped by Escape";
     EXPECT_EQ(everyRow(), carried);
 }

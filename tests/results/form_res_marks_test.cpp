@@ -119,10 +119,12 @@ TEST_F(FormResMarksTest, MarksAreTypedInTheEventsFormatAndSavedWhenTheRowIsLeft)
     EXPECT_EQ(typeInto(w, 2, 5, "12345"), "1234");
     EXPECT_EQ(typeInto(w, 2, 7, "345"), "34") << "a lane has two digits";
     answerNext();
-    EXPECT_EQ(typeInto(w, 2, 18, "DQ por linea"), "DQ por linea") << "a remark takes any key";
+    moveTo(w, 2, 18);
     EXPECT_EQ(messages, QStringList{shell::titleCase("El andarivel debe estar entre 1 y 8: 34")})
         << "and is one of the heat's";
+    EXPECT_EQ(w.Tabla->currentIndex(), w.DatosModel->index(2, 7)) << "held for correcting";
     EXPECT_EQ(typeInto(w, 2, 7, "7"), "7");
+    EXPECT_EQ(typeInto(w, 2, 18, "DQ por linea"), "DQ por linea") << "a remark takes any key";
     EXPECT_EQ(stored("marca", "A3"), "<null>") << "nothing written while the row is edited";
     moveTo(w, 1, 6);
     EXPECT_EQ(stored("marca", "A3"), "10.9");

@@ -296,3 +296,104 @@ TEST_F(FormResMenusTest, EscapeOutOfAMenuOpenedBesideARefusedMarkReturnsToTheCel
         EXPECT_EQ(shown.size(), 1);
     }
 }
+
+// A menu opened again and again beside a refused mark, bib or lane, in real modal loops:
+// Alt+H, an arrow down, Escape, Escape, three times over and once by the mouse; then Alt+H,
+// an arrow down, Return, three times over; then "Orden y puesto" by its letter. The menu
+// opens and its arrow moves every time, nothing is told on the way in, each chosen command
+// is told the refusal once and does not run, and the cell comes back holding what was
+// typed. Corrected, the cell is written when a command is chosen by the keyboard, and the
+// command runs once. Before, the third Alt+H beside a mark told the refusal from inside the
+// menu bar's own key handling and closing it ended the program; a refused bib or lane was
+// dropped and the command beside it run.
+TEST_F(FormResMenusTest, AMenuOpenedAgainAndAgainBesideARefusedCellOpensAndHoldsIt)
+{
+    QStringList ran;
+    for (const char* name : {"CmdPPLEVTSCH", "CmdPun", "CmdMed"})
+        registerResultsCommand(name, [&ran, name = QString::fromLatin1(name)](FormRes&) {
+            ran << name;
+            shell::noticeMade(name);
+        });
+    events();
+    struct Cell {
+        const char* field;
+        const char* refusedKeys; // typed as the cell shows them
+        const char* refused;
+        const char* validKeys;
+        const char* valid;
+    };
+    const Cell cells[] = {{"marca", "352", "3.52", "3491", "3.49.1"},
+                          {"numero", "10", "10", "11", "11"},
+                          {"Andanivel", "99", "99", "3", "3"}};
+    const auto stored = [] {
+        return testing_support::sqlRows(
+            "SELECT id_atl, numero, Andanivel, marca, puesto FROM "
+            "velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl");
+    };
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.field);
+        enterBoth();
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET numero = CASE id_atl WHEN 'A1' "
+             "THEN '9' ELSE '10' END");
+        const QStringList before = stored();
+        QStringList shown;
+        ran.clear();
+        testing_support::closeEveryModalByEscape(seams, shown);
+        FormRes w;
+        openOn(w, k1500Event);
+        const int ana = rowOf(w, "A1"), at = column(w, cell.field);
+        ASSERT_GE(at, 0);
+        focusCell(w, ana, at);
+        testing_support::typeKeys(QString::fromLatin1(cell.refusedKeys));
+        const auto openAndGoDown = [&w](MenuWay way) {
+            testing_support::openBarItemOf(w.CmdPun, way);
+            ASSERT_TRUE(w.da->isVisible());
+            ASSERT_EQ(w.da->activeAction(), way == MenuWay::Mouse ? nullptr : w.CmdPPLEVTSCH);
+            testing_support::key(Qt::Key_Down);
+            ASSERT_EQ(w.da->activeAction(), way == MenuWay::Mouse ? w.CmdPPLEVTSCH : w.CmdPun);
+        };
+        for (const MenuWay way :
+             {MenuWay::Letter, MenuWay::Letter, MenuWay::Letter, MenuWay::Mouse}) {
+            SCOPED_TRACE(testing_support::wayName(way));
+            openAndGoDown(way);
+            testing_support::key(Qt::Key_Escape);
+            testing_support::key(Qt::Key_Escape);
+            EXPECT_TRUE(testing_support::eventually(
+                [&] {
+                    const QLineEdit* e = openCellEditor(w, ana, at);
+                    return e && e->hasFocus() && e->text() == cell.refused;
+                },
+                "the cell open with what was typed and the focus"));
+            EXPECT_EQ(shown, QStringList()) << "nothing told on the way in or out";
+        }
+        for (int round = 1; round <= 4; ++round) {
+            SCOPED_TRACE(testing::Message() << "a command chosen, round " << round);
+            shown.clear();
+            if (round < 4) {
+                openAndGoDown(MenuWay::Letter);
+                testing_support::key(Qt::Key_Return);
+            } else {
+                testing_support::pressLetterOf(w.CmdOrd);
+            }
+            EXPECT_TRUE(testing_support::eventually([&shown] { return !shown.isEmpty(); },
+                                                    "the refusal told"));
+            ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+            EXPECT_TRUE(shown[0].contains(QLatin1String(cell.refused))) << shown[0].toStdString();
+            EXPECT_TRUE(heldOpen(w, ana, at, cell.refused));
+            EXPECT_EQ(ran, QStringList()) << "nothing run";
+            EXPECT_EQ(stored(), before) << "nothing stored, no place given";
+        }
+        shown.clear();
+        testing_support::typeKeys(QString::fromLatin1(cell.validKeys));
+        openAndGoDown(MenuWay::Letter);
+        testing_support::key(Qt::Key_Return);
+        EXPECT_TRUE(
+            testing_support::eventually([&ran] { return !ran.isEmpty(); }, "the command run"));
+        EXPECT_EQ(ran, QStringList{"CmdPun"}) << "run once";
+        ASSERT_EQ(shown.size(), 1) << "its own notice alone";
+        EXPECT_EQ(shown[0].compare("CmdPun", Qt::CaseInsensitive), 0) << shown[0].toStdString();
+        EXPECT_TRUE(stored().value(0).split('|').contains(QLatin1String(cell.valid)))
+            << "the corrected cell written: " << stored().value(0).toStdString();
+        EXPECT_TRUE(w.close());
+    }
+}

@@ -61,4 +61,36 @@ inline void answerEveryModal(ScriptedSeams& seams, QStringList& shown, QWidget& 
     };
 }
 
+// Answers every modal window from here on as a user does, in a real modal loop: the window
+// opens over the one under it, runs its own event loop, and Escape, pressed where the
+// keyboard sends it, closes it once it is the active modal window (again until it closes). What shows is recorded:
+// a message window's text, any other window's class name. Where a notice runs inside
+// another control's event handling (a menu's), that control sees what a session sees.
+inline void closeEveryModalByEscape(ScriptedSeams& seams, QStringList& shown)
+{
+    seams.answerApart = [&shown](QDialog& modal) {
+        const auto* box = dynamic_cast<const shell::FormAten*>(&modal);
+        shown << (box ? box->men() : QString::fromLatin1(modal.metaObject()->className()));
+        auto* escape = new QTimer(&modal);
+        QObject::connect(escape, &QTimer::timeout, &modal, [window = &modal] {
+            if (QApplication::activeModalWidget() != window || !window->isVisible())
+                return;
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_Escape);
+        });
+        escape->start(0);
+        // The window under it is active again once the notice has gone, as a window manager
+        // gives it back; the test platform gives it to nobody.
+        const QPointer<QWidget> under = QApplication::activeWindow();
+        const int result = modal.exec();
+        delete escape;
+        if (under)
+            QTimer::singleShot(0, under, [under] {
+                if (!QApplication::activeWindow())
+                    QApplication::setActiveWindow(under);
+            });
+        return std::optional<int>(result);
+    };
+}
+
 } // namespace testing_support

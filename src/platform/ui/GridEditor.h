@@ -23,10 +23,10 @@ void leaveWithCtrlTab(QAbstractItemView* grid, std::function<bool()> leaving);
 bool within(const QWidget* container, const QWidget* w);
 
 // Whether the focus, gone from `old` to `now`, has left `grid` for another control of its
-// window (which writes the row being edited). A menu bar of the window that the keyboard
-// took while a cell stays open (its text would be refused, see GridCellDelegate) keeps the
-// grid's focus: a command chosen there judges the cell as the grid does, and Escape brings
-// the focus back to it. Leaving that bar for another control leaves the grid.
+// window (which writes the row being edited). A menu bar of the window that took the focus
+// while a cell stays open (a menu taking the focus leaves it open, see GridCellDelegate)
+// keeps the grid's focus: a command chosen there judges the cell as the grid does, and
+// Escape brings the focus back to it. Leaving that bar for another control leaves the grid.
 bool focusLeftGrid(const QAbstractItemView* grid, const QWidget* old, const QWidget* now);
 
 // Whether the window's focus is still the grid's, as focusLeftGrid counts it: where a cell
