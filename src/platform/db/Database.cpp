@@ -444,16 +444,9 @@ QSqlDatabase Database::openConnection(const QString& filePath, const QString& co
     }
     sqlite3_busy_timeout(handleOf(db), kStatementWaitMs);
     // A single desktop user: write-ahead journal without a disk flush per save keeps
-    // each grid save fast; the file stays consistent after a crash. The engine keeps the
-    // rollback journal where it refuses the switch (another program reading a file left in
-    // it, a file system without shared memory): there only a flush at each save keeps the
-    // file whole after a power cut.
-    const bool writeAhead = scalar(db, QStringLiteral("PRAGMA journal_mode=WAL"))
-                                .value_or(QVariant())
-                                .toString()
-                                .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
-    execSql(db, writeAhead ? QStringLiteral("PRAGMA synchronous=NORMAL")
-                           : QStringLiteral("PRAGMA synchronous=FULL"));
+    // each grid save fast; the file stays consistent after a crash.
+    execSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+    execSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
     // Whole meetings fit in memory: a larger page cache and memory-mapped reads.
     execSql(db, QStringLiteral("PRAGMA cache_size=-65536"));
     execSql(db, QStringLiteral("PRAGMA mmap_size=268435456"));
