@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,8 +188,17 @@ bool FormAtle::Rut_Gua_Atl(bool carryKey)
         },
         &why);
     if (!stored) {
-        if (!list().isEditing()) // stored in memory but not in the file: read it again
+        // Stored in memory but not in the file (its commit refused): the rows are read
+        // again, and the boxes keep what was typed, the edit still pending, as after any
+        // refused save.
+        if (!list().isEditing()) {
+            QHash<int, QString> typed;
+            for (int n = kSexBox; n < kBoxCount; ++n)
+                typed.insert(n, boxText(n));
             Atleta->Refresh();
+            for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+                setBoxText(it.key(), it.value());
+        }
         shell::noticeFilled(QStringLiteral("No se pudo guardar el atleta. %1"), {why});
         return false;
     }

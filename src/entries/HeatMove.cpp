@@ -47,6 +47,10 @@ EntryOutcome moveToHeat(const EntryRequest& request, const EntryRowRef& oldRow, 
     entry.notices = false;
 
     platform::Transaction tx;
+    if (!tx.isActive()) {
+        outcome.fail(tx.failure());
+        return outcome;
+    }
     outcome = recordEntry(entry);
     if (!standsInTarget(outcome))
         return outcome;

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <filesystem>
 #include <sqlite3.h>
@@ -55,7 +55,7 @@ bool liveTables(QStringList& names, QString* error)
     QSqlQuery q(platform::Database::connection());
     if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
                                "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))) {
-        *error = q.lastError().text();
+        *error = platform::refusalOf(q);
         return false;
     }
     while (q.next())

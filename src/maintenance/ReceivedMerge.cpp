@@ -5,6 +5,7 @@
 #include "maintenance/ForeignFile.h"
 #include "maintenance/ReceivedBounds.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
@@ -13,7 +14,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <sqlite3.h>
@@ -295,7 +295,7 @@ bool rememberMerged(QSqlDatabase db, MergeContext& context, QString* error)
 {
     QSqlQuery q(db);
     if (!q.exec("SELECT id FROM " + kMergedTournaments))
-        return stopWith(error, q.lastError().text());
+        return stopWith(error, platform::refusalOf(q));
     while (q.next())
         context.merged.insert(platform::folded(q.value(0).toString()));
     return true;
@@ -308,11 +308,11 @@ bool refuseNestedKeys(QSqlDatabase db, QString* error)
     QStringList received, stored;
     QSqlQuery q(db);
     if (!q.exec("SELECT id FROM " + kMergedTournaments))
-        return stopWith(error, q.lastError().text());
+        return stopWith(error, platform::refusalOf(q));
     while (q.next())
         received << q.value(0).toString();
     if (!q.exec(QStringLiteral("SELECT id_tor FROM main.torneo")))
-        return stopWith(error, q.lastError().text());
+        return stopWith(error, platform::refusalOf(q));
     while (q.next())
         stored << q.value(0).toString();
     if (const auto nested = nestedTournamentKeys(received, stored))
@@ -338,7 +338,7 @@ bool runStep(QSqlDatabase db, const MergeStep& step, MergeContext& context, Tabl
         }
     QSqlQuery counted(db);
     if (!counted.exec(s.counts()) || !counted.next())
-        return stopWith(error, counted.lastError().text());
+        return stopWith(error, platform::refusalOf(counted));
     const int total = counted.value(0).toInt(), eligible = counted.value(3).toInt();
     count.emptyKey = counted.value(1).toInt();
     count.wrongType = counted.value(2).toInt();
@@ -369,7 +369,7 @@ bool runStep(QSqlDatabase db, const MergeStep& step, MergeContext& context, Tabl
                            {}, error))
         return false;
     if (!insert.exec())
-        return stopWith(error, insert.lastError().text());
+        return stopWith(error, platform::refusalOf(insert));
     count.added = insert.numRowsAffected();
     count.present = eligible - count.added;
     return true;

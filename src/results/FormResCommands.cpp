@@ -138,8 +138,10 @@ void FormRes::Rut_CmdOrd()
     {
         platform::Transaction orderAndPlace;
         QString error;
-        if (isCombinedSubEvent(m_loadedName) &&
-            !scoreSubEventRows(Datos->recordset(), subEventContext(), &error))
+        if (!orderAndPlace.isActive())
+            outcome = {PlacingOutcome::Result::Failed, orderAndPlace.failure(), {}};
+        else if (isCombinedSubEvent(m_loadedName) &&
+                 !scoreSubEventRows(Datos->recordset(), subEventContext(), &error))
             outcome = {PlacingOutcome::Result::Failed, error, {}};
         else
             outcome = placeRows(Datos->recordset(), m_loadedName, m_loadedType, m_tournament.otr);

@@ -2,6 +2,7 @@
 
 #include "entries/MarkValue.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "results/EntryFormat.h"
@@ -71,7 +72,7 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
                     const QString name = rows.valueAt(row, nameField).toString();
                     *why = rowid < 0 ? QStringLiteral("the row of %1 cannot be written").arg(name)
                            : write.lastError().isValid()
-                               ? write.lastError().text()
+                               ? platform::refusalOf(write)
                                : QStringLiteral("the row of %1 has been changed or deleted by "
                                                 "someone else")
                                      .arg(name);

@@ -139,12 +139,14 @@ void FormVis::Eliminar()
     // From the clicked event to the end of the present order, all or nothing.
     if (rs.Find({kWhen, platform::FieldCriterion::Equal, Clave1})) {
         platform::Transaction tx;
-        bool ok = true;
+        QString error = tx.failure();
+        bool ok = tx.isActive();
         while (ok && !rs.isEOF()) {
             ok = rs.Delete();
             rs.MoveNext();
         }
-        QString error = ok ? QString() : rs.lastError();
+        if (!ok && tx.isActive())
+            error = rs.lastError();
         if (ok)
             ok = tx.commit(&error);
         if (!ok) {

@@ -6,6 +6,7 @@
 #include "athletes/FormAmp.h"
 #include "platform/Files.h"
 #include "platform/ui/Twips.h"
+#include "support/AnotherTool.h"
 #include "support/FocusWaits.h"
 #include "support/Keys.h"
 #include "support/MenuBars.h"
@@ -1094,6 +1095,47 @@ TEST_F(AthletesWindow, AFailureInTheMiddleOfASaveMovesNothing)
     EXPECT_EQ(messages.last(), shown("Se han guardado con éxito"));
     EXPECT_EQ(keyCounts("ARG-9"), kOnce);
     EXPECT_FALSE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-1'"));
+}
+
+// Outside the write-ahead journal a key change's commit needs the whole file: refused while
+// another program reads it, the save is told undone and the file stays as it was. The save
+// after it reaches the file, as another program reads it, rather than being told done and
+// lost when the program ends.
+TEST_F(AthletesWindow, ASaveAfterACommitAnotherProgramRefusedReachesTheFile)
+{
+    ASSERT_EQ(scalar("PRAGMA journal_mode=DELETE")->toString(), "delete");
+    insertAthlete("ARG", "1", "Perez Juan");
+    enterEverywhere("ARG-1");
+    const QString file = db.databaseFile();
+    const auto inTheFile = [&file] {
+        return testing_support::AnotherTool(file).rows(
+            "SELECT id_atl, Num_dni, (SELECT count(*) FROM salto_tor_atl s WHERE s.id_atl = "
+            "a.id_atl) FROM atleta a");
+    };
+    FormAtle& w = openRegister();
+    search(w, "Perez");
+    w.CmdMod->trigger();
+    w.setBoxText(BoxDocument, "9");
+    {
+        testing_support::AnotherTool reader(file);
+        sqlite3_busy_timeout(platform::Database::handle(), 50);
+        ASSERT_TRUE(reader.run("BEGIN; SELECT count(*) FROM atleta"));
+        answerNext();
+        w.CmdGua->trigger();
+        ASSERT_TRUE(reader.run("COMMIT"));
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], shown(QString::fromUtf8("No se pudo guardar el atleta. otro programa "
+                                                   "está usando la base de datos")));
+    EXPECT_EQ(inTheFile(), QStringList{"ARG-1|1|1"});
+    EXPECT_TRUE(w.isEditing());
+    EXPECT_EQ(w.boxText(BoxDocument), "9") << "what was typed is kept";
+    EXPECT_EQ(w.boxText(BoxKey), "ARG-1");
+
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(messages.value(1), shown("Se han guardado con éxito"));
+    EXPECT_EQ(inTheFile(), QStringList{"ARG-9|9|1"});
 }
 
 TEST_F(AthletesWindow, EveryMenuItemIsVisibleAtTheWindowsSize)

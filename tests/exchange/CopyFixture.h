@@ -107,23 +107,7 @@ protected:
     // "<null>").
     static QStringList rowsOf(const QString& file, const QString& sql)
     {
-        AnotherTool tool(file);
-        QStringList out;
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(tool.db, sql.toUtf8().constData(), -1, &st, nullptr),
-                  SQLITE_OK)
-            << sqlite3_errmsg(tool.db) << " in " << sql.toStdString();
-        while (st && sqlite3_step(st) == SQLITE_ROW) {
-            QStringList cells;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                cells << (sqlite3_column_type(st, i) == SQLITE_NULL
-                              ? QStringLiteral("<null>")
-                              : QString::fromUtf8(
-                                    reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
-            out << cells.join(u'|');
-        }
-        sqlite3_finalize(st);
-        return out;
+        return AnotherTool(file).rows(sql);
     }
 
     static QStringList tablesOf(const QString& file)

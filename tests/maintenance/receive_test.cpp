@@ -9,6 +9,7 @@
 #include "maintenance/Register.h"
 #include "shell/CancelWindow.h"
 #include "shell/FormAyu.h"
+#include "support/AnotherTool.h"
 #include "support/SqlRows.h"
 #include "tournaments/TournamentFixture.h"
 
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -392,6 +394,65 @@ TEST_F(ReceiveTest, TheMergeKeepsStoredRowsAndTakesOnlyWhatBelongsToItsTournamen
         << summary.toStdString();
     EXPECT_TRUE(summary.contains("\nPruebas de lanzamientos: no está en el archivo\n"));
     EXPECT_FALSE(summary.contains("_tor_atl")) << "tables by what they hold";
+}
+
+namespace {
+
+// The merge's own connection to the working file, found from inside the merge (its
+// progress): the one open that is not the program's.
+sqlite3* mergesConnection()
+{
+    for (const QString& name : QSqlDatabase::connectionNames())
+        if (sqlite3* handle = platform::Database::handleOf(QSqlDatabase::database(name, false));
+            handle && handle != platform::Database::handle())
+            return handle;
+    return nullptr;
+}
+
+} // namespace
+
+// A merge the working file refuses halfway (another program holding it, a disk without room)
+// is told in the secretary's words, as every other change is, and merges nothing.
+TEST_F(ReceiveTest, AMergeTheWorkingFileRefusesIsToldInTheSecretarysWords)
+{
+    insertTournament(kLocal, "Local", "Local", "05/03/2026");
+    writeLargeMeeting();
+    const QStringList before = merged();
+    AnotherTool other(platform::Database::filePath());
+    const struct {
+        const char* name;
+        std::function<void(sqlite3*)> refuse;
+        const char* table;
+        QString words;
+    } cases[] = {
+        {"another program holding the file",
+         [&other](sqlite3* merge) {
+             sqlite3_busy_timeout(merge, 50);
+             ASSERT_TRUE(other.run("BEGIN IMMEDIATE"));
+         },
+         "torneo", QString::fromUtf8("Otro Programa Está Usando La Base De Datos")},
+        {"a full disk",
+         [](sqlite3* merge) {
+             ASSERT_EQ(sqlite3_exec(merge, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         "atleta", QString::fromUtf8("El Disco De La Base De Datos Está Lleno")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        maintenance::MergeControl control;
+        bool refused = false;
+        control.progress = [&](const QString&, const QString&) {
+            if (!std::exchange(refused, true))
+                c.refuse(mergesConnection());
+        };
+        const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file, control);
+        other.run("ROLLBACK");
+        EXPECT_EQ(out.status, maintenance::MergeOutcome::Failed);
+        EXPECT_EQ(out.error, maintenance::mergedTableName(c.table) + ": " + c.words);
+        EXPECT_EQ(merged(), before);
+    }
+    EXPECT_EQ(maintenance::mergeReceivedFile(file).status, maintenance::MergeOutcome::Merged);
 }
 
 TEST_F(ReceiveTest, ColumnsAreCopiedByNameWhateverTheirOrder)

@@ -7,13 +7,16 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "support/AnotherTool.h"
+#include "support/SmallDisk.h"
 #include "support/SqlRows.h"
 #include "support/TempDatabase.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -315,6 +318,143 @@ TEST(Transactions, NothingOfAChangeTheEngineUndidRunsAfterTheUndo)
         EXPECT_TRUE(execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('C', 'tres')"))
             << "the connection takes changes again";
     }
+}
+
+namespace {
+
+// Outside the write-ahead journal a commit needs the whole file. `refuseCommits` makes the
+// next one fail (another program reading the file, a disk without room for the file's
+// growth), `allowCommits` lets the file be written again, and `reason` is what the refusal
+// is told as. The refused change is told undone and leaves the file as it was; the
+// engine's transaction ends with it, so the next change reaches the file, as another
+// program reads it, rather than being told done while nothing of it is there.
+void expectTheNextChangeReachesTheFile(const QString& file,
+                                       const std::function<void()>& refuseCommits,
+                                       const std::function<void()>& allowCommits,
+                                       const QString& reason)
+{
+    ASSERT_EQ(scalar("PRAGMA journal_mode=DELETE")->toString(), "delete");
+    ASSERT_TRUE(execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('A', 'uno')"));
+    const auto inTheFile = [&file] {
+        return testing_support::AnotherTool(file).rows(
+            "SELECT id_tor || nombre FROM torneo UNION ALL SELECT id_atl FROM atleta");
+    };
+    refuseCommits();
+    QString error;
+    EXPECT_FALSE(inTransaction(
+        [](QString* why) {
+            // A long row: the file grows by a hundred pages at the commit.
+            return execSql("UPDATE torneo SET nombre = 'dos'", {}, why) &&
+                   execSql("INSERT INTO atleta (id_atl, nombre) VALUES (?, ?)",
+                           {"ARG-1", QString(400000, u'x')}, why);
+        },
+        &error));
+    EXPECT_EQ(error, reason);
+    allowCommits();
+    EXPECT_EQ(inTheFile(), QStringList{"Auno"});
+
+    for (const char* name : {"tres", "cuatro"}) {
+        ASSERT_TRUE(inTransaction(
+            [name](QString* why) {
+                return execSql("UPDATE torneo SET nombre = ?", {QString::fromUtf8(name)}, why) &&
+                       execSql("INSERT INTO atleta (id_atl) VALUES (?)",
+                               {QStringLiteral("ARG-") + name}, why);
+            },
+            &error))
+            << error.toStdString();
+        EXPECT_EQ(inTheFile().value(0), QStringLiteral("A") + name) << "committed for real";
+    }
+    EXPECT_EQ(inTheFile(), (QStringList{"Acuatro", "ARG-cuatro", "ARG-tres"}));
+}
+
+} // namespace
+
+TEST(Transactions, ACommitRefusedByAnotherProgramReadingTheFileEndsTheChange)
+{
+    testing_support::TempDatabase db;
+    testing_support::AnotherTool reader(db.databaseFile());
+    expectTheNextChangeReachesTheFile(
+        db.databaseFile(),
+        [&] {
+            // A save waits for the reader a moment only.
+            sqlite3_busy_timeout(Database::handle(), 50);
+            ASSERT_TRUE(reader.run("BEGIN; SELECT count(*) FROM torneo"));
+        },
+        [&] { ASSERT_TRUE(reader.run("COMMIT")); },
+        QString::fromUtf8("otro programa está usando la base de datos"));
+}
+
+TEST(Transactions, ACommitOnAFullDiskOutsideTheWriteAheadJournalEndsTheChange)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/disk";
+    testing_support::SmallDisk disk(folder, 4096);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const QString file = folder + "/base.db";
+    ASSERT_TRUE(Database::open(file));
+    const auto closed = qScopeGuard([] { Database::close(); });
+    // The journal of the change's first pages still fits; the file's growth does not.
+    const QString filler = folder + "/filler";
+    expectTheNextChangeReachesTheFile(
+        file, [&] { ASSERT_TRUE(testing_support::SmallDisk::fillUp(filler, 24)); },
+        [&] { ASSERT_TRUE(QFile::remove(filler)); },
+        QString::fromUtf8("el disco de la base de datos está lleno"));
+}
+
+// A change that finds the program's connection inside a transaction that no change of the
+// program opened says so and runs nothing, a grid's row save among them: nested into it, its
+// release would commit nothing and whatever ends that transaction would keep or drop it.
+TEST(Transactions, AChangeInsideATransactionNoChangeOpenedRunsNothing)
+{
+    testing_support::TempDatabase db;
+    ASSERT_TRUE(execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('A', 'uno')"));
+    DataControl grid;
+    ASSERT_TRUE(grid.query("SELECT id_tor, nombre FROM torneo"));
+    ASSERT_EQ(sqlite3_exec(Database::handle(), "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    const QString refused = QString::fromUtf8("la base de datos quedó dentro de una transacción "
+                                              "sin terminar; cierre el programa y vuelva a "
+                                              "abrirlo");
+    bool ran = false;
+    QString error;
+    EXPECT_FALSE(inTransaction(
+        [&ran](QString* why) {
+            ran = true;
+            return execSql("UPDATE torneo SET nombre = 'dos'", {}, why);
+        },
+        &error));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(error, refused);
+    Recordset& rs = grid.recordset();
+    ASSERT_TRUE(rs.setValue(1, "tres"));
+    EXPECT_FALSE(rs.Update());
+    EXPECT_EQ(rs.lastError(), refused);
+    rs.CancelUpdate();
+    EXPECT_EQ(testing_support::sqlRows("SELECT id_tor || nombre FROM torneo"),
+              QStringList{"Auno"});
+    ASSERT_EQ(sqlite3_exec(Database::handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+// Where the engine refuses the write-ahead journal (another program reading a file left in
+// the rollback journal as the program opens it), the program works in the rollback journal
+// and each save reaches the file.
+TEST(Transactions, AFileKeptInTheRollbackJournalTakesEachSave)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/base.db";
+    ASSERT_TRUE(Database::open(file));
+    Database::close();
+    ASSERT_TRUE(testing_support::runAsAnotherTool(file, "PRAGMA journal_mode=DELETE"));
+    testing_support::AnotherTool reader(file);
+    ASSERT_TRUE(reader.run("BEGIN; SELECT count(*) FROM torneo"));
+    QString error;
+    ASSERT_TRUE(Database::open(file, &error)) << error.toStdString();
+    const auto closed = qScopeGuard([] { Database::close(); });
+    EXPECT_EQ(scalar("PRAGMA journal_mode")->toString(), "delete");
+    ASSERT_TRUE(reader.run("COMMIT"));
+    EXPECT_TRUE(execSql("INSERT INTO torneo (id_tor, nombre) VALUES ('A', 'uno')"));
+    EXPECT_EQ(testing_support::AnotherTool(file).rows("SELECT id_tor FROM torneo"),
+              QStringList{"A"});
 }
 
 namespace {

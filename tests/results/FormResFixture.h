@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ResultsFixture.h"
+#include "support/AnotherTool.h"
 #include "support/GridEditing.h"
 #include "support/WindowLists.h"
 
 #include "platform/db/RecordsetModel.h"
 #include "results/FormRes.h"
+#include "shell/ModuleState.h"
 #include "tournaments/Tournament.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 namespace testing_support {
 
@@ -75,6 +78,24 @@ protected:
         exec("UPDATE velocidad_medio_fondo_fondo SET crono = ?", {timing});
         entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1", mark);
         exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = ?", {points});
+    }
+    // Runs `command` once in each interface language while another program holds the
+    // working file, its notice answered; `check` then gets the language and the words that
+    // refusal is told in.
+    void whileHeldInEachLanguage(const std::function<void()>& command,
+                                 const std::function<void(const char*, const QString&)>& check)
+    {
+        for (const auto& [language, words] : kHeldFileWords) {
+            shell::mod().Idioma_Actual = QString::fromUtf8(language);
+            messages.clear();
+            answerNext();
+            {
+                FileHeldByAnotherProgram other(db.databaseFile());
+                ASSERT_TRUE(other.held);
+                command();
+            }
+            check(language, QString::fromUtf8(words));
+        }
     }
     // Shown and active, the grid's current cell at (row, column) with the focus.
     static void focusCell(results::FormRes& w, int row, int column)

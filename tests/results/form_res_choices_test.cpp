@@ -9,7 +9,6 @@
 #include "results/FormRes.h"
 #include "results/ResultsState.h"
 #include "shell/ModuleState.h"
-#include "support/AnotherTool.h"
 #include "support/FocusWaits.h"
 
 #include <QAction>
@@ -274,22 +273,16 @@ TEST_F(FormResChoicesTest, CommentOfACombinedEventThatCannotBeKeptIsNotLostInSil
     exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) "
          "VALUES ('T-Mayores-M-Decathlon', 'A1', 'T')");
     type(w.Txt[1], "Suspendida");
-    for (const auto& [language, words] : testing_support::kHeldFileWords) {
-        shell::mod().Idioma_Actual = QString::fromUtf8(language);
-        messages.clear();
-        answerNext();
-        {
-            testing_support::FileHeldByAnotherProgram other(db.databaseFile());
-            ASSERT_TRUE(other.held);
-            EXPECT_FALSE(w.Rut_Act_Inf_Pru());
-        }
-        EXPECT_EQ(messages,
-                  QStringList{shell::messageText(
-                      QStringLiteral("No se pudieron guardar las condiciones de la prueba: %1"),
-                      {QString::fromUtf8(words)})})
-            << language;
-        EXPECT_EQ(w.Txt[1]->text(), "Suspendida");
-    }
+    whileHeldInEachLanguage(
+        [&w] { EXPECT_FALSE(w.Rut_Act_Inf_Pru()); },
+        [&](const char* language, const QString& words) {
+            EXPECT_EQ(messages,
+                      QStringList{shell::messageText(QStringLiteral("No se pudieron guardar las "
+                                                                    "condiciones de la prueba: %1"),
+                                                     {words})})
+                << language;
+            EXPECT_EQ(w.Txt[1]->text(), "Suspendida");
+        });
     ASSERT_TRUE(w.Rut_Act_Inf_Pru());
     EXPECT_EQ(text("SELECT marca_planilla FROM combinadas_tor_atl"), "Suspendida");
 }

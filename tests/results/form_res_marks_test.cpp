@@ -256,6 +256,27 @@ TEST_F(FormResMarksTest, OrderAndPlaceNumbersByValueAndShowsThePlaces)
     EXPECT_EQ(messages, QStringList{shell::titleCase("No existen Atletas")});
 }
 
+// A file another program holds refuses "Orden y puesto" as it refuses every other save: told
+// in the secretary's words, in the interface language, and no place written.
+TEST_F(FormResMarksTest, OrderAndPlaceRefusedByAFileAnotherProgramHoldsIsToldInWords)
+{
+    FormRes w;
+    openOn100(w);
+    exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puesto = NULL");
+    whileHeldInEachLanguage(
+        [&w] { w.CmdOrd->trigger(); },
+        [this](const char* language, const QString& words) {
+            EXPECT_EQ(messages,
+                      QStringList{shell::messageText(
+                          QStringLiteral("No se pudieron guardar los puestos: %1"), {words})})
+                << language;
+            EXPECT_EQ(testing_support::sqlRows("SELECT count(*) FROM "
+                                               "velocidad_medio_fondo_fondo_tor_atl WHERE "
+                                               "puesto IS NOT NULL"),
+                      QStringList{"0"});
+        });
+}
+
 TEST_F(FormResMarksTest, ConversionMovesTheRoundToTheOtherTimingOrRefusesATakenKey)
 {
     FormRes w;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -26,6 +27,27 @@ struct AnotherTool {
         if (opened && sqlite3_exec(db, script, nullptr, nullptr, nullptr) == SQLITE_OK)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << sqlite3_errmsg(db);
+    }
+
+    // The rows `sql` selects, each its columns "|"-joined (a Null as "<null>"): what another
+    // program reads in the file.
+    QStringList rows(const QString& sql)
+    {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db) << " in " << sql.toStdString();
+        while (st && sqlite3_step(st) == SQLITE_ROW) {
+            QStringList cells;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                cells << (sqlite3_column_type(st, i) == SQLITE_NULL
+                              ? QStringLiteral("<null>")
+                              : QString::fromUtf8(
+                                    reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
+            out << cells.join(u'|');
+        }
+        sqlite3_finalize(st);
+        return out;
     }
 
     sqlite3* db = nullptr;

@@ -73,9 +73,13 @@ QString writeRefusal(const QSqlDatabase& db)
         return engineRefusal(SQLITE_READONLY, {});
     sqlite3_busy_timeout(handle, kStartWaitMs);
     const int rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    const QString refusal = rc == SQLITE_OK ? QString() : refusalOf(handle);
-    if (rc == SQLITE_OK)
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    QString refusal = rc == SQLITE_OK ? QString() : refusalOf(handle);
+    // The check's transaction ends here, whatever its start answered: left open, every
+    // change of the connection would find itself inside a transaction no change opened.
+    if (sqlite3_get_autocommit(handle) == 0 &&
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK &&
+        refusal.isEmpty())
+        refusal = refusalOf(handle);
     sqlite3_busy_timeout(handle, kStatementWaitMs);
     return refusal;
 }
@@ -645,10 +649,14 @@ bool Database::backupTo(const QString& targetPath, const BackupProgress& progres
     if (ok)
         ok = quiet ? copyFileBytes(source, partial, progress, &why)
                    : copyThroughEngine(source, partial, progress, &why);
-    // The read ends; it wrote nothing.
+    // The read ends; it wrote nothing. Left open, every later change would find itself
+    // inside a transaction no change opened, and be refused: the copy is refused instead.
     if (ownSnapshot && !sqlite3_get_autocommit(source) &&
-        sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK &&
+        sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK && ok) {
+        ok = false;
+        why = refusalOf(source);
+    }
     ok = ok && settleCopy(partial, &why) && replaceTarget(partial, targetPath, &why);
     if (!ok) {
         files::removeWithJournals(partial);

@@ -435,6 +435,10 @@ bool Recordset::commitPending()
         insertedRowid = sqlite3_last_insert_rowid(handle());
     } else {
         Transaction tx(m_db);
+        if (!tx.isActive()) {
+            fail(tx.failure());
+            return false;
+        }
         if (m_writeStep && !m_inWriteStep) {
             // The step sees the row it writes as the current one.
             if (const int visible = currentRow(); visible < 0 || m_view[visible] != row) {

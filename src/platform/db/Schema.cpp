@@ -580,6 +580,11 @@ bool ensure(QSqlDatabase db, QString* error, QStringList* warnings)
 {
     const bool fresh = existingColumns(db, QStringLiteral("torneo")).isEmpty();
     Transaction tx(db);
+    if (!tx.isActive()) {
+        if (error)
+            *error = tx.failure();
+        return false;
+    }
     for (const auto& t : tables()) {
         if (!execSql(db, createTableSql(t), {}, error))
             return false;

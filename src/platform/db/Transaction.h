@@ -13,7 +13,10 @@ namespace platform {
 
 // One unit of change over several rows: everything or nothing. Built on savepoints,
 // so a routine that runs in a transaction may call another that opens its own.
-// Destroyed without commit() it rolls back.
+// Destroyed without commit() it rolls back. The outermost one ends the engine's
+// transaction whatever its release answers: a commit refused (another program reading a
+// file outside the write-ahead journal) is told and the change undone. It never nests into
+// a transaction that no change opened: it does not begin, and failure() says so.
 //
 // The engine may undo the whole transaction on its own halfway (UndoneChanges.h): then no
 // further statement of the change runs, no transaction begins inside it, and commit()

@@ -95,6 +95,11 @@ void changeClosed(sqlite3* db)
     }
 }
 
+bool changeOpen(sqlite3* db)
+{
+    return db && openChangeOn(db);
+}
+
 std::optional<QString> undoneChange(sqlite3* db)
 {
     OpenChange* change = undoneOn(db);

@@ -23,6 +23,9 @@ namespace platform {
 // rolled back, or found undone).
 void changeOpened(sqlite3* db);
 void changeClosed(sqlite3* db);
+// Whether a change opened by an outermost Transaction of this thread is open on `db`: the
+// only transaction of the engine a change may nest into.
+bool changeOpen(sqlite3* db);
 
 // The reason the engine undid the change open on `db` (the first failure's); nothing while
 // it stands or when no change is open there. Asked before a statement runs: a statement of
