@@ -4,6 +4,7 @@
 #include "platform/text/MarkValue.h"
 #include "platform/text/TimesPastTheTop.h"
 #include "shell/InputFilters.h"
+#include "shell/NamedMenuItems.h"
 
 namespace entries {
 namespace {
@@ -293,15 +294,18 @@ std::optional<std::optional<shell::FilledText>> pastTheTopRefusal(const QString&
 // hand, or 4:51.2). The words name both shapes with a fixed example, never a time worked out
 // of the keys (which would cut a watch's hundredth or drop a digit typed): a time under a
 // minute is typed with its zero, "0.40.5"; one of four minutes or more, which this format
-// cannot take typed, comes from a workbook or the photo-finish file.
+// cannot take typed, comes from a workbook or the photo-finish file, each named by its menu
+// item as the menu shows it.
 shell::FilledText handTimedShapeRefusal(const QString& text, const QString& format)
 {
+    using shell::MenuItem;
     return shell::FilledText(
         QStringLiteral("La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): "
                        "escriba 0.40.5 para 40.5; un tiempo de cuatro minutos o más se recibe "
-                       "de un libro («Recibir Inscripciones .XLS» o «Recibir Resultados .XLS») "
-                       "o del archivo de la foto final («Recibir Finishlynx 3.0..»)"),
-        {text, format});
+                       "de un libro («%3» o «%4») o del archivo de la foto final («%5»)"),
+        {text, format, shell::shownMenuItem(MenuItem::ReceiveEntries),
+         shell::shownMenuItem(MenuItem::ReceiveResults),
+         shell::shownMenuItem(MenuItem::ReceivePhotoFinish)});
 }
 
 // The notice of a 400 m's time of 4 minutes or more with a fraction of one digit

@@ -4,6 +4,7 @@
 #include "platform/text/TextFile.h"
 #include "shell/FormMenState.h"
 #include "shell/ModuleState.h"
+#include "shell/NamedMenuItems.h"
 
 #include <QDir>
 
@@ -23,13 +24,9 @@ QString exchangeFolder(ExchangeFolder which)
     return variable(which);
 }
 
-QString folderNotSetNotice(ExchangeFolder which)
+shell::FilledText folderNotSetNotice(ExchangeFolder which)
 {
-    return which == ExchangeFolder::Input
-               ? QStringLiteral("Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
-                                "Parametros >> Ubicacion De Archivo.")
-               : QStringLiteral("Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
-                                "Parametros >> Ubicacion De Archivo.");
+    return shell::photoFinishFolderNotSet(which == ExchangeFolder::Input);
 }
 
 QString folderText(const QString& path)

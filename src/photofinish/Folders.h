@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 
 namespace photofinish {
@@ -15,7 +17,7 @@ enum class ExchangeFolder {
 QString exchangeFolder(ExchangeFolder which);
 
 // The notice for a folder that is not set: where the user sets it.
-QString folderNotSetNotice(ExchangeFolder which);
+shell::FilledText folderNotSetNotice(ExchangeFolder which);
 
 // A folder as it is kept: the path with "/" separators and a closing "/".
 QString folderText(const QString& path);

@@ -10,16 +10,19 @@
 #include "results/Places.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace photofinish {
 namespace {
 
 using platform::nameMatches;
 
+// A distance of the file. One of more digits than a double holds reads infinite and is no
+// distance, as it is no mark for every reader of marks.
 bool isNumber(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    return number.match(text).hasMatch();
+    return number.match(text).hasMatch() && std::isfinite(text.toDouble());
 }
 
 // Fields of attempt i (1..6) and of its wind.

@@ -439,6 +439,10 @@ void FormRes::Rut_Traducir()
     for (QLabel* l : {Label[0], lab_hor, lab_fech, lab_vie, lab_tem, lab_hum, lab_pre})
         text(l);
     text(Sec);
+    // The marks-by-bib button speaks the desk's language; the window it opens keeps its own
+    // captions in Spanish.
+    text(CmdCarMarMara);
+    tip(CmdCarMarMara);
     setWindowTitle(Rut_Traducir_Texto(QStringLiteral("Resultados")));
     tip(CmdBus);
     text(CmdBus);

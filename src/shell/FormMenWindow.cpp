@@ -17,6 +17,7 @@
 #include "shell/Launchers.h"
 #include "shell/Logo.h"
 #include "shell/ModuleState.h"
+#include "shell/NamedMenuItems.h"
 #include "shell/SchemaUpgrade.h"
 #include "shell/Translation.h"
 
@@ -366,13 +367,11 @@ void FormMenWindow::Rut_Arc_Finish()
     if (const QString input = folderIn(platform::files::kPhotoFinishInput); !input.isEmpty())
         state.Entrada = input;
     else
-        notice(QStringLiteral("Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
-                              "Parametros >> Ubicacion De Archivo."));
+        notice(photoFinishFolderNotSet(true));
     if (const QString output = folderIn(platform::files::kPhotoFinishOutput); !output.isEmpty())
         state.Salida = output;
     else
-        notice(QStringLiteral("Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
-                              "Parametros >> Ubicacion De Archivo."));
+        notice(photoFinishFolderNotSet(false));
 }
 
 void FormMenWindow::Rut_MenRei()

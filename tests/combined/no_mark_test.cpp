@@ -13,7 +13,17 @@ using namespace combined_test;
 
 namespace {
 
-const char* const kNoValue[] = {"", "0", "DNF", "DQ", "0.00.00", "  ", "X", "0.00"};
+// Empty, zero, codes, and numbers of more digits than a double holds.
+const QStringList kNoValue{"",
+                           "0",
+                           "DNF",
+                           "DQ",
+                           "0.00.00",
+                           "  ",
+                           "X",
+                           "0.00",
+                           QString(309, u'7'),
+                           QString(400, u'7') + ".5"};
 
 // Points tables whose rows would answer any look-up that got as far as asking them.
 struct TablesOfEveryMark : PointsTables {
@@ -103,7 +113,7 @@ std::vector<SubEventContext> athletesOf(const Clause& clause, Table table, const
     return athletes;
 }
 
-std::string describe(const Entry& entry, const SubEventContext& c, const char* mark)
+std::string describe(const Entry& entry, const SubEventContext& c, const QString& mark)
 {
     const char* table = entry.table == Table::Men     ? "men"
                         : entry.table == Table::Women ? "women"
@@ -112,7 +122,7 @@ std::string describe(const Entry& entry, const SubEventContext& c, const char* m
                 .arg(table)
                 .arg(entry.index)
                 .arg(c.subEvent, c.sex, c.category, c.timing, c.tournamentName)
-                .arg(QString::fromUtf8(mark)))
+                .arg(mark.left(12)))
         .toStdString();
 }
 
@@ -133,19 +143,18 @@ TEST(MarksWithoutValue, ScoreNothingInEveryRule)
             for (const Clause* then : thens)
                 for (const SubEventContext& athlete :
                      athletesOf(over(*side, then), entry.table, rule.subEvent))
-                    for (const char* mark : kNoValue) {
-                        const QString marca = QString::fromUtf8(mark);
+                    for (const QString& marca : kNoValue) {
                         // The rule alone must run (the athlete is one it picks) and blank.
                         EXPECT_EQ(scoreByRules(entry.rules, athlete, marca, marca, tables)
                                       .value_or("<no rule ran>")
                                       .toStdString(),
                                   " ")
-                            << describe(entry, athlete, mark);
+                            << describe(entry, athlete, marca);
                         EXPECT_EQ(scoreSubEvent(athlete, marca, tables)
                                       .value_or("<no rule ran>")
                                       .toStdString(),
                                   " ")
-                            << describe(entry, athlete, mark);
+                            << describe(entry, athlete, marca);
                         ++tried;
                     }
         }

@@ -269,7 +269,8 @@ TEST(GridCellInput, AHandTimedFourHundredOfFourMinutesIsToldBothShapes)
         const auto refusal = typedMarkRefusal(typed, "9.99.9", event);
         ASSERT_TRUE(refusal);
         EXPECT_EQ(refusal->key, kHandTimedFourHundredShape);
-        EXPECT_EQ(refusal->values, (QStringList{"4.05.3", "9.99.9"}));
+        EXPECT_EQ(refusal->values,
+                  QStringList({"4.05.3", "9.99.9"}) + kHandTimedFourHundredItems);
         EXPECT_EQ(typedMark("0405", "9.99.9", event), "0.40.5");
         EXPECT_FALSE(typedMarkRefusal("0.40.5", "9.99.9", event));
         EXPECT_EQ(platform::eventMarkReader(event).value(QStringLiteral("0.40.5")), 40.5);

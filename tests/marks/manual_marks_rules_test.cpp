@@ -579,8 +579,8 @@ TEST(ManualMarksRules, ATimeWhoseFieldsTheTypingMisplacedIsRefusedNamingWhatToTy
          &readings,
          {"0.45.12", "45.12", "4.51.20", "4:51.2"},
          true},
-        {"4.51.2", "400", "Manual", &handShape, {}, true},
-        {"5.23.4", "Decathlon-400", "MANUAL", &handShape, {}, true},
+        {"4.51.2", "400", "Manual", &handShape, kHandTimedFourHundredItems, true},
+        {"5.23.4", "Decathlon-400", "MANUAL", &handShape, kHandTimedFourHundredItems, true},
         {"4.51.20", "400", "Electronico", nullptr, {}, true},
         {"1.02.5", "400", "Manual", nullptr, {}, true},
         {"2.05.3", "400 C/V", "Manual", nullptr, {}, true},
@@ -590,7 +590,7 @@ TEST(ManualMarksRules, ATimeWhoseFieldsTheTypingMisplacedIsRefusedNamingWhatToTy
         {"4.83.1", "400", "Electronico", &leadingZero, {"0.48.31"}, false},
         {"4.83", "400", "Manual", &leadingZero, {"0.48.3"}, false},
         {"4.83.0", "400", "Manual", &leadingZero, {"0.48.3"}, false},
-        {"4.83.1", "400", "Manual", &handShape, {}, false},
+        {"4.83.1", "400", "Manual", &handShape, kHandTimedFourHundredItems, false},
         {"5.95.9", "20000", "Electronico", &format, {}, false},  // not "0.59.59"
         {"1.60", "Marathon", "Electronico", &kHoursShape, {"99:59:59"}, false}, // not "0.16.0"
     };

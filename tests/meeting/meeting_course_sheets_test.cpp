@@ -483,9 +483,9 @@ TEST_F(CourseSheets, EverySheetOfTheRoadRaceAndTheTrackMeetingPrintedBlankAndWit
         EXPECT_EQ(takeMessages(),
                   QStringList({shown("La contraseña se ha cambiado correctamente"),
                                "Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
-                               "Parametros >> Ubicacion De Archivo.",
+                               "Parametros.. >> Ubicacion de archivos de Finishlynx 3.0.",
                                "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
-                               "Parametros >> Ubicacion De Archivo."}));
+                               "Parametros.. >> Ubicacion de archivos de Finishlynx 3.0."}));
         inWindow<tournaments::FormDat>(men.Club, [&](tournaments::FormDat& d) { createClubs(d); });
         inWindow<athletes::FormAtle>(men.Atl, [&](athletes::FormAtle& w) { createAthletes(w); });
         inWindow<tournaments::FormTor>(men.tor, [&](tournaments::FormTor& tor) {

@@ -1130,9 +1130,9 @@ TEST_F(MeetingDay, FromTheFirstSignInToTheResultsReportAndAgainAfterARestart)
         EXPECT_EQ(takeMessages(),
                   QStringList({shown("La contraseña se ha cambiado correctamente"),
                                "Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- "
-                               "Parametros >> Ubicacion De Archivo.",
+                               "Parametros.. >> Ubicacion de archivos de Finishlynx 3.0.",
                                "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- "
-                               "Parametros >> Ubicacion De Archivo."}));
+                               "Parametros.. >> Ubicacion de archivos de Finishlynx 3.0."}));
         choosePhotoFinishFolders(men);
         inWindow<tournaments::FormTor>(men.tor,
                                        [&](tournaments::FormTor& tor) { createTournament(tor); });

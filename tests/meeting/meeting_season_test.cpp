@@ -118,10 +118,10 @@ const TournamentData kClosing = {"Torneo Clausura", "SFE", "16/05/2026", "16/05/
 
 // What every start says while the photo-finish folders are not chosen.
 const QStringList kStartMessages = {
-    "Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- Parametros >> Ubicacion "
-    "De Archivo.",
-    "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- Parametros >> Ubicacion "
-    "De Archivo."};
+    "Complete La Ubicacion Del Archivo De Entrada Del Finishlynx 3.0- Parametros.. >> Ubicacion "
+    "de archivos de Finishlynx 3.0.",
+    "Complete La Ubicacion Del Archivo De Salida Del Finishlynx 3.0- Parametros.. >> Ubicacion "
+    "de archivos de Finishlynx 3.0."};
 
 // A relays meeting whose team tables score provincial federations: there a relay's points
 // count twice.

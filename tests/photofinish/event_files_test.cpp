@@ -175,8 +175,9 @@ TEST_F(EventFilesTest, NoOutputFolderWritesNothingAndSaysSo)
     answerNext();
     Rut_CmdPPLEVTSCH(smallTournament());
     QDir::setCurrent(current);
-    EXPECT_EQ(messages, QStringList{"Complete La Ubicacion Del Archivo De Salida Del Finishlynx "
-                                    "3.0- Parametros >> Ubicacion De Archivo."});
+    EXPECT_EQ(messages,
+              QStringList{"Complete La Ubicacion Del Archivo De Salida Del Finishlynx "
+                          "3.0- Parametros.. >> Ubicacion de archivos de Finishlynx 3.0."});
     EXPECT_FALSE(QFile::exists(db.baseFolder() + kEventFile));
 }
 

@@ -120,8 +120,9 @@ TEST_F(FoldersTest, StartUpTakesAFolderFileWithoutAFolderForAMissingOne)
     shell::FormMenWindow men;
     answerNext();
     men.Rut_Arc_Finish();
-    EXPECT_EQ(messages, QStringList{"Complete La Ubicacion Del Archivo De Entrada Del Finishlynx "
-                                    "3.0- Parametros >> Ubicacion De Archivo."});
+    EXPECT_EQ(messages,
+              QStringList{"Complete La Ubicacion Del Archivo De Entrada Del Finishlynx "
+                          "3.0- Parametros.. >> Ubicacion de archivos de Finishlynx 3.0."});
     EXPECT_TRUE(shell::FormMen().Entrada.isEmpty());
     EXPECT_EQ(shell::FormMen().Salida, "/srv/out/");
 }

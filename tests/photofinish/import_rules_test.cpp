@@ -498,6 +498,14 @@ TEST(AthleteLines, ThrowsAndHorizontalJumps)
         EXPECT_EQ(attempts << v.attempts->bestOfThree, c.attempts) << c.text;
         EXPECT_EQ(winds << v.attempts->bestOfThreeWind, c.winds) << c.text;
     }
+    // An attempt of more digits than a double holds is no distance, as for every reader of
+    // marks: it beats no real attempt, the first or a later one.
+    for (const QString& at : {"7.20,+1.0,%1,+0.5,7.45,-0.3", "%1,+0.5,7.20,+1.0,7.45,-0.3"}) {
+        const QString text = "3,109,1,,,,," + at.arg(QString(400, u'7'));
+        const LineValues v = line(text.toUtf8().constData(), kLongJump);
+        EXPECT_EQ(v.mark, "07.45") << at.toStdString();
+        EXPECT_EQ(v.wind.value_or("-"), "-0.3") << at.toStdString();
+    }
 }
 
 TEST(AthleteLines, VerticalJumpTriesAndHeights)

@@ -127,8 +127,9 @@ TEST_F(ReceiveTest, NoInputFolderReadsNothingAndSaysSo)
     shell::FormMen().Entrada.clear();
     answerNext();
     window->CmdRecAut->trigger();
-    EXPECT_EQ(messages, QStringList{"Complete La Ubicacion Del Archivo De Entrada Del Finishlynx "
-                                    "3.0- Parametros >> Ubicacion De Archivo."});
+    EXPECT_EQ(messages,
+              QStringList{"Complete La Ubicacion Del Archivo De Entrada Del Finishlynx "
+                          "3.0- Parametros.. >> Ubicacion de archivos de Finishlynx 3.0."});
     EXPECT_EQ(heatRows(), kUntouched);
 }
 

@@ -665,3 +665,146 @@ TEST(MarkValue, ARoundReadsAResultHeldAsASeedByWhoHoldsIt)
     EXPECT_EQ(fiveHundred.value(u"99.99", "A1"), 99.99);
     EXPECT_EQ(fiveHundred.value(u"99.99", "A2"), std::nullopt);
 }
+
+namespace {
+
+// `count` sevens: a whole of that many digits.
+QString sevens(int count)
+{
+    return QString(count, u'7');
+}
+
+// A mark read by every reader of the program: markValue with and without its format, the
+// event's reader with the format and without it (eventMarkReader), the seed readers, and SQL
+// with one, two and three arguments and by the event's name, each as a seed too. Nothing
+// when any two of them differ on whether it is a mark or on its value.
+std::optional<std::optional<double>> readEverywhere(const QString& mark, const QString& event,
+                                                    const QString& format, std::string& why)
+{
+    const auto sql = [&](const char* statement, const QVariantList& values) {
+        const QVariant v = platform::scalar(statement, values).value_or(QVariant());
+        return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+    };
+    RoundSeedReader round(event);
+    round.holdResult("A1", mark);
+    const std::pair<const char*, std::optional<double>> event_readers[] = {
+        {"MarkReader", MarkReader(event, format).value(mark)},
+        {"eventMarkValue", eventMarkValue(mark, event, format).value},
+        {"eventMarkReader", eventMarkReader(event).value(mark)},
+        {"seedMarkReader", seedMarkReader(event).value(mark)},
+        {"RoundSeedReader", round.value(mark, "A1")},
+        {"mark_value/3", sql("SELECT mark_value(?, ?, ?)", {mark, format, event})},
+        {"event_mark_value", sql("SELECT event_mark_value(?, ?)", {mark, event})},
+        {"event_seed_value", sql("SELECT event_seed_value(?, ?)", {mark, event})},
+    };
+    const std::optional<double> value = event_readers[0].second;
+    for (const auto& [name, read] : event_readers)
+        if (read.has_value() != value.has_value() || (read && std::abs(*read - *value) > 1e-6 *
+                                                                  std::max(1.0, *value))) {
+            why = name;
+            return std::nullopt;
+        }
+    // The plain readings, with the format and without: a mark of the event's or none.
+    const std::optional<double> plain[] = {
+        markValue(mark, format), markValue(mark),
+        sql("SELECT mark_value(?, ?)", {mark, format}), sql("SELECT mark_value(?)", {mark})};
+    for (const std::optional<double>& read : plain)
+        if (read && !std::isfinite(*read)) {
+            why = "a plain reading";
+            return std::nullopt;
+        }
+    // Sorted, a mark without a value goes last.
+    const double key = markOrder(eventMarkReader(event), markDirection(event))(mark);
+    if (std::isinf(key) != !value.has_value()) {
+        why = "markOrder";
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+// A mark whose number a double cannot hold (a whole of 309 digits and more, or one whose
+// minutes or hours overflow counted in seconds) is no mark in every reader: neither the
+// best nor the last of the marks. A whole of 308 digits still reads, and no format's top
+// bounds a mark: the times stored past it read as they always did. An empty mark, zero, a
+// code and every stored shape beside them, under formats with fields and without.
+TEST(MarkValue, AMarkPastWhatADoubleHoldsIsNoMarkInEveryReader)
+{
+    testing_support::TempDatabase db;
+    const double whole308 = sevens(308).toDouble();
+    const struct {
+        const char* event;
+        const char* format; // the event's entry format
+        QString mark;
+        std::optional<double> value;
+    } cases[] = {
+        // Empty, zero, a code, the shapes stored.
+        {"100", "99.99", "", std::nullopt},
+        {"100", "99.99", "0", std::nullopt},
+        {"100", "99.99", "00.00", std::nullopt},
+        {"100", "99.99", "DNF", std::nullopt},
+        {"100", "99.99", "10.52", 10.52},
+        {"800", "9.99.99", "1.58.32", 118.32},
+        {"Marcha 20 Km", "9.99.99.99", "1.25.30.00", 5130},
+        {"Largo", "0.00", "7.45", 7.45},
+        {"Decathlon", "0000", "7234", 7234},
+        {"Decathlon", "0000", "DNF", std::nullopt},
+        {"1 Hora", "99.999", "16.345", 16.345},
+        // Times past their format's top, in the shapes stored: minutes and seconds, hours.
+        {"10 kms Marathon", "99.99", "105.10", 6310},
+        {"10 kms Marathon", "99.99", "599.59", 35999},
+        {"10 kms Marathon", "99.99", "65.00", 3900},
+        {"10 kms Marathon", "99.99", "31.05", 1865},
+        {"Campo a Traves 2 Km", "9.99", "10.05", 605},
+        {"Long trail", "9.99.99", "10.30.00", 37800},
+        {"Long trail", "9.99.99", "99.59.59", 359999},
+        {"Marathon", "9.99.99", "2.10.30.46", 7830.46},
+        // 308 digits: a number a double holds, however absurd.
+        {"100", "99.99", sevens(308), whole308},
+        {"100", "99.99", sevens(308) + ".77", whole308},
+        {"Largo", "0.00", sevens(308) + ".5", whole308},
+        {"Decathlon", "0000", sevens(308), whole308},
+        {"", "", sevens(308), whole308},
+        {"100", "99.99", "1." + sevens(400), 1 + 7.0 / 9}, // a fraction of 400 digits
+        // 309 and 400 digits, with and without a point, under a format of fields and of none.
+        {"100", "99.99", sevens(309), std::nullopt},
+        {"100", "99.99", sevens(309) + ".77", std::nullopt},
+        {"100", "99.99", sevens(400), std::nullopt},
+        {"100", "99.99", sevens(400) + ".12", std::nullopt},
+        {"Largo", "0.00", sevens(309) + ".5", std::nullopt},
+        {"Decathlon", "0000", sevens(309), std::nullopt},
+        {"Decathlon", "0000", sevens(400), std::nullopt},
+        {"", "", sevens(309), std::nullopt},
+        {"", "", sevens(354), std::nullopt},
+        {"", "", sevens(400) + ".1", std::nullopt},
+        {"", "0", sevens(354), std::nullopt},
+        {"10 kms Marathon", "99.99", sevens(309) + ".10", std::nullopt},
+        {"Long trail", "9.99.99", sevens(400) + ".30.00", std::nullopt},
+        // 308 digits that overflow once counted in seconds: minutes, hours.
+        {"800", "9.99.99", sevens(308) + ".00.00", std::nullopt},
+        {"10 kms Marathon", "99.99", sevens(308), std::nullopt},
+        {"10 kms Marathon", "99.99", sevens(308) + ".10", std::nullopt},
+        {"Long trail", "9.99.99", sevens(308) + ".30.00", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        const std::string shown =
+            (event + " [" + c.format + "] " + c.mark.left(12) + "… (" +
+             QString::number(c.mark.size()) + " characters)")
+                .toStdString();
+        std::string why;
+        const auto read = readEverywhere(c.mark, event, QString::fromUtf8(c.format), why);
+        ASSERT_TRUE(read.has_value()) << shown << ": " << why << " reads it otherwise";
+        ASSERT_EQ(read->has_value(), c.value.has_value()) << shown;
+        if (*read) {
+            EXPECT_NEAR(**read, *c.value, 1e-9 * std::max(1.0, *c.value)) << shown;
+        }
+    }
+    // The fuzz target's input: the mark bound as text, the format and the event as the
+    // number 0.
+    EXPECT_EQ(testing_support::sqlRows("SELECT mark_value(?, 0), event_mark_value(?, 0), "
+                                       "event_seed_value(?, 0)",
+                                       {sevens(354), sevens(354), sevens(354)}),
+              QStringList{"<null>|<null>|<null>"});
+}

@@ -232,6 +232,36 @@ TEST_F(FormResTest, RoadRaceTournamentOffersItsCategoriesAndFiltersTheRace)
     EXPECT_EQ(shownHeaders(w.Tabla).size(), 14);
 }
 
+// The button of the marks by bib, shown in a road-race tournament, speaks the desk's
+// language with its tool tip (the window it opens keeps its captions in Spanish), and shows
+// its whole caption.
+TEST_F(FormResTest, TheMarksByBibButtonSpeaksTheDesksLanguage)
+{
+    roadRaceWomen("40.00", "41.00");
+    const struct {
+        const char *language, *caption, *toolTip;
+    } desks[] = {
+        {"Español", "Cargar Marcas por Nº", "Cargar Marcas x Numeros"},
+        {"Ingles", "Enter Marks by Bib", "Enter Marks x Bib Numbers"},
+        {"Portugues", "Registrar Marcas por Nº", "Registrar Marcas x Números"},
+    };
+    for (const auto& desk : desks) {
+        SCOPED_TRACE(desk.language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(desk.language);
+        FormRes w;
+        ASSERT_TRUE(w.load(roadRaceCopa()));
+        EXPECT_EQ(w.CmdCarMarMara->text(), QString::fromUtf8(desk.caption));
+        EXPECT_EQ(w.CmdCarMarMara->toolTip(), QString::fromUtf8(desk.toolTip));
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(w.CmdCarMarMara->isVisible());
+        EXPECT_GE(w.CmdCarMarMara->width(), w.CmdCarMarMara->sizeHint().width())
+            << "the caption whole";
+        w.close();
+    }
+}
+
 TEST_F(FormResTest, CaptionsInSpanishAndEnglish)
 {
     seniors100();

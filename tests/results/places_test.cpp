@@ -122,6 +122,23 @@ TEST(Places, AMarkThatDoesNotFitTheFormatIsPlacedLastAndNamed)
     EXPECT_EQ(eight.unreadable, std::vector<int>{0});
 }
 
+// A mark of more digits than a double holds is no mark: never the longest jump nor a time
+// placed among the runners, but last and named, as a mark that cannot be read.
+TEST(Places, AMarkPastWhatADoubleHoldsIsPlacedLastAndNamed)
+{
+    const QString huge(309, u'7');
+    const Placing jumps = placeMarks({"7.45", huge, "7.50", huge + ".5"},
+                                     MarkDirection::HigherIsBetter, false, {}, {"Largo", "0.00"});
+    EXPECT_EQ(jumps.places, (QStringList{"02", "99", "01", "99"}));
+    EXPECT_EQ(jumps.unreadable, (std::vector<int>{1, 3}));
+    const Placing road = placeMarks({"105.10", QString(308, u'7') + ".10", "45.30"},
+                                    MarkDirection::LowerIsBetter, false, {},
+                                    eventMarkReader("10 kms Marathon"));
+    EXPECT_EQ(road.places, (QStringList{"02", "99", "01"}))
+        << "minutes that overflow counted in seconds; the time past the top as it always read";
+    EXPECT_EQ(road.unreadable, std::vector<int>{1});
+}
+
 // A result equal to the seed box's starting text of its event is placed by its value: a
 // 200 m of 99.99 s is last of the marks, a baseball throw of 99.9 m first; none unread.
 TEST(Places, AResultOfTheSeedBoxsStartingTextIsPlacedByValue)

@@ -168,8 +168,9 @@ TEST_F(MainWindowTest, LoadingSequenceShowsItsTextsThenReadsThePhotoFinishFolder
     answerNext(false, &notices);
     men.runLoadingSequence();
     EXPECT_EQ(FormMen().Entrada, "/srv/lynx/in/");
-    EXPECT_EQ(notices, QStringList({"Complete La Ubicacion Del Archivo De Salida Del Finishlynx "
-                                    "3.0- Parametros >> Ubicacion De Archivo."}));
+    EXPECT_EQ(notices,
+              QStringList({"Complete La Ubicacion Del Archivo De Salida Del Finishlynx "
+                           "3.0- Parametros.. >> Ubicacion de archivos de Finishlynx 3.0."}));
     EXPECT_EQ(men.men2(), "");
     EXPECT_EQ(FormMen().a, 6);
     EXPECT_EQ(seams.pausedMilliseconds, 5 * 100 + 6 * 500);

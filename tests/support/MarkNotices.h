@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Notices of typed marks that several tests quote whole.
@@ -25,9 +26,12 @@ inline const QString& pastTheTopShape(const QString& format)
 }
 
 // The notice of a hand-timed 400 m's time that a watch or the typing made no hand time of
-// ("4.51.2", "4.83.1"): both shapes, with a fixed example. Its values: the text, the format.
+// ("4.51.2", "4.83.1"): both shapes, with a fixed example. Its values: the text, the format,
+// then the menu items it names as a Spanish desk's menus show them
+// (kHandTimedFourHundredItems).
 inline const QString kHandTimedFourHundredShape =
     "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba 0.40.5 para "
-    "40.5; un tiempo de cuatro minutos o más se recibe de un libro («Recibir Inscripciones "
-    ".XLS» o «Recibir Resultados .XLS») o del archivo de la foto final («Recibir Finishlynx "
-    "3.0..»)";
+    "40.5; un tiempo de cuatro minutos o más se recibe de un libro («%3» o «%4») o del archivo "
+    "de la foto final («%5»)";
+inline const QStringList kHandTimedFourHundredItems{
+    "Recibir Inscripciones .XLS", "Recibir Resultados .XLS", "Recibir Finishlynx 3.0.."};

@@ -120,7 +120,11 @@ Reading read(QStringView mark, Layout layout, qsizetype formatGroups)
             return reading;
         value += *fraction;
     }
-    if (value > 0)
+    // A whole of 309 digits or more, or one that overflows once its minutes or hours are
+    // counted in seconds, is past what a double holds and reads infinite: no mark, rather
+    // than one that beats or trails every real mark. Only that bound: no format's top, so
+    // the times stored past it ("105.10", "10.30.00") keep their value.
+    if (value > 0 && std::isfinite(value))
         reading.value = value;
     return reading;
 }

@@ -16,8 +16,9 @@ namespace platform {
 // themselves. Nothing for an empty mark, a zero mark, a status code ("DNF", "X", "-"),
 // a mark with an empty group ("9.9.", "1..2", ".5": a point typed once too often), a
 // group counted in sixties that holds 60 or more (the "75" of "1.75.00"; the first group
-// and the fraction are not bounded) or any text that is not digits and separators: such
-// marks never win.
+// and the fraction are not bounded), a mark whose value is past what a double holds (a whole
+// of 309 digits or more, or minutes and hours that overflow counted in seconds; no format's
+// top bounds it) or any text that is not digits and separators: such marks never win.
 std::optional<double> markValue(const QString& mark);
 
 // The same for a mark of an event whose entry format is `format` ("99.99", "9.99.99",
