@@ -279,7 +279,8 @@ TEST_F(SeedsOfTheOtherTiming, ASeedOfFewerFieldsIsReadAsTypingWouldReadIt)
         EXPECT_EQ(messages, expectedMessages);
         EXPECT_EQ(seeds(T), entered);
 
-        // The same walk's time as a result.
+        // The same walk's time as a result; a marathon's row is refused as every row of an
+        // event whose results the workbook does not enter, whatever its mark.
         for (const QString& table : entries::athleteEntryTables())
             exec(QStringLiteral("DELETE FROM %1").arg(table));
         messages.clear();
@@ -289,7 +290,44 @@ TEST_F(SeedsOfTheOtherTiming, ASeedOfFewerFieldsIsReadAsTypingWouldReadIt)
                       sheetRow("Mayores", "M", "Marathon", "Marca Uno", "1", "1990", "2.15")}));
         EXPECT_EQ(messages,
                   (QStringList{lackingRefused(3, "1.35.10", manual ? "9.99.99.9" : "9.99.99.99"),
-                               lackingRefused(4, "2.15", "9.99.99"), closing(0, 2)}));
+                               shell::messageText("No se pueden importar resultados de la "
+                                                  "prueba %1 (fila %2)",
+                                                  {"Marathon", "4"}),
+                               closing(0, 2)}));
         EXPECT_EQ(seeds(T), QStringList{});
     }
+}
+
+// A results workbook's rows of races it enters no result of (the road races of the
+// "Pruebas Calle" type, cross-country and mountain races, marathons) are each refused naming
+// the event and the row, whatever the mark: the stored shape of a time past the race's top
+// ("105.10", "10.05", "10.30.00") as a time of the format's own, never told words that
+// propose the very text it holds.
+TEST_F(SeedsOfTheOtherTiming, AResultsRowOfARaceTheWorkbookDoesNotServeIsRefusedAsItsOthers)
+{
+    const struct {
+        const char *sex, *event, *mark;
+    } rows[] = {
+        {"M", "10 kms Marathon", "105.10"}, {"M", "10 kms Marathon", "45.30"},
+        {"M", "Carrera Montaña 12 km", "99.59"}, {"M", "Marathon", "10.30.00"},
+        {"F", "Carrera Montaña 15 km", "105.10"}, {"M", "Pruebas Calle", "01.05.355"},
+    };
+    QList<QStringList> sheet;
+    QStringList expected;
+    int row = 3;
+    for (const auto& r : rows) {
+        const bool man = QLatin1String(r.sex) == "M";
+        sheet << sheetRow("Mayores", r.sex, QString::fromUtf8(r.event),
+                          man ? "Marca Uno" : "Marca Dos", man ? "1" : "2", "1990", r.mark);
+        expected << shell::messageText("No se pueden importar resultados de la prueba %1 (fila %2)",
+                                       {QString::fromUtf8(r.event), QString::number(row++)});
+    }
+    expected << closing(0, int(std::size(rows)));
+    tournaments::Tournament t = timedBy("Electronico");
+    t.otr = true; // the marathon distances are listed
+    FormIns w;
+    w.load(t);
+    receive(w.CmdRecRes, workbook(sheet));
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(seeds(T), QStringList{});
 }

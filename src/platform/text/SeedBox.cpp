@@ -104,9 +104,12 @@ const QHash<QString, Row>& rowsByName()
             for (const char* name : entry.names) {
                 const QString event = QString::fromUtf8(name);
                 Row row = entry.row;
-                // Times past the format's top are wider than any mask (pastTheTopFormat):
-                // the box types them with the grids' key rules, its text the same.
-                if (pastTheTopFormat(event))
+                // The races read in whole seconds have no mask: the times past the top of
+                // their format are wider than any (pastTheTopFormat), and all of them type
+                // as the grids do, which take a key past a full cell to refuse its text
+                // rather than drop it; the box types with the grids' key rules, its text
+                // the same.
+                if (wholeSecondTimes(event))
                     row.electronic.mask = row.manual.mask = QString();
                 byName.insert(event, row);
             }
@@ -121,7 +124,7 @@ std::optional<MaskedMark> entryFormatBox(const QString& eventName, const QString
     const std::optional<QString> format = entryFormat(eventName, timing);
     if (!format)
         return std::nullopt;
-    if (pastTheTopFormat(eventName))
+    if (wholeSecondTimes(eventName))
         return MaskedMark{QString(), *format}; // as the rows of such races
     QString mask = *format;
     for (QChar& c : mask)

@@ -94,6 +94,8 @@ TypedTime typedTime(QStringView text, const QString& format)
     }
     if (!someDigit)
         return asAnyEvent; // a zero mark reads as none, whatever its fields
+    if (judged.size() > kPastTheTopLength)
+        return misshapen; // a key typed past the longest text the typing lays
     // "45." is the lone field it is stored as.
     if (judged.endsWith(u'.') && digitsOnly(judged.chopped(1)))
         judged.chop(1);
