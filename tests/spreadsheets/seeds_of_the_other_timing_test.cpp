@@ -331,3 +331,31 @@ TEST_F(SeedsOfTheOtherTiming, AResultsRowOfARaceTheWorkbookDoesNotServeIsRefused
     EXPECT_EQ(messages, expected);
     EXPECT_EQ(seeds(T), QStringList{});
 }
+
+// "Recibir Inscripciones .XLS": a seed past the top of a "99.99" race is told only the texts
+// the workbook reads as meant ("105.10" for 1:45:10, never "1.45.10", which it reads as
+// 1:45.10), and a mountain race of no row of the seed box refuses a seed past the top as the
+// other mountain races do; the stored shape is entered in both.
+TEST_F(SeedsOfTheOtherTiming, AnEntriesWorkbooksSeedPastTheTopIsToldWhatTheWorkbookReads)
+{
+    const auto refused = [](int row, const QString& seed) {
+        return shell::messageText(
+            "La Fila %1 no se Inscribe: %2",
+            {QString::number(row),
+             shell::messageText("La marca %1 no corresponde al formato %2 (minutos.segundos; "
+                                "hasta %3): escriba 45.30 para 45:30 y 105.10 para 1:45:10",
+                                {seed, "99.99", "9:59:59"})});
+    };
+    const QString mountain = QString::fromUtf8("Carrera Montaña 15 km");
+    QList<QStringList> sheet{
+        sheetRow("Mayores", "M", "10 kms Marathon", "Marca Uno", "1", "1990", "1:45:10"),
+        sheetRow("Mayores", "M", mountain, "Marca Uno", "1", "1990", "600.00"),
+        sheetRow("Mayores", "M", mountain, "Marca Uno", "1", "1990", "4530"),
+        sheetRow("Mayores", "M", mountain, "Marca Uno", "1", "1990", "105.10")};
+    FormIns w;
+    w.load(timedBy("Electronico"));
+    receive(w.CmdRecIns, workbook(sheet));
+    EXPECT_EQ(messages, (QStringList{refused(3, "1:45:10"), refused(4, "600.00"),
+                                     refused(5, "4530"), closing(1, 3)}));
+    EXPECT_EQ(seeds(T), QStringList{"Mayores-M-" + mountain + "-Electronico-Final_A|105.10"});
+}
