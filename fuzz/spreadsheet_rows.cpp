@@ -22,6 +22,7 @@
 #include "spreadsheets/ImportRows.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 
 using namespace spreadsheets;
@@ -148,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QList<ListedRow> listed;
     qint32 end = 0; // the row whose empty column 1 ended the data
+    QSet<QString> mountainMarks; // the marks judged in the mountain races
+    constexpr qsizetype kMountainMarks = 64;
     for (const ImportKind kind : {ImportKind::Entries, ImportKind::Festival, ImportKind::Results}) {
         qint32 read = 0;
         qint32 r = kFirstDataRow;
@@ -253,8 +256,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QString templ = box.text;
             const bool result = !entries::seedMarkRefusal(row.mark, templ, row.event,
                                                           entries::SeedSource::ResultsRow);
-            const bool seed = !entries::seedMarkRefusal(row.mark, templ, row.event,
-                                                        entries::SeedSource::WorkbookRow);
+            const auto seedRefusal = entries::seedMarkRefusal(row.mark, templ, row.event,
+                                                              entries::SeedSource::WorkbookRow);
+            const bool seed = !seedRefusal;
             FUZZ_CHECK(seed || !result);
             // A seed of a race typed past its format's top, in the shape its typing stores
             // ("105.10", "10.30.00"), is taken and read: the program's own workbook comes back.
@@ -262,6 +266,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 typed && typed->shape == platform::TypedTimeShape::PastTheTop &&
                 typed->stored == row.mark)
                 FUZZ_CHECK(seed && platform::seedMarkReader(row.event).value(row.mark));
+            // The words told of a workbook's seed never propose a text the workbook reads as
+            // another time ("1.45.10" is 1:45.10 there, not 1:45:10).
+            if (seedRefusal)
+                FUZZ_CHECK(!seedRefusal->key.contains(QStringLiteral("1.45.10")));
+            // A mountain race of no row of the seed box judges a seed as one of a row does,
+            // under the same top (once for each mark: a long sheet repeats its rows).
+            if (mountainMarks.size() < kMountainMarks && !mountainMarks.contains(row.mark)) {
+                mountainMarks.insert(row.mark);
+                for (const auto source :
+                     {entries::SeedSource::WorkbookRow, entries::SeedSource::ResultsRow}) {
+                    const auto judged = [&](const QString& event) {
+                        return !entries::seedMarkRefusal(row.mark, QStringLiteral("99.99"), event,
+                                                         source);
+                    };
+                    FUZZ_CHECK(judged(QString::fromUtf8("Carrera Montaña 15 km")) ==
+                               judged(QString::fromUtf8("Carrera Montaña 12 km")));
+                }
+            }
             if (seed && !result)
                 FUZZ_CHECK(
                     (platform::wholeSecondTimes(row.event) && entries::digitsAndPoints(row.mark)) ||

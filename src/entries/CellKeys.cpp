@@ -11,6 +11,16 @@ public:
     CellKeys(QLineEdit* box, PointKeyRule rule)
         : QObject(box), m_box(box), m_rule(std::move(rule))
     {
+        // What a key the box took made of its text: a mask lays points of its own.
+        connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (m_keyTaken)
+                m_known = text;
+        });
+    }
+
+    Points points() const
+    {
+        return m_box->text() == m_known && !m_givenPoint ? Points::Laid : Points::Typed;
     }
 
 protected:
@@ -19,14 +29,19 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (typed.size() != 1 || typed[0].unicode() < 32 || typed[0].unicode() == 127 ||
-            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        // A text put into the box otherwise (a cell opened on its value, a key this rule
-        // did not see, a paste) holds no point the secretary typed here.
-        if (m_box->text() != m_known)
+        m_keyTaken = false;
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        // A key that only takes characters away leaves the points that stay as they came
+        // (a point given stays told as such); the points laid past a race's top are laid
+        // again from what is left, as for a text put into the box.
+        if (plain && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)) {
+            m_keyTaken = m_box->text() == m_known;
             m_pointTyped = false;
+            return false;
+        }
+        const QString typed = key->text();
+        if (typed.size() != 1 || typed[0].unicode() < 32 || typed[0].unicode() == 127 || !plain)
+            return false;
         // The key replaces the selection, if any.
         QString text = m_box->text();
         int cursor = m_box->cursorPosition();
@@ -34,8 +49,22 @@ protected:
             cursor = m_box->selectionStart();
             text.remove(cursor, m_box->selectedText().size());
         }
+        // A text put into the box otherwise (a cell opened on its value, a key this rule
+        // did not see, a paste) holds no point the secretary typed here, and none the
+        // typing laid; but a mask's, which it lays itself.
+        if (m_box->text() != m_known) {
+            m_pointTyped = false;
+            m_givenPoint = text.contains(u'.') && m_box->inputMask().isEmpty();
+        }
+        // What is left of the text holds no point at all (a selection replaced, every
+        // character taken away): none typed, none given.
+        if (!text.contains(u'.'))
+            m_pointTyped = m_givenPoint = false;
         const QChar c = typed[0];
         const KeyOutcome outcome = m_rule(text, cursor, c, m_pointTyped);
+        const bool point = c == u'.' && outcome.kind != CellKey::Refused;
+        m_pointTyped = m_pointTyped || point;
+        m_givenPoint = m_givenPoint || point;
         switch (outcome.kind) {
         case CellKey::Refused:
             m_known = m_box->text();
@@ -43,16 +72,19 @@ protected:
         case CellKey::PointThenAccepted:
             m_box->insert(QStringLiteral("."));
             m_known = text.left(cursor) + u'.' + c + text.mid(cursor);
+            m_keyTaken = true;
             return false;
         case CellKey::Accepted:
             m_known = text.left(cursor) + c + text.mid(cursor);
-            m_pointTyped = m_pointTyped || c == u'.';
+            m_keyTaken = true;
             return false;
         case CellKey::Relaid:
+            // A mask keeps to its places: a text laid past them leaves it.
+            if (!m_box->inputMask().isEmpty())
+                m_box->setInputMask(QString());
             m_box->setText(outcome.text);
             m_box->setCursorPosition(static_cast<int>(outcome.text.size()));
             m_known = outcome.text;
-            m_pointTyped = m_pointTyped || c == u'.';
             return true;
         }
         return false;
@@ -63,6 +95,8 @@ private:
     PointKeyRule m_rule;
     QString m_known;           // the text the last key left, as far as the rule made it
     bool m_pointTyped = false; // a point typed into that text
+    bool m_givenPoint = false; // a point typed, pasted or put into it whole: not laid
+    bool m_keyTaken = false;   // the key being handled goes into the box
 };
 
 } // namespace
@@ -80,6 +114,14 @@ void installCellKeys(QLineEdit* box, KeyRule rule, QWidget* keysFrom)
             return rule(text, cursor, key);
         }),
         keysFrom);
+}
+
+Points pointsOf(const QLineEdit& box)
+{
+    for (const QObject* child : box.children())
+        if (const auto* keys = dynamic_cast<const CellKeys*>(child))
+            return keys->points();
+    return Points::Typed;
 }
 
 } // namespace entries

@@ -26,4 +26,10 @@ using PointKeyRule =
 void installCellKeys(QLineEdit* box, KeyRule rule, QWidget* keysFrom = nullptr);
 void installCellKeys(QLineEdit* box, PointKeyRule rule, QWidget* keysFrom = nullptr);
 
+// Who laid the points of the text `box` holds (Points): Laid only when the box has key
+// rules, holds the text its keys left (keys that only take characters away included), and
+// every point in it came from the typing; Typed for a point the secretary typed, a text
+// pasted or put into the box whole with a point, or a box of no key rules.
+Points pointsOf(const QLineEdit& box);
+
 } // namespace entries

@@ -118,6 +118,11 @@ bool addProgrammeLine(const EntryRequest& r, EntryOutcome& out, QString* error)
 
 } // namespace
 
+bool resultsImportServes(const QString& eventName)
+{
+    return importable(eventTypeOfName(eventName).value_or(QString()));
+}
+
 void fillFromCurrentTournament(EntryRequest& request)
 {
     fillFromTournament(request, tournaments::currentTournament());

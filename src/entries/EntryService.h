@@ -23,6 +23,12 @@ namespace entries {
 // programme is not touched: see refreshProgrammeCopy.
 EntryOutcome recordEntry(const EntryRequest& request);
 
+// Whether the results import enters results of `eventName` (Spanish catalogue name): the
+// flat races, hurdles, jumps, throws and walks. Every row of any other event (a relay, a
+// combined event, a road race, a marathon, a cross-country race) is refused whatever its
+// mark, naming the event and the row.
+bool resultsImportServes(const QString& eventName);
+
 // After the transaction that wrote an entry has been committed: the tournament window's
 // copy of the programme follows the stored one.
 void refreshProgrammeCopy(const EntryRequest& request, const EntryOutcome& outcome);

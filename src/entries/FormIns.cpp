@@ -7,7 +7,6 @@
 #include "entries/GridCellDelegate.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
-#include "platform/text/TimesPastTheTop.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
@@ -228,16 +227,16 @@ void FormIns::buildAthleteRow(QWidget* area)
     Label[3] = namedLabel(area, "Label_3", "Mejor marca");
     TxTMej = namedLineEdit(area, "TxTMej", 32767);
     shell::installKeyFilter(TxTMej, shell::Entrada_Marca);
-    // A race whose times pass the top of its format has no mask, whose places could not
-    // hold them: the box types as the grids' seed cells do.
+    // A mask types its own places, but a key past a full mask is taken past it. A box of no
+    // mask (a race read in whole seconds, whose times a mask's places could not hold; a
+    // proposal shown; a key taken past the mask) types as the grids' seed cells do.
     entries::installCellKeys(
         TxTMej,
         [this](const QString& text, int cursor, QChar key, bool pointTyped) -> entries::KeyOutcome {
-            const std::optional<QString> format =
-                platform::pastTheTopFormat(List_pru->currentText());
-            if (!TxTMej->inputMask().isEmpty() || !format)
-                return entries::CellKey::Accepted;
-            return entries::pastTheTopKey(text, cursor, key, *format, pointTyped);
+            if (const QString mask = TxTMej->inputMask().section(u';', 0, 0); !mask.isEmpty())
+                return entries::maskedMarkKey(text, cursor, key, mask);
+            return entries::markKey(text, cursor, key, markTemplate(), List_pru->currentText(),
+                                    pointTyped);
         });
     Label1 = namedLabel(area, "Label1", "Sexo");
     LSexo = namedLabel(area, "LSexo", "_");

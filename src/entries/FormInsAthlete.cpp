@@ -7,6 +7,7 @@
 #include "athletes/LicenceGate.h"
 #include "athletes/LicenceService.h"
 #include "entries/BibNumbers.h"
+#include "entries/CellKeys.h"
 #include "entries/EntriesGrid.h"
 #include "entries/EntryAthlete.h"
 #include "entries/EntryService.h"
@@ -247,8 +248,13 @@ bool FormIns::Rut_CmdAgr(EntryMode mode, const QString& importedRow, const QStri
     const QString seed = TxTMej->text();
     const SeedSource source =
         !m_seedOrigin.isEmpty() && seed == m_seedOrigin ? m_seedSource : SeedSource::Box;
-    if (const auto refusal =
-            seedMarkRefusal(seed, markTemplate(), List_pru->currentText(), source)) {
+    // A results workbook's row of an event whose results it does not enter is refused as
+    // such by the road, whatever its mark, as every other row of that event.
+    const bool judged =
+        mode != EntryMode::ResultsImport || resultsImportServes(List_pru->currentText());
+    if (const auto refusal = judged ? seedMarkRefusal(seed, markTemplate(), List_pru->currentText(),
+                                                      source, pointsOf(*TxTMej))
+                                    : std::nullopt) {
         // A workbook's row is named: the secretary finds the seed to mend in the sheet.
         if (importedRow.isEmpty())
             shell::notice(*refusal);

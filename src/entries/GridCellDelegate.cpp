@@ -34,11 +34,15 @@ CellRule seedCellRule(const std::function<QString()>& markTemplate,
                       const std::function<QString()>& eventName)
 {
     CellRule rule = markCellRule(markTemplate, eventName);
-    rule.refusal = [markTemplate, eventName](const QString& text) {
-        return seedMarkRefusal(text, markTemplate(), eventName ? eventName() : QString(),
-                               SeedSource::Box)
-            .value_or(shell::FilledText());
+    const auto refusal = [markTemplate, eventName](Points points) {
+        return [markTemplate, eventName, points](const QString& text) {
+            return seedMarkRefusal(text, markTemplate(), eventName ? eventName() : QString(),
+                                   SeedSource::Box, points)
+                .value_or(shell::FilledText());
+        };
     };
+    rule.refusal = refusal(Points::Typed);
+    rule.laidRefusal = refusal(Points::Laid);
     return rule;
 }
 
@@ -53,14 +57,20 @@ CellRule teamCodeCellRule(int code)
 CellRule markCellRule(std::function<QString()> markTemplate, std::function<QString()> eventName)
 {
     const auto event = [eventName] { return eventName ? eventName() : QString(); };
+    const auto refusal = [markTemplate, event](Points points) {
+        return [markTemplate, event, points](const QString& text) {
+            return typedMarkRefusal(text, markTemplate(), event(), points)
+                .value_or(shell::FilledText());
+        };
+    };
     return {[markTemplate, event](const QString& text, int cursor, QChar key, bool pointTyped) {
                 return markKey(text, cursor, key, markTemplate(), event(), pointTyped);
             },
-            [markTemplate, event](const QString& text) {
-                return typedMarkRefusal(text, markTemplate(), event())
-                    .value_or(shell::FilledText());
-            },
-            0, false, [event](const QString& text) { return storedTypedMark(text, event()); }};
+            refusal(Points::Typed),
+            0,
+            false,
+            [event](const QString& text) { return storedTypedMark(text, event()); },
+            refusal(Points::Laid)};
 }
 
 GridCellDelegate::GridCellDelegate(std::function<std::optional<GridRoles>()> roles,
@@ -115,10 +125,14 @@ QString GridCellDelegate::typedText(const QLineEdit& editor, const QModelIndex& 
     return rule && rule->upperCase ? platform::upperCased(editor.text()) : editor.text();
 }
 
-shell::FilledText GridCellDelegate::refusal(const QModelIndex& index, const QString& text) const
+shell::FilledText GridCellDelegate::refusal(const QModelIndex& index, const QString& text,
+                                            Points points) const
 {
     const std::optional<CellRule> rule = m_rules(index.column());
-    shell::FilledText why = rule && rule->refusal ? rule->refusal(text) : shell::FilledText();
+    const auto judged = !rule                                             ? nullptr
+                        : points == Points::Laid && rule->laidRefusal ? &rule->laidRefusal
+                                                                       : &rule->refusal;
+    shell::FilledText why = judged && *judged ? (*judged)(text) : shell::FilledText();
     if (why.isEmpty() && m_check)
         why = m_check(index, text);
     return why;
@@ -151,7 +165,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (line->text() == index.data(Qt::EditRole).toString())
         return;
     const QString text = typedText(*line, index);
-    const shell::FilledText why = refusal(index, text);
+    const shell::FilledText why = refusal(index, text, pointsOf(*line));
     if (why.isEmpty()) {
         const std::optional<CellRule> rule = m_rules(index.column());
         model->setData(index, rule && rule->stored ? rule->stored(text) : text, Qt::EditRole);

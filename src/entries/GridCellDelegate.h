@@ -27,6 +27,10 @@ struct CellRule {
     // What goes into the row of a text taken (nothing: the text): a mark's closing point
     // is left out ("10." is stored "10").
     std::function<QString(const QString& text)> stored = {};
+    // The refusal of a text whose every point the typing laid as its keys came
+    // (entries::pointsOf), which may refuse more ("84.53.2" from keys 8 4 5 3 2 in a
+    // 3000 m); nothing: `refusal`.
+    std::function<shell::FilledText(const QString& text)> laidRefusal = {};
 };
 // The rule of a grid column, nothing for a column typed freely.
 using CellRules = std::function<std::optional<CellRule>(int column)>;
@@ -82,7 +86,8 @@ private:
     // The text `editor` would put into the cell at `index` (as the rule stores its case)
     // and, when it is refused, why.
     QString typedText(const QLineEdit& editor, const QModelIndex& index) const;
-    shell::FilledText refusal(const QModelIndex& index, const QString& text) const;
+    shell::FilledText refusal(const QModelIndex& index, const QString& text,
+                              Points points) const;
 
     CellRules m_rules;
     CommitCheck m_check;

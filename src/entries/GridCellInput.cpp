@@ -25,6 +25,15 @@ bool tenthsLast(const QString& format)
     return format.size() >= 2 && format.at(format.size() - 2) == u'.';
 }
 
+// A key typed past a full text of `longest` characters: at its end, one character more is
+// taken, which no mark of the format is, so that the commit refuses the text naming the
+// shape rather than store it short of the key; past that, or inside the text, nothing.
+CellKey pastFullTextKey(const QString& text, int cursor, qsizetype longest)
+{
+    return cursor == text.size() && text.size() == longest ? CellKey::Accepted
+                                                            : CellKey::Refused;
+}
+
 shell::FilledText formatRefusal(const QString& text, const QString& format)
 {
     return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2"),
@@ -131,7 +140,7 @@ CellKey markKey(const QString& text, int cursor, QChar key, const QString& markT
     if (markTemplate.isEmpty())
         return CellKey::Accepted;
     if (text.size() >= markTemplate.size())
-        return CellKey::Refused;
+        return pastFullTextKey(text, cursor, markTemplate.size());
     // No more points than the template has: "9.9." would read as a much longer mark.
     if (key == u'.' && text.count(u'.') >= markTemplate.count(u'.'))
         return CellKey::Refused;
@@ -156,7 +165,7 @@ KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QStri
     if (key != u'.' && !isDigit(key))
         return CellKey::Refused;
     if (text.size() >= platform::kPastTheTopLength)
-        return CellKey::Refused;
+        return pastFullTextKey(text, cursor, platform::kPastTheTopLength);
     if (cursor != text.size())
         return CellKey::Accepted;
     QString digits = text;
@@ -178,6 +187,18 @@ KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QStri
     if (platform::laidKeys(digits + u'0', format).startsWith(text + u'.'))
         return CellKey::Accepted;
     return KeyOutcome::relaid(digits + u'.');
+}
+
+KeyOutcome maskedMarkKey(const QString& text, int cursor, QChar key, const QString& mask)
+{
+    if (!isDigit(key) && key != u'.')
+        return CellKey::Accepted; // the mask's own: it drops what it does not hold
+    qsizetype digits = 0;
+    for (QChar c : text)
+        digits += isDigit(c) ? 1 : 0;
+    if (mask.isEmpty() || cursor != text.size() || digits < mask.count(u'#'))
+        return CellKey::Accepted;
+    return KeyOutcome::relaid(text + key);
 }
 
 bool pointDue(QStringView text, QStringView format)
@@ -242,6 +263,8 @@ bool acceptsMark(const QString& text, const QString& markTemplate, const QString
 {
     // The format's own places: a time past the top of a race read in whole seconds, which
     // no place of the format holds, is judged by its fields (typedMarkRefusal).
+    if (!markTemplate.isEmpty() && text.size() > markTemplate.size())
+        return false; // a key typed past a full cell
     return typedMark(text, markTemplate) == text &&
            platform::sixtiesFit(text, eventName, markTemplate);
 }
@@ -266,6 +289,15 @@ bool typedCheckTakes(const QString& text, const QString& format, const QString& 
     return !typedMarkRefusal(text, format, eventName);
 }
 
+// A time whose fields are misplaced, told the text to type where it left out a first zero
+// ("05.80.9" from keys 0 5 8 0 9 in "Ruta 10K" is "00.58.09"), else the shape.
+shell::FilledText misplacedRefusal(const QString& text, const QString& format,
+                                   const QString& eventName)
+{
+    return automaticPointRefusal(text, format, eventName)
+        .value_or(misplacedFieldRefusal(text, format));
+}
+
 // The judgement of a time typed in a race whose times pass the top of its format: nothing
 // where it is judged as in any other event, else its refusal or none.
 std::optional<std::optional<shell::FilledText>> pastTheTopRefusal(const QString& text,
@@ -281,8 +313,7 @@ std::optional<std::optional<shell::FilledText>> pastTheTopRefusal(const QString&
         return std::optional<shell::FilledText>();
     case platform::TypedTimeShape::Misshapen:
         // Keys typed without a time's first zero are told that text ("4.83.1" is 0.48.31).
-        return automaticPointRefusal(text, *format, eventName)
-            .value_or(misplacedFieldRefusal(text, *format));
+        return misplacedRefusal(text, *format, eventName);
     case platform::TypedTimeShape::ShortInnerField:
         return innerFieldRefusal(text, *format);
     }
@@ -338,7 +369,132 @@ shell::FilledText fourHundredRefusal(const QString& text, const QString& format,
     return formatRefusal(text, format);
 }
 
+// The words naming the shape of a format whose fields no other notice names, with an
+// example to type, each a text the typing takes in every event of that format: the track
+// races' times and the field events' marks.
+struct ShapeWords {
+    const char* format;
+    platform::MarkDirection direction; // the events whose marks the fields are
+    const char* words;
+};
+
+const ShapeWords kShapeWords[] = {
+    {"99.99", platform::MarkDirection::LowerIsBetter,
+     "La marca %1 no corresponde al formato %2 (segundos.centésimas): escriba 10.52 para 10.52 "
+     "segundos"},
+    {"99.9", platform::MarkDirection::LowerIsBetter,
+     "La marca %1 no corresponde al formato %2 (segundos.décimas): escriba 10.5 para 10.5 "
+     "segundos"},
+    {"9.99.99", platform::MarkDirection::LowerIsBetter,
+     "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba 0.45.12 "
+     "para 45.12 y 3.45.12 para 3:45.12"},
+    {"9.99.9", platform::MarkDirection::LowerIsBetter,
+     "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba 0.45.1 para "
+     "45.1 y 3.45.1 para 3:45.1"},
+    {"99.99.99", platform::MarkDirection::LowerIsBetter,
+     "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba 08.45.32 "
+     "para 8:45.32"},
+    {"99.99.9", platform::MarkDirection::LowerIsBetter,
+     "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba 08.45.3 para "
+     "8:45.3"},
+    {"0.00", platform::MarkDirection::HigherIsBetter,
+     "La marca %1 no corresponde al formato %2 (metros.centímetros): escriba 7.45 para 7 metros "
+     "45 centímetros"},
+    {"00.00", platform::MarkDirection::HigherIsBetter,
+     "La marca %1 no corresponde al formato %2 (metros.centímetros): escriba 15.30 para 15 "
+     "metros 30 centímetros"},
+    {"0000", platform::MarkDirection::HigherIsBetter,
+     "La marca %1 no corresponde al formato %2 (puntos): escriba 7250 para 7250 puntos"},
+    {"9999", platform::MarkDirection::HigherIsBetter,
+     "La marca %1 no corresponde al formato %2 (puntos): escriba 7250 para 7250 puntos"},
+    {"99.999", platform::MarkDirection::HigherIsBetter,
+     "La marca %1 no corresponde al formato %2 (kilómetros.metros): escriba 18.250 para 18 "
+     "kilómetros 250 metros"},
+};
+
+// A shape's words: the misplaced fields' of the races read in whole seconds, which name
+// their hours, and of the walks; the hand-timed 400 m's both shapes; a format of the table
+// above; any other the format alone.
+shell::FilledText shapeRefusal(const QString& text, const QString& format,
+                               const QString& eventName)
+{
+    if (const std::optional<QString> pastTheTop = platform::pastTheTopFormat(eventName))
+        return misplacedFieldRefusal(text, *pastTheTop);
+    if (format.count(u'.') == 3 ||
+        (format == u"99.99.99" && platform::wholeSecondTimes(eventName)))
+        return misplacedFieldRefusal(text, format);
+    if (platform::isFourHundred(eventName) && tenthsLast(format))
+        return handTimedShapeRefusal(text, format);
+    const platform::MarkDirection direction = platform::markDirection(eventName);
+    for (const ShapeWords& shape : kShapeWords)
+        if (format == QLatin1String(shape.format) && direction == shape.direction)
+            return shell::FilledText(QString::fromUtf8(shape.words), {text, format});
+    return formatRefusal(text, format);
+}
+
+// "08.45.32" as the clock shows it: "8:45.32".
+QString clockShown(const QString& text)
+{
+    QString shown = text;
+    shown[shown.indexOf(u'.')] = u':';
+    return shown.startsWith(u'0') && shown.at(1) != u':' ? shown.mid(1) : shown;
+}
+
 } // namespace
+
+std::optional<shell::FilledText> overfullRefusal(const QString& text, const QString& format,
+                                                 const QString& eventName)
+{
+    // A full text the typing lays, and the key past it.
+    const QString full = text.chopped(text.isEmpty() ? 0 : 1);
+    if (format.isEmpty() || text.size() != format.size() + 1 || !digitsAndPoints(text) ||
+        typedMark(full, format) != full)
+        return std::nullopt;
+    return shapeRefusal(text, format, eventName);
+}
+
+std::optional<shell::FilledText> zeroLeftOutRefusal(const QString& text, const QString& format,
+                                                    const QString& eventName, Points points)
+{
+    if (points != Points::Laid || !platform::isTwoOrThreeThousand(eventName) ||
+        !text.contains(u'.') || !digitsAndPoints(text))
+        return std::nullopt;
+    QString digits = text;
+    digits.remove(u'.');
+    const qsizetype places = format.size() - format.count(u'.');
+    if (typedMark(digits, format) != text || digits.size() < places - 1 ||
+        digits.size() > places || QStringView(text).left(text.indexOf(u'.')).toInt() < 60)
+        return std::nullopt;
+    // The same keys after the zero where they fill the format; else the shape's example.
+    QString withZero = typedMark(u'0' + digits, format);
+    if (digits.size() == places || !typedCheckTakes(withZero, format, eventName))
+        withZero = tenthsLast(format) ? QStringLiteral("08.45.3") : QStringLiteral("08.45.32");
+    return shell::FilledText(
+        tenthsLast(format)
+            ? QStringLiteral("La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): "
+                             "escriba %3 para %4 (con el cero inicial); un tiempo de una hora o "
+                             "más se escribe con sus puntos")
+            : QStringLiteral("La marca %1 no corresponde al formato %2 "
+                             "(minutos.segundos.centésimas): escriba %3 para %4 (con el cero "
+                             "inicial); un tiempo de una hora o más se escribe con sus puntos"),
+        {text, format, withZero, clockShown(withZero)});
+}
+
+std::optional<shell::FilledText> workbookMarkRefusal(const QString& text,
+                                                     const QString& markTemplate,
+                                                     const QString& eventName)
+{
+    const auto refusal = markRefusal(text, markTemplate, eventName);
+    // A workbook reads "1.45.10" in a two-field race as the photo-finish program writes it,
+    // 1:45.10: the stored "105.10" alone is proposed for 1:45:10.
+    if (refusal && platform::pastTheTopFormat(eventName) == u"99.99")
+        return shell::FilledText(QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                                "(minutos.segundos; hasta %3): escriba 45.30 "
+                                                "para 45:30 y 105.10 para 1:45:10"),
+                                 {text, QStringLiteral("99.99"),
+                                  platform::topOfFormat(QStringLiteral("99.99"))});
+    return refusal;
+}
 
 std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QString& format,
                                                    const QString& eventName)
@@ -349,7 +505,7 @@ std::optional<shell::FilledText> shortFieldRefusal(const QString& text, const QS
         return innerFieldRefusal(text, format);
     if (platform::zeroHourMinutesPastTheHour(text, eventName, format) ||
         platform::secondsNotTwoDigits(text, eventName, format))
-        return misplacedFieldRefusal(text, format);
+        return misplacedRefusal(text, format, eventName);
     if (platform::fourHundredMinutesMisread(text, eventName))
         return fourHundredRefusal(text, format, eventName);
     // What the typing's points made of a hand-timed 400 m's "483" read off a watch.
@@ -401,13 +557,17 @@ std::optional<shell::FilledText> automaticPointRefusal(const QString& text, cons
 }
 
 std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QString& markTemplate,
-                                                  const QString& eventName)
+                                                  const QString& eventName, Points points)
 {
     if (auto judged = pastTheTopRefusal(text, eventName))
         return *judged;
+    if (auto overfull = overfullRefusal(text, markTemplate, eventName))
+        return overfull;
+    if (auto zeroLeftOut = zeroLeftOutRefusal(text, markTemplate, eventName, points))
+        return zeroLeftOut;
     // Told what to type, not that the seconds of "1.05.355" pass 59.
     if (platform::secondsNotTwoDigits(text, eventName, markTemplate))
-        return misplacedFieldRefusal(text, markTemplate);
+        return misplacedRefusal(text, markTemplate, eventName);
     if (auto refusal = markRefusal(text, markTemplate, eventName))
         return automaticPointRefusal(text, markTemplate, eventName).value_or(*refusal);
     return shortFieldRefusal(text, markTemplate, eventName);

@@ -10,15 +10,18 @@
 namespace entries {
 
 // What the entries grid lets the user type into its editable cells. The bib cell takes
-// digits, at most four. A mark cell takes digits and "." (no sign), at most as many
-// characters as the mark box's text, which serves as the cell's template ("99.99",
-// "9.99.99": one character per place of the mark mask, its points included): at the end
-// of the text, a digit typed where the template holds a point first gets the point,
-// unless the text already holds as many points as the template has up to there
-// ("1", "0", "5", "2" give "10.52"; "9", ".", "9", "8" stay "9.98" under "99.99"); a
-// point typed when the text holds all the template's points is refused.
-// Without a template (no event has given the mark box a mask yet) only the characters
-// are checked.
+// digits, at most four. A mark cell takes digits and "." (no sign), as many characters as
+// the mark box's text, which serves as the cell's template ("99.99", "9.99.99": one
+// character per place of the mark mask, its points included): at the end of the text, a
+// digit typed where the template holds a point first gets the point, unless the text
+// already holds as many points as the template has up to there ("1", "0", "5", "2" give
+// "10.52"; "9", ".", "9", "8" stay "9.98" under "99.99"); a point typed when the text holds
+// all the template's points is refused. A digit or a point typed at the end of a full text
+// is taken, one character past the template, which no mark of it is: the text is refused
+// where it is committed, naming the shape (overfullRefusal), never stored short of a key
+// ("0.34.512" from keys 0 3 4 5 1 2 in a 1500, where the key dropped left "0.34.51",
+// 34.51 s). Without a template (no event has given the mark box a mask yet) only the
+// characters are checked.
 
 enum class CellKey {
     Refused,
@@ -43,6 +46,14 @@ struct KeyOutcome {
 
 inline constexpr int kBibLength = 4;
 
+// Who laid a typed mark's points: the typing, each as its keys came (the automatic point,
+// the points laid again past a race's top, a mask's), none of them typed by the secretary,
+// pasted, or held by a text put into the box whole (pointsOf: CellKeys.h); or the
+// secretary, any of those ways. Keys 8 4 5 3 2 in a 3000 m laid "84.53.2": the clock's
+// 8:45.32 typed without its zero; "84.53.20" typed with its points is the 84 minutes it
+// says.
+enum class Points { Typed, Laid };
+
 // True when `text` holds only the digits 0-9 and points (empty included).
 bool digitsAndPoints(const QString& text);
 
@@ -59,8 +70,9 @@ KeyOutcome markKey(const QString& text, int cursor, QChar key, const QString& ma
 
 // A key typed into a time of a race whose times pass the top of `format`
 // (platform::pastTheTopFormat): digits and points, never a key dropped in silence but past
-// platform::kPastTheTopLength characters, which no time takes. While the secretary has typed
-// no point into the text (`pointTyped`) and its points are the typing's, a digit at its end
+// platform::kPastTheTopLength characters and one more at the end, which no time takes
+// (platform::typedTime). While the secretary has typed no point into the text
+// (`pointTyped`) and its points are the typing's, a digit at its end
 // lays them again for the keys so far (platform::laidKeys: a fifth key in "99.99" makes
 // "14.51" the clock's "1.45.10"), and a point typed before the format's places are full
 // where the laid one stands elsewhere moves it there ("10.5" becomes "105.", "1.0" in
@@ -69,6 +81,12 @@ KeyOutcome markKey(const QString& text, int cursor, QChar key, const QString& ma
 // "10.30.0"), and "1.05.355" stays what it is, refused where it is committed.
 KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QString& format,
                          bool pointTyped);
+
+// A key typed into a box while its input mask (`mask`, "#.##.##") holds it: the mask's own
+// but for a digit or a point at the end of a box whose every place is filled, which the mask
+// would drop: the box takes it past the mask (relaid, the text and the key; the box leaves
+// its mask), and the text is refused where it is committed, as a cell's.
+KeyOutcome maskedMarkKey(const QString& text, int cursor, QChar key, const QString& mask);
 
 // The automatic point: whether a digit typed at the end of `text` under `format` is to be
 // preceded by a point. It is when the text is not empty, the format has a "." right after
@@ -89,8 +107,9 @@ QString typedMark(const QString& text, const QString& markTemplate, const QStrin
 QString storedTypedMark(const QString& text, const QString& eventName);
 
 // Whether a text handed over whole (typed elsewhere, pasted) is one the typing rules
-// could have produced, so that it may replace the cell's value. A mark is also refused
-// when a group of it counted in sixties holds 60 or more, as the marks of `eventName`
+// could have produced, within the template, so that it may replace the cell's value. A
+// mark is also refused when a group of it counted in sixties holds 60 or more, as the marks
+// of `eventName`
 // (its Spanish catalogue name; empty: any event) are read under the template
 // (platform::sixtiesFit): "1.75.00" in an 800 m, "15.75" in a 5 km road race, whose last
 // group is the seconds.
@@ -112,8 +131,10 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
 // platform::zeroHourMinutesPastTheHour) or, in a race timed to the whole second, seconds of
 // one digit ("3.52.0" in "Km Vertical", "45.3" in a "10 kms Marathon":
 // platform::secondsNotTwoDigits), the words naming the shape, with two examples where the
-// format has hours; when a 400 m's time gives 4 minutes or more with a fraction of one
-// digit ("4.51.2": platform::fourHundredMinutesMisread), both readings the keys may have
+// format has hours, or the text to type where the keys left out a first zero
+// (automaticPointRefusal: "05.80.9" in "Ruta 10K" is "00.58.09"); when a 400 m's time gives
+// 4 minutes or more with a fraction of one digit ("4.51.2":
+// platform::fourHundredMinutesMisread), both readings the keys may have
 // meant electronically ("0.45.12" for 45.12, "4.51.20" for 4:51.2), each where the whole
 // check takes it, the shape by hand; when a hand-timed 400 m's time typed off a watch got
 // a field of 60 or more from the automatic point ("4.83": automaticPointRefusal); or when
@@ -147,9 +168,38 @@ std::optional<shell::FilledText> lackingFieldsRefusal(const QString& text, const
 std::optional<shell::FilledText> automaticPointRefusal(const QString& text, const QString& format,
                                                        const QString& eventName);
 
-// markRefusal (told as automaticPointRefusal where it says more), then shortFieldRefusal: the
-// refusal of a typed mark.
+// The notice of a typed mark that a key typed past a full cell made, a full text the typing
+// lays under `format` and one digit or point more: the words naming the shape of the marks of
+// `eventName` under it, with examples to type, each taken typed back ("0.34.512" in a 1500:
+// "(minutos.segundos.centésimas): escriba 0.45.12 para 45.12 y 3.45.12 para 3:45.12"; a
+// hand-timed 400 m's "0.40.53" and "01.05.355" in a road race as their other misplaced
+// fields). Nothing for any other text, which the other checks refuse as they always did.
+std::optional<shell::FilledText> overfullRefusal(const QString& text, const QString& format,
+                                                 const QString& eventName);
+
+// The notice of keys laid to minutes of 60 or more in a 2000 m or a 3000 m
+// (platform::isTwoOrThreeThousand): a time under ten minutes typed as the clock shows it,
+// without the zero its minutes begin with ("84.53.2" from keys 8 4 5 3 2, "84.53" by hand).
+// Judged only of a text whose every point the typing laid (Points::Laid) and that holds
+// every digit of the format or all but one: it names the text to type, the same keys after
+// the zero ("07.50.12 para 7:50.12" for 7 5 0 1 2) where they fill the format, else the
+// shape's example ("08.45.32", by hand "08.45.3"), and that an hour or more is typed with its
+// points. Nothing for any other text: typed with its points, "84.53.20" is 84 minutes.
+std::optional<shell::FilledText> zeroLeftOutRefusal(const QString& text, const QString& format,
+                                                    const QString& eventName, Points points);
+
+// overfullRefusal, zeroLeftOutRefusal, markRefusal (told as automaticPointRefusal where it
+// says more), then shortFieldRefusal: the refusal of a typed mark.
 std::optional<shell::FilledText> typedMarkRefusal(const QString& text, const QString& markTemplate,
-                                                  const QString& eventName = {});
+                                                  const QString& eventName = {},
+                                                  Points points = Points::Typed);
+
+// markRefusal as told of an entries workbook's seed: in a race whose times pass the top of
+// its format the words propose only texts the workbook reads as meant ("105.10" for 1:45:10
+// in a "99.99" race, never "1.45.10", which a workbook reads as the photo-finish program's
+// 1:45.10).
+std::optional<shell::FilledText> workbookMarkRefusal(const QString& text,
+                                                     const QString& markTemplate,
+                                                     const QString& eventName);
 
 } // namespace entries

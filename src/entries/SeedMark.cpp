@@ -107,7 +107,8 @@ QString storedSeed(const QString& text, const QString& eventName, SeedSource sou
 }
 
 std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
-                                                 const QString& eventName, SeedSource source)
+                                                 const QString& eventName, SeedSource source,
+                                                 Points points)
 {
     if (seedBoxEmpty(text))
         return std::nullopt;
@@ -138,12 +139,17 @@ std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QStr
             return std::nullopt;
         if (fewerFieldsThatFit(text, markTemplate, eventName))
             return std::nullopt;
-        if (platform::seedBoxRow(eventName) ? photoFinishRoadShape(text, markTemplate, eventName)
-                                            : readsAsSeed())
+        // A race past its format's top is judged as the rows of its format, whether its name
+        // has a row or not: under the same top.
+        if (platform::seedBoxRow(eventName) || platform::pastTheTopFormat(eventName)
+                ? photoFinishRoadShape(text, markTemplate, eventName)
+                : readsAsSeed())
             return std::nullopt;
+        if (source == SeedSource::WorkbookRow)
+            return workbookMarkRefusal(text, markTemplate, eventName);
         break;
     case SeedSource::Box:
-        return typedMarkRefusal(text, markTemplate, eventName);
+        return typedMarkRefusal(text, markTemplate, eventName, points);
     }
     return markRefusal(text, markTemplate, eventName);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entries/GridCellInput.h"
 #include "shell/Translation.h"
 
 #include <QString>
@@ -24,7 +25,9 @@ namespace entries {
 //   seed value, as the program stored it (the photo-finish program's "2.10.30.46" in a
 //   marathon or "15.10.12" in a 5 km, a 400 m's "48.43" under "9.99.99");
 // - a workbook row's cell in an event of no row of the box's table (platform::seedBoxRow:
-//   "Marcha 10 km", "Festithlon"), whose seeds never had a fixed shape: the same as the
+//   "Marcha 10 km", "Festithlon") but a race whose times pass the top of its format
+//   (platform::pastTheTopFormat: "Carrera Montaña 15 km", judged as the rows of its format,
+//   under the same top), whose seeds never had a fixed shape: the same as the
 //   proposal ("45.30.00" in a "Marcha 10 km", "11.20" in a "Festithlon"), and a text another
 //   event's box left there ("99.99" in a "Marcha 20 km": platform::carriedBoxTexts), stored
 //   as it stands and read as no mark;
@@ -71,8 +74,11 @@ QString storedSeed(const QString& text, const QString& eventName = {},
 
 // The notice that refuses `text` as a seed of `eventName` (Spanish catalogue name) under
 // `markTemplate`, nothing for a seed the rule above takes (and for an empty box, which the
-// entry road refuses by its own notice).
+// entry road refuses by its own notice). `points` says who laid the points of a text typed
+// into the box (typedMarkRefusal). The words told of a workbook row's seed propose only texts
+// the workbook reads as meant (workbookMarkRefusal).
 std::optional<shell::FilledText> seedMarkRefusal(const QString& text, const QString& markTemplate,
-                                                 const QString& eventName, SeedSource source);
+                                                 const QString& eventName, SeedSource source,
+                                                 Points points = Points::Typed);
 
 } // namespace entries

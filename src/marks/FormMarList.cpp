@@ -2,6 +2,7 @@
 // the grid's columns, the moves, the search and the rules of the boxes.
 #include "marks/FormMar.h"
 
+#include "entries/CellKeys.h"
 #include "marks/MarksBrowser.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
@@ -293,7 +294,8 @@ bool FormMar::boxLeft(QLineEdit* box)
     // A mark the register would not save is refused here already, not only at "Guardar".
     if (box == TxtMar && !box->text().isEmpty()) {
         if (const auto refusal =
-                manual::markBoxRefusal(box->text(), eventName(), markFormat(), markTyped())) {
+                manual::markBoxRefusal(box->text(), eventName(), markFormat(), markTyped(),
+                                       entries::pointsOf(*box))) {
             shell::notice(*refusal);
             return false;
         }

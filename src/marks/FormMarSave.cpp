@@ -1,6 +1,7 @@
 // The manual marks register's "Guardar" and "Eliminar".
 #include "marks/FormMar.h"
 
+#include "entries/CellKeys.h"
 #include "entries/GridCellInput.h"
 #include "marks/ManualMarksStore.h"
 #include "marks/MarksBrowser.h"
@@ -71,6 +72,7 @@ void FormMar::guardar()
     mark.height = m_browser.List_Aux->currentText();
     mark.members = m_members;
     mark.markTyped = markTyped();
+    mark.markPoints = entries::pointsOf(*TxtMar);
 
     if (const auto failure = manual::firstFailedCheck(mark, !TxtVien->isHidden(), markFormat())) {
         shell::noticeFilled(failure->notice, failure->values);

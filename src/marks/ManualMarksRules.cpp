@@ -372,7 +372,8 @@ bool fitsFormat(const QString& mark, const QString& eventName, const QString& fo
 }
 
 std::optional<shell::FilledText> markBoxRefusal(const QString& mark, const QString& eventName,
-                                                const QString& format, bool typed)
+                                                const QString& format, bool typed,
+                                                entries::Points points)
 {
     // "7." in a long jump is the "7" it is saved as.
     const QString judged = platform::withoutClosingPoint(mark);
@@ -385,6 +386,13 @@ std::optional<shell::FilledText> markBoxRefusal(const QString& mark, const QStri
     if (typed && platform::pastTheTopFormat(eventName))
         if (auto refusal = entries::typedMarkRefusal(mark, format, eventName))
             return refusal;
+    // A key typed past the full box, or keys laid to 84 minutes in a 3000 m: the shape told.
+    if (typed) {
+        if (auto overfull = entries::overfullRefusal(mark, format, eventName))
+            return overfull;
+        if (auto zeroLeftOut = entries::zeroLeftOutRefusal(mark, format, eventName, points))
+            return zeroLeftOut;
+    }
     if (!fitsFormat(judged, eventName, format)) {
         if (const auto told = entries::automaticPointRefusal(mark, format, eventName);
             typed && told)

@@ -262,7 +262,8 @@ std::optional<CheckFailure> firstFailedCheck(const ManualMark& m, bool windShown
         return CheckFailure{QStringLiteral("Debe Completar la Fecha"), CheckedBox::Date, {}};
     if (m.mark.contains(u'_') || isBlank(m.mark))
         return CheckFailure{QStringLiteral("Debe Completar la Marca"), CheckedBox::Mark, {}};
-    if (const auto refusal = markBoxRefusal(m.mark, m.event, markFormat, m.markTyped))
+    if (const auto refusal =
+            markBoxRefusal(m.mark, m.event, markFormat, m.markTyped, m.markPoints))
         return CheckFailure{refusal->key, CheckedBox::Mark, refusal->values};
     if (windShown && isBlank(m.wind))
         return CheckFailure{QStringLiteral("Debe Completar el Viento"), CheckedBox::Wind, {}};

@@ -4,6 +4,8 @@
 // "-" and a plain number as key), one event row (none for combined events) and one entry
 // row, all under that number. Adding, modifying and removing each run in one transaction.
 
+#include "entries/GridCellInput.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -24,6 +26,7 @@ struct ManualMark {
     QString height;                 // the browser's hurdle height list (hurdles)
     std::array<QString, 4> members; // relays
     bool markTyped = false;         // the mark is the user's, not the one shown unchanged
+    entries::Points markPoints = entries::Points::Typed; // who laid a typed mark's points
 };
 
 // The stored keys of a listed mark, read from its list row before anything is written.

@@ -132,7 +132,8 @@ bool FormCarMara::writeMark()
     const QString event = m_results.List_pru->currentText();
     // Typed here, as in the grid: "48.90" in a combined 400 m is no 4 min 8.90 s, nor
     // "4.35" in a combined 1500 m 4.35 s.
-    if (const auto refusal = entries::typedMarkRefusal(text, m_format, event)) {
+    if (const auto refusal =
+            entries::typedMarkRefusal(text, m_format, event, entries::pointsOf(*marca))) {
         shell::notice(*refusal);
         return false;
     }

@@ -221,10 +221,15 @@ bool FormSec2::commit()
     for (int box : kAttemptBoxes) {
         const QString mark = Sal_Lan[box]->currentText().trimmed();
         if (edited(mark, m_stored.marks[box])) {
-            if (!acceptsMarkBox(mark, m_format, kHorizontalCodes))
-                return refuse(Sal_Lan[box],
-                              QStringLiteral("La marca %1 no corresponde al formato %2"),
-                              {mark, m_format});
+            if (!acceptsMarkBox(mark, m_format, kHorizontalCodes)) {
+                // A key typed past the full box: the shape told with an example.
+                const shell::FilledText why =
+                    entries::overfullRefusal(mark, m_format, m_results.List_pru->currentText())
+                        .value_or(shell::FilledText(
+                            QStringLiteral("La marca %1 no corresponde al formato %2"),
+                            {mark, m_format}));
+                return refuse(Sal_Lan[box], why.key, why.values);
+            }
             typed.marks[box] = mark.isEmpty() ? QStringLiteral(" ") : storedMarkBoxText(mark);
         }
         const QString wind = Sal_Lan_Vie[box]->text().trimmed();

@@ -101,6 +101,32 @@ protected:
         emit w.TxtNom->activated(0);
         w.TxTMej->setFocus();
     }
+    // Keys typed into the seed box, which show `shown`: "Inscribir" refuses them telling
+    // `notice`, nothing entered, the box keeping its text with the focus.
+    void refusedSeed(FormIns& w, const char* keys, const QString& shown, const QString& notice)
+    {
+        w.TxTMej->selectAll();
+        QTest::keyClicks(w.TxTMej, keys);
+        ASSERT_EQ(w.TxTMej->text(), shown);
+        answerNext();
+        w.cmd_inscribir_boton->click();
+        EXPECT_EQ(messages, QStringList{notice});
+        EXPECT_EQ(enteredSeeds(), QStringList{});
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.TxTMej->hasFocus(); }));
+        EXPECT_EQ(w.TxTMej->text(), shown);
+        messages.clear();
+    }
+    // Keys typed into the seed box, which show `box`: "Inscribir" enters Perez Juan with the
+    // seed `entered`, telling nothing.
+    void enteredSeed(FormIns& w, const char* keys, const QString& box, const QString& entered)
+    {
+        w.TxTMej->selectAll();
+        QTest::keyClicks(w.TxTMej, keys);
+        ASSERT_EQ(w.TxTMej->text(), box);
+        w.cmd_inscribir_boton->click();
+        EXPECT_EQ(enteredSeeds(), QStringList{QStringLiteral("URU-1|") + entered});
+        EXPECT_EQ(messages, QStringList{});
+    }
     void openMen100(FormIns& w)
     {
         w.load(copa());
@@ -490,28 +516,14 @@ TEST_F(AthleteRow, ASeedTypedWithoutItsLastFieldIsRefused)
         FormIns w;
         openForPerez(w, t, c.event, c.timing);
         if (c.keys) {
-            w.TxTMej->selectAll();
-            QTest::keyClicks(w.TxTMej, c.keys);
-            ASSERT_EQ(w.TxTMej->text(), c.shown);
-            answerNext();
-            w.cmd_inscribir_boton->click();
             // A marathon's words name its top as well.
             QStringList values{c.shown, c.format};
             if (c.notice == &kHoursShape)
                 values << "99:59:59";
-            EXPECT_EQ(messages, QStringList{shell::messageText(*c.notice, values)});
-            EXPECT_EQ(enteredSeeds(), QStringList{});
-            EXPECT_TRUE(QTest::qWaitFor([&w] { return w.TxTMej->hasFocus(); }));
-            EXPECT_EQ(w.TxTMej->text(), c.shown);
-            messages.clear();
+            refusedSeed(w, c.keys, c.shown, shell::messageText(*c.notice, values));
         }
-        w.TxTMej->selectAll();
-        QTest::keyClicks(w.TxTMej, c.keysWhole);
-        ASSERT_EQ(w.TxTMej->text(), c.box);
-        w.cmd_inscribir_boton->click();
-        EXPECT_EQ(enteredSeeds(), QStringList{QStringLiteral("URU-1|") + c.entered});
+        enteredSeed(w, c.keysWhole, c.box, c.entered);
         EXPECT_EQ(platform::seedMarkReader(c.event).value(QString::fromLatin1(c.entered)), c.value);
-        EXPECT_EQ(messages, QStringList{});
     }
 }
 
@@ -563,5 +575,54 @@ TEST_F(AthleteRow, ASeedPastTheTopOfARaceReadInWholeSecondsIsTypedInTheBox)
         EXPECT_EQ(messages, QStringList{});
         EXPECT_EQ(enteredSeeds(), QStringList{QStringLiteral("URU-1|") + c.entered});
         EXPECT_EQ(platform::seedMarkReader(event).value(QString::fromLatin1(c.entered)), c.value);
+    }
+}
+
+// Real keys into the seed box at "Inscribir": a key past the full box is taken (past its
+// mask, where it has one) and "Inscribir" refuses the text naming the shape, nothing entered,
+// never a time short of the key; keys laid to 84 minutes in a 3000 m are told the zero they
+// left out, while typed with its points the same time is entered; a road race of hours has
+// no mask and types as the grids do ("1.05.355" refused), its keys without their first zero
+// told it. The text the words propose, typed, is entered.
+TEST_F(AthleteRow, AKeyPastAFullSeedBoxIsToldAndNeverDropped)
+{
+    const struct {
+        const char *event, *timing;
+        const char *keys, *shown; // refused (nothing: no refusal tried)
+        const QString* notice;
+        QStringList values;
+        const char *keysWhole, *box, *entered; // entered
+    } cases[] = {
+        {"1500", "Electronico", "034512", "0.34.512", &kMinutesHundredthsShape,
+         {"0.34.512", "9.99.99"}, "34512", "3.45.12", "3.45.12"},
+        {"400", "Manual", "04053", "0.40.53", &kHandTimedFourHundredShape,
+         QStringList{"0.40.53", "9.99.9"} + kHandTimedFourHundredItems, "0405", "0.40.5", "0.40.5"},
+        {"Marcha 20 Km", "Manual", "0125304", "0.12.53.04", &kWalkTenthsShape,
+         {"0.12.53.04", "9.99.99.9"}, "125304", "1.25.30.4", "1.25.30.4"},
+        {"Ruta 21K", "Manual", "1.05.355", "1.05.355", &kRoadHoursShape, {"1.05.355", "99.99.99"},
+         "010535", "01.05.35", "01.05.35"},
+        {"Ruta 21K", "Manual", "0105355", "01.05.355", &kRoadHoursShape,
+         {"01.05.355", "99.99.99"}, "01.05.35", "01.05.35", "01.05.35"},
+        {"Ruta 10K", "Electronico", "05809", "05.80.9", &kLeadingZero,
+         {"05.80.9", "99.99.99", "00.58.09"}, "005809", "00.58.09", "00.58.09"},
+        {"3000", "Electronico", "84532", "84.53.2", &kZeroLeftOutMinutes,
+         {"84.53.2", "99.99.99", "08.45.32", "8:45.32"}, "084532", "08.45.32", "08.45.32"},
+        {"3000", "Manual", "84532", "84.53.2", &kZeroLeftOutMinutesTenths,
+         {"84.53.2", "99.99.9", "08.45.3", "8:45.3"}, "08453", "08.45.3", "08.45.3"},
+        // A masters' 3000 m of an hour and more, typed with its points.
+        {"3000", "Electronico", nullptr, nullptr, nullptr, {}, "84.53.20", "84.53.20", "84.53.20"},
+    };
+    person("URU-1", "Perez Juan", "URU");
+    signin::recordSignedIn("admin", "Administrador"); // the road races of hours are theirs
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        SCOPED_TRACE(std::string(c.event) + " " + c.timing + " " + (c.keys ? c.keys : c.keysWhole));
+        FormIns w;
+        openForPerez(w, copa(), event, c.timing);
+        // The races read in whole seconds type as the grids do, with no mask.
+        EXPECT_EQ(w.TxTMej->inputMask().isEmpty(), platform::wholeSecondTimes(event));
+        if (c.keys)
+            refusedSeed(w, c.keys, c.shown, shell::messageText(*c.notice, c.values));
+        enteredSeed(w, c.keysWhole, c.box, c.entered);
     }
 }

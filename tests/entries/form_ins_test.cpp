@@ -3,6 +3,7 @@
 // cell rules, saving and its failures, sorting, search, deletions, the list search box,
 // the commands of later work, and the tournament window's "Inscripciones" and "Crear".
 #include "FormInsFixture.h"
+#include "support/MarkNotices.h"
 
 #include "entries/EntriesCommands.h"
 #include "entries/EntriesGrid.h"
@@ -13,6 +14,7 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/text/SeedBox.h"
 #include "shell/FormBusCom.h"
+#include "signin/SignedIn.h"
 #include "support/FocusWaits.h"
 #include "support/GridEditing.h"
 #include "support/Keys.h"
@@ -1068,5 +1070,75 @@ TEST_F(FormInsTest, ABibTypedInTheGridGoesToAllTheAthletesEntriesOfTheTournament
         EXPECT_EQ(messages.size(), 1);
         exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET numero = '10' WHERE id_atl = 'P2'");
         exec("UPDATE salto_tor_atl SET numero = '10'");
+    }
+}
+
+// Real keys into the entries grid's seed and result cells: a key past the full cell is taken
+// and its text refused naming the shape, the cell kept as it was (3:45.12 typed with a zero
+// too many was stored "0.34.51", the fastest seed); keys laid to 84 minutes in a 3000 m are
+// told the zero they left out, while typed with its points the time is stored, as is the
+// text the notice proposes.
+TEST_F(FormInsTest, AKeyPastAFullSeedOrResultCellIsToldNeverDropped)
+{
+    const int seed = 15, result = 16;
+    const struct {
+        const char *event, *keys, *shown;
+        int column;
+        const QString* notice; // nothing: stored as shown
+        QStringList values;
+    } cases[] = {
+        {"1500", "034512", "0.34.512", seed, &kMinutesHundredthsShape, {"0.34.512", "9.99.99"}},
+        {"1500", "034512", "0.34.512", result, &kMinutesHundredthsShape, {"0.34.512", "9.99.99"}},
+        {"1500", "34512", "3.45.12", seed, nullptr, {}},
+        {"3000", "84532", "84.53.2", seed, &kZeroLeftOutMinutes,
+         {"84.53.2", "99.99.99", "08.45.32", "8:45.32"}},
+        {"3000", "84532", "84.53.2", result, &kZeroLeftOutMinutes,
+         {"84.53.2", "99.99.99", "08.45.32", "8:45.32"}},
+        {"3000", "084532", "08.45.32", seed, nullptr, {}},
+        {"3000", "84.53.20", "84.53.20", result, nullptr, {}},
+    };
+    athlete("P1", "Pablo Diaz", "1990");
+    signin::recordSignedIn("admin", "Administrador"); // the 3000 m is theirs
+    for (const char* race : {"1500", "3000"}) {
+        const QString key = T + QString("-Mayores-M-%1-Electronico-Final_A").arg(race);
+        event("velocidad_medio_fondo_fondo", key, race);
+        entry("velocidad_medio_fondo_fondo_tor_atl", key, "P1", {}, "9");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + " " + c.keys + (c.column == seed ? " seed" : " result"));
+        const QString column = c.column == seed ? "mejor_marca" : "marca";
+        const QString key = T + QString("-Mayores-M-%1-Electronico-Final_A").arg(c.event);
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET mejor_marca = NULL, marca = NULL");
+        const auto stored = [&] {
+            return value(QString("SELECT %1 FROM velocidad_medio_fondo_fondo_tor_atl WHERE "
+                                 "id_pru = ?")
+                             .arg(column),
+                         {key})
+                .toString();
+        };
+        messages.clear();
+        FormIns w;
+        w.load(copa());
+        choose(w.list_Cat, "Mayores");
+        choose(w.List_pru, c.event);
+        w.show();
+        QLineEdit* editor = typeInto(w, 0, c.column, c.keys);
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->text(), c.shown);
+        if (c.notice)
+            answerNext();
+        EXPECT_EQ(w.savePendingEdit(), c.notice == nullptr);
+        if (c.notice) {
+            EXPECT_EQ(messages, QStringList{shell::messageText(*c.notice, c.values)});
+            EXPECT_EQ(stored(), "") << "the cell kept its value";
+            QLineEdit* reopened = openEditor(w);
+            ASSERT_TRUE(reopened);
+            EXPECT_EQ(reopened->text(), c.shown);
+            QTest::keyClick(reopened, Qt::Key_Escape);
+        } else {
+            EXPECT_EQ(messages, QStringList{});
+            EXPECT_EQ(stored(), c.shown);
+        }
+        w.close();
     }
 }

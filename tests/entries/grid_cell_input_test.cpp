@@ -19,12 +19,12 @@ TEST(GridCellInput, MarksTypedKeyByKey)
         {"99.99", "1052", "10.52"},      // the point comes before the third digit
         {"99.99", "12.", "12."},         // a typed point at that place is the point
         {"99.99", "9.98", "9.98"},       // a point already typed: no second one
-        {"99.99", "105234", "10.52"},    // nothing beyond the template's length
+        {"99.99", "10.52", "10.52"},     // the point typed where it comes
         {"99.99", "1a0b", "10"},         // letters are refused
         {"99.99", "-1", "1"},            // a mark has no sign
         {"9.99", "+05", "0.5"},          // a wind typed into the mark cell is no mark
         {"9.99.99", "10532", "1.05.32"}, // every point of the template
-        {"9.99.99.9", "1053212", "1.05.32.1"},
+        {"9.99.99.9", "105321", "1.05.32.1"},
         {"0.00", "150", "1.50"},
         {"9999", "5432", "5432"},
         {"", "12.345", "12.345"}, // no template yet: the characters only
@@ -41,6 +41,13 @@ TEST(GridCellInput, MarksTypedKeyByKey)
     // Whole texts that typing could not have produced are refused.
     for (const char* text : {"1052", "10,52", "1x", "10.523", "+.05", "-1"})
         EXPECT_FALSE(acceptsMark(text, "99.99")) << text;
+    // A key typed at the end of a full text is taken, one past the template, which no mark
+    // of it is; nothing past that, nor inside a full text.
+    EXPECT_EQ(typedMark("105234", "99.99"), "10.523");
+    EXPECT_EQ(typedMark("1053212", "9.99.99.9"), "1.05.32.12");
+    EXPECT_EQ(typedMark("1052.", "99.99"), "10.52.");
+    EXPECT_EQ(markKey("10.52", 2, u'3', "99.99"), CellKey::Refused);
+    EXPECT_EQ(markKey("10.523", 6, u'4', "99.99"), CellKey::Refused);
 }
 
 // A group counted in sixties of 60 or more is refused with the format notice, as the
@@ -259,7 +266,7 @@ TEST(GridCellInput, BibsTakeFourDigits)
 // A hand-timed 400 m of four minutes or more has no typed shape ("9.99.9" ends in a tenth):
 // keys 4 0 5 3 give "4.05.3", refused naming both shapes with a fixed example, never the
 // shape the text already has. The example is taken typed back and read as the time it names;
-// a fifth key after it is not taken by the full cell.
+// a fifth key after it is taken by the full cell, and its text refused the same way.
 TEST(GridCellInput, AHandTimedFourHundredOfFourMinutesIsToldBothShapes)
 {
     for (const char* event : {"400", "400 C/V", "Decathlon-400"}) {
@@ -274,6 +281,11 @@ TEST(GridCellInput, AHandTimedFourHundredOfFourMinutesIsToldBothShapes)
         EXPECT_EQ(typedMark("0405", "9.99.9", event), "0.40.5");
         EXPECT_FALSE(typedMarkRefusal("0.40.5", "9.99.9", event));
         EXPECT_EQ(platform::eventMarkReader(event).value(QStringLiteral("0.40.5")), 40.5);
-        EXPECT_EQ(typedMark("04053", "9.99.9", event), "0.40.5");
+        ASSERT_EQ(typedMark("04053", "9.99.9", event), "0.40.53");
+        const auto pastFull = typedMarkRefusal("0.40.53", "9.99.9", event);
+        ASSERT_TRUE(pastFull);
+        EXPECT_EQ(pastFull->key, kHandTimedFourHundredShape);
+        EXPECT_EQ(pastFull->values,
+                  QStringList({"0.40.53", "9.99.9"}) + kHandTimedFourHundredItems);
     }
 }

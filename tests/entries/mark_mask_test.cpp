@@ -55,10 +55,12 @@ TEST(MarkMask, PairByEventAndTiming)
         // Long distances: two-digit minutes.
         {"2000 C/Obst", "Electronico", MaskedMark{"##.##.##", "99.99.99"}},
         {"3000 C/Obst", "Manual", MaskedMark{"##.##.#", "99.99.9"}},
-        {"Campo a Traves 4 Km", "Manual", MaskedMark{"##.##.##", "99.99.99"}},
-        {"Ruta 21K", "Manual", MaskedMark{"##.##.##", "99.99.99"}},
+        // The road and cross-country races of hours: no mask, as every race read in whole
+        // seconds, which types as the grids do.
+        {"Campo a Traves 4 Km", "Manual", MaskedMark{"", "99.99.99"}},
+        {"Ruta 21K", "Manual", MaskedMark{"", "99.99.99"}},
         {"5000", "Manual", MaskedMark{"##.##.#", "99.99.9"}},
-        {"Pruebas Calle", "Electronico", MaskedMark{"##.##.##", "99.99.99"}},
+        {"Pruebas Calle", "Electronico", MaskedMark{"", "99.99.99"}},
         // Long walks: hours.
         {"Marcha 10 Km", "Electronico", MaskedMark{"#.##.##.##", "9.99.99.99"}},
         {"Marcha", "Manual", MaskedMark{"#.##.##.#", "9.99.99.9"}},
@@ -105,6 +107,7 @@ TEST(MarkMask, EveryInitialTextFitsItsMask)
                             "5000",
                             "Marcha 20 Km",
                             "Campo a Traves 2 Km",
+                            "Ruta 21K",
                             "Bala",
                             "Largo",
                             "Heptathlon",
@@ -121,9 +124,10 @@ TEST(MarkMask, EveryInitialTextFitsItsMask)
         for (const char* timing : {"Electronico", "Manual"}) {
             const auto pair = Rut_Formato(event, timing);
             ASSERT_TRUE(pair) << event;
-            // A race typed past its format's top has no mask: its text is its format's.
+            // A race read in whole seconds has no mask: its text is its format's.
             if (pair->mask.isEmpty()) {
-                EXPECT_EQ(platform::pastTheTopFormat(event), pair->text) << event;
+                EXPECT_TRUE(platform::wholeSecondTimes(event)) << event;
+                EXPECT_EQ(platform::entryFormat(event, timing), pair->text) << event;
                 continue;
             }
             ASSERT_EQ(pair->mask.size(), pair->text.size()) << event;

@@ -1,6 +1,7 @@
 // The manual marks register driven through its real widgets: set-up, the list the browser's
 // filters let through, the boxes, the moves, the search, the typing rules and the states.
 #include "ManualMarksFixture.h"
+#include "support/MarkNotices.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/ModuleState.h"
@@ -190,13 +191,14 @@ TEST_F(ManualMarksWindowTest, TypingRulesOfTheBoxes)
         EXPECT_EQ(w->TxtFec->text(), c.result) << c.start << "+" << c.keys.toStdString();
     }
     // The mark's point comes where the event's format has one: under electronic timing
-    // "99.99", under manual timing "99.9"; a second point, a letter or a key past the
-    // format's length is dropped.
+    // "99.99", under manual timing "99.9"; a second point or a letter is dropped, and a key
+    // past the format's length is taken, one, for the check on leaving to refuse.
     ASSERT_EQ(b->Datos->recordset().valueAt(0, 0).toString(), "9.98");
     const Case marks[] = {
         {"Electronico", "1055", "10.55"},   {"Electronico", "9.98", "9.98"},
-        {"Electronico", "10.5.5", "10.55"}, {"Electronico", "105555", "10.55"},
-        {"Electronico", "1a0", "10"},       {"Manual", "1055", "10.5"},
+        {"Electronico", "10.5.5", "10.55"}, {"Electronico", "105555", "10.555"},
+        {"Electronico", "1a0", "10"},       {"Manual", "1055", "10.55"},
+        {"Manual", "105", "10.5"},
     };
     for (const Case& c : marks) {
         w->List_Crono->setCurrentIndex(manual::timingIndex(c.start));
@@ -355,3 +357,48 @@ TEST_F(ManualMarksWindowTest, AnEmptyListDisablesWhatNeedsAMark)
 }
 
 } // namespace
+
+// Real keys into the register's mark box, told on leaving it: a key past the full box is
+// taken and its text refused naming the shape; keys laid to 84 minutes in a 3000 m are told
+// the zero they left out, while typed with its points the same time passes, as the text the
+// notice proposes does.
+TEST_F(ManualMarksWindowTest, AKeyPastTheFullMarkBoxAndKeysLaidToAnHourAreTold)
+{
+    tournament("7", "05/03/2026", "-", "CBA", "-");
+    eventRow(testing_support::kRaces, "7", "3000", "05/03/2026",
+             {{"crono", "Electronico"}, {"ser_semi_final", "-"}});
+    athlete("F1", "Fondo", "M", "2004");
+    entry(testing_support::kRaceEntries, "7", "7", "F1", "08.45.32");
+    const auto b = browser("3000");
+    const auto w = form(*b);
+    showActive(*w);
+    w->CmdAgr->trigger();
+    ASSERT_EQ(w->markFormat(), "99.99.99");
+    const struct {
+        const char *keys, *shown;
+        const QString* notice; // nothing: passes
+        QStringList values;
+    } cases[] = {
+        {"0845321", "08.45.321", &kTwoDigitMinutesShape, {"08.45.321", "99.99.99"}},
+        {"84532", "84.53.2", &kZeroLeftOutMinutes, {"84.53.2", "99.99.99", "08.45.32", "8:45.32"}},
+        {"084532", "08.45.32", nullptr, {}},
+        {"84.53.20", "84.53.20", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        w->TxtMar->setFocus();
+        QApplication::processEvents();
+        said.clear();
+        w->TxtMar->selectAll();
+        QTest::keyClicks(w->TxtMar, c.keys);
+        ASSERT_EQ(w->TxtMar->text(), c.shown);
+        w->TxtObs->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QStringList shown;
+        for (const QString& text : said)
+            shown << text.toLower();
+        EXPECT_EQ(shown, c.notice ? QStringList{shell::messageText(*c.notice, c.values).toLower()}
+                                  : QStringList{});
+        EXPECT_TRUE(testing_support::focusOn(c.notice ? w->TxtMar : w->TxtObs));
+    }
+}

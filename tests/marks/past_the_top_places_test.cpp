@@ -2,76 +2,21 @@
 // the grids' mark cells (the results grid, the entries grid's seed and result cells),
 // the seed box at "Inscribir", "Cargar Marcas Por Numeros" and the marks register; and the
 // entries workbook's seed, which comes back in the shape those places store.
+#include "TypingPlaces.h"
 #include "support/MarkNotices.h"
 
-#include "entries/GridCellDelegate.h"
-#include "entries/GridCellInput.h"
-#include "entries/SeedMark.h"
-#include "marks/ManualMarksRules.h"
-#include "platform/text/EntryFormat.h"
-#include "platform/text/SeedBox.h"
 #include "platform/text/TimesPastTheTop.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using typing_places::formatOf;
+using typing_places::Place;
+using typing_places::places;
+
 const QString kInnerField = "La marca %1 no corresponde al formato %2: cada campo entre dos "
                             "puntos lleva todas sus cifras";
-
-struct Place {
-    const char* name;
-    // The refusal of the text typed, nothing when taken; what is stored of it.
-    std::function<std::optional<shell::FilledText>(const QString& text, const QString& event)>
-        refusal;
-    std::function<QString(const QString& text, const QString& event)> stored;
-};
-
-QString formatOf(const QString& event)
-{
-    return platform::entryFormat(event, "Electronico").value_or(QString());
-}
-
-// Each place as the window builds it: the grids from their cell rule, the seed box from
-// the seed check and what the entry stores, "Cargar" and the register from theirs.
-std::vector<Place> places()
-{
-    const auto cellRule = [](const QString& event) {
-        return entries::markCellRule([event] { return formatOf(event); }, [event] { return event; });
-    };
-    return {
-        {"grid cell",
-         [cellRule](const QString& text, const QString& event) -> std::optional<shell::FilledText> {
-             const shell::FilledText told = cellRule(event).refusal(text);
-             return told.isEmpty() ? std::nullopt : std::optional(told);
-         },
-         [cellRule](const QString& text, const QString& event) {
-             return cellRule(event).stored(text);
-         }},
-        {"seed box",
-         [](const QString& text, const QString& event) {
-             const QString box = platform::seedBoxFormat(event, "Electronico")->text;
-             return entries::seedMarkRefusal(text, box, event, entries::SeedSource::Box);
-         },
-         [](const QString& text, const QString& event) {
-             return entries::storedSeed(text, event, entries::SeedSource::Box);
-         }},
-        {"Cargar Marcas Por Numeros",
-         [](const QString& text, const QString& event) {
-             return entries::typedMarkRefusal(text, formatOf(event), event);
-         },
-         [](const QString& text, const QString& event) {
-             return entries::storedTypedMark(text, event);
-         }},
-        {"marks register",
-         [](const QString& text, const QString& event) {
-             return marks::manual::markBoxRefusal(text, event, formatOf(event), true);
-         },
-         [](const QString& text, const QString& event) {
-             return entries::storedTypedMark(text, event);
-         }},
-    };
-}
 
 } // namespace
 
@@ -120,7 +65,7 @@ TEST(PastTheTopPlaces, EveryPlaceTakesATimePastTheTopOrRefusesItWithWords)
         EXPECT_EQ(shown, c.shown);
         for (const Place& place : places()) {
             SCOPED_TRACE(place.name);
-            const auto refusal = place.refusal(shown, event);
+            const auto refusal = place.refusal(shown, event, {});
             EXPECT_EQ(refusal.has_value(), c.stored == nullptr);
             if (refusal) {
                 // Told the shape to type; minutes of one digit, that each field takes its
@@ -175,7 +120,7 @@ TEST(PastTheTopPlaces, TheExamplesOfTheWordsAreTakenTypedBack)
         EXPECT_EQ(entries::typedMark(e.example, format, event), e.example);
         for (const Place& place : places()) {
             SCOPED_TRACE(place.name);
-            EXPECT_FALSE(place.refusal(e.example, event));
+            EXPECT_FALSE(place.refusal(e.example, event, {}));
             EXPECT_EQ(place.stored(e.example, event), e.stored);
         }
         EXPECT_EQ(platform::eventMarkReader(event).value(QString::fromLatin1(e.stored)), e.value);
@@ -217,5 +162,87 @@ TEST(PastTheTopPlaces, AnEntriesWorkbookTakesTheStoredShape)
         EXPECT_TRUE(entries::seedMarkRefusal(seed, box, QString::fromUtf8(event),
                                              entries::SeedSource::WorkbookRow))
             << event << " " << seed;
+    }
+}
+
+// The words told of an entries workbook's seed propose only texts the workbook reads as the
+// time they name: in a two-field race "105.10" for 1:45:10, never "1.45.10", which a
+// workbook reads as the photo-finish program's 1:45.10 (105.1 s); each taken back as a
+// workbook's seed and read as named. The typing places keep proposing "1.45.10", which they
+// take as 1:45:10.
+TEST(PastTheTopPlaces, AWorkbooksSeedIsToldOnlyTextsTheWorkbookReadsAsMeant)
+{
+    const struct {
+        const char *event, *seed;
+        const QString* words;
+        QList<std::pair<const char*, double>> examples; // each proposed text and its value
+    } cases[] = {
+        {"10 kms Marathon", "1:45:10", &kWorkbookMinutesShape, {{"45.30", 2730}, {"105.10", 6310}}},
+        {"Carrera Montaña 15 km", "600.00", &kWorkbookMinutesShape,
+         {{"45.30", 2730}, {"105.10", 6310}}},
+        {"Campo a Traves 2 Km", "100.05", &kShortMinutesShape, {{"6.35", 395}, {"10.05", 605}}},
+        {"Long trail", "100.00.00", &kHoursShape,
+         {{"0.06.30", 390}, {"1.05.00", 3900}, {"10.30.00", 37800}}},
+    };
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        SCOPED_TRACE(std::string(c.event) + " " + c.seed);
+        for (const char* timing : {"Electronico", "Manual"}) {
+            const QString box = platform::seedBoxFormat(event, timing)->text;
+            const auto refusal = entries::seedMarkRefusal(c.seed, box, event,
+                                                          entries::SeedSource::WorkbookRow);
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->key, *c.words);
+            EXPECT_EQ(refusal->values,
+                      (QStringList{c.seed, box, platform::topOfFormat(box)}));
+            for (const auto& [example, value] : c.examples) {
+                SCOPED_TRACE(example);
+                EXPECT_TRUE(c.words->contains(QString::fromLatin1(example)));
+                EXPECT_FALSE(entries::seedMarkRefusal(example, box, event,
+                                                      entries::SeedSource::WorkbookRow));
+                EXPECT_EQ(entries::storedSeed(example, event, entries::SeedSource::WorkbookRow),
+                          example);
+                EXPECT_EQ(platform::seedMarkReader(event).value(QString::fromLatin1(example)),
+                          value);
+            }
+        }
+        // Typed, the same text is told the typing's shapes.
+        const auto typed = places().front().refusal(QString::fromUtf8(c.seed), event, {});
+        ASSERT_TRUE(typed);
+        EXPECT_EQ(typed->key, pastTheTopShape(formatOf(event)));
+    }
+    EXPECT_FALSE(kWorkbookMinutesShape.contains("1.45.10"));
+}
+
+// The mountain races of no row of the seed box ("Carrera Montaña 6 km", "7 km", "15 km")
+// judge an entries workbook's seed as the rows of their format do, under the same top:
+// "600.00", "4530" and "14510" refused, the stored shapes and the photo-finish program's
+// taken alike, another event's box text read as no seed.
+TEST(PastTheTopPlaces, TheMountainRacesOfNoRowJudgeAWorkbooksSeedUnderTheSameTop)
+{
+    const char* const seeds[] = {"600.00",   "4530",     "14510",   "105.10",  "599.59",
+                                 "45.30",    "1.05.10",  "45.30.00", "1.45.10.00", "45",
+                                 "45.3",     "1.05",     "99.99",   "99.9",    "0.00",
+                                 "10.05.",   "105.10.46", "62.30",  "9.59.59", "-"};
+    const QString row = QString::fromUtf8("Carrera Montaña 12 km");
+    for (const char* name : {"Carrera Montaña 6 km", "Carrera Montaña 7 km",
+                             "Carrera Montaña 15 km"}) {
+        const QString event = QString::fromUtf8(name);
+        ASSERT_FALSE(platform::seedBoxRow(event));
+        for (const char* timing : {"Electronico", "Manual"})
+            for (const entries::SeedSource source :
+                 {entries::SeedSource::WorkbookRow, entries::SeedSource::ResultsRow})
+                for (const char* seed : seeds) {
+                    SCOPED_TRACE(std::string(name) + " " + timing + " " + seed);
+                    const auto own = entries::seedMarkRefusal(
+                        seed, platform::seedBoxFormat(event, timing)->text, event, source);
+                    const auto rows = entries::seedMarkRefusal(
+                        seed, platform::seedBoxFormat(row, timing)->text, row, source);
+                    EXPECT_EQ(own.has_value(), rows.has_value());
+                    if (!own) {
+                        EXPECT_EQ(platform::seedMarkReader(event).value(QString::fromLatin1(seed)),
+                                  platform::seedMarkReader(row).value(QString::fromLatin1(seed)));
+                    }
+                }
     }
 }

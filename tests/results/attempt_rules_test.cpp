@@ -172,14 +172,14 @@ TEST(AttemptRules, MarkBoxesTakeDigitsOnePointAndTheCodes)
         const char* expected;
     };
     const Case cases[] = {
-        {"755", "0.00", true, "7.55"},    {"7555", "0.00", true, "7.55"},
+        {"755", "0.00", true, "7.55"},    {"7555", "0.00", true, "7.555"},
         {"1523", "00.00", true, "15.23"}, {"0850", "00.00", true, "08.50"},
         {"8.50", "00.00", true, "8.50"},  {"8..5", "00.00", true, "8.5"},
         {"X", "00.00", true, "X"},        {"x", "00.00", true, "x"},
         {"X5", "00.00", true, "X"},       {"5X", "00.00", true, "5"},
         {"-", "0.00", true, "-"},         {"+12", "0.00", true, "1.2"},
         {"R.", "0.00", true, "R"},        {"abc7", "0.00", true, "7"},
-        {"185", "0.00", false, "1.85"},   {"2355", "0.00", false, "2.35"},
+        {"185", "0.00", false, "1.85"},   {"2355", "0.00", false, "2.355"},
         {"X-185", "0.00", false, "1.85"}, {"1234567", "9.99.99.99", false, "1.23.45.67"},
         {"12.3", "99.99", false, "12.3"}, {"1...", "9.99.99", false, "1.."},
     };
@@ -199,6 +199,7 @@ TEST(AttemptRules, MarkBoxesTakeDigitsOnePointAndTheCodes)
     EXPECT_FALSE(acceptsMarkBox("-7.10", "0.00", kHorizontalCodes));
     EXPECT_FALSE(acceptsMarkBox("XX", "00.00", kHorizontalCodes));
     EXPECT_FALSE(acceptsMarkBox("O", "00.00", kHorizontalCodes)) << "not a code of this list";
+    EXPECT_FALSE(acceptsMarkBox("7.555", "0.00", kHorizontalCodes)) << "a key past the full box";
     EXPECT_EQ(storedMarkBoxText("x"), "X");
     EXPECT_EQ(storedMarkBoxText("7.10"), "7.10");
 

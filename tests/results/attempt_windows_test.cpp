@@ -2,6 +2,7 @@
 // their real widgets from the results window's own launchers: the horizontal and vertical
 // attempt sequences, the bar heights and the marks by bib.
 #include "FormResFixture.h"
+#include "support/MarkNotices.h"
 
 #include "platform/db/DataControl.h"
 #include "results/FormAlt.h"
@@ -461,4 +462,60 @@ TEST_F(AttemptWindowsTest, MarksByBibFindTheRunnerAnywhereAndNeverClearSilently)
     EXPECT_EQ(row("SELECT group_concat(numero || '=' || marca, ' ') FROM (SELECT * FROM "
                   "marathon_tor_atl ORDER BY numero)"),
               "007=1.04.56 12=1.02.10 40=1.05.30");
+}
+
+// Real keys into "Cargar Marcas Por Numeros": a key past the full mark box is taken and its
+// text refused naming the shape; keys laid to 84 minutes in a 3000 m are told the zero they
+// left out, nothing written; the text the notice proposes is written, and so is the same
+// time typed with its points (a masters' 3000 m of an hour and more).
+TEST_F(AttemptWindowsTest, MarksByBibTellAKeyPastTheFullBoxAndTheZeroLeftOut)
+{
+    athlete("W1", "Wanda", "1990", "F");
+    athlete("W2", "Xena", "1950", "F");
+    const QString key = "T-Mayores-F-3000-Electronico-Final_A";
+    event("velocidad_medio_fondo_fondo", key, "3000");
+    exec("INSERT INTO velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor, numero, "
+         "marca) VALUES (?, 'W1', 'T', '7', ''), (?, 'W2', 'T', '8', '')",
+         {key, key});
+    tournaments::Tournament t = copa("MAYORES-F-3000-ELECTRONICO-\r\n");
+    t.juveniles = false;
+    t.otr = true;
+    t.controlpista = "Electronico";
+    FormRes res;
+    ASSERT_TRUE(res.load(t));
+    testing_support::choose(res.list_sex, "F");
+    testing_support::choose(res.List_pru, "3000");
+    ASSERT_EQ(res.Entrada->text(), "99.99.99");
+
+    seams.onNext<FormCarMara>([&](FormCarMara& w) {
+        showActive(w);
+        EXPECT_TRUE(focusOn(w.num));
+        enter("7");
+        EXPECT_TRUE(focusOn(w.marca));
+        answerNext();
+        enter("0845321");
+        EXPECT_EQ(w.marca->text(), "08.45.321");
+        EXPECT_EQ(messages.value(0), shell::messageText(kTwoDigitMinutesShape,
+                                                        {"08.45.321", "99.99.99"}));
+        EXPECT_TRUE(focusOn(w.marca));
+        answerNext();
+        retype("84532");
+        EXPECT_EQ(w.marca->text(), "84.53.2");
+        EXPECT_EQ(messages.value(1),
+                  shell::messageText(kZeroLeftOutMinutes,
+                                     {"84.53.2", "99.99.99", "08.45.32", "8:45.32"}));
+        EXPECT_TRUE(focusOn(w.marca));
+        retype("084532");
+        EXPECT_TRUE(focusOn(w.num));
+        enter("8");
+        EXPECT_TRUE(focusOn(w.marca));
+        enter("84.53.20");
+        EXPECT_TRUE(focusOn(w.num));
+        return QDialog::Rejected;
+    });
+    res.CmdCarMarMara->click();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(row("SELECT group_concat(numero || '=' || marca, ' ') FROM (SELECT * FROM "
+                  "velocidad_medio_fondo_fondo_tor_atl ORDER BY numero)"),
+              "7=08.45.32 8=84.53.20");
 }

@@ -2,6 +2,7 @@
 // refused save, status codes, "Orden y puesto", the timing conversion, the search box,
 // the header and cell clicks, a combined sub-event's points and the launchers.
 #include "FormResFixture.h"
+#include "support/MarkNotices.h"
 #include "support/FocusWaits.h"
 #include "support/GridEditing.h"
 #include "support/SheetNames.h"
@@ -83,6 +84,32 @@ protected:
     {
         exec(QString("DROP TRIGGER lock_%1").arg(table));
     }
+    // The window on a new race `event` (its event row `key`, the tournament's `programme`
+    // line) under `timing`, Rita its one entry, without a mark; `table` its entries table.
+    std::unique_ptr<FormRes> openOnRita(const QString& event, const QString& key,
+                                        const QString& programme, const QString& timing,
+                                        QString& table)
+    {
+        const entries::TypeTables tables =
+            entries::tablesOfType(platform::eventTypeOfName(event).value_or(QString()));
+        table = tables.entries;
+        exec(QString("DELETE FROM %1").arg(table));
+        exec(QString("INSERT INTO %1 (id_pru, nombre, crono) VALUES (?, ?, ?)").arg(tables.events),
+             {key, event, timing});
+        exec(QString("INSERT INTO %1 (id_pru, id_atl, id_tor, observacion, marca) VALUES "
+                     "(?, 'R1', 'T', 'General', '')")
+                 .arg(table),
+             {key});
+        tournaments::Tournament t = copa(programme + "\r\n");
+        t.mayores = key.contains("Mayores");
+        t.juveniles = false;
+        t.otr = true;
+        t.controlpista = timing;
+        auto w = std::make_unique<FormRes>();
+        EXPECT_TRUE(w->load(t));
+        EXPECT_EQ(w->List_pru->currentText(), event);
+        return w;
+    }
     // Ana in the decathlon's 100 (10.50, 975 points, electronic), entered in the decathlon,
     // the window on her sub-event.
     void openOnDecathlon100(FormRes& w)
@@ -114,8 +141,7 @@ TEST_F(FormResMarksTest, MarksAreTypedInTheEventsFormatAndSavedWhenTheRowIsLeft)
     FormRes w;
     openOn100(w);
     ASSERT_EQ(w.Entrada->text(), "99.9");
-    EXPECT_EQ(typeInto(w, 2, 6, "1a098"), "10.9") << "the point by itself, a letter and a fourth "
-                                                     "digit refused";
+    EXPECT_EQ(typeInto(w, 2, 6, "1a09"), "10.9") << "the point by itself, a letter refused";
     EXPECT_EQ(typeInto(w, 2, 5, "12345"), "1234");
     EXPECT_EQ(typeInto(w, 2, 7, "345"), "34") << "a lane has two digits";
     answerNext();
@@ -726,7 +752,7 @@ TEST_F(FormResMarksTest, DestroyingTheWindowWhileTheGridHasTheFocusRunsNoHandler
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    typeInto(*w, 2, 6, "1098");
+    typeInto(*w, 2, 6, "109");
     ASSERT_TRUE(testing_support::eventually(
         [&w] { return w->Tabla->isAncestorOf(QApplication::focusWidget()); },
         "the focus in the cell being typed"));
@@ -781,24 +807,8 @@ TEST_F(FormResMarksTest, AFinisherPastTheTopOfARaceReadInWholeSecondsIsTypedAndS
         SCOPED_TRACE(event.toStdString() + " " + c.keys);
         if (*c.programme) {
             w.reset();
-            const entries::TypeTables tables =
-                entries::tablesOfType(platform::eventTypeOfName(event).value_or(QString()));
-            table = tables.entries;
-            exec(QString("DELETE FROM %1").arg(table));
-            exec(QString("INSERT INTO %1 (id_pru, nombre, crono) VALUES (?, ?, 'Electronico')")
-                     .arg(tables.events),
-                 {QString::fromUtf8(c.key), event});
-            exec(QString("INSERT INTO %1 (id_pru, id_atl, id_tor, observacion, marca) VALUES "
-                         "(?, 'R1', 'T', 'General', '')")
-                     .arg(table),
-                 {QString::fromUtf8(c.key)});
-            tournaments::Tournament t = copa(QString::fromUtf8(c.programme) + "\r\n");
-            t.mayores = QString::fromUtf8(c.key).contains("Mayores");
-            t.juveniles = false;
-            t.otr = true;
-            t.controlpista = "Electronico";
-            w = std::make_unique<FormRes>();
-            ASSERT_TRUE(w->load(t));
+            w = openOnRita(event, QString::fromUtf8(c.key), QString::fromUtf8(c.programme),
+                           "Electronico", table);
             ASSERT_EQ(w->List_pru->currentText(), event);
         }
         const int mark = w->Datos->recordset().fieldIndex(u"marca");
@@ -855,4 +865,70 @@ TEST_F(FormResMarksTest, ALongTrailPlacesAFinisherOfTenHoursLast)
     EXPECT_EQ(column(w, "nombre"), (QStringList{"Bea", "Ana"}));
     EXPECT_EQ(column(w, "marca"), (QStringList{"2.15.30", "10.30.00"}));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// Real keys into the results grid's mark cell: a key past the full cell is taken and its text
+// refused naming the shape, the cell held and nothing stored, never a time short of the key
+// (3:45.12 typed with a zero too many was "0.34.51", placed first); keys laid to 84 minutes in
+// a 3000 m are told the zero they left out, while typed with its points the time is stored;
+// the text each notice proposes, typed, is stored.
+TEST_F(FormResMarksTest, AKeyPastAFullMarkCellIsToldAndNeverDropped)
+{
+    const struct {
+        const char *event, *timing, *keys, *shown;
+        const QString* notice; // nothing: stored as shown
+        QStringList values;
+    } cases[] = {
+        {"1500", "Electronico", "034512", "0.34.512", &kMinutesHundredthsShape,
+         {"0.34.512", "9.99.99"}},
+        {"1500", "Electronico", "34512", "3.45.12", nullptr, {}},
+        {"400", "Manual", "04053", "0.40.53", &kHandTimedFourHundredShape,
+         QStringList{"0.40.53", "9.99.9"} + kHandTimedFourHundredItems},
+        {"400", "Manual", "0405", "0.40.5", nullptr, {}},
+        {"Marcha 20 Km", "Manual", "0125304", "0.12.53.04", &kWalkTenthsShape,
+         {"0.12.53.04", "9.99.99.9"}},
+        {"Marcha 20 Km", "Manual", "125304", "1.25.30.4", nullptr, {}},
+        {"3000", "Electronico", "84532", "84.53.2", &kZeroLeftOutMinutes,
+         {"84.53.2", "99.99.99", "08.45.32", "8:45.32"}},
+        {"3000", "Electronico", "75012", "75.01.2", &kZeroLeftOutMinutes,
+         {"75.01.2", "99.99.99", "07.50.12", "7:50.12"}},
+        {"3000", "Electronico", "084532", "08.45.32", nullptr, {}},
+        {"3000", "Electronico", "84.53.20", "84.53.20", nullptr, {}},
+        {"Ruta 21K", "Manual", "0105355", "01.05.355", &kRoadHoursShape,
+         {"01.05.355", "99.99.99"}},
+        {"Ruta 21K", "Manual", "01.05.355", "01.05.355", &kRoadHoursShape,
+         {"01.05.355", "99.99.99"}},
+        {"Ruta 21K", "Manual", "010535", "01.05.35", nullptr, {}},
+    };
+    athlete("R1", "Rita", "1990", "F");
+    std::unique_ptr<FormRes> w;
+    QString table, shownEvent;
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        const QString timing = QString::fromLatin1(c.timing);
+        SCOPED_TRACE(event.toStdString() + " " + c.timing + " " + c.keys);
+        if (event + timing != shownEvent) {
+            shownEvent = event + timing;
+            w.reset();
+            w = openOnRita(event, QString("T-Mayores-M-%1-%2-Final_A").arg(event, timing),
+                           QString("MAYORES-M-%1-%2-").arg(event.toUpper(), timing.toUpper()),
+                           timing, table);
+            ASSERT_EQ(w->List_pru->currentText(), event);
+        }
+        const int mark = w->Datos->recordset().fieldIndex(u"marca");
+        const QString before = stored("marca", "R1", table);
+        messages.clear();
+        if (c.notice)
+            answerNext();
+        EXPECT_EQ(typeInto(*w, 0, mark, c.keys), c.shown);
+        QTest::keyClick(w->Tabla->focusWidget(), Qt::Key_Return);
+        if (c.notice) {
+            EXPECT_EQ(messages, QStringList{shell::messageText(*c.notice, c.values)});
+            QTest::keyClick(w->Tabla->focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(stored("marca", "R1", table), before);
+            continue;
+        }
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        EXPECT_EQ(stored("marca", "R1", table), c.shown);
+    }
 }

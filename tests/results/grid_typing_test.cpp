@@ -92,7 +92,9 @@ TEST(GridTyping, KeysByRule)
         // Marks: the automatic point of the format, the format's length.
         {mark, "12", u'3', "99.99", CellKey::PointThenAccepted},
         {mark, "12.3", u'4', "99.99", CellKey::Accepted},
-        {mark, "12.34", u'5', "99.99", CellKey::Refused},
+        // A key past the full cell: one taken, for the commit to refuse; no more.
+        {mark, "12.34", u'5', "99.99", CellKey::Accepted},
+        {mark, "12.345", u'6', "99.99", CellKey::Refused},
         {mark, "9.9", u'8', "99.99", CellKey::Accepted}, // "9.98" stays as typed
         {mark, "1.23", u'4', "9.99.99", CellKey::PointThenAccepted},
         {mark, "12", u'a', "99.99", CellKey::Refused},

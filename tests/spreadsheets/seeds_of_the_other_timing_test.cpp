@@ -279,7 +279,8 @@ TEST_F(SeedsOfTheOtherTiming, ASeedOfFewerFieldsIsReadAsTypingWouldReadIt)
         EXPECT_EQ(messages, expectedMessages);
         EXPECT_EQ(seeds(T), entered);
 
-        // The same walk's time as a result.
+        // The same walk's time as a result; a marathon's row is refused as every row of an
+        // event whose results the workbook does not enter, whatever its mark.
         for (const QString& table : entries::athleteEntryTables())
             exec(QStringLiteral("DELETE FROM %1").arg(table));
         messages.clear();
@@ -289,7 +290,72 @@ TEST_F(SeedsOfTheOtherTiming, ASeedOfFewerFieldsIsReadAsTypingWouldReadIt)
                       sheetRow("Mayores", "M", "Marathon", "Marca Uno", "1", "1990", "2.15")}));
         EXPECT_EQ(messages,
                   (QStringList{lackingRefused(3, "1.35.10", manual ? "9.99.99.9" : "9.99.99.99"),
-                               lackingRefused(4, "2.15", "9.99.99"), closing(0, 2)}));
+                               shell::messageText("No se pueden importar resultados de la "
+                                                  "prueba %1 (fila %2)",
+                                                  {"Marathon", "4"}),
+                               closing(0, 2)}));
         EXPECT_EQ(seeds(T), QStringList{});
     }
+}
+
+// A results workbook's rows of races it enters no result of (the road races of the
+// "Pruebas Calle" type, cross-country and mountain races, marathons) are each refused naming
+// the event and the row, whatever the mark: the stored shape of a time past the race's top
+// ("105.10", "10.05", "10.30.00") as a time of the format's own, never told words that
+// propose the very text it holds.
+TEST_F(SeedsOfTheOtherTiming, AResultsRowOfARaceTheWorkbookDoesNotServeIsRefusedAsItsOthers)
+{
+    const struct {
+        const char *sex, *event, *mark;
+    } rows[] = {
+        {"M", "10 kms Marathon", "105.10"}, {"M", "10 kms Marathon", "45.30"},
+        {"M", "Carrera Montaña 12 km", "99.59"}, {"M", "Marathon", "10.30.00"},
+        {"F", "Carrera Montaña 15 km", "105.10"}, {"M", "Pruebas Calle", "01.05.355"},
+    };
+    QList<QStringList> sheet;
+    QStringList expected;
+    int row = 3;
+    for (const auto& r : rows) {
+        const bool man = QLatin1String(r.sex) == "M";
+        sheet << sheetRow("Mayores", r.sex, QString::fromUtf8(r.event),
+                          man ? "Marca Uno" : "Marca Dos", man ? "1" : "2", "1990", r.mark);
+        expected << shell::messageText("No se pueden importar resultados de la prueba %1 (fila %2)",
+                                       {QString::fromUtf8(r.event), QString::number(row++)});
+    }
+    expected << closing(0, int(std::size(rows)));
+    tournaments::Tournament t = timedBy("Electronico");
+    t.otr = true; // the marathon distances are listed
+    FormIns w;
+    w.load(t);
+    receive(w.CmdRecRes, workbook(sheet));
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(seeds(T), QStringList{});
+}
+
+// "Recibir Inscripciones .XLS": a seed past the top of a "99.99" race is told only the texts
+// the workbook reads as meant ("105.10" for 1:45:10, never "1.45.10", which it reads as
+// 1:45.10), and a mountain race of no row of the seed box refuses a seed past the top as the
+// other mountain races do; the stored shape is entered in both.
+TEST_F(SeedsOfTheOtherTiming, AnEntriesWorkbooksSeedPastTheTopIsToldWhatTheWorkbookReads)
+{
+    const auto refused = [](int row, const QString& seed) {
+        return shell::messageText(
+            "La Fila %1 no se Inscribe: %2",
+            {QString::number(row),
+             shell::messageText("La marca %1 no corresponde al formato %2 (minutos.segundos; "
+                                "hasta %3): escriba 45.30 para 45:30 y 105.10 para 1:45:10",
+                                {seed, "99.99", "9:59:59"})});
+    };
+    const QString mountain = QString::fromUtf8("Carrera Montaña 15 km");
+    QList<QStringList> sheet{
+        sheetRow("Mayores", "M", "10 kms Marathon", "Marca Uno", "1", "1990", "1:45:10"),
+        sheetRow("Mayores", "M", mountain, "Marca Uno", "1", "1990", "600.00"),
+        sheetRow("Mayores", "M", mountain, "Marca Uno", "1", "1990", "4530"),
+        sheetRow("Mayores", "M", mountain, "Marca Uno", "1", "1990", "105.10")};
+    FormIns w;
+    w.load(timedBy("Electronico"));
+    receive(w.CmdRecIns, workbook(sheet));
+    EXPECT_EQ(messages, (QStringList{refused(3, "1:45:10"), refused(4, "600.00"),
+                                     refused(5, "4530"), closing(1, 3)}));
+    EXPECT_EQ(seeds(T), QStringList{"Mayores-M-" + mountain + "-Electronico-Final_A|105.10"});
 }

@@ -35,3 +35,62 @@ inline const QString kHandTimedFourHundredShape =
     "de la foto final («%5»)";
 inline const QStringList kHandTimedFourHundredItems{
     "Recibir Inscripciones .XLS", "Recibir Resultados .XLS", "Recibir Finishlynx 3.0.."};
+
+// The words of a typed mark that a key past a full cell made, by the shape of its format,
+// with the examples each proposes (every one taken typed back in the events of that shape).
+// Their values: the text, the format.
+inline const QString kSecondsShape = "La marca %1 no corresponde al formato %2 "
+                                     "(segundos.centésimas): escriba 10.52 para 10.52 segundos";
+inline const QString kSecondsTenthsShape =
+    "La marca %1 no corresponde al formato %2 (segundos.décimas): escriba 10.5 para 10.5 "
+    "segundos";
+inline const QString kMinutesHundredthsShape =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba 0.45.12 "
+    "para 45.12 y 3.45.12 para 3:45.12";
+inline const QString kMinutesTenthsShape =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba 0.45.1 para "
+    "45.1 y 3.45.1 para 3:45.1";
+inline const QString kTwoDigitMinutesShape =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba 08.45.32 "
+    "para 8:45.32";
+inline const QString kTwoDigitMinutesTenthsShape =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba 08.45.3 para "
+    "8:45.3";
+inline const QString kJumpShape = "La marca %1 no corresponde al formato %2 "
+                                  "(metros.centímetros): escriba 7.45 para 7 metros 45 "
+                                  "centímetros";
+inline const QString kThrowShape = "La marca %1 no corresponde al formato %2 "
+                                   "(metros.centímetros): escriba 15.30 para 15 metros 30 "
+                                   "centímetros";
+inline const QString kPointsShape =
+    "La marca %1 no corresponde al formato %2 (puntos): escriba 7250 para 7250 puntos";
+inline const QString kHourRaceShape =
+    "La marca %1 no corresponde al formato %2 (kilómetros.metros): escriba 18.250 para 18 "
+    "kilómetros 250 metros";
+// The misplaced fields' words of the road races of hours and of the walks (values: the
+// text, the format).
+inline const QString kRoadHoursShape =
+    "La marca %1 no corresponde al formato %2 (horas.minutos.segundos): escriba 00.06.30 para "
+    "6:30 y 01.05.00 para 65 minutos";
+inline const QString kWalkShape =
+    "La marca %1 no corresponde al formato %2 (horas.minutos.segundos.centésimas): escriba "
+    "0.07.20.15 para 7:20.15 y 1.05.00.00 para 65 minutos";
+inline const QString kWalkTenthsShape =
+    "La marca %1 no corresponde al formato %2 (horas.minutos.segundos.décimas): escriba "
+    "0.07.20.1 para 7:20.1 y 1.05.00.0 para 65 minutos";
+// The words of keys laid to 60 minutes or more in a 2000 m or 3000 m: the text, the format,
+// the text to type and the time it is.
+inline const QString kZeroLeftOutMinutes =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba %3 para "
+    "%4 (con el cero inicial); un tiempo de una hora o más se escribe con sus puntos";
+inline const QString kZeroLeftOutMinutesTenths =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba %3 para %4 "
+    "(con el cero inicial); un tiempo de una hora o más se escribe con sus puntos";
+// The same keys after a zero, told as such (values: the text, the format, the text to type).
+inline const QString kLeadingZero =
+    "La marca %1 no corresponde al formato %2: escriba %3 (con el cero inicial)";
+// A two-field race past its top, told of an entries workbook's seed: only the stored shape
+// is proposed (values: the text, the format, the top).
+inline const QString kWorkbookMinutesShape =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos; hasta %3): escriba 45.30 para "
+    "45:30 y 105.10 para 1:45:10";

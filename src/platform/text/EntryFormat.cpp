@@ -358,6 +358,12 @@ bool isFourHundred(const QString& eventName)
     return matchesAnyName(eventName, {"400", "*-400", "400 C/V", "*-400 C/V"});
 }
 
+bool isTwoOrThreeThousand(const QString& eventName)
+{
+    return matchesAnyName(eventName, {"2000", "3000", "2000 C/Obst", "3000 C/Obst", "*-2000",
+                                      "*-3000", "*-2000 C/Obst", "*-3000 C/Obst"});
+}
+
 bool fourHundredMinutesMisread(QStringView mark, const QString& eventName)
 {
     if (!isFourHundred(eventName))

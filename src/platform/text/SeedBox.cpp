@@ -1,6 +1,7 @@
 #include "platform/text/SeedBox.h"
 
 #include "platform/text/EntryFormat.h"
+#include "platform/text/KeptByName.h"
 #include "platform/text/TimesPastTheTop.h"
 
 #include <QHash>
@@ -103,9 +104,12 @@ const QHash<QString, Row>& rowsByName()
             for (const char* name : entry.names) {
                 const QString event = QString::fromUtf8(name);
                 Row row = entry.row;
-                // Times past the format's top are wider than any mask (pastTheTopFormat):
-                // the box types them with the grids' key rules, its text the same.
-                if (pastTheTopFormat(event))
+                // The races read in whole seconds have no mask: the times past the top of
+                // their format are wider than any (pastTheTopFormat), and all of them type
+                // as the grids do, which take a key past a full cell to refuse its text
+                // rather than drop it; the box types with the grids' key rules, its text
+                // the same.
+                if (wholeSecondTimes(event))
                     row.electronic.mask = row.manual.mask = QString();
                 byName.insert(event, row);
             }
@@ -120,7 +124,7 @@ std::optional<MaskedMark> entryFormatBox(const QString& eventName, const QString
     const std::optional<QString> format = entryFormat(eventName, timing);
     if (!format)
         return std::nullopt;
-    if (pastTheTopFormat(eventName))
+    if (wholeSecondTimes(eventName))
         return MaskedMark{QString(), *format}; // as the rows of such races
     QString mask = *format;
     for (QChar& c : mask)
@@ -129,20 +133,13 @@ std::optional<MaskedMark> entryFormatBox(const QString& eventName, const QString
     return MaskedMark{mask, *format};
 }
 
-// The same, kept for the names last asked about: an import asks about its event at every
-// row, several times, and the entry format tries every pattern of its rules. Kept per
-// thread (a seed read by SQL may run on the merge's), and forgotten past a few hundred
-// names so that a workbook of made-up names cannot make it grow.
+// The same, kept for the names last asked about (keptByName): an import asks about its
+// event at every row, several times.
 std::optional<MaskedMark> keptEntryFormatBox(const QString& eventName, const QString& timing)
 {
-    constexpr qsizetype kKept = 512;
     thread_local QHash<QString, std::optional<MaskedMark>> kept;
-    const QString key = eventName + QChar(u'\0') + timing;
-    if (const auto it = kept.constFind(key); it != kept.constEnd())
-        return *it;
-    if (kept.size() >= kKept)
-        kept.clear();
-    return *kept.insert(key, entryFormatBox(eventName, timing));
+    return keptByName(kept, eventName + QChar(u'\0') + timing,
+                      [&] { return entryFormatBox(eventName, timing); });
 }
 
 // The text the hand-timed box of a race timed to the whole second (wholeSecondTimes) held
@@ -152,15 +149,9 @@ std::optional<MaskedMark> keptEntryFormatBox(const QString& eventName, const QSt
 // for any other event.
 std::optional<QString> formerHandTimedText(const QString& eventName)
 {
-    // Every seed reader asks (each heat loaded reads its seeds), and the name is matched
-    // against patterns: kept as the boxes are (keptEntryFormatBox), per thread and bounded.
-    constexpr qsizetype kKept = 512;
+    // Every seed reader asks (each heat loaded reads its seeds): kept as the boxes are.
     thread_local QHash<QString, std::optional<QString>> kept;
-    if (const auto it = kept.constFind(eventName); it != kept.constEnd())
-        return *it;
-    if (kept.size() >= kKept)
-        kept.clear();
-    const auto former = [&eventName]() -> std::optional<QString> {
+    return keptByName(kept, eventName, [&eventName]() -> std::optional<QString> {
         if (!wholeSecondTimes(eventName))
             return std::nullopt;
         const auto electronic = seedBoxFormat(eventName, QStringLiteral("Electronico"));
@@ -169,8 +160,7 @@ std::optional<QString> formerHandTimedText(const QString& eventName)
             electronic->text.size() < 2)
             return std::nullopt;
         return electronic->text.chopped(1);
-    };
-    return *kept.insert(eventName, former());
+    });
 }
 
 // The texts of the table that are nothing but nines ("99.99", "9.99.99", "9999",

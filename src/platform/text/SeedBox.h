@@ -23,7 +23,9 @@ struct MaskedMark {
 // of no row of the box's table ("500", "Marcha 20 km", "2 kms Marathon", "5-Triathlon",
 // "1 Hora") gets those of its entry format (entryFormat under the same timing: the text
 // the results window shows for it, "9.99.99.99", "9999", "99.999"; the mask a "#" for
-// every digit), never what the box held for another event. Nothing for an empty name.
+// every digit), never what the box held for another event. A race read in whole seconds
+// (wholeSecondTimes) has no mask, whatever its name: its box types as the grids do.
+// Nothing for an empty name.
 std::optional<MaskedMark> seedBoxFormat(const QString& eventName, const QString& timing);
 
 // Whether the event's name is a row of the box's table, whose seeds have the fixed shape

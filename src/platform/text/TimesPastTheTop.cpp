@@ -1,6 +1,7 @@
 #include "platform/text/TimesPastTheTop.h"
 
 #include "platform/text/EntryFormat.h"
+#include "platform/text/KeptByName.h"
 #include "platform/text/MarkValue.h"
 
 #include <QList>
@@ -37,12 +38,17 @@ constexpr qsizetype kWidestFirstField = 4;
 
 std::optional<QString> pastTheTopFormat(const QString& eventName)
 {
-    if (!wholeSecondTimes(eventName))
-        return std::nullopt;
-    const std::optional<QString> format = entryFormat(eventName, QStringLiteral("Electronico"));
-    if (!format || !topOf(*format))
-        return std::nullopt;
-    return format;
+    // Asked at every key typed into a mark and every seed received (keptByName).
+    thread_local QHash<QString, std::optional<QString>> kept;
+    return keptByName(kept, eventName, [&eventName]() -> std::optional<QString> {
+        if (!wholeSecondTimes(eventName))
+            return std::nullopt;
+        const std::optional<QString> format =
+            entryFormat(eventName, QStringLiteral("Electronico"));
+        if (!format || !topOf(*format))
+            return std::nullopt;
+        return format;
+    });
 }
 
 QString topOfFormat(const QString& format)
@@ -88,6 +94,8 @@ TypedTime typedTime(QStringView text, const QString& format)
     }
     if (!someDigit)
         return asAnyEvent; // a zero mark reads as none, whatever its fields
+    if (judged.size() > kPastTheTopLength)
+        return misshapen; // a key typed past the longest text the typing lays
     // "45." is the lone field it is stored as.
     if (judged.endsWith(u'.') && digitsOnly(judged.chopped(1)))
         judged.chop(1);

@@ -24,8 +24,9 @@ std::optional<QString> pastTheTopFormat(const QString& eventName);
 // in "9.99", 99:59:59 in "9.99.99", as the clock shows it.
 QString topOfFormat(const QString& format);
 
-// The longest text the typing of those races makes: a text this long is refused whatever
-// it holds ("012.45.10" in "99.99": a clock's hours have two digits).
+// The longest text the typing of those races lays ("012.45.10" in "99.99", refused since a
+// clock's hours have two digits); a text longer, which a key typed past it makes, is no
+// time of theirs (typedTime).
 inline constexpr int kPastTheTopLength = 9;
 
 // How the keys `digits` typed one after another (digits only) lay out in such a race:
@@ -45,8 +46,9 @@ enum class TypedTimeShape {
     // "1.45.10" and "0.45.30" in "99.99", "10.05" in "9.99", "10.30.00" in "9.99.99"):
     // taken, and stored as `stored` says.
     PastTheTop,
-    // No time of the event's shape: seconds of other than two digits ("45.3", "1.353",
-    // "1.05.355"), more fields than hours, minutes and seconds, two fields in "9.99.99"
+    // No time of the event's shape: longer than kPastTheTopLength, seconds of other than
+    // two digits ("45.3", "1.353", "1.05.355"), more fields than hours, minutes and
+    // seconds, two fields in "9.99.99"
     // ("15.30": the keys 1 . 5 . 3 0, whose second point made hours, or a time lacking its
     // hours), minutes or seconds of 60 or more ("0.72.30", "15.75"), or more than the top
     // ("10.00.00" in "99.99").
