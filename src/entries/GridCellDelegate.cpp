@@ -109,7 +109,6 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (!editor)
         return widget;
     m_editor = editor;
-    m_editorIndex = index;
     if (const std::optional<CellRule> rule = m_rules(index.column())) {
         if (rule->key)
             installCellKeys(editor, rule->key);

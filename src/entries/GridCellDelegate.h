@@ -5,7 +5,6 @@
 #include "entries/GridCellInput.h"
 #include "shell/Translation.h"
 
-#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -93,7 +92,6 @@ private:
     CommitCheck m_check;
     Refused m_refused;
     mutable QPointer<QLineEdit> m_editor;
-    mutable QPersistentModelIndex m_editorIndex;
     mutable bool m_checking = false;
 };
 
