@@ -26,13 +26,18 @@ inline void typeKeys(const QString& text)
 }
 
 // Alt and the letter a caption shows underlined ("&Guardar": Alt+G).
+// The key of a caption's Alt letter (a capital or a digit, as platform::mnemonicLetter gives).
+inline int keyOfLetter(QChar letter)
+{
+    return letter.isDigit() ? Qt::Key_0 + letter.digitValue()
+                            : Qt::Key_A + (letter.unicode() - u'A');
+}
+
 inline void pressLetterOf(const QString& caption)
 {
     const QChar letter = platform::mnemonicLetter(caption);
     ASSERT_FALSE(letter.isNull()) << caption.toStdString();
-    const int k =
-        letter.isDigit() ? Qt::Key_0 + letter.digitValue() : Qt::Key_A + (letter.unicode() - u'A');
-    key(k, Qt::AltModifier);
+    key(keyOfLetter(letter), Qt::AltModifier);
 }
 inline void pressLetterOf(const QAction* item)
 {

@@ -58,7 +58,7 @@ inline std::vector<WalkKey> walkKeys(QWidget& window)
         for (QAction* item : bar->actions()) {
             const QChar letter = platform::mnemonicLetter(item->text());
             if (item->isVisible() && letter >= u'A' && letter <= u'Z')
-                keys.push_back({Qt::Key_A + (letter.unicode() - u'A'), Qt::AltModifier, false});
+                keys.push_back({keyOfLetter(letter), Qt::AltModifier, false});
         }
     for (const int k : {Qt::Key_F10, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
                         Qt::Key_Escape, Qt::Key_Return})

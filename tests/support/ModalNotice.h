@@ -44,6 +44,14 @@ inline void answerNextLettingGoUnder(ScriptedSeams& seams, QStringList& messages
     });
 }
 
+// What a modal window shows, as the tests record it: a message window's text, any other
+// window's class name.
+inline QString shownAs(const QDialog& modal)
+{
+    const auto* box = dynamic_cast<const shell::FormAten*>(&modal);
+    return box ? box->men() : QString::fromLatin1(modal.metaObject()->className());
+}
+
 // Answers every modal window from here on as a modal window is answered in a session: the
 // window under it loses the activation and the focus while it is open, and each is closed
 // ("Cancelar/Cerrar"). What shows is recorded: a message window's text, any other window's
@@ -51,8 +59,7 @@ inline void answerNextLettingGoUnder(ScriptedSeams& seams, QStringList& messages
 inline void answerEveryModal(ScriptedSeams& seams, QStringList& shown, QWidget& under)
 {
     seams.answerApart = [&shown, window = QPointer<QWidget>(&under)](QDialog& modal) {
-        const auto* box = dynamic_cast<const shell::FormAten*>(&modal);
-        shown << (box ? box->men() : QString::fromLatin1(modal.metaObject()->className()));
+        shown << shownAs(modal);
         if (window) {
             QApplication::setActiveWindow(nullptr);
             QTimer::singleShot(0, window, [window] { QApplication::setActiveWindow(window); });
@@ -63,14 +70,13 @@ inline void answerEveryModal(ScriptedSeams& seams, QStringList& shown, QWidget& 
 
 // Answers every modal window from here on as a user does, in a real modal loop: the window
 // opens over the one under it, runs its own event loop, and Escape, pressed where the
-// keyboard sends it, closes it once it is the active modal window (again until it closes). What shows is recorded:
-// a message window's text, any other window's class name. Where a notice runs inside
-// another control's event handling (a menu's), that control sees what a session sees.
+// keyboard sends it, closes it once it is the active modal window (again until it closes).
+// What shows is recorded (shownAs). Where a notice runs inside another control's event
+// handling (a menu's), that control sees what a session sees.
 inline void closeEveryModalByEscape(ScriptedSeams& seams, QStringList& shown)
 {
     seams.answerApart = [&shown](QDialog& modal) {
-        const auto* box = dynamic_cast<const shell::FormAten*>(&modal);
-        shown << (box ? box->men() : QString::fromLatin1(modal.metaObject()->className()));
+        shown << shownAs(modal);
         auto* escape = new QTimer(&modal);
         QObject::connect(escape, &QTimer::timeout, &modal, [window = &modal] {
             if (QApplication::activeModalWidget() != window || !window->isVisible())
