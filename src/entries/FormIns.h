@@ -5,6 +5,7 @@
 #include "entries/EntryRequest.h"
 #include "entries/EventKey.h"
 #include "entries/RefusedCell.h"
+#include "entries/RefusedRow.h"
 #include "entries/SeedMark.h"
 #include "platform/db/Recordset.h"
 #include "tournaments/Tournament.h"
@@ -242,6 +243,8 @@ private:
     void search();
     void commitOpenEditor();
     bool takeBackRefusedCell();
+    // Moves the grid's current cell to `cell`, its row selected, writing nothing.
+    void makeCurrentCell(const QModelIndex& cell);
     void cellRefused(const QModelIndex& index, const QString& text);
     bool gridHasRow() const;
     // The template of the marks the lists' event takes (the seed box, a workbook's row);
@@ -263,8 +266,9 @@ private:
     QList<platform::FieldCriterion> m_loadFilter; // the filter the load left
     int m_loads = 0;
     bool m_gridHeld = false;
-    int m_movingRow = 0; // > 0 while the program moves the grid's current cell
+    int m_movingRow = 0;       // > 0 while the program moves the grid's current cell
     RefusedCell m_refusedCell; // a cell refused, until the grid opens it again
+    RefusedRow m_refusedRow;   // a row whose write was refused as the grid left it, until told
     bool m_saving = false;
     bool m_closing = false;
     bool m_rebuilt = false;

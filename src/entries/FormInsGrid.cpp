@@ -279,15 +279,22 @@ bool FormIns::savePendingEdit()
 }
 
 // A refused cell opens again where it was typed, its text kept for correcting: its row is
-// not written, and nothing that would load another row goes on.
+// not written, and nothing that would load another row goes on. So does a row whose write
+// was refused, once it has been told.
 bool FormIns::takeBackRefusedCell()
 {
-    return m_refusedCell.takeBack(Tabla, [this](const QModelIndex& cell) {
-        ++m_movingRow;
-        Tabla->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
-                                                           QItemSelectionModel::Rows);
-        --m_movingRow;
-    });
+    if (m_refusedRow.pending())
+        return true;
+    return m_refusedCell.takeBack(Tabla,
+                                  [this](const QModelIndex& cell) { makeCurrentCell(cell); });
+}
+
+void FormIns::makeCurrentCell(const QModelIndex& cell)
+{
+    ++m_movingRow;
+    Tabla->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+    --m_movingRow;
 }
 
 // The notice has been shown. A cell refused while the grid keeps the focus (Return, Tab,
@@ -350,13 +357,12 @@ void FormIns::goToRow(qint64 rowid, int column)
 void FormIns::syncCurrentCell(int column)
 {
     const int row = Datos->recordset().currentRow();
+    if (row >= 0) {
+        makeCurrentCell(DatosModel->index(row, std::max(0, column)));
+        return;
+    }
     ++m_movingRow;
-    if (row < 0)
-        Tabla->selectionModel()->clearCurrentIndex();
-    else
-        Tabla->selectionModel()->setCurrentIndex(DatosModel->index(row, std::max(0, column)),
-                                                 QItemSelectionModel::ClearAndSelect |
-                                                     QItemSelectionModel::Rows);
+    Tabla->selectionModel()->clearCurrentIndex();
     --m_movingRow;
 }
 
@@ -401,8 +407,9 @@ void FormIns::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         return;
     platform::Recordset& rs = Datos->recordset();
     commitOpenEditor();
-    // The row of a cell just refused is not left: the cell comes back.
-    if (m_refusedCell.held())
+    // The row of a cell just refused, or of a write just refused, is not left: the cell
+    // comes back.
+    if (m_refusedCell.held() || m_refusedRow.pending())
         return;
     if (!rs.isEditing()) {
         if (rs.currentRow() != current.row())
@@ -410,12 +417,16 @@ void FormIns::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         Movi_Reg();
         return;
     }
-    if (!savePendingEdit()) {
-        // Back to the row being edited: the user sees the edit and can correct it.
-        ++m_movingRow;
-        Tabla->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect |
-                                                               QItemSelectionModel::Rows);
-        --m_movingRow;
+    if (!writePendingEdit(false)) {
+        // Back to the row being edited, once the grid is done with this move: the user sees
+        // the edit and can correct it.
+        if (rs.isEditing() && !m_refusedCell.held())
+            m_refusedRow.refuse(Tabla, m_refusedCell,
+                                previous.row() == rs.currentRow()
+                                    ? previous
+                                    : DatosModel->index(rs.currentRow(), current.column()),
+                                rs.lastError(),
+                                [this](const QModelIndex& cell) { makeCurrentCell(cell); });
         return;
     }
     // Saved: a new mark may change the order. The grid is reloaded once the view has

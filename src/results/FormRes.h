@@ -2,6 +2,7 @@
 
 #include "entries/EventKey.h"
 #include "entries/RefusedCell.h"
+#include "entries/RefusedRow.h"
 #include "results/HeatRows.h"
 #include "shell/Translation.h"
 #include "tournaments/Tournament.h"
@@ -243,7 +244,10 @@ private:
     // once the grid has been left, the row keeps the value the cell held.
     void cellRefused(const QModelIndex& index, const QString& text);
     // Whether a cell refused a moment ago holds its row; the cell then has the focus back.
+    // A row refused and not yet told holds it too, the cell coming back once it is told.
     bool takeBackRefusedCell();
+    // Moves the grid's current cell to `cell` without writing or loading anything.
+    void makeCurrentCell(const QModelIndex& cell);
     // Writes the row being edited; with `tell` a refusal is told. True when nothing is
     // left pending.
     bool saveEditedRow(bool tell);
@@ -255,7 +259,8 @@ private:
     void cellClicked(const QModelIndex& index);
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
     void headerClicked(int column);
-    void rowRefused(const QString& reason);
+    // The write of the row being edited was refused as the grid left the cell `left`.
+    void rowRefused(const QString& reason, const QModelIndex& left);
     void cellEdited(const QModelIndex& index);
     void scoreSubEventRow();
     void scoreCurrentRow();
@@ -289,6 +294,8 @@ private:
     std::vector<std::pair<QComboBox*, int>> m_chosen; // each list's item as last chosen
     // A cell refused with the focus in the grid, until it has the focus back.
     entries::RefusedCell m_refusedCell;
+    // A row whose write was refused as the grid left it, until told.
+    entries::RefusedRow m_refusedRow;
 };
 
 } // namespace results

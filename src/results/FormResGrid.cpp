@@ -50,7 +50,11 @@ void FormRes::wireGrid()
             &FormRes::currentCellMoved);
     connect(Tabla, &QTableView::clicked, this, &FormRes::cellClicked);
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormRes::headerClicked);
-    connect(DatosModel, &platform::RecordsetModel::writeFailed, this, &FormRes::rowRefused);
+    connect(DatosModel, &platform::RecordsetModel::writeFailed, this,
+            [this](const QString& reason) {
+                rowRefused(reason, DatosModel->index(Datos->recordset().currentRow(),
+                                                     std::max(Tabla->currentIndex().column(), 0)));
+            });
     // Whoever moves the record set (a search, a sort, another window) moves the grid.
     connect(&Datos->recordset(), &platform::Recordset::positionChanged, this, [this](int row) {
         if (!m_movingCell && row >= 0 && Tabla->currentIndex().row() != row)
@@ -158,11 +162,17 @@ void FormRes::cellRefused(const QModelIndex& index, const QString& text)
 
 bool FormRes::takeBackRefusedCell()
 {
-    return m_refusedCell.takeBack(Tabla, [this](const QModelIndex& cell) {
-        ++m_movingCell;
-        Tabla->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
-        --m_movingCell;
-    });
+    if (m_refusedRow.pending())
+        return true;
+    return m_refusedCell.takeBack(Tabla,
+                                  [this](const QModelIndex& cell) { makeCurrentCell(cell); });
+}
+
+void FormRes::makeCurrentCell(const QModelIndex& cell)
+{
+    ++m_movingCell;
+    Tabla->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    --m_movingCell;
 }
 
 bool FormRes::saveEditedRow(bool tell)
@@ -222,18 +232,15 @@ void FormRes::showCurrentCell(int column)
         return;
     if (column < 0)
         column = std::max(markColumn(), 0);
-    ++m_movingCell;
-    Tabla->selectionModel()->setCurrentIndex(DatosModel->index(row, column),
-                                             QItemSelectionModel::ClearAndSelect);
-    --m_movingCell;
+    makeCurrentCell(DatosModel->index(row, column));
 }
 
-// A row that cannot be written keeps the grid on it, its edit in place.
-void FormRes::rowRefused(const QString& reason)
+// A row that cannot be written keeps the grid on it, its edit in place: told, and the cell
+// left open again, once the grid is done with the key or the click that tried to leave.
+void FormRes::rowRefused(const QString& reason, const QModelIndex& left)
 {
-    shell::noticeFilled(QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
-                        {reason});
-    showCurrentCell(Tabla->currentIndex().column());
+    m_refusedRow.refuse(Tabla, m_refusedCell, left, reason,
+                        [this](const QModelIndex& cell) { makeCurrentCell(cell); });
 }
 
 // Moving to another row writes the row left first.
@@ -243,12 +250,15 @@ void FormRes::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         return;
     platform::Recordset& rs = Datos->recordset();
     commitOpenEditor();
-    // The row of a cell just refused is not left: the cell comes back.
-    if (m_refusedCell.held())
+    // The row of a cell just refused, or of a write just refused, is not left: the cell
+    // comes back.
+    if (m_refusedCell.held() || m_refusedRow.pending())
         return;
     if (rs.currentRow() != current.row() && !rs.setAbsolutePosition(current.row() + 1)) {
         if (rs.isEditing())
-            rowRefused(rs.lastError());
+            rowRefused(rs.lastError(), previous.row() == rs.currentRow()
+                                           ? previous
+                                           : DatosModel->index(rs.currentRow(), current.column()));
         return;
     }
     if (current.row() != previous.row())

@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include "support/TempDatabase.h"
 
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -46,11 +47,18 @@ TEST(Grid, RowIsSavedWhenTheUserMovesToAnotherRow)
     EXPECT_EQ(dc.recordset().AbsolutePosition(), 2);
     EXPECT_EQ(scalar("SELECT marca FROM salto_tor_atl WHERE id_atl = 'A1'")->toString(), "5.35");
 
-    // A refused save is announced and the grid keeps the typed value.
+    // A refused save is announced once the view is done with the key, the grid back on the
+    // row, which keeps the typed value.
     QSignalSpy failed(&model, &RecordsetModel::writeFailed);
     execSql("DELETE FROM salto_tor_atl WHERE id_atl = 'A2'");
     ASSERT_TRUE(model.setData(model.index(1, 1), "5.40"));
     QTest::keyClick(&view, Qt::Key_Up);
-    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.count(), 0) << "not inside the view's move";
+    EXPECT_TRUE(QTest::qWaitFor([&failed] { return failed.count() == 1; }));
+    EXPECT_EQ(view.currentIndex(), model.index(1, 1));
+    EXPECT_EQ(view.selectionModel()->selectedIndexes(), QModelIndexList{model.index(1, 1)});
+    EXPECT_EQ(dc.recordset().currentRow(), 1);
     EXPECT_EQ(model.data(model.index(1, 1)).toString(), "5.40");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failed.count(), 1) << "told once";
 }

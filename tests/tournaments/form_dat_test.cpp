@@ -2,8 +2,14 @@
 // replacement; the road-race category window.
 #include "TournamentFixture.h"
 #include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/FormMenWindow.h"
+#include "shell/Translation.h"
+#include "support/AnotherTool.h"
+#include "support/GridEditing.h"
+#include "support/ModalNotice.h"
+#include "support/RefusedRows.h"
 #include "tournaments/FormCat.h"
 #include "tournaments/FormDat.h"
 #include "tournaments/Register.h"
@@ -13,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 
@@ -313,4 +320,64 @@ TEST_F(FormDatTest, ARowBeingTypedIsSavedOrRefusedBeforeTheTableIsReadAgain)
     d.reject();
     EXPECT_FALSE(d.Datos->recordset().isAdding());
     EXPECT_EQ(count("Club"), 6);
+}
+
+// Another program holds the file: a club's name typed and its row left by a key or a click
+// is refused, told by a real modal notice once the grid is done with that key or click,
+// beside the row highlighted; then the highlight and the keys are on that row, which keeps
+// its edit, and what is typed next goes to the club highlighted. Once the other program
+// lets go, leaving the row writes it: every club holds what was typed in its highlighted
+// row, or what it held.
+TEST_F(FormDatTest, AfterARefusedRowTheKeysGoToTheRowHighlighted)
+{
+    using testing_support::RowLeaving;
+    const auto names = [] {
+        QStringList out;
+        QSqlQuery q(platform::Database::connection());
+        q.exec("SELECT Id_Clu, nombre FROM Club ORDER BY Id_Clu");
+        while (q.next())
+            out << q.value(0).toString() + '|' + q.value(1).toString();
+        return out;
+    };
+    const QString told =
+        shell::titleCase(QString::fromUtf8("Error: Otro programa está usando la base de datos"));
+    for (const RowLeaving way :
+         {RowLeaving::Down, RowLeaving::ClickBelow, RowLeaving::TabAtTheEnd}) {
+        SCOPED_TRACE(testing_support::leavingName(way));
+        exec("UPDATE Club SET nombre = 'Club Uno' WHERE Id_Clu = 'CLU1'");
+        const QStringList before = names();
+        FormDat d(16);
+        d.modificar();
+        testing_support::showActive(d);
+        const platform::Recordset& rs = d.Datos->recordset();
+        testing_support::RefusedRowWatch walk(
+            seams, d.Tabla, [&rs](int row) { return rs.valueAt(row, 0).toString(); });
+        const QStringList& shown = walk.shown;
+        testing_support::moveTo(d.Tabla, 0, 1);
+        d.Tabla->setFocus();
+        ASSERT_TRUE(testing_support::focusOn(d.Tabla));
+        {
+            testing_support::FileHeldByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            walk.typed.type("uno bis", "UNO BIS");
+            testing_support::leaveRow(d.Tabla, way);
+            ASSERT_TRUE(testing_support::toldAndClosed(shown, 1, d));
+            EXPECT_EQ(shown, QStringList{told});
+            EXPECT_TRUE(testing_support::cameBack(d.Tabla, walk.seen, 0));
+            EXPECT_EQ(d.Tabla->currentIndex().column(), 1);
+            EXPECT_EQ(rs.currentRow(), 0);
+            EXPECT_EQ(d.model->index(0, 1).data().toString(), "UNO BIS") << "the edit kept";
+            walk.typed.type("dos", "DOS");
+            testing_support::leaveRow(d.Tabla, way);
+            ASSERT_TRUE(testing_support::toldAndClosed(shown, 2, d));
+            EXPECT_TRUE(testing_support::cameBack(d.Tabla, walk.seen, 0));
+            EXPECT_EQ(names(), before) << "nothing written while the file is held";
+        }
+        testing_support::leaveRow(d.Tabla, way);
+        QCoreApplication::processEvents();
+        const QStringList after = names();
+        EXPECT_TRUE(walk.typed.heldOrTypedInItsRow(before, after));
+        EXPECT_EQ(after.value(0), "CLU1|DOS");
+        EXPECT_EQ(shown.size(), 2) << "nothing more told";
+    }
 }

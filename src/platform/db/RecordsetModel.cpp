@@ -1,7 +1,12 @@
 #include "platform/db/RecordsetModel.h"
 
+#include <QAbstractItemDelegate>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -97,13 +102,40 @@ void bindGrid(QTableView* view, RecordsetModel* model)
 {
     view->setModel(model);
     Recordset* rs = model->recordset();
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, model,
-                     [model, rs](const QModelIndex& current) {
-                         if (!current.isValid() || rs->currentRow() == current.row())
-                             return;
-                         if (!rs->setAbsolutePosition(current.row() + 1) && rs->isEditing())
-                             emit model->writeFailed(rs->lastError());
-                     });
+    // A row whose write is refused as the grid leaves it stays current. The view goes on
+    // with the key or the click that moved it once this handler returns: the grid is put
+    // back on the row, and the refusal told, only after that, so that the highlight and
+    // the keys are on the row the record set holds. Until then no other row is tried.
+    struct Refused {
+        int column = 0;
+        QString reason;
+    };
+    auto refused = std::make_shared<std::optional<Refused>>();
+    QObject::connect(
+        view->selectionModel(), &QItemSelectionModel::currentRowChanged, model,
+        [view, model, rs, refused](const QModelIndex& current, const QModelIndex& previous) {
+            if (!current.isValid() || rs->currentRow() == current.row() || *refused ||
+                rs->setAbsolutePosition(current.row() + 1) || !rs->isEditing())
+                return;
+            *refused =
+                Refused{previous.isValid() ? previous.column() : current.column(), rs->lastError()};
+            QTimer::singleShot(0, view, [view, model, rs, refused] {
+                const Refused left = *std::exchange(*refused, std::nullopt);
+                // A cell the view opened on the row it moved to (Tab opens the next cell)
+                // closes as it was: nothing was typed there, and its row was never reached.
+                const QModelIndex reached = view->currentIndex();
+                if (QWidget* editor = view->indexWidget(reached);
+                    editor && reached.row() != rs->currentRow())
+                    emit view->itemDelegateForIndex(reached)->closeEditor(editor);
+                if (const int row = rs->currentRow(); row >= 0 && row < model->rowCount())
+                    view->selectionModel()->setCurrentIndex(
+                        model->index(row, left.column),
+                        view->selectionBehavior() == QAbstractItemView::SelectRows
+                            ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                            : QItemSelectionModel::ClearAndSelect);
+                emit model->writeFailed(left.reason);
+            });
+        });
     QObject::connect(rs, &Recordset::positionChanged, view, [view, model](int row) {
         if (row < 0 || view->currentIndex().row() == row)
             return;

@@ -1,0 +1,206 @@
+// A row of the results grid whose write the database refuses (another program holds the
+// file) as the keyboard or the mouse leaves it: told in a real modal notice once the key or
+// the click is done, and then the highlight, the keyboard and the open cell are all on that
+// row, its text kept; what is typed next goes to the athlete whose row is highlighted.
+#include "FormResFixture.h"
+#include "support/FocusWaits.h"
+#include "support/Keys.h"
+#include "support/ModalNotice.h"
+#include "support/RefusedRows.h"
+#include "support/SqlRows.h"
+
+#include "platform/db/DataControl.h"
+#include "results/FormRes.h"
+#include "results/GridLayout.h"
+#include "shell/FormMenState.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace results;
+using testing_support::FormResTest;
+using testing_support::RowLeaving;
+
+namespace {
+
+const QString kHand100 = "T-Mayores-M-100-Manual-Final_A";
+
+class RefusedRowTest : public FormResTest {
+protected:
+    // Ana, Bea and Carla in the seniors' hand-timed 100, in that order, nothing typed yet.
+    void hundred()
+    {
+        event("velocidad_medio_fondo_fondo", kHand100, "100");
+        for (const auto& [id, name] : {std::pair{"A1", "Ana"}, {"A2", "Bea"}, {"A3", "Carla"}}) {
+            athlete(id, name, "1990");
+            entry("velocidad_medio_fondo_fondo_tor_atl", kHand100, id);
+        }
+    }
+    // The window on that 100.
+    void openOn100(FormRes& w)
+    {
+        tournaments::Tournament t = copa("MAYORES-M-100-MANUAL-\r\n");
+        t.juveniles = false;
+        ASSERT_TRUE(w.load(t));
+        testing_support::choose(w.List_pru, "100");
+        ASSERT_EQ(w.Datos->recordset().RecordCount(), 3);
+    }
+    static QStringList rows(const QString& field)
+    {
+        return testing_support::sqlRows(
+            QString("SELECT id_atl, %1 FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl")
+                .arg(field));
+    }
+};
+
+} // namespace
+
+// Another program holds the file: Ana's mark (or bib, or lane) typed and her row left by a
+// key or a click is refused, told by a real modal notice closed with Escape once the grid is
+// done with that key or click, beside her row highlighted. The grid then shows Ana's row
+// highlighted, her cell open holding what was typed, selected, with the keyboard; the keys
+// the user types next, looking at the highlight, go to the athlete highlighted. Left again,
+// refused again. Once the other program lets go, leaving the row writes it: every athlete
+// holds what was typed in his highlighted row, or nothing.
+TEST_F(RefusedRowTest, TheKeysGoToTheAthleteHighlightedAfterARefusedRow)
+{
+    hundred();
+    const QString told = shell::titleCase(
+        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
+                          "está usando la base de datos"));
+    struct Column {
+        int ResultsColumns::*role;
+        const char *first, *second; // keys
+        const char *shownFirst, *storedFirst, *storedSecond;
+    };
+    const Column columns[] = {
+        {&ResultsColumns::mark, "113", "114", "11.3", "11.3", "11.4"},
+        {&ResultsColumns::bib, "77", "78", "77", "77", "78"},
+        {&ResultsColumns::lane, "3", "4", "3", "3", "4"},
+    };
+    for (const Column& c : columns) {
+        for (const RowLeaving way : {RowLeaving::Down, RowLeaving::Return, RowLeaving::ClickBelow,
+                                     RowLeaving::TabAtTheEnd}) {
+            if (way == RowLeaving::Return && c.role != &ResultsColumns::mark)
+                continue; // Return goes down from a mark only
+            exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = NULL, numero = NULL");
+            FormRes w;
+            openOn100(w);
+            const int column = resultsColumns(shell::FormMen().AuxTabla).*c.role;
+            ASSERT_GE(column, 0);
+            const platform::Recordset& rs = w.Datos->recordset();
+            const QString field = rs.fieldName(column);
+            SCOPED_TRACE(testing::Message()
+                         << field.toStdString() << ", " << testing_support::leavingName(way));
+            exec(QString("UPDATE velocidad_medio_fondo_fondo_tor_atl SET %1 = NULL").arg(field));
+            const QStringList before = rows(field);
+            testing_support::RefusedRowWatch walk(seams, w.Tabla, [&rs](int row) {
+                return rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString();
+            });
+            const QStringList& shown = walk.shown;
+            // Tab at the row's end leaves the row from its last cell, which comes back open:
+            // the user goes back to the cell he typed.
+            const auto backToTheCellTyped = [&] {
+                if (way == RowLeaving::TabAtTheEnd) {
+                    testing_support::key(Qt::Key_Escape);
+                    focusCell(w, 0, column);
+                }
+            };
+            focusCell(w, 0, column);
+            {
+                testing_support::FileHeldByAnotherProgram other(db.databaseFile());
+                ASSERT_TRUE(other.held);
+                walk.typed.type(c.first, c.storedFirst);
+                testing_support::leaveRow(w.Tabla, way);
+                ASSERT_TRUE(testing_support::toldAndClosed(shown, 1, w));
+                EXPECT_EQ(shown, QStringList{told});
+                // From the row's end, its last cell comes back, as it was.
+                EXPECT_TRUE(testing_support::cameBack(
+                    w.Tabla, walk.seen, 0,
+                    way == RowLeaving::TabAtTheEnd ? QString() : c.shownFirst));
+                if (way != RowLeaving::TabAtTheEnd)
+                    EXPECT_EQ(w.Tabla->currentIndex().column(), column);
+                EXPECT_EQ(rs.currentRow(), 0);
+                backToTheCellTyped();
+                walk.typed.type(c.second, c.storedSecond);
+                testing_support::leaveRow(w.Tabla, way);
+                ASSERT_TRUE(testing_support::toldAndClosed(shown, 2, w));
+                EXPECT_EQ(shown, (QStringList{told, told}));
+                EXPECT_TRUE(testing_support::cameBack(w.Tabla, walk.seen, 0));
+                EXPECT_EQ(rows(field), before) << "nothing written while the file is held";
+            }
+            // The other program has let go: leaving the row writes it.
+            backToTheCellTyped();
+            testing_support::leaveRow(w.Tabla, way);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shown.size(), 2) << "nothing more told";
+            const QStringList stored = rows(field);
+            EXPECT_TRUE(walk.typed.heldOrTypedInItsRow(before, stored));
+            EXPECT_EQ(stored.value(0), QString("A1|") + c.storedSecond) << "Ana's row written";
+            EXPECT_TRUE(w.close());
+        }
+    }
+}
+
+// The other ways a row being typed is written while another program holds the file: a
+// click on a column's header (which sorts), or a status button ("DNF"), beside Bea's row.
+// The refusal is told once, the sort or the code not done, and the grid is then on Bea's
+// row, nothing stored; once the other program lets go, leaving the row writes it on Bea
+// alone.
+TEST_F(RefusedRowTest, AHeaderClickOrAStatusButtonTellsTheRefusalOnceAndKeepsTheRow)
+{
+    hundred();
+    const QString told = shell::titleCase(
+        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
+                          "está usando la base de datos"));
+    for (const bool header : {true, false}) {
+        SCOPED_TRACE(header ? "a header click" : "DNF");
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = NULL, observacion = NULL");
+        FormRes w;
+        openOn100(w);
+        const int mark = resultsColumns(shell::FormMen().AuxTabla).mark;
+        QStringList shown;
+        testing_support::closeEveryModalByEscape(seams, shown);
+        const int bea = 1;
+        focusCell(w, bea, mark);
+        {
+            testing_support::FileHeldByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            testing_support::typeKeys("114");
+            if (header) {
+                QHeaderView* top = w.Tabla->horizontalHeader();
+                QTest::mouseClick(
+                    top->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(top->sectionViewportPosition(mark) + 5, top->height() / 2));
+            } else {
+                ASSERT_TRUE(w.cmd_ob[4]->isEnabled());
+                QTest::mouseClick(w.cmd_ob[4], Qt::LeftButton);
+            }
+            ASSERT_TRUE(testing_support::eventually(
+                [&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); },
+                "the notice told and closed"));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shown, QStringList{told}) << "told once";
+            const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
+            EXPECT_EQ(sight.current, bea);
+            EXPECT_EQ(sight.highlighted, QList<int>{bea});
+            if (header)
+                EXPECT_EQ(sight.keys, bea) << "the keys on Bea's row";
+            EXPECT_EQ(w.Datos->recordset().currentRow(), bea);
+            EXPECT_EQ(rows("marca"), (QStringList{"A1|<null>", "A2|<null>", "A3|<null>"}));
+        }
+        w.Tabla->setFocus();
+        testing_support::key(Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rows("marca"), (QStringList{"A1|<null>", "A2|11.4", "A3|<null>"}));
+        EXPECT_EQ(rows("observacion"), (QStringList{"A1|<null>", "A2|<null>", "A3|<null>"}))
+            << "the command refused with its row does not run";
+        EXPECT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+        EXPECT_TRUE(w.close());
+    }
+}
