@@ -606,9 +606,12 @@ TEST_F(AthleteRow, AKeyPastAFullSeedBoxIsToldAndNeverDropped)
         {"Ruta 10K", "Electronico", "05809", "05.80.9", &kLeadingZero,
          {"05.80.9", "99.99.99", "00.58.09"}, "005809", "00.58.09", "00.58.09"},
         {"3000", "Electronico", "84532", "84.53.2", &kZeroLeftOutMinutes,
-         {"84.53.2", "99.99.99", "08.45.32", "8:45.32"}, "084532", "08.45.32", "08.45.32"},
-        {"3000", "Manual", "84532", "84.53.2", &kZeroLeftOutMinutesTenths,
-         {"84.53.2", "99.99.9", "08.45.3", "8:45.3"}, "08453", "08.45.3", "08.45.3"},
+         {"84.53.2", "99.99.99", "08.45.32", "8:45.32", "84.53.20", "84:53.20"}, "084532",
+         "08.45.32", "08.45.32"},
+        // The mask shows its point after the keys.
+        {"3000", "Manual", "8453", "84.53.", &kZeroLeftOutMinutesTenths,
+         {"84.53.", "99.99.9", "08.45.3", "8:45.3", "84.53.0", "84:53.0"}, "08453", "08.45.3",
+         "08.45.3"},
         // A masters' 3000 m of an hour and more, typed with its points.
         {"3000", "Electronico", nullptr, nullptr, nullptr, {}, "84.53.20", "84.53.20", "84.53.20"},
     };
