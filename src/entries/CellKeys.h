@@ -32,4 +32,10 @@ void installCellKeys(QLineEdit* box, PointKeyRule rule, QWidget* keysFrom = null
 // pasted or put into the box whole with a point, or a box of no key rules.
 Points pointsOf(const QLineEdit& box);
 
+// Puts `text` back into `box` whole, its points as they came (`points`): a text whose every
+// point the typing laid stays laid, so that its commit judges it as the keys were and keys
+// then added at its end, or taken from it, read on from there; any other text is as any text
+// put into the box whole.
+void putBack(QLineEdit& box, const QString& text, Points points);
+
 } // namespace entries

@@ -242,7 +242,7 @@ private:
     void search();
     void commitOpenEditor();
     bool takeBackRefusedCell();
-    void cellRefused(const QModelIndex& index, const QString& text);
+    void cellRefused(const QModelIndex& index, const QString& text, Points points);
     bool gridHasRow() const;
     // The template of the marks the lists' event takes (the seed box, a workbook's row);
     // the grid's cells take that of the event and timing whose rows it holds.
