@@ -23,6 +23,8 @@ public:
         return m_box->text() == m_known && !m_givenPoint ? Points::Laid : Points::Typed;
     }
 
+    bool typed() const { return m_box->text() == m_known; }
+
     // The box holds `text` as the keys laid it: no point typed, none given.
     void knowLaid(const QString& text)
     {
@@ -139,6 +141,19 @@ Points pointsOf(const QLineEdit& box)
 {
     const CellKeys* keys = keysOf(box);
     return keys ? keys->points() : Points::Typed;
+}
+
+KeyOutcome maskedBoxKey(const QLineEdit& box, int cursor, QChar key)
+{
+    if (box.hasSelectedText())
+        return CellKey::Accepted;
+    return maskedMarkKey(box.displayText(), cursor, key, box.inputMask().section(u';', 0, 0));
+}
+
+bool typedByKeys(const QLineEdit& box)
+{
+    const CellKeys* keys = keysOf(box);
+    return keys && keys->typed();
 }
 
 void putBack(QLineEdit& box, const QString& text, Points points)

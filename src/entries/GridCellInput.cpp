@@ -189,16 +189,24 @@ KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QStri
     return KeyOutcome::relaid(digits + u'.');
 }
 
-KeyOutcome maskedMarkKey(const QString& text, int cursor, QChar key, const QString& mask)
+KeyOutcome maskedMarkKey(const QString& shown, int cursor, QChar key, const QString& mask)
 {
-    if (!isDigit(key) && key != u'.')
+    if ((!isDigit(key) && key != u'.') || mask.isEmpty() || cursor < 0 || cursor > shown.size())
         return CellKey::Accepted; // the mask's own: it drops what it does not hold
-    qsizetype digits = 0;
-    for (QChar c : text)
-        digits += isDigit(c) ? 1 : 0;
-    if (mask.isEmpty() || cursor != text.size() || digits < mask.count(u'#'))
+    // Keys typed among those already there go where the mask puts them.
+    for (QChar c : QStringView(shown).mid(cursor))
+        if (isDigit(c))
+            return CellKey::Accepted;
+    // A place, or a point, of the mask still ahead takes the key; a point right after the
+    // mask's own, which the mask passed by itself, is that point.
+    if (QStringView(mask).mid(cursor).contains(isDigit(key) ? u'#' : u'.') ||
+        (key == u'.' && cursor > 0 && mask.at(cursor - 1) == u'.'))
         return CellKey::Accepted;
-    return KeyOutcome::relaid(text + key);
+    QString held;
+    for (QChar c : QStringView(shown).first(cursor))
+        if (isDigit(c) || c == u'.')
+            held += c;
+    return KeyOutcome::relaid(held + key);
 }
 
 bool pointDue(QStringView text, QStringView format)

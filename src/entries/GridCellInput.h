@@ -82,11 +82,15 @@ KeyOutcome markKey(const QString& text, int cursor, QChar key, const QString& ma
 KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QString& format,
                          bool pointTyped);
 
-// A key typed into a box while its input mask (`mask`, "#.##.##") holds it: the mask's own
-// but for a digit or a point at the end of a box whose every place is filled, which the mask
-// would drop: the box takes it past the mask (relaid, the text and the key; the box leaves
-// its mask), and the text is refused where it is committed, as a cell's.
-KeyOutcome maskedMarkKey(const QString& text, int cursor, QChar key, const QString& mask);
+// A key typed into a box while its input mask (`mask`, "#.##.##") holds it; `shown` is what
+// the box shows, a blank for each place not typed ("9 .85"), and `cursor` where the key lands
+// in it. The mask's own key but for a digit or a point it would drop where nothing typed
+// follows the cursor: a digit with no place of the mask left after it ("9.855" in "##.##",
+// whose first place was left blank, as well as "10.523"), a point with no point of the mask
+// after it. The box takes such a key past its mask (relaid: what it holds, blanks left out,
+// and the key; the box leaves its mask), and the text is refused where it is committed, as a
+// cell's; no key is dropped without a word.
+KeyOutcome maskedMarkKey(const QString& shown, int cursor, QChar key, const QString& mask);
 
 // The automatic point: whether a digit typed at the end of `text` under `format` is to be
 // preceded by a point. It is when the text is not empty, the format has a "." right after
