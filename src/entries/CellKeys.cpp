@@ -23,6 +23,15 @@ public:
         return m_box->text() == m_known && !m_givenPoint ? Points::Laid : Points::Typed;
     }
 
+    bool typed() const { return m_box->text() == m_known; }
+
+    // The box holds `text` as the keys laid it: no point typed, none given.
+    void knowLaid(const QString& text)
+    {
+        m_known = text;
+        m_pointTyped = m_givenPoint = false;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -116,12 +125,42 @@ void installCellKeys(QLineEdit* box, KeyRule rule, QWidget* keysFrom)
         keysFrom);
 }
 
+namespace {
+
+CellKeys* keysOf(const QLineEdit& box)
+{
+    for (QObject* child : box.children())
+        if (auto* keys = dynamic_cast<CellKeys*>(child))
+            return keys;
+    return nullptr;
+}
+
+} // namespace
+
 Points pointsOf(const QLineEdit& box)
 {
-    for (const QObject* child : box.children())
-        if (const auto* keys = dynamic_cast<const CellKeys*>(child))
-            return keys->points();
-    return Points::Typed;
+    const CellKeys* keys = keysOf(box);
+    return keys ? keys->points() : Points::Typed;
+}
+
+KeyOutcome maskedBoxKey(const QLineEdit& box, int cursor, QChar key)
+{
+    if (box.hasSelectedText())
+        return CellKey::Accepted;
+    return maskedMarkKey(box.displayText(), cursor, key, box.inputMask().section(u';', 0, 0));
+}
+
+bool typedByKeys(const QLineEdit& box)
+{
+    const CellKeys* keys = keysOf(box);
+    return keys && keys->typed();
+}
+
+void putBack(QLineEdit& box, const QString& text, Points points)
+{
+    box.setText(text);
+    if (CellKeys* keys = keysOf(box); keys && points == Points::Laid)
+        keys->knowLaid(box.text());
 }
 
 } // namespace entries

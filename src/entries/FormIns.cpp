@@ -227,14 +227,14 @@ void FormIns::buildAthleteRow(QWidget* area)
     Label[3] = namedLabel(area, "Label_3", "Mejor marca");
     TxTMej = namedLineEdit(area, "TxTMej", 32767);
     shell::installKeyFilter(TxTMej, shell::Entrada_Marca);
-    // A mask types its own places, but a key past a full mask is taken past it. A box of no
+    // A mask types its own places, but a key it would drop is taken past it. A box of no
     // mask (a race read in whole seconds, whose times a mask's places could not hold; a
     // proposal shown; a key taken past the mask) types as the grids' seed cells do.
     entries::installCellKeys(
         TxTMej,
         [this](const QString& text, int cursor, QChar key, bool pointTyped) -> entries::KeyOutcome {
-            if (const QString mask = TxTMej->inputMask().section(u';', 0, 0); !mask.isEmpty())
-                return entries::maskedMarkKey(text, cursor, key, mask);
+            if (!TxTMej->inputMask().isEmpty())
+                return entries::maskedBoxKey(*TxTMej, cursor, key);
             return entries::markKey(text, cursor, key, markTemplate(), List_pru->currentText(),
                                     pointTyped);
         });

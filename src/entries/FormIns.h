@@ -245,7 +245,7 @@ private:
     bool takeBackRefusedCell();
     // Moves the grid's current cell to `cell`, its row selected, writing nothing.
     void makeCurrentCell(const QModelIndex& cell);
-    void cellRefused(const QModelIndex& index, const QString& text);
+    void cellRefused(const QModelIndex& index, const QString& text, Points points);
     bool gridHasRow() const;
     // The template of the marks the lists' event takes (the seed box, a workbook's row);
     // the grid's cells take that of the event and timing whose rows it holds.

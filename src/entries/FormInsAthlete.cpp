@@ -206,8 +206,32 @@ void FormIns::leaveDistance()
     Rut_Car_Dat();
 }
 
+namespace {
+
+// Whether the seed box holds a text its keys took past the event's mask, which no box of
+// that mask could hold ("10.52" or "10.5." in a hand-timed 100 m under "##.#").
+bool typedPastTheMask(const QLineEdit& box, const QString& event, const QString& timing)
+{
+    if (!box.inputMask().isEmpty() || !typedByKeys(box))
+        return false;
+    const std::optional<MaskedMark> format = Rut_Formato(event, timing);
+    if (!format || format->mask.isEmpty())
+        return false;
+    QLineEdit masked;
+    masked.setInputMask(format->mask);
+    masked.setText(box.text());
+    return masked.text() != box.text();
+}
+
+} // namespace
+
 void FormIns::Rut_Conv_Marca()
 {
+    // A text typed past the box's mask is judged as typed, at "Inscribir", as the grids judge
+    // it: read as the other timing's time, "10.52" in a hand-timed 100 m would enter 10.2.
+    // Leaving the box tells nothing (the focus may be going to the menu bar).
+    if (typedPastTheMask(*TxTMej, List_pru->currentText(), List_Crono->currentText()))
+        return;
     if (const auto converted = entries::Rut_Conv_Marca(List_pru->currentText(),
                                                        List_Crono->currentText(), TxTMej->text())) {
         TxTMej->setInputMask(converted->mask);

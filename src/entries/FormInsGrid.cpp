@@ -306,7 +306,7 @@ void FormIns::makeCurrentCell(const QModelIndex& cell)
 // as leaving writes it; the control goes on with what it was chosen for (a list's choice
 // then loads its event). The focus is the window's own: the notice has just taken the
 // application's, and the window may not be active again yet.
-void FormIns::cellRefused(const QModelIndex& index, const QString& text)
+void FormIns::cellRefused(const QModelIndex& index, const QString& text, Points points)
 {
     if (!platform::gridKeepsFocus(Tabla)) {
         // The notice came between the leaving and its write: written once the cell is closed.
@@ -316,7 +316,7 @@ void FormIns::cellRefused(const QModelIndex& index, const QString& text)
         });
         return;
     }
-    m_refusedCell.hold(index, text);
+    m_refusedCell.hold(index, text, points);
     QTimer::singleShot(0, this, [this] { takeBackRefusedCell(); });
 }
 
@@ -376,8 +376,9 @@ void FormIns::wireGrid()
         return gridBibRefusal(Datos->recordset(), index.row(), text, m_tournament.id_tor,
                               m_tournament.nombre);
     });
-    m_cells->setOnRefused(
-        [this](const QModelIndex& index, const QString& text) { cellRefused(index, text); });
+    m_cells->setOnRefused([this](const QModelIndex& index, const QString& text, Points points) {
+        cellRefused(index, text, points);
+    });
     // A bib written with its row goes to all the athlete's entries in the tournament.
     Datos->recordset().setWriteStep([this](platform::Recordset& rows, QString* error) {
         return carryTypedBib(rows, m_tournament.id_tor, m_tournament.nombre, error);

@@ -164,7 +164,8 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (line->text() == index.data(Qt::EditRole).toString())
         return;
     const QString text = typedText(*line, index);
-    const shell::FilledText why = refusal(index, text, pointsOf(*line));
+    const Points points = pointsOf(*line);
+    const shell::FilledText why = refusal(index, text, points);
     if (why.isEmpty()) {
         const std::optional<CellRule> rule = m_rules(index.column());
         model->setData(index, rule && rule->stored ? rule->stored(text) : text, Qt::EditRole);
@@ -177,7 +178,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     platform::runModalDuringPress(grid, [&why] { shell::notice(why); });
     m_checking = false;
     if (m_refused)
-        m_refused(index, text);
+        m_refused(index, text, points);
 }
 
 void GridCellDelegate::commitOpenEditor()

@@ -70,8 +70,9 @@ public:
     void setCommitCheck(CommitCheck check) { m_check = std::move(check); }
 
     // Told of a text typed into the cell at `index` that was refused, once its notice
-    // has been closed.
-    using Refused = std::function<void(const QModelIndex& index, const QString& text)>;
+    // has been closed, with how its points came (pointsOf), which holding it keeps.
+    using Refused =
+        std::function<void(const QModelIndex& index, const QString& text, Points points)>;
     void setOnRefused(Refused refused) { m_refused = std::move(refused); }
 
 protected:

@@ -189,16 +189,24 @@ KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QStri
     return KeyOutcome::relaid(digits + u'.');
 }
 
-KeyOutcome maskedMarkKey(const QString& text, int cursor, QChar key, const QString& mask)
+KeyOutcome maskedMarkKey(const QString& shown, int cursor, QChar key, const QString& mask)
 {
-    if (!isDigit(key) && key != u'.')
+    if ((!isDigit(key) && key != u'.') || mask.isEmpty() || cursor < 0 || cursor > shown.size())
         return CellKey::Accepted; // the mask's own: it drops what it does not hold
-    qsizetype digits = 0;
-    for (QChar c : text)
-        digits += isDigit(c) ? 1 : 0;
-    if (mask.isEmpty() || cursor != text.size() || digits < mask.count(u'#'))
+    // Keys typed among those already there go where the mask puts them.
+    for (QChar c : QStringView(shown).mid(cursor))
+        if (isDigit(c))
+            return CellKey::Accepted;
+    // A place, or a point, of the mask still ahead takes the key; a point right after the
+    // mask's own, which the mask passed by itself, is that point.
+    if (QStringView(mask).mid(cursor).contains(isDigit(key) ? u'#' : u'.') ||
+        (key == u'.' && cursor > 0 && mask.at(cursor - 1) == u'.'))
         return CellKey::Accepted;
-    return KeyOutcome::relaid(text + key);
+    QString held;
+    for (QChar c : QStringView(shown).first(cursor))
+        if (isDigit(c) || c == u'.')
+            held += c;
+    return KeyOutcome::relaid(held + key);
 }
 
 bool pointDue(QStringView text, QStringView format)
@@ -456,28 +464,37 @@ std::optional<shell::FilledText> overfullRefusal(const QString& text, const QStr
 std::optional<shell::FilledText> zeroLeftOutRefusal(const QString& text, const QString& format,
                                                     const QString& eventName, Points points)
 {
-    if (points != Points::Laid || !platform::isTwoOrThreeThousand(eventName) ||
-        !text.contains(u'.') || !digitsAndPoints(text))
+    if (points != Points::Laid || (format != u"99.99.99" && format != u"99.99.9") ||
+        !platform::clockTimesUnderTenMinutes(eventName) || !digitsAndPoints(text))
         return std::nullopt;
     QString digits = text;
     digits.remove(u'.');
+    // Keys one short of the format and not led by a zero, every point where the typing laid
+    // it (a mask's closing point included: the seed box shows keys 8 4 5 3 by hand as
+    // "84.53."): the clock's 8:45.32 typed as it shows it, or minutes short of the last digit.
     const qsizetype places = format.size() - format.count(u'.');
-    if (typedMark(digits, format) != text || digits.size() < places - 1 ||
-        digits.size() > places || QStringView(text).left(text.indexOf(u'.')).toInt() < 60)
+    const QString laid = typedMark(digits, format);
+    if (digits.size() != places - 1 || digits.startsWith(u'0') ||
+        (text != laid && text != laid + u'.'))
         return std::nullopt;
-    // The same keys after the zero where they fill the format; else the shape's example.
-    QString withZero = typedMark(u'0' + digits, format);
-    if (digits.size() == places || !typedCheckTakes(withZero, format, eventName))
-        withZero = tenthsLast(format) ? QStringLiteral("08.45.3") : QStringLiteral("08.45.32");
+    // The clock's reading, the same keys after the zero, is a time only where its seconds are
+    // under 60 ("08.65.32" is none: keys 8 6 5 3 2 can only be 86 minutes); the minutes' reading
+    // fills the last place ("84.53.20"). Each is told only where the whole check takes it, and
+    // keys neither reading takes are left to the checks that refuse them as they stand.
+    const QString withZero = typedMark(u'0' + digits, format);
+    const QString filled = typedMark(digits + u'0', format);
+    if (QStringView(withZero).split(u'.').at(1).toInt() >= 60 ||
+        !typedCheckTakes(withZero, format, eventName) ||
+        !typedCheckTakes(filled, format, eventName))
+        return std::nullopt;
     return shell::FilledText(
         tenthsLast(format)
             ? QStringLiteral("La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): "
-                             "escriba %3 para %4 (con el cero inicial); un tiempo de una hora o "
-                             "más se escribe con sus puntos")
+                             "escriba %3 para %4 (con el cero inicial) o %5 para %6")
             : QStringLiteral("La marca %1 no corresponde al formato %2 "
                              "(minutos.segundos.centésimas): escriba %3 para %4 (con el cero "
-                             "inicial); un tiempo de una hora o más se escribe con sus puntos"),
-        {text, format, withZero, clockShown(withZero)});
+                             "inicial) o %5 para %6"),
+        {text, format, withZero, clockShown(withZero), filled, clockShown(filled)});
 }
 
 std::optional<shell::FilledText> workbookMarkRefusal(const QString& text,

@@ -82,11 +82,15 @@ KeyOutcome markKey(const QString& text, int cursor, QChar key, const QString& ma
 KeyOutcome pastTheTopKey(const QString& text, int cursor, QChar key, const QString& format,
                          bool pointTyped);
 
-// A key typed into a box while its input mask (`mask`, "#.##.##") holds it: the mask's own
-// but for a digit or a point at the end of a box whose every place is filled, which the mask
-// would drop: the box takes it past the mask (relaid, the text and the key; the box leaves
-// its mask), and the text is refused where it is committed, as a cell's.
-KeyOutcome maskedMarkKey(const QString& text, int cursor, QChar key, const QString& mask);
+// A key typed into a box while its input mask (`mask`, "#.##.##") holds it; `shown` is what
+// the box shows, a blank for each place not typed ("9 .85"), and `cursor` where the key lands
+// in it. The mask's own key but for a digit or a point it would drop where nothing typed
+// follows the cursor: a digit with no place of the mask left after it ("9.855" in "##.##",
+// whose first place was left blank, as well as "10.523"), a point with no point of the mask
+// after it. The box takes such a key past its mask (relaid: what it holds, blanks left out,
+// and the key; the box leaves its mask), and the text is refused where it is committed, as a
+// cell's; no key is dropped without a word.
+KeyOutcome maskedMarkKey(const QString& shown, int cursor, QChar key, const QString& mask);
 
 // The automatic point: whether a digit typed at the end of `text` under `format` is to be
 // preceded by a point. It is when the text is not empty, the format has a "." right after
@@ -177,14 +181,15 @@ std::optional<shell::FilledText> automaticPointRefusal(const QString& text, cons
 std::optional<shell::FilledText> overfullRefusal(const QString& text, const QString& format,
                                                  const QString& eventName);
 
-// The notice of keys laid to minutes of 60 or more in a 2000 m or a 3000 m
-// (platform::isTwoOrThreeThousand): a time under ten minutes typed as the clock shows it,
-// without the zero its minutes begin with ("84.53.2" from keys 8 4 5 3 2, "84.53" by hand).
-// Judged only of a text whose every point the typing laid (Points::Laid) and that holds
-// every digit of the format or all but one: it names the text to type, the same keys after
-// the zero ("07.50.12 para 7:50.12" for 7 5 0 1 2) where they fill the format, else the
-// shape's example ("08.45.32", by hand "08.45.3"), and that an hour or more is typed with its
-// points. Nothing for any other text: typed with its points, "84.53.20" is 84 minutes.
+// The notice of keys typed as the clock shows a time under ten minutes in a race whose format
+// begins with two digits of minutes (platform::clockTimesUnderTenMinutes: "84.53.2" from keys
+// 8 4 5 3 2 in a 3000 m, 84 minutes, for 8:45.32). Judged only of a text whose every point the
+// typing laid (Points::Laid), of one digit fewer than the format's (five keys, four by hand),
+// not led by a zero, whose reading after a zero has seconds under 60: it names both texts the
+// keys may have meant, the same keys after the zero and the same keys filled with a last zero
+// ("escriba 08.45.32 para 8:45.32 (con el cero inicial) o 84.53.20 para 84:53.20"; "10.12.40"
+// for keys 1 0 1 2 4), each taken typed back. Nothing for any other text: every digit typed
+// ("84.53.20"), led by a zero ("08.45.3"), or typed with its points, it is the time it says.
 std::optional<shell::FilledText> zeroLeftOutRefusal(const QString& text, const QString& format,
                                                     const QString& eventName, Points points);
 

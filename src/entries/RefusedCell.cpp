@@ -1,5 +1,7 @@
 #include "entries/RefusedCell.h"
 
+#include "entries/CellKeys.h"
+
 #include <QLineEdit>
 #include <QModelIndex>
 #include <QTableView>
@@ -7,9 +9,9 @@
 
 namespace entries {
 
-void RefusedCell::hold(const QModelIndex& index, const QString& text)
+void RefusedCell::hold(const QModelIndex& index, const QString& text, Points points)
 {
-    m_cell = Cell{index.row(), index.column(), text};
+    m_cell = Cell{index.row(), index.column(), text, points};
 }
 
 bool RefusedCell::takeBack(QTableView* grid,
@@ -28,7 +30,7 @@ bool RefusedCell::takeBack(QTableView* grid,
     grid->setFocus();
     grid->edit(index);
     if (auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(index))) {
-        editor->setText(cell.text);
+        putBack(*editor, cell.text, cell.points);
         editor->selectAll();
     }
     return true;

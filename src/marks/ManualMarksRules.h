@@ -151,13 +151,12 @@ bool fitsFormat(const QString& mark, const QString& eventName, const QString& fo
 // order: a no-mark text (platform::isNoMarkText); when the user has changed the text
 // (`typed`), a time of a race past its format's top as typed marks are judged
 // (entries::typedMarkRefusal), a full text and a key typed past it
-// (entries::overfullRefusal) and keys laid to a 2000 m or 3000 m of 60 minutes or more
-// (entries::zeroLeftOutRefusal, of `points`); a mark without a value under `format`
-// (fitsFormat), and, typed, a field between two points shorter than the format's or a time
-// lacking fields it would be misread without
-// (entries::shortFieldRefusal). A mark of one whole field and its point is judged as the
-// field (platform::withoutClosingPoint: "7." in a long jump), which is what is saved.
-// Nothing for a mark that passes.
+// (entries::overfullRefusal) and keys typed as the clock shows a time under ten minutes in a
+// race of two-digit minutes (entries::zeroLeftOutRefusal, of `points`); a mark without a value
+// under `format` (fitsFormat), and, typed, a field between two points shorter than the format's or
+// a time lacking fields it would be misread without (entries::shortFieldRefusal). A mark of one
+// whole field and its point is judged as the field (platform::withoutClosingPoint: "7." in a long
+// jump), which is what is saved. Nothing for a mark that passes.
 std::optional<shell::FilledText> markBoxRefusal(const QString& mark, const QString& eventName,
                                                 const QString& format, bool typed,
                                                 entries::Points points = entries::Points::Typed);

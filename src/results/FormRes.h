@@ -242,7 +242,7 @@ private:
     // A mark, a seed or a jump's wind the grid refused: while the focus stays in the grid
     // the row is not left, and the cell takes the focus back with the typed text selected;
     // once the grid has been left, the row keeps the value the cell held.
-    void cellRefused(const QModelIndex& index, const QString& text);
+    void cellRefused(const QModelIndex& index, const QString& text, entries::Points points);
     // Whether a cell refused a moment ago holds its row; the cell then has the focus back.
     // A row refused and not yet told holds it too, the cell coming back once it is told.
     bool takeBackRefusedCell();

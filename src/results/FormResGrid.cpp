@@ -62,8 +62,8 @@ void FormRes::wireGrid()
     });
     connect(static_cast<ResultsGridModel*>(DatosModel), &ResultsGridModel::cellEdited, this,
             &FormRes::cellEdited);
-    m_cells->setOnRefused(
-        [this](const QModelIndex& index, const QString& text) { cellRefused(index, text); });
+    m_cells->setOnRefused([this](const QModelIndex& index, const QString& text,
+                                 entries::Points points) { cellRefused(index, text, points); });
     // Every row the grid writes, however it is left (Enter, Tab, arrows, a click, leaving
     // the grid, closing): a new mark of a combined sub-event is scored in the same write,
     // so that no total leaves it out, and a typed bib goes to all the athlete's entries.
@@ -148,7 +148,7 @@ bool FormRes::enterInGrid(QWidget* focus)
 // another control, it is dropped and the row is written as leaving writes it, with the
 // value the cell held, as it was told. The focus is the window's own: the notice has just
 // taken the application's, and the window may not be active again yet.
-void FormRes::cellRefused(const QModelIndex& index, const QString& text)
+void FormRes::cellRefused(const QModelIndex& index, const QString& text, entries::Points points)
 {
     if (!platform::gridKeepsFocus(Tabla)) {
         // Leaving the grid writes the row, but the notice has come between: written here,
@@ -156,7 +156,7 @@ void FormRes::cellRefused(const QModelIndex& index, const QString& text)
         QTimer::singleShot(0, this, [this] { saveEditedRow(false); });
         return;
     }
-    m_refusedCell.hold(index, text);
+    m_refusedCell.hold(index, text, points);
     QTimer::singleShot(0, this, [this] { takeBackRefusedCell(); });
 }
 

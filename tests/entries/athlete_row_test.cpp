@@ -606,9 +606,12 @@ TEST_F(AthleteRow, AKeyPastAFullSeedBoxIsToldAndNeverDropped)
         {"Ruta 10K", "Electronico", "05809", "05.80.9", &kLeadingZero,
          {"05.80.9", "99.99.99", "00.58.09"}, "005809", "00.58.09", "00.58.09"},
         {"3000", "Electronico", "84532", "84.53.2", &kZeroLeftOutMinutes,
-         {"84.53.2", "99.99.99", "08.45.32", "8:45.32"}, "084532", "08.45.32", "08.45.32"},
-        {"3000", "Manual", "84532", "84.53.2", &kZeroLeftOutMinutesTenths,
-         {"84.53.2", "99.99.9", "08.45.3", "8:45.3"}, "08453", "08.45.3", "08.45.3"},
+         {"84.53.2", "99.99.99", "08.45.32", "8:45.32", "84.53.20", "84:53.20"}, "084532",
+         "08.45.32", "08.45.32"},
+        // The mask shows its point after the keys.
+        {"3000", "Manual", "8453", "84.53.", &kZeroLeftOutMinutesTenths,
+         {"84.53.", "99.99.9", "08.45.3", "8:45.3", "84.53.0", "84:53.0"}, "08453", "08.45.3",
+         "08.45.3"},
         // A masters' 3000 m of an hour and more, typed with its points.
         {"3000", "Electronico", nullptr, nullptr, nullptr, {}, "84.53.20", "84.53.20", "84.53.20"},
     };
@@ -624,5 +627,59 @@ TEST_F(AthleteRow, AKeyPastAFullSeedBoxIsToldAndNeverDropped)
         if (c.keys)
             refusedSeed(w, c.keys, c.shown, shell::messageText(*c.notice, c.values));
         enteredSeed(w, c.keysWhole, c.box, c.entered);
+    }
+}
+
+// Keys the masked seed box would drop, or that a hand-timed sprint's conversion would read
+// as an electronic time, are judged as typed, at "Inscribir": "10.52" typed past the mask
+// "##.#" of a hand-timed 100 m is refused with the shape's words as the grids refuse it (it
+// entered 10.2, the conversion reading it as hundredths), and so are "10.5." and "99.99"; a
+// key after the last place of a box whose earlier place was left blank is taken past the
+// mask ("9.855" was entered 9.85). Leaving the box tells nothing and changes nothing. A seed
+// within its mask is converted as always: "10.5" in an electronic 100 m is 10.74.
+TEST_F(AthleteRow, ASeedTypedPastItsMaskIsJudgedAsTypedBeforeAnyConversion)
+{
+    const struct {
+        const char *event, *timing, *keys, *shown;
+        const QString* notice; // nothing: entered as `entered`
+        QStringList values;
+        const char* entered;
+    } cases[] = {
+        {"100", "Manual", "1052", "10.52", &kSecondsTenthsShape, {"10.52", "99.9"}, nullptr},
+        {"100", "Manual", "105.", "10.5.", &kSecondsTenthsShape, {"10.5.", "99.9"}, nullptr},
+        {"100", "Manual", "9999", "99.99", &kSecondsTenthsShape, {"99.99", "99.9"}, nullptr},
+        {"200", "Manual", "2124", "21.24", &kSecondsTenthsShape, {"21.24", "99.9"}, nullptr},
+        {"100", "Manual", "105", "10.5", nullptr, {}, "10.5"},
+        {"100", "Electronico", "105", "10.5", nullptr, {}, "10.74"},
+        // A blank place before the key.
+        {"100", "Electronico", "9.855", "9.855", nullptr, {}, "9.855"},
+        {"100", "Manual", "9.98", "9.98", nullptr, {}, "9.98"},
+        {"5000", "Electronico", "9.45.321", "9.45.321", nullptr, {}, "9.45.321"},
+    };
+    person("URU-1", "Perez Juan", "URU");
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        SCOPED_TRACE(std::string(c.event) + " " + c.timing + " " + c.keys);
+        FormIns w;
+        openForPerez(w, copa(), event, c.timing);
+        ASSERT_FALSE(w.TxTMej->inputMask().isEmpty());
+        w.TxTMej->selectAll();
+        QTest::keyClicks(w.TxTMej, c.keys);
+        ASSERT_EQ(w.TxTMej->text(), c.shown);
+        leave(w.TxTMej);
+        EXPECT_EQ(messages, QStringList{}) << "nothing told on leaving";
+        if (c.notice) {
+            EXPECT_EQ(w.TxTMej->text(), c.shown) << "not converted on leaving";
+            answerNext();
+        }
+        w.cmd_inscribir_boton->click();
+        if (c.notice) {
+            EXPECT_EQ(messages, QStringList{shell::messageText(*c.notice, c.values)});
+            EXPECT_EQ(enteredSeeds(), QStringList{});
+            EXPECT_EQ(w.TxTMej->text(), c.shown);
+        } else {
+            EXPECT_EQ(messages, QStringList{});
+            EXPECT_EQ(enteredSeeds(), QStringList{QStringLiteral("URU-1|") + c.entered});
+        }
     }
 }

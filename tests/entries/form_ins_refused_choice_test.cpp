@@ -9,10 +9,12 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
 #include "shell/Translation.h"
+#include "signin/SignedIn.h"
 #include "support/FocusWaits.h"
 #include "support/GridEditing.h"
 #include "support/Keys.h"
 #include "support/ModalNotice.h"
+#include "support/MarkNotices.h"
 #include "support/ShellState.h"
 #include "support/WindowLists.h"
 
@@ -325,6 +327,61 @@ TEST_F(RefusedChoiceTest, AButtonClickedBesideARefusedCellActsOnceTheNoticeIsClo
                        "id_atl = 'P1'"),
                   QStringList{"<null>"});
         EXPECT_EQ(messages.size(), 1);
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// Keys typed as the clock shows 8:41.10 in an electronic 3000 m lay "84.11.0", 84 minutes,
+// in the seed or the result cell: refused and held, and refused again however the held cell
+// is committed (Return, Return again, Tab, Down), as its keys were; End, Backspace and 5 read
+// on from them ("84.11.5", told the same way). A click on the event list then drops it:
+// nothing of it is ever stored. Before, the held cell's second commit stored "84.11.0".
+TEST_F(RefusedChoiceTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIsCommitted)
+{
+    const QString k3000 = T + "-Mayores-M-3000-Electronico-Final_A";
+    athlete("P1", "Pablo Diaz", "1990");
+    athlete("P2", "Bruno Sosa", "1992");
+    event("velocidad_medio_fondo_fondo", k3000, "3000");
+    entry("velocidad_medio_fondo_fondo_tor_atl", k3000, "P1", {}, "9");
+    entry("velocidad_medio_fondo_fondo_tor_atl", k3000, "P2", {}, "10");
+    signin::recordSignedIn("admin", "Administrador"); // the 3000 m is theirs
+    const QStringList before = entryRows();
+    const QString first = shell::FilledText(kZeroLeftOutMinutes, kLaid84110).shown();
+    const QString corrected = shell::FilledText(kZeroLeftOutMinutes, kLaid84115).shown();
+    for (const int column : {kSeed, kResult}) {
+        SCOPED_TRACE(column == kSeed ? "seed" : "result");
+        messages.clear();
+        FormIns w;
+        w.load(copa());
+        choose(w.list_Cat, "Mayores");
+        choose(w.List_pru, "3000");
+        ASSERT_EQ(w.ClavePru, T + "-Mayores-M-3000-Electronico");
+        testing_support::showActive(w);
+        const int pablo = rowOf(w, "P1");
+        typeIntoCell(w, pablo, column, "84110");
+        ASSERT_EQ(openCellEditor(w, pablo, column)->text(), "84.11.0");
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down}) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            messages.clear();
+            testing_support::answerNextAsAModal(seams, messages, w);
+            testing_support::key(key);
+            EXPECT_EQ(messages, QStringList{first});
+            ASSERT_TRUE(heldOpen(w, pablo, column, "84.11.0"));
+        }
+        messages.clear();
+        testing_support::key(Qt::Key_End);
+        testing_support::key(Qt::Key_Backspace);
+        testing_support::typeKeys("5");
+        ASSERT_EQ(openCellEditor(w, pablo, column)->text(), "84.11.5");
+        testing_support::answerNextAsAModal(seams, messages, w);
+        testing_support::key(Qt::Key_Return);
+        EXPECT_EQ(messages, QStringList{corrected});
+        ASSERT_TRUE(heldOpen(w, pablo, column, "84.11.5"));
+        messages.clear();
+        testing_support::answerNextAsAModal(seams, messages, w);
+        clickAndChoose(w.List_pru, "1500");
+        EXPECT_EQ(messages, QStringList{corrected});
+        EXPECT_EQ(entryRows(), before) << "nothing of the 3000 stored";
         EXPECT_TRUE(w.close());
     }
 }

@@ -1,10 +1,16 @@
-// The mask and initial text of the seed-mark box by event and timing.
+// The mask and initial text of the seed-mark box by event and timing, and the keys its
+// mask holds.
+#include "catalogue/EntriesMarksGolden.h"
+#include "entries/CellKeys.h"
 #include "entries/GridCellInput.h"
 #include "entries/MarkMask.h"
 #include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/TimesPastTheTop.h"
 
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace entries;
@@ -214,4 +220,47 @@ TEST(MarkMask, TheRacesReadInWholeSecondsTypeTheirSecondsUnderBothTimings)
         EXPECT_EQ(platform::entryFormat(c.event, "Manual"), QString::fromLatin1(c.format));
         EXPECT_EQ(Rut_Formato(c.event, "Manual")->text, c.box);
     }
+}
+
+// Every masked seed box of the entries window's events, under both timings: keys typed leaving
+// the first place blank (its first digit, then the point), then every other place and one key
+// more, give the text the keys typed, which the box then holds past its mask; no key dropped
+// ("9.855" in a 100 m was 9.85, "9.45.321" in a 5000 m 9:45.32).
+TEST(MarkMask, AMaskedSeedBoxDropsNoKey)
+{
+    QSet<QString> events;
+    for (const auto& [list, names] : golden::entriesLists())
+        for (const QString& name : names)
+            events.insert(name);
+    int boxes = 0;
+    for (const QString& event : events) {
+        for (const char* timing : {"Electronico", "Manual"}) {
+            const auto pair = Rut_Formato(event, timing);
+            if (!pair || !pair->mask.contains(u'.'))
+                continue; // no mask, or no point to leave a place blank before
+            SCOPED_TRACE(event.toStdString() + " " + timing + " " + pair->mask.toStdString());
+            QLineEdit box;
+            box.setInputMask(pair->mask);
+            installCellKeys(&box, PointKeyRule([&box](const QString&, int cursor, QChar key, bool) {
+                                return maskedBoxKey(box, cursor, key);
+                            }));
+            QString keys = "9.", typed = "9.";
+            char digit = '1';
+            for (QChar place : pair->mask.mid(pair->mask.indexOf(u'.') + 1)) {
+                if (place == u'#') {
+                    keys += QChar::fromLatin1(digit);
+                    typed += QChar::fromLatin1(digit);
+                    digit = digit == '8' ? '1' : char(digit + 1);
+                } else {
+                    typed += place;
+                }
+            }
+            keys += u'9';
+            typed += u'9';
+            QTest::keyClicks(&box, keys);
+            EXPECT_EQ(box.text(), typed);
+            ++boxes;
+        }
+    }
+    EXPECT_GT(boxes, 150);
 }

@@ -1,8 +1,8 @@
 // Keys a full cell once dropped, or laid as another time, in every place a mark is typed
 // (TypingPlaces.h): a key past a full cell is taken and its text refused naming the shape
-// with examples, each taken typed back; keys laid to 60 minutes or more in a 2000 m or
-// 3000 m are told the leading zero, while the same time typed with its points is taken; the
-// road races of hours tell the zero a time left out.
+// with examples, each taken typed back; keys typed as the clock shows a time under ten minutes
+// in a race of two-digit minutes are told both times they may be, while the same text typed
+// with its points is taken; the road races of hours tell the zero a time left out.
 #include "TypingPlaces.h"
 #include "catalogue/EntriesMarksGolden.h"
 #include "catalogue/ResultsGolden.h"
@@ -70,7 +70,7 @@ std::optional<QStringList> examplesOf(const QString& words)
 
 } // namespace
 
-// The examples of the issue, and one of every shape: the keys give the text the cell shows,
+// The keys once dropped, and one of every shape: the keys give the text the cell shows,
 // a key past the full cell included, and every place refuses it with the shape's words,
 // nothing stored.
 TEST(FullCellPlaces, AKeyPastAFullCellIsToldTheShapeInEveryPlace)
@@ -155,65 +155,151 @@ TEST(FullCellPlaces, EveryEventsWordsProposeTextsTakenTypedBack)
     EXPECT_GT(judged, 2000);
 }
 
-// In a 2000 m and a 3000 m, flat or steeplechase, keys typed as the clock shows a time under
-// ten minutes lay 84 minutes: refused in every place naming the zero, the text to type being
-// the same keys after it where they fill the format, else the shape's example; that text is
-// taken typed back, its points laid. The same text typed with its points is the hour and more
-// it says (a masters' 3000 m), and any other race reads such keys as it always did.
-TEST(FullCellPlaces, KeysLaidToAnHourInATwoOrThreeThousandAreToldTheLeadingZero)
+namespace {
+
+// The races whose format begins with two digits of minutes while their times are mostly
+// under ten minutes.
+const char* const kClockRaces[] = {
+    "2000",          "2400",         "3000",           "2000 C/Obst",       "3000 C/Obst",
+    "2000 C/V",      "Octathlon-2000", "Festithlon-3000", "Marcha 1500 Mts", "Marcha 2 Km",
+    "Posta 8x60 Mixta", "Posta 8x100", "Posta 8x200 Mixta", "Posta 8x300 Mixta",
+    "Posta combinada",
+};
+
+bool twoDigitMinutes(const QString& format)
+{
+    return format == "99.99.99" || format == "99.99.9";
+}
+
+// `keys` typed one by one in `place`: shown as `shown`, taken with its points laid and stored
+// as it stands.
+void takenTypedBack(const Place& place, const QString& keys, const QString& shown,
+                    const QString& event, const QString& timing)
+{
+    SCOPED_TRACE("typed back: " + keys.toStdString());
+    ASSERT_EQ(place.typed(keys, event, {timing}), shown);
+    const auto refusal = place.refusal(shown, event, {timing, Points::Laid});
+    EXPECT_FALSE(refusal) << refusal->spanish().toStdString();
+    EXPECT_EQ(place.stored(shown, event), shown);
+}
+
+} // namespace
+
+// In those races, every place, both timings: keys one short of the format (five, four by
+// hand), not led by a zero, are refused naming both times they may be, the clock's with its
+// leading zero and the minutes' filled with a last zero, each taken typed back; the same keys
+// led by a zero, every key of the format, or the text typed with its points are taken as the
+// time they say. Where a place's format has one digit of minutes (the seed box of the 8x60),
+// nothing is told.
+TEST(FullCellPlaces, KeysTypedAsTheClockShowsAreToldBothTimesInTheRacesOfTwoDigitMinutes)
+{
+    int told = 0;
+    for (const char* race : kClockRaces) {
+        const QString event = QString::fromUtf8(race);
+        for (const QString timing : {"Electronico", "Manual"}) {
+            SCOPED_TRACE(event.toStdString() + " " + timing.toStdString());
+            const bool hand = timing == "Manual";
+            // 8:45.32 (8:45.3 by hand) as the clock shows it, and its keys otherwise typed.
+            const QString clockKeys = hand ? "8453" : "84532";
+            const QString ledKeys = "0" + clockKeys;
+            const QString everyKey = clockKeys + "0";
+            for (const Place& place : places()) {
+                SCOPED_TRACE(place.name);
+                const QString format = place.templ(event, timing);
+                ASSERT_FALSE(format.isEmpty());
+                const QString shown = place.typed(clockKeys, event, {timing});
+                const auto laid = place.refusal(shown, event, {timing, Points::Laid});
+                if (twoDigitMinutes(format)) {
+                    ASSERT_EQ(format, hand ? "99.99.9" : "99.99.99");
+                    ASSERT_EQ(shown, hand ? "84.53" : "84.53.2");
+                    ASSERT_TRUE(laid);
+                    ++told;
+                    EXPECT_EQ(laid->key, hand ? kZeroLeftOutMinutesTenths : kZeroLeftOutMinutes);
+                    const QStringList proposed = hand ? QStringList{"08.45.3", "8:45.3", "84.53.0",
+                                                                    "84:53.0"}
+                                                      : QStringList{"08.45.32", "8:45.32",
+                                                                    "84.53.20", "84:53.20"};
+                    EXPECT_EQ(laid->values, QStringList({shown, format}) + proposed);
+                    takenTypedBack(place, ledKeys, proposed.at(0), event, timing);
+                    takenTypedBack(place, everyKey, proposed.at(2), event, timing);
+                } else {
+                    EXPECT_EQ(event, "Posta 8x60 Mixta");
+                    EXPECT_FALSE(laid) << laid->spanish().toStdString();
+                }
+                // Typed with its points, the text is judged as it always was: never told the
+                // zero, and with every field it is the time it says.
+                const auto typed = place.refusal(shown, event, {timing, Points::Typed});
+                EXPECT_TRUE(!typed || (typed->key != kZeroLeftOutMinutes &&
+                                       typed->key != kZeroLeftOutMinutesTenths));
+                if (twoDigitMinutes(format)) {
+                    const QString whole = hand ? "84.53.0" : "84.53.20";
+                    const auto wholeTyped = place.refusal(whole, event, {timing, Points::Typed});
+                    EXPECT_FALSE(wholeTyped) << wholeTyped->spanish().toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(told, 100);
+}
+
+// Examples and the edges of the rule, in every place typing the entry format: both times told where each is a time, "10.12.40" for
+// a time of ten minutes and more keyed with five keys; keys whose clock reading has seconds of
+// 60 or more are the minutes they say, or refused as they always were; the other races, the
+// races of "99.99" and "Pelota de Beisbol" read such keys as always.
+TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTimes)
 {
     const struct {
         const char *event, *timing, *keys, *shown;
-        const char *toType, *time; // nothing: taken as laid
-        const char* typedWithPoints; // the text taken when typed with its points (or refused)
+        QStringList told;       // the four texts, or nothing
+        const QString* refused; // nothing told: refused with these words, or taken as shown
     } cases[] = {
-        {"3000", "Electronico", "84532", "84.53.2", "08.45.32", "8:45.32", "84.53.2"},
-        {"3000", "Electronico", "75012", "75.01.2", "07.50.12", "7:50.12", "75.01.2"},
-        {"3000", "Electronico", "845320", "84.53.20", "08.45.32", "8:45.32", "84.53.20"},
-        {"3000", "Electronico", "621000", "62.10.00", "08.45.32", "8:45.32", "62.10.00"},
-        {"2000", "Electronico", "60000", "60.00.0", "06.00.00", "6:00.00", "60.00.0"},
-        {"2000 C/Obst", "Electronico", "65123", "65.12.3", "06.51.23", "6:51.23", "65.12.3"},
-        {"3000 C/Obst", "Manual", "84532", "84.53.2", "08.45.3", "8:45.3", "84.53.2"},
-        {"3000", "Manual", "8453", "84.53", "08.45.3", "8:45.3", nullptr},
-        {"2000", "Manual", "6512", "65.12", "06.51.2", "6:51.2", nullptr},
-        // Under the hour as typed, or another race: as always.
-        {"3000", "Electronico", "084532", "08.45.32", nullptr, nullptr, "08.45.32"},
-        {"3000", "Electronico", "59000", "59.00.0", nullptr, nullptr, "59.00.0"},
-        {"5000", "Electronico", "84532", "84.53.2", nullptr, nullptr, "84.53.2"},
-        {"2400", "Electronico", "84532", "84.53.2", nullptr, nullptr, "84.53.2"},
+        {"2000", "Electronico", "52030", "52.03.0", {"05.20.30", "5:20.30", "52.03.00", "52:03.00"}},
+        {"2000 C/Obst", "Electronico", "54532", "54.53.2",
+         {"05.45.32", "5:45.32", "54.53.20", "54:53.20"}},
+        {"2400", "Electronico", "84532", "84.53.2", {"08.45.32", "8:45.32", "84.53.20", "84:53.20"}},
+        {"Marcha 2 Km", "Electronico", "94532", "94.53.2",
+         {"09.45.32", "9:45.32", "94.53.20", "94:53.20"}},
+        {"Posta 8x100", "Electronico", "12545", "12.54.5",
+         {"01.25.45", "1:25.45", "12.54.50", "12:54.50"}},
+        {"Posta 8x200 Mixta", "Manual", "3054", "30.54", {"03.05.4", "3:05.4", "30.54.0", "30:54.0"}},
+        {"3000", "Electronico", "10124", "10.12.4", {"01.01.24", "1:01.24", "10.12.40", "10:12.40"}},
+        // 8:65.32 is no time: 86 minutes.
+        {"3000", "Electronico", "86532", "86.53.2", {}, nullptr},
+        // 12:74.50 is no time: refused as it stands, the zero told.
+        {"Posta 8x100", "Electronico", "12745", "12.74.5", {}, &kLeadingZero},
+        {"5000", "Electronico", "84532", "84.53.2", {}, nullptr},
+        {"10000", "Manual", "84532", "84.53.2", {}, nullptr},
+        {"Marcha 3 Km", "Electronico", "84532", "84.53.2", {}, nullptr},
+        {"Pelota de Beisbol", "Electronico", "84532", "84.53.2", {}, nullptr},
+        {"10 kms Marathon", "Electronico", "4530", "45.30", {}, nullptr},
     };
     for (const auto& c : cases) {
         const QString event = QString::fromUtf8(c.event);
         const QString timing = QString::fromLatin1(c.timing);
         SCOPED_TRACE(std::string(c.event) + " " + c.timing + " " + c.keys);
         for (const Place& place : places()) {
-            SCOPED_TRACE(place.name);
+            // Every place typing the race's entry format ("Pelota de Beisbol"'s seed box is a
+            // sprint's).
             const QString format = place.templ(event, timing);
+            if (format != typing_places::formatOf(event, timing))
+                continue;
+            SCOPED_TRACE(place.name);
             const QString shown = place.typed(QString::fromLatin1(c.keys), event, {timing});
             ASSERT_EQ(shown, c.shown);
             const auto laid = place.refusal(shown, event, {timing, Points::Laid});
-            if (c.toType) {
+            if (!c.told.isEmpty()) {
                 ASSERT_TRUE(laid);
                 EXPECT_EQ(laid->key, timing == "Manual" ? kZeroLeftOutMinutesTenths
                                                         : kZeroLeftOutMinutes);
-                EXPECT_EQ(laid->values, (QStringList{shown, format, c.toType, c.time}));
-                // Typed back key by key, its points laid.
-                QString keys = QString::fromLatin1(c.toType);
-                keys.remove(u'.');
-                EXPECT_EQ(place.typed(keys, event, {timing}), c.toType);
-                EXPECT_FALSE(place.refusal(c.toType, event, {timing, Points::Laid}));
-                EXPECT_EQ(place.stored(c.toType, event), c.toType);
+                EXPECT_EQ(laid->values, QStringList({shown, format}) + c.told);
+                for (const QString& text : {c.told.at(0), c.told.at(2)})
+                    takenTypedBack(place, QString(text).remove(u'.'), text, event, timing);
+            } else if (c.refused) {
+                ASSERT_TRUE(laid);
+                EXPECT_EQ(laid->key, *c.refused);
             } else {
                 EXPECT_FALSE(laid) << laid->spanish().toStdString();
-            }
-            // Typed with its points: the time it says, or refused as it always was.
-            const auto typed = place.refusal(shown, event, {timing, Points::Typed});
-            EXPECT_EQ(!typed, c.typedWithPoints != nullptr);
-            if (c.typedWithPoints) {
-                EXPECT_EQ(place.stored(shown, event), c.typedWithPoints);
-                if (c.toType) {
-                    EXPECT_GE(*platform::eventMarkReader(event).value(shown), 3600);
-                }
+                EXPECT_EQ(place.stored(shown, event), shown);
             }
         }
     }

@@ -380,7 +380,8 @@ TEST_F(ManualMarksWindowTest, AKeyPastTheFullMarkBoxAndKeysLaidToAnHourAreTold)
         QStringList values;
     } cases[] = {
         {"0845321", "08.45.321", &kTwoDigitMinutesShape, {"08.45.321", "99.99.99"}},
-        {"84532", "84.53.2", &kZeroLeftOutMinutes, {"84.53.2", "99.99.99", "08.45.32", "8:45.32"}},
+        {"84532", "84.53.2", &kZeroLeftOutMinutes,
+         {"84.53.2", "99.99.99", "08.45.32", "8:45.32", "84.53.20", "84:53.20"}},
         {"084532", "08.45.32", nullptr, {}},
         {"84.53.20", "84.53.20", nullptr, {}},
     };

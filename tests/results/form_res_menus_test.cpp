@@ -6,6 +6,7 @@
 #include "support/FocusWaits.h"
 #include "support/GridEditing.h"
 #include "support/Keys.h"
+#include "support/MarkNotices.h"
 #include "support/MenuBars.h"
 #include "support/ModalNotice.h"
 #include "support/SqlRows.h"
@@ -21,8 +22,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeySequence>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 using namespace results;
 using testing_support::FormResTest;
@@ -396,4 +399,77 @@ TEST_F(FormResMenusTest, AMenuOpenedAgainAndAgainBesideARefusedCellOpensAndHolds
             << "the corrected cell written: " << stored().value(0).toStdString();
         EXPECT_TRUE(w.close());
     }
+}
+
+// Keys typed as the clock shows 8:41.10 in an electronic steeplechase lay "84.11.0", 84
+// minutes, in the mark cell: refused and held, and refused again however the held cell is
+// committed, in real modal loops (Return, Return again, Tab, Down, "Orden y puesto" by its
+// letter), as its keys were; End, Backspace and 5 read on from them ("84.11.5", told the same
+// way). A click on the event list then drops it: no mark stored, no place given. Before, the
+// held cell's second commit stored "84.11.0", placed last.
+TEST_F(FormResMenusTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIsCommitted)
+{
+    const QString key = "T-Mayores-M-3000 C/Obst-Electronico-Final_A";
+    const QString table = "obstaculo_tor_atl";
+    athlete("A1", "Ana", "1990");
+    athlete("A2", "Bea", "1991");
+    exec("INSERT INTO obstaculo (id_pru, nombre, crono) VALUES (?, '3000 C/Obst', "
+         "'Electronico')",
+         {key});
+    entry(table, key, "A1");
+    entry(table, key, "A2", "09.02.15");
+    event("velocidad_medio_fondo_fondo", "T-Mayores-M-3000-Electronico-Final_A", "3000");
+    const auto stored = [&table] {
+        return testing_support::sqlRows(
+            QString("SELECT id_atl, marca, puesto FROM %1 ORDER BY id_atl").arg(table));
+    };
+    const QStringList before = stored();
+    const QString first = shell::FilledText(kZeroLeftOutMinutes, kLaid84110).shown();
+    const QString corrected = shell::FilledText(kZeroLeftOutMinutes, kLaid84115).shown();
+    QStringList shown;
+    testing_support::closeEveryModalByEscape(seams, shown);
+    tournaments::Tournament t = copa("MAYORES-M-3000 C/OBST-ELECTRONICO-\r\n"
+                                     "MAYORES-M-3000-ELECTRONICO-\r\n");
+    t.juveniles = false;
+    t.controlpista = "Electronico";
+    FormRes w;
+    ASSERT_TRUE(w.load(t));
+    testing_support::choose(w.List_pru, "3000 C/Obst");
+    ASSERT_EQ(w.Entrada->text(), "99.99.99");
+    testing_support::showActive(w);
+    const int ana = rowOf(w, "A1"), mark = column(w, "marca");
+    focusCell(w, ana, mark);
+    testing_support::typeKeys("84110");
+    const auto commit = [&](const std::function<void()>& how, const QString& text,
+                            const QString& words) {
+        shown.clear();
+        how();
+        EXPECT_TRUE(testing_support::eventually([&shown] { return !shown.isEmpty(); },
+                                                "the refusal told"));
+        EXPECT_EQ(shown, QStringList{words});
+        EXPECT_TRUE(heldOpen(w, ana, mark, text));
+        EXPECT_EQ(stored(), before) << "nothing stored, no place given";
+    };
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down}) {
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+        commit([k] { testing_support::key(k); }, "84.11.0", first);
+    }
+    {
+        SCOPED_TRACE("Orden y puesto");
+        commit([&w] { testing_support::pressLetterOf(w.CmdOrd); }, "84.11.0", first);
+    }
+    testing_support::key(Qt::Key_End);
+    testing_support::key(Qt::Key_Backspace);
+    testing_support::typeKeys("5");
+    commit([] { testing_support::key(Qt::Key_Return); }, "84.11.5", corrected);
+    // The event list: told once, the text dropped, the list's choice made.
+    shown.clear();
+    QTest::mouseClick(w.List_pru, Qt::LeftButton);
+    EXPECT_TRUE(testing_support::eventually([&shown] { return !shown.isEmpty(); },
+                                            "the refusal told"));
+    EXPECT_EQ(shown, QStringList{corrected});
+    EXPECT_EQ(stored(), before) << "nothing stored, no place given";
+    EXPECT_EQ(openCellEditor(w, ana, mark), nullptr) << "the text dropped";
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(stored(), before);
 }

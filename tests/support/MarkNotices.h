@@ -78,14 +78,21 @@ inline const QString kWalkShape =
 inline const QString kWalkTenthsShape =
     "La marca %1 no corresponde al formato %2 (horas.minutos.segundos.décimas): escriba "
     "0.07.20.1 para 7:20.1 y 1.05.00.0 para 65 minutos";
-// The words of keys laid to 60 minutes or more in a 2000 m or 3000 m: the text, the format,
-// the text to type and the time it is.
+// The words of keys typed as the clock shows a time under ten minutes in a race of two-digit
+// minutes ("84.53.2" in a 3000 m): the text, the format, the same keys after the zero and the
+// time it is, the same keys filled with a last zero and the time it is.
 inline const QString kZeroLeftOutMinutes =
     "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba %3 para "
-    "%4 (con el cero inicial); un tiempo de una hora o más se escribe con sus puntos";
+    "%4 (con el cero inicial) o %5 para %6";
 inline const QString kZeroLeftOutMinutesTenths =
     "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba %3 para %4 "
-    "(con el cero inicial); un tiempo de una hora o más se escribe con sus puntos";
+    "(con el cero inicial) o %5 para %6";
+// Its values for keys 8 4 1 1 0 in an electronic 3000 m ("84.11.0", the clock's 8:41.10), and
+// for the same keys once End, Backspace and 5 have changed the last.
+inline const QStringList kLaid84110{"84.11.0", "99.99.99", "08.41.10", "8:41.10", "84.11.00",
+                                    "84:11.00"};
+inline const QStringList kLaid84115{"84.11.5", "99.99.99", "08.41.15", "8:41.15", "84.11.50",
+                                    "84:11.50"};
 // The same keys after a zero, told as such (values: the text, the format, the text to type).
 inline const QString kLeadingZero =
     "La marca %1 no corresponde al formato %2: escriba %3 (con el cero inicial)";

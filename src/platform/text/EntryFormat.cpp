@@ -358,10 +358,13 @@ bool isFourHundred(const QString& eventName)
     return matchesAnyName(eventName, {"400", "*-400", "400 C/V", "*-400 C/V"});
 }
 
-bool isTwoOrThreeThousand(const QString& eventName)
+bool clockTimesUnderTenMinutes(const QString& eventName)
 {
-    return matchesAnyName(eventName, {"2000", "3000", "2000 C/Obst", "3000 C/Obst", "*-2000",
-                                      "*-3000", "*-2000 C/Obst", "*-3000 C/Obst"});
+    return matchesAnyName(eventName, {"2000", "2400", "3000", "2000 C/Obst", "3000 C/Obst",
+                                      "2000 C/V", "*-2000", "*-2400", "*-3000", "*-2000 C/Obst",
+                                      "*-3000 C/Obst", "*-2000 C/V", "Marcha 1500 Mts",
+                                      "Marcha 2 Km", "Posta 8x60 Mixta", "Posta 8x100",
+                                      "Posta 8x200 Mixta", "Posta 8x300 Mixta", "Posta combinada"});
 }
 
 bool fourHundredMinutesMisread(QStringView mark, const QString& eventName)

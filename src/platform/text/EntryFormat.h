@@ -105,12 +105,12 @@ bool digitsOnly(QStringView text);
 // photo-finish program may give in minutes and whose typed times the typing may misplace.
 bool isFourHundred(const QString& eventName);
 
-// Whether the event is a 2000 m or a 3000 m on the track, flat or steeplechase ("2000",
-// "3000", "2000 C/Obst", "3000 C/Obst", or a combined event's such sub-event): its format
-// ("99.99.99", by hand "99.99.9") begins with two digits of minutes, which its times under
-// ten minutes fill with a zero the clock does not show, so that keys typed as the clock
-// shows 8:45.32 lay 84 minutes.
-bool isTwoOrThreeThousand(const QString& eventName);
+// Whether the event's times are mostly under ten minutes while its format ("99.99.99", by
+// hand "99.99.9") begins with two digits of minutes, which those times fill with a zero the
+// clock does not show, so that keys typed as the clock shows 8:45.32 lay 84 minutes: the
+// 2000 m, 2400 m and 3000 m, flat, steeplechase or hurdles, a combined event's such
+// sub-event, the short walks ("Marcha 1500 Mts", "Marcha 2 Km") and the relays of eight.
+bool clockTimesUnderTenMinutes(const QString& eventName);
 
 // Whether, in a 400 m, a 400 m hurdles or a combined event's 400 m (three fields,
 // minutes.seconds.fraction), a time gives 4 minutes or more with a fraction of one digit:
