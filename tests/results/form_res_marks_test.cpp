@@ -115,12 +115,7 @@ protected:
     void openOnDecathlon100(FormRes& w)
     {
         decathlon100("Electronico", "10.50", "975");
-        exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
-             "('T-Mayores-M-Decathlon', 'A1', 'T')");
-        tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
-        t.juveniles = false;
-        ASSERT_TRUE(w.load(t));
-        choose(w.List_pru, "Decathlon-100");
+        openOnDecathlonSubEvent(w, "Decathlon-100");
         ASSERT_EQ(w.List_Cron_Com->currentText(), "Electronico");
     }
     // Ana 10.52 and Bea 10.31 in the seniors' hand-timed 100, and Carla without a mark.
@@ -312,13 +307,8 @@ TEST_F(FormResMarksTest, OrderAndPlaceOfASubEventRefusedByAHeldFileIsToldInWords
     const QString longJump = "T-Mayores-M-Decathlon-Largo-Final_A";
     event("salto", longJump, "Largo");
     entry("salto_tor_atl", longJump, "A1", "7.20");
-    exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
-         "('T-Mayores-M-Decathlon', 'A1', 'T')");
-    tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
-    t.juveniles = false;
     FormRes w;
-    ASSERT_TRUE(w.load(t));
-    choose(w.List_pru, "Decathlon-Largo");
+    openOnDecathlonSubEvent(w, "Decathlon-Largo");
     const QString written = "SELECT ifnull(puntos, '<null>') || '|' || ifnull(puesto, '<null>') "
                             "FROM salto_tor_atl";
     whileHeldInEachLanguage(
