@@ -148,8 +148,10 @@ QString lookUp(const QString& text, bool toSpanish)
     return mod().Texto_Trad;
 }
 
-// The platform's own messages are shown as every other message with values.
+// The platform's own messages are shown as every other message with values, its other
+// texts as every other text.
 const bool kMessagesFilledAsShown = (platform::installMessageFiller(&messageText), true);
+const bool kTextsLookedUp = (platform::installTextLookUp(&Rut_Traducir_Texto), true);
 
 } // namespace
 
@@ -203,6 +205,14 @@ QString filled(const QString& text, const QStringList& values)
 QString Rut_Traducir_Con(const QString& key, const QStringList& values)
 {
     return filled(Rut_Traducir_Texto(key), values);
+}
+
+QString fileFilter(const QStringList& entries)
+{
+    QStringList shown;
+    for (const QString& entry : entries)
+        shown << Rut_Traducir_Texto(entry);
+    return shown.join(QStringLiteral(";;"));
 }
 
 QString messageText(const QString& key, const QStringList& values)

@@ -283,6 +283,31 @@ TEST_F(ReceiveTest, NothingIsReceivedFromAMissingFileACancelledDialogOrAStoredTo
     EXPECT_EQ(merged(), before);
 }
 
+// The file dialog of "Recibir" speaks the desk's language, its filters too: a choice
+// cancelled there receives nothing.
+TEST_F(ReceiveTest, TheFileDialogSpeaksTheDesksLanguage)
+{
+    const struct {
+        const char* language;
+        const char* caption;
+        const char* filter;
+    } desks[] = {
+        {"Español", "ELIJA LA BASE DE DATOS A RECIBIR",
+         "Todos los archivos DB (*.db);;Todos los archivos (*)"},
+        {"Ingles", "CHOOSE THE DATABASE TO RECEIVE", "All DB files (*.db);;All files (*)"},
+        {"Portugues", "ESCOLHA O BANCO DE DADOS A RECEBER",
+         "Todos os arquivos DB (*.db);;Todos os arquivos (*)"},
+    };
+    for (const auto& desk : desks) {
+        SCOPED_TRACE(desk.language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(desk.language);
+        receive("");
+        EXPECT_EQ(seams.fileCaptions.back(), QString::fromUtf8(desk.caption));
+        EXPECT_EQ(seams.fileFilters.back(), QString::fromUtf8(desk.filter));
+    }
+    EXPECT_TRUE(seams.shownWindows.isEmpty());
+}
+
 TEST_F(ReceiveTest, AnAcceptedFileIsListedMergedLoggedAndLeftUntouched)
 {
     insertTournament(kLocal, "Local", "Local", "05/03/2026");
