@@ -167,15 +167,30 @@ MergeResult mergeAthletes(const QString& keepKey, const QString& duplicateKey)
         result.outcome = MergeOutcome::SameAthlete;
         return result;
     }
-    const auto exists = [](const QString& key) {
-        return platform::scalar(QStringLiteral("SELECT 1 FROM atleta WHERE id_atl = ?"), {key})
-            .has_value();
+    // Whether the key is an athlete's; nothing when the database refuses the look-up, whose
+    // reason the failure keeps: a refused read is no missing athlete.
+    const auto exists = [&result](const QString& key) -> std::optional<bool> {
+        QString refused;
+        const bool found = platform::scalar(QStringLiteral("SELECT 1 FROM atleta WHERE id_atl = ?"),
+                                            {key}, &refused)
+                               .has_value();
+        if (!found && !refused.isEmpty()) {
+            result.failure.error = refused;
+            return std::nullopt;
+        }
+        return found;
     };
-    if (!exists(duplicateKey)) {
+    const std::optional<bool> duplicate = exists(duplicateKey);
+    if (!duplicate)
+        return result;
+    if (!*duplicate) {
         result.outcome = MergeOutcome::NoDuplicate;
         return result;
     }
-    if (!exists(keepKey)) {
+    const std::optional<bool> kept = exists(keepKey);
+    if (!kept)
+        return result;
+    if (!*kept) {
         result.outcome = MergeOutcome::NoKeptAthlete;
         return result;
     }

@@ -38,7 +38,7 @@ bool replaceAthleteKey(const QString& oldKey, const QString& newKey,
 enum class MergeOutcome { Merged, SameAthlete, NoDuplicate, NoKeptAthlete, Failed };
 struct MergeResult {
     MergeOutcome outcome = MergeOutcome::Failed;
-    KeyChangeFailure failure; // for Failed
+    KeyChangeFailure failure; // for Failed: a look-up or a change the database refused too
 };
 
 // Keeps the athlete `keepKey` and folds the duplicate `duplicateKey` into him: every

@@ -301,9 +301,14 @@ void FormAtle::CmdEli_Click()
 void FormAtle::CmdCons_Click()
 {
     const QString duplicate = platform::upperCased(TxtDup->text());
+    QString refused;
     if (!platform::scalar(QStringLiteral("SELECT nombre FROM atleta WHERE id_atl = ?"),
-                          {duplicate})) {
-        shell::notice(QStringLiteral("la clave ingresada no pertenece a ningun atleta"));
+                          {duplicate}, &refused)) {
+        // A look-up the database refused says nothing of the key.
+        if (!refused.isEmpty())
+            shell::noticeFilled(QString::fromUtf8("No se cambió la clave. %1"), {refused});
+        else
+            shell::notice(QStringLiteral("la clave ingresada no pertenece a ningun atleta"));
         return;
     }
     const QString kept = boxText(BoxKey);
@@ -326,7 +331,20 @@ void FormAtle::CmdCons_Click()
     shell::setStatusLine(QStringLiteral("Actualizando"));
     const MergeResult merged = mergeAthletes(ClaveNue, ClaveAnt);
     shell::setStatusLine(QString());
-    if (merged.outcome != MergeOutcome::Merged) {
+    switch (merged.outcome) {
+    case MergeOutcome::Merged:
+        break;
+    // Either athlete gone since the checks above (another desk deleted him).
+    case MergeOutcome::NoDuplicate:
+        shell::notice(QStringLiteral("la clave ingresada no pertenece a ningun atleta"));
+        return;
+    case MergeOutcome::NoKeptAthlete:
+        shell::notice(QString::fromUtf8("No hay un atleta en pantalla que conserve la clave"));
+        return;
+    case MergeOutcome::SameAthlete:
+        shell::notice(QString::fromUtf8("La clave ingresada es la del atleta en pantalla"));
+        return;
+    case MergeOutcome::Failed:
         shell::noticeFilled(QString::fromUtf8("No se cambió la clave. %1"),
                             {merged.failure.message()});
         return;

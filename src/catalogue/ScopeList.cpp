@@ -1,9 +1,9 @@
 #include "catalogue/ScopeList.h"
 
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "shell/Translation.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace catalogue {
@@ -58,7 +58,7 @@ std::optional<ScopeList> scopeList(QSqlDatabase db, QString* error)
             return std::nullopt;
         if (!rows.exec()) {
             if (error)
-                *error = rows.lastError().text();
+                *error = platform::refusalOf(rows);
             return std::nullopt;
         }
         Rut_Agr_Lug(rows, list.items);

@@ -3,13 +3,13 @@
 #include "combined/MarkReading.h"
 #include "entries/WithdrawingCodes.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Jet.h"
 #include "platform/text/NamePattern.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace combined {
@@ -24,7 +24,7 @@ struct Athlete {
 bool failed(QString* error, const QSqlQuery& query)
 {
     if (error)
-        *error = query.lastError().text();
+        *error = platform::refusalOf(query);
     return false;
 }
 

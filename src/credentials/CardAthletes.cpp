@@ -1,13 +1,13 @@
 #include "credentials/CardAthletes.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "reports/TeamNames.h"
 #include "spreadsheets/TournamentRoster.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
 
@@ -38,7 +38,7 @@ std::optional<CardAthletes> athletesWhere(const platform::SqlCondition& where, Q
         return std::nullopt;
     if (!query.exec()) {
         if (error)
-            *error = query.lastError().text();
+            *error = platform::refusalOf(query);
         return std::nullopt;
     }
     CardAthletes athletes;

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/seams/Seams.h"
 #include "shell/FormAten.h"
+#include "shell/Translation.h"
 
 namespace credentials {
 
@@ -18,9 +19,10 @@ void removePhoto(athletes::FormAtle& athletes)
 void choosePhoto(athletes::FormAtle& athletes)
 {
     const QString chosen = platform::seams::fileDialogs().openFile(
-        &athletes, QStringLiteral("SELECCIONE LA FOTO DEL ATLETA"), athletes::photoFolder(),
-        QStringLiteral("Todos los archivos JPG (*.JPG *.jpg *.jpeg);;"
-                       "Todos los archivos BMP (*.BMP *.bmp)"));
+        &athletes, shell::Rut_Traducir_Texto(QStringLiteral("SELECCIONE LA FOTO DEL ATLETA")),
+        athletes::photoFolder(),
+        shell::fileFilter({QStringLiteral("Todos los archivos JPG (*.JPG *.jpg *.jpeg)"),
+                           QStringLiteral("Todos los archivos BMP (*.BMP *.bmp)")}));
     if (chosen.isEmpty()) {
         athletes.setBoxText(athletes::BoxPhoto, athletes::kNoPhoto);
         athletes.Existe_Foto();

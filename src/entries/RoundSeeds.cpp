@@ -3,6 +3,7 @@
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 
@@ -82,7 +83,7 @@ std::optional<platform::RoundSeedReader> readRoundSeeds(const QString& eventName
                            heats.params + QVariantList(texts.begin(), texts.end()), &why) ||
         !query.exec()) {
         if (error)
-            *error = why.isEmpty() ? query.lastError().text() : why;
+            *error = why.isEmpty() ? platform::refusalOf(query) : why;
         return std::nullopt;
     }
     const int mark = relay ? 8 : 1;
@@ -91,7 +92,7 @@ std::optional<platform::RoundSeedReader> readRoundSeeds(const QString& eventName
                           query.value(mark).toString());
     if (query.lastError().isValid()) {
         if (error)
-            *error = query.lastError().text();
+            *error = platform::refusalOf(query);
         return std::nullopt;
     }
     return reader;

@@ -5,6 +5,7 @@
 #include "history/WindowParts.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/RecordsetModel.h"
 #include "platform/db/Sql.h"
 #include "platform/seams/Seams.h"
@@ -210,7 +211,7 @@ void FormGra::Tip_Pru_Click()
     QString error;
     if (!platform::prepare(query, statement.sql, statement.params, &error) || !query.exec()) {
         shell::noticeFilled(QStringLiteral("No se pudo leer la lista de pruebas: %1"),
-                            {(error.isEmpty() ? query.lastError().text() : error)});
+                            {(error.isEmpty() ? platform::refusalOf(query) : error)});
         return;
     }
     QStringList names;

@@ -3,6 +3,7 @@
 #include "entries/EntryTables.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/MarkValue.h"
@@ -190,7 +191,7 @@ std::optional<QStringList> historyEvents(Family family, const QString& athlete, 
     QSqlQuery q(platform::Database::connection());
     QString why;
     if (!platform::prepare(q, s.sql, s.params, &why) || !q.exec()) {
-        fail(error, why.isEmpty() ? q.lastError().text() : why);
+        fail(error, why.isEmpty() ? platform::refusalOf(q) : why);
         return std::nullopt;
     }
     QStringList events;

@@ -2,6 +2,7 @@
 
 #include "maintenance/OrphanSweep.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/seams/Seams.h"
 #include "platform/ui/InputBlock.h"
 #include "shell/DatabaseIndexes.h"
@@ -15,7 +16,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 #include <optional>
@@ -166,7 +166,7 @@ std::optional<QString> fileDamage()
 {
     QSqlQuery q(platform::Database::connection());
     if (!q.exec(QStringLiteral("PRAGMA quick_check")))
-        return q.lastError().text();
+        return platform::refusalOf(q);
     if (!q.next())
         return shell::Rut_Traducir_Texto(QString::fromUtf8("la comprobación no dio respuesta"));
     const QString first = q.value(0).toString();

@@ -56,7 +56,7 @@ std::optional<QString> pickAndKeep(tournaments::FormTor& window, const QString& 
 {
     const QString picked = platform::seams::fileDialogs().openFile(
         &window, shell::Rut_Traducir_Texto(QStringLiteral("ELIJA EL ARCHIVO QUE DESEA VINCULAR")),
-        QDir::homePath(), QStringLiteral("Todos los archivos (*)"));
+        QDir::homePath(), shell::Rut_Traducir_Texto(QStringLiteral("Todos los archivos (*)")));
     if (picked.isEmpty() || !QFileInfo(picked).isFile()) {
         shell::notice(QStringLiteral("NO SE HA ENCONTRADO EL ARCHIVO"));
         return std::nullopt;

@@ -63,8 +63,8 @@ FormFTP::FormFTP(QWidget* parent) : QDialog(parent)
 void FormFTP::CmdSeleccionar_Click()
 {
     const QString chosen = platform::seams::fileDialogs().openFile(
-        this, QStringLiteral("Elegir Archivo para subir al Servidor"), QDir::homePath(),
-        QStringLiteral("Todos los archivos (*)"));
+        this, shell::Rut_Traducir_Texto(QStringLiteral("Elegir Archivo para subir al Servidor")),
+        QDir::homePath(), shell::Rut_Traducir_Texto(QStringLiteral("Todos los archivos (*)")));
     if (!chosen.isEmpty() && QFileInfo(chosen).isFile())
         text->setText(chosen);
 }

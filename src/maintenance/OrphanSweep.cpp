@@ -1,12 +1,12 @@
 #include "maintenance/OrphanSweep.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "tournaments/TournamentStore.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace maintenance {
@@ -39,7 +39,7 @@ bool run(QSqlQuery& q, const QString& sql, const QVariantList& params, QString* 
         return false;
     if (q.exec())
         return true;
-    *why = q.lastError().text();
+    *why = platform::refusalOf(q);
     return false;
 }
 

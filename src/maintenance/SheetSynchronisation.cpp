@@ -11,6 +11,7 @@
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "shell/ModuleState.h"
+#include "shell/Translation.h"
 #include "spreadsheets/WorkbookReading.h"
 
 #include <QFileInfo>
@@ -138,7 +139,8 @@ std::function<void(const shell::FilledText&)> statusLineEvery(int milliseconds)
 void synchronise(SyncTable table)
 {
     const QString path = platform::workbook::chooseWorkbookToRead(
-        shell::FormMenWindow::loadedInstance(), kChooseWorkbook, shell::mod().Ruta_Base);
+        shell::FormMenWindow::loadedInstance(), shell::Rut_Traducir_Texto(kChooseWorkbook),
+        shell::mod().Ruta_Base);
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         shell::notice(kNoFile);
         return;

@@ -1,13 +1,13 @@
 #include "maintenance/TitleCaseConversion.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Translation.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace maintenance {
@@ -30,7 +30,7 @@ bool titledRows(const TitledColumns& t, std::vector<RowChange>& changes, QString
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3")
                     .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(t.table), t.rows))) {
-        *why = q.lastError().text();
+        *why = platform::refusalOf(q);
         return false;
     }
     while (q.next()) {
@@ -74,7 +74,7 @@ bool convertTable(const TitledColumns& t, QString* why)
             update.bindValue(i, row.values[i]);
         update.bindValue(int(row.values.size()), row.rowid);
         if (!update.exec()) {
-            *why = update.lastError().text();
+            *why = platform::refusalOf(update);
             return false;
         }
     }

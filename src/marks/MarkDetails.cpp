@@ -2,12 +2,12 @@
 
 #include "entries/TeamCodeNames.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/text/MarkValue.h"
 #include "shell/Translation.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace marks {
@@ -72,7 +72,7 @@ MarkDetailsLookup markDetails(const Statement& statement, bool annual, const QVa
     QSqlQuery q(platform::Database::connection());
     if (!platform::prepare(q, sql, params, &lookup.error) || !q.exec()) {
         if (lookup.error.isEmpty())
-            lookup.error = q.lastError().text();
+            lookup.error = platform::refusalOf(q);
         lookup.status = MarkDetailsLookup::Status::Failed;
         return lookup;
     }

@@ -1,11 +1,11 @@
 #include "marks/Scope.h"
 
 #include "catalogue/ScopeList.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "results/EventRecord.h"
 #include "shell/Translation.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace marks {
@@ -128,7 +128,7 @@ std::optional<Scope> resolveScope(QSqlDatabase db, const QString& text, const Sc
                 return std::nullopt;
             if (!q.exec()) {
                 if (error)
-                    *error = q.lastError().text();
+                    *error = platform::refusalOf(q);
                 return std::nullopt;
             }
             if (q.next()) {

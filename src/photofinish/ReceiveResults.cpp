@@ -164,7 +164,8 @@ void Rut_CmdRecRTF(results::FormRes& w)
         &w,
         shell::Rut_Traducir_Texto(
             QStringLiteral("SELECCIONE EL ARCHIVO DESDE DONDE SE RECIBIRAN LOS DATOS")),
-        exchangeFolder(ExchangeFolder::Input), QStringLiteral("Todos los archivos * (*.*)"));
+        exchangeFolder(ExchangeFolder::Input),
+        shell::Rut_Traducir_Texto(QStringLiteral("Todos los archivos * (*.*)")));
     if (path.isEmpty()) {
         shell::notice(QStringLiteral("No Ha Seleccionado un Archivo"));
         return;

@@ -3,11 +3,11 @@
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "shell/FormMenState.h"
 #include "shell/Translation.h"
 
-#include <QSqlError>
 #include <memory>
 
 namespace reports {
@@ -57,7 +57,7 @@ QString subEventSql(SubEventTable table)
 // A failure always carries a reason: an empty one would read as success.
 void tellFailure(const QSqlQuery& query, QString* error)
 {
-    const QString reason = query.lastError().text().trimmed();
+    const QString reason = platform::refusalOf(query).trimmed();
     if (error)
         *error = reason.isEmpty() ? QStringLiteral("la base de datos no respondió") : reason;
 }

@@ -1,8 +1,8 @@
 #include "reports/EntrantLookups.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 
-#include <QSqlError>
 #include <QSqlRecord>
 
 namespace reports {
@@ -16,14 +16,14 @@ std::optional<QVariantList> firstRow(std::optional<QSqlQuery>& query, const char
     if (!query) {
         QSqlQuery prepared(platform::Database::connection());
         if (!prepared.prepare(QString::fromUtf8(sql))) {
-            *error = prepared.lastError().text();
+            *error = platform::refusalOf(prepared);
             return std::nullopt;
         }
         query = std::move(prepared);
     }
     query->bindValue(0, key);
     if (!query->exec()) {
-        *error = query->lastError().text();
+        *error = platform::refusalOf(*query);
         return std::nullopt;
     }
     QVariantList row;

@@ -19,6 +19,7 @@
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Launchers.h"
+#include "shell/Translation.h"
 #include "tournaments/CurrentTournament.h"
 
 #include <QAction>
@@ -165,9 +166,10 @@ void FormRep::guardarComo()
 {
     const QString start = m_lastSaveAs.isEmpty() ? QDir::homePath() : m_lastSaveAs;
     const QString chosen = platform::seams::fileDialogs().saveFile(
-        this, QStringLiteral("GUARDAR ARCHIVO COMO...."), start,
-        QStringLiteral("Archivos RTF (*.RTF *.rtf);;Archivos de texto (*.TXT *.txt);;"
-                       "Todos los archivos (*)"));
+        this, shell::Rut_Traducir_Texto(QStringLiteral("GUARDAR ARCHIVO COMO....")), start,
+        shell::fileFilter({QStringLiteral("Archivos RTF (*.RTF *.rtf)"),
+                           QStringLiteral("Archivos de texto (*.TXT *.txt)"),
+                           QStringLiteral("Todos los archivos (*)")}));
     if (chosen.isEmpty())
         return; // cancelled: nothing to save
     m_lastSaveAs = chosen;

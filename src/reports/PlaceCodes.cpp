@@ -1,9 +1,9 @@
 #include "reports/PlaceCodes.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "reports/ReportLines.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace reports {
@@ -25,7 +25,7 @@ std::optional<QString> placeCodeReference(QString* error)
     QSqlQuery q(platform::Database::connection());
     if (!q.exec(QStringLiteral("SELECT nombre, Informacion FROM lugar ORDER BY nombre ASC"))) {
         if (error)
-            *error = q.lastError().text();
+            *error = platform::refusalOf(q);
         return std::nullopt;
     }
     QList<std::pair<QVariant, QVariant>> places;

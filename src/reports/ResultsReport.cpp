@@ -7,6 +7,7 @@
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/PreparedScope.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
@@ -28,7 +29,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <sqlite3.h>
 
@@ -213,7 +213,7 @@ bool Walk::readEnteredKeys()
                                {m_tournament.id_tor}, &error))
             return fail(error);
         if (!query.exec())
-            return fail(query.lastError().text());
+            return fail(platform::refusalOf(query));
         while (query.next())
             m_entered.insert(folded(query.value(0).toString()));
     }
@@ -588,7 +588,7 @@ std::optional<Person> Walk::athlete(const QString& key, QString* error)
         QSqlQuery query(platform::Database::connection());
         if (!query.prepare(QStringLiteral("SELECT nombre, dia, mes, \"año\" FROM atleta "
                                           "WHERE id_atl = ? LIMIT 1"))) {
-            *error = query.lastError().text();
+            *error = platform::refusalOf(query);
             return std::nullopt;
         }
         m_athleteQuery = std::move(query);
@@ -596,7 +596,7 @@ std::optional<Person> Walk::athlete(const QString& key, QString* error)
     QSqlQuery& query = *m_athleteQuery;
     query.bindValue(0, key);
     if (!query.exec()) {
-        *error = query.lastError().text();
+        *error = platform::refusalOf(query);
         return std::nullopt;
     }
     std::optional<Person> person;

@@ -3,6 +3,7 @@
 #include "entries/EntryTables.h"
 #include "entries/EventTypes.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/text/Jet.h"
 #include "reports/ReportLines.h"
@@ -10,7 +11,6 @@
 #include "sheets/TeamLevel.h"
 #include "shell/Translation.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace reports {
@@ -145,7 +145,7 @@ ListingText teamAthletes(const TeamAthletesRequest& request)
     if (!platform::prepare(query, sql, params, &out.error))
         return out;
     if (!query.exec()) {
-        out.error = query.lastError().text();
+        out.error = platform::refusalOf(query);
         return out;
     }
     AgeBands bands;

@@ -1,10 +1,10 @@
 #include "reports/TeamNames.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "sheets/TeamLevel.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace reports {
@@ -21,7 +21,7 @@ QStringList teamNames(QString* error)
                 .arg(QLatin1String(table));
         if (!q.exec(sql)) {
             if (error)
-                *error = q.lastError().text();
+                *error = platform::refusalOf(q);
             return names;
         }
         while (q.next())

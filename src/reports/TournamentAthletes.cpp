@@ -3,6 +3,7 @@
 #include "athletes/AthletePhotos.h"
 #include "entries/EntryTables.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "reports/ReportLines.h"
 #include "reports/ResultLines.h"
@@ -11,7 +12,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace reports {
@@ -131,7 +131,7 @@ bool AthletesWalk::readAthletes(QList<QVariantList>& rows)
     if (!platform::prepare(query, sql, keys, &error))
         return fail(error);
     if (!query.exec())
-        return fail(query.lastError().text());
+        return fail(platform::refusalOf(query));
     while (query.next()) {
         QVariantList row;
         for (int field = Name; field <= Photo; ++field)
@@ -155,7 +155,7 @@ bool AthletesWalk::readBibs()
                                {m_tournament}, &error))
             return fail(error);
         if (!query.exec())
-            return fail(query.lastError().text());
+            return fail(platform::refusalOf(query));
         QString previous;
         bool first = true;
         while (query.next()) {
@@ -184,14 +184,14 @@ std::optional<std::optional<QString>> AthletesWalk::teamName(const QString& code
                                           "LIMIT 1")
                                .arg(platform::quoteIdentifier(team->table),
                                     platform::quoteIdentifier(team->keyColumn)))) {
-            fail(query.lastError().text());
+            fail(platform::refusalOf(query));
             return std::nullopt;
         }
         m_nameQuery = std::move(query);
     }
     m_nameQuery->bindValue(0, code);
     if (!m_nameQuery->exec()) {
-        fail(m_nameQuery->lastError().text());
+        fail(platform::refusalOf(*m_nameQuery));
         return std::nullopt;
     }
     std::optional<QString> name;

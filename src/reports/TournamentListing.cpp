@@ -1,10 +1,10 @@
 #include "reports/TournamentListing.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "reports/ReportLines.h"
 #include "shell/Translation.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace reports {
@@ -64,7 +64,7 @@ ListingText loadedTournaments()
             "juveniles, menores, cadetes, Infantiles, pre_infantiles, total_masculino, "
             "total_femenino, tipo_nivel, tipo_equipo, pista_cubierta FROM torneo "
             "WHERE automatico = 'X' ORDER BY DateKey(inicio)"))) {
-        out.error = query.lastError().text();
+        out.error = platform::refusalOf(query);
         return out;
     }
     while (query.next())

@@ -2,10 +2,10 @@
 
 #include "combined/SubEventScoring.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace results {
@@ -36,7 +36,7 @@ bool select(QSqlQuery& q, const QString& sql, const QVariantList& params, QStrin
     if (q.exec())
         return true;
     if (error)
-        *error = q.lastError().text();
+        *error = platform::refusalOf(q);
     return false;
 }
 

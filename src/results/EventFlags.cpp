@@ -72,7 +72,14 @@ bool storeCombinedDetail(const QString& combinedKey, bool ticked, QString* error
 TimingStored storeSubEventTiming(const QString& eventType, const QString& key,
                                  const QString& timing, QString* error)
 {
-    const std::optional<QVariant> stored = storedSubEventTiming(eventType, key);
+    // A read the database refused is no missing row: the change is refused with its reason.
+    QString refused;
+    const std::optional<QVariant> stored = storedSubEventTiming(eventType, key, &refused);
+    if (!stored && !refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return TimingStored::Failed;
+    }
     if (!stored)
         return TimingStored::NoRow;
     if (!stored->isNull() && stored->toString() == timing)

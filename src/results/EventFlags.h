@@ -36,7 +36,8 @@ enum class TimingStored { Stored, Unchanged, NoRow, Failed };
 // row in the table of `eventType` ("VELOCIDAD", "OBSTACULO" or "Marcha"). A new timing
 // makes the stored points of the sub-event's entries void (" "): they were scored under
 // the old one and are scored again. Both in one transaction. Unchanged when the row
-// already holds that timing; NoRow without a row (or for another type).
+// already holds that timing; NoRow without a row (or for another type); Failed, with the
+// reason, when the database refuses the look-up or the change.
 TimingStored storeSubEventTiming(const QString& eventType, const QString& key,
                                  const QString& timing, QString* error = nullptr);
 

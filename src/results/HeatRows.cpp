@@ -286,14 +286,15 @@ bool loadEventRow(platform::DataControl& eventRow, const QString& eventType, con
     return true;
 }
 
-std::optional<QVariant> storedSubEventTiming(const QString& eventType, const QString& key)
+std::optional<QVariant> storedSubEventTiming(const QString& eventType, const QString& key,
+                                             QString* error)
 {
     if (eventType != tipo::kVelocidad && eventType != tipo::kObstaculo &&
         eventType != tipo::kMarcha)
         return std::nullopt;
     return platform::scalar(QStringLiteral("SELECT crono FROM %1 WHERE id_pru = ?")
                                 .arg(queriesOf(eventType)->eventTable),
-                            {key});
+                            {key}, error);
 }
 
 bool storedSequenceFlag(const QString& eventType, const QString& key)

@@ -85,8 +85,9 @@ bool loadEventRow(platform::DataControl& eventRow, const QString& eventType, con
 
 // The stored timing (`crono`) of a combined sub-event's row of a flat-race, hurdles or
 // walk table: nothing without a row (or for another type); a Null value when none is
-// stored.
-std::optional<QVariant> storedSubEventTiming(const QString& eventType, const QString& key);
+// stored. Nothing too when the database refuses the read, with its reason in `error`.
+std::optional<QVariant> storedSubEventTiming(const QString& eventType, const QString& key,
+                                             QString* error = nullptr);
 
 // Whether a jump or throw keeps attempt sequences: its row's `secuencia` is "X".
 bool storedSequenceFlag(const QString& eventType, const QString& key);

@@ -1,11 +1,11 @@
 #include "results/SubEventPoints.h"
 
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "results/StatusCodes.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace results {
@@ -47,7 +47,7 @@ bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEvent
                 write.bindValue(0, *points);
                 write.bindValue(1, rows.rowidAt(row, pointsField));
                 if (!write.exec()) {
-                    *why = write.lastError().text();
+                    *why = platform::refusalOf(write);
                     return false;
                 }
                 if (write.numRowsAffected() != 1) {

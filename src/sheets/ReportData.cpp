@@ -3,6 +3,7 @@
 #include "entries/RoundSeeds.h"
 #include "entries/SeedEventName.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/EntryFormat.h"
@@ -353,7 +354,7 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
     for (const QString& key : shown ? shown->keys : QStringList{eventKey}) {
         query.bindValue(0, key);
         if (!query.exec())
-            return failed(error, query.lastError().text());
+            return failed(error, platform::refusalOf(query));
         if (names.isEmpty()) {
             const QSqlRecord record = query.record();
             for (int i = 0; i < select.returned; ++i)
@@ -381,7 +382,7 @@ std::optional<DataRow> readCommand(const ReportCommand& command, const QString& 
             entrants.push_back(std::move(e));
         }
         if (query.lastError().isValid())
-            return failed(error, query.lastError().text());
+            return failed(error, platform::refusalOf(query));
         if (!readSeedsAgain(command, key, eventName,
                             entries::seedNameOfRow(eventName, category, key),
                             entrants.begin() + first, entrants.end(), markOrder, &why))
@@ -420,7 +421,7 @@ std::optional<DataRow> readSinDatos(QString* error)
 {
     QSqlQuery query(platform::Database::connection());
     if (!query.exec(QStringLiteral("SELECT * FROM atleta LIMIT 1")))
-        return failed(error, query.lastError().text());
+        return failed(error, platform::refusalOf(query));
     const QSqlRecord record = query.record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)

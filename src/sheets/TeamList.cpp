@@ -1,12 +1,12 @@
 #include "sheets/TeamList.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace sheets {
@@ -30,7 +30,7 @@ QString teamList(TeamLevel level, const QStringList& codes, QString* error)
         QString why;
         if (!platform::prepare(query, sql, {code}, &why) || !query.exec()) {
             if (why.isEmpty())
-                why = query.lastError().text();
+                why = platform::refusalOf(query);
             if (error && error->isEmpty())
                 *error = why;
             continue;

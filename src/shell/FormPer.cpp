@@ -104,10 +104,10 @@ void FormPer::showLogo(const QString& path)
 void FormPer::Cambiar_logo()
 {
     const QString file = platform::seams::fileDialogs().openFile(
-        this, QStringLiteral("Elegir Logo del Sistema"), QDir::homePath(),
-        QStringLiteral("Todos los archivos JPG (*.JPG *.jpg *.jpeg);;"
-                       "Todos los archivos BMP (*.BMP *.bmp);;"
-                       "Todos los archivos GIF (*.GIF *.gif)"));
+        this, Rut_Traducir_Texto(QStringLiteral("Elegir Logo del Sistema")), QDir::homePath(),
+        fileFilter({QStringLiteral("Todos los archivos JPG (*.JPG *.jpg *.jpeg)"),
+                    QStringLiteral("Todos los archivos BMP (*.BMP *.bmp)"),
+                    QStringLiteral("Todos los archivos GIF (*.GIF *.gif)")}));
     if (file.isEmpty())
         return;
     FormMen().LogSis = usableLogo(file);

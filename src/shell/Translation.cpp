@@ -8,9 +8,13 @@
 #include "shell/ModuleState.h"
 #include "shell/TranslationIndex.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QStringList>
+#include <QThread>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 
@@ -39,6 +43,57 @@ std::optional<FileStamp> stampOf(const QByteArray& path)
 int openScopes = 0;
 bool checkedInScope = false;
 
+// Every look-up keeps state of the interface (the last text, the language's column, the
+// file read and when): only the interface thread writes it. Another thread (a receive's
+// merge, whose refusals are worded) reads what the interface thread last used, published
+// here under the lock: the language's column and the base folder's file, which the
+// interface thread swaps whole and never changes in place, so a copy of the pointer stays
+// good whatever the interface does next.
+struct Published {
+    std::shared_ptr<const TranslationIndex> file = std::make_shared<const TranslationIndex>();
+    int column = 0;
+};
+
+std::mutex& publishedLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+Published& published()
+{
+    static Published state;
+    return state;
+}
+
+bool onInterfaceThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+void publishFile(const std::shared_ptr<const TranslationIndex>& file)
+{
+    const std::lock_guard<std::mutex> hold(publishedLock());
+    published().file = file;
+}
+
+void publishColumn(int column)
+{
+    static int last = 0;
+    if (column == last)
+        return;
+    last = column;
+    const std::lock_guard<std::mutex> hold(publishedLock());
+    published().column = column;
+}
+
+Published publishedState()
+{
+    const std::lock_guard<std::mutex> hold(publishedLock());
+    return published();
+}
+
 // The base folder's file indexed at its load, loaded again whenever the file changes on
 // disk, so that an edit takes effect at the next look-up; inside a translation scope, at
 // the next scope.
@@ -47,32 +102,38 @@ const TranslationIndex& translationFile()
     static QString cachedBase;
     static QByteArray encodedPath;
     static FileStamp cachedStamp;
-    static TranslationIndex loaded;
+    static std::shared_ptr<const TranslationIndex> loaded =
+        std::make_shared<const TranslationIndex>();
+    const auto load = [](TranslationIndex index) {
+        loaded = std::make_shared<const TranslationIndex>(std::move(index));
+        publishFile(loaded);
+    };
 
     if (mod().Ruta_Base != cachedBase || encodedPath.isEmpty()) {
         cachedBase = mod().Ruta_Base;
         encodedPath = QFile::encodeName(dataFile(platform::files::kTranslations));
         cachedStamp = {};
         checkedInScope = false;
+        load({}); // another folder's file answers nothing here
     }
     if (openScopes > 0) {
         if (checkedInScope)
-            return loaded;
+            return *loaded;
         checkedInScope = true;
     }
     const std::optional<FileStamp> stamp = stampOf(encodedPath);
     if (!stamp) {
-        loaded = {};
+        if (cachedStamp != FileStamp{})
+            load({});
         cachedStamp = {};
-        return loaded;
+        return *loaded;
     }
     if (*stamp == cachedStamp)
-        return loaded;
-    loaded = {};
+        return *loaded;
     cachedStamp = *stamp;
-    if (const auto text = platform::readTextFile(QFile::decodeName(encodedPath)))
-        loaded = TranslationIndex(translationEntries(*text));
-    return loaded;
+    const auto text = platform::readTextFile(QFile::decodeName(encodedPath));
+    load(text ? TranslationIndex(translationEntries(*text)) : TranslationIndex());
+    return *loaded;
 }
 
 // The file that comes with the program, read once: it answers what the base folder's file
@@ -122,34 +183,57 @@ void setLanguageColumn()
         mod().Col_Idioma = *cachedColumn;
 }
 
+// The answer of the base folder's file (`file`), else of the shipped one, in `column`.
+std::optional<QString> answerOf(const QString& probe, bool toSpanish, int column,
+                                const TranslationIndex& file)
+{
+    const auto answer = [&](const TranslationIndex& index) {
+        return toSpanish ? index.toSpanish(probe, column) : index.toLanguage(probe, column);
+    };
+    // The user's own lines win; the shipped file answers the others.
+    std::optional<QString> found = answer(file);
+    if (!found)
+        found = answer(shippedFile());
+    return found;
+}
+
+// A look-up off the interface thread: as the interface thread last looked up, writing
+// nothing.
+QString lookUpElsewhere(const QString& text, const QString& probe, bool toSpanish)
+{
+    const Published seen = publishedState();
+    if (seen.column == 0)
+        return text;
+    return answerOf(probe, toSpanish, seen.column, *seen.file).value_or(text);
+}
+
 QString lookUp(const QString& text, bool toSpanish)
 {
-    mod().Texto_Trad = text;
     // A menu caption read back as shown carries the marker of its Alt letter.
     const QString probe = platform::withoutMnemonic(text).trimmed().toUpper();
+    if (!onInterfaceThread())
+        return probe.isEmpty() ? text : lookUpElsewhere(text, probe, toSpanish);
+    mod().Texto_Trad = text;
     if (probe.isEmpty())
         return text;
     setLanguageColumn();
     const int col = mod().Col_Idioma;
+    publishColumn(col);
     // In Spanish a text shows as the program writes it: one line of the file serves a
     // heading in capitals and a label in small letters alike.
     if (col == 0)
         return text;
-    const auto answer = [&](const TranslationIndex& file) {
-        return toSpanish ? file.toSpanish(probe, col) : file.toLanguage(probe, col);
-    };
-    // The user's own lines win; the shipped file answers the others.
-    std::optional<QString> found = answer(translationFile());
-    if (!found)
-        found = answer(shippedFile());
+    const std::optional<QString> found = answerOf(probe, toSpanish, col, translationFile());
     if (!found)
         return text;
     mod().Texto_Trad = *found;
     return mod().Texto_Trad;
 }
 
-// The platform's own messages are shown as every other message with values.
+// The platform's own messages are shown as every other message with values, its other
+// texts as every other text.
 const bool kMessagesFilledAsShown = (platform::installMessageFiller(&messageText), true);
+const bool kTextsLookedUp = (platform::installTextLookUp(&Rut_Traducir_Texto), true);
 
 } // namespace
 
@@ -203,6 +287,14 @@ QString filled(const QString& text, const QStringList& values)
 QString Rut_Traducir_Con(const QString& key, const QStringList& values)
 {
     return filled(Rut_Traducir_Texto(key), values);
+}
+
+QString fileFilter(const QStringList& entries)
+{
+    QStringList shown;
+    for (const QString& entry : entries)
+        shown << Rut_Traducir_Texto(entry);
+    return shown.join(QStringLiteral(";;"));
 }
 
 QString messageText(const QString& key, const QStringList& values)

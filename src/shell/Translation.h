@@ -41,6 +41,10 @@ void Rut_Col_Idioma(const QString& text);
 // values are put in afterwards, never translated nor re-cased, so paths and names keep their
 // letters. Every message built with values goes through these.
 QString Rut_Traducir_Con(const QString& key, const QStringList& values);
+// A file dialog's filter in the interface language: each of `entries` ("Archivos RTF (*.RTF
+// *.rtf)") looked up as a key of its own, the names in brackets as the file writes them,
+// joined as the dialog takes them.
+QString fileFilter(const QStringList& entries);
 // The same as a message shows it: cased (messageCase), translated, cased again, then filled.
 QString messageText(const QString& key, const QStringList& values = {});
 // `text` with %1 .. %99 replaced by `values` in one pass: a value holding "%2" stays as it is.

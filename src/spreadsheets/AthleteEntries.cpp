@@ -2,10 +2,10 @@
 
 #include "entries/EntryTables.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace spreadsheets {
@@ -77,7 +77,7 @@ std::optional<TournamentEntries> TournamentEntries::read(const QString& idTor, E
             return std::nullopt;
         if (!query.exec()) {
             if (error)
-                *error = query.lastError().text();
+                *error = platform::refusalOf(query);
             return std::nullopt;
         }
         const int keys = source == kEntrySources - 1 ? kRelayMembers : 1;

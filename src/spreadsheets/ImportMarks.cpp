@@ -5,6 +5,7 @@
 #include "platform/text/EntryFormat.h"
 #include "platform/text/MarkValue.h"
 #include "platform/text/SeedBox.h"
+#include "platform/text/TimesPastTheTop.h"
 
 #include <QRegularExpression>
 
@@ -45,6 +46,12 @@ QString importedMark(const ImportRow& row, const QString& eventName, const QStri
         return row.mark;
     const qsizetype digits = entryFormat.section(u'.', 0, 0).size();
     return m.captured(1).rightJustified(digits, u'0') + m.captured(2);
+}
+
+bool pastTheTopAsStored(const QString& mark, const QString& eventName)
+{
+    const std::optional<platform::TypedTime> typed = platform::typedTimeOf(mark, eventName);
+    return typed && typed->shape == platform::TypedTimeShape::PastTheTop && typed->stored == mark;
 }
 
 } // namespace spreadsheets

@@ -42,4 +42,10 @@ MarkStep markStep(const entries::MaskedMark& box, const QString& mark, const QSt
 // it, for the entry's own check.
 QString importedMark(const ImportRow& row, const QString& eventName, const QString& entryFormat);
 
+// Whether `mark` is a time past the top of a race read in whole seconds in the shape the
+// program stores it ("10.30.00" in a "Long trail", ten and a half hours): the results grid
+// and an entries workbook take it as that time, and so does a results sheet's row, which
+// would otherwise be judged by the format's own shape and refused.
+bool pastTheTopAsStored(const QString& mark, const QString& eventName);
+
 } // namespace spreadsheets

@@ -583,9 +583,11 @@ QString SheetImport::markStep(const ImportRow& row)
         w.Rut_Conv_Marca();
     // The row's seed, converted or not, is judged as a workbook's (entries::SeedSource): the
     // conversion of a 400 m's "48.31" gives the tenths "48.1", of fewer fields than the
-    // event's "9.99.9", which typing would have given another shape.
-    w.seedCameFrom(m_kind == ImportKind::Results ? entries::SeedSource::ResultsRow
-                                                 : entries::SeedSource::WorkbookRow);
+    // event's "9.99.9", which typing would have given another shape. A result past the top
+    // of its race in the stored shape is read as the grid and an entries sheet read it.
+    const bool asStored = pastTheTopAsStored(w.TxTMej->text(), event);
+    w.seedCameFrom(m_kind == ImportKind::Results && !asStored ? entries::SeedSource::ResultsRow
+                                                              : entries::SeedSource::WorkbookRow);
     return mark;
 }
 

@@ -2,11 +2,11 @@
 
 #include "platform/Files.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
 #include "spreadsheets/WorkbookExport.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace spreadsheets {
@@ -85,7 +85,7 @@ bool fillTimetableWorkbook(platform::workbook::Sheet& sheet, const QString& idTo
             return false;
         if (!query.exec()) {
             if (error)
-                *error = query.lastError().text();
+                *error = platform::refusalOf(query);
             return false;
         }
         while (query.next()) {

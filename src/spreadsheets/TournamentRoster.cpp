@@ -2,12 +2,12 @@
 
 #include "entries/EntryTables.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/text/CaseFold.h"
 #include "sheets/TeamLevel.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace spreadsheets {
@@ -54,7 +54,7 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& params, QStri
 {
     if (!platform::prepare(query, sql, params, error))
         return false;
-    return query.exec() || failed(error, query.lastError().text());
+    return query.exec() || failed(error, platform::refusalOf(query));
 }
 
 // The ORDER BY terms of a roster.

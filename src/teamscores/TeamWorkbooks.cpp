@@ -8,6 +8,7 @@
 #include "reports/FinalsWalk.h"
 #include "shell/FormAten.h"
 #include "shell/ModuleState.h"
+#include "shell/Translation.h"
 #include "teamscores/MedalTable.h"
 #include "teamscores/TeamPointsTable.h"
 
@@ -48,8 +49,10 @@ std::optional<TeamWorkbook> scoredWorkbook(Table table, const tournaments::Tourn
 QString chooseTarget(QWidget* parent)
 {
     const QString chosen = platform::seams::fileDialogs().saveFile(
-        parent, QStringLiteral("ELIGA EL ARCHIVO DONDE DESEA GUARDAR LOS DATOS."), QDir::homePath(),
-        platform::workbook::kWriteFilter);
+        parent,
+        shell::Rut_Traducir_Texto(
+            QStringLiteral("ELIGA EL ARCHIVO DONDE DESEA GUARDAR LOS DATOS.")),
+        QDir::homePath(), platform::workbook::writeFilter());
     if (chosen.isEmpty())
         return chosen;
     const QString path = platform::workbook::withWorkbookExtension(chosen);

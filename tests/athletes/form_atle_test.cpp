@@ -10,6 +10,7 @@
 #include "support/FocusWaits.h"
 #include "support/Keys.h"
 #include "support/MenuBars.h"
+#include "support/SqlRows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -374,6 +375,52 @@ TEST_F(AthletesWindow, MergeKeepsTheAthleteOnScreen)
     EXPECT_EQ(keyCounts("ARG-1"), kOnce);
     EXPECT_FALSE(scalar("SELECT 1 FROM atleta WHERE id_atl = 'ARG-2'"));
     EXPECT_EQ(w.boxText(BoxKey), "ARG-1");
+}
+
+// Another program holding the whole file (outside the write-ahead journal) refuses the
+// look-ups of "Consolidar", before the question or after it: each is told as that refusal,
+// in the interface language, never as a key of no athlete nor with an empty reason, and
+// nothing changes.
+TEST_F(AthletesWindow, AMergeWhoseLookUpsAreRefusedTellsWhyAndChangesNothing)
+{
+    insertAthlete("ARG", "1", "Perez Juan");
+    insertAthlete("ARG", "2", "Perez Juan Bis");
+    enterEverywhere("ARG-2");
+    FormAtle& w = openRegister();
+    search(w, "1");
+    w.TxtDup->setText("ARG-2");
+    const QStringList before = testing_support::everyRowOf(platform::Database::connection());
+    for (const auto& [language, words] : testing_support::kHeldFileWords) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        const QString refused =
+            shell::messageText(QString::fromUtf8("No se cambió la clave. %1"), {words});
+        // Held before the duplicate's key is looked up.
+        messages.clear();
+        {
+            testing_support::FileHeldWholeByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            answerNext();
+            w.CmdCons->click();
+        }
+        EXPECT_EQ(messages, QStringList{refused});
+        // Held once the question is answered, before the merge looks both keys up.
+        messages.clear();
+        std::optional<testing_support::FileHeldWholeByAnotherProgram> other;
+        seams.onNext<shell::FormAten>([&](shell::FormAten& box) {
+            messages << box.men();
+            other.emplace(db.databaseFile());
+            box.CmdAceMen->trigger();
+            return box.result();
+        });
+        answerNext();
+        w.CmdCons->click();
+        ASSERT_TRUE(other && other->held);
+        other.reset();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1], refused);
+        EXPECT_EQ(testing_support::everyRowOf(platform::Database::connection()), before);
+    }
 }
 
 TEST_F(AthletesWindow, SearchesAndNavigation)

@@ -8,6 +8,7 @@
 #include "shell/FormMenWindow.h"
 #include "shell/ModuleState.h"
 #include "support/AnotherTool.h"
+#include "support/SmallDisk.h"
 #include "support/SqlRows.h"
 #include "tournaments/CurrentTournament.h"
 #include "tournaments/FormTor.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <sqlite3.h>
 
@@ -448,6 +451,35 @@ TEST_F(DatabaseRepairTest, SweepThatFailsHalfWayLeavesEveryRowAsItWas)
     EXPECT_TRUE(messages[1].contains("tabla bloqueada"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(men.men2(), "");
+}
+
+// Outside the write-ahead journal a sweep on a full disk is told as the disk being full, in
+// the interface language, never in the engine's English, and deletes nothing.
+TEST_F(DatabaseRepairTest, ASweepOnAFullDiskIsToldInWords)
+{
+    QTemporaryDir elsewhere;
+    const QString folder = elsewhere.path() + QStringLiteral("/disco/");
+    const testing_support::SmallDisk disk(folder, 2048);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    const QString fixtureFile = platform::Database::filePath();
+    const auto fixtureBack = qScopeGuard([&] { platform::Database::open(fixtureFile); });
+    ASSERT_TRUE(platform::Database::open(folder + "base.db"));
+    ASSERT_EQ(value("PRAGMA journal_mode=DELETE").toString(), "delete");
+    orphansAndKeepers();
+    const QStringList before = judgedRows();
+    ASSERT_TRUE(testing_support::SmallDisk::fillUp(folder + "relleno"));
+    for (const auto& [language, words] :
+         {std::pair{"Español", "El Disco De La Base De Datos Está Lleno"},
+          std::pair{"Ingles", "The Disk Of The Database Is Full"},
+          std::pair{"Portugues", "O Disco Do Banco De Dados Está Cheio"}}) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        const maintenance::SweepOutcome sweep = maintenance::sweepOrphans({});
+        EXPECT_FALSE(sweep.ok);
+        EXPECT_EQ(sweep.error, QString::fromUtf8(words));
+        EXPECT_EQ(judgedRows(), before);
+    }
 }
 
 TEST_F(DatabaseRepairTest, IndexesAnotherToolRebuiltAreRebuiltBeforeTheSweep)

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -283,6 +284,31 @@ TEST_F(ReceiveTest, NothingIsReceivedFromAMissingFileACancelledDialogOrAStoredTo
     EXPECT_EQ(merged(), before);
 }
 
+// The file dialog of "Recibir" speaks the desk's language, its filters too: a choice
+// cancelled there receives nothing.
+TEST_F(ReceiveTest, TheFileDialogSpeaksTheDesksLanguage)
+{
+    const struct {
+        const char* language;
+        const char* caption;
+        const char* filter;
+    } desks[] = {
+        {"Español", "ELIJA LA BASE DE DATOS A RECIBIR",
+         "Todos los archivos DB (*.db);;Todos los archivos (*)"},
+        {"Ingles", "CHOOSE THE DATABASE TO RECEIVE", "All DB files (*.db);;All files (*)"},
+        {"Portugues", "ESCOLHA O BANCO DE DADOS A RECEBER",
+         "Todos os arquivos DB (*.db);;Todos os arquivos (*)"},
+    };
+    for (const auto& desk : desks) {
+        SCOPED_TRACE(desk.language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(desk.language);
+        receive("");
+        EXPECT_EQ(seams.fileCaptions.back(), QString::fromUtf8(desk.caption));
+        EXPECT_EQ(seams.fileFilters.back(), QString::fromUtf8(desk.filter));
+    }
+    EXPECT_TRUE(seams.shownWindows.isEmpty());
+}
+
 TEST_F(ReceiveTest, AnAcceptedFileIsListedMergedLoggedAndLeftUntouched)
 {
     insertTournament(kLocal, "Local", "Local", "05/03/2026");
@@ -453,6 +479,77 @@ TEST_F(ReceiveTest, AMergeTheWorkingFileRefusesIsToldInTheSecretarysWords)
         EXPECT_EQ(merged(), before);
     }
     EXPECT_EQ(maintenance::mergeReceivedFile(file).status, maintenance::MergeOutcome::Merged);
+}
+
+// The merge runs on a thread of its own beside the receive's window. Refused there (another
+// program holding the working file), its reason is in the desk's language, and it writes
+// nothing the interface keeps: neither the translation service's last text nor its column,
+// whether the interface thread waits or looks texts up meanwhile.
+TEST_F(ReceiveTest, AMergeRefusedOnItsThreadWritesNothingOfTheInterface)
+{
+    insertTournament(kLocal, "Local", "Local", "05/03/2026");
+    write(kMeeting);
+    const QStringList before = merged();
+    const QString working = platform::Database::filePath();
+    const QString ownConnection = platform::Database::connection().connectionName();
+    shell::mod().Idioma_Actual = QStringLiteral("Portugues");
+    ASSERT_EQ(shell::Rut_Traducir_Texto(QStringLiteral("Torneos")), QString::fromUtf8("Competições"))
+        << "the interface's own look-up, as the window's captions come before the merge";
+    const QString words = QString::fromUtf8("Outro Programa Está Usando O Banco De Dados");
+    const QString refusal = maintenance::mergedTableName("torneo") + ": " + words;
+
+    // The merge, refused at its first step: the merge's connection waits a moment only.
+    const auto refusedMerge = [&] {
+        AnotherTool other(working);
+        maintenance::MergeControl control;
+        control.database = working;
+        control.progress = [&](const QString&, const QString&) {
+            for (const QString& name : QSqlDatabase::connectionNames())
+                if (name != ownConnection)
+                    sqlite3_busy_timeout(
+                        platform::Database::handleOf(QSqlDatabase::database(name, false)), 50);
+            if (!other.run("BEGIN IMMEDIATE"))
+                return; // held already
+        };
+        const maintenance::MergeOutcome out = maintenance::mergeReceivedFile(file, control);
+        other.run("ROLLBACK");
+        return out;
+    };
+
+    // The interface waiting: what it last looked up is still there after the merge.
+    shell::mod().Texto_Trad = QStringLiteral("la última consulta de la ventana");
+    const int column = shell::mod().Col_Idioma;
+    maintenance::MergeOutcome out;
+    std::thread merge([&] { out = refusedMerge(); });
+    merge.join();
+    EXPECT_EQ(out.status, maintenance::MergeOutcome::Failed);
+    EXPECT_EQ(out.error, refusal);
+    EXPECT_EQ(shell::mod().Texto_Trad, "la última consulta de la ventana");
+    EXPECT_EQ(shell::mod().Col_Idioma, column);
+
+    // The interface looking texts up the whole time the merge runs and is refused.
+    std::atomic<bool> done = false;
+    merge = std::thread([&] {
+        out = refusedMerge();
+        done = true;
+    });
+    int lookUps = 0;
+    QStringList wrong;
+    while (!done || lookUps == 0) {
+        ++lookUps;
+        const QString shown = shell::Rut_Traducir_Texto(QStringLiteral("Torneos"));
+        const QString kept = shell::mod().Texto_Trad;
+        if (shown != QString::fromUtf8("Competições") || kept != shown)
+            wrong << shown + " / " + kept;
+        const QString message =
+            shell::messageText(QString::fromUtf8("la base de datos es de solo lectura"));
+        if (message != QString::fromUtf8("O Banco De Dados É Somente Leitura"))
+            wrong << message;
+    }
+    merge.join();
+    EXPECT_EQ(wrong, QStringList{}) << lookUps << " look-ups";
+    EXPECT_EQ(out.error, refusal);
+    EXPECT_EQ(merged(), before);
 }
 
 TEST_F(ReceiveTest, ColumnsAreCopiedByNameWhateverTheirOrder)

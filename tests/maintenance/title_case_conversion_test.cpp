@@ -4,6 +4,8 @@
 #include "maintenance/TitleCaseConversion.h"
 #include "platform/db/Schema.h"
 #include "shell/FormMenWindow.h"
+#include "shell/ModuleState.h"
+#include "support/AnotherTool.h"
 #include "support/SqlRows.h"
 #include "tournaments/TournamentFixture.h"
 
@@ -133,6 +135,30 @@ TEST_F(TitleCaseConversionTest, CancelOrAFailureChangesNothing)
         shown(QString::fromUtf8("No se pudieron convertir los datos; quedaron como estaban: "))))
         << messages[1].toStdString();
     EXPECT_EQ(rows(), before);
+}
+
+// A file another program holds refuses the conversion as it refuses every other save: told
+// in the secretary's words, in the interface language, and nothing converted.
+TEST_F(TitleCaseConversionTest, AFileAnotherProgramHoldsIsToldInWords)
+{
+    fill();
+    const QStringList before = rows();
+    for (const auto& [language, words] : testing_support::kHeldFileWords) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        messages.clear();
+        {
+            testing_support::FileHeldByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            convertFromMenu();
+        }
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1],
+                  shell::messageText(QString::fromUtf8("No se pudieron convertir los datos; "
+                                                       "quedaron como estaban: %1"),
+                                     {QString::fromUtf8(words)}));
+        EXPECT_EQ(rows(), before);
+    }
 }
 
 } // namespace

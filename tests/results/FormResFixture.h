@@ -79,6 +79,17 @@ protected:
         entry("velocidad_medio_fondo_fondo_tor_atl", sub, "A1", mark);
         exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET puntos = ?", {points});
     }
+    // Ana (set up by the caller in a sub-event) entered in the seniors' decathlon, the window
+    // on its sub-event `subEvent` ("Decathlon-100").
+    void openOnDecathlonSubEvent(results::FormRes& w, const QString& subEvent)
+    {
+        exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
+             "('T-Mayores-M-Decathlon', 'A1', 'T')");
+        tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
+        t.juveniles = false;
+        ASSERT_TRUE(w.load(t));
+        choose(w.List_pru, subEvent);
+    }
     // Runs `command` once in each interface language while another program holds the
     // working file, its notice answered; `check` then gets the language and the words that
     // refusal is told in.

@@ -10,6 +10,7 @@
 #include "results/ResultsState.h"
 #include "shell/ModuleState.h"
 #include "support/FocusWaits.h"
+#include "support/SqlRows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -449,4 +450,37 @@ TEST_F(FormResChoicesTest, SequenceFlagIsStoredByTheUserOnlyAndOpensTheAttemptWi
     EXPECT_FALSE(bare.CmdSec->isEnabled());
     EXPECT_FALSE(bare.CmdAlt->isEnabled());
     EXPECT_FALSE(bare.CmdCarMarMara->isEnabled());
+}
+
+
+// Outside the write-ahead journal, another program holding the whole file refuses the look-up
+// of a sub-event's stored timing as well as its change: the pick is told as that refusal, in
+// the interface language, the list goes back to the stored timing and nothing changes.
+TEST_F(FormResChoicesTest, ASubEventTimingWhoseLookUpIsRefusedIsToldAndChangesNothing)
+{
+    decathlon100("Manual", "11.02", "850");
+    FormRes w;
+    openOnDecathlonSubEvent(w, "Decathlon-100");
+    const QStringList before = testing_support::everyRowOf(platform::Database::connection());
+    for (const auto& [language, words] : testing_support::kHeldFileWords) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(language);
+        messages.clear();
+        {
+            testing_support::FileHeldWholeByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            answerNext();
+            const int electronic = w.List_Cron_Com->findText(
+                shell::Rut_Traducir_Texto(QStringLiteral("Electronico")));
+            w.List_Cron_Com->setCurrentIndex(electronic);
+            emit w.List_Cron_Com->activated(electronic);
+        }
+        EXPECT_EQ(messages,
+                  QStringList{shell::messageText(
+                      QStringLiteral("No se pudo guardar el cronometraje: %1"),
+                      {QString::fromUtf8(words)})});
+        EXPECT_EQ(w.List_Cron_Com->currentIndex(),
+                  w.List_Cron_Com->findText(shell::Rut_Traducir_Texto(QStringLiteral("Manual"))));
+        EXPECT_EQ(testing_support::everyRowOf(platform::Database::connection()), before);
+    }
 }

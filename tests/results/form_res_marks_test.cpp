@@ -115,12 +115,7 @@ protected:
     void openOnDecathlon100(FormRes& w)
     {
         decathlon100("Electronico", "10.50", "975");
-        exec("INSERT INTO combinadas_tor_atl (id_pru, id_atl, id_tor) VALUES "
-             "('T-Mayores-M-Decathlon', 'A1', 'T')");
-        tournaments::Tournament t = copa("MAYORES-M-DECATHLON-\r\n");
-        t.juveniles = false;
-        ASSERT_TRUE(w.load(t));
-        choose(w.List_pru, "Decathlon-100");
+        openOnDecathlonSubEvent(w, "Decathlon-100");
         ASSERT_EQ(w.List_Cron_Com->currentText(), "Electronico");
     }
     // Ana 10.52 and Bea 10.31 in the seniors' hand-timed 100, and Carla without a mark.
@@ -301,6 +296,34 @@ TEST_F(FormResMarksTest, OrderAndPlaceRefusedByAFileAnotherProgramHoldsIsToldInW
                                                "puesto IS NOT NULL"),
                       QStringList{"0"});
         });
+}
+
+// A combined event's sub-event scores its marks before it places them: a file another
+// program holds refuses that as it refuses a plain event's places, told in the same words,
+// neither points nor places written; once free, the command scores and places.
+TEST_F(FormResMarksTest, OrderAndPlaceOfASubEventRefusedByAHeldFileIsToldInWords)
+{
+    athlete("A1", "Ana", "1990");
+    const QString longJump = "T-Mayores-M-Decathlon-Largo-Final_A";
+    event("salto", longJump, "Largo");
+    entry("salto_tor_atl", longJump, "A1", "7.20");
+    FormRes w;
+    openOnDecathlonSubEvent(w, "Decathlon-Largo");
+    const QString written = "SELECT ifnull(puntos, '<null>') || '|' || ifnull(puesto, '<null>') "
+                            "FROM salto_tor_atl";
+    whileHeldInEachLanguage(
+        [&w] { w.CmdOrd->trigger(); },
+        [&](const char* language, const QString& words) {
+            EXPECT_EQ(messages,
+                      QStringList{shell::messageText(
+                          QStringLiteral("No se pudieron guardar los puestos: %1"), {words})})
+                << language;
+            EXPECT_EQ(testing_support::sqlRows(written), QStringList{"<null>|<null>"});
+        });
+    messages.clear();
+    w.CmdOrd->trigger();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(testing_support::sqlRows(written), QStringList{"862|01"});
 }
 
 TEST_F(FormResMarksTest, ConversionMovesTheRoundToTheOtherTimingOrRefusesATakenKey)

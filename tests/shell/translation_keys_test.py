@@ -36,6 +36,11 @@ CASES = [
     ("REALIZANDO COPIAS DE SEGURIDAD . . . %1 %", True, True),
     ("%1/%2 - Actualizando atleta DNI: %3: ok", True, True),
     ("/%1/datos.txt", True, False),
+    ("Todos los archivos DB (*.db)", False, True),
+    ("Todos los archivos (*)", False, True),
+    ("Archivos RTF (*.RTF *.rtf)", False, True),
+    ("*Garrocha*", False, False),
+    ("Posta *", False, False),
 ]
 
 

@@ -1,5 +1,6 @@
 // The translation file, the title casing of shown texts and the translated twin lists.
 #include "platform/workbook/ReadMessages.h"
+#include "platform/workbook/WorkbookDialogs.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "shell/FormMenState.h"
 #include "shell/MessageCase.h"
@@ -292,6 +293,36 @@ TEST(TranslationIndexTest, AnswersAsReadingTheLinesFromTheFirst)
     EXPECT_EQ(index.toSpanish(QString::fromUtf8("SÉRIE"), 3), "Serie");
     EXPECT_EQ(index.toLanguage("ANO", 1), "Anus") << "accents count";
     EXPECT_FALSE(index.toLanguage("Z", 3)) << "fields after the fourth are no language";
+}
+
+// A file dialog's filter is looked up entry by entry, the names in brackets as the file
+// writes them; the platform's own filters (the workbooks') through the look-up the program
+// installs. The shipped file answers each in both languages.
+TEST_F(TranslationTest, FileDialogFiltersReadInTheDesksLanguage)
+{
+    const struct {
+        const char* language;
+        const char* reports;
+        const char* workbooks;
+        const char* written;
+    } desks[] = {
+        {"Español", "Archivos RTF (*.RTF *.rtf);;Todos los archivos (*)",
+         "Todos los archivos XLS (*.xlsx *.xls *.XLSX *.XLS)",
+         "Todos los archivos XLSX (*.xlsx *.XLSX)"},
+        {"Ingles", "RTF files (*.RTF *.rtf);;All files (*)",
+         "All XLS files (*.xlsx *.xls *.XLSX *.XLS)", "All XLSX files (*.xlsx *.XLSX)"},
+        {"Portugues", "Arquivos RTF (*.RTF *.rtf);;Todos os arquivos (*)",
+         "Todos os arquivos XLS (*.xlsx *.xls *.XLSX *.XLS)",
+         "Todos os arquivos XLSX (*.xlsx *.XLSX)"},
+    };
+    for (const auto& desk : desks) {
+        SCOPED_TRACE(desk.language);
+        mod().Idioma_Actual = QString::fromUtf8(desk.language);
+        EXPECT_EQ(fileFilter({"Archivos RTF (*.RTF *.rtf)", "Todos los archivos (*)"}),
+                  desk.reports);
+        EXPECT_EQ(platform::workbook::readFilter(), desk.workbooks);
+        EXPECT_EQ(platform::workbook::writeFilter(), desk.written);
+    }
 }
 
 TEST_F(TranslationTest, AnEditOfTheFileTakesEffectAtTheNextLookUp)

@@ -4,6 +4,11 @@
 // "Orden y puesto" places them.
 #include "ImportFixture.h"
 
+#include "catalogue/EntriesLists.h"
+#include "entries/EntryService.h"
+#include "entries/GridCellInput.h"
+#include "platform/text/TimesPastTheTop.h"
+
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
 #include "signin/SignedIn.h"
@@ -496,4 +501,57 @@ TEST_F(ResultsImport, ANumberCellIsReadAtItsTenthsOnlyWhereTheHandFormatDropsADi
     EXPECT_EQ(rows("SELECT marca FROM salto_tor_atl UNION ALL SELECT marca FROM "
                    "velocidad_medio_fondo_fondo_tor_atl"),
               (QStringList{"6.50", "31.50"}));
+}
+
+// The races read in whole seconds whose finishers pass their format's top and whose results
+// this import serves: a sheet's row in the shape the results grid stores such a time
+// ("10.30.00" in a "Long trail", ten and a half hours) is taken as the grid takes it typed,
+// under both timings; a time of the format's own shape goes in as before, and one no typing
+// makes (past 99 hours) is refused.
+TEST_F(ResultsImport, AnHourRacesTimePastTheTopIsReadAsTheGridStoresIt)
+{
+    QStringList served;
+    const auto gather = [&served](catalogue::EventNames names) {
+        for (const char* name : names) {
+            const QString event = QString::fromUtf8(name);
+            if (!served.contains(event) && platform::pastTheTopFormat(event) &&
+                entries::resultsImportServes(event))
+                served << event;
+        }
+    };
+    gather(catalogue::entries::marathonDistances());
+    for (const catalogue::entries::CategoryLists& lists : catalogue::entries::categoryChain())
+        for (const auto names : {lists.men, lists.menAdmin, lists.women, lists.womenAdmin})
+            gather(names);
+    served.sort();
+    ASSERT_EQ(served, (QStringList{"Km Vertical", "Long trail", "Short trail", "Trail Classic"}));
+
+    signin::recordSignedIn("ADMINISTRADOR", "Administrador"); // the road races listed
+    for (const char* timing : {"Electronico", "Manual"}) {
+        SCOPED_TRACE(timing);
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
+        tournaments::Tournament roadRaces = timedBy(timing);
+        roadRaces.otr = true;
+        FormIns w;
+        w.load(roadRaces);
+        QList<QStringList> sheet;
+        QStringList expected;
+        for (const QString& race : served) {
+            sheet << sheetRow("Mayores", "M", race, "Diaz Pablo", "30111222", "1990", "10.30.00")
+                  << sheetRow("Mayores", "M", race, "Sosa Bruno", "41234567", "1992", "2.15.30")
+                  << sheetRow("Mayores", "F", race, "Sosa Ana", "41234999", "1992", "100.30.00");
+            const QString key = QStringLiteral("Mayores-M-%1-%2-Final_A|").arg(race, timing);
+            expected << key + entries::storedTypedMark("10.30.00", race) << key + "2.15.30";
+        }
+        messages.clear();
+        receive(w.CmdRecRes, workbook(sheet));
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.last(), closing(8, 4));
+        for (qsizetype i = 0; i + 1 < messages.size(); ++i)
+            EXPECT_TRUE(messages[i].contains("100.30.00")) << messages[i].toStdString();
+        EXPECT_EQ(rows("SELECT substr(id_pru, length(?) + 2) || '|' || marca FROM "
+                       "velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid",
+                       {T}),
+                  expected);
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -69,6 +70,33 @@ public:
     FileHeldByAnotherProgram& operator=(const FileHeldByAnotherProgram&) = delete;
 
     ::testing::AssertionResult held = ::testing::AssertionFailure();
+
+private:
+    AnotherTool m_tool;
+};
+
+// Another program holding the database file for itself alone while the object lives, the
+// program's connection outside the write-ahead journal (the rollback journal, where an
+// exclusive lock keeps readers out too): every read of the program is refused as well as
+// every save, with the same words. The program's connection waits for the file a moment
+// only, for the rest of the test.
+class FileHeldWholeByAnotherProgram {
+public:
+    explicit FileHeldWholeByAnotherProgram(const QString& file) : m_tool(file)
+    {
+        sqlite3_busy_timeout(platform::Database::handle(), 50);
+        QSqlQuery mode(platform::Database::connection());
+        if (!mode.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !mode.next() ||
+            mode.value(0).toString() != QLatin1String("delete"))
+            return;
+        mode.finish();
+        held = m_tool.run("BEGIN EXCLUSIVE");
+    }
+    ~FileHeldWholeByAnotherProgram() { m_tool.run("ROLLBACK"); }
+    FileHeldWholeByAnotherProgram(const FileHeldWholeByAnotherProgram&) = delete;
+    FileHeldWholeByAnotherProgram& operator=(const FileHeldWholeByAnotherProgram&) = delete;
+
+    ::testing::AssertionResult held = ::testing::AssertionFailure() << "not outside the journal";
 
 private:
     AnotherTool m_tool;

@@ -9,6 +9,17 @@ MessageFiller& filler()
     return installed;
 }
 
+QString asItStands(const QString& text)
+{
+    return text;
+}
+
+TextLookUp& textLookUp()
+{
+    static TextLookUp installed = &asItStands;
+    return installed;
+}
+
 } // namespace
 
 QString filledText(const QString& text, const QStringList& values)
@@ -43,6 +54,16 @@ void installMessageFiller(MessageFiller f)
 QString messageFilled(const QString& key, const QStringList& values)
 {
     return filler()(key, values);
+}
+
+void installTextLookUp(TextLookUp lookUp)
+{
+    textLookUp() = lookUp ? lookUp : &asItStands;
+}
+
+QString lookedUp(const QString& text)
+{
+    return textLookUp()(text);
 }
 
 } // namespace platform

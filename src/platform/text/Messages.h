@@ -19,4 +19,10 @@ QString filledText(const QString& text, const QStringList& values);
 // The message of `key` with `values`, as the installed filler shows it.
 QString messageFilled(const QString& key, const QStringList& values);
 
+// A text this layer shows as it is, not as a message (a file dialog's filter), in the
+// interface language as the program installs its look-up; until then as it stands.
+using TextLookUp = QString (*)(const QString& text);
+void installTextLookUp(TextLookUp lookUp);
+QString lookedUp(const QString& text);
+
 } // namespace platform

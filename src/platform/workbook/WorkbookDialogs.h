@@ -6,10 +6,10 @@ class QWidget;
 
 namespace platform::workbook {
 
-// Workbooks are read as .xlsx or .xls and written as .xlsx.
-inline const QString kReadFilter =
-    QStringLiteral("Todos los archivos XLS (*.xlsx *.xls *.XLSX *.XLS)");
-inline const QString kWriteFilter = QStringLiteral("Todos los archivos XLSX (*.xlsx *.XLSX)");
+// Workbooks are read as .xlsx or .xls and written as .xlsx: the file dialogs' filters, in
+// the interface language.
+QString readFilter();
+QString writeFilter();
 
 // The workbook to read, through the file dialog seam; "" when the user cancelled.
 QString chooseWorkbookToRead(QWidget* parent, const QString& caption, const QString& folder);
