@@ -14,6 +14,7 @@
 #include <QMenu>
 
 using namespace entries;
+using testing_support::CellOpening;
 using testing_support::MenuWay;
 using testing_support::OpenCell;
 
@@ -154,9 +155,10 @@ TEST_F(FormInsMenusTest, EscapeOutOfAMenuOpenedBesideARefusedSeedReturnsToTheCel
     }
 }
 
-// A menu opened again and again beside a refused seed, in real modal loops, as a secretary
-// goes: Alt+X, an arrow down, Escape, Escape, three times over; then Alt+X, an arrow down,
-// Return, three times over; then the menu opened by the mouse and an arrow. The menu opens
+// A menu opened again and again beside a refused seed, however the cell was opened (the keys
+// typed, F2, a double-click), in real modal loops, as a secretary goes: Alt+X, an arrow down,
+// Escape, Escape, three times over; then Alt+X, an arrow down, Return, three times over;
+// then the menu opened by the mouse and an arrow. The menu opens
 // and its arrow moves every time, nothing is told on the way in, each chosen command is
 // told the refusal once and does not run, and the seed cell comes back holding what was
 // typed. Corrected, the seed is written when a command is chosen by the keyboard, and the
@@ -172,53 +174,65 @@ TEST_F(FormInsMenusTest, AMenuOpenedAgainAndAgainBesideARefusedSeedOpensAndHolds
             shell::noticeMade(name);
         });
     handTimed1500();
-    const QStringList before = entryRows();
-    QStringList shown;
-    testing_support::closeEveryModalByEscape(seams, shown);
-    FormIns w;
-    openOn1500(w);
-    typeIntoCell(w, 0, kSeed, "352");
-    const auto backInTheCell = [&w] {
-        return testing_support::eventually(
-            [&w] {
-                const QLineEdit* e = openCellEditor(w, 0, kSeed);
-                return e && e->hasFocus() && e->text() == "3.52";
-            },
-            "the seed cell open with 3.52 and the focus");
-    };
-    const auto openAndGoDown = [&w](testing_support::MenuWay way) {
-        testing_support::openBarItemOf(w.CmdCreXLS, way);
-        ASSERT_TRUE(w.ArchXLS->isVisible());
-        ASSERT_EQ(w.ArchXLS->activeAction(), way == MenuWay::Mouse ? nullptr : w.CmdCreXLS);
-        testing_support::key(Qt::Key_Down);
-        ASSERT_EQ(w.ArchXLS->activeAction(), way == MenuWay::Mouse ? w.CmdCreXLS : w.CmdRecIns);
-    };
-    for (const MenuWay way : {MenuWay::Letter, MenuWay::Letter, MenuWay::Letter, MenuWay::Mouse}) {
-        SCOPED_TRACE(testing_support::wayName(way));
-        openAndGoDown(way);
-        testing_support::key(Qt::Key_Escape);
-        testing_support::key(Qt::Key_Escape);
-        EXPECT_TRUE(backInTheCell());
-        EXPECT_EQ(shown, QStringList()) << "nothing told on the way in or out";
-    }
-    for (int round = 1; round <= 3; ++round) {
-        SCOPED_TRACE(testing::Message() << "Alt+X, Down, Return, round " << round);
+    for (const CellOpening opening :
+         {CellOpening::Keys, CellOpening::F2, CellOpening::DoubleClick}) {
+        SCOPED_TRACE(testing_support::openingName(opening));
+        enter1500();
+        ran.clear();
+        const QStringList before = entryRows();
+        QStringList shown;
+        testing_support::closeEveryModalByEscape(seams, shown);
+        FormIns w;
+        openOn1500(w);
+        testing_support::moveTo(w.Tabla, 0, kSeed);
+        w.Tabla->setFocus();
+        testing_support::openCell(w.Tabla, 0, kSeed, opening);
+        testing_support::typeKeys("352");
+        ASSERT_NE(openCellEditor(w, 0, kSeed), nullptr);
+        const auto backInTheCell = [&w] {
+            return testing_support::eventually(
+                [&w] {
+                    const QLineEdit* e = openCellEditor(w, 0, kSeed);
+                    return e && e->hasFocus() && e->text() == "3.52";
+                },
+                "the seed cell open with 3.52 and the focus");
+        };
+        const auto openAndGoDown = [&w](testing_support::MenuWay way) {
+            testing_support::openBarItemOf(w.CmdCreXLS, way);
+            ASSERT_TRUE(w.ArchXLS->isVisible());
+            ASSERT_EQ(w.ArchXLS->activeAction(), way == MenuWay::Mouse ? nullptr : w.CmdCreXLS);
+            testing_support::key(Qt::Key_Down);
+            ASSERT_EQ(w.ArchXLS->activeAction(), way == MenuWay::Mouse ? w.CmdCreXLS : w.CmdRecIns);
+        };
+        for (const MenuWay way :
+             {MenuWay::Letter, MenuWay::Letter, MenuWay::Letter, MenuWay::Mouse}) {
+            SCOPED_TRACE(testing_support::wayName(way));
+            openAndGoDown(way);
+            testing_support::key(Qt::Key_Escape);
+            testing_support::key(Qt::Key_Escape);
+            EXPECT_TRUE(backInTheCell());
+            EXPECT_EQ(shown, QStringList()) << "nothing told on the way in or out";
+        }
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(testing::Message() << "Alt+X, Down, Return, round " << round);
+            shown.clear();
+            openAndGoDown(MenuWay::Letter);
+            testing_support::key(Qt::Key_Return);
+            EXPECT_EQ(shown, QStringList{lackingFields("3.52", "9.99.9")}) << "told once";
+            EXPECT_TRUE(heldOpen(w, 0, kSeed, "3.52"));
+            EXPECT_EQ(ran, QStringList()) << "nothing run";
+            EXPECT_EQ(entryRows(), before) << "nothing stored";
+        }
         shown.clear();
+        testing_support::typeKeys("3502");
         openAndGoDown(MenuWay::Letter);
         testing_support::key(Qt::Key_Return);
-        EXPECT_EQ(shown, QStringList{lackingFields("3.52", "9.99.9")}) << "told once";
-        EXPECT_TRUE(heldOpen(w, 0, kSeed, "3.52"));
-        EXPECT_EQ(ran, QStringList()) << "nothing run";
-        EXPECT_EQ(entryRows(), before) << "nothing stored";
+        EXPECT_TRUE(
+            testing_support::eventually([&ran] { return !ran.isEmpty(); }, "the command run"));
+        EXPECT_EQ(ran, QStringList{"CmdRecIns"}) << "run once";
+        ASSERT_EQ(shown.size(), 1) << "its own notice alone";
+        EXPECT_EQ(shown[0].compare("CmdRecIns", Qt::CaseInsensitive), 0) << shown[0].toStdString();
+        EXPECT_EQ(pablosSeed(), "3.50.2") << "the corrected seed written";
+        EXPECT_TRUE(w.close());
     }
-    shown.clear();
-    testing_support::typeKeys("3502");
-    openAndGoDown(MenuWay::Letter);
-    testing_support::key(Qt::Key_Return);
-    EXPECT_TRUE(testing_support::eventually([&ran] { return !ran.isEmpty(); }, "the command run"));
-    EXPECT_EQ(ran, QStringList{"CmdRecIns"}) << "run once";
-    ASSERT_EQ(shown.size(), 1) << "its own notice alone";
-    EXPECT_EQ(shown[0].compare("CmdRecIns", Qt::CaseInsensitive), 0) << shown[0].toStdString();
-    EXPECT_EQ(pablosSeed(), "3.50.2") << "the corrected seed written";
-    EXPECT_TRUE(w.close());
 }
