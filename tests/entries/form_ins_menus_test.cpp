@@ -1,17 +1,22 @@
 // The entries window's menu bars beside a cell being typed: a refused seed is held open
 // for correcting, whether the menu was opened by the mouse or by the keyboard, and no
 // command of the menus runs beside it; beside a seed the grid takes, or none, every command
-// runs as it always did, the seed written first.
+// runs as it always did, the seed written first. The same beside a box whose leaving is
+// judged (the bib during a photo-finish import, the distance).
 #include "RefusedCellFixture.h"
 
 #include "entries/EntriesCommands.h"
 #include "entries/FormIns.h"
+#include "entries/ResultsLink.h"
 #include "shell/Translation.h"
+#include "signin/SignedIn.h"
 #include "support/MenuBars.h"
 #include "support/ModalNotice.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 
 using namespace entries;
 using testing_support::CellOpening;
@@ -233,6 +238,103 @@ TEST_F(FormInsMenusTest, AMenuOpenedAgainAndAgainBesideARefusedSeedOpensAndHolds
         ASSERT_EQ(shown.size(), 1) << "its own notice alone";
         EXPECT_EQ(shown[0].compare("CmdRecIns", Qt::CaseInsensitive), 0) << shown[0].toStdString();
         EXPECT_EQ(pablosSeed(), "3.50.2") << "the corrected seed written";
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// The bib box while a photo-finish file is imported, holding a bib that is none of the
+// event's entries, and the distance box of a walk left empty: a menu bar or a menu taking
+// the focus from either tells nothing (Alt and a letter, F10, Alt alone, the mouse), the menu
+// opens, and Escape gives the box back with what it holds; a command then chosen, from a
+// menu or the bar, tells the box's refusal once, in a real modal loop, and does not run.
+// Mended, the box lets the command run once. Before, the keyboard's ways into the menus
+// told the refusal on the bar's way in, and the commands ran beside it.
+TEST_F(FormInsMenusTest, ABoxLeftForTheMenusIsJudgedByTheCommandChosenThere)
+{
+    QStringList ran;
+    for (const char* name : {"CmdRecIns", "CmdResIns"})
+        registerEntriesCommand(name, [&ran, name = QString::fromLatin1(name)](FormIns&) {
+            ran << name;
+            shell::noticeMade(name);
+        });
+    handTimed1500();
+    signin::recordSignedIn("admin", "Administrador"); // the plain "Marcha" is theirs
+    bool importing = true;
+    ResultsLink link;
+    link.photoFinishImporting = [&importing] { return importing; };
+    registerResultsLink(link);
+    struct Box {
+        const char* name;
+        QLineEdit* FormIns::*box;
+        std::function<void(FormIns&)> open;
+        const char* refused; // what the box holds, refused
+        const char* refusal; // a part of the notice
+        const char* mended;
+    };
+    const Box boxes[] = {
+        {"bib", &FormIns::TxtNum, [this](FormIns& w) { openOn1500(w); }, "77",
+         "77(1)/ Juan Gomez(2)", "9"},
+        {"distance", &FormIns::TxtDis,
+         [](FormIns& w) {
+             w.load(copa());
+             choose(w.list_Cat, "Mayores");
+             choose(w.list_sex, "M");
+             choose(w.List_pru, "Marcha");
+             testing_support::showActive(w);
+         },
+         "", "Debe Ingresar Una Distancia", "500"},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        QStringList shown;
+        ran.clear();
+        testing_support::closeEveryModalByEscape(seams, shown);
+        FormIns w;
+        b.open(w);
+        QLineEdit* box = w.*b.box;
+        ASSERT_TRUE(box->isVisible());
+        box->setFocus();
+        ASSERT_TRUE(testing_support::focusOn(box));
+        box->setText(QString::fromLatin1(b.refused));
+        box->setToolTip("Juan Gomez");
+        const auto backInTheBox = [box, &b] {
+            return testing_support::eventually(
+                [box, &b] { return box->hasFocus() && box->text() == b.refused; },
+                "the box with the focus, holding what was typed");
+        };
+        for (const MenuWay way :
+             {MenuWay::Letter, MenuWay::F10, MenuWay::Alt, MenuWay::Mouse, MenuWay::Letter}) {
+            SCOPED_TRACE(testing_support::wayName(way));
+            testing_support::openBarItemOf(w.CmdRecIns, way);
+            EXPECT_TRUE(w.ArchXLS->isVisible()) << "the menu open";
+            testing_support::key(Qt::Key_Escape);
+            testing_support::key(Qt::Key_Escape);
+            EXPECT_TRUE(backInTheBox());
+            EXPECT_EQ(shown, QStringList()) << "nothing told on the way in or out";
+        }
+        for (QAction* command : {w.CmdRecIns, w.CmdResIns}) {
+            for (const MenuWay way : {MenuWay::Letter, MenuWay::F10, MenuWay::Mouse}) {
+                SCOPED_TRACE(testing::Message() << command->objectName().toStdString() << ' '
+                                                << testing_support::wayName(way));
+                shown.clear();
+                testing_support::chooseMenuItem(command, way);
+                EXPECT_TRUE(testing_support::eventually([&shown] { return !shown.isEmpty(); },
+                                                        "the refusal told"));
+                ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+                EXPECT_TRUE(shown[0].contains(QString::fromUtf8(b.refusal)))
+                    << shown[0].toStdString();
+                EXPECT_EQ(ran, QStringList()) << "nothing run";
+                EXPECT_TRUE(backInTheBox());
+            }
+        }
+        shown.clear();
+        box->setText(QString::fromLatin1(b.mended));
+        testing_support::chooseMenuItem(w.CmdRecIns, MenuWay::Letter);
+        EXPECT_TRUE(
+            testing_support::eventually([&ran] { return !ran.isEmpty(); }, "the command run"));
+        EXPECT_EQ(ran, QStringList{"CmdRecIns"}) << "run once";
+        ASSERT_EQ(shown.size(), 1) << "its own notice alone";
+        EXPECT_EQ(shown[0].compare("CmdRecIns", Qt::CaseInsensitive), 0) << shown[0].toStdString();
         EXPECT_TRUE(w.close());
     }
 }
