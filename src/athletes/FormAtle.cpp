@@ -9,6 +9,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/Casing.h"
+#include "platform/ui/BoxesBesideMenus.h"
 #include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/Twips.h"
@@ -23,7 +24,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -427,6 +427,16 @@ void FormAtle::wire()
         }
         text[n]->installEventFilter(this);
     }
+    // Leaving a box tidies and checks it; a menu bar or a menu taking the focus is no leaving
+    // (a notice told there would run inside the menu's own event handling): the box is
+    // judged when the focus goes on from the menus to another control. A command chosen
+    // there checks what it needs, as when the mouse chooses it.
+    m_judgedBoxes = new platform::BoxesBesideMenus(this);
+    for (int n = 0; n < kBoxCount; ++n)
+        m_judgedBoxes->add(text[n], [this, n] {
+            leaveBox(n);
+            return true;
+        });
     connect(list_sex, &QComboBox::currentIndexChanged, this, [this] { boxEdited(kSexBox); });
     list_sex->installEventFilter(this);
     txtBus->installEventFilter(this);
@@ -631,13 +641,6 @@ bool FormAtle::eventFilter(QObject* watched, QEvent* event)
         else if (auto* pe = qobject_cast<QPlainTextEdit*>(watched))
             QTimer::singleShot(0, pe, &QPlainTextEdit::selectAll);
         break;
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const int box = boxOf(watched);
-        if (box >= 0 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            leaveBox(box);
-        break;
-    }
     case QEvent::MouseButtonRelease:
         if (watched == Fotografia && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             Fotografia_Click();

@@ -23,6 +23,7 @@ class QTableView;
 class QTimer;
 
 namespace platform {
+class BoxesBesideMenus;
 class DataControl;
 class HttpRequest;
 class Recordset;
@@ -233,6 +234,8 @@ private:
     int m_statusHeight = 0; // its height now
     bool m_loadingBoxes = false;
     bool m_checkingBox = false;
+    // The boxes, judged when left (leaveBox), not when a menu bar takes the focus.
+    platform::BoxesBesideMenus* m_judgedBoxes = nullptr;
     bool m_editing = false;
     QTimer* m_searchPause = nullptr;
     // The status check asks once per turn of the event loop, for the athlete shown then.

@@ -7,6 +7,7 @@
 #include "entries/GridCellDelegate.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/ui/BoxesBesideMenus.h"
 #include "platform/ui/NamedAction.h"
 #include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
@@ -357,8 +358,9 @@ void FormIns::wire()
         {cmd_buscar_ultimo_numero, "cmd_buscar_ultimo_numero"},
         {CmdAtl, "CmdAtl"}};
     // Every command, of the menus as of the buttons, runs once the row being edited is
-    // written: a refused cell is told once and held open, and the command does not run.
-    const auto ready = [this] { return savePendingEdit(); };
+    // written: a refused cell is told once and held open, and the command does not run. The
+    // same for a box the menus took the focus from, unjudged.
+    const auto ready = [this] { return m_judgedBoxes->judgeForCommand() && savePendingEdit(); };
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
         control->setProperty("command", controlName);

@@ -29,6 +29,7 @@ class LicenceGate;
 }
 
 namespace platform {
+class BoxesBesideMenus;
 class DataControl;
 class RecordsetModel;
 } // namespace platform
@@ -225,8 +226,9 @@ private:
     void nameTyped();
     void Rut_Bus_Nom();
     void nameChosen(int index);
-    void leaveDistance();
-    void Rut_Pre_Num();
+    // The distance box and the bib box left: false when refused, told.
+    bool leaveDistance();
+    bool Rut_Pre_Num();
     void fillAthleteBoxes(const EntryAthleteBoxes& boxes);
     std::optional<athletes::EditedEntry> editedEntry() const;
     void carryToEntries(int kind, const QString& value, const QString& athleteKey);
@@ -276,6 +278,8 @@ private:
     QTimer* m_namePause = nullptr;
     athletes::LicenceGate* m_licenceGate = nullptr;
     bool m_checkingBox = false; // a box's check shows its notice
+    // The bib and distance boxes, judged when left, and by a command chosen from the menus.
+    platform::BoxesBesideMenus* m_judgedBoxes = nullptr;
     // The seed-mark box's text as the look-up or an import put it there, and whence.
     QString m_seedOrigin;
     std::optional<QString> m_importedRowFailure;

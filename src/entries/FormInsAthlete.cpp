@@ -19,6 +19,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/Casing.h"
+#include "platform/ui/BoxesBesideMenus.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
@@ -61,6 +62,11 @@ void FormIns::wireAthleteRow()
     for (QWidget* w : std::initializer_list<QWidget*>{TxtNum, TxTMej, TxtDis, TxtClub, TxtAso,
                                                       TxtFedPro, TxtFedNac})
         w->installEventFilter(this);
+    // The boxes whose leaving may tell a notice: not on a menu's way in, but when a command
+    // is chosen there (the window's commands wait for them).
+    m_judgedBoxes = new platform::BoxesBesideMenus(this);
+    m_judgedBoxes->add(TxtNum, [this] { return m_checkingBox || Rut_Pre_Num(); });
+    m_judgedBoxes->add(TxtDis, [this] { return m_checkingBox || leaveDistance(); });
 
     m_namePause = new QTimer(this);
     m_namePause->setSingleShot(true);
@@ -100,12 +106,8 @@ bool FormIns::athleteRowEvent(QObject* watched, QEvent* event)
     if (watched == TxtClub || watched == TxtAso || watched == TxtFedPro || watched == TxtFedNac) {
         auto* box = static_cast<QLineEdit*>(watched);
         box->setText(platform::upperCased(box->text()));
-    } else if (watched == TxtDis) {
-        leaveDistance();
     } else if (watched == TxTMej) {
         Rut_Conv_Marca();
-    } else if (watched == TxtNum) {
-        Rut_Pre_Num();
     }
     return false;
 }
@@ -177,26 +179,26 @@ void FormIns::nameChosen(int index)
 
 // ---- The boxes' rules ----
 
-void FormIns::leaveDistance()
+bool FormIns::leaveDistance()
 {
     if (!TxtDis->isVisible())
-        return;
+        return true;
     if (TxtDis->text().isEmpty()) {
         m_checkingBox = true;
         shell::notice(QStringLiteral("Debe ingresar una distancia"));
         m_checkingBox = false;
         TxtDis->setFocus();
-        return;
+        return false;
     }
     Rut_Gen_Clav_Pru();
     const QString name = List_pru->currentText();
     QString error;
     switch (writeEventDistance(name, ClavePru, TxtDis->text(), List_P_C->currentText(), &error)) {
     case DistanceWrite::NoEventRow:
-        return; // the event's first entry writes it
+        return true; // the event's first entry writes it
     case DistanceWrite::Failed:
         shell::noticeFilled(QStringLiteral("No se pudo guardar la distancia. Error: %1"), {error});
-        return;
+        return false;
     case DistanceWrite::Written:
         break;
     }
@@ -204,6 +206,7 @@ void FormIns::leaveDistance()
     shown.timingShown = false;
     TitIns->setText(entriesTitle(shown, QVariant(TxtDis->text())));
     Rut_Car_Dat();
+    return true;
 }
 
 namespace {
@@ -240,17 +243,17 @@ void FormIns::Rut_Conv_Marca()
 }
 
 // While a photo-finish file is imported, a typed bib must be one of the event's entries.
-void FormIns::Rut_Pre_Num()
+bool FormIns::Rut_Pre_Num()
 {
     const ResultsLink& link = resultsLink();
     if (!link.photoFinishImporting || !link.photoFinishImporting() || !gridHasRow() ||
         TxtNum->text().isEmpty())
-        return;
+        return true;
     platform::Recordset& rs = Datos->recordset();
     const int before = rs.AbsolutePosition();
     rs.MoveFirst();
     if (rs.Find({QStringLiteral("numero"), platform::FieldCriterion::Equal, TxtNum->text()}))
-        return;
+        return true;
     rs.setAbsolutePosition(before);
     shell::FormAten box;
     box.setMenFilled(QStringLiteral("Debe ingresar el numero(1) al Atleta(2) %1(1)/ %2(2)"),
@@ -259,6 +262,7 @@ void FormIns::Rut_Pre_Num()
     m_checkingBox = true;
     platform::seams::execModal(box);
     m_checkingBox = false;
+    return false;
 }
 
 // ---- The entry ----

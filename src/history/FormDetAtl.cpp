@@ -11,8 +11,10 @@
 #include "platform/db/RecordsetModel.h"
 #include "platform/seams/Seams.h"
 #include "platform/text/Jet.h"
+#include "platform/ui/BoxesBesideMenus.h"
 #include "platform/ui/ColumnWidth.h"
 #include "platform/ui/NamedAction.h"
+#include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
 #include "reports/Register.h"
 #include "reports/ReportModes.h"
@@ -25,7 +27,6 @@
 #include "shell/Translation.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -155,10 +156,20 @@ FormDetAtl::FormDetAtl(QWidget* parent) : QDialog(parent)
         Rut_Car_Dat();
     });
     connect(CmdBus, &QPushButton::clicked, this, &FormDetAtl::buscar);
-    connect(CmdEli, &QAction::triggered, this, &FormDetAtl::eliminarMarca);
-    connect(CmdRep, &QAction::triggered, this, &FormDetAtl::informes);
-    connect(CmdAyu, &QAction::triggered, this,
-            [] { shell::openHelp(QStringLiteral("DetalleAtleta")); });
+    // A new year typed is read when the box is left for another control, and by a command
+    // chosen from the menu bar, first: never on the bar's way in, where a notice would run
+    // inside the bar's own event handling.
+    m_judgedBoxes = new platform::BoxesBesideMenus(this);
+    m_judgedBoxes->add(TxtAnio, [this] {
+        // The event list holds every year's events: a new year keeps the event chosen.
+        TotCam = 1;
+        return Rut_Car_Dat();
+    });
+    const auto ready = [this] { return m_judgedBoxes->judgeForCommand(); };
+    platform::onChosenWhen(CmdEli, this, ready, [this] { eliminarMarca(); });
+    platform::onChosenWhen(CmdRep, this, ready, [this] { informes(); });
+    platform::onChosenWhen(CmdAyu, this, ready,
+                           [] { shell::openHelp(QStringLiteral("DetalleAtleta")); });
     connect(Tabla, &QTableView::clicked, this, &FormDetAtl::cellClicked);
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &FormDetAtl::headerClicked);
@@ -166,7 +177,6 @@ FormDetAtl::FormDetAtl(QWidget* parent) : QDialog(parent)
     connect(&Datos->recordset(), &platform::Recordset::positionChanged, this,
             [this] { Movi_Reg(); });
     List_pru->installEventFilter(this);
-    TxtAnio->installEventFilter(this);
     dato->installEventFilter(this);
     // Enter moves on as Tab does, except where it answers the search: in the search box
     // and on its button it searches.
@@ -211,7 +221,7 @@ QString FormDetAtl::eventName() const
     return List_Pru_Det->currentData().toString();
 }
 
-void FormDetAtl::Rut_Car_Dat()
+bool FormDetAtl::Rut_Car_Dat()
 {
     // The grid is redrawn once the rows, the layout and the caption are in place.
     Tabla->setUpdatesEnabled(false);
@@ -241,6 +251,7 @@ void FormDetAtl::Rut_Car_Dat()
                      Datos->recordset().fieldName(Col_Bus).toUpper());
     Tabla->setUpdatesEnabled(true);
     TotCam = 0;
+    return load.status != HistoryLoad::Status::Failed;
 }
 
 void FormDetAtl::Rut_car_Pru(const QStringList& events)
@@ -383,15 +394,6 @@ bool FormDetAtl::eventFilter(QObject* watched, QEvent* event)
         // Typed letters choose nothing; the arrows and the list's own keys still do.
         if (shell::typesCharacter(*static_cast<QKeyEvent*>(event)))
             return true;
-    } else if (watched == TxtAnio && event->type() == QEvent::FocusOut) {
-        // Only a move to another control of the window: not a list opening, a message
-        // window or the window closing.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            // The event list holds every year's events: a new year keeps the event chosen.
-            TotCam = 1;
-            Rut_Car_Dat();
-        }
     } else if (watched == dato && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, dato, &QLineEdit::selectAll);
     } else if (watched == dato && event->type() == QEvent::KeyPress) {

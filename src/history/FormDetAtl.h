@@ -11,6 +11,7 @@ class QPushButton;
 class QTableView;
 
 namespace platform {
+class BoxesBesideMenus;
 class DataControl;
 class RecordsetModel;
 } // namespace platform
@@ -42,8 +43,8 @@ public:
     int Col_Bus = 7;
 
     // Loads the history of the chosen type, event and year (TotCam 0: the event list
-    // rebuilt, its last event shown).
-    void Rut_Car_Dat();
+    // rebuilt, its last event shown). False when it could not be read, told.
+    bool Rut_Car_Dat();
     void Rut_Tam_Col();
     void Movi_Reg();
     void Rut_car_Pru(const QStringList& events);
@@ -64,6 +65,9 @@ protected:
 
 private:
     void Rut_Traducir();
+
+    // The year box, read again when left, and by a command chosen from the menu bar.
+    platform::BoxesBesideMenus* m_judgedBoxes = nullptr;
 };
 
 // Opens the history of the athlete the athletes window shows, modally.

@@ -239,6 +239,7 @@ private:
     // The mark column of the loaded type; -1 without one.
     int markColumn() const;
     bool enterInGrid(QWidget* focus);
+    void cellDoubleClicked(const QModelIndex& index);
     // A mark, a seed or a jump's wind the grid refused: while the focus stays in the grid
     // the row is not left, and the cell takes the focus back with the typed text selected;
     // once the grid has been left, the row keeps the value the cell held.

@@ -49,6 +49,7 @@ void FormRes::wireGrid()
     connect(Tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FormRes::currentCellMoved);
     connect(Tabla, &QTableView::clicked, this, &FormRes::cellClicked);
+    connect(Tabla, &QTableView::doubleClicked, this, &FormRes::cellDoubleClicked);
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormRes::headerClicked);
     connect(DatosModel, &platform::RecordsetModel::writeFailed, this,
             [this](const QString& reason) {
@@ -290,6 +291,18 @@ void FormRes::cellClicked(const QModelIndex& index)
         Tabla->selectionModel()->setCurrentIndex(DatosModel->index(rs.currentRow(), mark),
                                                  QItemSelectionModel::ClearAndSelect);
     scoreSubEventRow();
+}
+
+// A double-click opens the cell under it, the usual way to correct a bib or a lane, though
+// its first click sent the cursor to the mark: the cell opened becomes the current one, so
+// that the highlight, the keys and the open cell are on one cell, as when it is reached by
+// the arrows (a menu taking the focus leaves it open; a command judges it and holds it).
+void FormRes::cellDoubleClicked(const QModelIndex& index)
+{
+    const QModelIndex current = Tabla->currentIndex();
+    if (index.row() == current.row() && index != current &&
+        (DatosModel->flags(index) & Qt::ItemIsEditable))
+        Tabla->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
 combined::SubEventContext FormRes::subEventContext() const

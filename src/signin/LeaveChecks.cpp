@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace signin {
@@ -45,7 +46,19 @@ void LeaveChecks::focusChanged(QWidget* old, QWidget* now)
 {
     if (m_running || !now || now->window() != m_window)
         return;
+    // A menu bar of the window taking the focus (F10, Alt) is no leaving: a notice told there
+    // would run inside the bar's own key handling. The box is judged when the focus goes on
+    // from the bar to another control, and not when it comes back; a command chosen on the
+    // bar checks what it needs, as when the mouse chooses it, which moves no focus.
+    if (qobject_cast<QMenuBar*>(now)) {
+        if (QWidget* left = guardedBox(old))
+            m_leftForBar = left;
+        return;
+    }
     QWidget* box = guardedBox(old);
+    if (!box && qobject_cast<QMenuBar*>(old))
+        box = m_leftForBar;
+    m_leftForBar.clear();
     // A box that was disabled or hidden under the focus is not being left by the user.
     if (!box || guardedBox(now) == box || !box->isEnabled() || !box->isVisible())
         return;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QWidget;
@@ -10,7 +11,8 @@ namespace signin {
 
 // Checks that run when the focus is about to leave a box for another control of the same
 // window. A refusal has shown its notice; the focus goes back to the box. Choosing a menu
-// item moves no focus, so it runs no check.
+// item moves no focus, so it runs no check; a menu bar taking the focus (F10, Alt) is no
+// leaving either, until the focus goes on from it to another control.
 class LeaveChecks : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ private:
 
     QWidget* m_window;
     QHash<QWidget*, Check> m_checks;
+    QPointer<QWidget> m_leftForBar; // the box a menu bar took the focus from, unjudged
     QHash<QObject*, std::function<void()>> m_entries;
     bool m_running = false; // no leave check while a check runs or the window moves focus
     bool m_quiet = false;   // a focus this class moves runs no entering through the event

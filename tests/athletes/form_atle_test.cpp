@@ -10,6 +10,7 @@
 #include "support/FocusWaits.h"
 #include "support/Keys.h"
 #include "support/MenuBars.h"
+#include "support/ModalNotice.h"
 #include "support/SqlRows.h"
 
 #include <QApplication>
@@ -725,6 +726,56 @@ TEST_F(AthletesWindow, AgregarPutsTheFocusInTheDocumentBoxWhereverItWas)
         ++saved;
     }
     EXPECT_EQ(scalar("SELECT count(*) FROM atleta")->toInt(), 1 + saved);
+    w.hide();
+}
+
+// A month the box refuses, typed while modifying: F10 or Alt alone takes the focus to the menu
+// bar and tells nothing, again and again, and Escape gives the box back holding it; Tab
+// then leaves the box, and its refusal is told once, in a real modal loop. Going on from the
+// bar to another control with the mouse leaves it too. Before, the bar taking the focus told the
+// refusal inside its own key handling.
+TEST_F(AthletesWindow, AMenuBarTakingTheFocusLeavesABoxUnjudged)
+{
+    using testing_support::focusOn;
+    using testing_support::key;
+    using testing_support::MenuWay;
+    insertAthlete("ARG", "1", "Perez Juan");
+    FormAtle& w = openRegister();
+    search(w, "Perez");
+    testing_support::showActive(w);
+    testing_support::pressLetterOf(w.CmdMod);
+    ASSERT_TRUE(w.CmdGua->isEnabled());
+    const QString refusal = shown("El mes debe ser mayor que o igual a 1 y menor o igual que 12");
+    QStringList told;
+    testing_support::closeEveryModalByEscape(seams, told);
+    for (const bool byMouse : {false, true}) {
+        SCOPED_TRACE(byMouse ? "left by the mouse" : "left by Tab");
+        told.clear();
+        w.Ficha->setCurrentIndex(0);
+        w.text[BoxMonth]->setFocus();
+        ASSERT_TRUE(focusOn(w.text[BoxMonth]));
+        w.setBoxText(BoxMonth, "13");
+        for (const MenuWay way : {MenuWay::F10, MenuWay::Alt, MenuWay::F10}) {
+            SCOPED_TRACE(testing_support::wayName(way));
+            testing_support::enterMenuBarByKey(way);
+            EXPECT_TRUE(testing_support::lit()) << "a bar item lit";
+            EXPECT_EQ(told, QStringList()) << "nothing told on the way in";
+            key(Qt::Key_Escape);
+            EXPECT_TRUE(focusOn(w.text[BoxMonth]));
+            EXPECT_EQ(w.boxText(BoxMonth), "13");
+            EXPECT_EQ(told, QStringList()) << "nothing told on the way out";
+        }
+        if (byMouse) {
+            key(Qt::Key_F10);
+            ASSERT_TRUE(testing_support::lit());
+            QTest::mouseClick(w.text[BoxName], Qt::LeftButton);
+        } else {
+            key(Qt::Key_Tab);
+        }
+        EXPECT_TRUE(testing_support::eventually([&told] { return !told.isEmpty(); }, "told"));
+        EXPECT_EQ(told, QStringList{refusal}) << "told once, as the box is left";
+        w.setBoxText(BoxMonth, "3");
+    }
     w.hide();
 }
 

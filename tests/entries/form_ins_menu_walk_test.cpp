@@ -1,6 +1,7 @@
-// A walk of the keyboard over the entries window's menu bars beside a seed cell: Alt and
-// the bars' letters, F10, Alt alone, the arrows, Escape and Return, in sequences drawn from
-// a fixed seed, every notice in a real modal loop closed by Escape.
+// A walk of the keyboard over the entries window's menu bars beside a seed cell, opened by
+// the keys typed, a double-click or F2: Alt and the bars' letters, F10, Alt alone, the
+// arrows, Escape and Return, in sequences drawn from a fixed seed, every notice in a real
+// modal loop closed by Escape.
 #include "RefusedCellFixture.h"
 
 #include "entries/EntriesCommands.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 
 using namespace entries;
+using testing_support::CellOpening;
 using testing_support::OpenCell;
 
 namespace {
@@ -35,18 +37,18 @@ TEST_F(FormInsMenuWalkTest, TheProgramStaysUpAndTheSeedCellIsKeptWhateverTheMenu
     handTimed1500();
     testing_support::closeEveryModalByEscape(seams, shown);
     testing_support::MenuWalkWindow walk;
-    walk.open = [this](OpenCell cell) {
+    walk.open = [this](OpenCell cell, CellOpening opening) {
         enter1500();
         auto w = std::make_unique<FormIns>();
         openOn1500(*w);
         // Deleting Pablo's entry, or the event's, is a command of its own kind: not walked.
         w->cmdEli->setEnabled(false);
         w->cmdEliActpru->setEnabled(false);
-        if (cell == OpenCell::None) {
-            testing_support::moveTo(w->Tabla, 0, kSeed);
-            w->Tabla->setFocus();
-        } else {
-            typeIntoCell(*w, 0, kSeed, cell == OpenCell::Refused ? "352" : "3502");
+        testing_support::moveTo(w->Tabla, 0, kSeed);
+        w->Tabla->setFocus();
+        if (cell != OpenCell::None) {
+            testing_support::openCell(w->Tabla, 0, kSeed, opening);
+            testing_support::typeKeys(cell == OpenCell::Refused ? "352" : "3502");
         }
         return std::unique_ptr<QWidget>(std::move(w));
     };

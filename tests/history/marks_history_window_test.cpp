@@ -6,6 +6,9 @@
 #include "platform/db/RecordsetModel.h"
 #include "reports/FormRep.h"
 #include "support/FocusWaits.h"
+#include "support/Keys.h"
+#include "support/MenuBars.h"
+#include "support/ModalNotice.h"
 #include "support/SqlRows.h"
 
 #include <QApplication>
@@ -263,6 +266,58 @@ TEST_F(MarksHistoryWindowTest, InformesOpensTheReportWindowOnTheHistory)
         EXPECT_EQ(caption, kTitle);
         EXPECT_EQ(shell::FormMen().AuxPos, 3);
         EXPECT_EQ(w.List_Pru_Det->currentText(), "400"); // as the report left it
+    });
+}
+
+// A year typed and left for the menu bar (F10, Alt alone) is not read on the bar's way in,
+// where a notice would run inside the bar's own key handling: nothing is told, and Escape
+// gives the box back. A command chosen there (by its letter, F10 and Return, the mouse) reads
+// it first, in a real modal loop: a year whose marks cannot be read is told once and the
+// command does not run, the box keeping the focus; readable, the command runs on that year's
+// marks. Before, the bar taking the focus read the year and told its failure there.
+TEST_F(MarksHistoryWindowTest, AYearLeftForTheMenuBarIsReadByTheCommandChosenThere)
+{
+    using testing_support::MenuWay;
+    withHistory([&](FormDetAtl& w) {
+        QStringList shown;
+        testing_support::closeEveryModalByEscape(seams, shown);
+        testing_support::showActive(w);
+        w.TxtAnio->setFocus();
+        ASSERT_TRUE(testing_support::focusOn(w.TxtAnio));
+        w.TxtAnio->setText("2025");
+        // The year's marks cannot be read for now.
+        exec("ALTER TABLE velocidad_medio_fondo_fondo_tor_atl RENAME TO apartada");
+        const auto backInTheBox = [&w] {
+            return testing_support::eventually(
+                [&w] { return w.TxtAnio->hasFocus() && w.TxtAnio->text() == "2025"; },
+                "the year box with the focus, holding 2025");
+        };
+        for (const MenuWay way : {MenuWay::F10, MenuWay::Alt, MenuWay::F10}) {
+            SCOPED_TRACE(testing_support::wayName(way));
+            testing_support::openBarItemOf(w.CmdAyu, way);
+            EXPECT_EQ(shown, QStringList()) << "nothing told on the way in";
+            testing_support::key(Qt::Key_Escape);
+            EXPECT_TRUE(backInTheBox());
+            EXPECT_EQ(shown, QStringList()) << "nothing told on the way out";
+        }
+        for (const MenuWay way : {MenuWay::Letter, MenuWay::F10, MenuWay::Alt, MenuWay::Mouse}) {
+            SCOPED_TRACE(testing_support::wayName(way));
+            shown.clear();
+            testing_support::chooseMenuItem(w.CmdAyu, way);
+            EXPECT_TRUE(testing_support::eventually([&shown] { return !shown.isEmpty(); },
+                                                    "the failure told"));
+            ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+            EXPECT_TRUE(shown[0].startsWith("No Se Pudo Cargar El Historial De Marcas"))
+                << shown[0].toStdString();
+            EXPECT_TRUE(backInTheBox());
+        }
+        exec("ALTER TABLE apartada RENAME TO velocidad_medio_fondo_fondo_tor_atl");
+        shown.clear();
+        testing_support::chooseMenuItem(w.CmdAyu, MenuWay::Letter);
+        EXPECT_TRUE(
+            testing_support::eventually([&shown] { return !shown.isEmpty(); }, "the help shown"));
+        EXPECT_EQ(shown, QStringList{"shell::FormAyu"}) << "the command alone, run once";
+        EXPECT_EQ(marksShown(w), QStringList{"48.43"}) << "the 400 m of 2025";
     });
 }
 

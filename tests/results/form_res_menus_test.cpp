@@ -300,17 +300,21 @@ TEST_F(FormResMenusTest, EscapeOutOfAMenuOpenedBesideARefusedMarkReturnsToTheCel
     }
 }
 
-// A menu opened again and again beside a refused mark, bib or lane, in real modal loops:
-// Alt+H, an arrow down, Escape, Escape, three times over and once by the mouse; then Alt+H,
-// an arrow down, Return, three times over; then "Orden y puesto" by its letter. The menu
-// opens and its arrow moves every time, nothing is told on the way in, each chosen command
-// is told the refusal once and does not run, and the cell comes back holding what was
-// typed. Corrected, the cell is written when a command is chosen by the keyboard, and the
-// command runs once. Before, the third Alt+H beside a mark told the refusal from inside the
-// menu bar's own key handling and closing it ended the program; a refused bib or lane was
-// dropped and the command beside it run.
+// A menu opened again and again beside a refused mark, bib or lane, however the cell was
+// opened (the keys typed, F2, a double-click, the mark's cursor where the first click sent
+// it), in real modal loops: Alt+H, an arrow down, Escape, Escape, three times over and once
+// by the mouse; then Alt+H, an arrow down, Return, three times over; then "Orden y puesto"
+// by its letter. The menu opens and its arrow moves every time, nothing is told on the way
+// in, each chosen command is told the refusal once and does not run, and the cell comes
+// back holding what was typed. Corrected, the cell is written when a command is chosen by
+// the keyboard, and the command runs once. Before, the third Alt+H beside a mark told the
+// refusal from inside the menu bar's own key handling and closing it ended the program; a
+// refused bib or lane was dropped and the command beside it run; a bib or lane opened by a
+// double-click was told its refusal as Alt+H took the focus, the menu did not open, and
+// the bib was dropped, so that "Orden y puesto" then ran.
 TEST_F(FormResMenusTest, AMenuOpenedAgainAndAgainBesideARefusedCellOpensAndHoldsIt)
 {
+    using testing_support::CellOpening;
     QStringList ran;
     for (const char* name : {"CmdPPLEVTSCH", "CmdPun", "CmdMed"})
         registerResultsCommand(name, [&ran, name = QString::fromLatin1(name)](FormRes&) {
@@ -329,76 +333,89 @@ TEST_F(FormResMenusTest, AMenuOpenedAgainAndAgainBesideARefusedCellOpensAndHolds
                           {"numero", "10", "10", "11", "11"},
                           {"Andanivel", "99", "99", "3", "3"}};
     const auto stored = [] {
-        return testing_support::sqlRows(
-            "SELECT id_atl, numero, Andanivel, marca, puesto FROM "
-            "velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl");
+        return testing_support::sqlRows("SELECT id_atl, numero, Andanivel, marca, puesto FROM "
+                                        "velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl");
     };
-    for (const Cell& cell : cells) {
-        SCOPED_TRACE(cell.field);
-        enterBoth();
-        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET numero = CASE id_atl WHEN 'A1' "
-             "THEN '9' ELSE '10' END");
-        const QStringList before = stored();
-        QStringList shown;
-        ran.clear();
-        testing_support::closeEveryModalByEscape(seams, shown);
-        FormRes w;
-        openOn(w, k1500Event);
-        const int ana = rowOf(w, "A1"), at = column(w, cell.field);
-        ASSERT_GE(at, 0);
-        focusCell(w, ana, at);
-        testing_support::typeKeys(QString::fromLatin1(cell.refusedKeys));
-        const auto openAndGoDown = [&w](MenuWay way) {
-            testing_support::openBarItemOf(w.CmdPun, way);
-            ASSERT_TRUE(w.da->isVisible());
-            ASSERT_EQ(w.da->activeAction(), way == MenuWay::Mouse ? nullptr : w.CmdPPLEVTSCH);
-            testing_support::key(Qt::Key_Down);
-            ASSERT_EQ(w.da->activeAction(), way == MenuWay::Mouse ? w.CmdPPLEVTSCH : w.CmdPun);
-        };
-        for (const MenuWay way :
-             {MenuWay::Letter, MenuWay::Letter, MenuWay::Letter, MenuWay::Mouse}) {
-            SCOPED_TRACE(testing_support::wayName(way));
-            openAndGoDown(way);
-            testing_support::key(Qt::Key_Escape);
-            testing_support::key(Qt::Key_Escape);
-            EXPECT_TRUE(testing_support::eventually(
-                [&] {
-                    const QLineEdit* e = openCellEditor(w, ana, at);
-                    return e && e->hasFocus() && e->text() == cell.refused;
-                },
-                "the cell open with what was typed and the focus"));
-            EXPECT_EQ(shown, QStringList()) << "nothing told on the way in or out";
-        }
-        for (int round = 1; round <= 4; ++round) {
-            SCOPED_TRACE(testing::Message() << "a command chosen, round " << round);
-            shown.clear();
-            if (round < 4) {
-                openAndGoDown(MenuWay::Letter);
-                testing_support::key(Qt::Key_Return);
-            } else {
-                testing_support::pressLetterOf(w.CmdOrd);
+    for (const Cell& cell : cells)
+        for (const CellOpening opening :
+             {CellOpening::Keys, CellOpening::F2, CellOpening::DoubleClick}) {
+            SCOPED_TRACE(testing::Message() << cell.field << ' ' << openingName(opening));
+            enterBoth();
+            exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET numero = CASE id_atl WHEN 'A1' "
+                 "THEN '9' ELSE '10' END, Andanivel = CASE id_atl WHEN 'A1' THEN '4' ELSE '5' END");
+            const QStringList before = stored();
+            QStringList shown;
+            ran.clear();
+            testing_support::closeEveryModalByEscape(seams, shown);
+            FormRes w;
+            openOn(w, k1500Event);
+            const int ana = rowOf(w, "A1"), at = column(w, cell.field), mark = column(w, "marca");
+            ASSERT_GE(at, 0);
+            // The cursor where a secretary has it: on the cell, or, for the mouse, on the mark.
+            focusCell(w, ana, opening == CellOpening::DoubleClick ? mark : at);
+            testing_support::openCell(w.Tabla, ana, at, opening);
+            if (opening != CellOpening::Keys) {
+                const QLineEdit* e = openCellEditor(w, ana, at);
+                ASSERT_NE(e, nullptr) << "the cell open";
+                EXPECT_TRUE(e->hasFocus());
+                EXPECT_EQ(e->selectedText(), e->text()) << "its text selected";
+                EXPECT_EQ(e->text(), w.DatosModel->index(ana, at).data().toString());
             }
-            EXPECT_TRUE(testing_support::eventually([&shown] { return !shown.isEmpty(); },
-                                                    "the refusal told"));
-            ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
-            EXPECT_TRUE(shown[0].contains(QLatin1String(cell.refused))) << shown[0].toStdString();
-            EXPECT_TRUE(heldOpen(w, ana, at, cell.refused));
-            EXPECT_EQ(ran, QStringList()) << "nothing run";
-            EXPECT_EQ(stored(), before) << "nothing stored, no place given";
+            testing_support::typeKeys(QString::fromLatin1(cell.refusedKeys));
+            ASSERT_TRUE(openCellEditor(w, ana, at));
+            ASSERT_EQ(openCellEditor(w, ana, at)->text(), cell.refused);
+            const auto openAndGoDown = [&w](MenuWay way) {
+                testing_support::openBarItemOf(w.CmdPun, way);
+                ASSERT_TRUE(w.da->isVisible());
+                ASSERT_EQ(w.da->activeAction(), way == MenuWay::Mouse ? nullptr : w.CmdPPLEVTSCH);
+                testing_support::key(Qt::Key_Down);
+                ASSERT_EQ(w.da->activeAction(), way == MenuWay::Mouse ? w.CmdPPLEVTSCH : w.CmdPun);
+            };
+            for (const MenuWay way :
+                 {MenuWay::Letter, MenuWay::Letter, MenuWay::Letter, MenuWay::Mouse}) {
+                SCOPED_TRACE(testing_support::wayName(way));
+                openAndGoDown(way);
+                testing_support::key(Qt::Key_Escape);
+                testing_support::key(Qt::Key_Escape);
+                EXPECT_TRUE(testing_support::eventually(
+                    [&] {
+                        const QLineEdit* e = openCellEditor(w, ana, at);
+                        return e && e->hasFocus() && e->text() == cell.refused;
+                    },
+                    "the cell open with what was typed and the focus"));
+                EXPECT_EQ(shown, QStringList()) << "nothing told on the way in or out";
+            }
+            for (int round = 1; round <= 4; ++round) {
+                SCOPED_TRACE(testing::Message() << "a command chosen, round " << round);
+                shown.clear();
+                if (round < 4) {
+                    openAndGoDown(MenuWay::Letter);
+                    testing_support::key(Qt::Key_Return);
+                } else {
+                    testing_support::pressLetterOf(w.CmdOrd);
+                }
+                EXPECT_TRUE(testing_support::eventually([&shown] { return !shown.isEmpty(); },
+                                                        "the refusal told"));
+                ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+                EXPECT_TRUE(shown[0].contains(QLatin1String(cell.refused)))
+                    << shown[0].toStdString();
+                EXPECT_TRUE(heldOpen(w, ana, at, cell.refused));
+                EXPECT_EQ(ran, QStringList()) << "nothing run";
+                EXPECT_EQ(stored(), before) << "nothing stored, no place given";
+            }
+            shown.clear();
+            testing_support::typeKeys(QString::fromLatin1(cell.validKeys));
+            openAndGoDown(MenuWay::Letter);
+            testing_support::key(Qt::Key_Return);
+            EXPECT_TRUE(
+                testing_support::eventually([&ran] { return !ran.isEmpty(); }, "the command run"));
+            EXPECT_EQ(ran, QStringList{"CmdPun"}) << "run once";
+            ASSERT_EQ(shown.size(), 1) << "its own notice alone";
+            EXPECT_EQ(shown[0].compare("CmdPun", Qt::CaseInsensitive), 0) << shown[0].toStdString();
+            EXPECT_TRUE(stored().value(0).split('|').contains(QLatin1String(cell.valid)))
+                << "the corrected cell written: " << stored().value(0).toStdString();
+            EXPECT_TRUE(w.close());
         }
-        shown.clear();
-        testing_support::typeKeys(QString::fromLatin1(cell.validKeys));
-        openAndGoDown(MenuWay::Letter);
-        testing_support::key(Qt::Key_Return);
-        EXPECT_TRUE(
-            testing_support::eventually([&ran] { return !ran.isEmpty(); }, "the command run"));
-        EXPECT_EQ(ran, QStringList{"CmdPun"}) << "run once";
-        ASSERT_EQ(shown.size(), 1) << "its own notice alone";
-        EXPECT_EQ(shown[0].compare("CmdPun", Qt::CaseInsensitive), 0) << shown[0].toStdString();
-        EXPECT_TRUE(stored().value(0).split('|').contains(QLatin1String(cell.valid)))
-            << "the corrected cell written: " << stored().value(0).toStdString();
-        EXPECT_TRUE(w.close());
-    }
 }
 
 // Keys typed as the clock shows 8:41.10 in an electronic steeplechase lay "84.11.0", 84

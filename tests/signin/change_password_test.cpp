@@ -8,6 +8,8 @@
 #include "signin/LeaveChecks.h"
 #include "support/FocusWaits.h"
 #include "support/Keys.h"
+#include "support/MenuBars.h"
+#include "support/ModalNotice.h"
 #include "support/SmallDisk.h"
 
 #include <QAction>
@@ -153,6 +155,47 @@ TEST_F(ChangePasswordTest, LeavingTheCurrentPasswordBoxChecksItAgainstTheOwnRow)
     EXPECT_TRUE(testing_support::focusOn(w.txtRepite));
     EXPECT_EQ(shown.size(), 1);
     w.hide();
+}
+
+// The first password's window, its new password box left empty: F10 or Alt alone takes the
+// focus to the menu bar and tells nothing, again and again, and Escape gives the box back.
+// Going on from the bar to another box with the mouse leaves the box: its refusal is told
+// then, once, in a real modal loop, and the focus goes back to it. "Aceptar" chosen on the
+// bar checks the boxes itself. Before, the bar taking the focus told the box's refusal inside
+// its own key handling.
+TEST_F(ChangePasswordTest, AMenuBarTakingTheFocusLeavesABoxUnjudged)
+{
+    using testing_support::key;
+    using testing_support::MenuWay;
+    QStringList told;
+    testing_support::closeEveryModalByEscape(seams, told);
+    FormCamCon first(nullptr, kBuiltInAccount);
+    first.load();
+    testing_support::showActive(first);
+    ASSERT_TRUE(testing_support::focusOn(first.txtNueva));
+    for (const MenuWay way : {MenuWay::F10, MenuWay::Alt, MenuWay::F10}) {
+        SCOPED_TRACE(testing_support::wayName(way));
+        testing_support::enterMenuBarByKey(way);
+        EXPECT_TRUE(testing_support::lit(first.CmdOK));
+        EXPECT_EQ(told, QStringList()) << "nothing told on the way in";
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(testing_support::focusOn(first.txtNueva));
+        EXPECT_EQ(told, QStringList()) << "nothing told on the way out";
+    }
+    key(Qt::Key_F10);
+    ASSERT_TRUE(testing_support::lit(first.CmdOK));
+    QTest::mouseClick(first.txtRepite, Qt::LeftButton);
+    EXPECT_TRUE(testing_support::eventually([&told] { return !told.isEmpty(); }, "told"));
+    EXPECT_EQ(told, QStringList{asShown("Debe ingresar una contraseña")});
+    EXPECT_TRUE(testing_support::focusOn(first.txtNueva));
+    told.clear();
+    key(Qt::Key_F10);
+    ASSERT_TRUE(testing_support::lit(first.CmdOK));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(testing_support::eventually([&told] { return !told.isEmpty(); }, "told"));
+    EXPECT_EQ(told, QStringList{asShown("Debe completar todas las contraseñas")});
+    EXPECT_TRUE(first.isVisible());
+    first.hide();
 }
 
 TEST_F(ChangePasswordTest, EnterInTheFilledRepeatBoxAcceptsTheFirstPasswordOnly)

@@ -115,6 +115,18 @@ inline const char* wayName(MenuWay way)
     return "";
 }
 
+// F10, or Alt pressed and let go alone (any other way: Alt alone): the keyboard onto the
+// active window's menu bars, or back from them.
+inline void enterMenuBarByKey(MenuWay way)
+{
+    if (way == MenuWay::F10) {
+        key(Qt::Key_F10);
+        return;
+    }
+    QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Alt);
+    QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Alt);
+}
+
 inline QMenuBar* barHolding(const QAction* barItem)
 {
     for (QObject* holder : barItem->associatedObjects())
@@ -158,12 +170,7 @@ inline void openBarItemOf(QAction* item, MenuWay way)
         break;
     case MenuWay::F10:
     case MenuWay::Alt:
-        if (way == MenuWay::F10) {
-            key(Qt::Key_F10);
-        } else {
-            QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Alt);
-            QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Alt);
-        }
+        enterMenuBarByKey(way);
         ASSERT_TRUE(lit());
         for (int i = 0; i < 40 && litItem() != top; ++i)
             key(Qt::Key_Right);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FocusWaits.h"
+#include "support/GridEditing.h"
 #include "support/Keys.h"
 #include "support/MenuBars.h"
 
@@ -27,8 +28,9 @@ namespace testing_support {
 // A window of a walk, opened with a grid cell in one state (OpenCell): refused or taken, a
 // text typed and the cell left open; none, the focus on the grid with no cell open.
 struct MenuWalkWindow {
-    // The window shown and active, the cell as asked.
-    std::function<std::unique_ptr<QWidget>(OpenCell)> open;
+    // The window shown and active, the cell as asked, opened the way given (with no cell
+    // open, the way is left aside).
+    std::function<std::unique_ptr<QWidget>(OpenCell, CellOpening)> open;
     // The typed cell's editor while it is open, else nothing.
     std::function<QLineEdit*(QWidget&)> editor;
     // What the base holds in the typed cell, read after every key.
@@ -75,11 +77,13 @@ inline QString keyName(const WalkKey& k)
 }
 
 // Sequences of keys drawn from a fixed seed over the menus of a window, beside a refused, a
-// taken and no open cell in turn, a fresh window each, until `sequences` have run or
-// `budgetMs` has gone (the checking build runs slower). After every key: the program is up
-// (a crash ends the test), at most one notice or command has shown, a refusal was told
-// only of the refused text and ran nothing, an open cell holds what was typed, and the base
-// holds only what the cell held before or the taken text. Gives the number of sequences run.
+// taken and no open cell in turn, the cell opened by the keys typed, a double-click and F2
+// in turn from one round of the three to the next, a fresh window each, until `sequences`
+// have run or `budgetMs` has gone (the checking build runs slower). After every key: the
+// program is up (a crash ends the test), at most one notice or command has shown, a refusal
+// was told only of the refused text, ran nothing and left the cell open, an open cell holds
+// what was typed, and the base holds only what the cell held before or the taken text.
+// Gives the number of sequences run.
 inline int walkMenus(const MenuWalkWindow& walk, unsigned seed, int sequences, qint64 budgetMs)
 {
     std::mt19937 draw(seed);
@@ -89,7 +93,9 @@ inline int walkMenus(const MenuWalkWindow& walk, unsigned seed, int sequences, q
     for (; run < sequences && clock.elapsed() < budgetMs; ++run) {
         const OpenCell cell =
             std::array{OpenCell::Refused, OpenCell::Taken, OpenCell::None}[run % 3];
-        std::unique_ptr<QWidget> window = walk.open(cell);
+        const CellOpening opening =
+            std::array{CellOpening::Keys, CellOpening::DoubleClick, CellOpening::F2}[(run / 3) % 3];
+        std::unique_ptr<QWidget> window = walk.open(cell, opening);
         if (::testing::Test::HasFatalFailure() || !window)
             return run;
         const QString typed = cell == OpenCell::Refused ? walk.refused
@@ -105,8 +111,8 @@ inline int walkMenus(const MenuWalkWindow& walk, unsigned seed, int sequences, q
                 break;
             const WalkKey k = keys[draw() % keys.size()];
             pressed << keyName(k);
-            SCOPED_TRACE(("sequence " + QString::number(run) + ", " + openCellName(cell) + ": " +
-                          pressed.join(' '))
+            SCOPED_TRACE(("sequence " + QString::number(run) + ", " + openCellName(cell) + ", " +
+                          openingName(opening) + ": " + pressed.join(' '))
                              .toStdString());
             const qsizetype shownBefore = walk.shown->size(), ranBefore = walk.ran->size();
             if (k.altAlone) {
@@ -124,6 +130,13 @@ inline int walkMenus(const MenuWalkWindow& walk, unsigned seed, int sequences, q
             if (refusal) {
                 EXPECT_EQ(cell, OpenCell::Refused) << told[0].toStdString();
                 EXPECT_EQ(walk.ran->size(), ranBefore) << "a command run beside the refusal";
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&walk, &window, &typed] {
+                        const QLineEdit* held = walk.editor(*window);
+                        return held && held->text() == typed;
+                    },
+                    kSettleMs))
+                    << "the refused cell held open";
             }
             if (const QLineEdit* open = walk.editor(*window))
                 EXPECT_EQ(open->text(), typed) << "the open cell keeps what was typed";

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <algorithm>
 
 namespace platform {
 
@@ -17,14 +18,23 @@ bool within(const QWidget* container, const QWidget* w)
 
 namespace {
 
+// Whether a cell of the grid is open, wherever it was opened: a double-click opens the
+// cell under it, which need not be the current one. A cell's editor is a child of the
+// viewport, shown until the cell closes (a closed one waits hidden for its deletion).
+bool cellOpen(const QAbstractItemView* grid)
+{
+    const QObjectList& children = grid->viewport()->children();
+    return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+        return child->isWidgetType() && !static_cast<const QWidget*>(child)->isHidden();
+    });
+}
+
 // In the grid, or on a menu bar of its window while a cell of the grid stays open.
 bool keepsGridFocus(const QAbstractItemView* grid, const QWidget* w)
 {
     if (within(grid, w))
         return true;
-    const QWidget* editor = grid->indexWidget(grid->currentIndex());
-    return qobject_cast<const QMenuBar*>(w) && w->window() == grid->window() && editor &&
-           !editor->isHidden();
+    return qobject_cast<const QMenuBar*>(w) && w->window() == grid->window() && cellOpen(grid);
 }
 
 // The control Tab (or Shift+Tab) would reach from the grid, skipping the grid's own parts.
