@@ -2,7 +2,8 @@
 // window, headless, on a meeting-sized file (100,000 athletes and 1,000,000 entries): the
 // file read, every row's lists chosen, its athlete found by document number, its mark
 // put in and the window's own entry run. Rows grouped by event, as a club's sheet lists
-// them, and every row in another event than the row above.
+// them, and every row in another event than the row above; and a championship's whole
+// entries workbook of 3,000 rows, every row in another event than the row above.
 #include "entries/EventKey.h"
 #include "entries/FormIns.h"
 #include "platform/seams/Seams.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kRows = 1000;
+constexpr int kChampionshipRows = 3000;
 
 // Every message window is closed at once, its text kept: an import that entered every row
 // tells one thing, its closing notice ("1000 Filas Inscriptas y 0 Rechazadas"); any other
@@ -44,14 +46,14 @@ struct Event {
 // Marks in each event's own shape.
 const Event kEvents[] = {{"100", "11.52"}, {"200", "23.40"}, {"400", "0.52.10"}, {"Largo", "5.20"}};
 
-// Row r: athlete r (even ones are women), event r % 4 or, grouped, r * 4 / kRows.
-QString writeWorkbook(const QString& folder, bool grouped)
+// Row r of `rows`: athlete r (even ones are women), event r % 4 or, grouped, r * 4 / rows.
+QString writeWorkbook(const QString& folder, bool grouped, int rows)
 {
     platform::workbook::Sheet sheet;
     sheet.setText(1, 1, "INSCRIPCIONES");
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < rows; ++r) {
         const qint32 row = r + 3;
-        const Event& e = kEvents[grouped ? r * 4 / kRows : r % 4];
+        const Event& e = kEvents[grouped ? r * 4 / rows : r % 4];
         const QStringList cells{"Mayores",
                                 r % 2 ? "M" : "F",
                                 e.name,
@@ -96,10 +98,10 @@ tournaments::Tournament tournamentOf(int n)
     return t;
 }
 
-void Import(benchmark::State& state, bool grouped)
+void Import(benchmark::State& state, bool grouped, int rows = kRows)
 {
     QTemporaryDir dir;
-    const QString path = writeWorkbook(dir.path(), grouped);
+    const QString path = writeWorkbook(dir.path(), grouped, rows);
     static int tournaments = 0;
     qint64 entered = 0;
     for (auto _ : state) {
@@ -132,17 +134,17 @@ void Import(benchmark::State& state, bool grouped)
                 .value_or(0)
                 .toLongLong();
         // A run that went wrong ends here: a skipped benchmark may not time again.
-        if (entered != kRows || modals->shown.size() != 1) {
+        if (entered != rows || modals->shown.size() != 1) {
             const QString why = QStringLiteral("%1 of %2 rows entered; told: %3")
                                     .arg(entered)
-                                    .arg(kRows)
+                                    .arg(rows)
                                     .arg(modals->shown.join(QStringLiteral(" | ")));
             state.SkipWithError(why.toUtf8().constData());
             break;
         }
         state.ResumeTiming();
     }
-    state.counters["rows"] = kRows;
+    state.counters["rows"] = rows;
     state.counters["entered"] = static_cast<double>(entered);
 }
 
@@ -154,8 +156,13 @@ void ImportRowsOfChangingEvents(benchmark::State& state)
 {
     Import(state, false);
 }
+void ImportChampionshipRows(benchmark::State& state)
+{
+    Import(state, false, kChampionshipRows);
+}
 BENCHMARK(ImportGroupedRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ImportRowsOfChangingEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportChampionshipRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // Which events are timed, and the timing lists of the entries window and the marks browser.
+#include "CatalogueNames.h"
 #include "EntriesMarksGolden.h"
 #include "EntriesMarksLanguage.h"
 #include "ResultsGolden.h"
@@ -77,20 +78,9 @@ TEST(TimedEvents, DecidedFromTheNameOnEachWindow)
 TEST(TimedEvents, EveryCatalogueNameOnBothWindows)
 {
     // Every name the catalogues offer, the results window's sub-events included.
-    std::set<QString> names;
-    for (const auto* lists :
-         {&golden::entriesLists(), &golden::marksLists(), &golden::resultsLists()})
-        for (const auto& [id, list] : *lists)
-            for (const QString& name : list)
-                if (!name.startsWith(u'<'))
-                    for (const char* hurdles : {"110 C/V", "100 C/V", "80 C/V"})
-                        names.insert(QString(name).replace("<vallas>", hurdles));
-    for (const auto& [token, variants] : golden::resultsVariants())
-        for (const auto& [tag, list] : variants)
-            names.insert(list.begin(), list.end());
+    const std::set<QString> names = golden::everyCatalogueName();
     const QStringList& entries = golden::timedOnEntriesWindow();
     const QStringList& marks = golden::timedOnMarksBrowser();
-    names.insert(entries.begin(), entries.end());
     ASSERT_GT(names.size(), 300u);
     for (const QString& name : names) {
         EXPECT_EQ(isTimedEvent(TimingWindow::Entries, name), entries.contains(name))

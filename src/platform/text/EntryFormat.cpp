@@ -1,7 +1,10 @@
 #include "platform/text/EntryFormat.h"
 
 #include "platform/text/EventTypeNames.h"
+#include "platform/text/KeptByName.h"
 #include "platform/text/NamePattern.h"
+
+#include <utility>
 
 namespace platform {
 
@@ -239,10 +242,11 @@ bool distanceInSetTime(const QString& eventName)
            markDirection(eventName, *type) == MarkDirection::HigherIsBetter;
 }
 
-std::optional<QString> entryFormat(const QString& eventName, const QString& timing)
+namespace {
+
+// entryFormat, found by matching the name against every rule.
+QString matchedEntryFormat(const QString& eventName, const QString& timing)
 {
-    if (eventName.isEmpty())
-        return std::nullopt;
     const bool manual = isManual(eventName, timing);
     const bool electronic = timing.startsWith(QLatin1String("Electronic"));
     const char* format = nullptr;
@@ -264,6 +268,19 @@ std::optional<QString> entryFormat(const QString& eventName, const QString& timi
     if (!format)
         return fallbackFormat(eventName, manual);
     return QString::fromLatin1(format);
+}
+
+} // namespace
+
+std::optional<QString> entryFormat(const QString& eventName, const QString& timing)
+{
+    if (eventName.isEmpty())
+        return std::nullopt;
+    // Asked for every row of an import, by each rule that reads its mark, and at every key
+    // typed: kept for the name under each timing text (the timing decides the format).
+    thread_local QHash<std::pair<QString, QString>, QString> kept;
+    return keptByName(kept, std::pair(eventName, timing),
+                      [&] { return matchedEntryFormat(eventName, timing); });
 }
 
 bool shortInnerField(QStringView mark, QStringView format)

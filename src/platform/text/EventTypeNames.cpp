@@ -1,5 +1,6 @@
 #include "platform/text/EventTypeNames.h"
 
+#include "platform/text/KeptByName.h"
 #include "platform/text/NamePattern.h"
 
 #include <span>
@@ -22,9 +23,7 @@ std::optional<QString> typeOfName(const QString& eventName, std::span<const Type
     return type;
 }
 
-} // namespace
-
-std::optional<QString> eventTypeOfName(const QString& eventName)
+std::optional<QString> matchedEventType(const QString& eventName)
 {
     static const TypeGroup groups[] = {
         {tipo::kVelocidad,
@@ -51,7 +50,7 @@ std::optional<QString> eventTypeOfName(const QString& eventName)
     return typeOfName(eventName, groups);
 }
 
-std::optional<QString> resultsEventType(const QString& eventName)
+std::optional<QString> matchedResultsEventType(const QString& eventName)
 {
     // The patterns with a leading "*-" take the track sub-events of combined events; road,
     // trail and vertical-kilometre names load as track events.
@@ -79,6 +78,23 @@ std::optional<QString> resultsEventType(const QString& eventName)
         {tipo::kCampoATraves, {"*Campo a Traves*"}},
     };
     return typeOfName(eventName, groups);
+}
+
+} // namespace
+
+// Both types are asked for every row of an import, several times over (how its marks read,
+// which way they improve, their format), and for every mark SQL orders: kept by name.
+std::optional<QString> eventTypeOfName(const QString& eventName)
+{
+    thread_local QHash<QString, std::optional<QString>> kept;
+    return keptByName(kept, eventName, [&eventName] { return matchedEventType(eventName); });
+}
+
+std::optional<QString> resultsEventType(const QString& eventName)
+{
+    thread_local QHash<QString, std::optional<QString>> kept;
+    return keptByName(kept, eventName,
+                      [&eventName] { return matchedResultsEventType(eventName); });
 }
 
 bool isCombinedSubEvent(const QString& eventName)

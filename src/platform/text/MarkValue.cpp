@@ -1,6 +1,7 @@
 #include "platform/text/MarkValue.h"
 
 #include "platform/text/EventTypeNames.h"
+#include "platform/text/KeptByName.h"
 #include "platform/text/NamePattern.h"
 
 #include <QStringList>
@@ -173,11 +174,15 @@ std::optional<double> markValue(const QString& mark, QStringView format)
 
 bool wholeSecondTimes(const QString& eventName)
 {
-    const std::optional<QString> type = eventTypeOfName(eventName);
-    return (type && (*type == tipo::kMarathon || *type == tipo::kPruebaCalle ||
-                     *type == tipo::kCampoATraves)) ||
-           matchesAnyName(eventName,
-                          {"Ruta *", "Km Vertical", "Trail Classic", "Short trail", "Long trail"});
+    // Asked for every row of an import by most rules that read its mark: kept by name.
+    thread_local QHash<QString, bool> kept;
+    return keptByName(kept, eventName, [&eventName] {
+        const std::optional<QString> type = eventTypeOfName(eventName);
+        return (type && (*type == tipo::kMarathon || *type == tipo::kPruebaCalle ||
+                         *type == tipo::kCampoATraves)) ||
+               matchesAnyName(eventName, {"Ruta *", "Km Vertical", "Trail Classic", "Short trail",
+                                          "Long trail"});
+    });
 }
 
 EventMark eventMarkValue(const QString& mark, const QString& eventName, QStringView format)
