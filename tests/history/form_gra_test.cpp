@@ -662,4 +662,24 @@ TEST_F(FormGraTest, TheMarathonChartsTheAthletesYears)
         << sheets[0].join(u'\n').toStdString();
 }
 
+// Every item of the bar stands whole with a letter of its own, which Alt runs it by.
+TEST_F(FormGraTest, EachMenuItemStandsWholeWithALetterOfItsOwn)
+{
+    FormGra w("A");
+    QStringList shown;
+    testing_support::closeEveryModalByEscape(seams, shown);
+    testing_support::showActive(w);
+    EXPECT_EQ(testing_support::menuItemsOutOfSight(w), QStringList());
+    EXPECT_EQ(testing_support::menuLetterFaults(w), QStringList());
+    const auto* kinds = w.findChild<QMenu*>(QStringLiteral("Tip_gra"));
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ((QStringList{w.CmdGen->text(), kinds->title(), w.CdImp->text(), w.CmdAyu->text()}),
+              (QStringList{"&Generar", QString::fromUtf8("&Tipo de Gráfico.."), "&Imprimir",
+                           "[&Ayuda]"}));
+    testing_support::key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(
+        testing_support::eventually([&shown] { return !shown.isEmpty(); }, "the help shown"));
+    EXPECT_EQ(shown, QStringList{"shell::FormAyu"});
+}
+
 } // namespace
