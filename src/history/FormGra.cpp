@@ -12,8 +12,10 @@
 #include "platform/text/EntryFormat.h"
 #include "platform/text/EventTypeNames.h"
 #include "platform/text/MarkValue.h"
+#include "platform/ui/BoxesBesideMenus.h"
 #include "platform/ui/MenuBarFit.h"
 #include "platform/ui/NamedAction.h"
+#include "platform/ui/NamedWidgets.h"
 #include "platform/ui/Twips.h"
 #include "shell/EnterAsTab.h"
 #include "shell/FormAten.h"
@@ -80,6 +82,14 @@ FormGra::FormGra(QString athleteKey, QWidget* parent)
     m_model->setAllReadOnly(true);
     platform::bindGrid(Tabla, m_model);
 
+    // A year typed is read when the box is left for another control (Enter moves on as Tab
+    // does), and by a command chosen from the menu bar, first: never on the bar's way in,
+    // where a notice would run inside the bar's own event handling. Left as it was, the box
+    // reads nothing.
+    m_judgedBoxes = new platform::BoxesBesideMenus(this);
+    m_judgedBoxes->add(Inicio, [this] { return !m_yearTyped || Rut_Gen_Gra(); });
+    const auto ready = [this] { return m_judgedBoxes->judgeForCommand(); };
+
     TxtMar->setMaxLength(2);
     Inicio->setMaxLength(4);
     for (QLineEdit* box : {TxtMar, Inicio})
@@ -131,7 +141,7 @@ FormGra::FormGra(QString athleteKey, QWidget* parent)
         QAction* a = platform::addNamedAction(kind.threeD ? tresd : dosd, kind.menuName,
                                               QString::fromUtf8(kind.caption));
         const int value = kind.value;
-        connect(a, &QAction::triggered, this, [this, value] { setChartType(value); });
+        platform::onChosenWhen(a, this, ready, [this, value] { setChartType(value); });
     }
     CdImp = platform::addNamedAction(bar, "CdImp", QStringLiteral("Imprimir"));
     CmdAyu = platform::addNamedAction(bar, "CmdAyu", QStringLiteral("[Ayuda]"));
@@ -159,16 +169,24 @@ FormGra::FormGra(QString athleteKey, QWidget* parent)
         shell::noticeFilled(QStringLiteral("No se pudo leer la lista de equipos: %1"), {error});
     Rut_Traducir();
 
-    connect(CmdGen, &QAction::triggered, this, &FormGra::Rut_Gen_Gra);
-    connect(CdImp, &QAction::triggered, this, &FormGra::CdImp_Click);
-    connect(CmdAyu, &QAction::triggered, this, [] { shell::openHelp(QStringLiteral("Grafica")); });
+    platform::onChosen(CmdGen, this, [this, ready] {
+        const bool typed = m_yearTyped;
+        if (!ready())
+            return;
+        // The year typed, read for the command, has built the ranking already.
+        if (typed && !m_yearTyped)
+            return;
+        Rut_Gen_Gra();
+    });
+    platform::onChosenWhen(CdImp, this, ready, [this] { CdImp_Click(); });
+    platform::onChosenWhen(CmdAyu, this, ready, [] { shell::openHelp(QStringLiteral("Grafica")); });
     connect(Tip_Pru, &QComboBox::activated, this, &FormGra::Tip_Pru_Click);
     for (QComboBox* list : {list_sex, List_pru, List_Crono})
         connect(list, &QComboBox::activated, this, &FormGra::Rut_Gen_Gra);
     // The place search moves the list without a click of its own: any change counts.
     connect(List_lug, &QComboBox::currentIndexChanged, this, &FormGra::Rut_Gen_Gra);
     connect(TxtMar, &QLineEdit::textChanged, this, &FormGra::Rut_Gen_Gra);
-    connect(Inicio, &QLineEdit::editingFinished, this, &FormGra::Rut_Gen_Gra);
+    connect(Inicio, &QLineEdit::textEdited, this, [this] { m_yearTyped = true; });
     connect(CmdBusLug, &QPushButton::clicked, this,
             [this] { shell::searchList(List_lug, nullptr, this); });
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormGra::sortByColumn);
@@ -226,11 +244,11 @@ void FormGra::Tip_Pru_Click()
     Rut_Gen_Gra();
 }
 
-void FormGra::Rut_Gen_Gra()
+bool FormGra::Rut_Gen_Gra()
 {
     // An empty box asks for nothing yet: the user is typing another number.
     if (TxtMar->text().isEmpty() || Inicio->text().isEmpty())
-        return;
+        return true;
 
     const int index = List_lug->currentIndex();
     const int count = List_lug->count();
@@ -243,7 +261,7 @@ void FormGra::Rut_Gen_Gra()
         resolvePlaceFilter(List_lug->currentText(), fixed, m_place, &error);
     if (!place) {
         shell::noticeFilled(QStringLiteral("No se pudo leer la lista de equipos: %1"), {error});
-        return;
+        return false;
     }
     m_place = *place;
 
@@ -263,13 +281,17 @@ void FormGra::Rut_Gen_Gra()
         const platform::SqlCondition statement = rankingStatement(request);
         Datos->setRecordSource(statement.sql, statement.params);
     }
-    if (Datos->RecordSource().isEmpty())
-        return;
+    if (Datos->RecordSource().isEmpty()) {
+        m_yearTyped = false; // nothing to read, whatever the year
+        return true;
+    }
     if (!Datos->Refresh()) {
         shell::noticeFilled(QStringLiteral("No se pudo leer el ranking: %1"), {Datos->lastError()});
-        return;
+        return false;
     }
+    m_yearTyped = false;
     fillChart();
+    return true;
 }
 
 void FormGra::fillChart()

@@ -16,6 +16,7 @@ class QPushButton;
 class QTableView;
 
 namespace platform {
+class BoxesBesideMenus;
 class DataControl;
 class RecordsetModel;
 } // namespace platform
@@ -24,7 +25,7 @@ namespace history {
 
 // "Gráficos Estadisticos": the best annual marks of one event, from a chosen year on, as a
 // grid and as a chart. Every choice in a list, every edit of the rows box and leaving the
-// first-year box builds the ranking again.
+// first-year box with a year typed builds the ranking again.
 class FormGra : public QDialog {
     Q_OBJECT
 public:
@@ -47,7 +48,8 @@ public:
     ChartUnit unit() const { return m_unit; }
     PlaceFilter placeFilter() const { return m_place; }
 
-    void Rut_Gen_Gra();            // builds and runs the ranking
+    // Builds and runs the ranking; false when it could not be read (told).
+    bool Rut_Gen_Gra();
     void Tip_Pru_Click();          // a type chosen: its events, then the ranking
     void setChartType(int value);  // a menu of "Tipo de Gráfico.."
     void sortByColumn(int column); // a header click
@@ -77,6 +79,10 @@ private:
     QString m_event, m_eventType; // of the ranking the points show
     platform::RecordsetModel* m_model = nullptr;
     QList<QLabel*> m_labels;
+    // The first-year box, read when left with a year typed in it, and by a command chosen
+    // from the menu bar.
+    platform::BoxesBesideMenus* m_judgedBoxes = nullptr;
+    bool m_yearTyped = false; // a year typed that no ranking has been read with yet
 };
 
 // Opened from the athletes window: its athlete is the marathon's.

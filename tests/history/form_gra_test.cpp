@@ -4,6 +4,10 @@
 #include "platform/db/DataControl.h"
 #include "platform/report/PdfText.h"
 #include "shell/FormBusCom.h"
+#include "support/FocusWaits.h"
+#include "support/Keys.h"
+#include "support/MenuBars.h"
+#include "support/ModalNotice.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
@@ -161,6 +166,137 @@ TEST_F(FormGraTest, TheRowsBoxRunsAtEveryEditButNotWhenEmpty)
     EXPECT_EQ(w.points().size(), 7u);
     w.TxtMar->setFocus();
     EXPECT_EQ(labels(w), (QStringList{"Alan", "Ciro", "Ciro"}));
+}
+
+// Chooses `kind`, an item of "Tipo de Gráfico.." » "2 D..", the way given: the bar item as
+// its way opens it, then the mouse or the arrows into the sub-menu.
+void chooseChartKind(FormGra& w, QAction* kind, testing_support::MenuWay way)
+{
+    auto* kinds = w.findChild<QMenu*>(QStringLiteral("Tip_gra"));
+    auto* twoD = w.findChild<QMenu*>(QStringLiteral("dosd"));
+    ASSERT_TRUE(kinds && twoD);
+    testing_support::openBarItemOf(twoD->menuAction(), way);
+    if (way == testing_support::MenuWay::Mouse) {
+        QTest::mouseClick(kinds, Qt::LeftButton, Qt::NoModifier,
+                          kinds->actionGeometry(twoD->menuAction()).center());
+    } else {
+        for (int i = 0; i < 5 && kinds->activeAction() != twoD->menuAction(); ++i)
+            testing_support::key(Qt::Key_Down);
+        ASSERT_EQ(kinds->activeAction(), twoD->menuAction());
+        testing_support::key(Qt::Key_Right);
+    }
+    ASSERT_TRUE(
+        testing_support::eventually([twoD] { return twoD->isVisible(); }, "the menu 2 D.. open"));
+    if (way == testing_support::MenuWay::Mouse) {
+        QTest::mouseClick(twoD, Qt::LeftButton, Qt::NoModifier,
+                          twoD->actionGeometry(kind).center());
+        return;
+    }
+    for (int i = 0; i < 20 && twoD->activeAction() != kind; ++i)
+        testing_support::key(Qt::Key_Down);
+    ASSERT_EQ(twoD->activeAction(), kind);
+    testing_support::key(Qt::Key_Return);
+}
+
+// A first year typed and left for the menu bar (F10, Alt alone, a menu opened by its letter
+// or the mouse) is not read on the bar's way in, where a notice would run inside the bar's
+// own event handling: nothing is told, and Escape gives the box back. Every command chosen
+// there (Generar, a chart kind, Imprimir, [Ayuda]), every way, reads it first, in a real
+// modal loop: a ranking that cannot be read is told once and the command does not run, the
+// box keeping the focus and the year; readable, the command runs on that year's ranking.
+// Leaving the box for another control reads a year typed, Return as Tab does; a box left
+// as it was reads nothing. Before, the bar taking the focus read the year and told there.
+TEST_F(FormGraTest, AFirstYearLeftForTheMenuBarIsReadByTheCommandChosenThere)
+{
+    using testing_support::MenuWay;
+    FormGra w("A");
+    QStringList shown;
+    testing_support::closeEveryModalByEscape(seams, shown);
+    testing_support::showActive(w);
+    choose(w.Tip_Pru, "Velocidad-  Medio Fondo Fondo");
+    ASSERT_EQ(w.points().size(), 7u) << "the ranking from 2000";
+    QAction* pie = menu(w, "dosd_cir");
+    auto* twoD = w.findChild<QMenu*>(QStringLiteral("dosd"));
+    ASSERT_TRUE(pie && twoD);
+    w.Inicio->setFocus();
+    ASSERT_TRUE(testing_support::focusOn(w.Inicio));
+    w.Inicio->selectAll();
+    QTest::keyClicks(w.Inicio, "2024");
+    // The marks cannot be read for now.
+    exec("ALTER TABLE velocidad_medio_fondo_fondo_tor_atl RENAME TO apartada");
+    const auto backInTheBox = [&w] {
+        return testing_support::eventually(
+            [&w] { return w.Inicio->hasFocus() && w.Inicio->text() == "2024"; },
+            "the first-year box with the focus, holding 2024");
+    };
+    for (const MenuWay way : {MenuWay::F10, MenuWay::Alt, MenuWay::Letter, MenuWay::Mouse}) {
+        SCOPED_TRACE(testing_support::wayName(way));
+        // F10 and Alt light Generar; a letter or the mouse opens "Tipo de Gráfico..".
+        const bool opens = way == MenuWay::Letter || way == MenuWay::Mouse;
+        testing_support::openBarItemOf(opens ? twoD->menuAction() : w.CmdGen, way);
+        EXPECT_EQ(shown, QStringList()) << "nothing told on the way in";
+        testing_support::key(Qt::Key_Escape);
+        if (opens && !QTest::qWaitFor([&w] { return w.Inicio->hasFocus(); }, 200))
+            testing_support::key(Qt::Key_Escape); // the menu closed, the bar left
+        EXPECT_TRUE(backInTheBox());
+        EXPECT_EQ(shown, QStringList()) << "nothing told on the way out";
+    }
+
+    seams.printFile = db.baseFolder() + "/chart.pdf";
+    const std::vector<std::pair<QAction*, const char*>> commands{
+        {w.CmdGen, "Generar"}, {pie, "a chart kind"}, {w.CdImp, "Imprimir"}, {w.CmdAyu, "[Ayuda]"}};
+    for (const auto& [command, name] : commands)
+        for (const MenuWay way : {MenuWay::Letter, MenuWay::F10, MenuWay::Alt, MenuWay::Mouse}) {
+            SCOPED_TRACE(std::string(name) + " " + testing_support::wayName(way));
+            shown.clear();
+            seams.printerAnswers = {true};
+            if (command == pie)
+                chooseChartKind(w, pie, way);
+            else
+                testing_support::chooseMenuItem(command, way);
+            EXPECT_TRUE(testing_support::eventually([&shown] { return !shown.isEmpty(); },
+                                                    "the failure told"));
+            EXPECT_TRUE(backInTheBox());
+            ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+            EXPECT_TRUE(shown[0].startsWith("No Se Pudo Leer El Ranking"))
+                << shown[0].toStdString();
+            EXPECT_EQ(w.chartType(), 1) << "the chart kind kept";
+            EXPECT_FALSE(QFileInfo::exists(seams.printFile)) << "nothing printed";
+            EXPECT_EQ(w.points().size(), 7u) << "the ranking from 2000 still shown";
+        }
+
+    exec("ALTER TABLE apartada RENAME TO velocidad_medio_fondo_fondo_tor_atl");
+    shown.clear();
+    chooseChartKind(w, pie, MenuWay::F10);
+    EXPECT_TRUE(
+        testing_support::eventually([&w] { return w.chartType() == 14; }, "the pie chosen"));
+    EXPECT_EQ(labels(w), (QStringList{"Alan", "Ciro", "Ciro"})) << "the ranking from 2024";
+    seams.printerAnswers = {true};
+    testing_support::chooseMenuItem(w.CdImp, MenuWay::Letter);
+    EXPECT_TRUE(testing_support::eventually([this] { return QFileInfo::exists(seams.printFile); },
+                                            "the chart printed"));
+    testing_support::chooseMenuItem(w.CmdAyu, MenuWay::Mouse);
+    EXPECT_TRUE(
+        testing_support::eventually([&shown] { return !shown.isEmpty(); }, "the help shown"));
+    EXPECT_EQ(shown, QStringList{"shell::FormAyu"}) << "the commands alone, each once";
+
+    // Return moves on, reading the year typed; a box left as it was reads nothing, even with
+    // marks that cannot be read.
+    ASSERT_TRUE(backInTheBox());
+    w.Inicio->selectAll();
+    QTest::keyClicks(w.Inicio, "2023");
+    testing_support::key(Qt::Key_Return);
+    EXPECT_TRUE(testing_support::focusAwayFrom(w.Inicio));
+    EXPECT_EQ(labels(w), (QStringList{"Alan", "Alan", "Ciro", "Ciro", "Ciro"})) << "from 2023";
+    exec("ALTER TABLE velocidad_medio_fondo_fondo_tor_atl RENAME TO apartada");
+    shown.clear();
+    w.Inicio->setFocus();
+    ASSERT_TRUE(testing_support::focusOn(w.Inicio));
+    testing_support::key(Qt::Key_Return);
+    EXPECT_TRUE(testing_support::focusAwayFrom(w.Inicio));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, QStringList());
+    exec("ALTER TABLE apartada RENAME TO velocidad_medio_fondo_fondo_tor_atl");
 }
 
 TEST_F(FormGraTest, TheChartKindOutlivesGenerationsAndAHeaderClickSortsOnlyTheGrid)
@@ -524,6 +660,26 @@ TEST_F(FormGraTest, TheMarathonChartsTheAthletesYears)
                                         &missing))
         << missing.toStdString() << "\n"
         << sheets[0].join(u'\n').toStdString();
+}
+
+// Every item of the bar stands whole with a letter of its own, which Alt runs it by.
+TEST_F(FormGraTest, EachMenuItemStandsWholeWithALetterOfItsOwn)
+{
+    FormGra w("A");
+    QStringList shown;
+    testing_support::closeEveryModalByEscape(seams, shown);
+    testing_support::showActive(w);
+    EXPECT_EQ(testing_support::menuItemsOutOfSight(w), QStringList());
+    EXPECT_EQ(testing_support::menuLetterFaults(w), QStringList());
+    const auto* kinds = w.findChild<QMenu*>(QStringLiteral("Tip_gra"));
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ((QStringList{w.CmdGen->text(), kinds->title(), w.CdImp->text(), w.CmdAyu->text()}),
+              (QStringList{"&Generar", QString::fromUtf8("&Tipo de Gráfico.."), "&Imprimir",
+                           "[&Ayuda]"}));
+    testing_support::key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(
+        testing_support::eventually([&shown] { return !shown.isEmpty(); }, "the help shown"));
+    EXPECT_EQ(shown, QStringList{"shell::FormAyu"});
 }
 
 } // namespace

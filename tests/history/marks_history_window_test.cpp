@@ -321,4 +321,24 @@ TEST_F(MarksHistoryWindowTest, AYearLeftForTheMenuBarIsReadByTheCommandChosenThe
     });
 }
 
+// Every item of the bar stands whole with a letter of its own, which Alt runs it by. No
+// other caption here begins with an A, so "[Ayuda]" takes it (where "Aceptar" or "Agregar"
+// has it, "[Ayuda]" gets the y).
+TEST_F(MarksHistoryWindowTest, EachMenuItemStandsWholeWithALetterOfItsOwn)
+{
+    withHistory([&](FormDetAtl& w) {
+        QStringList shown;
+        testing_support::closeEveryModalByEscape(seams, shown);
+        testing_support::showActive(w);
+        EXPECT_EQ(testing_support::menuItemsOutOfSight(w), QStringList());
+        EXPECT_EQ(testing_support::menuLetterFaults(w), QStringList());
+        EXPECT_EQ((QStringList{w.CmdEli->text(), w.CmdRep->text(), w.CmdAyu->text()}),
+                  (QStringList{"&Eliminar marca", "&Informes", "[&Ayuda]"}));
+        testing_support::key(Qt::Key_A, Qt::AltModifier);
+        EXPECT_TRUE(
+            testing_support::eventually([&shown] { return !shown.isEmpty(); }, "the help shown"));
+        EXPECT_EQ(shown, QStringList{"shell::FormAyu"});
+    });
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -227,5 +228,43 @@ TEST(MenuBarKeys, AButtonThatWritesFilesIsPassedByTheWalkAndPressedByItsLetter)
     w.key(Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(
         testing_support::eventually([&pressed] { return pressed == 1; }, "Procesar pressed once"));
+    w.window.close();
+}
+
+// A command of a bar's own chosen by F10, the arrows and Enter that opens a modal window:
+// once the window has closed, the focus is back in the box it came from, as after any other
+// command, so that F10 and Alt light the bar again (the bar, holding the focus unlit, would
+// answer neither: F10 would only put out what it thought lit).
+TEST(MenuBarKeys, AModalWindowOfABarsOwnCommandGivesTheFocusBackToTheBox)
+{
+    TwoBars w;
+    int shown = 0;
+    QObject::connect(w.reports, &QAction::triggered, &w.window, [&w, &shown] {
+        QDialog modal(&w.window);
+        // As a window manager does: the modal window takes the activation, and gives it back
+        // once it has closed.
+        QTimer::singleShot(0, &modal, [&modal, &shown] {
+            ++shown;
+            QApplication::setActiveWindow(&modal);
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        });
+        modal.exec();
+        QTimer::singleShot(0, &w.window, [&w] { QApplication::setActiveWindow(&w.window); });
+    });
+    w.show();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        w.key(Qt::Key_F10);
+        w.key(Qt::Key_Down);
+        ASSERT_TRUE(lit(w.reports));
+        w.key(Qt::Key_Return);
+        EXPECT_TRUE(testing_support::eventually([&shown, round] { return shown == round + 1; },
+                                                "the modal window shown"));
+        EXPECT_TRUE(focusOn(w.box));
+    }
+    w.key(Qt::Key_F10);
+    EXPECT_TRUE(lit(w.first));
+    w.key(Qt::Key_Escape);
+    EXPECT_TRUE(focusOn(w.box));
     w.window.close();
 }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -177,6 +178,11 @@ protected:
             if (watched != m_window && m_shown)
                 assignLetters();
             break;
+        case QEvent::FocusOut:
+            if (watched != m_window &&
+                static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+                focusBackWhenActive();
+            break;
         default:
             break;
         }
@@ -266,8 +272,11 @@ private:
     // The bar's own answer to Alt let go: it takes the focus with its first item lit,
     // remembering where the focus was. A key event for Alt carries the Alt modifier
     // reversed, so the events are made without it.
-    static void enter(QMenuBar* bar)
+    void enter(QMenuBar* bar)
     {
+        if (QWidget* focus = QApplication::focusWidget();
+            focus && focus->window() == m_window && !qobject_cast<QMenuBar*>(focus))
+            m_cameFrom = focus;
         // An item run by Alt and its letter stays lit a tenth of a second after it ran. The
         // bar would take the focus with that item lit instead of its first, and then put
         // it out on time, the focus still on the bar: nothing lit, and no arrow or Enter
@@ -279,6 +288,19 @@ private:
         QObject* const asFilter = bar;
         asFilter->eventFilter(bar->window(), &press);
         asFilter->eventFilter(bar->window(), &release);
+    }
+
+    // A bar with the focus loses it to another window: a modal window that one of its own
+    // commands, run by Enter, opened, or a window the user went to. The bar gives the focus
+    // back to where it came from only while the window is active, which it is not then, so
+    // it would keep it, unlit, once the window is active again, answering neither F10 nor
+    // Alt. The window's focus goes back to that control instead, which has it then.
+    void focusBackWhenActive()
+    {
+        if (m_window->isActiveWindow() || !m_cameFrom || m_cameFrom->window() != m_window ||
+            !m_cameFrom->isVisible() || !m_cameFrom->isEnabled())
+            return;
+        m_cameFrom->setFocus(Qt::OtherFocusReason);
     }
 
     // Escape on the bar: nothing lit, the focus back where it was.
@@ -317,6 +339,7 @@ private:
     QWidget* m_window;
     QList<QPointer<QMenuBar>> m_bars;
     QList<QPointer<QAbstractButton>> m_buttons;
+    QPointer<QWidget> m_cameFrom; // the control the focus came to the bars from
     bool m_shown = false;
     bool m_assigning = false;
     bool m_moving = false;

@@ -15,7 +15,9 @@ namespace platform {
 //   its first item lit (pressed again: back to where the focus was);
 // - the arrows walk the items, going on to the window's next bar of items (a window may
 //   show its items in two rows) after the last one, and open a sub-menu; Enter runs the
-//   lit item or opens its menu; Escape goes back to the box the focus came from;
+//   lit item or opens its menu; Escape goes back to the box the focus came from, and so
+//   does a command run from the bar, one that opened a window of its own too, once that
+//   window has closed;
 // - each top-level item gets a letter, underlined, that Alt opens or runs it with. The
 //   letters are chosen from the captions as the window shows them, translated, once it
 //   is first shown and again whenever a caption changes, so that they suit every
