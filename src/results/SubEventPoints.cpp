@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Messages.h"
 #include "results/StatusCodes.h"
 
 #include <QSqlQuery>
@@ -21,7 +22,8 @@ bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEvent
     const QString table = rows.fieldTable(pointsField);
     if (table.isEmpty()) {
         if (error)
-            *error = QStringLiteral("the rows have no points to write");
+            *error = platform::messageFilled(
+                QString::fromUtf8("las filas no tienen una columna de puntos para escribir"), {});
         return false;
     }
     return platform::inTransaction(
@@ -51,9 +53,9 @@ bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEvent
                     return false;
                 }
                 if (write.numRowsAffected() != 1) {
-                    *why = QStringLiteral("the row of %1 has been changed or deleted by someone "
-                                          "else")
-                               .arg(rows.valueAt(row, rows.fieldIndex(u"nombre")).toString());
+                    *why = platform::messageFilled(
+                        QString::fromUtf8("la fila de %1 se cambió o se borró desde que se leyó"),
+                        {rows.valueAt(row, rows.fieldIndex(u"nombre")).toString()});
                     return false;
                 }
             }

@@ -223,6 +223,25 @@ TEST_F(RecordsetTest, RowsOfAKeylessTableAreWrittenOneByOne)
     EXPECT_EQ(rs.value(0).toString(), "Changed");
 }
 
+// The user reads this inside "could not save the row", so it is a key of the program's own
+// words, not the engine's English.
+TEST_F(RecordsetTest, ARowDeletedSinceTheSetWasReadIsToldInTheProgramsWords)
+{
+    ASSERT_TRUE(dc.query("SELECT numero, marca FROM salto_tor_atl ORDER BY numero"));
+    auto& rs = dc.recordset();
+    ASSERT_TRUE(execSql("DELETE FROM salto_tor_atl WHERE numero = '10'"));
+    const QString told = QString::fromUtf8("la fila se cambió o se borró desde que se leyó");
+
+    ASSERT_TRUE(rs.setValue(u"marca", "1.85"));
+    EXPECT_FALSE(rs.Update());
+    EXPECT_EQ(rs.lastError(), told);
+    rs.CancelUpdate();
+    EXPECT_FALSE(rs.Delete());
+    EXPECT_EQ(rs.lastError(), told);
+    EXPECT_EQ(cell("SELECT group_concat(numero || '/' || marca) FROM salto_tor_atl").toString(),
+              "11/1.75");
+}
+
 TEST_F(RecordsetTest, DeletingEveryRowInALoopAndAddingRows)
 {
     ASSERT_TRUE(dc.query("SELECT * FROM atleta WHERE pais = 'ARG'"));

@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/UndoneChanges.h"
 #include "platform/text/Like.h"
+#include "platform/text/Messages.h"
 #include "platform/text/SearchFold.h"
 
 #include <algorithm>
@@ -17,6 +18,13 @@
 
 namespace platform {
 namespace {
+
+// A row write or delete that reached no row: another window or program changed its key or
+// deleted it after the set was read. The user sees it inside "could not save the row".
+QString rowChangedSinceRead()
+{
+    return messageFilled(QString::fromUtf8("la fila se cambió o se borró desde que se leyó"), {});
+}
 
 bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
@@ -478,7 +486,7 @@ bool Recordset::commitPending()
                            values[s], &changed))
                 return false;
             if (changed != 1) {
-                fail(QStringLiteral("the row has been changed or deleted by someone else"));
+                fail(rowChangedSinceRead());
                 return false;
             }
         }
@@ -610,7 +618,7 @@ bool Recordset::Delete()
                                 {rowid}, &changed))
         return false;
     if (changed != 1) {
-        fail(QStringLiteral("the row has been changed or deleted by someone else"));
+        fail(rowChangedSinceRead());
         return false;
     }
     m_pending.clear();
