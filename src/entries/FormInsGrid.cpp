@@ -422,12 +422,9 @@ void FormIns::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         // Back to the row being edited, once the grid is done with this move: the user sees
         // the edit and can correct it.
         if (rs.isEditing() && !m_refusedCell.held())
-            m_refusedRow.refuse(Tabla, m_refusedCell,
-                                previous.row() == rs.currentRow()
-                                    ? previous
-                                    : DatosModel->index(rs.currentRow(), current.column()),
-                                rs.lastError(),
-                                [this](const QModelIndex& cell) { makeCurrentCell(cell); });
+            m_refusedRow.refuse(
+                Tabla, m_refusedCell, RefusedRow::cellLeft(previous, current, rs.currentRow()),
+                rs.lastError(), [this](const QModelIndex& cell) { makeCurrentCell(cell); });
         return;
     }
     // Saved: a new mark may change the order. The grid is reloaded once the view has

@@ -3,6 +3,7 @@
 #include "entries/RefusedCell.h"
 #include "shell/FormAten.h"
 
+#include <QAbstractItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <utility>
@@ -18,6 +19,14 @@ void RefusedRow::refuse(QTableView* grid, RefusedCell& cell, const QModelIndex& 
     QTimer::singleShot(0, grid, [this, grid, &cell, makeCurrent = std::move(makeCurrent)] {
         tell(grid, cell, makeCurrent);
     });
+}
+
+QModelIndex RefusedRow::cellLeft(const QModelIndex& previous, const QModelIndex& current,
+                                 int editedRow)
+{
+    if (previous.row() == editedRow)
+        return previous;
+    return current.model() ? current.model()->index(editedRow, current.column()) : QModelIndex();
 }
 
 void RefusedRow::tell(QTableView* grid, RefusedCell& cell, const MakeCurrent& makeCurrent)

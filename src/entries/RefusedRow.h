@@ -33,6 +33,12 @@ public:
                 MakeCurrent makeCurrent);
     bool pending() const { return m_left.has_value(); }
 
+    // The cell the grid was leaving when the write of the row `editedRow` was refused as it
+    // moved from `previous` to `current`: `previous` when the move left that row, else (the
+    // grid was already elsewhere) that row's cell in the column the move reached.
+    static QModelIndex cellLeft(const QModelIndex& previous, const QModelIndex& current,
+                                int editedRow);
+
 private:
     void tell(QTableView* grid, RefusedCell& cell, const MakeCurrent& makeCurrent);
 

@@ -257,9 +257,8 @@ void FormRes::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         return;
     if (rs.currentRow() != current.row() && !rs.setAbsolutePosition(current.row() + 1)) {
         if (rs.isEditing())
-            rowRefused(rs.lastError(), previous.row() == rs.currentRow()
-                                           ? previous
-                                           : DatosModel->index(rs.currentRow(), current.column()));
+            rowRefused(rs.lastError(),
+                       entries::RefusedRow::cellLeft(previous, current, rs.currentRow()));
         return;
     }
     if (current.row() != previous.row())
