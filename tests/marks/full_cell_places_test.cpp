@@ -242,16 +242,18 @@ TEST(FullCellPlaces, KeysTypedAsTheClockShowsAreToldBothTimesInTheRacesOfTwoDigi
     EXPECT_GT(told, 100);
 }
 
-// Examples and the edges of the rule, in every place typing the entry format: both times told where each is a time, "10.12.40" for
-// a time of ten minutes and more keyed with five keys; keys whose clock reading has seconds of
-// 60 or more are the minutes they say, or refused as they always were; the other races, the
-// races of "99.99" and "Pelota de Beisbol" read such keys as always.
+// Examples and the edges of the rule, in every place typing the entry format: both times
+// told where each is a time, "10.12.40" for a time of ten minutes and more keyed with five
+// keys; keys whose clock reading has seconds of 60 or more are the minutes they say, or
+// refused as they always were; the other races, the races of "99.99" and "Pelota de
+// Beisbol" read such keys as always.
 TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTimes)
 {
     const struct {
         const char *event, *timing, *keys, *shown;
-        QStringList told;       // the four texts, or nothing
-        const QString* refused; // nothing told: refused with these words, or taken as shown
+        QStringList told; // the four texts, or nothing
+        // Nothing told: refused with these words, or taken as shown.
+        const QString* refused = nullptr;
     } cases[] = {
         {"2000", "Electronico", "52030", "52.03.0", {"05.20.30", "5:20.30", "52.03.00", "52:03.00"}},
         {"2000 C/Obst", "Electronico", "54532", "54.53.2",

@@ -123,8 +123,9 @@ TEST_F(RefusedRowTest, TheKeysGoToTheAthleteHighlightedAfterARefusedRow)
                 EXPECT_TRUE(testing_support::cameBack(
                     w.Tabla, walk.seen, 0,
                     way == RowLeaving::TabAtTheEnd ? QString() : c.shownFirst));
-                if (way != RowLeaving::TabAtTheEnd)
+                if (way != RowLeaving::TabAtTheEnd) {
                     EXPECT_EQ(w.Tabla->currentIndex().column(), column);
+                }
                 EXPECT_EQ(rs.currentRow(), 0);
                 backToTheCellTyped();
                 walk.typed.type(c.second, c.storedSecond);
@@ -189,8 +190,9 @@ TEST_F(RefusedRowTest, AHeaderClickOrAStatusButtonTellsTheRefusalOnceAndKeepsThe
             const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
             EXPECT_EQ(sight.current, bea);
             EXPECT_EQ(sight.highlighted, QList<int>{bea});
-            if (header)
+            if (header) {
                 EXPECT_EQ(sight.keys, bea) << "the keys on Bea's row";
+            }
             EXPECT_EQ(w.Datos->recordset().currentRow(), bea);
             EXPECT_EQ(rows("marca"), (QStringList{"A1|<null>", "A2|<null>", "A3|<null>"}));
         }

@@ -138,8 +138,9 @@ inline int walkMenus(const MenuWalkWindow& walk, unsigned seed, int sequences, q
                     kSettleMs))
                     << "the refused cell held open";
             }
-            if (const QLineEdit* open = walk.editor(*window))
+            if (const QLineEdit* open = walk.editor(*window)) {
                 EXPECT_EQ(open->text(), typed) << "the open cell keeps what was typed";
+            }
             EXPECT_TRUE(walk.values.contains(walk.stored())) << walk.stored().toStdString();
             if (::testing::Test::HasFailure())
                 return run + 1;
