@@ -346,8 +346,8 @@ TEST_F(RefusedChoiceTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIs
     entry("velocidad_medio_fondo_fondo_tor_atl", k3000, "P2", {}, "10");
     signin::recordSignedIn("admin", "Administrador"); // the 3000 m is theirs
     const QStringList before = entryRows();
-    const QString first = shell::FilledText(kZeroLeftOutMinutes, kLaid84110).shown();
-    const QString corrected = shell::FilledText(kZeroLeftOutMinutes, kLaid84115).shown();
+    const QString first = shell::FilledText(kZeroLeftOutOrPoints, kLaid84110).shown();
+    const QString corrected = shell::FilledText(kZeroLeftOutOrPoints, kLaid84115).shown();
     for (const int column : {kSeed, kResult}) {
         SCOPED_TRACE(column == kSeed ? "seed" : "result");
         messages.clear();

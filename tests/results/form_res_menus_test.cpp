@@ -441,8 +441,8 @@ TEST_F(FormResMenusTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIsC
             QString("SELECT id_atl, marca, puesto FROM %1 ORDER BY id_atl").arg(table));
     };
     const QStringList before = stored();
-    const QString first = shell::FilledText(kZeroLeftOutMinutes, kLaid84110).shown();
-    const QString corrected = shell::FilledText(kZeroLeftOutMinutes, kLaid84115).shown();
+    const QString first = shell::FilledText(kZeroLeftOutOrPoints, kLaid84110).shown();
+    const QString corrected = shell::FilledText(kZeroLeftOutOrPoints, kLaid84115).shown();
     QStringList shown;
     testing_support::closeEveryModalByEscape(seams, shown);
     tournaments::Tournament t = copa("MAYORES-M-3000 C/OBST-ELECTRONICO-\r\n"
