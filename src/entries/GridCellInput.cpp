@@ -448,6 +448,33 @@ QString clockShown(const QString& text)
     return shown.startsWith(u'0') && shown.at(1) != u':' ? shown.mid(1) : shown;
 }
 
+// The clock's reading of a two-digit-minutes race's keys (format "99.99.99", by hand
+// "99.99.9"): the same keys after a zero, in the format's shape. Keys filling the format
+// leave one digit past it, a thousandth (by hand a watch's hundredth), which rounds the time
+// up to the format's last place as times are read: keys 8 4 5 3 2 by hand are 8:45.32 on the
+// watch, "08.45.4". Nothing where its seconds are 60 or more ("08.65.32": keys 8 6 5 3 2 can
+// only be minutes).
+std::optional<QString> clockReading(const QString& digits, const QString& format)
+{
+    const QString keys = u'0' + digits;
+    const qsizetype places = format.size() - format.count(u'.');
+    const int seconds = QStringView(keys).mid(2, 2).toInt();
+    if (keys.size() < places || seconds >= 60)
+        return std::nullopt;
+    const qsizetype fractionPlaces = places - 4;
+    const int perSecond = fractionPlaces == 1 ? 10 : 100;
+    int units = (QStringView(keys).first(2).toInt() * 60 + seconds) * perSecond +
+                QStringView(keys).mid(4, fractionPlaces).toInt();
+    if (keys.size() > places && keys.back() != u'0')
+        ++units;
+    const auto field = [](int value, qsizetype width) {
+        return QString::number(value).rightJustified(width, u'0');
+    };
+    const int whole = units / perSecond;
+    return field(whole / 60, 2) + u'.' + field(whole % 60, 2) + u'.' +
+           field(units % perSecond, fractionPlaces);
+}
+
 } // namespace
 
 std::optional<shell::FilledText> overfullRefusal(const QString& text, const QString& format,
@@ -469,23 +496,55 @@ std::optional<shell::FilledText> zeroLeftOutRefusal(const QString& text, const Q
         return std::nullopt;
     QString digits = text;
     digits.remove(u'.');
-    // Keys one short of the format and not led by a zero, every point where the typing laid
-    // it (a mask's closing point included: the seed box shows keys 8 4 5 3 by hand as
-    // "84.53."): the clock's 8:45.32 typed as it shows it, or minutes short of the last digit.
+    // Keys filling the format, or one short of it, not led by a zero, every point where the
+    // typing laid it (a mask's closing point included: the seed box shows keys 8 4 5 3 by
+    // hand as "84.53."): the clock's 8:45.32 typed as it shows it, or minutes.
     const qsizetype places = format.size() - format.count(u'.');
+    const bool full = digits.size() == places;
     const QString laid = typedMark(digits, format);
-    if (digits.size() != places - 1 || digits.startsWith(u'0') ||
-        (text != laid && text != laid + u'.'))
+    if ((!full && digits.size() != places - 1) || digits.startsWith(u'0') ||
+        (text != laid && (full || text != laid + u'.')))
         return std::nullopt;
-    // The clock's reading, the same keys after the zero, is a time only where its seconds are
-    // under 60 ("08.65.32" is none: keys 8 6 5 3 2 can only be 86 minutes); the minutes' reading
-    // fills the last place ("84.53.20"). Each is told only where the whole check takes it, and
-    // keys neither reading takes are left to the checks that refuse them as they stand.
-    const QString withZero = typedMark(u'0' + digits, format);
-    const QString filled = typedMark(digits + u'0', format);
-    if (QStringView(withZero).split(u'.').at(1).toInt() >= 60 ||
-        !typedCheckTakes(withZero, format, eventName) ||
-        !typedCheckTakes(filled, format, eventName))
+    // The clock's reading, the same keys after the zero, and the minutes' reading, the keys
+    // as typed (one short: filled with a last zero, "84.53.20"), each told only where the
+    // whole check takes it typed back.
+    std::optional<QString> clock = clockReading(digits, format);
+    if (clock && !typedCheckTakes(*clock, format, eventName))
+        clock.reset();
+    const QString minutes = full ? text : typedMark(digits + u'0', format);
+    const bool minutesTaken = typedCheckTakes(minutes, format, eventName);
+    // Half an hour or more laid by the keys in such a race is far likelier the clock's time
+    // than the minutes: the keys are refused, one short or filling the format, the minutes'
+    // reading told typed with its points, which is how a real time past half an hour is taken.
+    if (QStringView(digits).first(2).toInt() >= 30) {
+        if (clock && minutesTaken)
+            return shell::FilledText(
+                tenthsLast(format)
+                    ? QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                     "(minutos.segundos.décimas): escriba %3 para %4 (con el "
+                                     "cero inicial) o %5 para %6 (con sus puntos)")
+                    : QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                     "(minutos.segundos.centésimas): escriba %3 para %4 (con el "
+                                     "cero inicial) o %5 para %6 (con sus puntos)"),
+                {text, format, *clock, clockShown(*clock), minutes, clockShown(minutes)});
+        if (minutesTaken)
+            return shell::FilledText(
+                tenthsLast(format)
+                    ? QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                     "(minutos.segundos.décimas): escriba %3 para %4 (con sus "
+                                     "puntos)")
+                    : QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                     "(minutos.segundos.centésimas): escriba %3 para %4 (con "
+                                     "sus puntos)"),
+                {text, format, minutes, clockShown(minutes)});
+        // The minutes' reading no time ("84.73.20"): the checks that judge the text as it
+        // stands refuse it.
+        return std::nullopt;
+    }
+    // Under half an hour, a full cell is the time it says; keys one short are told both times
+    // where both are ("10.12.40" for keys 1 0 1 2 4), else left to the checks that judge them
+    // as they stand ("26.53.2": 2:65.32 is no time).
+    if (full || !clock || !minutesTaken)
         return std::nullopt;
     return shell::FilledText(
         tenthsLast(format)
@@ -494,7 +553,7 @@ std::optional<shell::FilledText> zeroLeftOutRefusal(const QString& text, const Q
             : QStringLiteral("La marca %1 no corresponde al formato %2 "
                              "(minutos.segundos.centésimas): escriba %3 para %4 (con el cero "
                              "inicial) o %5 para %6"),
-        {text, format, withZero, clockShown(withZero), filled, clockShown(filled)});
+        {text, format, *clock, clockShown(*clock), minutes, clockShown(minutes)});
 }
 
 std::optional<shell::FilledText> workbookMarkRefusal(const QString& text,

@@ -183,13 +183,19 @@ std::optional<shell::FilledText> overfullRefusal(const QString& text, const QStr
 
 // The notice of keys typed as the clock shows a time under ten minutes in a race whose format
 // begins with two digits of minutes (platform::clockTimesUnderTenMinutes: "84.53.2" from keys
-// 8 4 5 3 2 in a 3000 m, 84 minutes, for 8:45.32). Judged only of a text whose every point the
-// typing laid (Points::Laid), of one digit fewer than the format's (five keys, four by hand),
-// not led by a zero, whose reading after a zero has seconds under 60: it names both texts the
-// keys may have meant, the same keys after the zero and the same keys filled with a last zero
-// ("escriba 08.45.32 para 8:45.32 (con el cero inicial) o 84.53.20 para 84:53.20"; "10.12.40"
-// for keys 1 0 1 2 4), each taken typed back. Nothing for any other text: every digit typed
-// ("84.53.20"), led by a zero ("08.45.3"), or typed with its points, it is the time it says.
+// 8 4 5 3 2 in a 3000 m, 84 minutes, for 8:45.32). Judged only under "99.99.99" or "99.99.9",
+// of a text whose every point the typing laid (Points::Laid), of as many digits as the format
+// or one fewer, not led by a zero. It names the times the keys may have meant, each where the
+// whole check takes it typed back: the clock's, the same keys after a zero (of a full cell,
+// the digit past the format read up as times are: keys 8 4 5 3 2 by hand are "08.45.4"), and
+// the minutes', the keys as typed (one short: filled with a last zero). Keys laid to 30
+// minutes or more are refused, the minutes' reading told typed with its points ("escriba
+// 08.45.32 para 8:45.32 (con el cero inicial) o 84.53.20 para 84:53.20 (con sus puntos)"; the
+// minutes' alone where the clock's seconds pass 59, "86.53.20"; where the minutes' are no
+// time, "84.73.20", the checks of the text as it stands refuse it). Under 30 minutes, keys one
+// short are told both where both are times ("10.12.40" for keys 1 0 1 2 4 in a 3000 m).
+// Nothing for any other text: a full cell under 30 minutes, keys led by a zero ("08.45.3"), or
+// a text typed with its points, is the time it says.
 std::optional<shell::FilledText> zeroLeftOutRefusal(const QString& text, const QString& format,
                                                     const QString& eventName, Points points);
 

@@ -580,10 +580,10 @@ TEST_F(AthleteRow, ASeedPastTheTopOfARaceReadInWholeSecondsIsTypedInTheBox)
 
 // Real keys into the seed box at "Inscribir": a key past the full box is taken (past its
 // mask, where it has one) and "Inscribir" refuses the text naming the shape, nothing entered,
-// never a time short of the key; keys laid to 84 minutes in a 3000 m are told the zero they
-// left out, while typed with its points the same time is entered; a road race of hours has
-// no mask and types as the grids do ("1.05.355" refused), its keys without their first zero
-// told it. The text the words propose, typed, is entered.
+// never a time short of the key; keys laid to 84 minutes in a 3000 m (one short or filling the
+// box) are told the zero they left out, while typed with its points the same time is entered;
+// a road race of hours has no mask and types as the grids do ("1.05.355" refused), its keys
+// without their first zero told it. The text the words propose, typed, is entered.
 TEST_F(AthleteRow, AKeyPastAFullSeedBoxIsToldAndNeverDropped)
 {
     const struct {
@@ -605,15 +605,23 @@ TEST_F(AthleteRow, AKeyPastAFullSeedBoxIsToldAndNeverDropped)
          {"01.05.355", "99.99.99"}, "01.05.35", "01.05.35", "01.05.35"},
         {"Ruta 10K", "Electronico", "05809", "05.80.9", &kLeadingZero,
          {"05.80.9", "99.99.99", "00.58.09"}, "005809", "00.58.09", "00.58.09"},
-        {"3000", "Electronico", "84532", "84.53.2", &kZeroLeftOutMinutes,
+        {"3000", "Electronico", "84532", "84.53.2", &kZeroLeftOutOrPoints,
          {"84.53.2", "99.99.99", "08.45.32", "8:45.32", "84.53.20", "84:53.20"}, "084532",
          "08.45.32", "08.45.32"},
         // The mask shows its point after the keys.
-        {"3000", "Manual", "8453", "84.53.", &kZeroLeftOutMinutesTenths,
+        {"3000", "Manual", "8453", "84.53.", &kZeroLeftOutOrPointsTenths,
          {"84.53.", "99.99.9", "08.45.3", "8:45.3", "84.53.0", "84:53.0"}, "08453", "08.45.3",
          "08.45.3"},
+        // Every key of the box, laid to 30 minutes or more: the watch's last digit read up.
+        {"3000", "Electronico", "845320", "84.53.20", &kZeroLeftOutOrPoints,
+         {"84.53.20", "99.99.99", "08.45.32", "8:45.32", "84.53.20", "84:53.20"}, "084532",
+         "08.45.32", "08.45.32"},
+        {"3000", "Manual", "84532", "84.53.2", &kZeroLeftOutOrPointsTenths,
+         {"84.53.2", "99.99.9", "08.45.4", "8:45.4", "84.53.2", "84:53.2"}, "08454", "08.45.4",
+         "08.45.4"},
         // A masters' 3000 m of an hour and more, typed with its points.
         {"3000", "Electronico", nullptr, nullptr, nullptr, {}, "84.53.20", "84.53.20", "84.53.20"},
+        {"3000", "Manual", nullptr, nullptr, nullptr, {}, "84.53.2", "84.53.2", "84.53.2"},
     };
     person("URU-1", "Perez Juan", "URU");
     signin::recordSignedIn("admin", "Administrador"); // the road races of hours are theirs

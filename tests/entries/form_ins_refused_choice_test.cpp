@@ -334,7 +334,8 @@ TEST_F(RefusedChoiceTest, AButtonClickedBesideARefusedCellActsOnceTheNoticeIsClo
 // Keys typed as the clock shows 8:41.10 in an electronic 3000 m lay "84.11.0", 84 minutes,
 // in the seed or the result cell: refused and held, and refused again however the held cell
 // is committed (Return, Return again, Tab, Down), as its keys were; End, Backspace and 5 read
-// on from them ("84.11.5", told the same way). A click on the event list then drops it:
+// on from them ("84.11.5", told the same way), and so does a 0 more that fills the cell
+// ("84.11.50", still laid to 84 minutes). A click on the event list then drops it:
 // nothing of it is ever stored. Before, the held cell's second commit stored "84.11.0".
 TEST_F(RefusedChoiceTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIsCommitted)
 {
@@ -346,8 +347,9 @@ TEST_F(RefusedChoiceTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIs
     entry("velocidad_medio_fondo_fondo_tor_atl", k3000, "P2", {}, "10");
     signin::recordSignedIn("admin", "Administrador"); // the 3000 m is theirs
     const QStringList before = entryRows();
-    const QString first = shell::FilledText(kZeroLeftOutMinutes, kLaid84110).shown();
-    const QString corrected = shell::FilledText(kZeroLeftOutMinutes, kLaid84115).shown();
+    const QString first = shell::FilledText(kZeroLeftOutOrPoints, kLaid84110).shown();
+    const QString corrected = shell::FilledText(kZeroLeftOutOrPoints, kLaid84115).shown();
+    const QString filled = shell::FilledText(kZeroLeftOutOrPoints, kLaid841150).shown();
     for (const int column : {kSeed, kResult}) {
         SCOPED_TRACE(column == kSeed ? "seed" : "result");
         messages.clear();
@@ -360,27 +362,33 @@ TEST_F(RefusedChoiceTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIs
         const int pablo = rowOf(w, "P1");
         typeIntoCell(w, pablo, column, "84110");
         ASSERT_EQ(openCellEditor(w, pablo, column)->text(), "84.11.0");
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down}) {
-            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-            messages.clear();
-            testing_support::answerNextAsAModal(seams, messages, w);
-            testing_support::key(key);
-            EXPECT_EQ(messages, QStringList{first});
-            ASSERT_TRUE(heldOpen(w, pablo, column, "84.11.0"));
-        }
-        messages.clear();
+        // Each key commits the held cell: refused again, told `words`, held on `text`.
+        const auto heldThrough = [&](std::initializer_list<Qt::Key> keys, const QString& text,
+                                     const QString& words) {
+            for (const Qt::Key key : keys) {
+                SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+                messages.clear();
+                testing_support::answerNextAsAModal(seams, messages, w);
+                testing_support::key(key);
+                EXPECT_EQ(messages, QStringList{words});
+                ASSERT_TRUE(heldOpen(w, pablo, column, text));
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(heldThrough(
+            {Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down}, "84.11.0", first));
         testing_support::key(Qt::Key_End);
         testing_support::key(Qt::Key_Backspace);
         testing_support::typeKeys("5");
         ASSERT_EQ(openCellEditor(w, pablo, column)->text(), "84.11.5");
-        testing_support::answerNextAsAModal(seams, messages, w);
-        testing_support::key(Qt::Key_Return);
-        EXPECT_EQ(messages, QStringList{corrected});
-        ASSERT_TRUE(heldOpen(w, pablo, column, "84.11.5"));
+        ASSERT_NO_FATAL_FAILURE(heldThrough({Qt::Key_Return}, "84.11.5", corrected));
+        // A key more fills the cell, its keys still laid to 84 minutes.
+        testing_support::key(Qt::Key_End);
+        testing_support::typeKeys("0");
+        ASSERT_NO_FATAL_FAILURE(heldThrough({Qt::Key_Return, Qt::Key_Tab}, "84.11.50", filled));
         messages.clear();
         testing_support::answerNextAsAModal(seams, messages, w);
         clickAndChoose(w.List_pru, "1500");
-        EXPECT_EQ(messages, QStringList{corrected});
+        EXPECT_EQ(messages, QStringList{filled});
         EXPECT_EQ(entryRows(), before) << "nothing of the 3000 stored";
         EXPECT_TRUE(w.close());
     }

@@ -1,8 +1,9 @@
 // Keys a full cell once dropped, or laid as another time, in every place a mark is typed
 // (TypingPlaces.h): a key past a full cell is taken and its text refused naming the shape
 // with examples, each taken typed back; keys typed as the clock shows a time under ten minutes
-// in a race of two-digit minutes are told both times they may be, while the same text typed
-// with its points is taken; the road races of hours tell the zero a time left out.
+// in a race of two-digit minutes are told both times they may be, and keys laid there to half
+// an hour or more are never taken, while the same text typed with its points is; the road
+// races of hours tell the zero a time left out.
 #include "TypingPlaces.h"
 #include "catalogue/EntriesMarksGolden.h"
 #include "catalogue/ResultsGolden.h"
@@ -161,8 +162,8 @@ namespace {
 // under ten minutes.
 const char* const kClockRaces[] = {
     "2000",          "2400",         "3000",           "2000 C/Obst",       "3000 C/Obst",
-    "2000 C/V",      "Octathlon-2000", "Festithlon-3000", "Marcha 1500 Mts", "Marcha 2 Km",
-    "Posta 8x60 Mixta", "Posta 8x100", "Posta 8x200 Mixta", "Posta 8x300 Mixta",
+    "2000 C/V",      "Octathlon-2000", "Festithlon-3000", "Marcha 1500 Mts", "Marcha 2000 Mts",
+    "Marcha 2 Km",   "Posta 8x60 Mixta", "Posta 8x100", "Posta 8x200 Mixta", "Posta 8x300 Mixta",
     "Posta combinada",
 };
 
@@ -171,26 +172,52 @@ bool twoDigitMinutes(const QString& format)
     return format == "99.99.99" || format == "99.99.9";
 }
 
-// `keys` typed one by one in `place`: shown as `shown`, taken with its points laid and stored
-// as it stands.
-void takenTypedBack(const Place& place, const QString& keys, const QString& shown,
-                    const QString& event, const QString& timing)
+// Whether `words` are those of keys typed as the clock shows a time, any of them.
+bool clockWords(const QString& words)
 {
+    return words == kZeroLeftOutMinutes || words == kZeroLeftOutMinutesTenths ||
+           words == kZeroLeftOutOrPoints || words == kZeroLeftOutOrPointsTenths ||
+           words == kMinutesWithPoints || words == kMinutesWithPointsTenths;
+}
+
+// `text` typed back in `place`, key by key without its points (its points laid) or with them:
+// shown as it stands, taken and stored as it stands.
+void takenTypedBack(const Place& place, const QString& text, Points points, const QString& event,
+                    const QString& timing)
+{
+    const QString keys = points == Points::Laid ? QString(text).remove(u'.') : text;
     SCOPED_TRACE("typed back: " + keys.toStdString());
-    ASSERT_EQ(place.typed(keys, event, {timing}), shown);
-    const auto refusal = place.refusal(shown, event, {timing, Points::Laid});
+    ASSERT_EQ(place.typed(keys, event, {timing}), text);
+    const auto refusal = place.refusal(text, event, {timing, points});
     EXPECT_FALSE(refusal) << refusal->spanish().toStdString();
-    EXPECT_EQ(place.stored(shown, event), shown);
+    EXPECT_EQ(place.stored(text, event), text);
+}
+
+// The texts a notice of clock words proposes, each typed back as the words say: the clock's
+// reading by its keys, the minutes' reading with its points where the words say so, else by
+// its keys.
+void proposalsTakenTypedBack(const Place& place, const shell::FilledText& told,
+                             const QString& event, const QString& timing)
+{
+    const bool withPoints =
+        told.key != kZeroLeftOutMinutes && told.key != kZeroLeftOutMinutesTenths;
+    if (told.values.size() == 6)
+        takenTypedBack(place, told.values.at(2), Points::Laid, event, timing);
+    takenTypedBack(place, told.values.at(told.values.size() - 2),
+                   withPoints ? Points::Typed : Points::Laid, event, timing);
 }
 
 } // namespace
 
-// In those races, every place, both timings: keys one short of the format (five, four by
-// hand), not led by a zero, are refused naming both times they may be, the clock's with its
-// leading zero and the minutes' filled with a last zero, each taken typed back; the same keys
-// led by a zero, every key of the format, or the text typed with its points are taken as the
-// time they say. Where a place's format has one digit of minutes (the seed box of the 8x60),
-// nothing is told.
+// In those races, every place, both timings, keys typed as the clock shows 8:45.32 (by hand
+// 8:45.3, or a watch's 8:45.32): one short of the format (five keys, four by hand) or filling
+// it (six, five by hand), not led by a zero, they lay 84 minutes and are refused naming both
+// times they may be, the clock's with its leading zero (of a full cell, the clock's last digit
+// read up to the format's: "08.45.4" by hand) and the minutes' typed with its points, each
+// taken typed back as told. The same keys led by a zero, or the text typed with its points, are
+// taken as the time they say. Where a place's format has one digit of minutes (the seed box of
+// the 8x60) or hours ("Marcha 2000 Mts" but in its seed box and the entries grid), nothing of
+// this is told.
 TEST(FullCellPlaces, KeysTypedAsTheClockShowsAreToldBothTimesInTheRacesOfTwoDigitMinutes)
 {
     int told = 0;
@@ -199,81 +226,126 @@ TEST(FullCellPlaces, KeysTypedAsTheClockShowsAreToldBothTimesInTheRacesOfTwoDigi
         for (const QString timing : {"Electronico", "Manual"}) {
             SCOPED_TRACE(event.toStdString() + " " + timing.toStdString());
             const bool hand = timing == "Manual";
-            // 8:45.32 (8:45.3 by hand) as the clock shows it, and its keys otherwise typed.
-            const QString clockKeys = hand ? "8453" : "84532";
-            const QString ledKeys = "0" + clockKeys;
-            const QString everyKey = clockKeys + "0";
+            const QString words = hand ? kZeroLeftOutOrPointsTenths : kZeroLeftOutOrPoints;
+            // 8:45.32 (8:45.3 by hand) as the clock shows it, then with the watch's last digit.
+            const struct {
+                QString keys, shown;
+                QStringList proposed;
+            } keyings[] = {
+                {hand ? "8453" : "84532", hand ? "84.53" : "84.53.2",
+                 hand ? QStringList{"08.45.3", "8:45.3", "84.53.0", "84:53.0"}
+                      : QStringList{"08.45.32", "8:45.32", "84.53.20", "84:53.20"}},
+                {hand ? "84532" : "845320", hand ? "84.53.2" : "84.53.20",
+                 hand ? QStringList{"08.45.4", "8:45.4", "84.53.2", "84:53.2"}
+                      : QStringList{"08.45.32", "8:45.32", "84.53.20", "84:53.20"}},
+            };
             for (const Place& place : places()) {
                 SCOPED_TRACE(place.name);
                 const QString format = place.templ(event, timing);
                 ASSERT_FALSE(format.isEmpty());
-                const QString shown = place.typed(clockKeys, event, {timing});
-                const auto laid = place.refusal(shown, event, {timing, Points::Laid});
-                if (twoDigitMinutes(format)) {
-                    ASSERT_EQ(format, hand ? "99.99.9" : "99.99.99");
-                    ASSERT_EQ(shown, hand ? "84.53" : "84.53.2");
-                    ASSERT_TRUE(laid);
-                    ++told;
-                    EXPECT_EQ(laid->key, hand ? kZeroLeftOutMinutesTenths : kZeroLeftOutMinutes);
-                    const QStringList proposed = hand ? QStringList{"08.45.3", "8:45.3", "84.53.0",
-                                                                    "84:53.0"}
-                                                      : QStringList{"08.45.32", "8:45.32",
-                                                                    "84.53.20", "84:53.20"};
-                    EXPECT_EQ(laid->values, QStringList({shown, format}) + proposed);
-                    takenTypedBack(place, ledKeys, proposed.at(0), event, timing);
-                    takenTypedBack(place, everyKey, proposed.at(2), event, timing);
-                } else {
-                    EXPECT_EQ(event, "Posta 8x60 Mixta");
-                    EXPECT_FALSE(laid) << laid->spanish().toStdString();
+                for (const auto& keying : keyings) {
+                    SCOPED_TRACE(keying.keys.toStdString());
+                    const QString shown = place.typed(keying.keys, event, {timing});
+                    const auto laid = place.refusal(shown, event, {timing, Points::Laid});
+                    if (twoDigitMinutes(format)) {
+                        ASSERT_EQ(format, hand ? "99.99.9" : "99.99.99");
+                        ASSERT_EQ(shown, keying.shown);
+                        ASSERT_TRUE(laid);
+                        ++told;
+                        EXPECT_EQ(laid->key, words);
+                        EXPECT_EQ(laid->values, QStringList({shown, format}) + keying.proposed);
+                        proposalsTakenTypedBack(place, *laid, event, timing);
+                    } else {
+                        EXPECT_TRUE(event == "Posta 8x60 Mixta" || event == "Marcha 2000 Mts");
+                        EXPECT_TRUE(!laid || !clockWords(laid->key))
+                            << laid->spanish().toStdString();
+                    }
+                    // Typed with its points, the text is judged as it always was: never told
+                    // the clock's words, and with every field it is the time it says.
+                    const auto typed = place.refusal(shown, event, {timing, Points::Typed});
+                    EXPECT_TRUE(!typed || !clockWords(typed->key))
+                        << typed->spanish().toStdString();
+                    if (twoDigitMinutes(format) && shown.size() == format.size()) {
+                        EXPECT_FALSE(typed) << typed->spanish().toStdString();
+                    }
                 }
-                // Typed with its points, the text is judged as it always was: never told the
-                // zero, and with every field it is the time it says.
-                const auto typed = place.refusal(shown, event, {timing, Points::Typed});
-                EXPECT_TRUE(!typed || (typed->key != kZeroLeftOutMinutes &&
-                                       typed->key != kZeroLeftOutMinutesTenths));
-                if (twoDigitMinutes(format)) {
-                    const QString whole = hand ? "84.53.0" : "84.53.20";
-                    const auto wholeTyped = place.refusal(whole, event, {timing, Points::Typed});
-                    EXPECT_FALSE(wholeTyped) << wholeTyped->spanish().toStdString();
+                // The seed box of the 8x60, of one digit of minutes, takes the clock's keys.
+                if (event == "Posta 8x60 Mixta" && !twoDigitMinutes(format)) {
+                    EXPECT_FALSE(place.refusal(place.typed(keyings[0].keys, event, {timing}), event,
+                                               {timing, Points::Laid}));
                 }
             }
         }
     }
-    EXPECT_GT(told, 100);
+    EXPECT_GE(told, 300);
 }
 
-// Examples and the edges of the rule, in every place typing the entry format: both times
-// told where each is a time, "10.12.40" for a time of ten minutes and more keyed with five
-// keys; keys whose clock reading has seconds of 60 or more are the minutes they say, or
-// refused as they always were; the other races, the races of "99.99" and "Pelota de
-// Beisbol" read such keys as always.
+// Examples and the edges of the rule, in every place typing the entry format: keys laid under
+// 30 minutes are told both times only one short of the format, where both are times ("10.12.40"
+// for a time of ten minutes and more keyed with five keys), and a full cell is the time it
+// says; keys laid to 30 minutes or more are refused however many, the minutes told typed with
+// their points, alone where the clock's seconds would be 60 or more ("86.53.2"), and a full
+// cell's last digit read up ("08.45.33"); keys whose minutes are no time are refused as they
+// always were; the other races, the races of "99.99" and "Pelota de Beisbol" read such keys as
+// always.
 TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTimes)
 {
+    static const QString formatAlone = "La marca %1 no corresponde al formato %2";
     const struct {
         const char *event, *timing, *keys, *shown;
-        QStringList told; // the four texts, or nothing
-        // Nothing told: refused with these words, or taken as shown.
-        const QString* refused = nullptr;
+        const QString* words = nullptr; // nothing: taken as shown
+        QStringList values = {};        // the texts told, after the text and the format
     } cases[] = {
-        {"2000", "Electronico", "52030", "52.03.0", {"05.20.30", "5:20.30", "52.03.00", "52:03.00"}},
-        {"2000 C/Obst", "Electronico", "54532", "54.53.2",
-         {"05.45.32", "5:45.32", "54.53.20", "54:53.20"}},
-        {"2400", "Electronico", "84532", "84.53.2", {"08.45.32", "8:45.32", "84.53.20", "84:53.20"}},
-        {"Marcha 2 Km", "Electronico", "94532", "94.53.2",
-         {"09.45.32", "9:45.32", "94.53.20", "94:53.20"}},
-        {"Posta 8x100", "Electronico", "12545", "12.54.5",
+        // Under half an hour.
+        {"3000", "Electronico", "10124", "10.12.4", &kZeroLeftOutMinutes,
+         {"01.01.24", "1:01.24", "10.12.40", "10:12.40"}},
+        {"Posta 8x100", "Electronico", "12545", "12.54.5", &kZeroLeftOutMinutes,
          {"01.25.45", "1:25.45", "12.54.50", "12:54.50"}},
-        {"Posta 8x200 Mixta", "Manual", "3054", "30.54", {"03.05.4", "3:05.4", "30.54.0", "30:54.0"}},
-        {"3000", "Electronico", "10124", "10.12.4", {"01.01.24", "1:01.24", "10.12.40", "10:12.40"}},
-        // 8:65.32 is no time: 86 minutes.
-        {"3000", "Electronico", "86532", "86.53.2", {}, nullptr},
+        {"3000", "Electronico", "101240", "10.12.40"},
+        {"3000", "Electronico", "295999", "29.59.99"},
+        {"3000", "Manual", "29599", "29.59.9"},
+        // 2:65.32 is no time: 26 minutes, as always.
+        {"3000", "Electronico", "26532", "26.53.2"},
         // 12:74.50 is no time: refused as it stands, the zero told.
-        {"Posta 8x100", "Electronico", "12745", "12.74.5", {}, &kLeadingZero},
-        {"5000", "Electronico", "84532", "84.53.2", {}, nullptr},
-        {"10000", "Manual", "84532", "84.53.2", {}, nullptr},
-        {"Marcha 3 Km", "Electronico", "84532", "84.53.2", {}, nullptr},
-        {"Pelota de Beisbol", "Electronico", "84532", "84.53.2", {}, nullptr},
-        {"10 kms Marathon", "Electronico", "4530", "45.30", {}, nullptr},
+        {"Posta 8x100", "Electronico", "12745", "12.74.5", &kLeadingZero, {"01.27.45"}},
+        // Half an hour and more.
+        {"2000", "Electronico", "52030", "52.03.0", &kZeroLeftOutOrPoints,
+         {"05.20.30", "5:20.30", "52.03.00", "52:03.00"}},
+        {"2000 C/Obst", "Electronico", "54532", "54.53.2", &kZeroLeftOutOrPoints,
+         {"05.45.32", "5:45.32", "54.53.20", "54:53.20"}},
+        {"2400", "Electronico", "84532", "84.53.2", &kZeroLeftOutOrPoints,
+         {"08.45.32", "8:45.32", "84.53.20", "84:53.20"}},
+        {"Marcha 2 Km", "Electronico", "94532", "94.53.2", &kZeroLeftOutOrPoints,
+         {"09.45.32", "9:45.32", "94.53.20", "94:53.20"}},
+        {"Posta 8x200 Mixta", "Manual", "3054", "30.54", &kZeroLeftOutOrPointsTenths,
+         {"03.05.4", "3:05.4", "30.54.0", "30:54.0"}},
+        {"3000", "Electronico", "300000", "30.00.00", &kZeroLeftOutOrPoints,
+         {"03.00.00", "3:00.00", "30.00.00", "30:00.00"}},
+        {"3000", "Electronico", "845321", "84.53.21", &kZeroLeftOutOrPoints,
+         {"08.45.33", "8:45.33", "84.53.21", "84:53.21"}},
+        {"2000", "Manual", "54532", "54.53.2", &kZeroLeftOutOrPointsTenths,
+         {"05.45.4", "5:45.4", "54.53.2", "54:53.2"}},
+        {"3000 C/Obst", "Manual", "75012", "75.01.2", &kZeroLeftOutOrPointsTenths,
+         {"07.50.2", "7:50.2", "75.01.2", "75:01.2"}},
+        // Read up past a whole second.
+        {"3000", "Electronico", "845991", "84.59.91", &kZeroLeftOutOrPoints,
+         {"08.46.00", "8:46.00", "84.59.91", "84:59.91"}},
+        {"3000", "Manual", "84599", "84.59.9", &kZeroLeftOutOrPointsTenths,
+         {"08.46.0", "8:46.0", "84.59.9", "84:59.9"}},
+        // 8:65.32 is no time: the minutes alone.
+        {"3000", "Electronico", "86532", "86.53.2", &kMinutesWithPoints, {"86.53.20", "86:53.20"}},
+        {"3000", "Electronico", "865320", "86.53.20", &kMinutesWithPoints,
+         {"86.53.20", "86:53.20"}},
+        {"3000", "Manual", "86532", "86.53.2", &kMinutesWithPointsTenths, {"86.53.2", "86:53.2"}},
+        // 84:73.20 is no time: refused as it stands.
+        {"3000", "Electronico", "847320", "84.73.20", &formatAlone},
+        // The other races.
+        {"5000", "Electronico", "84532", "84.53.2"},
+        {"5000", "Electronico", "845320", "84.53.20"},
+        {"10000", "Manual", "84532", "84.53.2"},
+        {"Marcha 3 Km", "Electronico", "84532", "84.53.2"},
+        {"Pelota de Beisbol", "Electronico", "84532", "84.53.2"},
+        {"10 kms Marathon", "Electronico", "4530", "45.30"},
     };
     for (const auto& c : cases) {
         const QString event = QString::fromUtf8(c.event);
@@ -289,22 +361,62 @@ TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTime
             const QString shown = place.typed(QString::fromLatin1(c.keys), event, {timing});
             ASSERT_EQ(shown, c.shown);
             const auto laid = place.refusal(shown, event, {timing, Points::Laid});
-            if (!c.told.isEmpty()) {
-                ASSERT_TRUE(laid);
-                EXPECT_EQ(laid->key, timing == "Manual" ? kZeroLeftOutMinutesTenths
-                                                        : kZeroLeftOutMinutes);
-                EXPECT_EQ(laid->values, QStringList({shown, format}) + c.told);
-                for (const QString& text : {c.told.at(0), c.told.at(2)})
-                    takenTypedBack(place, QString(text).remove(u'.'), text, event, timing);
-            } else if (c.refused) {
-                ASSERT_TRUE(laid);
-                EXPECT_EQ(laid->key, *c.refused);
-            } else {
+            if (!c.words) {
                 EXPECT_FALSE(laid) << laid->spanish().toStdString();
                 EXPECT_EQ(place.stored(shown, event), shown);
+                continue;
+            }
+            ASSERT_TRUE(laid);
+            EXPECT_EQ(laid->key, *c.words);
+            EXPECT_EQ(laid->values, QStringList({shown, format}) + c.values);
+            if (clockWords(laid->key))
+                proposalsTakenTypedBack(place, *laid, event, timing);
+        }
+    }
+}
+
+// Every minute a clock race's keys may lay, one short of the format or filling it, with seconds
+// and fractions at their edges: laid to 30 minutes or more they are never taken, and every
+// text the clock's words propose is taken typed back as told.
+TEST(FullCellPlaces, KeysLaidToHalfAnHourOrMoreAreNeverTakenInTheClockRaces)
+{
+    int refused = 0;
+    for (const char* race : kClockRaces) {
+        const QString event = QString::fromUtf8(race);
+        for (const QString timing : {"Electronico", "Manual"}) {
+            for (const Place& place : places()) {
+                const QString format = place.templ(event, timing);
+                if (!twoDigitMinutes(format))
+                    continue;
+                SCOPED_TRACE(event.toStdString() + " " + timing.toStdString() + " " + place.name);
+                // The keys after the minutes, one short and filling the format.
+                const QStringList tails = format == "99.99.99"
+                                              ? QStringList{"000",  "453",  "599",  "653",  "999",
+                                                            "0000", "4532", "5991", "6532", "9999"}
+                                              : QStringList{"00",  "45",  "59",  "65",  "99",
+                                                            "000", "453", "599", "653", "999"};
+                for (int minutes = 10; minutes <= 99; ++minutes) {
+                    for (const QString& tail : tails) {
+                        const QString keys = QString::number(minutes) + tail;
+                        const QString shown = place.typed(keys, event, {timing});
+                        const auto laid = place.refusal(shown, event, {timing, Points::Laid});
+                        // The seed box's own fill ("99.99.99") is no seed.
+                        const bool fill =
+                            shown == format && std::string(place.name) == "seed box and seed cell";
+                        if (minutes >= 30 && !fill) {
+                            ASSERT_TRUE(laid) << shown.toStdString();
+                            ++refused;
+                        }
+                        if (laid && clockWords(laid->key)) {
+                            SCOPED_TRACE(keys.toStdString());
+                            proposalsTakenTypedBack(place, *laid, event, timing);
+                        }
+                    }
+                }
             }
         }
     }
+    EXPECT_GT(refused, 30000);
 }
 
 // The road and cross-country races of hours (format "99.99.99") tell the keys that left out

@@ -359,9 +359,9 @@ TEST_F(ManualMarksWindowTest, AnEmptyListDisablesWhatNeedsAMark)
 } // namespace
 
 // Real keys into the register's mark box, told on leaving it: a key past the full box is
-// taken and its text refused naming the shape; keys laid to 84 minutes in a 3000 m are told
-// the zero they left out, while typed with its points the same time passes, as the text the
-// notice proposes does.
+// taken and its text refused naming the shape; keys laid to 84 minutes in a 3000 m, one short
+// or filling the box, are told the zero they left out, while typed with its points the same
+// time passes, as the text the notice proposes does.
 TEST_F(ManualMarksWindowTest, AKeyPastTheFullMarkBoxAndKeysLaidToAnHourAreTold)
 {
     tournament("7", "05/03/2026", "-", "CBA", "-");
@@ -380,8 +380,10 @@ TEST_F(ManualMarksWindowTest, AKeyPastTheFullMarkBoxAndKeysLaidToAnHourAreTold)
         QStringList values;
     } cases[] = {
         {"0845321", "08.45.321", &kTwoDigitMinutesShape, {"08.45.321", "99.99.99"}},
-        {"84532", "84.53.2", &kZeroLeftOutMinutes,
+        {"84532", "84.53.2", &kZeroLeftOutOrPoints,
          {"84.53.2", "99.99.99", "08.45.32", "8:45.32", "84.53.20", "84:53.20"}},
+        {"845320", "84.53.20", &kZeroLeftOutOrPoints,
+         {"84.53.20", "99.99.99", "08.45.32", "8:45.32", "84.53.20", "84:53.20"}},
         {"084532", "08.45.32", nullptr, {}},
         {"84.53.20", "84.53.20", nullptr, {}},
     };

@@ -422,8 +422,9 @@ TEST_F(FormResMenusTest, AMenuOpenedAgainAndAgainBesideARefusedCellOpensAndHolds
 // minutes, in the mark cell: refused and held, and refused again however the held cell is
 // committed, in real modal loops (Return, Return again, Tab, Down, "Orden y puesto" by its
 // letter), as its keys were; End, Backspace and 5 read on from them ("84.11.5", told the same
-// way). A click on the event list then drops it: no mark stored, no place given. Before, the
-// held cell's second commit stored "84.11.0", placed last.
+// way), and so does a 0 more that fills the cell ("84.11.50", still laid to 84 minutes). A
+// click on the event list then drops it: no mark stored, no place given. Before, the held
+// cell's second commit stored "84.11.0", placed last, and the filled cell was stored at once.
 TEST_F(FormResMenusTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIsCommitted)
 {
     const QString key = "T-Mayores-M-3000 C/Obst-Electronico-Final_A";
@@ -441,8 +442,9 @@ TEST_F(FormResMenusTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIsC
             QString("SELECT id_atl, marca, puesto FROM %1 ORDER BY id_atl").arg(table));
     };
     const QStringList before = stored();
-    const QString first = shell::FilledText(kZeroLeftOutMinutes, kLaid84110).shown();
-    const QString corrected = shell::FilledText(kZeroLeftOutMinutes, kLaid84115).shown();
+    const QString first = shell::FilledText(kZeroLeftOutOrPoints, kLaid84110).shown();
+    const QString corrected = shell::FilledText(kZeroLeftOutOrPoints, kLaid84115).shown();
+    const QString filled = shell::FilledText(kZeroLeftOutOrPoints, kLaid841150).shown();
     QStringList shown;
     testing_support::closeEveryModalByEscape(seams, shown);
     tournaments::Tournament t = copa("MAYORES-M-3000 C/OBST-ELECTRONICO-\r\n"
@@ -479,12 +481,23 @@ TEST_F(FormResMenusTest, KeysLaidToTensOfMinutesStayRefusedHoweverTheHeldCellIsC
     testing_support::key(Qt::Key_Backspace);
     testing_support::typeKeys("5");
     commit([] { testing_support::key(Qt::Key_Return); }, "84.11.5", corrected);
+    // A key more fills the cell, its keys still laid to 84 minutes.
+    testing_support::key(Qt::Key_End);
+    testing_support::typeKeys("0");
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down}) {
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+        commit([k] { testing_support::key(k); }, "84.11.50", filled);
+    }
+    {
+        SCOPED_TRACE("Orden y puesto, filled");
+        commit([&w] { testing_support::pressLetterOf(w.CmdOrd); }, "84.11.50", filled);
+    }
     // The event list: told once, the text dropped, the list's choice made.
     shown.clear();
     QTest::mouseClick(w.List_pru, Qt::LeftButton);
     EXPECT_TRUE(testing_support::eventually([&shown] { return !shown.isEmpty(); },
                                             "the refusal told"));
-    EXPECT_EQ(shown, QStringList{corrected});
+    EXPECT_EQ(shown, QStringList{filled});
     EXPECT_EQ(stored(), before) << "nothing stored, no place given";
     EXPECT_EQ(openCellEditor(w, ana, mark), nullptr) << "the text dropped";
     EXPECT_TRUE(w.close());

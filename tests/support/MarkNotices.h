@@ -78,21 +78,43 @@ inline const QString kWalkShape =
 inline const QString kWalkTenthsShape =
     "La marca %1 no corresponde al formato %2 (horas.minutos.segundos.décimas): escriba "
     "0.07.20.1 para 7:20.1 y 1.05.00.0 para 65 minutos";
-// The words of keys typed as the clock shows a time under ten minutes in a race of two-digit
-// minutes ("84.53.2" in a 3000 m): the text, the format, the same keys after the zero and the
-// time it is, the same keys filled with a last zero and the time it is.
+// The words of keys one short typed as the clock shows a time under ten minutes in a race of
+// two-digit minutes, laid under 30 minutes ("10.12.4" in a 3000 m): the text, the format, the
+// same keys after the zero and the time it is, the same keys filled with a last zero and the
+// time it is.
 inline const QString kZeroLeftOutMinutes =
     "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba %3 para "
     "%4 (con el cero inicial) o %5 para %6";
 inline const QString kZeroLeftOutMinutesTenths =
     "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba %3 para %4 "
     "(con el cero inicial) o %5 para %6";
-// Its values for keys 8 4 1 1 0 in an electronic 3000 m ("84.11.0", the clock's 8:41.10), and
-// for the same keys once End, Backspace and 5 have changed the last.
+// The same words where the keys lay 30 minutes or more, refused one short of the format or
+// filling it ("84.53.20" from keys 8 4 5 3 2 0): the minutes' reading is told typed with its
+// points, and the clock's, of a full cell, read up to the format's last place ("08.45.4"
+// for keys 8 4 5 3 2 by hand).
+inline const QString kZeroLeftOutOrPoints =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba %3 para "
+    "%4 (con el cero inicial) o %5 para %6 (con sus puntos)";
+inline const QString kZeroLeftOutOrPointsTenths =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba %3 para %4 "
+    "(con el cero inicial) o %5 para %6 (con sus puntos)";
+// The minutes' reading alone, where the clock's seconds would be 60 or more ("86.53.20"):
+// the text, the format, the text to type with its points and the time it is.
+inline const QString kMinutesWithPoints =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba %3 para "
+    "%4 (con sus puntos)";
+inline const QString kMinutesWithPointsTenths =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba %3 para %4 "
+    "(con sus puntos)";
+// The values of kZeroLeftOutOrPoints for keys 8 4 1 1 0 in an electronic 3000 m ("84.11.0",
+// the clock's 8:41.10), and for the same keys once End, Backspace and 5 have changed the last.
 inline const QStringList kLaid84110{"84.11.0", "99.99.99", "08.41.10", "8:41.10", "84.11.00",
                                     "84:11.00"};
 inline const QStringList kLaid84115{"84.11.5", "99.99.99", "08.41.15", "8:41.15", "84.11.50",
                                     "84:11.50"};
+// And once a 0 more has filled the cell: a thousandth of 0 on the clock.
+inline const QStringList kLaid841150{"84.11.50", "99.99.99", "08.41.15", "8:41.15", "84.11.50",
+                                     "84:11.50"};
 // The same keys after a zero, told as such (values: the text, the format, the text to type).
 inline const QString kLeadingZero =
     "La marca %1 no corresponde al formato %2: escriba %3 (con el cero inicial)";

@@ -109,7 +109,9 @@ bool isFourHundred(const QString& eventName);
 // hand "99.99.9") begins with two digits of minutes, which those times fill with a zero the
 // clock does not show, so that keys typed as the clock shows 8:45.32 lay 84 minutes: the
 // 2000 m, 2400 m and 3000 m, flat, steeplechase or hurdles, a combined event's such
-// sub-event, the short walks ("Marcha 1500 Mts", "Marcha 2 Km") and the relays of eight.
+// sub-event, the short walks ("Marcha 1500 Mts", "Marcha 2000 Mts", "Marcha 2 Km") and the
+// relays of eight. Only where a place reads such a race in two digits of minutes: "Marcha
+// 2000 Mts" is read so in its seed box and the entries grid, in hours elsewhere.
 bool clockTimesUnderTenMinutes(const QString& eventName);
 
 // Whether, in a 400 m, a 400 m hurdles or a combined event's 400 m (three fields,
