@@ -2,10 +2,12 @@
 
 #include "athletes/AthletePhotos.h"
 #include "platform/Files.h"
+#include "platform/WholeWrite.h"
+#include "platform/db/EngineErrors.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
+#include <QImageWriter>
 
 namespace credentials {
 
@@ -30,16 +32,25 @@ CaptureOutcome saveCapturedPhoto(const QString& document, const QImage& picture)
                                   "la foto.")};
 
     const QString name = number + QStringLiteral(".jpg");
-    const QString path = athletes::photoPath(name);
-    QDir().mkpath(athletes::photoFolder());
+    const auto notSaved = [&name](const QString& why) {
+        return CaptureOutcome{
+            false,
+            {},
+            {QString::fromUtf8("No se pudo guardar la foto %1 en la carpeta %2: %3"),
+             {name, platform::files::kAthletePhotos, why}}};
+    };
+    QByteArray jpeg;
+    QBuffer encoded(&jpeg);
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "JPG");
+    writer.setQuality(90);
+    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
+        return notSaved(writer.errorString());
+    if (const std::optional<QString> refused = platform::files::makeFolder(athletes::photoFolder()))
+        return notSaved(*refused);
     // Written beside and then put in place: a failure leaves the earlier photo whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !picture.convertToFormat(QImage::Format_RGB32).save(&file, "JPG", 90) || !file.commit())
-        return {false,
-                {},
-                {QString::fromUtf8("No se pudo guardar la foto %1 en la carpeta %2: %3"),
-                 {name, platform::files::kAthletePhotos, file.errorString()}}};
+    if (const int failure = platform::writeFileWhole(athletes::photoPath(name), jpeg))
+        return notSaved(platform::writeFault(failure));
 
     for (const char* other : {".png", ".gif"}) {
         QFile older(athletes::photoPath(number + QLatin1String(other)));

@@ -5,6 +5,8 @@
 #include "maintenance/FolderChoice.h"
 #include "maintenance/TournamentWebState.h"
 #include "platform/Files.h"
+#include "platform/WholeWrite.h"
+#include "platform/db/EngineErrors.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "shell/ModuleState.h"
@@ -25,22 +27,22 @@ bool publishFile(const QString& file, const QString& target, QString* error)
     }
     const QString part = target + platform::files::kPartialCopySuffix;
     QFile::remove(part);
-    QFile source(file);
-    if (!source.copy(part)) {
+    // The copy and its renaming tell the system's reason in the program's words.
+    const auto failed = [&](const QString& why) {
         if (error)
-            *error = source.errorString();
+            *error = why;
         QFile::remove(part);
         return false;
-    }
+    };
+    bool reading = false;
+    if (const int code =
+            platform::copyFileWhole(file, part, &reading, platform::WholeFile::Written::InPlace))
+        return failed(reading ? platform::fileFault(code) : platform::writeFault(code));
     std::error_code failure;
     std::filesystem::rename(QFile::encodeName(part).toStdString(),
                             QFile::encodeName(target).toStdString(), failure);
-    if (failure) {
-        if (error)
-            *error = QString::fromLocal8Bit(failure.message().c_str());
-        QFile::remove(part);
-        return false;
-    }
+    if (failure)
+        return failed(platform::writeFault(failure.value()));
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "maintenance/TransferStatus.h"
 #include "maintenance/UploadNames.h"
 #include "platform/Files.h"
+#include "platform/WholeWrite.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/seams/Seams.h"
 #include "platform/ui/TypingLimit.h"
 #include "shell/FormAten.h"
@@ -28,24 +30,27 @@ using platform::files::kScheduleFiles;
 using platform::files::kScheduleFixedCopy;
 
 // Copies `from` over `to`, making `to`'s folder when missing; a failure is told, naming
-// the copy.
+// the copy and why in the program's words, and leaves the copy there before as it was.
 bool copyReplacing(const QString& from, const QString& to)
 {
+    const auto told = [&to](const QString& why) {
+        shell::notice(QStringLiteral("No se pudo copiar el archivo"),
+                      to + QStringLiteral(": ") + why);
+        return false;
+    };
+    if (const std::optional<QString> refused =
+            platform::files::makeFolder(QFileInfo(to).absolutePath()))
+        return told(*refused);
+    // Picking the kept copy itself leaves it as it is.
     std::error_code failure;
     const fs::path source(QFile::encodeName(from).toStdString());
     const fs::path target(QFile::encodeName(to).toStdString());
-    fs::create_directories(target.parent_path(), failure);
-    if (!failure) {
-        // Picking the kept copy itself leaves it as it is.
-        const bool same = fs::exists(target, failure) && fs::equivalent(source, target, failure);
-        if (!failure && !same)
-            fs::copy_file(source, target, fs::copy_options::overwrite_existing, failure);
-    }
-    if (!failure)
+    if (fs::exists(target, failure) && fs::equivalent(source, target, failure))
         return true;
-    shell::notice(QStringLiteral("No se pudo copiar el archivo"),
-                  to + QStringLiteral(": ") + QString::fromStdString(failure.message()));
-    return false;
+    bool reading = false;
+    if (const int code = platform::copyFileWhole(from, to, &reading))
+        return told(reading ? platform::fileFault(code) : platform::writeFault(code));
+    return true;
 }
 
 // The pick shared by both buttons: the open dialog, the published name and the kept copy

@@ -7,6 +7,7 @@
 #include "platform/LineFile.h"
 #include "platform/WholeWrite.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/seams/Seams.h"
 #include "shell/CancelWindow.h"
 #include "shell/EventLog.h"
@@ -61,25 +62,28 @@ public:
     const QString& path() const { return m_path; }
 
     // Copies `from`, at most kReceivedFileLimit bytes, telling the megabytes copied (every
-    // sixteen): the reason (a key with its values: it runs on a thread that does not
-    // translate) when it cannot, or when the file is larger; nothing as well when
-    // `cancelled` stopped it.
+    // sixteen): the reason (a key with its values, filled on the interface thread; a disk's
+    // refusal worded as the interface last looked up) when it cannot, or when the file is
+    // larger; nothing as well when `cancelled` stopped it.
     std::optional<shell::FilledText> make(const QString& from, const ListsControl& control)
     {
-        QFile in(from), out(m_path);
-        const auto failed = [&from](const QFile& file) {
-            if (platform::diskFull(file))
+        QFile in(from);
+        if (!in.open(QIODevice::ReadOnly))
+            return shell::FilledText(QStringLiteral("No se pudo copiar el archivo %1: %2"),
+                                     {from, in.errorString()});
+        // The copy lies beside the working database: a full disk is that one's.
+        const auto notWritten = [&from](int failure) {
+            if (failure == ENOSPC)
                 return shell::FilledText(
                     QString::fromUtf8(
                         "No se pudo copiar el archivo %1: el disco de la base de datos está lleno"),
                     {from});
             return shell::FilledText(QStringLiteral("No se pudo copiar el archivo %1: %2"),
-                                     {from, file.errorString()});
+                                     {from, platform::writeFault(failure)});
         };
-        if (!in.open(QIODevice::ReadOnly))
-            return failed(in);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return failed(out);
+        platform::WholeFile out(m_path, platform::WholeFile::Written::InPlace);
+        if (out.failure())
+            return notWritten(out.failure());
         const QString total = QString::number((in.size() + (1 << 20) - 1) >> 20);
         qint64 copied = 0;
         QByteArray block;
@@ -89,17 +93,18 @@ public:
             copied += block.size();
             if (copied > kReceivedFileLimit)
                 return tooLarge(from);
-            if (!platform::writeWhole(out, block))
-                return failed(out);
+            if (!out.write(block))
+                return notWritten(out.failure());
             if (control.progress && (copied >> 20) % 16 == 0)
                 control.progress(
                     shell::FilledText(QStringLiteral("Copiando el archivo recibido: %1 de %2 MB"),
                                       {QString::number(copied >> 20), total}));
         }
         if (in.error() != QFileDevice::NoError)
-            return failed(in);
-        if (!platform::flushWhole(out))
-            return failed(out);
+            return shell::FilledText(QStringLiteral("No se pudo copiar el archivo %1: %2"),
+                                     {from, in.errorString()});
+        if (!out.putInPlace())
+            return notWritten(out.failure());
         return std::nullopt;
     }
 

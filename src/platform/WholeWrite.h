@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 class QFileDevice;
 
@@ -17,5 +19,50 @@ bool flushWhole(QFileDevice& file);
 
 // The last failed write or flush of `file` found no space left on its disk.
 bool diskFull(const QFileDevice& file);
+
+// A file written beside its place under a name of its own and given the place's name only once
+// whole: a failure at any step leaves the file already there as it was. Each step keeps the
+// system's reason when it fails (an errno), which Qt's files do not keep: a full disk, a
+// read-only disk, a folder without permission and a missing folder are told apart by it.
+class WholeFile {
+public:
+    // Where the bytes go while they are written: beside the place under a name of its own, or,
+    // for a working file that nothing reads before it is whole and that a killed program's
+    // next start removes, the place itself.
+    enum class Written { Beside, InPlace };
+    // Makes the unfinished file beside `path` (beside the file a link there leads to), or at
+    // `path`. A file replacing another beside it takes its permissions.
+    explicit WholeFile(const QString& path, Written written = Written::Beside);
+    // Removes the unfinished file beside the place unless it took its place (one written in
+    // place is its owner's to remove).
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    // Appends `bytes`; false once any step has failed.
+    bool write(QByteArrayView bytes);
+    // Writes it out to the disk and gives it the place's name (written in place: closes it).
+    bool putInPlace();
+    // The system's reason the first failed step failed; 0 while none has.
+    int failure() const { return m_failure; }
+
+private:
+    bool failed(int code);
+
+    QString m_place;
+    QByteArray m_placeName; // the place and the unfinished file, as the system names them
+    QByteArray m_partialName;
+    int m_fd = -1;
+    int m_failure = 0;
+    bool m_placed = false;
+};
+
+// `bytes` written as the whole file `path` (WholeFile): 0, or the system's reason why not.
+int writeFileWhole(const QString& path, QByteArrayView bytes);
+
+// The file `from` copied as the whole file `to` (WholeFile), in blocks: 0, or the system's
+// reason why not, `reading` telling whether it was the reading of `from` that failed.
+int copyFileWhole(const QString& from, const QString& to, bool* reading = nullptr,
+                  WholeFile::Written written = WholeFile::Written::Beside);
 
 } // namespace platform

@@ -46,6 +46,13 @@ QString statusLine()
 
 const QString kCannotSave = QStringLiteral("No se ha podido guardar");
 
+// The file a save could not write and the system's reason, under "No se ha podido guardar".
+QString cannotSaveDetail(const QString& path, const QString& why)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    return why.isEmpty() ? file : file + QStringLiteral(": ") + why;
+}
+
 } // namespace
 
 void FormRep::Rut_Titulo()
@@ -113,11 +120,12 @@ bool FormRep::saveReport(bool quietly)
 {
     if (m_reportPath.isEmpty())
         return true; // this kind of report has no file of its own
-    if (!saveReportFile(m_reportPath, reportText())) {
+    QString why;
+    if (!saveReportFile(m_reportPath, reportText(), &why)) {
         if (quietly)
             shell::setStatusLine(kCannotSave);
         else
-            shell::notice(kCannotSave);
+            shell::notice(kCannotSave, cannotSaveDetail(m_reportPath, why));
         return false;
     }
     texto->document()->setModified(false);
@@ -178,8 +186,9 @@ void FormRep::guardarComo()
     if (target.path != chosen && QFileInfo::exists(target.path) &&
         !shell::question(QStringLiteral("El archivo ya existe. ¿Desea reemplazarlo?")))
         return;
-    if (!saveReportAs(target, reportText()))
-        shell::notice(kCannotSave);
+    QString why;
+    if (!saveReportAs(target, reportText(), &why))
+        shell::notice(kCannotSave, cannotSaveDetail(target.path, why));
 }
 
 void FormRep::enviarEmail()

@@ -1,23 +1,23 @@
 #include "reports/ReportFile.h"
 
+#include "platform/WholeWrite.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/text/TextFile.h"
 #include "reports/RtfText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace reports {
 
-bool saveReportFile(const QString& path, const QString& text)
+bool saveReportFile(const QString& path, const QString& text, QString* why)
 {
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(writeRtf(text));
-    return file.commit();
+    const int failure = platform::writeFileWhole(path, writeRtf(text));
+    if (failure != 0 && why)
+        *why = platform::writeFault(failure);
+    return failure == 0;
 }
 
 LoadedReport loadReportFile(const QString& path)
@@ -43,11 +43,11 @@ SaveAsTarget saveAsTarget(const QString& chosenName)
     return {chosenName + QStringLiteral(".RTF"), false};
 }
 
-bool saveReportAs(const SaveAsTarget& target, const QString& text)
+bool saveReportAs(const SaveAsTarget& target, const QString& text, QString* why)
 {
     if (target.plainText)
-        return platform::writeTextFile(target.path, text, platform::LineEnding::CrLf);
-    return saveReportFile(target.path, text);
+        return platform::writeTextFile(target.path, text, platform::LineEnding::CrLf, why);
+    return saveReportFile(target.path, text, why);
 }
 
 } // namespace reports

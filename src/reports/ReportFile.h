@@ -6,8 +6,9 @@
 namespace reports {
 
 // Writes the report text as an RTF file, replacing any file of that name. False when the
-// file cannot be written (the old file, if any, is then left as it was).
-bool saveReportFile(const QString& path, const QString& text);
+// file cannot be written (the old file, if any, is then left as it was), with the system's
+// reason in `why` (writeFault) when there is one.
+bool saveReportFile(const QString& path, const QString& text, QString* why = nullptr);
 
 // Reading a saved report back.
 struct LoadedReport {
@@ -25,6 +26,6 @@ struct SaveAsTarget {
     bool plainText = false;
 };
 SaveAsTarget saveAsTarget(const QString& chosenName);
-bool saveReportAs(const SaveAsTarget& target, const QString& text);
+bool saveReportAs(const SaveAsTarget& target, const QString& text, QString* why = nullptr);
 
 } // namespace reports

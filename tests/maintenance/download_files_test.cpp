@@ -5,10 +5,12 @@
 #include "maintenance/DownloadFiles.h"
 #include "maintenance/TournamentWebState.h"
 #include "shell/ModuleState.h"
+#include "support/RefusingDisk.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <cerrno>
 
 namespace {
 
@@ -109,6 +111,42 @@ TEST_F(DownloadFilesTest, AFailedCopyIsToldNamingTheFileAndTheLaterCopiesDoNotRu
     EXPECT_EQ(read(base("Archivos_resultados/BRA_XYZ.pdf")), "resultados");
     EXPECT_EQ(w.text[12]->text(), "BRA_XYZ.pdf");
     EXPECT_FALSE(QFile::exists(base("Resultado.pdf")));
+}
+
+// A disk that refuses the kept copy is told in the program's words, not the system's English,
+// and the copy kept before stays as it was; the later copies do not run. (The disks are the
+// write's answer: making them takes the administrator, who writes in every folder.)
+TEST_F(DownloadFilesTest, ADisksRefusalIsToldInWordsAndKeepsTheFormerCopy)
+{
+    using testing_support::RefusingDisk;
+    const struct {
+        RefusingDisk::Step step;
+        int code;
+        const char* told;
+    } cases[] = {
+        {RefusingDisk::Step::Write, ENOSPC, "El Disco Está Lleno"},
+        {RefusingDisk::Step::Make, EACCES, "No Hay Permiso Para Escribir En La Carpeta"},
+        {RefusingDisk::Step::Make, EROFS, "El Disco Es De Solo Lectura"},
+    };
+    ASSERT_TRUE(QDir().mkpath(base("Archivos_resultados")));
+    writeFile("Archivos_resultados/BRA_XYZ.pdf", "antes");
+    tournaments::FormTor& w = modifying();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        messages.clear();
+        seams.fileAnswers = {userFile("informe.pdf", "resultados"), chosen.path()};
+        {
+            RefusingDisk disk(c.step, c.code);
+            w.CmdBusArch->click();
+        }
+        EXPECT_EQ(messages, QStringList{shown("No se pudo copiar el archivo") + '\n' +
+                                        base("Archivos_resultados/BRA_XYZ.pdf: ") +
+                                        QString::fromUtf8(c.told)});
+        EXPECT_EQ(read(base("Archivos_resultados/BRA_XYZ.pdf")), "antes");
+        EXPECT_EQ(QDir(base("Archivos_resultados")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"BRA_XYZ.pdf"});
+        EXPECT_FALSE(QFile::exists(chosen.filePath("BRA_XYZ.pdf")));
+    }
 }
 
 TEST_F(DownloadFilesTest, WithNoFolderEverChosenOnlyTheChosenFolderCopyIsLeftOut)

@@ -32,6 +32,13 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
     bool mounted() const { return m_mounted; }
+    // Mounts it again read-only, as a write-protected stick is: false when it cannot.
+    bool makeReadOnly() const
+    {
+        return m_mounted && QProcess::execute(QStringLiteral("mount"),
+                                              {QStringLiteral("-o"), QStringLiteral("remount,ro"),
+                                               m_folder}) == 0;
+    }
 
     // Takes the rest of the disk with the file `path`, but for `sparedPages` pages: a disk
     // full, or nearly. False when the file cannot be made.

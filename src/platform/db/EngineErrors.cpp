@@ -64,6 +64,21 @@ QString fileFault(int code)
     }
 }
 
+QString writeFault(int code)
+{
+    switch (code) {
+    case ENOSPC:
+        return messageFilled(QString::fromUtf8("el disco está lleno"), {});
+    case EACCES:
+    case EPERM:
+        return messageFilled(QStringLiteral("no hay permiso para escribir en la carpeta"), {});
+    case ENOENT:
+        return messageFilled(QStringLiteral("la carpeta no existe"), {});
+    default:
+        return fileFault(code);
+    }
+}
+
 namespace {
 
 QString refusal(const QSqlError& error)

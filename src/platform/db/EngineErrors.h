@@ -17,6 +17,10 @@ QString engineRefusal(int code, const QString& engineText);
 // disk, nothing there, a folder where a file should be or a file where a folder should be; any
 // rarer reason in the system's words.
 QString fileFault(int code);
+// The same for a file written into a folder the user may have chosen anywhere, as WholeFile
+// gives it: a full disk worded as any disk's, no permission in the folder and a folder that is
+// not there; the other reasons as fileFault words them.
+QString writeFault(int code);
 // The refusal of a failed query, or of a database that failed to open. Inside a change the
 // engine undid (UndoneChanges.h), the reason it undid it.
 QString refusalOf(const QSqlQuery& query);

@@ -1,14 +1,16 @@
 #include "platform/report/Painter.h"
 
+#include "platform/WholeWrite.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/report/Fonts.h"
 #include "platform/text/Messages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace platform::report {
 namespace {
@@ -165,33 +167,31 @@ bool printPages(const PageRecord& record, QPagedPaintDevice& device, QString* er
 
 bool writePdf(std::span<const PageRecord> records, const QString& filePath, QString* error)
 {
-    QSaveFile file(filePath);
-    const auto cannotWrite = [&] {
-        return fail(error, messageFilled(QStringLiteral("No se puede escribir el archivo %1: %2"),
-                                         {QDir::toNativeSeparators(filePath), file.errorString()}));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite();
+    // Made in memory and written whole: the disk's refusal is told with the system's reason,
+    // and a failure leaves any earlier file as it was.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     std::vector<PageToPrint> pages;
     for (const PageRecord& record : records) {
         for (const Page& page : record.pages)
             pages.push_back({&page, &record.page});
     }
-    bool ok = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         if (!records.empty()) {
             writer.setPageLayout(records.front().page.pageLayout());
             writer.setTitle(records.front().title);
         }
         writer.setCreator(QStringLiteral("Velmarok"));
-        ok = paintPages(pages, writer, error);
+        if (!paintPages(pages, writer, error))
+            return false;
     }
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit() || cannotWrite();
+    if (const int failure = writeFileWhole(filePath, pdf))
+        return fail(error,
+                    messageFilled(QStringLiteral("No se puede escribir el archivo %1: %2"),
+                                  {QDir::toNativeSeparators(filePath), writeFault(failure)}));
+    return true;
 }
 
 } // namespace platform::report

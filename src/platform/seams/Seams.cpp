@@ -94,6 +94,11 @@ public:
     }
 };
 
+class RealDiskWrites : public DiskWrites {
+public:
+    int refusal(Step, const QString&) override { return 0; }
+};
+
 template <typename T, typename Real> struct Slot {
     std::unique_ptr<T> current;
     T& get()
@@ -112,6 +117,8 @@ Slot<UrlOpener, RealUrlOpener> g_url;
 Slot<Clock, RealClock> g_clock;
 Slot<RandomSource, RealRandom> g_random;
 Slot<Pauser, RealPauser> g_pauser;
+// Made before any thread asks: a write beside the interface finds it there.
+Slot<DiskWrites, RealDiskWrites> g_disk{std::make_unique<RealDiskWrites>()};
 
 } // namespace
 
@@ -145,6 +152,10 @@ Pauser& pauser()
 {
     return g_pauser.get();
 }
+DiskWrites& diskWrites()
+{
+    return g_disk.get();
+}
 
 void install(std::unique_ptr<ModalRunner> seam)
 {
@@ -173,6 +184,10 @@ void install(std::unique_ptr<RandomSource> seam)
 void install(std::unique_ptr<Pauser> seam)
 {
     g_pauser.set(std::move(seam));
+}
+void install(std::unique_ptr<DiskWrites> seam)
+{
+    g_disk.set(seam ? std::move(seam) : std::make_unique<RealDiskWrites>());
 }
 
 } // namespace seams

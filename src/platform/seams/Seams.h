@@ -71,6 +71,18 @@ public:
     virtual void pause(int milliseconds) = 0;
 };
 
+// The disk under the program's own writes of whole files (WholeFile): a test makes a step fail
+// as a full disk, a read-only disk or a folder without permission would, where it cannot make
+// such a disk. The real one lets the system answer every step.
+class DiskWrites {
+public:
+    enum class Step { Make, Write, PutInPlace };
+    virtual ~DiskWrites() = default;
+    // The system's reason (an errno) that `step` on the file bound for `place` fails with; 0
+    // lets the step run. Asked on whatever thread writes.
+    virtual int refusal(Step step, const QString& place) = 0;
+};
+
 namespace seams {
 
 ModalRunner& modal();
@@ -80,6 +92,7 @@ UrlOpener& urlOpener();
 Clock& clock();
 RandomSource& random();
 Pauser& pauser();
+DiskWrites& diskWrites();
 
 // Each install replaces one seam; nullptr restores the real one.
 void install(std::unique_ptr<ModalRunner> seam);
@@ -89,6 +102,8 @@ void install(std::unique_ptr<UrlOpener> seam);
 void install(std::unique_ptr<Clock> seam);
 void install(std::unique_ptr<RandomSource> seam);
 void install(std::unique_ptr<Pauser> seam);
+// Installed while no write runs.
+void install(std::unique_ptr<DiskWrites> seam);
 
 // Shorthands used all over the program.
 inline int execModal(QDialog& dialog)

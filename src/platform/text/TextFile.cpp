@@ -1,9 +1,11 @@
 #include "platform/text/TextFile.h"
 
+#include "platform/WholeWrite.h"
+#include "platform/db/EngineErrors.h"
+
 #include <algorithm>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace platform {
@@ -96,17 +98,16 @@ std::optional<bool> holdsOnlyBlanks(const QString& path, qsizetype bound)
     return decodeText(head).trimmed().isEmpty();
 }
 
-bool writeTextFile(const QString& path, const QString& text, LineEnding ending)
+bool writeTextFile(const QString& path, const QString& text, LineEnding ending, QString* why)
 {
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (ending == LineEnding::CrLf)
         normalised.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(normalised.toUtf8());
-    return file.commit();
+    const int failure = writeFileWhole(path, normalised.toUtf8());
+    if (failure != 0 && why)
+        *why = writeFault(failure);
+    return failure == 0;
 }
 
 } // namespace platform

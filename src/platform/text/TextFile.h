@@ -39,7 +39,9 @@ std::optional<QString> readFirstLine(const QString& path, LineBreaks breaks = Li
 std::optional<bool> holdsOnlyBlanks(const QString& path, qsizetype bound = kMaxFirstLine);
 
 enum class LineEnding { Lf, CrLf };
-// Writes `text` as UTF-8, turning every line break into `ending`.
-bool writeTextFile(const QString& path, const QString& text, LineEnding ending = LineEnding::Lf);
+// Writes `text` as UTF-8, turning every line break into `ending`, the whole file or nothing:
+// false with the system's reason in `why` (writeFault) when it cannot.
+bool writeTextFile(const QString& path, const QString& text, LineEnding ending = LineEnding::Lf,
+                   QString* why = nullptr);
 
 } // namespace platform

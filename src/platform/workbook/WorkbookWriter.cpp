@@ -1,15 +1,18 @@
 #include "platform/workbook/WorkbookWriter.h"
 
+#include "platform/WholeWrite.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/text/Messages.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 #include <map>
+#include <optional>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace platform::workbook {
@@ -21,6 +24,53 @@ bool fail(QString* error, const QString& message)
         *error = message;
     return false;
 }
+
+// The file libxlsxwriter writes the workbook into: memory that no folder lists, named as the
+// library opens files. The library tells a disk's refusal in its own English, without the
+// system's reason; the finished bytes reach the disk through WholeFile instead, which keeps it.
+class MemoryFile {
+public:
+    MemoryFile() : m_fd(::memfd_create("libro", MFD_CLOEXEC))
+    {
+        if (m_fd < 0)
+            m_failure = errno;
+    }
+    ~MemoryFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    int failure() const { return m_failure; }
+    QByteArray name() const { return "/proc/self/fd/" + QByteArray::number(m_fd); }
+    // What the library wrote; nothing, with the failure kept, when it cannot be read back.
+    std::optional<QByteArray> bytes()
+    {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0) {
+            m_failure = errno;
+            return std::nullopt;
+        }
+        QByteArray read(qsizetype(st.st_size), Qt::Uninitialized);
+        for (qsizetype done = 0; done < read.size();) {
+            const ssize_t n = ::pread(m_fd, read.data() + done, size_t(read.size() - done), done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                m_failure = n < 0 ? errno : EIO;
+                return std::nullopt;
+            }
+            done += n;
+        }
+        return read;
+    }
+
+private:
+    int m_fd;
+    int m_failure = 0;
+};
 
 // libxlsxwriter's workbook, freed unwritten when abandoned.
 class LxwWorkbook {
@@ -112,19 +162,14 @@ bool writeCells(lxw_workbook* book, lxw_worksheet* ws, const Sheet& sheet, const
 bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo target(path);
-    // Written beside the target under a name of its own, then put in its place: a
-    // failure leaves any earlier file as it was.
-    QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                           QStringLiteral(".XXXXXX"));
-    if (!partial.open())
+    const auto refused = [&](int code) {
         return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: %2"),
-                                         {shown, partial.errorString()}));
-    partial.close();
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                           QFileDevice::ReadGroup | QFileDevice::ReadOther);
-
-    LxwWorkbook book(QFile::encodeName(partial.fileName()));
+                                         {shown, writeFault(code)}));
+    };
+    MemoryFile memory;
+    if (memory.failure())
+        return refused(memory.failure());
+    LxwWorkbook book(memory.name());
     if (!book.book)
         return fail(error,
                     messageFilled(QStringLiteral("No se puede escribir el libro %1."), {shown}));
@@ -144,13 +189,13 @@ bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
     if (closed != LXW_NO_ERROR)
         return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: %2"),
                                          {shown, QString::fromUtf8(lxw_strerror(closed))}));
-    std::error_code renamed;
-    std::filesystem::rename(QFile::encodeName(partial.fileName()).toStdString(),
-                            QFile::encodeName(path).toStdString(), renamed);
-    if (renamed)
-        return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: %2"),
-                                         {shown, QString::fromStdString(renamed.message())}));
-    partial.setAutoRemove(false);
+    const std::optional<QByteArray> bytes = memory.bytes();
+    if (!bytes)
+        return refused(memory.failure());
+    // Written beside the target under a name of its own, then put in its place: a failure
+    // leaves any earlier file as it was, and says why in the program's words.
+    if (const int failure = writeFileWhole(path, *bytes))
+        return refused(failure);
     return true;
 }
 

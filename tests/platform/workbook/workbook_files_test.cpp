@@ -2,9 +2,13 @@
 #include "WorkbookFixtures.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/WorkbookWriter.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 using namespace platform::workbook;
 using namespace workbook_fixtures;
@@ -86,4 +90,86 @@ TEST(WorkbookFiles, AFailedWriteLeavesTheFormerFileAndNoPartOfTheNewOne)
     // A good write replaces the former file.
     ASSERT_TRUE(writeWorkbook(path, pointsSheet(), &error)) << error.toStdString();
     EXPECT_TRUE(readWorkbook(path, &error));
+}
+
+// What the system answers when a disk refuses the workbook (a full disk, a folder without
+// permission, a read-only disk, a missing folder) is told in the program's words, not as the
+// library's "Zip generic error ZIP_ERRNO", and the former file stays as it was with no part of
+// the new one beside it. Each cause is the system's own where this machine can make it: a disk
+// of its own takes the administrator, and the administrator writes in any folder unless it
+// takes an ordinary user's rights for the write.
+TEST(WorkbookFiles, ADisksRefusalIsToldInWordsAndLeavesTheFormerFile)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* cause;
+        // Makes the cause in `folder` once the former workbook is there; false when it cannot.
+        std::function<bool(const QString& folder)> make;
+        const char* told;
+    };
+    std::unique_ptr<testing_support::SmallDisk> disk;
+    const auto smallDisk = [&](const QString& folder) {
+        disk = std::make_unique<testing_support::SmallDisk>(folder, 256);
+        return disk->mounted();
+    };
+    bool asUser = false; // the write runs with an ordinary user's rights
+    const Case cases[] = {
+        {"a full disk",
+         [&](const QString& folder) {
+             return disk && disk->mounted() &&
+                    testing_support::SmallDisk::fillUp(folder + QStringLiteral("/relleno"));
+         },
+         "el disco está lleno"},
+        {"a folder without permission",
+         [&](const QString& folder) {
+             asUser = geteuid() == 0;
+             return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther);
+         },
+         "no hay permiso para escribir en la carpeta"},
+        {"a read-only disk",
+         [&](const QString&) { return disk && disk->mounted() && disk->makeReadOnly(); },
+         "el disco es de solo lectura"},
+        {"a missing folder", [](const QString& folder) { return QDir(folder).removeRecursively(); },
+         "la carpeta no existe"},
+    };
+    QStringList notMade;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        const QString folder = dir.filePath(QString::fromUtf8(c.cause).replace(u' ', u'_'));
+        const bool onItsDisk = QByteArray(c.cause).endsWith("disk");
+        if (onItsDisk ? !smallDisk(folder) : !QDir().mkpath(folder)) {
+            notMade << QString::fromUtf8(c.cause);
+            continue;
+        }
+        const QString path = folder + QStringLiteral("/puntaje.xlsx");
+        writeBytes(path, "former");
+        asUser = false;
+        if (!c.make(folder)) {
+            notMade << QString::fromUtf8(c.cause);
+            disk.reset();
+            continue;
+        }
+        QString error;
+        {
+            if (asUser)
+                setfsuid(65534);
+            const auto back = qScopeGuard([&] {
+                if (asUser)
+                    setfsuid(0);
+            });
+            EXPECT_FALSE(writeWorkbook(path, pointsSheet(), &error));
+        }
+        EXPECT_EQ(error, QStringLiteral("No se puede escribir el libro %1: %2")
+                             .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.told)));
+        if (QDir(folder).exists()) {
+            EXPECT_EQ(fileBytes(path), "former");
+            QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            left.removeAll(QStringLiteral("relleno"));
+            EXPECT_EQ(left, QStringList{QStringLiteral("puntaje.xlsx")});
+        }
+        disk.reset();
+    }
+    if (!notMade.isEmpty())
+        GTEST_SKIP() << "not made here: " << notMade.join(QStringLiteral(", ")).toStdString();
 }

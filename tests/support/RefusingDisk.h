@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/seams/Seams.h"
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace testing_support {
+
+// A disk under the program's whole-file writes (WholeFile) that refuses one step of each with
+// the system's reason `code`, for the life of the object: a full disk refuses the writing
+// (ENOSPC), a read-only disk (EROFS) and a folder without permission (EACCES) the making. For
+// the disks a test cannot make: mounting one takes the administrator, who writes anywhere.
+class RefusingDisk {
+public:
+    using Step = platform::DiskWrites::Step;
+
+    RefusingDisk(Step step, int code)
+    {
+        auto disk = std::make_unique<Disk>(step, code);
+        m_disk = disk.get();
+        platform::seams::install(std::move(disk));
+    }
+    ~RefusingDisk() { platform::seams::install(std::unique_ptr<platform::DiskWrites>()); }
+    RefusingDisk(const RefusingDisk&) = delete;
+    RefusingDisk& operator=(const RefusingDisk&) = delete;
+
+    // The places of the files refused, in order.
+    QStringList refused() const
+    {
+        QMutexLocker lock(&m_disk->mutex);
+        return m_disk->refused;
+    }
+
+private:
+    struct Disk : platform::DiskWrites {
+        Disk(Step s, int c) : step(s), code(c) {}
+        int refusal(Step asked, const QString& place) override
+        {
+            if (asked != step)
+                return 0;
+            QMutexLocker lock(&mutex);
+            refused << place;
+            return code;
+        }
+        const Step step;
+        const int code;
+        mutable QMutex mutex;
+        QStringList refused;
+    };
+    Disk* m_disk;
+};
+
+} // namespace testing_support
