@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/MarkValue.h"
+#include "support/AnotherTool.h"
 #include "support/TempDatabase.h"
 
 #include <QCryptographicHash>
@@ -112,6 +113,61 @@ TEST_F(RecordsetTest, WalksLikeAStaticCursor)
     EXPECT_FALSE(dc.query("SELECT * FROM no_such_table"));
     EXPECT_FALSE(dc.lastError().isEmpty());
     EXPECT_FALSE(dc.query("SELECT * FROM atleta WHERE id_atl = ?", {}));
+}
+
+// Another program takes the whole file (outside the write-ahead journal, where that keeps
+// readers out): a read of the rows the set holds, asked to keep them, leaves them as they
+// were, order, filter and current row too; any other read refused leaves none. Once the
+// file is free, the same read brings what is stored now.
+TEST_F(RecordsetTest, AReadAgainThatIsRefusedKeepsTheRowsOnlyWhereAsked)
+{
+    const QString sql = "SELECT id_atl, nombre, Club FROM atleta WHERE pais = ?";
+    struct Case {
+        const char* what;
+        QVariantList values;
+        Recordset::OnRefusal onRefusal;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"the same read, its rows kept", {"ARG"}, Recordset::OnRefusal::KeepRows, {"ARG-1"}},
+        {"the same read, none kept", {"ARG"}, Recordset::OnRefusal::Close, {}},
+        {"another read", {"URU"}, Recordset::OnRefusal::KeepRows, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recordset rs(Database::connection());
+        ASSERT_TRUE(rs.open(sql, {"ARG"}));
+        ASSERT_TRUE(rs.setSort("nombre DESC"));
+        ASSERT_TRUE(rs.setFilter({{"Club", FieldCriterion::Equal, "C1"}}));
+        ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre, pais, Club) VALUES "
+                            "('ARG-4', 'Zoe Paz', 'ARG', 'C1')"));
+        {
+            testing_support::FileHeldWholeByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            EXPECT_FALSE(rs.open(sql, c.values, c.onRefusal));
+            EXPECT_FALSE(rs.lastError().isEmpty());
+        }
+        QStringList left;
+        for (int row = 0; row < rs.RecordCount(); ++row)
+            left << rs.valueAt(row, 0).toString();
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(rs.isOpen(), !c.left.isEmpty());
+        EXPECT_EQ(rs.currentRow(), c.left.isEmpty() ? -1 : 0);
+        EXPECT_EQ(rs.Sort(), c.left.isEmpty() ? "" : "nombre DESC");
+        ASSERT_TRUE(rs.open(sql, {"ARG"}, c.onRefusal));
+        EXPECT_EQ(rs.RecordCount(), 3) << "what is stored now";
+        ASSERT_TRUE(execSql("DELETE FROM atleta WHERE id_atl = 'ARG-4'"));
+    }
+
+    // A data control asked to keep its rows reads its source again so.
+    dc.setKeepsRowsWhenRefused(true);
+    ASSERT_TRUE(dc.query(sql, {"ARG"}));
+    testing_support::FileHeldWholeByAnotherProgram other(db.databaseFile());
+    ASSERT_TRUE(other.held);
+    EXPECT_FALSE(dc.Refresh());
+    EXPECT_EQ(dc.recordset().RecordCount(), 2);
+    EXPECT_FALSE(dc.query(sql, {"URU"}));
+    EXPECT_EQ(dc.recordset().RecordCount(), 0);
 }
 
 TEST_F(RecordsetTest, FieldsByPositionAndByNameInAnyCase)

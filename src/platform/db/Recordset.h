@@ -41,8 +41,13 @@ public:
     ~Recordset() override;
 
     // Runs the statement with its bound values and holds its rows; the current row is
-    // the first. False (and no rows) when the statement fails.
-    bool open(const QString& sql, const QVariantList& params = {});
+    // the first. False (and no rows) when the statement fails. With KeepRows, a read of the
+    // statement and values the set already holds that the database refuses (another
+    // program holding the file) leaves the rows as they were, with their order, filter,
+    // position and edit: a grid read again keeps showing what it showed.
+    enum class OnRefusal { Close, KeepRows };
+    bool open(const QString& sql, const QVariantList& params = {},
+              OnRefusal onRefusal = OnRefusal::Close);
     void close();
     bool isOpen() const { return m_open; }
     QString lastError() const { return m_error; }
@@ -143,6 +148,15 @@ private:
         int source = -1; // index into m_analysis.sources, -1 for an expression
         QString column;  // origin column name in its table
     };
+    // A statement's rows as read, before they take the place of those held.
+    struct Read {
+        SelectAnalysis analysis;
+        std::vector<Field> fields;
+        RowStore store;
+    };
+
+    bool readRows(const QString& sql, const QVariantList& params, Read& out);
+    void clear();
 
     bool matches(int storageRow, const FieldCriterion& c, int field) const;
     static bool holds(const QVariant& value, const FieldCriterion& c);
@@ -157,6 +171,8 @@ private:
 
     QSqlDatabase m_db;
     bool m_open = false;
+    QString m_sql; // the statement and values of the rows held
+    QVariantList m_params;
     QString m_error;
     SelectAnalysis m_analysis;
     std::vector<Field> m_fields;
