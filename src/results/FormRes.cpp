@@ -49,11 +49,14 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint &
                    ~Qt::WindowMaximizeButtonHint);
 
+    // A heat read again that the database refuses keeps what the grid and the boxes show.
     Datos = new platform::DataControl(this);
     Datos->setObjectName(QStringLiteral("Datos"));
+    Datos->setKeepsRowsWhenRefused(true);
     DatosModel = new ResultsGridModel(&Datos->recordset(), this);
     Inf_Pru = new platform::DataControl(this);
     Inf_Pru->setObjectName(QStringLiteral("Inf_Pru"));
+    Inf_Pru->setKeepsRowsWhenRefused(true);
 
     auto* selection = new QWidget(this);
     auto* conditions = new QWidget(this);
