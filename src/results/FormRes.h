@@ -62,6 +62,10 @@ public:
     bool Rut_Tabla();
     bool Rut_Car_Dat();
     bool Rut_CmdReLo();
+    // Before a command judges the grid's rows: after a read of the heat the database
+    // refused, the grid may show the rows read before it or none, so the heat is read
+    // again first. False, the refusal told, while it is still refused.
+    bool ensureRowsRead();
     void Movi_Reg();
     void Rut_Tam_Col();
     // The mark columns widened to the entry format's longest mark.
@@ -274,6 +278,7 @@ private:
     QString m_error;
     int m_colBus = 0;
     bool m_eventLoaded = false;
+    bool m_readRefused = false; // the last read of a heat was refused
     bool m_marathonRowsLoaded = false;
     int m_filling = 0; // > 0 while code fills or selects the lists: no handler runs
     QString m_rowName; // the grid's tool tip: the name of the current row

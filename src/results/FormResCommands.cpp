@@ -68,24 +68,27 @@ bool confirmReplacedConditions(const QString& type, const QString& oldKey, const
 
 void FormRes::wireCommands()
 {
-    // Built here: no registration needed; each writes the row being edited first.
-    const auto own = [this](QObject* control, std::function<void()> run) {
+    // Built here: no registration needed; each writes the row being edited first, and
+    // those that judge the grid's rows read them first where a read was refused.
+    const auto own = [this](QObject* control, bool readsGrid, std::function<void()> run) {
         m_commands.emplace_back(control, QStringList{});
         platform::onChosenWhen(
-            control, this, [this] { return Rut_Gua_Fil(); }, std::move(run));
+            control, this,
+            [this, readsGrid] { return Rut_Gua_Fil() && (!readsGrid || ensureRowsRead()); },
+            std::move(run));
     };
-    own(CmdOrd, [this] { Rut_CmdOrd(); });
-    own(CmdConv, [this] { Rut_CmdConv(); });
-    own(CmdBus, [this] { Rut_CmdBus(); });
+    own(CmdOrd, true, [this] { Rut_CmdOrd(); });
+    own(CmdConv, true, [this] { Rut_CmdConv(); });
+    own(CmdBus, true, [this] { Rut_CmdBus(); });
     for (int i = 1; i <= 5; ++i)
-        own(cmd_ob[i], [this, i] { setStatusCode(i); });
+        own(cmd_ob[i], false, [this, i] { setStatusCode(i); });
     const std::pair<QPushButton*, std::pair<QComboBox*, QComboBox*>> lists[] = {
         {CmdBusCat, {list_Cat, List_Cat_Trad}},
         {CmdBusPru, {List_pru, List_Pru_Trad}},
         {CmdBusSer, {List_Ser, nullptr}}};
     for (const auto& [button, driven] : lists) {
         const auto boxes = driven; // a plain copy: older clang cannot capture a binding
-        own(button, [this, boxes] { shell::searchList(boxes.first, boxes.second, this); });
+        own(button, false, [this, boxes] { shell::searchList(boxes.first, boxes.second, this); });
     }
     for (QObject* control : {static_cast<QObject*>(CmdOrd), static_cast<QObject*>(CmdConv),
                              static_cast<QObject*>(CmdBus), static_cast<QObject*>(CmdBusCat),
@@ -96,7 +99,7 @@ void FormRes::wireCommands()
     // now stands.
     dato->installEventFilter(this);
     connect(dato, &QLineEdit::textEdited, this, [this] {
-        if (m_datoLength >= 5 && Rut_Gua_Fil())
+        if (m_datoLength >= 5 && Rut_Gua_Fil() && ensureRowsRead())
             Rut_CmdBus();
     });
 }

@@ -139,6 +139,7 @@ bool FormRes::reloadShown()
         Inf_Pru->recordset().close();
         TitRes->clear();
         m_eventLoaded = false;
+        m_readRefused = false;
         Movi_Reg();
     } else {
         ok = Rut_Tabla();
@@ -181,10 +182,10 @@ bool FormRes::Rut_Tabla()
     }
     TitRes->setText(resultsTitle(name, pieces, distance));
     TitRes->repaint();
-    if (!Rut_Car_Dat())
-        return false;
+    // The caption and the status buttons follow the rows the grid shows, read or not.
+    const bool read = Rut_Car_Dat();
     Movi_Reg();
-    return true;
+    return read;
 }
 
 bool FormRes::Rut_Car_Dat()
@@ -222,8 +223,11 @@ bool FormRes::Rut_Car_Dat()
             *type == tipo::kMarathon && men.AuxTabla == tipo::kMarathon && m_marathonRowsLoaded;
         QString error;
         if (!loadHeatRows(*Datos, heat, reuse, &error) ||
-            !loadEventRow(*Inf_Pru, *type, key, &error))
+            !loadEventRow(*Inf_Pru, *type, key, &error)) {
+            m_readRefused = true;
             return failed(error);
+        }
+        m_readRefused = false;
         if ((*type == tipo::kVelocidad || *type == tipo::kObstaculo || *type == tipo::kMarcha) &&
             platform::nameMatches(u"*thlon*", name))
             showSubEventTiming(*type);
@@ -337,6 +341,16 @@ bool FormRes::Rut_CmdReLo()
     Movi_Reg();
     Rut_Formato();
     return ok;
+}
+
+bool FormRes::ensureRowsRead()
+{
+    if (!m_readRefused)
+        return true;
+    if (Rut_CmdReLo())
+        return true;
+    shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
+    return false;
 }
 
 void FormRes::Movi_Reg()

@@ -1,14 +1,22 @@
 // The results grid read again while another program holds the whole file (outside the
 // write-ahead journal, where such a hold keeps readers out too): a refused read keeps the
-// rows the grid shows, with the places "Orden y puesto" stored in them.
+// rows the grid shows, with the places "Orden y puesto" stored in them, and a command that
+// judges the grid's rows reads them again first or says why it cannot, never judging a grid
+// that a refusal left empty.
 #include "FormResFixture.h"
 #include "support/SqlRows.h"
 
 #include "platform/db/DataControl.h"
 #include "results/FormRes.h"
+#include "results/ResultsCommands.h"
+#include "results/ResultsState.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <tuple>
 
 using namespace results;
@@ -107,4 +115,72 @@ TEST_F(RefusedReadTest, ARefusedReloadKeepsTheRowsWithThePlacesStored)
             EXPECT_EQ(w.Datos->recordset().currentRow(), 0);
         }
     }
+}
+
+// Every command of the window that judges the grid's rows, after a refused read left the grid
+// empty (another heat chosen while the file is held): while the file is held it says why and
+// does not run; once free, it reads the heat the lists show first and runs on its three rows.
+// The commands that do not read the grid run as they are.
+TEST_F(RefusedReadTest, CommandsThatJudgeTheGridReadItAgainFirstOrSayWhy)
+{
+    twoHeatsOfThree();
+    QStringList ran;
+    const char* registered[] = {"CmdRep",    "planiblanco", "CmdFin",    "CmdRecRTF",
+                                "CmdRecAut", "CmdMar",      "CmdBusCom", "CmdPun"};
+    for (const char* name : registered)
+        registerResultsCommand(name, [&ran, name](FormRes& window) {
+            ran << QString("%1:%2").arg(name).arg(window.Datos->recordset().RecordCount());
+        });
+    FormRes w;
+    openOn100(w);
+    const QString words = QString::fromUtf8(testing_support::kHeldFileWords[0].words);
+    {
+        testing_support::FileHeldWholeByAnotherProgram other(db.databaseFile());
+        ASSERT_TRUE(other.held);
+        answerNext();
+        choose(w.List_pru, "200");
+        ASSERT_EQ(messages, QStringList{notLoaded(words)});
+        ASSERT_EQ(w.Datos->recordset().RecordCount(), 0) << "another heat's rows are not shown";
+        EXPECT_EQ(w.windowTitle(), FormResVars().Titu) << "no row of it either";
+        EXPECT_FALSE(w.cmd_ob[1]->isEnabled());
+
+        const QList<std::pair<const char*, std::function<void()>>> judging = {
+            {"CmdRep", [&w] { w.CmdRep->trigger(); }},
+            {"planiblanco", [&w] { w.planiblanco->trigger(); }},
+            {"CmdFin", [&w] { w.CmdFin->trigger(); }},
+            {"CmdRecRTF", [&w] { w.CmdRecRTF->trigger(); }},
+            {"CmdRecAut", [&w] { w.CmdRecAut->trigger(); }},
+            {"CmdMar", [&w] { w.CmdMar->trigger(); }},
+            {"CmdBusCom", [&w] { w.CmdBusCom->click(); }},
+            {"CmdOrd", [&w] { w.CmdOrd->trigger(); }},
+            {"CmdConv", [&w] { w.CmdConv->trigger(); }},
+            {"CmdBus", [&w] { w.CmdBus->click(); }},
+            // A key in a search box of five characters or more searches as it goes.
+            {"dato", [&w] {
+                 w.dato->setText("Doras");
+                 QTest::keyClick(w.dato, Qt::Key_Backspace);
+             }}};
+        for (const auto& [name, run] : judging) {
+            SCOPED_TRACE(name);
+            messages.clear();
+            answerNext();
+            run();
+            EXPECT_EQ(messages, QStringList{notLoaded(words)});
+            EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
+        }
+        EXPECT_TRUE(ran.isEmpty()) << ran.join(' ').toStdString();
+        messages.clear();
+        w.CmdPun->trigger();
+        EXPECT_EQ(ran, QStringList{"CmdPun:0"}) << "it reads no grid";
+        EXPECT_TRUE(messages.isEmpty());
+    }
+    ran.clear();
+    w.dato->clear();
+    for (const char* name : registered)
+        w.findChild<QAction*>(name) ? w.findChild<QAction*>(name)->trigger()
+                                    : w.findChild<QPushButton*>(name)->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(ran, (QStringList{"CmdRep:3", "planiblanco:3", "CmdFin:3", "CmdRecRTF:3",
+                                "CmdRecAut:3", "CmdMar:3", "CmdBusCom:3", "CmdPun:3"}));
+    EXPECT_EQ(stored(kHeat200).size(), 3);
 }
