@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -272,6 +273,9 @@ private:
     combined::SubEventContext subEventContext() const;
     void showCurrentCell(int column);
     void registerEntriesLink();
+    std::vector<qint64> placedRowids() const;
+    void showStoredPlaces(const std::vector<qint64>& placed, const QStringList& places,
+                          const QVariantList& points);
     void selectTiming(const QString& timing);
 
     tournaments::Tournament m_tournament;

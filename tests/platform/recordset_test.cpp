@@ -170,6 +170,42 @@ TEST_F(RecordsetTest, AReadAgainThatIsRefusedKeepsTheRowsOnlyWhereAsked)
     EXPECT_EQ(dc.recordset().RecordCount(), 0);
 }
 
+// Values a statement beside the set wrote show in the rows they went to, found by the rowid
+// of each field's table, also where the column is read twice; the rows take their places in
+// the set's order, the current row stays current, and nothing is left to write. A rowid the
+// set does not hold changes nothing.
+TEST_F(RecordsetTest, ValuesStoredBesideTheSetShowInItsRowsAndOrder)
+{
+    ASSERT_TRUE(dc.query("SELECT P.numero, P.marca, A.nombre, P.marca AS again FROM "
+                         "salto_tor_atl P, atleta A WHERE P.id_atl = A.id_atl"));
+    Recordset& rs = dc.recordset();
+    ASSERT_TRUE(rs.setSort("marca DESC"));
+    ASSERT_TRUE(rs.setAbsolutePosition(2));
+    ASSERT_EQ(rs.value(u"numero").toString(), "11");
+    const qint64 rowid = rs.rowidAt(1, rs.fieldIndex(u"marca"));
+    ASSERT_TRUE(execSql("UPDATE salto_tor_atl SET marca = '1.90' WHERE rowid = ?", {rowid}));
+    rs.showStored(
+        {{rowid, rs.fieldIndex(u"marca"), "1.90"}, {rowid + 100, rs.fieldIndex(u"marca"), "9.99"}});
+    const auto rows = [&rs] {
+        QStringList out;
+        for (int row = 0; row < rs.RecordCount(); ++row) {
+            QStringList cells;
+            for (int field = 0; field < rs.fieldCount(); ++field)
+                cells << rs.valueAt(row, field).toString();
+            out << cells.join('|');
+        }
+        return out;
+    };
+    const QStringList shown{"11|1.90|Luis Ñañez|1.90", "10|1.80|Ana Paz|1.80"};
+    EXPECT_EQ(rows(), shown);
+    EXPECT_EQ(rs.value(u"numero").toString(), "11");
+    EXPECT_EQ(rs.currentRow(), 0);
+    EXPECT_FALSE(rs.isEditing());
+    ASSERT_TRUE(dc.Refresh());
+    ASSERT_TRUE(rs.setSort("marca DESC"));
+    EXPECT_EQ(rows(), shown) << "as stored";
+}
+
 TEST_F(RecordsetTest, FieldsByPositionAndByNameInAnyCase)
 {
     ASSERT_TRUE(dc.query("SELECT * FROM atleta WHERE id_atl = 'ARG-2'"));

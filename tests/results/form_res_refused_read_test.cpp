@@ -7,6 +7,7 @@
 #include "support/SqlRows.h"
 
 #include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
 #include "results/FormRes.h"
 #include "results/ResultsCommands.h"
 #include "results/ResultsState.h"
@@ -15,8 +16,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <functional>
+#include <sqlite3.h>
 #include <tuple>
 
 using namespace results;
@@ -28,6 +31,45 @@ namespace {
 const QString kHeat100 = "T-Mayores-M-100-Manual-Final_A";
 const QString kHeat200 = "T-Mayores-M-200-Manual-Final_A";
 const QString kHeatEntries = "velocidad_medio_fondo_fondo_tor_atl";
+
+// Another program that takes the whole file for itself the moment the program starts its
+// `nth` read of a heat's rows from now (outside the write-ahead journal), and holds it while
+// the object lives: a read refused right after a write that went through.
+class HeldFromAHeatRead {
+public:
+    HeldFromAHeatRead(const QString& file, int nth) : m_tool(file), m_left(nth)
+    {
+        sqlite3* program = platform::Database::handle();
+        sqlite3_busy_timeout(program, 50);
+        QSqlQuery mode(platform::Database::connection());
+        EXPECT_TRUE(mode.exec("PRAGMA journal_mode=DELETE") && mode.next() &&
+                    mode.value(0).toString() == "delete");
+        mode.finish();
+        sqlite3_trace_v2(program, SQLITE_TRACE_STMT, &HeldFromAHeatRead::started, this);
+    }
+    ~HeldFromAHeatRead()
+    {
+        sqlite3_trace_v2(platform::Database::handle(), 0, nullptr, nullptr);
+        m_tool.run("ROLLBACK");
+    }
+    HeldFromAHeatRead(const HeldFromAHeatRead&) = delete;
+    HeldFromAHeatRead& operator=(const HeldFromAHeatRead&) = delete;
+
+    ::testing::AssertionResult held = ::testing::AssertionFailure() << "no heat read";
+
+private:
+    static int started(unsigned, void* self, void* statement, void*)
+    {
+        auto* me = static_cast<HeldFromAHeatRead*>(self);
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql && QByteArray(sql).startsWith("SELECT PTA.puntos") && --me->m_left == 0)
+            me->held = me->m_tool.run("BEGIN EXCLUSIVE");
+        return 0;
+    }
+
+    testing_support::AnotherTool m_tool;
+    int m_left;
+};
 
 class RefusedReadTest : public FormResTest {
 protected:
@@ -114,6 +156,70 @@ TEST_F(RefusedReadTest, ARefusedReloadKeepsTheRowsWithThePlacesStored)
             EXPECT_EQ(shown(w), placed);
             EXPECT_EQ(w.Datos->recordset().currentRow(), 0);
         }
+    }
+}
+
+// The places are written (a combined sub-event's points with them) and the file is taken
+// before the heat is read again: the notice says the places were saved and the grid shows
+// them, in place order, as stored. Refused, that read emptied the grid.
+TEST_F(RefusedReadTest, PlacesStoredThenARefusedReadShowTheStoredPlaces)
+{
+    const QString longJump = "T-Mayores-M-Decathlon-Largo-Final_A";
+    struct Case {
+        const char* what;
+        std::function<void(FormRes&)> open;
+        QString key;
+        QString table;
+        bool points;
+        QStringList placed;
+    };
+    const Case cases[] = {
+        {"a heat of three",
+         [this](FormRes& w) {
+             twoHeatsOfThree();
+             openOn100(w);
+         },
+         kHeat100,
+         kHeatEntries,
+         false,
+         {"Bea|01", "Carla|02", "Ana|03"}},
+        {"a decathlon's long jump",
+         [&](FormRes& w) {
+             event("salto", longJump, "Largo");
+             for (const auto& [id, name, mark] : {std::tuple{"D1", "Dina", "7.20"},
+                                                  {"D2", "Ema", "6.90"},
+                                                  {"D3", "Flor", "7.05"}}) {
+                 athlete(id, name, "1990");
+                 entry("salto_tor_atl", longJump, id, mark);
+             }
+             openOnDecathlonSubEvent(w, "Decathlon-Largo");
+         },
+         longJump,
+         "salto_tor_atl",
+         true,
+         {"Dina|01|862", "Flor|02|826", "Ema|03|790"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormRes w;
+        c.open(w);
+        messages.clear();
+        {
+            // The command reads the heat, writes its places and reads it again.
+            HeldFromAHeatRead other(db.databaseFile(), 2);
+            answerNext();
+            w.CmdOrd->trigger();
+            ASSERT_TRUE(other.held);
+            EXPECT_EQ(messages,
+                      QStringList{shell::messageText(
+                          QString::fromUtf8("Los puestos se guardaron; no se pudo volver a leer "
+                                            "la prueba: %1. La grilla muestra los puestos "
+                                            "guardados."),
+                          {QString::fromUtf8(testing_support::kHeldFileWords[0].words)})});
+            EXPECT_EQ(shown(w, c.points), c.placed);
+            EXPECT_EQ(w.Datos->recordset().currentRow(), 0);
+        }
+        EXPECT_EQ(stored(c.key, c.points, c.table), c.placed);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/text/SearchFold.h"
 
 #include <algorithm>
+#include <map>
 #include <sqlite3.h>
 #include <string_view>
 #include <unordered_map>
@@ -516,20 +517,50 @@ bool Recordset::commitPending()
             return false;
         }
     }
-    RowStore::Values written;
-    for (const auto& [f, v] : m_pending) {
-        written.emplace_back(f, v);
-        // The same column read twice in one row shows the new value in both places.
-        for (int g = 0; g < fieldCount(); ++g)
-            if (g != f && m_fields[g].source == m_fields[f].source &&
-                m_fields[g].column.compare(m_fields[f].column, Qt::CaseInsensitive) == 0)
-                written.emplace_back(g, v);
-    }
-    m_store.rewrite(row, written, insertedSource, insertedRowid);
+    m_store.rewrite(row, withTwins(m_pending), insertedSource, insertedRowid);
     m_pending.clear();
     m_editRow = -1;
     m_adding = false;
     return true;
+}
+
+RowStore::Values Recordset::withTwins(RowStore::Values values) const
+{
+    const size_t given = values.size();
+    for (size_t i = 0; i < given; ++i) {
+        const int f = values[i].first;
+        // The same column read twice in one row shows the new value in both places.
+        for (int g = 0; g < fieldCount(); ++g)
+            if (g != f && m_fields[f].source >= 0 && m_fields[g].source == m_fields[f].source &&
+                m_fields[g].column.compare(m_fields[f].column, Qt::CaseInsensitive) == 0)
+                values.emplace_back(g, values[i].second);
+    }
+    return values;
+}
+
+void Recordset::showStored(const std::vector<StoredValue>& values)
+{
+    std::map<std::pair<int, qint64>, int> rowOf; // (source, rowid): storage row
+    for (int r = 0; r < m_store.rowCount(); ++r)
+        if (!m_deleted[r])
+            for (int s = 0; s < static_cast<int>(m_analysis.sources.size()); ++s)
+                if (const qint64 rowid = m_store.rowid(r, s); rowid >= 0)
+                    rowOf.emplace(std::pair{s, rowid}, r);
+    std::map<int, RowStore::Values> byRow; // storage row: its values
+    for (const StoredValue& v : values)
+        if (isFieldUpdatable(v.field))
+            if (const auto it = rowOf.find({m_fields[v.field].source, v.rowid}); it != rowOf.end())
+                byRow[it->second].emplace_back(v.field, v.value);
+    if (byRow.empty())
+        return;
+    const int current = currentRow() >= 0 ? m_view[currentRow()] : -1;
+    emit aboutToReset();
+    for (const auto& [row, stored] : byRow)
+        m_store.rewrite(row, withTwins(stored));
+    rebuildView();
+    emit resetDone();
+    const auto it = std::find(m_view.begin(), m_view.end(), current);
+    setPosition(it == m_view.end() ? 0 : static_cast<int>(it - m_view.begin()));
 }
 
 bool Recordset::isPending(int field) const

@@ -132,6 +132,17 @@ public:
     // backward; on success the found row is current, otherwise EOF (or BOF backward).
     bool Find(const FieldCriterion& criterion, bool skipCurrent = false, bool forward = true);
 
+    // What statements beside the set wrote into rows it holds, each field's row found by
+    // the rowid of the table the field was read from, shown as those rows' values without
+    // being written again; the rows are then ordered and filtered as the set orders them,
+    // the current row kept: for a set that cannot be read afresh after such a write.
+    struct StoredValue {
+        qint64 rowid = -1; // see rowidAt
+        int field = -1;
+        QVariant value;
+    };
+    void showStored(const std::vector<StoredValue>& values);
+
 signals:
     void aboutToReset();
     void resetDone();
@@ -157,6 +168,8 @@ private:
 
     bool readRows(const QString& sql, const QVariantList& params, Read& out);
     void clear();
+    // `values` with the same value for every other field read from the same column.
+    RowStore::Values withTwins(RowStore::Values values) const;
 
     bool matches(int storageRow, const FieldCriterion& c, int field) const;
     static bool holds(const QVariant& value, const FieldCriterion& c);
