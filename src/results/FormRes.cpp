@@ -60,6 +60,7 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
 
     auto* selection = new QWidget(this);
     auto* conditions = new QWidget(this);
+    m_conditionsArea = conditions;
     auto* options = new QWidget(this);
     buildSelection(selection);
     buildConditions(conditions);

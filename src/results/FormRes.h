@@ -222,6 +222,10 @@ private:
     bool openOnAthlete(const QString& window);
     // Conditions
     void setUpConditionBoxes();
+    // After a refused read of a heat other than the one loaded, the boxes show none of the
+    // loaded heat's conditions and take no typing, which would go into that heat's row; a
+    // read gives them back.
+    void holdConditionsUnread(bool unread);
     // Before another heat is read (Pick: a refused wind is told and left out), before
     // "Recargar" (Reload) and before closing (Close): true when nothing is left pending.
     enum class PendingUse { Pick, Reload, Close };
@@ -295,6 +299,9 @@ private:
     bool m_conditionsRow = false;    // the loaded heat has its event row
     bool m_conditionsEdited = false; // a box was changed since the row was read or written
     int m_settingConditions = 0;     // > 0 while code fills the boxes
+    QWidget* m_conditionsArea = nullptr;
+    // The lists show a heat whose read was refused: the boxes hold no heat's conditions.
+    bool m_conditionsUnread = false;
     bool m_leavingBox = false;
     QString m_subEventTiming; // the stored timing the sub-event's list shows
     HeatSelection m_loadedHeat;

@@ -140,6 +140,7 @@ bool FormRes::reloadShown()
         TitRes->clear();
         m_eventLoaded = false;
         m_readRefused = false;
+        holdConditionsUnread(false);
         Movi_Reg();
     } else {
         ok = Rut_Tabla();
@@ -225,9 +226,12 @@ bool FormRes::Rut_Car_Dat()
         if (!loadHeatRows(*Datos, heat, reuse, &error) ||
             !loadEventRow(*Inf_Pru, *type, key, &error)) {
             m_readRefused = true;
+            if (key != m_loadedKey)
+                holdConditionsUnread(true);
             return failed(error);
         }
         m_readRefused = false;
+        holdConditionsUnread(false);
         if ((*type == tipo::kVelocidad || *type == tipo::kObstaculo || *type == tipo::kMarcha) &&
             platform::nameMatches(u"*thlon*", name))
             showSubEventTiming(*type);

@@ -1,8 +1,8 @@
 // The results grid read again while another program holds the whole file (outside the
 // write-ahead journal, where such a hold keeps readers out too): a refused read keeps the
-// rows the grid shows, with the places "Orden y puesto" stored in them, and a command that
+// rows the grid shows, with the places "Orden y puesto" stored in them; a command that
 // judges the grid's rows reads them again first or says why it cannot, never judging a grid
-// that a refusal left empty.
+// that a refusal left empty; and nothing of a heat left for another is written over.
 #include "FormResFixture.h"
 #include "support/SqlRows.h"
 
@@ -13,6 +13,7 @@
 #include "results/ResultsState.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -257,7 +258,6 @@ TEST_F(RefusedReadTest, CommandsThatJudgeTheGridReadItAgainFirstOrSayWhy)
             {"CmdRecRTF", [&w] { w.CmdRecRTF->trigger(); }},
             {"CmdRecAut", [&w] { w.CmdRecAut->trigger(); }},
             {"CmdMar", [&w] { w.CmdMar->trigger(); }},
-            {"CmdBusCom", [&w] { w.CmdBusCom->click(); }},
             {"CmdOrd", [&w] { w.CmdOrd->trigger(); }},
             {"CmdConv", [&w] { w.CmdConv->trigger(); }},
             {"CmdBus", [&w] { w.CmdBus->click(); }},
@@ -275,6 +275,8 @@ TEST_F(RefusedReadTest, CommandsThatJudgeTheGridReadItAgainFirstOrSayWhy)
             EXPECT_EQ(w.Datos->recordset().RecordCount(), 0);
         }
         EXPECT_TRUE(ran.isEmpty()) << ran.join(' ').toStdString();
+        // The record look-up writes into the heat's comment box, which waits for its read.
+        EXPECT_FALSE(w.CmdBusCom->isEnabled());
         messages.clear();
         w.CmdPun->trigger();
         EXPECT_EQ(ran, QStringList{"CmdPun:0"}) << "it reads no grid";
@@ -289,4 +291,87 @@ TEST_F(RefusedReadTest, CommandsThatJudgeTheGridReadItAgainFirstOrSayWhy)
     EXPECT_EQ(ran, (QStringList{"CmdRep:3", "planiblanco:3", "CmdFin:3", "CmdRecRTF:3",
                                 "CmdRecAut:3", "CmdMar:3", "CmdBusCom:3", "CmdPun:3"}));
     EXPECT_EQ(stored(kHeat200).size(), 3);
+}
+
+// Another heat chosen while the file is held: what the window holds of the heat it leaves (its
+// conditions, its sequence flag) is neither shown as the new heat's nor written into the heat
+// left. The boxes are empty and take no typing, a tick of "Mostrar Secuencia" is told and
+// undone; once the file is free, each goes to the heat the lists show, read first. A typed
+// temperature went into the 100's row, and a tick into the final's, under the other heat's
+// title.
+TEST_F(RefusedReadTest, ARefusedChoiceLeavesNothingOfTheHeatLeftToWriteOver)
+{
+    twoHeatsOfThree();
+    exec("UPDATE velocidad_medio_fondo_fondo SET temperatura = '20', viento = '+1.2' WHERE id_pru "
+         "= ?",
+         {kHeat100});
+    const QString jumpFinal = "T-Mayores-M-Largo-Final_A", jumpHeat = "T-Mayores-M-Largo-Serie_1";
+    for (const QString& key : {jumpFinal, jumpHeat}) {
+        event("salto", key, "Largo");
+        entry("salto_tor_atl", key, "A1", "7.20");
+    }
+    exec("UPDATE salto SET secuencia = 'X' WHERE id_pru = ?", {jumpFinal});
+    tournaments::Tournament t = copa("MAYORES-M-100-MANUAL-\r\nMAYORES-M-200-MANUAL-\r\n"
+                                     "MAYORES-M-LARGO-\r\n");
+    t.juveniles = false;
+    FormRes w;
+    ASSERT_TRUE(w.load(t));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QString words = QString::fromUtf8(testing_support::kHeldFileWords[0].words);
+    const QString conditions = "SELECT id_pru || '|' || ifnull(temperatura, '') || '|' || "
+                               "ifnull(viento, '') FROM velocidad_medio_fondo_fondo ORDER BY 1";
+    const QString flags = "SELECT id_pru || '|' || ifnull(secuencia, '') FROM salto ORDER BY 1";
+
+    // A temperature typed in its box and the box left.
+    choose(w.List_pru, "100");
+    ASSERT_EQ(w.Txt[2]->text(), "20");
+    const auto typeTemperature = [&w] {
+        w.Txt[2]->setFocus();
+        w.Txt[2]->selectAll();
+        QTest::keyClicks(w.Txt[2], "5");
+        w.Txt[1]->setFocus();
+    };
+    {
+        testing_support::FileHeldWholeByAnotherProgram other(db.databaseFile());
+        ASSERT_TRUE(other.held);
+        messages.clear();
+        answerNext();
+        choose(w.List_pru, "200");
+        ASSERT_EQ(messages, QStringList{notLoaded(words)});
+        EXPECT_EQ(w.Txt[2]->text(), "");
+        EXPECT_EQ(w.Txt[3]->text(), "");
+        EXPECT_FALSE(w.Txt[2]->isEnabled());
+        typeTemperature();
+    }
+    EXPECT_EQ(testing_support::sqlRows(conditions),
+              (QStringList{kHeat100 + "|20|+1.2", kHeat200 + "||"}));
+    w.CmdRelo->trigger();
+    EXPECT_TRUE(w.Txt[2]->isEnabled());
+    typeTemperature();
+    EXPECT_EQ(testing_support::sqlRows(conditions),
+              (QStringList{kHeat100 + "|20|+1.2", kHeat200 + "|5|"}));
+
+    // "Mostrar Secuencia" ticked in the long jump's final, unticked in another heat.
+    choose(w.List_pru, "Largo");
+    choose(w.List_Ser, "Final_A");
+    ASSERT_TRUE(w.Sec->isChecked());
+    {
+        testing_support::FileHeldWholeByAnotherProgram other(db.databaseFile());
+        ASSERT_TRUE(other.held);
+        messages.clear();
+        answerNext();
+        choose(w.List_Ser, "Serie_1");
+        answerNext();
+        w.Sec->click();
+        EXPECT_EQ(messages, (QStringList{notLoaded(words), notLoaded(words)}));
+        EXPECT_TRUE(w.Sec->isChecked()) << "the tick undone";
+    }
+    EXPECT_EQ(testing_support::sqlRows(flags), (QStringList{jumpFinal + "|X", jumpHeat + "|"}));
+    messages.clear();
+    w.Sec->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_FALSE(w.Sec->isChecked());
+    EXPECT_EQ(testing_support::sqlRows(flags), (QStringList{jumpFinal + "|X", jumpHeat + "|-"}));
 }
