@@ -77,6 +77,8 @@ FormIns::FormIns(QWidget* parent) : QDialog(parent)
 
     Datos = new platform::DataControl(this);
     Datos->setObjectName(QStringLiteral("Datos"));
+    // An event read again that the database refuses keeps what the grid shows.
+    Datos->setKeepsRowsWhenRefused(true);
     DatosModel = new platform::RecordsetModel(&Datos->recordset(), this);
 
     auto* selection = new QWidget(this);

@@ -49,14 +49,18 @@ FormRes::FormRes(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint &
                    ~Qt::WindowMaximizeButtonHint);
 
+    // A heat read again that the database refuses keeps what the grid and the boxes show.
     Datos = new platform::DataControl(this);
     Datos->setObjectName(QStringLiteral("Datos"));
+    Datos->setKeepsRowsWhenRefused(true);
     DatosModel = new ResultsGridModel(&Datos->recordset(), this);
     Inf_Pru = new platform::DataControl(this);
     Inf_Pru->setObjectName(QStringLiteral("Inf_Pru"));
+    Inf_Pru->setKeepsRowsWhenRefused(true);
 
     auto* selection = new QWidget(this);
     auto* conditions = new QWidget(this);
+    m_conditionsArea = conditions;
     auto* options = new QWidget(this);
     buildSelection(selection);
     buildConditions(conditions);
@@ -309,23 +313,32 @@ void FormRes::buildMenus()
 void FormRes::wire()
 {
     // Controls of later work: each runs what is registered under its name once the row
-    // being edited is written.
-    const std::pair<QObject*, const char*> commands[] = {
-        {CmdIns, "CmdIns"},           {CmdRep, "CmdRep"},
-        {planiblanco, "planiblanco"}, {CmdFin, "CmdFin"},
-        {CmdRecRTF, "CmdRecRTF"},     {CmdRecAut, "CmdRecAut"},
-        {CmdPun, "CmdPun"},           {CmdPPLEVTSCH, "CmdPPLEVTSCH"},
-        {CmdMed, "CmdMed"},           {CmdMar, "CmdMar"},
-        {CmdResRes, "CmdResRes"},     {CmdBusCom, "CmdBusCom"}};
+    // being edited is written, and those that judge the grid's rows once they are read.
+    struct Command {
+        QObject* control;
+        const char* name;
+        bool readsGrid;
+    };
+    const Command commands[] = {
+        {CmdIns, "CmdIns", false},          {CmdRep, "CmdRep", true},
+        {planiblanco, "planiblanco", true}, {CmdFin, "CmdFin", true},
+        {CmdRecRTF, "CmdRecRTF", true},     {CmdRecAut, "CmdRecAut", true},
+        {CmdPun, "CmdPun", false},          {CmdPPLEVTSCH, "CmdPPLEVTSCH", false},
+        {CmdMed, "CmdMed", false},          {CmdMar, "CmdMar", true},
+        {CmdResRes, "CmdResRes", false},    {CmdBusCom, "CmdBusCom", true}};
     const auto ready = [this] { return Rut_Gua_Fil(); };
-    for (const auto& [control, name] : commands) {
+    const auto readyOnRows = [this] { return Rut_Gua_Fil() && ensureRowsRead(); };
+    for (const auto& [control, name, readsGrid] : commands) {
         const QString controlName = QString::fromLatin1(name);
         m_commands.emplace_back(control, QStringList{controlName});
         const auto run = [this, controlName] {
             if (const ResultsCommand command = resultsCommand(controlName))
                 command(*this);
         };
-        platform::onChosenWhen(control, this, ready, run);
+        if (readsGrid)
+            platform::onChosenWhen(control, this, readyOnRows, run);
+        else
+            platform::onChosenWhen(control, this, ready, run);
         enableCommand(control, true);
     }
     wireCommands();
@@ -335,9 +348,9 @@ void FormRes::wire()
                             QStringList{QStringLiteral("FormSec1"), QStringLiteral("FormSec2")});
     m_commands.emplace_back(CmdAlt, QStringList{QStringLiteral("FormAlt")});
     m_commands.emplace_back(CmdCarMarMara, QStringList{QStringLiteral("FormCarMara")});
-    platform::onChosenWhen(CmdSec, this, ready, [this] { Rut_CmdSec(); });
-    platform::onChosenWhen(CmdAlt, this, ready, [this] { Rut_CmdAlt(); });
-    platform::onChosenWhen(CmdCarMarMara, this, ready, [this] { Rut_CmdCarMarMara(); });
+    platform::onChosenWhen(CmdSec, this, readyOnRows, [this] { Rut_CmdSec(); });
+    platform::onChosenWhen(CmdAlt, this, readyOnRows, [this] { Rut_CmdAlt(); });
+    platform::onChosenWhen(CmdCarMarMara, this, readyOnRows, [this] { Rut_CmdCarMarMara(); });
     for (QObject* launcher : {static_cast<QObject*>(CmdSec), static_cast<QObject*>(CmdAlt),
                               static_cast<QObject*>(CmdCarMarMara)})
         enableCommand(launcher, true);

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -62,6 +63,10 @@ public:
     bool Rut_Tabla();
     bool Rut_Car_Dat();
     bool Rut_CmdReLo();
+    // Before a command judges the grid's rows: after a read of the heat the database
+    // refused, the grid may show the rows read before it or none, so the heat is read
+    // again first. False, the refusal told, while it is still refused.
+    bool ensureRowsRead();
     void Movi_Reg();
     void Rut_Tam_Col();
     // The mark columns widened to the entry format's longest mark.
@@ -217,6 +222,10 @@ private:
     bool openOnAthlete(const QString& window);
     // Conditions
     void setUpConditionBoxes();
+    // After a refused read of a heat other than the one loaded, the boxes show none of the
+    // loaded heat's conditions and take no typing, which would go into that heat's row; a
+    // read gives them back.
+    void holdConditionsUnread(bool unread);
     // Before another heat is read (Pick: a refused wind is told and left out), before
     // "Recargar" (Reload) and before closing (Close): true when nothing is left pending.
     enum class PendingUse { Pick, Reload, Close };
@@ -268,12 +277,16 @@ private:
     combined::SubEventContext subEventContext() const;
     void showCurrentCell(int column);
     void registerEntriesLink();
+    std::vector<qint64> placedRowids() const;
+    void showStoredPlaces(const std::vector<qint64>& placed, const QStringList& places,
+                          const QVariantList& points);
     void selectTiming(const QString& timing);
 
     tournaments::Tournament m_tournament;
     QString m_error;
     int m_colBus = 0;
     bool m_eventLoaded = false;
+    bool m_readRefused = false; // the last read of a heat was refused
     bool m_marathonRowsLoaded = false;
     int m_filling = 0; // > 0 while code fills or selects the lists: no handler runs
     QString m_rowName; // the grid's tool tip: the name of the current row
@@ -286,6 +299,9 @@ private:
     bool m_conditionsRow = false;    // the loaded heat has its event row
     bool m_conditionsEdited = false; // a box was changed since the row was read or written
     int m_settingConditions = 0;     // > 0 while code fills the boxes
+    QWidget* m_conditionsArea = nullptr;
+    // The lists show a heat whose read was refused: the boxes hold no heat's conditions.
+    bool m_conditionsUnread = false;
     bool m_leavingBox = false;
     QString m_subEventTiming; // the stored timing the sub-event's list shows
     HeatSelection m_loadedHeat;

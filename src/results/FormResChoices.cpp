@@ -180,15 +180,16 @@ bool FormRes::hasRows() const
 // scored under the old timing and are scored again.
 void FormRes::subEventTimingChosen()
 {
-    // Nothing is stored for a sub-event without athletes, nor over an edit that cannot be
-    // written (told): the list shows what is, and the focus goes back to the edit's cell.
-    if (!hasRows()) {
-        selectSubEventTiming(m_subEventTiming);
-        return;
-    }
+    // Nothing is stored over an edit that cannot be written (told): the list shows what is,
+    // and the focus goes back to the edit's cell; nor for a sub-event without athletes, its
+    // rows read first where a read was refused (told when still refused).
     if (!Rut_Gua_Fil()) {
         selectSubEventTiming(m_subEventTiming);
         platform::focusCurrentCell(Tabla);
+        return;
+    }
+    if (!ensureRowsRead() || !hasRows()) {
+        selectSubEventTiming(m_subEventTiming);
         return;
     }
     QString error;

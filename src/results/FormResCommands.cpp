@@ -68,24 +68,27 @@ bool confirmReplacedConditions(const QString& type, const QString& oldKey, const
 
 void FormRes::wireCommands()
 {
-    // Built here: no registration needed; each writes the row being edited first.
-    const auto own = [this](QObject* control, std::function<void()> run) {
+    // Built here: no registration needed; each writes the row being edited first, and
+    // those that judge the grid's rows read them first where a read was refused.
+    const auto own = [this](QObject* control, bool readsGrid, std::function<void()> run) {
         m_commands.emplace_back(control, QStringList{});
         platform::onChosenWhen(
-            control, this, [this] { return Rut_Gua_Fil(); }, std::move(run));
+            control, this,
+            [this, readsGrid] { return Rut_Gua_Fil() && (!readsGrid || ensureRowsRead()); },
+            std::move(run));
     };
-    own(CmdOrd, [this] { Rut_CmdOrd(); });
-    own(CmdConv, [this] { Rut_CmdConv(); });
-    own(CmdBus, [this] { Rut_CmdBus(); });
+    own(CmdOrd, true, [this] { Rut_CmdOrd(); });
+    own(CmdConv, true, [this] { Rut_CmdConv(); });
+    own(CmdBus, true, [this] { Rut_CmdBus(); });
     for (int i = 1; i <= 5; ++i)
-        own(cmd_ob[i], [this, i] { setStatusCode(i); });
+        own(cmd_ob[i], false, [this, i] { setStatusCode(i); });
     const std::pair<QPushButton*, std::pair<QComboBox*, QComboBox*>> lists[] = {
         {CmdBusCat, {list_Cat, List_Cat_Trad}},
         {CmdBusPru, {List_pru, List_Pru_Trad}},
         {CmdBusSer, {List_Ser, nullptr}}};
     for (const auto& [button, driven] : lists) {
         const auto boxes = driven; // a plain copy: older clang cannot capture a binding
-        own(button, [this, boxes] { shell::searchList(boxes.first, boxes.second, this); });
+        own(button, false, [this, boxes] { shell::searchList(boxes.first, boxes.second, this); });
     }
     for (QObject* control : {static_cast<QObject*>(CmdOrd), static_cast<QObject*>(CmdConv),
                              static_cast<QObject*>(CmdBus), static_cast<QObject*>(CmdBusCat),
@@ -96,7 +99,7 @@ void FormRes::wireCommands()
     // now stands.
     dato->installEventFilter(this);
     connect(dato, &QLineEdit::textEdited, this, [this] {
-        if (m_datoLength >= 5 && Rut_Gua_Fil())
+        if (m_datoLength >= 5 && Rut_Gua_Fil() && ensureRowsRead())
             Rut_CmdBus();
     });
 }
@@ -134,23 +137,35 @@ void FormRes::Rut_CmdOrd()
         return;
     }
     // A sub-event's marks are scored before they are placed, all of it one change.
+    const std::vector<qint64> placed = placedRowids();
     PlacingOutcome outcome;
+    QVariantList points;
     {
         platform::Transaction orderAndPlace;
         QString error;
         if (!orderAndPlace.isActive())
-            outcome = {PlacingOutcome::Result::Failed, orderAndPlace.failure(), {}};
+            outcome = {PlacingOutcome::Result::Failed, orderAndPlace.failure(), {}, {}};
         else if (isCombinedSubEvent(m_loadedName) &&
-                 !scoreSubEventRows(Datos->recordset(), subEventContext(), &error))
-            outcome = {PlacingOutcome::Result::Failed, error, {}};
+                 !scoreSubEventRows(Datos->recordset(), subEventContext(), &error, &points))
+            outcome = {PlacingOutcome::Result::Failed, error, {}, {}};
         else
             outcome = placeRows(Datos->recordset(), m_loadedName, m_loadedType, m_tournament.otr);
         if (outcome.result != PlacingOutcome::Result::Failed && !orderAndPlace.commit(&error))
-            outcome = {PlacingOutcome::Result::Failed, error, {}};
+            outcome = {PlacingOutcome::Result::Failed, error, {}, {}};
     }
-    // The places as stored (read afresh, also a road race's), in place order.
-    if (!Rut_CmdReLo())
-        shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
+    // The places as stored (read afresh, also a road race's), in place order. Where that
+    // read is refused the rows stay, showing what was just stored in them.
+    if (!Rut_CmdReLo()) {
+        if (outcome.result == PlacingOutcome::Result::Placed) {
+            showStoredPlaces(placed, outcome.places, points);
+            shell::noticeFilled(QString::fromUtf8("Los puestos se guardaron; no se pudo volver "
+                                                  "a leer la prueba: %1. La grilla muestra los "
+                                                  "puestos guardados."),
+                                {m_error});
+        } else {
+            shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
+        }
+    }
     if (outcome.result == PlacingOutcome::Result::Failed)
         shell::noticeFilled(QStringLiteral("No se pudieron guardar los puestos: %1"),
                             {outcome.error});
@@ -158,6 +173,36 @@ void FormRes::Rut_CmdOrd()
         shell::noticeFilled(
             QStringLiteral("Marcas que no se pudieron leer y quedaron sin puesto: %1"),
             {outcome.unreadable.join(QStringLiteral(", "))});
+}
+
+// The entry row of each row the grid shows, as the places of "Orden y puesto" find them.
+std::vector<qint64> FormRes::placedRowids() const
+{
+    const platform::Recordset& rs = Datos->recordset();
+    const int place = rs.fieldIndex(u"puesto");
+    std::vector<qint64> rowids;
+    for (int row = 0; rs.isOpen() && row < rs.RecordCount(); ++row)
+        rowids.push_back(rs.rowidAt(row, place));
+    return rowids;
+}
+
+// The places (and a sub-event's points) "Orden y puesto" has just stored in the entry rows
+// `placed`, shown in the grid's rows of those entries.
+void FormRes::showStoredPlaces(const std::vector<qint64>& placed, const QStringList& places,
+                               const QVariantList& points)
+{
+    platform::Recordset& rs = Datos->recordset();
+    std::vector<platform::Recordset::StoredValue> stored;
+    const auto show = [&](const char16_t* field, const QVariantList& values) {
+        const int f = rs.fieldIndex(field);
+        for (size_t row = 0; f >= 0 && row < placed.size() && row < size_t(values.size()); ++row)
+            stored.push_back({placed[row], f, values[static_cast<qsizetype>(row)]});
+    };
+    show(u"puesto", QVariantList(places.begin(), places.end()));
+    show(u"puntos", points);
+    rs.showStored(stored);
+    rs.MoveFirst(); // as a read would leave it
+    Movi_Reg();
 }
 
 void FormRes::selectTiming(const QString& timing)

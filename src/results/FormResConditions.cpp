@@ -54,6 +54,21 @@ void FormRes::setUpConditionBoxes()
     }
 }
 
+void FormRes::holdConditionsUnread(bool unread)
+{
+    if (unread && !m_conditionsUnread) {
+        ++m_settingConditions;
+        for (QLineEdit* box : Txt)
+            box->clear();
+        Txt6->clear();
+        --m_settingConditions;
+        m_conditionsEdited = false;
+    }
+    m_conditionsUnread = unread;
+    m_conditionsArea->setEnabled(!unread);
+    Txt6->setEnabled(!unread);
+}
+
 void FormRes::conditionsEdited()
 {
     m_conditionsEdited = true;
@@ -108,8 +123,10 @@ bool FormRes::Rut_Act_Inf_Pru()
 FormRes::ConditionsWrite FormRes::writeConditions(bool dropRefusedWind)
 {
     const QString& type = m_loadedType;
-    // Nothing loaded, or a heat without row where nothing was typed: nothing to keep.
-    if (!m_eventLoaded || type.isEmpty() || (!m_conditionsRow && !m_conditionsEdited))
+    // Nothing loaded, boxes of no heat read, or a heat without row where nothing was typed:
+    // nothing to keep.
+    if (!m_eventLoaded || m_conditionsUnread || type.isEmpty() ||
+        (!m_conditionsRow && !m_conditionsEdited))
         return ConditionsWrite::Written;
     const auto box = [this](QWidget* w, const QString& text) {
         return ConditionBox{text, w->isVisibleTo(this)};

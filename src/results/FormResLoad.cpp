@@ -139,6 +139,8 @@ bool FormRes::reloadShown()
         Inf_Pru->recordset().close();
         TitRes->clear();
         m_eventLoaded = false;
+        m_readRefused = false;
+        holdConditionsUnread(false);
         Movi_Reg();
     } else {
         ok = Rut_Tabla();
@@ -181,10 +183,10 @@ bool FormRes::Rut_Tabla()
     }
     TitRes->setText(resultsTitle(name, pieces, distance));
     TitRes->repaint();
-    if (!Rut_Car_Dat())
-        return false;
+    // The caption and the status buttons follow the rows the grid shows, read or not.
+    const bool read = Rut_Car_Dat();
     Movi_Reg();
-    return true;
+    return read;
 }
 
 bool FormRes::Rut_Car_Dat()
@@ -222,8 +224,14 @@ bool FormRes::Rut_Car_Dat()
             *type == tipo::kMarathon && men.AuxTabla == tipo::kMarathon && m_marathonRowsLoaded;
         QString error;
         if (!loadHeatRows(*Datos, heat, reuse, &error) ||
-            !loadEventRow(*Inf_Pru, *type, key, &error))
+            !loadEventRow(*Inf_Pru, *type, key, &error)) {
+            m_readRefused = true;
+            if (key != m_loadedKey)
+                holdConditionsUnread(true);
             return failed(error);
+        }
+        m_readRefused = false;
+        holdConditionsUnread(false);
         if ((*type == tipo::kVelocidad || *type == tipo::kObstaculo || *type == tipo::kMarcha) &&
             platform::nameMatches(u"*thlon*", name))
             showSubEventTiming(*type);
@@ -337,6 +345,16 @@ bool FormRes::Rut_CmdReLo()
     Movi_Reg();
     Rut_Formato();
     return ok;
+}
+
+bool FormRes::ensureRowsRead()
+{
+    if (!m_readRefused)
+        return true;
+    if (Rut_CmdReLo())
+        return true;
+    shell::noticeFilled(QStringLiteral("No se pudo cargar la prueba: %1"), {m_error});
+    return false;
 }
 
 void FormRes::Movi_Reg()

@@ -35,9 +35,18 @@ void FormRes::Rut_sec()
     }
 }
 
-// Only the user's tick changes the stored flag, and only in the row of the loaded event.
+// Only the user's tick changes the stored flag, and only in the row of the loaded event: the
+// event the lists show, read again first where its read was refused (told when still
+// refused, the tick undone).
 void FormRes::sequenceClicked()
 {
+    const bool ticked = Sec->isChecked();
+    if (!ensureRowsRead()) {
+        Sec->setChecked(!ticked);
+        return;
+    }
+    // A read shows the flag stored; the box takes the user's tick again.
+    applySequenceFlag(ticked);
     QString error;
     if (m_eventLoaded &&
         !storeSequenceFlag(sequenceGroup(m_loadedName), m_loadedKey, Sec->isChecked(), &error)) {

@@ -16,7 +16,7 @@ namespace {
 
 PlacingOutcome failed(const QString& error)
 {
-    return {PlacingOutcome::Result::Failed, error, {}};
+    return {PlacingOutcome::Result::Failed, error, {}, {}};
 }
 
 } // namespace
@@ -46,7 +46,7 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
         placeMarks(marks, entries::markDirection(eventName, eventType), roadRaceTournament, remarks,
                    eventMarkReader(eventName), places);
 
-    PlacingOutcome outcome{PlacingOutcome::Result::Placed, {}, {}};
+    PlacingOutcome outcome{PlacingOutcome::Result::Placed, {}, {}, placing.places};
     for (int row : placing.unreadable)
         outcome.unreadable << QStringLiteral("%1 (%2)").arg(rows.valueAt(row, nameField).toString(),
                                                             marks[row]);

@@ -22,6 +22,8 @@ struct PlacingOutcome {
     // The rows whose mark could not be read, as "name (mark)", in the order of the rows:
     // placed like a missing mark.
     QStringList unreadable;
+    // Placed: each row's place as the database now holds it, in the order of the rows.
+    QStringList places;
 };
 
 // "Orden y puesto" over the rows `rows` shows (a heat as loadHeatRows read it: a road-race

@@ -12,7 +12,7 @@
 namespace results {
 
 bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEventContext& context,
-                       QString* error, const combined::PointsTables& tables)
+                       QString* error, QVariantList* points, const combined::PointsTables& tables)
 {
     const int pointsField = rows.fieldIndex(u"puntos");
     const int markField = rows.fieldIndex(u"marca");
@@ -26,9 +26,11 @@ bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEvent
                 QString::fromUtf8("las filas no tienen una columna de puntos para escribir"), {});
         return false;
     }
-    return platform::inTransaction(
+    QVariantList scored;
+    const bool written = platform::inTransaction(
         rows.database(),
         [&](QString* why) {
+            scored.clear();
             QSqlQuery write(rows.database());
             if (!platform::prepare(write,
                                    QStringLiteral("UPDATE %1 SET puntos = ? WHERE rowid = ?")
@@ -36,17 +38,19 @@ bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEvent
                                    {}, why))
                 return false;
             for (int row = 0; row < rows.RecordCount(); ++row) {
+                const QVariant stored = rows.valueAt(row, pointsField);
+                scored << stored;
                 const QString mark = rows.valueAt(row, markField).toString();
                 if (mark.trimmed().isEmpty() ||
                     (remarkField >= 0 &&
                      remarkWithdrawsMark(rows.valueAt(row, remarkField).toString())))
                     continue;
-                const std::optional<QString> points =
+                const std::optional<QString> rowPoints =
                     combined::scoreSubEvent(context, mark, mark, tables);
-                const QVariant stored = rows.valueAt(row, pointsField);
-                if (!points || (!stored.isNull() && stored.toString() == *points))
+                if (!rowPoints || (!stored.isNull() && stored.toString() == *rowPoints))
                     continue;
-                write.bindValue(0, *points);
+                scored.back() = *rowPoints;
+                write.bindValue(0, *rowPoints);
                 write.bindValue(1, rows.rowidAt(row, pointsField));
                 if (!write.exec()) {
                     *why = platform::refusalOf(write);
@@ -62,6 +66,9 @@ bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEvent
             return true;
         },
         error);
+    if (written && points)
+        *points = std::move(scored);
+    return written;
 }
 
 } // namespace results

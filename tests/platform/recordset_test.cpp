@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/MarkValue.h"
+#include "support/AnotherTool.h"
 #include "support/TempDatabase.h"
 
 #include <QCryptographicHash>
@@ -112,6 +113,97 @@ TEST_F(RecordsetTest, WalksLikeAStaticCursor)
     EXPECT_FALSE(dc.query("SELECT * FROM no_such_table"));
     EXPECT_FALSE(dc.lastError().isEmpty());
     EXPECT_FALSE(dc.query("SELECT * FROM atleta WHERE id_atl = ?", {}));
+}
+
+// Another program takes the whole file (outside the write-ahead journal, where that keeps
+// readers out): a read of the rows the set holds, asked to keep them, leaves them as they
+// were, order, filter and current row too; any other read refused leaves none. Once the
+// file is free, the same read brings what is stored now.
+TEST_F(RecordsetTest, AReadAgainThatIsRefusedKeepsTheRowsOnlyWhereAsked)
+{
+    const QString sql = "SELECT id_atl, nombre, Club FROM atleta WHERE pais = ?";
+    struct Case {
+        const char* what;
+        QVariantList values;
+        Recordset::OnRefusal onRefusal;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"the same read, its rows kept", {"ARG"}, Recordset::OnRefusal::KeepRows, {"ARG-1"}},
+        {"the same read, none kept", {"ARG"}, Recordset::OnRefusal::Close, {}},
+        {"another read", {"URU"}, Recordset::OnRefusal::KeepRows, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recordset rs(Database::connection());
+        ASSERT_TRUE(rs.open(sql, {"ARG"}));
+        ASSERT_TRUE(rs.setSort("nombre DESC"));
+        ASSERT_TRUE(rs.setFilter({{"Club", FieldCriterion::Equal, "C1"}}));
+        ASSERT_TRUE(execSql("INSERT INTO atleta (id_atl, nombre, pais, Club) VALUES "
+                            "('ARG-4', 'Zoe Paz', 'ARG', 'C1')"));
+        {
+            testing_support::FileHeldWholeByAnotherProgram other(db.databaseFile());
+            ASSERT_TRUE(other.held);
+            EXPECT_FALSE(rs.open(sql, c.values, c.onRefusal));
+            EXPECT_FALSE(rs.lastError().isEmpty());
+        }
+        QStringList left;
+        for (int row = 0; row < rs.RecordCount(); ++row)
+            left << rs.valueAt(row, 0).toString();
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(rs.isOpen(), !c.left.isEmpty());
+        EXPECT_EQ(rs.currentRow(), c.left.isEmpty() ? -1 : 0);
+        EXPECT_EQ(rs.Sort(), c.left.isEmpty() ? "" : "nombre DESC");
+        ASSERT_TRUE(rs.open(sql, {"ARG"}, c.onRefusal));
+        EXPECT_EQ(rs.RecordCount(), 3) << "what is stored now";
+        ASSERT_TRUE(execSql("DELETE FROM atleta WHERE id_atl = 'ARG-4'"));
+    }
+
+    // A data control asked to keep its rows reads its source again so.
+    dc.setKeepsRowsWhenRefused(true);
+    ASSERT_TRUE(dc.query(sql, {"ARG"}));
+    testing_support::FileHeldWholeByAnotherProgram other(db.databaseFile());
+    ASSERT_TRUE(other.held);
+    EXPECT_FALSE(dc.Refresh());
+    EXPECT_EQ(dc.recordset().RecordCount(), 2);
+    EXPECT_FALSE(dc.query(sql, {"URU"}));
+    EXPECT_EQ(dc.recordset().RecordCount(), 0);
+}
+
+// Values a statement beside the set wrote show in the rows they went to, found by the rowid
+// of each field's table, also where the column is read twice; the rows take their places in
+// the set's order, the current row stays current, and nothing is left to write. A rowid the
+// set does not hold changes nothing.
+TEST_F(RecordsetTest, ValuesStoredBesideTheSetShowInItsRowsAndOrder)
+{
+    ASSERT_TRUE(dc.query("SELECT P.numero, P.marca, A.nombre, P.marca AS again FROM "
+                         "salto_tor_atl P, atleta A WHERE P.id_atl = A.id_atl"));
+    Recordset& rs = dc.recordset();
+    ASSERT_TRUE(rs.setSort("marca DESC"));
+    ASSERT_TRUE(rs.setAbsolutePosition(2));
+    ASSERT_EQ(rs.value(u"numero").toString(), "11");
+    const qint64 rowid = rs.rowidAt(1, rs.fieldIndex(u"marca"));
+    ASSERT_TRUE(execSql("UPDATE salto_tor_atl SET marca = '1.90' WHERE rowid = ?", {rowid}));
+    rs.showStored(
+        {{rowid, rs.fieldIndex(u"marca"), "1.90"}, {rowid + 100, rs.fieldIndex(u"marca"), "9.99"}});
+    const auto rows = [&rs] {
+        QStringList out;
+        for (int row = 0; row < rs.RecordCount(); ++row) {
+            QStringList cells;
+            for (int field = 0; field < rs.fieldCount(); ++field)
+                cells << rs.valueAt(row, field).toString();
+            out << cells.join('|');
+        }
+        return out;
+    };
+    const QStringList shown{"11|1.90|Luis Ñañez|1.90", "10|1.80|Ana Paz|1.80"};
+    EXPECT_EQ(rows(), shown);
+    EXPECT_EQ(rs.value(u"numero").toString(), "11");
+    EXPECT_EQ(rs.currentRow(), 0);
+    EXPECT_FALSE(rs.isEditing());
+    ASSERT_TRUE(dc.Refresh());
+    ASSERT_TRUE(rs.setSort("marca DESC"));
+    EXPECT_EQ(rows(), shown) << "as stored";
 }
 
 TEST_F(RecordsetTest, FieldsByPositionAndByNameInAnyCase)

@@ -18,7 +18,9 @@ void DataControl::setRecordSource(const QString& sql, const QVariantList& params
 
 bool DataControl::Refresh()
 {
-    return m_recordset.open(m_sql, m_params);
+    return m_recordset.open(m_sql, m_params,
+                            m_keepsRows ? Recordset::OnRefusal::KeepRows
+                                        : Recordset::OnRefusal::Close);
 }
 
 bool DataControl::query(const QString& sql, const QVariantList& params)

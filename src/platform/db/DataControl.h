@@ -22,6 +22,10 @@ public:
 
     // Runs the record source again; false with lastError() when it fails.
     bool Refresh();
+    // Whether a refused read of the record source whose rows the record set holds leaves
+    // those rows (Recordset::OnRefusal::KeepRows) rather than none: a window's grid read
+    // again keeps showing what it showed. Off unless set.
+    void setKeepsRowsWhenRefused(bool keeps) { m_keepsRows = keeps; }
     // setRecordSource and Refresh in one step.
     bool query(const QString& sql, const QVariantList& params = {});
 
@@ -32,6 +36,7 @@ public:
 private:
     QString m_sql;
     QVariantList m_params;
+    bool m_keepsRows = false;
     Recordset m_recordset;
 };
 

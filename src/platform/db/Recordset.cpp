@@ -12,6 +12,7 @@
 #include "platform/text/SearchFold.h"
 
 #include <algorithm>
+#include <map>
 #include <sqlite3.h>
 #include <string_view>
 #include <unordered_map>
@@ -89,7 +90,15 @@ void Recordset::fail(const QString& why)
 void Recordset::close()
 {
     emit aboutToReset();
+    clear();
+    emit resetDone();
+}
+
+void Recordset::clear()
+{
     m_open = false;
+    m_sql.clear();
+    m_params.clear();
     m_fields.clear();
     m_store.reset();
     m_deleted.clear();
@@ -108,13 +117,39 @@ void Recordset::close()
     m_filter.clear();
     m_filterFields.clear();
     m_analysis = {};
-    emit resetDone();
 }
 
-bool Recordset::open(const QString& sql, const QVariantList& params)
+bool Recordset::open(const QString& sql, const QVariantList& params, OnRefusal onRefusal)
 {
-    close();
+    // The rows held stay until the new ones are in only where they are the same read's;
+    // otherwise they go first, and their memory with them.
+    if (onRefusal != OnRefusal::KeepRows || !m_open || sql != m_sql || params != m_params)
+        close();
     m_error.clear();
+    Read read;
+    if (!readRows(sql, params, read))
+        return false;
+    emit aboutToReset();
+    clear();
+    m_analysis = std::move(read.analysis);
+    m_fields = std::move(read.fields);
+    m_store.swap(read.store);
+    const int rows = m_store.rowCount();
+    m_deleted.assign(rows, false);
+    m_open = true;
+    m_sql = sql;
+    m_params = params;
+    m_view.resize(rows);
+    for (int r = 0; r < rows; ++r)
+        m_view[r] = r;
+    m_pos = 0;
+    emit resetDone();
+    emit positionChanged(currentRow());
+    return true;
+}
+
+bool Recordset::readRows(const QString& sql, const QVariantList& params, Read& out)
+{
     sqlite3* db = handle();
     if (!db) {
         fail(QStringLiteral("the database is not open"));
@@ -125,7 +160,7 @@ bool Recordset::open(const QString& sql, const QVariantList& params)
         return false;
     }
 
-    emit aboutToReset();
+    SelectAnalysis& analysis = out.analysis;
     // Inside a prepared scope the statement and the reading of its text serve again.
     struct InUse {
         sqlite3* db;
@@ -137,42 +172,40 @@ bool Recordset::open(const QString& sql, const QVariantList& params)
             if (stmt && !PreparedScope::giveBack(db, sql, {stmt, analysis}))
                 sqlite3_finalize(stmt);
         }
-    } st{db, sql, m_analysis};
+    } st{db, sql, analysis};
     PreparedScope::Kept kept;
     if (PreparedScope::take(db, sql, kept)) {
-        m_analysis = std::move(kept.analysis);
+        analysis = std::move(kept.analysis);
         st.stmt = kept.stmt;
     } else {
-        m_analysis = analyseSelect(sql);
-        QByteArray text = withRowids(sql, m_analysis).toUtf8();
+        analysis = analyseSelect(sql);
+        QByteArray text = withRowids(sql, analysis).toUtf8();
         if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
                                nullptr) != SQLITE_OK) {
             // Not a statement we can extend with rowids (a view, an unusual FROM): read only.
-            m_analysis.updatable = false;
-            m_analysis.sources.clear();
+            analysis.updatable = false;
+            analysis.sources.clear();
             text = sql.toUtf8();
             if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &st.stmt,
                                    nullptr) != SQLITE_OK) {
                 fail(refusalOf(db));
-                emit resetDone();
                 return false;
             }
         }
-        if (!m_analysis.updatable)
-            m_analysis.sources.clear();
+        if (!analysis.updatable)
+            analysis.sources.clear();
     }
 
     if (sqlite3_bind_parameter_count(st.stmt) != params.size()) {
         fail(QStringLiteral("the statement expects %1 values, %2 given")
                  .arg(sqlite3_bind_parameter_count(st.stmt))
                  .arg(params.size()));
-        emit resetDone();
         return false;
     }
     for (int i = 0; i < params.size(); ++i)
         bindValue(st.stmt, i + 1, params[i]);
 
-    const int sources = static_cast<int>(m_analysis.sources.size());
+    const int sources = static_cast<int>(analysis.sources.size());
     const int total = sqlite3_column_count(st.stmt);
     const int fields = total - sources;
     for (int i = 0; i < fields; ++i) {
@@ -184,7 +217,7 @@ bool Recordset::open(const QString& sql, const QVariantList& params)
             const QString t = QString::fromUtf8(table);
             int match = -1, count = 0;
             for (int k = 0; k < sources; ++k) {
-                if (m_analysis.sources[k].table.compare(t, Qt::CaseInsensitive) == 0) {
+                if (analysis.sources[k].table.compare(t, Qt::CaseInsensitive) == 0) {
                     match = k;
                     ++count;
                 }
@@ -194,29 +227,17 @@ bool Recordset::open(const QString& sql, const QVariantList& params)
                 f.column = QString::fromUtf8(origin);
             }
         }
-        m_fields.push_back(f);
+        out.fields.push_back(f);
     }
 
-    m_store.reset(fields, sources);
+    out.store.reset(fields, sources);
     int rc;
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW)
-        m_store.appendRow(st.stmt);
+        out.store.appendRow(st.stmt);
     if (rc != SQLITE_DONE) {
         fail(refusalOf(db));
-        m_fields.clear();
-        m_store.reset();
-        emit resetDone();
         return false;
     }
-    const int rows = m_store.rowCount();
-    m_deleted.assign(rows, false);
-    m_open = true;
-    m_view.resize(rows);
-    for (int r = 0; r < rows; ++r)
-        m_view[r] = r;
-    m_pos = 0;
-    emit resetDone();
-    emit positionChanged(currentRow());
     return true;
 }
 
@@ -496,20 +517,50 @@ bool Recordset::commitPending()
             return false;
         }
     }
-    RowStore::Values written;
-    for (const auto& [f, v] : m_pending) {
-        written.emplace_back(f, v);
-        // The same column read twice in one row shows the new value in both places.
-        for (int g = 0; g < fieldCount(); ++g)
-            if (g != f && m_fields[g].source == m_fields[f].source &&
-                m_fields[g].column.compare(m_fields[f].column, Qt::CaseInsensitive) == 0)
-                written.emplace_back(g, v);
-    }
-    m_store.rewrite(row, written, insertedSource, insertedRowid);
+    m_store.rewrite(row, withTwins(m_pending), insertedSource, insertedRowid);
     m_pending.clear();
     m_editRow = -1;
     m_adding = false;
     return true;
+}
+
+RowStore::Values Recordset::withTwins(RowStore::Values values) const
+{
+    const size_t given = values.size();
+    for (size_t i = 0; i < given; ++i) {
+        const int f = values[i].first;
+        // The same column read twice in one row shows the new value in both places.
+        for (int g = 0; g < fieldCount(); ++g)
+            if (g != f && m_fields[f].source >= 0 && m_fields[g].source == m_fields[f].source &&
+                m_fields[g].column.compare(m_fields[f].column, Qt::CaseInsensitive) == 0)
+                values.emplace_back(g, values[i].second);
+    }
+    return values;
+}
+
+void Recordset::showStored(const std::vector<StoredValue>& values)
+{
+    std::map<std::pair<int, qint64>, int> rowOf; // (source, rowid): storage row
+    for (int r = 0; r < m_store.rowCount(); ++r)
+        if (!m_deleted[r])
+            for (int s = 0; s < static_cast<int>(m_analysis.sources.size()); ++s)
+                if (const qint64 rowid = m_store.rowid(r, s); rowid >= 0)
+                    rowOf.emplace(std::pair{s, rowid}, r);
+    std::map<int, RowStore::Values> byRow; // storage row: its values
+    for (const StoredValue& v : values)
+        if (isFieldUpdatable(v.field))
+            if (const auto it = rowOf.find({m_fields[v.field].source, v.rowid}); it != rowOf.end())
+                byRow[it->second].emplace_back(v.field, v.value);
+    if (byRow.empty())
+        return;
+    const int current = currentRow() >= 0 ? m_view[currentRow()] : -1;
+    emit aboutToReset();
+    for (const auto& [row, stored] : byRow)
+        m_store.rewrite(row, withTwins(stored));
+    rebuildView();
+    emit resetDone();
+    const auto it = std::find(m_view.begin(), m_view.end(), current);
+    setPosition(it == m_view.end() ? 0 : static_cast<int>(it - m_view.begin()));
 }
 
 bool Recordset::isPending(int field) const

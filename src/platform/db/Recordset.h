@@ -41,8 +41,13 @@ public:
     ~Recordset() override;
 
     // Runs the statement with its bound values and holds its rows; the current row is
-    // the first. False (and no rows) when the statement fails.
-    bool open(const QString& sql, const QVariantList& params = {});
+    // the first. False (and no rows) when the statement fails. With KeepRows, a read of the
+    // statement and values the set already holds that the database refuses (another
+    // program holding the file) leaves the rows as they were, with their order, filter,
+    // position and edit: a grid read again keeps showing what it showed.
+    enum class OnRefusal { Close, KeepRows };
+    bool open(const QString& sql, const QVariantList& params = {},
+              OnRefusal onRefusal = OnRefusal::Close);
     void close();
     bool isOpen() const { return m_open; }
     QString lastError() const { return m_error; }
@@ -127,6 +132,17 @@ public:
     // backward; on success the found row is current, otherwise EOF (or BOF backward).
     bool Find(const FieldCriterion& criterion, bool skipCurrent = false, bool forward = true);
 
+    // What statements beside the set wrote into rows it holds, each field's row found by
+    // the rowid of the table the field was read from, shown as those rows' values without
+    // being written again; the rows are then ordered and filtered as the set orders them,
+    // the current row kept: for a set that cannot be read afresh after such a write.
+    struct StoredValue {
+        qint64 rowid = -1; // see rowidAt
+        int field = -1;
+        QVariant value;
+    };
+    void showStored(const std::vector<StoredValue>& values);
+
 signals:
     void aboutToReset();
     void resetDone();
@@ -143,6 +159,17 @@ private:
         int source = -1; // index into m_analysis.sources, -1 for an expression
         QString column;  // origin column name in its table
     };
+    // A statement's rows as read, before they take the place of those held.
+    struct Read {
+        SelectAnalysis analysis;
+        std::vector<Field> fields;
+        RowStore store;
+    };
+
+    bool readRows(const QString& sql, const QVariantList& params, Read& out);
+    void clear();
+    // `values` with the same value for every other field read from the same column.
+    RowStore::Values withTwins(RowStore::Values values) const;
 
     bool matches(int storageRow, const FieldCriterion& c, int field) const;
     static bool holds(const QVariant& value, const FieldCriterion& c);
@@ -157,6 +184,8 @@ private:
 
     QSqlDatabase m_db;
     bool m_open = false;
+    QString m_sql; // the statement and values of the rows held
+    QVariantList m_params;
     QString m_error;
     SelectAnalysis m_analysis;
     std::vector<Field> m_fields;

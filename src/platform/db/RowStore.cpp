@@ -9,6 +9,7 @@
 #include <new>
 #include <sqlite3.h>
 #include <sys/mman.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -247,6 +248,21 @@ void RowStore::reset(int fields, int sources)
     m_pendingNulls = 0;
     std::deque<const char*>().swap(m_rows);
     std::vector<QVariant>().swap(m_written);
+}
+
+void RowStore::swap(RowStore& other) noexcept
+{
+    std::swap(m_fields, other.m_fields);
+    std::swap(m_sources, other.m_sources);
+    m_blocks.swap(other.m_blocks);
+    std::swap(m_blockBytes, other.m_blockBytes);
+    std::swap(m_block, other.m_block);
+    std::swap(m_capacity, other.m_capacity);
+    std::swap(m_used, other.m_used);
+    std::swap(m_rowStart, other.m_rowStart);
+    std::swap(m_pendingNulls, other.m_pendingNulls);
+    m_rows.swap(other.m_rows);
+    m_written.swap(other.m_written);
 }
 
 char* RowStore::room(size_t bytes)

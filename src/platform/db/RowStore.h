@@ -40,6 +40,8 @@ public:
 
     // Forgets every row and frees the memory; rows to come have this shape.
     void reset(int fields = 0, int sources = 0);
+    // Each store takes the other's rows and shape.
+    void swap(RowStore& other) noexcept;
     int rowCount() const { return static_cast<int>(m_rows.size()); }
 
     // Appends the statement's current row: its first columns are the fields, the last
