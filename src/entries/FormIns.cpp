@@ -360,7 +360,13 @@ void FormIns::wire()
     // Every command, of the menus as of the buttons, runs once the row being edited is
     // written: a refused cell is told once and held open, and the command does not run. The
     // same for a box the menus took the focus from, unjudged.
-    const auto ready = [this] { return m_judgedBoxes->judgeForCommand() && savePendingEdit(); };
+    const auto ready = [this] {
+        if (!m_judgedBoxes->judgeForCommand() || !savePendingEdit())
+            return false;
+        // A command acts on the athlete highlighted, never on another.
+        followHighlight();
+        return true;
+    };
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
         control->setProperty("command", controlName);

@@ -240,6 +240,10 @@ private:
     void goToRow(qint64 rowid, int column);
     void syncCurrentCell(int column);
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
+    // The grid read again after a row written, its current cell kept in `column`.
+    void reloadKeepingColumn(int column);
+    void refusedRowWritten();
+    void followHighlight();
     void cellClicked(const QModelIndex& index);
     void headerClicked(int column);
     void search();

@@ -280,10 +280,10 @@ bool FormIns::savePendingEdit()
 
 // A refused cell opens again where it was typed, its text kept for correcting: its row is
 // not written, and nothing that would load another row goes on. So does a row whose write
-// was refused, once it has been told.
+// was refused: settled first, told, unless it has been written after all.
 bool FormIns::takeBackRefusedCell()
 {
-    if (m_refusedRow.pending())
+    if (!m_refusedRow.settle())
         return true;
     return m_refusedCell.takeBack(Tabla,
                                   [this](const QModelIndex& cell) { makeCurrentCell(cell); });
@@ -368,6 +368,9 @@ void FormIns::syncCurrentCell(int column)
 
 void FormIns::wireGrid()
 {
+    m_refusedRow.attach({Tabla, &Datos->recordset(), &m_refusedCell,
+                         [this](const QModelIndex& cell) { makeCurrentCell(cell); },
+                         [this] { refusedRowWritten(); }});
     // A bib typed over is checked as the entry road checks it.
     m_cells->setCommitCheck([this](const QModelIndex& index, const QString& text) {
         const std::optional<GridRoles> roles = gridRoles(FormMen().AuxTabla);
@@ -422,9 +425,7 @@ void FormIns::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         // Back to the row being edited, once the grid is done with this move: the user sees
         // the edit and can correct it.
         if (rs.isEditing() && !m_refusedCell.held())
-            m_refusedRow.refuse(
-                Tabla, m_refusedCell, RefusedRow::cellLeft(previous, current, rs.currentRow()),
-                rs.lastError(), [this](const QModelIndex& cell) { makeCurrentCell(cell); });
+            m_refusedRow.refuse(RefusedRow::cellLeft(previous, current, rs.currentRow()));
         return;
     }
     // Saved: a new mark may change the order. The grid is reloaded once the view has
@@ -433,14 +434,42 @@ void FormIns::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
     Movi_Reg();
     const int column = current.column();
     QMetaObject::invokeMethod(
-        this,
-        [this, column] {
-            Rut_Car_Dat();
-            if (Tabla->currentIndex().column() != column && gridHasRow())
-                syncCurrentCell(column);
-            Movi_Reg();
-        },
-        Qt::QueuedConnection);
+        this, [this, column] { reloadKeepingColumn(column); }, Qt::QueuedConnection);
+}
+
+void FormIns::reloadKeepingColumn(int column)
+{
+    Rut_Car_Dat();
+    if (Tabla->currentIndex().column() != column && gridHasRow())
+        syncCurrentCell(column);
+    Movi_Reg();
+}
+
+// A row whose write was refused as the grid left it has been written after all (the other
+// program let go before the refusal was told): the record set goes on to the row the key or
+// the click reached, and the grid is read again as after any row written, unless that key
+// opened a cell there that waits for what is typed next.
+void FormIns::refusedRowWritten()
+{
+    const QModelIndex reached = Tabla->currentIndex();
+    if (!reached.isValid())
+        return;
+    followHighlight();
+    if (!Tabla->indexWidget(reached))
+        reloadKeepingColumn(reached.column());
+}
+
+// Nothing left to write, the record set's row is the one the grid highlights.
+void FormIns::followHighlight()
+{
+    const QModelIndex highlighted = Tabla->currentIndex();
+    platform::Recordset& rs = Datos->recordset();
+    if (!highlighted.isValid() || rs.isEditing() || rs.currentRow() == highlighted.row())
+        return;
+    ++m_movingRow;
+    rs.setAbsolutePosition(highlighted.row() + 1);
+    --m_movingRow;
+    Movi_Reg();
 }
 
 void FormIns::cellClicked(const QModelIndex& index)

@@ -317,7 +317,7 @@ void FormRes::wire()
         {CmdPun, "CmdPun"},           {CmdPPLEVTSCH, "CmdPPLEVTSCH"},
         {CmdMed, "CmdMed"},           {CmdMar, "CmdMar"},
         {CmdResRes, "CmdResRes"},     {CmdBusCom, "CmdBusCom"}};
-    const auto ready = [this] { return Rut_Gua_Fil(); };
+    const auto ready = [this] { return commandReady(); };
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
         m_commands.emplace_back(control, QStringList{controlName});

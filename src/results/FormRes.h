@@ -261,7 +261,12 @@ private:
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
     void headerClicked(int column);
     // The write of the row being edited was refused as the grid left the cell `left`.
-    void rowRefused(const QString& reason, const QModelIndex& left);
+    void rowRefused(const QModelIndex& left);
+    void refusedRowWritten();
+    void followHighlight();
+    // Before a command of the window: the row being edited written (or the command refused
+    // with words), and the record set on the row the grid highlights.
+    bool commandReady();
     void cellEdited(const QModelIndex& index);
     void scoreSubEventRow();
     void scoreCurrentRow();

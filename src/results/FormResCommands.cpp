@@ -72,7 +72,7 @@ void FormRes::wireCommands()
     const auto own = [this](QObject* control, std::function<void()> run) {
         m_commands.emplace_back(control, QStringList{});
         platform::onChosenWhen(
-            control, this, [this] { return Rut_Gua_Fil(); }, std::move(run));
+            control, this, [this] { return commandReady(); }, std::move(run));
     };
     own(CmdOrd, [this] { Rut_CmdOrd(); });
     own(CmdConv, [this] { Rut_CmdConv(); });

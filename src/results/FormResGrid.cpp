@@ -38,6 +38,9 @@ using shell::FormMen;
 
 void FormRes::wireGrid()
 {
+    m_refusedRow.attach({Tabla, &Datos->recordset(), &m_refusedCell,
+                         [this](const QModelIndex& cell) { makeCurrentCell(cell); },
+                         [this] { refusedRowWritten(); }});
     m_cells = new entries::GridCellDelegate([this](int column) { return cellRule(column); }, this);
     m_cells->setCommitCheck([this](const QModelIndex& index, const QString& text) {
         return committedCellRefusal(index, text);
@@ -51,11 +54,10 @@ void FormRes::wireGrid()
     connect(Tabla, &QTableView::clicked, this, &FormRes::cellClicked);
     connect(Tabla, &QTableView::doubleClicked, this, &FormRes::cellDoubleClicked);
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormRes::headerClicked);
-    connect(DatosModel, &platform::RecordsetModel::writeFailed, this,
-            [this](const QString& reason) {
-                rowRefused(reason, DatosModel->index(Datos->recordset().currentRow(),
-                                                     std::max(Tabla->currentIndex().column(), 0)));
-            });
+    connect(DatosModel, &platform::RecordsetModel::writeFailed, this, [this] {
+        rowRefused(DatosModel->index(Datos->recordset().currentRow(),
+                                     std::max(Tabla->currentIndex().column(), 0)));
+    });
     // Whoever moves the record set (a search, a sort, another window) moves the grid.
     connect(&Datos->recordset(), &platform::Recordset::positionChanged, this, [this](int row) {
         if (!m_movingCell && row >= 0 && Tabla->currentIndex().row() != row)
@@ -163,7 +165,7 @@ void FormRes::cellRefused(const QModelIndex& index, const QString& text, entries
 
 bool FormRes::takeBackRefusedCell()
 {
-    if (m_refusedRow.pending())
+    if (!m_refusedRow.settle())
         return true;
     return m_refusedCell.takeBack(Tabla,
                                   [this](const QModelIndex& cell) { makeCurrentCell(cell); });
@@ -238,10 +240,43 @@ void FormRes::showCurrentCell(int column)
 
 // A row that cannot be written keeps the grid on it, its edit in place: told, and the cell
 // left open again, once the grid is done with the key or the click that tried to leave.
-void FormRes::rowRefused(const QString& reason, const QModelIndex& left)
+void FormRes::rowRefused(const QModelIndex& left)
 {
-    m_refusedRow.refuse(Tabla, m_refusedCell, left, reason,
-                        [this](const QModelIndex& cell) { makeCurrentCell(cell); });
+    m_refusedRow.refuse(left);
+}
+
+// A row whose write was refused as the grid left it has been written after all (the other
+// program let go before the refusal was told): the record set goes on to the row the key or
+// the click reached, as after any row written.
+void FormRes::refusedRowWritten()
+{
+    if (!Tabla->currentIndex().isValid())
+        return;
+    followHighlight();
+    Movi_Reg();
+    scoreSubEventRow();
+}
+
+// Nothing left to write, the record set's row is the one the grid highlights.
+void FormRes::followHighlight()
+{
+    const QModelIndex highlighted = Tabla->currentIndex();
+    platform::Recordset& rs = Datos->recordset();
+    if (!highlighted.isValid() || rs.isEditing() || rs.currentRow() == highlighted.row())
+        return;
+    ++m_movingCell;
+    rs.setAbsolutePosition(highlighted.row() + 1);
+    --m_movingCell;
+    Movi_Reg();
+}
+
+bool FormRes::commandReady()
+{
+    if (!Rut_Gua_Fil())
+        return false;
+    // A command acts on the athlete highlighted, never on another.
+    followHighlight();
+    return true;
 }
 
 // Moving to another row writes the row left first.
@@ -257,8 +292,7 @@ void FormRes::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         return;
     if (rs.currentRow() != current.row() && !rs.setAbsolutePosition(current.row() + 1)) {
         if (rs.isEditing())
-            rowRefused(rs.lastError(),
-                       entries::RefusedRow::cellLeft(previous, current, rs.currentRow()));
+            rowRefused(entries::RefusedRow::cellLeft(previous, current, rs.currentRow()));
         return;
     }
     if (current.row() != previous.row())
