@@ -361,9 +361,13 @@ void FormIns::wire()
     // written: a refused cell is told once and held open, and the command does not run. The
     // same for a box the menus took the focus from, unjudged.
     const auto ready = [this] {
+        const int dropped = m_droppedRows;
         if (!m_judgedBoxes->judgeForCommand() || !savePendingEdit())
             return false;
-        // A command acts on the athlete highlighted, never on another.
+        // A command acts on the athlete highlighted, never on another: not when the row it
+        // was chosen on has just been found gone (told; the grid is read again).
+        if (m_droppedRows != dropped)
+            return false;
         followHighlight();
         return true;
     };

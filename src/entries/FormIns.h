@@ -244,6 +244,11 @@ private:
     void reloadKeepingColumn(int column);
     void refusedRowWritten();
     void followHighlight();
+    // A write refused for a row another program has taken away since it was read: the edit
+    // told and dropped, the grid read again (dropGoneRow) or not (closing). False for any
+    // other refusal.
+    bool dropGoneEdit();
+    bool dropGoneRow();
     void cellClicked(const QModelIndex& index);
     void headerClicked(int column);
     void search();
@@ -275,6 +280,7 @@ private:
     int m_movingRow = 0;       // > 0 while the program moves the grid's current cell
     RefusedCell m_refusedCell; // a cell refused, until the grid opens it again
     RefusedRow m_refusedRow;   // a row whose write was refused as the grid left it, until told
+    int m_droppedRows = 0;     // edits dropped for rows another program took away
     bool m_saving = false;
     bool m_closing = false;
     bool m_rebuilt = false;

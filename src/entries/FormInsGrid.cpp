@@ -22,6 +22,7 @@
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/RecordCaption.h"
+#include "shell/RowGone.h"
 #include "shell/Translation.h"
 
 #include <QApplication>
@@ -280,10 +281,11 @@ bool FormIns::savePendingEdit()
 
 // A refused cell opens again where it was typed, its text kept for correcting: its row is
 // not written, and nothing that would load another row goes on. So does a row whose write
-// was refused: settled first, told, unless it has been written after all.
+// was refused, settled first: unless it has been written after all, or its edit dropped
+// (the row gone), it is told and held.
 bool FormIns::takeBackRefusedCell()
 {
-    if (!m_refusedRow.settle())
+    if (m_refusedRow.settle() == RefusedRow::Settled::Held)
         return true;
     return m_refusedCell.takeBack(Tabla,
                                   [this](const QModelIndex& cell) { makeCurrentCell(cell); });
@@ -332,13 +334,40 @@ bool FormIns::writePendingEdit(bool tellWhy)
         return true;
     m_saving = true;
     const bool written = rs.Update();
-    // The edit stays in the grid, as the user typed it, until it can be written.
-    if (!written && tellWhy)
+    // The edit stays in the grid, as the user typed it, until it can be written; that of a
+    // row another program has taken away is dropped, and nothing is left pending.
+    const bool dropped = !written && tellWhy && dropGoneRow();
+    if (!written && tellWhy && !dropped)
         shell::noticeFilled(
             QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
             {rs.lastError()});
     m_saving = false;
-    return written;
+    return written || dropped;
+}
+
+// The row being edited was changed or deleted by another program since it was read: told,
+// naming the athlete and what was typed in the grid's shown cells, and its edit dropped.
+bool FormIns::dropGoneEdit()
+{
+    platform::Recordset& rs = Datos->recordset();
+    return shell::dropRowGone(rs, rs.value(nameColumn(FormMen().AuxTabla)).toString(),
+                              [this](int field) { return !Tabla->isColumnHidden(field); });
+}
+
+// The same, the grid then read afresh on the row highlighted once the event at hand is done
+// (a choice of the lists may be under way).
+bool FormIns::dropGoneRow()
+{
+    if (!dropGoneEdit())
+        return false;
+    ++m_droppedRows;
+    followHighlight();
+    const int column = Tabla->currentIndex().column();
+    QTimer::singleShot(0, this, [this, column] {
+        m_marathonRowsLoaded = false; // read again, not only filtered
+        reloadKeepingColumn(column);
+    });
+    return true;
 }
 
 void FormIns::goToRow(qint64 rowid, int column)
@@ -370,7 +399,7 @@ void FormIns::wireGrid()
 {
     m_refusedRow.attach({Tabla, &Datos->recordset(), &m_refusedCell,
                          [this](const QModelIndex& cell) { makeCurrentCell(cell); },
-                         [this] { refusedRowWritten(); }});
+                         [this] { refusedRowWritten(); }, [this] { return dropGoneRow(); }});
     // A bib typed over is checked as the entry road checks it.
     m_cells->setCommitCheck([this](const QModelIndex& index, const QString& text) {
         const std::optional<GridRoles> roles = gridRoles(FormMen().AuxTabla);

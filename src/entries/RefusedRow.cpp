@@ -36,7 +36,8 @@ protected:
         const QTableView* grid = m_row.m_window.grid;
         if (!widget || !grid || widget->window() != grid->window())
             return false;
-        return !m_row.settle();
+        const Settled settled = m_row.settle();
+        return settled == Settled::Held || settled == Settled::Dropped;
     }
 
 private:
@@ -73,10 +74,10 @@ QModelIndex RefusedRow::cellLeft(const QModelIndex& previous, const QModelIndex&
     return current.model() ? current.model()->index(editedRow, current.column()) : QModelIndex();
 }
 
-bool RefusedRow::settle()
+RefusedRow::Settled RefusedRow::settle()
 {
     if (!m_left)
-        return true;
+        return Settled::None;
     qApp->removeEventFilter(m_inputFirst.get());
     const Left left = *std::exchange(m_left, std::nullopt);
     // The other program may have let go since: the row is tried again, at once, and a
@@ -89,10 +90,12 @@ bool RefusedRow::settle()
     }
     if (written) {
         m_window.goOn();
-        return true;
+        return Settled::Written;
     }
+    if (m_window.dropGone())
+        return Settled::Dropped;
     tell(rows.lastError(), left.row, left.column);
-    return false;
+    return Settled::Held;
 }
 
 void RefusedRow::tell(const QString& reason, int row, int column)

@@ -40,15 +40,17 @@ public:
     using MakeCurrent = std::function<void(const QModelIndex&)>;
 
     // What the window lends: its grid and the rows it shows, the cell it holds for
-    // correcting, how it moves the current cell, and what it does once the row refused has
-    // been written after all (the record set follows the grid's current cell, as after a
-    // move that wrote its row).
+    // correcting, how it moves the current cell, what it does once the row refused has been
+    // written after all (the record set follows the grid's current cell, as after a move
+    // that wrote its row), and how it drops the edit of a row another program has taken away
+    // since it was read, which no later try can write (told; false for any other refusal).
     struct Window {
         QTableView* grid = nullptr;
         platform::Recordset* rows = nullptr;
         RefusedCell* cell = nullptr;
         MakeCurrent makeCurrent;
         std::function<void()> goOn;
+        std::function<bool()> dropGone;
     };
 
     RefusedRow();
@@ -66,10 +68,11 @@ public:
     void refuse(const QModelIndex& left);
     bool pending() const { return m_left.has_value(); }
 
-    // Settles a refusal not yet told, now. True when nothing is left refused (none was
-    // pending, or the row has been written after all: nothing told); false when it was told
-    // and the grid is back on the row, its cell open again.
-    bool settle();
+    // Settles a refusal not yet told, now: none was pending; the row has been written after
+    // all (nothing told); the refusal was told, the grid back on the row and its cell open
+    // again (held); or the row was gone, told, its edit dropped.
+    enum class Settled { None, Written, Held, Dropped };
+    Settled settle();
 
     // The cell the grid was leaving when the write of the row `editedRow` was refused as it
     // moved from `previous` to `current`: `previous` when the move left that row, else (the

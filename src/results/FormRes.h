@@ -264,6 +264,11 @@ private:
     void rowRefused(const QModelIndex& left);
     void refusedRowWritten();
     void followHighlight();
+    // A write refused for a row another program has taken away since it was read: the edit
+    // told and dropped, the grid read again (dropGoneRow) or not (closing). False for any
+    // other refusal.
+    bool dropGoneEdit();
+    bool dropGoneRow();
     // Before a command of the window: the row being edited written (or the command refused
     // with words), and the record set on the row the grid highlights.
     bool commandReady();
@@ -302,6 +307,7 @@ private:
     entries::RefusedCell m_refusedCell;
     // A row whose write was refused as the grid left it, until told.
     entries::RefusedRow m_refusedRow;
+    int m_droppedRows = 0; // edits dropped for rows another program took away
 };
 
 } // namespace results

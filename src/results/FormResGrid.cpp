@@ -15,10 +15,12 @@
 #include "results/EventTypeRule.h"
 #include "results/GridLayout.h"
 #include "results/GridTyping.h"
+#include "results/GridWindows.h"
 #include "results/LaneCount.h"
 #include "results/ResultsGridModel.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
+#include "shell/RowGone.h"
 #include "shell/Translation.h"
 
 #include <QApplication>
@@ -40,7 +42,7 @@ void FormRes::wireGrid()
 {
     m_refusedRow.attach({Tabla, &Datos->recordset(), &m_refusedCell,
                          [this](const QModelIndex& cell) { makeCurrentCell(cell); },
-                         [this] { refusedRowWritten(); }});
+                         [this] { refusedRowWritten(); }, [this] { return dropGoneRow(); }});
     m_cells = new entries::GridCellDelegate([this](int column) { return cellRule(column); }, this);
     m_cells->setCommitCheck([this](const QModelIndex& index, const QString& text) {
         return committedCellRefusal(index, text);
@@ -165,7 +167,7 @@ void FormRes::cellRefused(const QModelIndex& index, const QString& text, entries
 
 bool FormRes::takeBackRefusedCell()
 {
-    if (!m_refusedRow.settle())
+    if (m_refusedRow.settle() == entries::RefusedRow::Settled::Held)
         return true;
     return m_refusedCell.takeBack(Tabla,
                                   [this](const QModelIndex& cell) { makeCurrentCell(cell); });
@@ -187,11 +189,50 @@ bool FormRes::saveEditedRow(bool tell)
     platform::Recordset& rs = Datos->recordset();
     if (!rs.isEditing() || rs.Update())
         return true;
+    // That of a row another program has taken away is dropped: nothing is left pending.
+    if (tell && dropGoneRow())
+        return true;
     if (tell)
         shell::noticeFilled(
             QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
             {rs.lastError()});
     return false;
+}
+
+// The row being edited was changed or deleted by another program since it was read: told,
+// naming the athlete and what was typed in the grid's shown cells, and its edit dropped.
+bool FormRes::dropGoneEdit()
+{
+    platform::Recordset& rs = Datos->recordset();
+    return shell::dropRowGone(rs, rs.value(u"Nombre").toString(),
+                              [this](int field) { return !Tabla->isColumnHidden(field); });
+}
+
+// The same, the grid then read afresh once the event at hand is done (a choice of the lists
+// may be under way), on the athlete it highlights when he is still there.
+bool FormRes::dropGoneRow()
+{
+    if (!dropGoneEdit())
+        return false;
+    ++m_droppedRows;
+    followHighlight();
+    const platform::Recordset& rs = Datos->recordset();
+    const int athleteField = rs.fieldIndex(u"id_atl");
+    const QString athlete = athleteField >= 0 ? rs.value(athleteField).toString() : QString();
+    const int column = Tabla->currentIndex().column();
+    QTimer::singleShot(0, this, [this, athlete, column] {
+        reloadGrid(*this);
+        platform::Recordset& rows = Datos->recordset();
+        const int field = rows.fieldIndex(u"id_atl");
+        for (int row = 0; field >= 0 && !athlete.isEmpty() && row < rows.RecordCount(); ++row)
+            if (rows.valueAt(row, field).toString() == athlete) {
+                rows.setAbsolutePosition(row + 1);
+                break;
+            }
+        showCurrentCell(column);
+        Movi_Reg();
+    });
+    return true;
 }
 
 bool FormRes::Rut_Gua_Fil()
@@ -212,7 +253,7 @@ bool FormRes::settleEditedRowOnClose()
         rs.CancelUpdate();
         return true;
     }
-    if (saveEditedRow(false))
+    if (saveEditedRow(false) || dropGoneEdit())
         return true;
     if (shell::questionFilled(
             QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: %1. ¿ Desea "
@@ -272,9 +313,13 @@ void FormRes::followHighlight()
 
 bool FormRes::commandReady()
 {
+    const int dropped = m_droppedRows;
     if (!Rut_Gua_Fil())
         return false;
-    // A command acts on the athlete highlighted, never on another.
+    // A command acts on the athlete highlighted, never on another: not when the row it was
+    // chosen on has just been found gone (told; the grid is read again).
+    if (m_droppedRows != dropped)
+        return false;
     followHighlight();
     return true;
 }

@@ -268,3 +268,90 @@ TEST_F(RefusedEntryRowTest, KeysTypedBeforeTheRefusalIsToldAndTheRowCommandsStay
         EXPECT_TRUE(w.close());
     }
 }
+
+// Another program deletes Pablo's 1500 entry while the grid shows it, and a bib is typed in
+// his row: it can never be written. Leaving the row, the event list, "Eliminar atleta" or
+// closing the window tells it once, naming Pablo and the bib dropped; the grid is read again
+// without him, Bruno's bib written before kept, and the window goes on: Down reaches the row
+// it went to, the list its event, the command runs on no one, nothing more is told, and a bib
+// typed next is written.
+TEST_F(RefusedEntryRowTest, ABibTypedInARowAnotherProgramDeletedIsDroppedOnceTold)
+{
+    registerEntryCommands();
+    handTimed1500();
+    alsoIn800();
+    athlete("P3", "Ciro Paz", "1991");
+    const QString told = testing_support::rowGoneWords("Pablo Diaz", "77");
+    const QString save =
+        shell::titleCase(QString::fromUtf8("¿ Desea guardar los cambios de la fila ?"));
+    enum class Way { Down, EventList, Command, Close };
+    for (const Way way : {Way::Down, Way::EventList, Way::Command, Way::Close}) {
+        SCOPED_TRACE(way == Way::Down        ? "Down"
+                     : way == Way::EventList ? "the event list"
+                     : way == Way::Command   ? "Eliminar atleta"
+                                             : "closing");
+        enter1500();
+        enter800();
+        entry("velocidad_medio_fondo_fondo_tor_atl", k1500Manual, "P3", {}, "11");
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = NULL");
+        FormIns w;
+        openOn1500(w);
+        const platform::Recordset& rs = w.Datos->recordset();
+        testing_support::RefusedRowWatch walk(seams, w.Tabla, [&rs](int row) {
+            return rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString();
+        });
+        // Closing asks first whether to save the row: yes.
+        testing_support::answerYesTo(seams, walk.shown, save);
+        // Bruno's bib, written as his row is left.
+        typeIntoCell(w, rowOf(w, "P2"), kBib, "78");
+        testing_support::key(Qt::Key_Up);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 0, w));
+        ASSERT_EQ(stored("numero"), (QStringList{"P1|9", "P1|9", "P2|78", "P2|78", "P3|11"}));
+        ASSERT_TRUE(testing_support::runAsAnotherTool(
+            db.databaseFile(),
+            "DELETE FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = 'P1' AND id_pru "
+            "LIKE '%1500%'"));
+        const int pablo = rowOf(w, "P1");
+        ASSERT_GE(pablo, 0) << "still shown";
+        const QString below = rs.valueAt(pablo + 1, rs.fieldIndex(u"id_atl")).toString();
+        typeIntoCell(w, pablo, kBib, "77");
+        switch (way) {
+        case Way::Down:
+            testing_support::key(Qt::Key_Down);
+            break;
+        case Way::EventList:
+            testing_support::choose(w.List_pru, "800");
+            break;
+        case Way::Command:
+            w.cmdEli->trigger();
+            break;
+        case Way::Close:
+            w.close();
+            break;
+        }
+        ASSERT_TRUE(testing_support::settledOrClosed(walk.shown, 1, w, way == Way::Close));
+        EXPECT_EQ(walk.shown, way == Way::Close ? (QStringList{save, told}) : QStringList{told});
+        EXPECT_EQ(stored("numero"), (QStringList{"P1|9", "P2|78", "P2|78", "P3|11"}))
+            << "Pablo's 800 as it was, Bruno's bib kept, no one deleted";
+        if (way == Way::Close)
+            continue;
+        EXPECT_FALSE(rs.isEditing()) << "the edit dropped";
+        EXPECT_EQ(rowOf(w, "P1"), way == Way::EventList ? 0 : -1) << "read again";
+        EXPECT_EQ(w.List_pru->currentText(), way == Way::EventList ? "800" : "1500");
+        const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
+        EXPECT_TRUE(testing_support::allOnRow(sight, rs.currentRow()));
+        if (way == Way::Down) {
+            EXPECT_EQ(rs.value(u"id_atl").toString(), below) << "on the row gone to";
+        }
+        // The window goes on: a bib typed and left is written, nothing more told.
+        const int row = rs.currentRow();
+        const QString athlete = rs.value(u"id_atl").toString();
+        typeIntoCell(w, row, kBib, "55");
+        testing_support::key(row == 0 ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, w));
+        EXPECT_TRUE(stored("numero").contains(athlete + "|55"))
+            << stored("numero").join(' ').toStdString();
+        EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
+        EXPECT_TRUE(w.close());
+    }
+}

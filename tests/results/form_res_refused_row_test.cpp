@@ -319,3 +319,99 @@ TEST_F(RefusedRowTest, KeysTypedBeforeTheRefusalIsToldAndTheRowCommandsStayOnOne
         EXPECT_TRUE(w.close());
     }
 }
+
+// Another program deletes Ana's entry while the grid shows her row, and a mark is typed
+// there: it can never be written. Leaving the row, "Recargar", a status button or closing
+// the window (saving the row) tells it once, naming Ana and the mark dropped; the grid is
+// read again without her, Bea's mark written before kept, and the window goes on: Down
+// reaches the row it went to, the status code goes to no one, nothing more is told, and a
+// mark typed next is written.
+TEST_F(RefusedRowTest, AMarkTypedInARowAnotherProgramDeletedIsDroppedOnceTold)
+{
+    hundred();
+    const QString told = testing_support::rowGoneWords("Ana", "11.3");
+    const QString save =
+        shell::titleCase(QString::fromUtf8("¿ Desea guardar los cambios de la fila ?"));
+    enum class Way { Down, Reload, StatusCode, Close };
+    for (const Way way : {Way::Down, Way::Reload, Way::StatusCode, Way::Close}) {
+        SCOPED_TRACE(way == Way::Down         ? "Down"
+                     : way == Way::Reload     ? "Recargar"
+                     : way == Way::StatusCode ? "DNF"
+                                              : "closing");
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
+        for (const char* id : {"A1", "A2", "A3"})
+            entry("velocidad_medio_fondo_fondo_tor_atl", kHand100, id);
+        FormRes w;
+        openOn100(w);
+        const platform::Recordset& rs = w.Datos->recordset();
+        const auto rowOf = [&rs](const QString& athlete) {
+            for (int row = 0; row < rs.RecordCount(); ++row)
+                if (rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString() == athlete)
+                    return row;
+            return -1;
+        };
+        testing_support::RefusedRowWatch walk(seams, w.Tabla, [&rs](int row) {
+            return rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString();
+        });
+        // Closing asks first whether to save the row: yes.
+        testing_support::answerYesTo(seams, walk.shown, save);
+        const int mark = resultsColumns(shell::FormMen().AuxTabla).mark;
+        // Bea's mark, written as her row is left.
+        focusCell(w, rowOf("A2"), mark);
+        testing_support::typeKeys("114");
+        testing_support::key(Qt::Key_Up);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 0, w));
+        ASSERT_EQ(rows("marca"), (QStringList{"A1|<null>", "A2|11.4", "A3|<null>"}));
+        ASSERT_TRUE(testing_support::runAsAnotherTool(
+            db.databaseFile(),
+            "DELETE FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = 'A1'"));
+        const int ana = rowOf("A1");
+        ASSERT_GE(ana, 0) << "still shown";
+        const QString below = rs.valueAt(ana + 1, rs.fieldIndex(u"id_atl")).toString();
+        focusCell(w, ana, mark);
+        testing_support::typeKeys("113");
+        switch (way) {
+        case Way::Down:
+            testing_support::key(Qt::Key_Down);
+            break;
+        case Way::Reload:
+            w.CmdRelo->trigger();
+            break;
+        case Way::StatusCode:
+            QTest::mouseClick(w.cmd_ob[4], Qt::LeftButton);
+            break;
+        case Way::Close:
+            w.reject();
+            break;
+        }
+        ASSERT_TRUE(testing_support::settledOrClosed(walk.shown, 1, w, way == Way::Close));
+        EXPECT_EQ(walk.shown, way == Way::Close ? (QStringList{save, told}) : QStringList{told});
+        EXPECT_EQ(rows("marca"), (QStringList{"A2|11.4", "A3|<null>"})) << "Bea's mark kept";
+        EXPECT_EQ(rows("observacion"), (QStringList{"A2|<null>", "A3|<null>"})) << "no status code";
+        if (way == Way::Close)
+            continue;
+        EXPECT_FALSE(rs.isEditing()) << "the edit dropped";
+        EXPECT_EQ(rowOf("A1"), -1) << "read again";
+        const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
+        if (way == Way::StatusCode) { // the button clicked keeps the keyboard
+            EXPECT_EQ(sight.current, rs.currentRow());
+            EXPECT_EQ(sight.highlighted, QList<int>{rs.currentRow()});
+        } else {
+            EXPECT_TRUE(testing_support::allOnRow(sight, rs.currentRow()));
+        }
+        if (way == Way::Down) {
+            EXPECT_EQ(rs.value(u"id_atl").toString(), below) << "on the row gone to";
+        }
+        // The window goes on: a mark typed and left is written, nothing more told.
+        const int row = rs.currentRow();
+        const QString athlete = rs.value(u"id_atl").toString();
+        focusCell(w, row, mark);
+        testing_support::typeKeys("120");
+        testing_support::key(row == 0 ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, w));
+        EXPECT_TRUE(rows("marca").contains(athlete + "|12.0"))
+            << rows("marca").join(' ').toStdString();
+        EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
+        EXPECT_TRUE(w.close());
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "shell/Translation.h"
 #include "support/AnotherTool.h"
 #include "support/Keys.h"
 #include "support/ModalNotice.h"
@@ -335,6 +336,39 @@ inline ::testing::AssertionResult settled(const QStringList& shown, int told, co
     if (QApplication::activeModalWidget())
         return ::testing::AssertionFailure() << "a notice still open";
     return ::testing::AssertionSuccess();
+}
+
+// Once the key, the list or the command is done: its notices told and closed, `window`
+// active again and what the event loop had left done (settled); or, `closing` it, the window
+// closed, with no question but those answered.
+inline ::testing::AssertionResult settledOrClosed(const QStringList& shown, int told,
+                                                  const QWidget& window, bool closing)
+{
+    if (!closing)
+        return settled(shown, told, window);
+    return eventually([&window] { return !window.isVisible(); }, "the window closed");
+}
+
+// The question `question`, when a window asks it from here on, answered yes, and recorded
+// in `shown` as the other windows are; every other window answered as it was going to be.
+inline void answerYesTo(ScriptedSeams& seams, QStringList& shown, const QString& question)
+{
+    seams.answerApart = [answer = seams.answerApart, &shown, question](QDialog& modal) {
+        if (shownAs(modal) != question)
+            return answer ? answer(modal) : std::optional<int>();
+        shown << question;
+        return std::optional<int>(QDialog::Accepted);
+    };
+}
+
+// The notice of an edit dropped because another program took its row away since it was
+// read, as the user reads it: the row named `who`, with what was typed there.
+inline QString rowGoneWords(const QString& who, const QString& typed)
+{
+    return shell::FilledText(QString::fromUtf8("La fila de %1 se cambió o se borró desde que "
+                                               "se leyó: no se guardó %2"),
+                             {who, typed})
+        .shown();
 }
 
 } // namespace testing_support
