@@ -35,6 +35,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tournaments {
 
@@ -239,6 +240,8 @@ bool FormDat::dropGoneRow()
             rs.setAbsolutePosition(row + 1);
             break;
         }
+    if (rs.currentRow() >= 0)
+        Tabla->setCurrentIndex(model->index(rs.currentRow(), std::max(highlighted.column(), 0)));
     Movi_Reg();
     return true;
 }

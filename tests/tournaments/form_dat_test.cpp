@@ -437,6 +437,7 @@ TEST_F(FormDatTest, AClubAnotherProgramDeletedDropsWhatWasTypedInItsRowOnceTold)
         EXPECT_EQ(rs.currentRow(), d.Tabla->currentIndex().row());
         if (way == Way::Down) {
             EXPECT_EQ(rs.value(0).toString(), "CLU2") << "on the row gone to";
+            EXPECT_EQ(d.Tabla->currentIndex().column(), 1) << "in the column typed";
         }
         // The grid goes on: a row typed and left is written, nothing more told.
         testing_support::moveTo(d.Tabla, 1, 1);
