@@ -123,7 +123,8 @@ public:
     qint64 currentRowId() const;
 
     // Writes the grid's pending cell edit to the database. False, after telling the user
-    // why, when it cannot be written: the edit stays in the grid.
+    // why, when it cannot be written: the edit stays in the grid. The edit of a row another
+    // program has taken away since it was read is dropped, told: nothing is left pending.
     bool savePendingEdit();
 
     // How many times the grid has been loaded since the window opened.
