@@ -362,7 +362,17 @@ void FormIns::wire()
     // Every command, of the menus as of the buttons, runs once the row being edited is
     // written: a refused cell is told once and held open, and the command does not run. The
     // same for a box the menus took the focus from, unjudged.
-    const auto ready = [this] { return m_judgedBoxes->judgeForCommand() && savePendingEdit(); };
+    const auto ready = [this] {
+        const int dropped = m_droppedRows;
+        if (!m_judgedBoxes->judgeForCommand() || !savePendingEdit())
+            return false;
+        // A command acts on the athlete highlighted, never on another: not when the row it
+        // was chosen on has just been found gone (told; the grid is read again).
+        if (m_droppedRows != dropped)
+            return false;
+        followHighlight();
+        return true;
+    };
     for (const auto& [control, name] : commands) {
         const QString controlName = QString::fromLatin1(name);
         control->setProperty("command", controlName);

@@ -123,7 +123,8 @@ public:
     qint64 currentRowId() const;
 
     // Writes the grid's pending cell edit to the database. False, after telling the user
-    // why, when it cannot be written: the edit stays in the grid.
+    // why, when it cannot be written: the edit stays in the grid. The edit of a row another
+    // program has taken away since it was read is dropped, told: nothing is left pending.
     bool savePendingEdit();
 
     // How many times the grid has been loaded since the window opened.
@@ -240,6 +241,15 @@ private:
     void goToRow(qint64 rowid, int column);
     void syncCurrentCell(int column);
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
+    // The grid read again after a row written, its current cell kept in `column`.
+    void reloadKeepingColumn(int column);
+    void refusedRowWritten();
+    void followHighlight();
+    // A write refused for a row another program has taken away since it was read: the edit
+    // told and dropped, the grid read again (dropGoneRow) or not (closing). False for any
+    // other refusal.
+    bool dropGoneEdit();
+    bool dropGoneRow();
     void cellClicked(const QModelIndex& index);
     void headerClicked(int column);
     void search();
@@ -271,6 +281,7 @@ private:
     int m_movingRow = 0;       // > 0 while the program moves the grid's current cell
     RefusedCell m_refusedCell; // a cell refused, until the grid opens it again
     RefusedRow m_refusedRow;   // a row whose write was refused as the grid left it, until told
+    int m_droppedRows = 0;     // edits dropped for rows another program took away
     bool m_saving = false;
     bool m_closing = false;
     bool m_rebuilt = false;

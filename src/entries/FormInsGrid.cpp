@@ -22,6 +22,7 @@
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
 #include "shell/RecordCaption.h"
+#include "shell/RowGone.h"
 #include "shell/Translation.h"
 
 #include <QApplication>
@@ -280,10 +281,11 @@ bool FormIns::savePendingEdit()
 
 // A refused cell opens again where it was typed, its text kept for correcting: its row is
 // not written, and nothing that would load another row goes on. So does a row whose write
-// was refused, once it has been told.
+// was refused, settled first: unless it has been written after all, or its edit dropped
+// (the row gone), it is told and held.
 bool FormIns::takeBackRefusedCell()
 {
-    if (m_refusedRow.pending())
+    if (m_refusedRow.settle() == RefusedRow::Settled::Held)
         return true;
     return m_refusedCell.takeBack(Tabla,
                                   [this](const QModelIndex& cell) { makeCurrentCell(cell); });
@@ -332,13 +334,40 @@ bool FormIns::writePendingEdit(bool tellWhy)
         return true;
     m_saving = true;
     const bool written = rs.Update();
-    // The edit stays in the grid, as the user typed it, until it can be written.
-    if (!written && tellWhy)
+    // The edit stays in the grid, as the user typed it, until it can be written; that of a
+    // row another program has taken away is dropped, and nothing is left pending.
+    const bool dropped = !written && tellWhy && dropGoneRow();
+    if (!written && tellWhy && !dropped)
         shell::noticeFilled(
             QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
             {rs.lastError()});
     m_saving = false;
-    return written;
+    return written || dropped;
+}
+
+// The row being edited was changed or deleted by another program since it was read: told,
+// naming the athlete and what was typed in the grid's shown cells, and its edit dropped.
+bool FormIns::dropGoneEdit()
+{
+    platform::Recordset& rs = Datos->recordset();
+    return shell::dropRowGone(rs, rs.value(nameColumn(FormMen().AuxTabla)).toString(),
+                              [this](int field) { return !Tabla->isColumnHidden(field); });
+}
+
+// The same, the grid then read afresh on the row highlighted once the event at hand is done
+// (a choice of the lists may be under way).
+bool FormIns::dropGoneRow()
+{
+    if (!dropGoneEdit())
+        return false;
+    ++m_droppedRows;
+    followHighlight();
+    const int column = Tabla->currentIndex().column();
+    QTimer::singleShot(0, this, [this, column] {
+        m_marathonRowsLoaded = false; // read again, not only filtered
+        reloadKeepingColumn(column);
+    });
+    return true;
 }
 
 void FormIns::goToRow(qint64 rowid, int column)
@@ -368,6 +397,9 @@ void FormIns::syncCurrentCell(int column)
 
 void FormIns::wireGrid()
 {
+    m_refusedRow.attach({Tabla, &Datos->recordset(), &m_refusedCell,
+                         [this](const QModelIndex& cell) { makeCurrentCell(cell); },
+                         [this] { refusedRowWritten(); }, [this] { return dropGoneRow(); }});
     // A bib typed over is checked as the entry road checks it.
     m_cells->setCommitCheck([this](const QModelIndex& index, const QString& text) {
         const std::optional<GridRoles> roles = gridRoles(FormMen().AuxTabla);
@@ -422,9 +454,7 @@ void FormIns::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         // Back to the row being edited, once the grid is done with this move: the user sees
         // the edit and can correct it.
         if (rs.isEditing() && !m_refusedCell.held())
-            m_refusedRow.refuse(
-                Tabla, m_refusedCell, RefusedRow::cellLeft(previous, current, rs.currentRow()),
-                rs.lastError(), [this](const QModelIndex& cell) { makeCurrentCell(cell); });
+            m_refusedRow.refuse(RefusedRow::cellLeft(previous, current, rs.currentRow()));
         return;
     }
     // Saved: a new mark may change the order. The grid is reloaded once the view has
@@ -433,14 +463,42 @@ void FormIns::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
     Movi_Reg();
     const int column = current.column();
     QMetaObject::invokeMethod(
-        this,
-        [this, column] {
-            Rut_Car_Dat();
-            if (Tabla->currentIndex().column() != column && gridHasRow())
-                syncCurrentCell(column);
-            Movi_Reg();
-        },
-        Qt::QueuedConnection);
+        this, [this, column] { reloadKeepingColumn(column); }, Qt::QueuedConnection);
+}
+
+void FormIns::reloadKeepingColumn(int column)
+{
+    Rut_Car_Dat();
+    if (Tabla->currentIndex().column() != column && gridHasRow())
+        syncCurrentCell(column);
+    Movi_Reg();
+}
+
+// A row whose write was refused as the grid left it has been written after all (the other
+// program let go before the refusal was told): the record set goes on to the row the key or
+// the click reached, and the grid is read again as after any row written, unless that key
+// opened a cell there that waits for what is typed next.
+void FormIns::refusedRowWritten()
+{
+    const QModelIndex reached = Tabla->currentIndex();
+    if (!reached.isValid())
+        return;
+    followHighlight();
+    if (!Tabla->indexWidget(reached))
+        reloadKeepingColumn(reached.column());
+}
+
+// Nothing left to write, the record set's row is the one the grid highlights.
+void FormIns::followHighlight()
+{
+    const QModelIndex highlighted = Tabla->currentIndex();
+    platform::Recordset& rs = Datos->recordset();
+    if (!highlighted.isValid() || rs.isEditing() || rs.currentRow() == highlighted.row())
+        return;
+    ++m_movingRow;
+    rs.setAbsolutePosition(highlighted.row() + 1);
+    --m_movingRow;
+    Movi_Reg();
 }
 
 void FormIns::cellClicked(const QModelIndex& index)

@@ -409,7 +409,7 @@ void FormIns::closeEvent(QCloseEvent* event)
         if (rs.isEditing() &&
             !shell::question(QString::fromUtf8("¿ Desea guardar los cambios de la fila ?")))
             rs.CancelUpdate();
-        if (rs.isEditing() && !rs.Update()) {
+        if (rs.isEditing() && !rs.Update() && !dropGoneEdit()) {
             if (!shell::questionFilled(
                     QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: %1. "
                                       "¿Cerrar la ventana sin guardar el cambio?"),

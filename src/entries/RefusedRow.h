@@ -2,10 +2,15 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QModelIndex;
 class QTableView;
+
+namespace platform {
+class Recordset;
+}
 
 namespace entries {
 
@@ -20,18 +25,54 @@ class RefusedCell;
 // the key or the click; then the grid's current cell goes back to the cell left, the
 // notice is told, and that cell opens again holding its text, selected, as a refused cell
 // does. Meanwhile the row is neither written nor left (pending()).
+//
+// Keys and clicks the user gave while the program waited for the file may reach the window
+// before the refusal is told, and the other program may let go meanwhile. So the refusal is
+// settled before anything reaches the window, and before any command of the window runs:
+// the row is written again first (without waiting: only to learn whether the file is free
+// now), and a refusal that no longer holds is not told, the grid going on where the key or
+// the click took it; one that still holds is told, the key or the click given before it
+// going nowhere (it was meant for a row the grid never reached).
 class RefusedRow {
 public:
-    // `makeCurrent` moves the grid's current cell under the window's own guard, so that
-    // the move writes and reloads nothing.
+    // Moves the grid's current cell under the window's own guard, so that the move writes
+    // and reloads nothing.
     using MakeCurrent = std::function<void(const QModelIndex&)>;
 
-    // The write of the row of `left`, the cell the grid was leaving, was refused for
-    // `reason`: told on `grid` once the event loop is back, the cell then held in `cell`
-    // and opened again. A second refusal before then is told with the first.
-    void refuse(QTableView* grid, RefusedCell& cell, const QModelIndex& left, const QString& reason,
-                MakeCurrent makeCurrent);
+    // What the window lends: its grid and the rows it shows, the cell it holds for
+    // correcting, how it moves the current cell, what it does once the row refused has been
+    // written after all (the record set follows the grid's current cell, as after a move
+    // that wrote its row), and how it drops the edit of a row another program has taken away
+    // since it was read, which no later try can write (told; false for any other refusal).
+    struct Window {
+        QTableView* grid = nullptr;
+        platform::Recordset* rows = nullptr;
+        RefusedCell* cell = nullptr;
+        MakeCurrent makeCurrent;
+        std::function<void()> goOn;
+        std::function<bool()> dropGone;
+    };
+
+    RefusedRow();
+    ~RefusedRow();
+    RefusedRow(const RefusedRow&) = delete;
+    RefusedRow& operator=(const RefusedRow&) = delete;
+
+    // Once, as the window wires its grid.
+    void attach(Window window);
+
+    // The write of the row of `left`, the cell the grid was leaving, was refused: settled
+    // once the event loop is back, or before, when a key, a click or a command comes first
+    // (told with the reason the write then meets). A second refusal before then is settled
+    // with the first.
+    void refuse(const QModelIndex& left);
     bool pending() const { return m_left.has_value(); }
+
+    // Settles a refusal not yet told, now: none was pending; the row has been written after
+    // all (nothing told); the refusal was told, the grid back on the row and its cell open
+    // again (held); or the row was gone, told, its edit dropped.
+    enum class Settled { None, Written, Held, Dropped };
+    Settled settle();
 
     // The cell the grid was leaving when the write of the row `editedRow` was refused as it
     // moved from `previous` to `current`: `previous` when the move left that row, else (the
@@ -40,14 +81,17 @@ public:
                                 int editedRow);
 
 private:
-    void tell(QTableView* grid, RefusedCell& cell, const MakeCurrent& makeCurrent);
+    class InputFirst;
+
+    void tell(const QString& reason, int row, int column);
 
     struct Left {
         int row = -1;
         int column = -1;
-        QString reason;
     };
+    Window m_window;
     std::optional<Left> m_left;
+    std::unique_ptr<InputFirst> m_inputFirst;
 };
 
 } // namespace entries

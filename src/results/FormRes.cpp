@@ -313,7 +313,8 @@ void FormRes::buildMenus()
 void FormRes::wire()
 {
     // Controls of later work: each runs what is registered under its name once the row
-    // being edited is written, and those that judge the grid's rows once they are read.
+    // being edited is written and the record set is on the row the grid highlights, and those
+    // that judge the grid's rows once they are read.
     struct Command {
         QObject* control;
         const char* name;
@@ -326,8 +327,8 @@ void FormRes::wire()
         {CmdPun, "CmdPun", false},          {CmdPPLEVTSCH, "CmdPPLEVTSCH", false},
         {CmdMed, "CmdMed", false},          {CmdMar, "CmdMar", true},
         {CmdResRes, "CmdResRes", false},    {CmdBusCom, "CmdBusCom", true}};
-    const auto ready = [this] { return Rut_Gua_Fil(); };
-    const auto readyOnRows = [this] { return Rut_Gua_Fil() && ensureRowsRead(); };
+    const auto ready = [this] { return commandReady(); };
+    const auto readyOnRows = [this] { return commandReady(true); };
     for (const auto& [control, name, readsGrid] : commands) {
         const QString controlName = QString::fromLatin1(name);
         m_commands.emplace_back(control, QStringList{controlName});

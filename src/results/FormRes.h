@@ -270,7 +270,18 @@ private:
     void currentCellMoved(const QModelIndex& current, const QModelIndex& previous);
     void headerClicked(int column);
     // The write of the row being edited was refused as the grid left the cell `left`.
-    void rowRefused(const QString& reason, const QModelIndex& left);
+    void rowRefused(const QModelIndex& left);
+    void refusedRowWritten();
+    void followHighlight();
+    // A write refused for a row another program has taken away since it was read: the edit
+    // told and dropped, the grid read again (dropGoneRow) or not (closing). False for any
+    // other refusal.
+    bool dropGoneEdit();
+    bool dropGoneRow();
+    // Before a command of the window: the row being edited written (or the command refused
+    // with words), the grid's rows read where `readsGrid` and a read was refused (or the
+    // command refused with words), and the record set on the row the grid highlights.
+    bool commandReady(bool readsGrid = false);
     void cellEdited(const QModelIndex& index);
     void scoreSubEventRow();
     void scoreCurrentRow();
@@ -313,6 +324,7 @@ private:
     entries::RefusedCell m_refusedCell;
     // A row whose write was refused as the grid left it, until told.
     entries::RefusedRow m_refusedRow;
+    int m_droppedRows = 0; // edits dropped for rows another program took away
 };
 
 } // namespace results

@@ -73,9 +73,7 @@ void FormRes::wireCommands()
     const auto own = [this](QObject* control, bool readsGrid, std::function<void()> run) {
         m_commands.emplace_back(control, QStringList{});
         platform::onChosenWhen(
-            control, this,
-            [this, readsGrid] { return Rut_Gua_Fil() && (!readsGrid || ensureRowsRead()); },
-            std::move(run));
+            control, this, [this, readsGrid] { return commandReady(readsGrid); }, std::move(run));
     };
     own(CmdOrd, true, [this] { Rut_CmdOrd(); });
     own(CmdConv, true, [this] { Rut_CmdConv(); });

@@ -15,10 +15,12 @@
 #include "results/EventTypeRule.h"
 #include "results/GridLayout.h"
 #include "results/GridTyping.h"
+#include "results/GridWindows.h"
 #include "results/LaneCount.h"
 #include "results/ResultsGridModel.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenState.h"
+#include "shell/RowGone.h"
 #include "shell/Translation.h"
 
 #include <QApplication>
@@ -38,6 +40,9 @@ using shell::FormMen;
 
 void FormRes::wireGrid()
 {
+    m_refusedRow.attach({Tabla, &Datos->recordset(), &m_refusedCell,
+                         [this](const QModelIndex& cell) { makeCurrentCell(cell); },
+                         [this] { refusedRowWritten(); }, [this] { return dropGoneRow(); }});
     m_cells = new entries::GridCellDelegate([this](int column) { return cellRule(column); }, this);
     m_cells->setCommitCheck([this](const QModelIndex& index, const QString& text) {
         return committedCellRefusal(index, text);
@@ -51,11 +56,10 @@ void FormRes::wireGrid()
     connect(Tabla, &QTableView::clicked, this, &FormRes::cellClicked);
     connect(Tabla, &QTableView::doubleClicked, this, &FormRes::cellDoubleClicked);
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormRes::headerClicked);
-    connect(DatosModel, &platform::RecordsetModel::writeFailed, this,
-            [this](const QString& reason) {
-                rowRefused(reason, DatosModel->index(Datos->recordset().currentRow(),
-                                                     std::max(Tabla->currentIndex().column(), 0)));
-            });
+    connect(DatosModel, &platform::RecordsetModel::writeFailed, this, [this] {
+        rowRefused(DatosModel->index(Datos->recordset().currentRow(),
+                                     std::max(Tabla->currentIndex().column(), 0)));
+    });
     // Whoever moves the record set (a search, a sort, another window) moves the grid.
     connect(&Datos->recordset(), &platform::Recordset::positionChanged, this, [this](int row) {
         if (!m_movingCell && row >= 0 && Tabla->currentIndex().row() != row)
@@ -163,7 +167,7 @@ void FormRes::cellRefused(const QModelIndex& index, const QString& text, entries
 
 bool FormRes::takeBackRefusedCell()
 {
-    if (m_refusedRow.pending())
+    if (m_refusedRow.settle() == entries::RefusedRow::Settled::Held)
         return true;
     return m_refusedCell.takeBack(Tabla,
                                   [this](const QModelIndex& cell) { makeCurrentCell(cell); });
@@ -185,11 +189,50 @@ bool FormRes::saveEditedRow(bool tell)
     platform::Recordset& rs = Datos->recordset();
     if (!rs.isEditing() || rs.Update())
         return true;
+    // That of a row another program has taken away is dropped: nothing is left pending.
+    if (tell && dropGoneRow())
+        return true;
     if (tell)
         shell::noticeFilled(
             QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
             {rs.lastError()});
     return false;
+}
+
+// The row being edited was changed or deleted by another program since it was read: told,
+// naming the athlete and what was typed in the grid's shown cells, and its edit dropped.
+bool FormRes::dropGoneEdit()
+{
+    platform::Recordset& rs = Datos->recordset();
+    return shell::dropRowGone(rs, rs.value(u"Nombre").toString(),
+                              [this](int field) { return !Tabla->isColumnHidden(field); });
+}
+
+// The same, the grid then read afresh once the event at hand is done (a choice of the lists
+// may be under way), on the athlete it highlights when he is still there.
+bool FormRes::dropGoneRow()
+{
+    if (!dropGoneEdit())
+        return false;
+    ++m_droppedRows;
+    followHighlight();
+    const platform::Recordset& rs = Datos->recordset();
+    const int athleteField = rs.fieldIndex(u"id_atl");
+    const QString athlete = athleteField >= 0 ? rs.value(athleteField).toString() : QString();
+    const int column = Tabla->currentIndex().column();
+    QTimer::singleShot(0, this, [this, athlete, column] {
+        reloadGrid(*this);
+        platform::Recordset& rows = Datos->recordset();
+        const int field = rows.fieldIndex(u"id_atl");
+        for (int row = 0; field >= 0 && !athlete.isEmpty() && row < rows.RecordCount(); ++row)
+            if (rows.valueAt(row, field).toString() == athlete) {
+                rows.setAbsolutePosition(row + 1);
+                break;
+            }
+        showCurrentCell(column);
+        Movi_Reg();
+    });
+    return true;
 }
 
 bool FormRes::Rut_Gua_Fil()
@@ -210,7 +253,7 @@ bool FormRes::settleEditedRowOnClose()
         rs.CancelUpdate();
         return true;
     }
-    if (saveEditedRow(false))
+    if (saveEditedRow(false) || dropGoneEdit())
         return true;
     if (shell::questionFilled(
             QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: %1. ¿ Desea "
@@ -238,10 +281,50 @@ void FormRes::showCurrentCell(int column)
 
 // A row that cannot be written keeps the grid on it, its edit in place: told, and the cell
 // left open again, once the grid is done with the key or the click that tried to leave.
-void FormRes::rowRefused(const QString& reason, const QModelIndex& left)
+void FormRes::rowRefused(const QModelIndex& left)
 {
-    m_refusedRow.refuse(Tabla, m_refusedCell, left, reason,
-                        [this](const QModelIndex& cell) { makeCurrentCell(cell); });
+    m_refusedRow.refuse(left);
+}
+
+// A row whose write was refused as the grid left it has been written after all (the other
+// program let go before the refusal was told): the record set goes on to the row the key or
+// the click reached, as after any row written.
+void FormRes::refusedRowWritten()
+{
+    if (!Tabla->currentIndex().isValid())
+        return;
+    followHighlight();
+    Movi_Reg();
+    scoreSubEventRow();
+}
+
+// Nothing left to write, the record set's row is the one the grid highlights.
+void FormRes::followHighlight()
+{
+    const QModelIndex highlighted = Tabla->currentIndex();
+    platform::Recordset& rs = Datos->recordset();
+    if (!highlighted.isValid() || rs.isEditing() || rs.currentRow() == highlighted.row())
+        return;
+    ++m_movingCell;
+    rs.setAbsolutePosition(highlighted.row() + 1);
+    --m_movingCell;
+    Movi_Reg();
+}
+
+bool FormRes::commandReady(bool readsGrid)
+{
+    const int dropped = m_droppedRows;
+    if (!Rut_Gua_Fil())
+        return false;
+    // A command acts on the athlete highlighted, never on another: not when the row it was
+    // chosen on has just been found gone (told; the grid is read again).
+    if (m_droppedRows != dropped)
+        return false;
+    // One that judges the grid's rows never judges rows a refused read left unread.
+    if (readsGrid && !ensureRowsRead())
+        return false;
+    followHighlight();
+    return true;
 }
 
 // Moving to another row writes the row left first.
@@ -257,8 +340,7 @@ void FormRes::currentCellMoved(const QModelIndex& current, const QModelIndex& pr
         return;
     if (rs.currentRow() != current.row() && !rs.setAbsolutePosition(current.row() + 1)) {
         if (rs.isEditing())
-            rowRefused(rs.lastError(),
-                       entries::RefusedRow::cellLeft(previous, current, rs.currentRow()));
+            rowRefused(entries::RefusedRow::cellLeft(previous, current, rs.currentRow()));
         return;
     }
     if (current.row() != previous.row())

@@ -16,6 +16,7 @@
 #include "shell/FormMenState.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Help.h"
+#include "shell/RowGone.h"
 #include "shell/Translation.h"
 #include "tournaments/ReferenceGridDelegate.h"
 #include "tournaments/TeamCodes.h"
@@ -34,6 +35,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tournaments {
 
@@ -119,7 +121,8 @@ FormDat::FormDat(int code, Chosen onChosen, QWidget* parent)
             [this] { dropUntypedNewRow(); });
     platform::bindGrid(Tabla, model);
     connect(model, &platform::RecordsetModel::writeFailed, this, [this](const QString& reason) {
-        Rut_Mos_Error(referenceRowRefusal(reason, Datos->recordset().value(0).toString()));
+        if (!dropGoneRow())
+            Rut_Mos_Error(referenceRowRefusal(reason, Datos->recordset().value(0).toString()));
     });
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormDat::headerClicked);
 
@@ -218,6 +221,29 @@ bool FormDat::savePendingRow()
     dropUntypedNewRow();
     // A refused row is reported (writeFailed) and stays in the grid, still being edited.
     return model->saveRow();
+}
+
+// The row being edited was changed or deleted by another program since it was read: told,
+// naming its code and what was typed, its edit dropped, and the table read afresh on the
+// row the grid highlights when it is still there.
+bool FormDat::dropGoneRow()
+{
+    auto& rs = Datos->recordset();
+    if (!shell::dropRowGone(rs, rs.value(0).toString(),
+                            [this](int field) { return !Tabla->isColumnHidden(field); }))
+        return false;
+    const QModelIndex highlighted = Tabla->currentIndex();
+    const QVariant code = highlighted.isValid() ? rs.valueAt(highlighted.row(), 0) : QVariant();
+    runQuery();
+    for (int row = 0; !code.isNull() && row < rs.RecordCount(); ++row)
+        if (rs.valueAt(row, 0) == code) {
+            rs.setAbsolutePosition(row + 1);
+            break;
+        }
+    if (rs.currentRow() >= 0)
+        Tabla->setCurrentIndex(model->index(rs.currentRow(), std::max(highlighted.column(), 0)));
+    Movi_Reg();
+    return true;
 }
 
 void FormDat::agregar()
@@ -376,7 +402,7 @@ void FormDat::done(int result)
 {
     // The row being typed is stored when the window closes, as when the user leaves it; a
     // row the database refuses is given up only when the user says so.
-    if (!savePendingRow() &&
+    if (!savePendingRow() && model->recordset()->isEditing() &&
         !shell::question(QStringLiteral("¿ Desea cerrar sin guardar los cambios de la fila ?")))
         return;
     model->recordset()->CancelUpdate();

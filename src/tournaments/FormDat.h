@@ -78,6 +78,9 @@ private:
     // Stores the row being typed before anything reads the table again; false (after
     // the reason is shown) when the database refuses it.
     bool savePendingRow();
+    // A write refused for a row another program has taken away since it was read: the edit
+    // told and dropped, the table read again. False for any other refusal.
+    bool dropGoneRow();
     void Rut_Traducir();
     void Rut_Mos_Error(const QString& error);
 

@@ -6,6 +6,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Messages.h"
 #include "support/AnotherTool.h"
 #include "support/SmallDisk.h"
 #include "support/SqlRows.h"
@@ -384,6 +385,27 @@ TEST(Transactions, ACommitRefusedByAnotherProgramReadingTheFileEndsTheChange)
         QString::fromUtf8("otro programa está usando la base de datos"));
 }
 
+// A save tried again only to learn whether another program has let go of the file is
+// refused at once while it still holds it, and the connection waits as it did afterwards.
+TEST(Transactions, ASaveTriedWithoutWaitingLeavesTheConnectionsWaitAsItWas)
+{
+    testing_support::TempDatabase db;
+    ASSERT_TRUE(db.ok());
+    testing_support::FileHeldByAnotherProgram other(db.databaseFile());
+    ASSERT_TRUE(other.held);
+    const auto wait = [] { return scalar(QStringLiteral("PRAGMA busy_timeout"))->toInt(); };
+    sqlite3_busy_timeout(Database::handle(), 1500);
+    {
+        const Database::NoWait atOnce;
+        EXPECT_EQ(wait(), 0);
+        QString why;
+        EXPECT_FALSE(execSql(QStringLiteral("INSERT INTO torneo (id_tor) VALUES ('x')"), {}, &why));
+        EXPECT_EQ(why, messageFilled(
+                           QString::fromUtf8("otro programa está usando la base de datos"), {}));
+    }
+    EXPECT_EQ(wait(), 1500);
+}
+
 TEST(Transactions, ACommitOnAFullDiskOutsideTheWriteAheadJournalEndsTheChange)
 {
     QTemporaryDir dir;
@@ -430,8 +452,7 @@ TEST(Transactions, AChangeInsideATransactionNoChangeOpenedRunsNothing)
     EXPECT_FALSE(rs.Update());
     EXPECT_EQ(rs.lastError(), refused);
     rs.CancelUpdate();
-    EXPECT_EQ(testing_support::sqlRows("SELECT id_tor || nombre FROM torneo"),
-              QStringList{"Auno"});
+    EXPECT_EQ(testing_support::sqlRows("SELECT id_tor || nombre FROM torneo"), QStringList{"Auno"});
     ASSERT_EQ(sqlite3_exec(Database::handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 

@@ -316,7 +316,9 @@ TEST_F(RecordsetTest, RowsOfAKeylessTableAreWrittenOneByOne)
 }
 
 // The user reads this inside "could not save the row", so it is a key of the program's own
-// words, not the engine's English.
+// words, not the engine's English; and the grids tell such a row, which no later write
+// mends, from any other refusal by its kind, not by its words. The edit stays pending, as
+// for any refusal, with what was typed.
 TEST_F(RecordsetTest, ARowDeletedSinceTheSetWasReadIsToldInTheProgramsWords)
 {
     ASSERT_TRUE(dc.query("SELECT numero, marca FROM salto_tor_atl ORDER BY numero"));
@@ -327,11 +329,27 @@ TEST_F(RecordsetTest, ARowDeletedSinceTheSetWasReadIsToldInTheProgramsWords)
     ASSERT_TRUE(rs.setValue(u"marca", "1.85"));
     EXPECT_FALSE(rs.Update());
     EXPECT_EQ(rs.lastError(), told);
+    EXPECT_EQ(rs.lastRefusal(), Recordset::Refusal::RowGone);
+    EXPECT_TRUE(rs.isEditing());
+    using Change = std::pair<int, QVariant>;
+    EXPECT_EQ(rs.pendingChanges(), (std::vector<Change>{{1, QVariant("1.85")}}));
     rs.CancelUpdate();
     EXPECT_FALSE(rs.Delete());
     EXPECT_EQ(rs.lastError(), told);
+    EXPECT_EQ(rs.lastRefusal(), Recordset::Refusal::RowGone);
     EXPECT_EQ(cell("SELECT group_concat(numero || '/' || marca) FROM salto_tor_atl").toString(),
               "11/1.75");
+
+    // The row that is still there, refused for another reason (a step of the write says
+    // why): a refusal of another kind.
+    rs.setWriteStep([](Recordset&, QString* error) {
+        *error = QStringLiteral("otra razón");
+        return false;
+    });
+    ASSERT_TRUE(rs.MoveNext());
+    ASSERT_TRUE(rs.setValue(u"marca", "1.90"));
+    EXPECT_FALSE(rs.Update());
+    EXPECT_EQ(rs.lastRefusal(), Recordset::Refusal::Other);
 }
 
 TEST_F(RecordsetTest, DeletingEveryRowInALoopAndAddingRows)

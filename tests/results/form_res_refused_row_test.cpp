@@ -12,6 +12,7 @@
 #include "platform/db/DataControl.h"
 #include "results/FormRes.h"
 #include "results/GridLayout.h"
+#include "results/ResultsCommands.h"
 #include "shell/FormMenState.h"
 
 #include <QApplication>
@@ -50,11 +51,11 @@ protected:
         testing_support::choose(w.List_pru, "100");
         ASSERT_EQ(w.Datos->recordset().RecordCount(), 3);
     }
-    static QStringList rows(const QString& field)
+    static QStringList rows(const QString& field,
+                            const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
     {
         return testing_support::sqlRows(
-            QString("SELECT id_atl, %1 FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY id_atl")
-                .arg(field));
+            QString("SELECT id_atl, %1 FROM %2 ORDER BY id_atl").arg(field, table));
     }
 };
 
@@ -203,6 +204,214 @@ TEST_F(RefusedRowTest, AHeaderClickOrAStatusButtonTellsTheRefusalOnceAndKeepsThe
         EXPECT_EQ(rows("observacion"), (QStringList{"A1|<null>", "A2|<null>", "A3|<null>"}))
             << "the command refused with its row does not run";
         EXPECT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// Keys typed while the program tries Ana's row in a long jump (her mark typed, Down, Bea's
+// mark typed at once) reach the grid before the refusal is told, and the other program may
+// let go before it is. Whatever came first, once it is all over the highlight, the record
+// set's row, the open cell and the keyboard are on one athlete's row: Bea's with what was
+// typed there when the file was free before the keys came (Ana's row written, nothing told),
+// Ana's with her mark otherwise (told once; the keys meant for a row the grid never reached
+// go nowhere). "Cargar secuencias" and a status button then act on the athlete highlighted;
+// while the file is still held they are refused with words and change nothing.
+TEST_F(RefusedRowTest, KeysTypedBeforeTheRefusalIsToldAndTheRowCommandsStayOnOneAthlete)
+{
+    const QString longJump = "T-Mayores-M-Largo-Final_A";
+    event("salto", longJump, "Largo");
+    exec("UPDATE salto SET secuencia = 'X'");
+    for (const auto& [id, name] : {std::pair{"A1", "Ana"}, {"A2", "Bea"}, {"A3", "Carla"}}) {
+        athlete(id, name, "1990");
+        entry("salto_tor_atl", longJump, id);
+    }
+    QStringList sequences; // whose attempts "Cargar secuencias" opened
+    for (const char* window : {"FormSec1", "FormSec2"})
+        registerResultsCommand(window, [&sequences](FormRes& w) {
+            sequences << w.Datos->recordset().value(u"id_atl").toString();
+        });
+    const QString told = shell::titleCase(
+        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
+                          "está usando la base de datos"));
+    constexpr QKeyCombination kLetGo = testing_support::kOtherProgramLetsGo;
+    struct Case {
+        const char* name;
+        std::vector<QKeyCombination> meanwhile; // typed, or let go, before it is told
+        int rowAfter;            // whose row it is all on then: the first or the second
+        const char* openAfter;   // the open cell's text then
+        const char* secondsMark; // the second's mark once the row commands wrote the grid
+    };
+    const Case cases[] = {
+        {"let go, 660", {kLetGo, Qt::Key_6, Qt::Key_6, Qt::Key_0}, 1, "6.60", "6.60"},
+        {"let go", {kLetGo}, 1, "", "<null>"},
+        {"660, let go", {Qt::Key_6, Qt::Key_6, Qt::Key_0, kLetGo}, 0, "6.50", "<null>"},
+        {"660, still held", {Qt::Key_6, Qt::Key_6, Qt::Key_0}, 0, "6.50", "<null>"},
+    };
+    const auto stored = [](const QString& field, const QString& athlete) {
+        return testing_support::sqlRows(
+                   QString("SELECT %1 FROM salto_tor_atl WHERE id_atl = ?").arg(field), {athlete})
+            .value(0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE salto_tor_atl SET marca = NULL, observacion = NULL");
+        sequences.clear();
+        FormRes w;
+        tournaments::Tournament t = copa("MAYORES-M-LARGO-\r\n");
+        t.juveniles = false;
+        ASSERT_TRUE(w.load(t));
+        testing_support::choose(w.List_pru, "Largo");
+        ASSERT_TRUE(w.Sec->isChecked());
+        const platform::Recordset& rs = w.Datos->recordset();
+        const auto athleteOf = [&rs](int row) {
+            return rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString();
+        };
+        const QString first = athleteOf(0), second = athleteOf(1), after = athleteOf(c.rowAfter);
+        std::optional<testing_support::FileHeldByAnotherProgram> other;
+        testing_support::WhileTheSaveIsTried meanwhile(
+            testing_support::keysTypedAndLetGo(w, other, c.meanwhile));
+        // The notice is answered once all typed before it came has arrived.
+        testing_support::RefusedRowWatch walk(seams, w.Tabla, athleteOf, meanwhile.allDone());
+        const int mark = resultsColumns(shell::FormMen().AuxTabla).mark;
+        focusCell(w, 0, mark);
+        other.emplace(db.databaseFile());
+        ASSERT_TRUE(other->held);
+        const bool toldOnce = c.rowAfter == 0;
+        {
+            meanwhile.arm();
+            testing_support::typeKeys("650");
+            testing_support::key(Qt::Key_Down);
+            ASSERT_TRUE(meanwhile.began());
+            ASSERT_TRUE(testing_support::settled(walk.shown, toldOnce ? 1 : 0, w));
+        }
+        EXPECT_EQ(walk.shown, toldOnce ? QStringList{told} : QStringList());
+        const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
+        EXPECT_TRUE(testing_support::allOnRow(sight, rs.currentRow()))
+            << "the record set on row " << rs.currentRow();
+        EXPECT_EQ(athleteOf(sight.current), after);
+        EXPECT_EQ(sight.open, c.openAfter);
+        if (other) {
+            // Still held: the row commands are refused with words and change nothing.
+            w.CmdSec->trigger();
+            QTest::mouseClick(w.cmd_ob[4], Qt::LeftButton);
+            EXPECT_TRUE(testing_support::toldAndClosed(walk.shown, 3, w));
+            EXPECT_EQ(walk.shown, (QStringList{told, told, told}));
+            EXPECT_EQ(sequences, QStringList());
+            EXPECT_EQ(rows("marca", "salto_tor_atl"),
+                      (QStringList{"A1|<null>", "A2|<null>", "A3|<null>"}));
+            EXPECT_EQ(rows("observacion", "salto_tor_atl"),
+                      (QStringList{"A1|<null>", "A2|<null>", "A3|<null>"}));
+            other.reset();
+        }
+        const int toldBefore = walk.shown.size();
+        w.CmdSec->trigger();
+        EXPECT_EQ(sequences, QStringList{after}) << "the attempts of the athlete highlighted";
+        EXPECT_EQ(stored("marca", first), "6.50");
+        EXPECT_EQ(stored("marca", second), c.secondsMark);
+        // The grid read again after the attempts: the code goes to whoever it highlights then.
+        const QString highlighted = athleteOf(w.Tabla->currentIndex().row());
+        EXPECT_EQ(rs.currentRow(), w.Tabla->currentIndex().row());
+        QTest::mouseClick(w.cmd_ob[4], Qt::LeftButton);
+        EXPECT_EQ(walk.shown.size(), toldBefore) << walk.shown.join('\n').toStdString();
+        EXPECT_EQ(
+            testing_support::sqlRows("SELECT id_atl FROM salto_tor_atl WHERE observacion = 'DNF'"),
+            QStringList{highlighted});
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// Another program deletes Ana's entry while the grid shows her row, and a mark is typed
+// there: it can never be written. Leaving the row, "Recargar", a status button or closing
+// the window (saving the row) tells it once, naming Ana and the mark dropped; the grid is
+// read again without her, Bea's mark written before kept, and the window goes on: Down
+// reaches the row it went to, the status code goes to no one, nothing more is told, and a
+// mark typed next is written.
+TEST_F(RefusedRowTest, AMarkTypedInARowAnotherProgramDeletedIsDroppedOnceTold)
+{
+    hundred();
+    const QString told = testing_support::rowGoneWords("Ana", "11.3");
+    const QString save =
+        shell::titleCase(QString::fromUtf8("¿ Desea guardar los cambios de la fila ?"));
+    enum class Way { Down, Reload, StatusCode, Close };
+    for (const Way way : {Way::Down, Way::Reload, Way::StatusCode, Way::Close}) {
+        SCOPED_TRACE(way == Way::Down         ? "Down"
+                     : way == Way::Reload     ? "Recargar"
+                     : way == Way::StatusCode ? "DNF"
+                                              : "closing");
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
+        for (const char* id : {"A1", "A2", "A3"})
+            entry("velocidad_medio_fondo_fondo_tor_atl", kHand100, id);
+        FormRes w;
+        openOn100(w);
+        const platform::Recordset& rs = w.Datos->recordset();
+        const auto rowOf = [&rs](const QString& athlete) {
+            for (int row = 0; row < rs.RecordCount(); ++row)
+                if (rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString() == athlete)
+                    return row;
+            return -1;
+        };
+        testing_support::RefusedRowWatch walk(seams, w.Tabla, [&rs](int row) {
+            return rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString();
+        });
+        // Closing asks first whether to save the row: yes.
+        testing_support::answerYesTo(seams, walk.shown, save);
+        const int mark = resultsColumns(shell::FormMen().AuxTabla).mark;
+        // Bea's mark, written as her row is left.
+        focusCell(w, rowOf("A2"), mark);
+        testing_support::typeKeys("114");
+        testing_support::key(Qt::Key_Up);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 0, w));
+        ASSERT_EQ(rows("marca"), (QStringList{"A1|<null>", "A2|11.4", "A3|<null>"}));
+        ASSERT_TRUE(testing_support::runAsAnotherTool(
+            db.databaseFile(),
+            "DELETE FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = 'A1'"));
+        const int ana = rowOf("A1");
+        ASSERT_GE(ana, 0) << "still shown";
+        const QString below = rs.valueAt(ana + 1, rs.fieldIndex(u"id_atl")).toString();
+        focusCell(w, ana, mark);
+        testing_support::typeKeys("113");
+        switch (way) {
+        case Way::Down:
+            testing_support::key(Qt::Key_Down);
+            break;
+        case Way::Reload:
+            w.CmdRelo->trigger();
+            break;
+        case Way::StatusCode:
+            QTest::mouseClick(w.cmd_ob[4], Qt::LeftButton);
+            break;
+        case Way::Close:
+            w.reject();
+            break;
+        }
+        ASSERT_TRUE(testing_support::settledOrClosed(walk.shown, 1, w, way == Way::Close));
+        EXPECT_EQ(walk.shown, way == Way::Close ? (QStringList{save, told}) : QStringList{told});
+        EXPECT_EQ(rows("marca"), (QStringList{"A2|11.4", "A3|<null>"})) << "Bea's mark kept";
+        EXPECT_EQ(rows("observacion"), (QStringList{"A2|<null>", "A3|<null>"})) << "no status code";
+        if (way == Way::Close)
+            continue;
+        EXPECT_FALSE(rs.isEditing()) << "the edit dropped";
+        EXPECT_EQ(rowOf("A1"), -1) << "read again";
+        const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
+        if (way == Way::StatusCode) { // the button clicked keeps the keyboard
+            EXPECT_EQ(sight.current, rs.currentRow());
+            EXPECT_EQ(sight.highlighted, QList<int>{rs.currentRow()});
+        } else {
+            EXPECT_TRUE(testing_support::allOnRow(sight, rs.currentRow()));
+        }
+        if (way == Way::Down) {
+            EXPECT_EQ(rs.value(u"id_atl").toString(), below) << "on the row gone to";
+        }
+        // The window goes on: a mark typed and left is written, nothing more told.
+        const int row = rs.currentRow();
+        const QString athlete = rs.value(u"id_atl").toString();
+        focusCell(w, row, mark);
+        testing_support::typeKeys("120");
+        testing_support::key(row == 0 ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, w));
+        EXPECT_TRUE(rows("marca").contains(athlete + "|12.0"))
+            << rows("marca").join(' ').toStdString();
+        EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
         EXPECT_TRUE(w.close());
     }
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace testing_support {
 
@@ -72,14 +73,17 @@ inline void answerEveryModal(ScriptedSeams& seams, QStringList& shown, QWidget& 
 // opens over the one under it, runs its own event loop, and Escape, pressed where the
 // keyboard sends it, closes it once it is the active modal window (again until it closes).
 // What shows is recorded (shownAs). Where a notice runs inside another control's event
-// handling (a menu's), that control sees what a session sees.
-inline void closeEveryModalByEscape(ScriptedSeams& seams, QStringList& shown)
+// handling (a menu's), that control sees what a session sees. Escape waits for
+// `readyToClose`, when given, to hold.
+inline void closeEveryModalByEscape(ScriptedSeams& seams, QStringList& shown,
+                                    std::function<bool()> readyToClose = {})
 {
-    seams.answerApart = [&shown](QDialog& modal) {
+    seams.answerApart = [&shown, readyToClose = std::move(readyToClose)](QDialog& modal) {
         shown << shownAs(modal);
         auto* escape = new QTimer(&modal);
-        QObject::connect(escape, &QTimer::timeout, &modal, [window = &modal] {
-            if (QApplication::activeModalWidget() != window || !window->isVisible())
+        QObject::connect(escape, &QTimer::timeout, &modal, [window = &modal, readyToClose] {
+            if (QApplication::activeModalWidget() != window || !window->isVisible() ||
+                (readyToClose && !readyToClose()))
                 return;
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_Escape);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/db/Database.h"
+#include "shell/Translation.h"
+#include "support/AnotherTool.h"
 #include "support/Keys.h"
 #include "support/ModalNotice.h"
 #include "support/ScriptedSeams.h"
@@ -11,11 +14,17 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <sqlite3.h>
+#include <vector>
 
 namespace testing_support {
 
@@ -191,11 +200,14 @@ private:
 // loop and closed by Escape, what the grid showed as each was told, and the keys typed for
 // the row highlighted (a row's key from `keyOfRow`).
 struct RefusedRowWatch {
+    // Escape closes each notice once `readyToClose` holds (what was typed before the notice
+    // came has all arrived: a user reads the notice, then answers it).
     RefusedRowWatch(ScriptedSeams& seams, const QTableView* grid,
-                    std::function<QString(int row)> keyOfRow)
+                    std::function<QString(int row)> keyOfRow,
+                    std::function<bool()> readyToClose = {})
         : typed(grid, std::move(keyOfRow))
     {
-        closeEveryModalByEscape(seams, shown);
+        closeEveryModalByEscape(seams, shown, std::move(readyToClose));
         seeGridAtEachModal(seams, grid, seen);
     }
     RefusedRowWatch(const RefusedRowWatch&) = delete;
@@ -217,6 +229,146 @@ inline ::testing::AssertionResult toldAndClosed(const QStringList& shown, int to
                    window.isActiveWindow();
         },
         std::to_string(told) + " notices told and closed");
+}
+
+// What the user and another program do while the program tries a save that the other
+// program's hold on the file then refuses: each step runs once the program listens again, one
+// after the other, before anything the program left for later as the save ended (keys typed
+// meanwhile wait for the program, and so does what they do). They begin as the first
+// statement of the program's connection starts once armed.
+class WhileTheSaveIsTried {
+public:
+    explicit WhileTheSaveIsTried(std::vector<std::function<void()>> steps)
+        : m_steps(std::move(steps)), m_arrived(std::make_shared<size_t>(0))
+    {
+    }
+    ~WhileTheSaveIsTried() { sqlite3_trace_v2(platform::Database::handle(), 0, nullptr, nullptr); }
+    WhileTheSaveIsTried(const WhileTheSaveIsTried&) = delete;
+    WhileTheSaveIsTried& operator=(const WhileTheSaveIsTried&) = delete;
+
+    void arm()
+    {
+        sqlite3_trace_v2(platform::Database::handle(), SQLITE_TRACE_STMT,
+                         &WhileTheSaveIsTried::statement, this);
+    }
+    bool began() const { return m_began; }
+    // Whether every step has come (a key that brings a notice has come as the notice shows).
+    std::function<bool()> allDone() const
+    {
+        return [arrived = m_arrived, all = m_steps.size()] { return *arrived == all; };
+    }
+
+private:
+    static int statement(unsigned, void* self, void*, void*)
+    {
+        auto* during = static_cast<WhileTheSaveIsTried*>(self);
+        if (!during->m_began) {
+            during->m_began = true;
+            for (const std::function<void()>& step : during->m_steps)
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [step, arrived = during->m_arrived] {
+                        ++*arrived;
+                        step();
+                    },
+                    Qt::QueuedConnection);
+        }
+        return 0;
+    }
+
+    std::vector<std::function<void()>> m_steps;
+    std::shared_ptr<size_t> m_arrived;
+    bool m_began = false;
+};
+
+// Where the other program lets go of the file, among keys typed meanwhile.
+inline constexpr QKeyCombination kOtherProgramLetsGo{Qt::Key_unknown};
+
+// The steps of keys typed into `window`, as the keyboard sends them: each press and release
+// of a key and of its modifiers a step of its own, to the control with the window's focus
+// then (a shortcut first), and to none while a notice blocks the window; and of `other`
+// letting go of the file where kOtherProgramLetsGo stands.
+inline std::vector<std::function<void()>>
+keysTypedAndLetGo(QWidget& window, std::optional<FileHeldByAnotherProgram>& other,
+                  const std::vector<QKeyCombination>& keys)
+{
+    std::vector<std::function<void()>> steps;
+    const auto event = [&steps, window = QPointer<QWidget>(&window)](
+                           bool press, Qt::Key k, Qt::KeyboardModifiers modifiers,
+                           const QString& text) {
+        steps.emplace_back([window, press, k, modifiers, text] {
+            if (window && window->windowHandle())
+                QTest::simulateEvent(window->windowHandle(), press, k, modifiers, text, false);
+        });
+    };
+    for (const QKeyCombination k : keys) {
+        if (k == kOtherProgramLetsGo) {
+            steps.emplace_back([&other] { other.reset(); });
+            continue;
+        }
+        const Qt::KeyboardModifiers modifiers = k.keyboardModifiers();
+        const char ascii = QTest::keyToAscii(k.key());
+        const QString text = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+        if (modifiers & Qt::AltModifier)
+            event(true, Qt::Key_Alt, Qt::NoModifier, {});
+        event(true, k.key(), modifiers, text);
+        event(false, k.key(), modifiers, text);
+        if (modifiers & Qt::AltModifier)
+            event(false, Qt::Key_Alt, modifiers, {});
+    }
+    return steps;
+}
+
+// At least `told` notices shown, none open any more, `window` active again, and what the
+// event loop had left to do done: as the user sees it once everything typed has arrived.
+inline ::testing::AssertionResult settled(const QStringList& shown, int told, const QWidget& window)
+{
+    if (::testing::AssertionResult closed = eventually(
+            [&] {
+                return shown.size() >= told && !QApplication::activeModalWidget() &&
+                       window.isActiveWindow();
+            },
+            std::to_string(told) + " notices told and closed");
+        !closed)
+        return closed;
+    for (int round = 0; round < 10; ++round)
+        QTest::qWait(10);
+    if (QApplication::activeModalWidget())
+        return ::testing::AssertionFailure() << "a notice still open";
+    return ::testing::AssertionSuccess();
+}
+
+// Once the key, the list or the command is done: its notices told and closed, `window`
+// active again and what the event loop had left done (settled); or, `closing` it, the window
+// closed, with no question but those answered.
+inline ::testing::AssertionResult settledOrClosed(const QStringList& shown, int told,
+                                                  const QWidget& window, bool closing)
+{
+    if (!closing)
+        return settled(shown, told, window);
+    return eventually([&window] { return !window.isVisible(); }, "the window closed");
+}
+
+// The question `question`, when a window asks it from here on, answered yes, and recorded
+// in `shown` as the other windows are; every other window answered as it was going to be.
+inline void answerYesTo(ScriptedSeams& seams, QStringList& shown, const QString& question)
+{
+    seams.answerApart = [answer = seams.answerApart, &shown, question](QDialog& modal) {
+        if (shownAs(modal) != question)
+            return answer ? answer(modal) : std::optional<int>();
+        shown << question;
+        return std::optional<int>(QDialog::Accepted);
+    };
+}
+
+// The notice of an edit dropped because another program took its row away since it was
+// read, as the user reads it: the row named `who`, with what was typed there.
+inline QString rowGoneWords(const QString& who, const QString& typed)
+{
+    return shell::FilledText(QString::fromUtf8("La fila de %1 se cambió o se borró desde que "
+                                               "se leyó: no se guardó %2"),
+                             {who, typed})
+        .shown();
 }
 
 } // namespace testing_support

@@ -35,6 +35,16 @@ protected:
         exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU1', 'Club Uno'), "
              "('CLU2', 'Club 100% Dos'), ('CLU3', 'Club 10 x Tres')");
     }
+    // Every club's code and name, as another program reads them.
+    static QStringList clubNames()
+    {
+        QStringList out;
+        QSqlQuery q(platform::Database::connection());
+        q.exec("SELECT Id_Clu, nombre FROM Club ORDER BY Id_Clu");
+        while (q.next())
+            out << q.value(0).toString() + '|' + q.value(1).toString();
+        return out;
+    }
     // Types into cell (row, column) of the window's grid and returns the editor's text;
     // the cell is then left with Tab, or (`leave` false) its editor stays open.
     static QString typeInto(FormDat& d, int row, int column, const QString& keys, bool leave = true)
@@ -331,21 +341,13 @@ TEST_F(FormDatTest, ARowBeingTypedIsSavedOrRefusedBeforeTheTableIsReadAgain)
 TEST_F(FormDatTest, AfterARefusedRowTheKeysGoToTheRowHighlighted)
 {
     using testing_support::RowLeaving;
-    const auto names = [] {
-        QStringList out;
-        QSqlQuery q(platform::Database::connection());
-        q.exec("SELECT Id_Clu, nombre FROM Club ORDER BY Id_Clu");
-        while (q.next())
-            out << q.value(0).toString() + '|' + q.value(1).toString();
-        return out;
-    };
     const QString told =
         shell::titleCase(QString::fromUtf8("Error: Otro programa está usando la base de datos"));
     for (const RowLeaving way :
          {RowLeaving::Down, RowLeaving::ClickBelow, RowLeaving::TabAtTheEnd}) {
         SCOPED_TRACE(testing_support::leavingName(way));
         exec("UPDATE Club SET nombre = 'Club Uno' WHERE Id_Clu = 'CLU1'");
-        const QStringList before = names();
+        const QStringList before = clubNames();
         FormDat d(16);
         d.modificar();
         testing_support::showActive(d);
@@ -371,13 +373,78 @@ TEST_F(FormDatTest, AfterARefusedRowTheKeysGoToTheRowHighlighted)
             testing_support::leaveRow(d.Tabla, way);
             ASSERT_TRUE(testing_support::toldAndClosed(shown, 2, d));
             EXPECT_TRUE(testing_support::cameBack(d.Tabla, walk.seen, 0));
-            EXPECT_EQ(names(), before) << "nothing written while the file is held";
+            EXPECT_EQ(clubNames(), before) << "nothing written while the file is held";
         }
         testing_support::leaveRow(d.Tabla, way);
         QCoreApplication::processEvents();
-        const QStringList after = names();
+        const QStringList after = clubNames();
         EXPECT_TRUE(walk.typed.heldOrTypedInItsRow(before, after));
         EXPECT_EQ(after.value(0), "CLU1|DOS");
         EXPECT_EQ(shown.size(), 2) << "nothing more told";
+    }
+}
+
+// Another program deletes a club while the grid shows it, and the user types a new name in
+// its row: that name can never be written. Leaving the row, "Recargar" or closing the window
+// tells it once, naming the club and the name dropped; the table is read again without that
+// club, the name written on another row before kept, and the grid goes on from the row the
+// user went to, nothing more told.
+TEST_F(FormDatTest, AClubAnotherProgramDeletedDropsWhatWasTypedInItsRowOnceTold)
+{
+    const QString told = testing_support::rowGoneWords("CLU1", "UNO BIS");
+    enum class Way { Down, Reload, Close };
+    for (const Way way : {Way::Down, Way::Reload, Way::Close}) {
+        SCOPED_TRACE(way == Way::Down ? "Down" : way == Way::Reload ? "Recargar" : "closing");
+        exec("DELETE FROM Club");
+        exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU1', 'Club Uno'), ('CLU2', 'Club "
+             "Dos'), ('CLU3', 'Club Tres')");
+        FormDat d(16);
+        d.modificar();
+        testing_support::showActive(d);
+        const platform::Recordset& rs = d.Datos->recordset();
+        testing_support::RefusedRowWatch walk(
+            seams, d.Tabla, [&rs](int row) { return rs.valueAt(row, 0).toString(); });
+        // Club Dos renamed, and written as its row is left.
+        testing_support::moveTo(d.Tabla, 1, 1);
+        d.Tabla->setFocus();
+        ASSERT_TRUE(testing_support::focusOn(d.Tabla));
+        walk.typed.type("dos bis", "DOS BIS");
+        testing_support::key(Qt::Key_Up);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 0, d));
+        ASSERT_EQ(clubNames().value(1), "CLU2|DOS BIS");
+        ASSERT_TRUE(testing_support::runAsAnotherTool(db.databaseFile(),
+                                                      "DELETE FROM Club WHERE Id_Clu = 'CLU1'"));
+        ASSERT_EQ(rs.valueAt(0, 0).toString(), "CLU1") << "still shown";
+        walk.typed.type("uno bis", "UNO BIS");
+        switch (way) {
+        case Way::Down:
+            testing_support::key(Qt::Key_Down);
+            break;
+        case Way::Reload:
+            d.CmdRec->trigger();
+            break;
+        case Way::Close:
+            d.reject();
+            break;
+        }
+        ASSERT_TRUE(testing_support::settledOrClosed(walk.shown, 1, d, way == Way::Close));
+        EXPECT_EQ(walk.shown, QStringList{told});
+        EXPECT_EQ(clubNames(), (QStringList{"CLU2|DOS BIS", "CLU3|Club Tres"}));
+        if (way == Way::Close)
+            continue;
+        EXPECT_FALSE(rs.isEditing()) << "the edit dropped";
+        ASSERT_EQ(rs.RecordCount(), 2) << "read again";
+        EXPECT_EQ(rs.currentRow(), d.Tabla->currentIndex().row());
+        if (way == Way::Down) {
+            EXPECT_EQ(rs.value(0).toString(), "CLU2") << "on the row gone to";
+            EXPECT_EQ(d.Tabla->currentIndex().column(), 1) << "in the column typed";
+        }
+        // The grid goes on: a row typed and left is written, nothing more told.
+        testing_support::moveTo(d.Tabla, 1, 1);
+        walk.typed.type("tres bis", "TRES BIS");
+        testing_support::key(Qt::Key_Up);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+        EXPECT_EQ(clubNames(), (QStringList{"CLU2|DOS BIS", "CLU3|TRES BIS"}));
+        EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
     }
 }

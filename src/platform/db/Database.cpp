@@ -550,6 +550,25 @@ QString Database::filePath()
     return connection().databaseName();
 }
 
+Database::NoWait::NoWait()
+{
+    sqlite3* db = handle();
+    sqlite3_stmt* s = nullptr;
+    if (db && sqlite3_prepare_v2(db, "PRAGMA busy_timeout", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        m_wait = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    if (m_wait > 0)
+        sqlite3_busy_timeout(db, 0);
+}
+
+Database::NoWait::~NoWait()
+{
+    if (m_wait > 0)
+        if (sqlite3* db = handle())
+            sqlite3_busy_timeout(db, m_wait);
+}
+
 sqlite3* Database::handle()
 {
     return handleOf(connection());

@@ -71,6 +71,20 @@ public:
     static sqlite3* handleOf(const QSqlDatabase& db);
     static sqlite3* handleOf(const QSqlDriver* driver);
 
+    // While it lives, a statement of the program's connection that finds the file held by
+    // another program is refused at once instead of after the usual wait: a save tried again
+    // only to learn whether the other program has let go since it was refused.
+    class NoWait {
+    public:
+        NoWait();
+        ~NoWait();
+        NoWait(const NoWait&) = delete;
+        NoWait& operator=(const NoWait&) = delete;
+
+    private:
+        int m_wait = -1; // the connection's own wait, in milliseconds, given back at the end
+    };
+
     // Rebuilds every index of `db` (the program's connection when none is given) under
     // this program's Unicode NOCASE. Other SQLite tools order NOCASE by ASCII letters
     // only; indexes they built or rebuilt disagree with ours on non-ASCII keys until this

@@ -82,9 +82,10 @@ sqlite3* Recordset::handle() const
     return Database::handleOf(m_db);
 }
 
-void Recordset::fail(const QString& why)
+void Recordset::fail(const QString& why, Refusal refusal)
 {
     m_error = why;
+    m_refusal = refusal;
 }
 
 void Recordset::close()
@@ -507,7 +508,7 @@ bool Recordset::commitPending()
                            values[s], &changed))
                 return false;
             if (changed != 1) {
-                fail(rowChangedSinceRead());
+                fail(rowChangedSinceRead(), Refusal::RowGone);
                 return false;
             }
         }
@@ -669,7 +670,7 @@ bool Recordset::Delete()
                                 {rowid}, &changed))
         return false;
     if (changed != 1) {
-        fail(rowChangedSinceRead());
+        fail(rowChangedSinceRead(), Refusal::RowGone);
         return false;
     }
     m_pending.clear();

@@ -51,6 +51,11 @@ public:
     void close();
     bool isOpen() const { return m_open; }
     QString lastError() const { return m_error; }
+    // What refused the last change the set tried, as far as telling it apart matters: the
+    // row it was for was changed (its key) or deleted by another program since the set was
+    // read, which no later try of that row mends; or anything else. lastError() words both.
+    enum class Refusal { Other, RowGone };
+    Refusal lastRefusal() const { return m_refusal; }
     QSqlDatabase database() const { return m_db; }
 
     // Fields
@@ -92,6 +97,8 @@ public:
     bool Update(); // writes the current row's changes; false leaves them pending
     // Whether the row being edited has a change of `field` not yet written.
     bool isPending(int field) const;
+    // The changes of the row being edited not yet written, field and value, as first made.
+    const std::vector<std::pair<int, QVariant>>& pendingChanges() const { return m_pending; }
     // A step of every write of an edited row (not of a row being added), run inside the
     // write's transaction before the row's own changes go out, with that row current: it
     // may change more fields of the row (setValue) and write other rows. False refuses
@@ -179,7 +186,7 @@ private:
     void rebuildView();
     bool moveTo(int pos);
     void setPosition(int pos);
-    void fail(const QString& why);
+    void fail(const QString& why, Refusal refusal = Refusal::Other);
     sqlite3* handle() const;
 
     QSqlDatabase m_db;
@@ -187,6 +194,7 @@ private:
     QString m_sql; // the statement and values of the rows held
     QVariantList m_params;
     QString m_error;
+    Refusal m_refusal = Refusal::Other;
     SelectAnalysis m_analysis;
     std::vector<Field> m_fields;
     RowStore m_store;

@@ -121,19 +121,29 @@ void bindGrid(QTableView* view, RecordsetModel* model)
                 Refused{previous.isValid() ? previous.column() : current.column(), rs->lastError()};
             QTimer::singleShot(0, view, [view, model, rs, refused] {
                 const Refused left = *std::exchange(*refused, std::nullopt);
-                // A cell the view opened on the row it moved to (Tab opens the next cell)
-                // closes as it was: nothing was typed there, and its row was never reached.
-                const QModelIndex reached = view->currentIndex();
-                if (QWidget* editor = view->indexWidget(reached);
-                    editor && reached.row() != rs->currentRow())
-                    emit view->itemDelegateForIndex(reached)->closeEditor(editor);
-                if (const int row = rs->currentRow(); row >= 0 && row < model->rowCount())
-                    view->selectionModel()->setCurrentIndex(
-                        model->index(row, left.column),
-                        view->selectionBehavior() == QAbstractItemView::SelectRows
-                            ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                            : QItemSelectionModel::ClearAndSelect);
+                const auto backOnTheRow = [view, model, rs, &left] {
+                    // A cell the view opened on the row it moved to (Tab opens the next
+                    // cell) closes as it was: nothing was typed there, and its row was never
+                    // reached.
+                    const QModelIndex reached = view->currentIndex();
+                    if (QWidget* editor = view->indexWidget(reached);
+                        editor && reached.row() != rs->currentRow())
+                        emit view->itemDelegateForIndex(reached)->closeEditor(editor);
+                    if (const int row = rs->currentRow(); row >= 0 && row < model->rowCount())
+                        view->selectionModel()->setCurrentIndex(
+                            model->index(row, left.column),
+                            view->selectionBehavior() == QAbstractItemView::SelectRows
+                                ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                : QItemSelectionModel::ClearAndSelect);
+                };
+                // A row another program has taken away since it was read is no row to come
+                // back to: the grid stays where the key or the click took it while it is
+                // told, and comes back only when no one has dropped the row's edit.
+                if (rs->lastRefusal() != Recordset::Refusal::RowGone)
+                    backOnTheRow();
                 emit model->writeFailed(left.reason);
+                if (rs->lastRefusal() == Recordset::Refusal::RowGone && rs->isEditing())
+                    backOnTheRow();
             });
         });
     QObject::connect(rs, &Recordset::positionChanged, view, [view, model](int row) {
