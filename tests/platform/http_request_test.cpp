@@ -1,11 +1,12 @@
 // The HTTP GET that runs beside the event loop: its answer comes back on the asking
-// thread while the loop keeps running, and a cancelled or destroyed request stops its
-// transfer and never reports.
+// thread while the loop keeps running, a cancelled or destroyed request stops its
+// transfer and never reports, and no transfer's thread outlives the application.
 #include "platform/net/HttpRequest.h"
 #include "support/LocalHttpServer.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -110,4 +111,14 @@ TEST(HttpGet, TheStopFlagEndsATransferLongBeforeItsTimeOut)
     EXPECT_FALSE(r.answered);
     EXPECT_EQ(r.error, "stopped");
     EXPECT_LT(clock.elapsed(), 10000) << "the 30 s time-out did not end it";
+}
+
+TEST(HttpRequest, ATransferUnderWayWhenTheApplicationEndsStopsAndLeavesNoThread)
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(VELMAROK_TRANSFER_AT_EXIT));
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
 }

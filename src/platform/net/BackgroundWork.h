@@ -31,7 +31,14 @@ private:
 
 // Starts `job` on the threads of the program's transfers. They are threads of their own:
 // a service that hangs must not hold up the program's other background work, and a few
-// stopped transfers may still be winding down.
+// stopped transfers may still be winding down. They end with the application object: the
+// transfers under way stop (see transfersEnding), jobs not started are dropped, and each
+// thread is waited for until it is gone, so nothing of a worker outlives the program and
+// a silent service holds the program's end no longer than a transfer takes to stop.
 void runTransfer(std::function<void()> job);
+
+// True while the application object ends: every transfer stops as if its own stop flag
+// had been set, and nothing more reaches an owner.
+bool transfersEnding();
 
 } // namespace platform

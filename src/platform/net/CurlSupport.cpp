@@ -1,13 +1,16 @@
 #include "platform/net/CurlSupport.h"
 
+#include "platform/net/BackgroundWork.h"
+
 #include <mutex>
 
 namespace platform::curl {
 namespace {
 
-int stopWhenAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int stopWhenAsked(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+    const auto* stop = static_cast<const std::atomic<bool>*>(flag);
+    return (stop && stop->load()) || transfersEnding() ? 1 : 0;
 }
 
 } // namespace
@@ -20,8 +23,6 @@ void initialiseOnce()
 
 void stopWhen(CURL* handle, const std::atomic<bool>* stop)
 {
-    if (!stop)
-        return;
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &stopWhenAsked);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));

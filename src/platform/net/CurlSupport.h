@@ -11,8 +11,8 @@ namespace platform::curl {
 // curl_global_init, once for the whole program, before the first transfer.
 void initialiseOnce();
 
-// Installs `stop` on `handle`: the transfer ends (CURLE_ABORTED_BY_CALLBACK) soon after
-// it becomes true. Nothing when `stop` is null.
+// Installs the stop test on `handle`: the transfer ends (CURLE_ABORTED_BY_CALLBACK) soon
+// after `stop` (when not null) becomes true or the program's transfers end.
 void stopWhen(CURL* handle, const std::atomic<bool>* stop);
 
 // Why a transfer failed: the error buffer when curl filled it, else curl's text for `rc`.
