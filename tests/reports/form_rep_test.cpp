@@ -527,8 +527,8 @@ TEST_F(FormRepTest, SaveAsCopyAndMail)
         answerNext();
         w.CmdGua->trigger();
         ASSERT_EQ(messages.size(), 2);
-        EXPECT_EQ(messages[1], "No Se Ha Podido Guardar\n" + dir +
-                                   "no/such/folder/x.RTF: La Carpeta No Existe");
+        EXPECT_EQ(messages[1],
+                  "No Se Ha Podido Guardar\n" + dir + "no/such/folder/x.RTF: La Carpeta No Existe");
 
         w.setReportText(text);
         QApplication::clipboard()->setText("old");

@@ -502,9 +502,8 @@ TEST_F(AttemptWindowsTest, MarksByBibTellAKeyPastTheFullBoxAndTheZeroLeftOut)
         retype("84532");
         EXPECT_EQ(w.marca->text(), "84.53.2");
         EXPECT_EQ(messages.value(1),
-                  shell::messageText(kZeroLeftOutOrPoints,
-                                     {"84.53.2", "99.99.99", "08.45.32", "8:45.32", "84.53.20",
-                                      "84:53.20"}));
+                  shell::messageText(kZeroLeftOutOrPoints, {"84.53.2", "99.99.99", "08.45.32",
+                                                            "8:45.32", "84.53.20", "84:53.20"}));
         EXPECT_TRUE(focusOn(w.marca));
         retype("084532");
         EXPECT_TRUE(focusOn(w.num));
