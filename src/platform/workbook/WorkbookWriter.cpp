@@ -5,12 +5,11 @@
 #include "platform/text/Messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <optional>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -27,7 +26,8 @@ bool fail(QString* error, const QString& message)
 
 // The file libxlsxwriter writes the workbook into: memory that no folder lists, named as the
 // library opens files. The library tells a disk's refusal in its own English, without the
-// system's reason; the finished bytes reach the disk through WholeFile instead, which keeps it.
+// system's reason; the finished bytes are copied to the disk through WholeFile instead, which
+// keeps it.
 class MemoryFile {
 public:
     MemoryFile() : m_fd(::memfd_create("libro", MFD_CLOEXEC))
@@ -44,28 +44,7 @@ public:
     MemoryFile& operator=(const MemoryFile&) = delete;
 
     int failure() const { return m_failure; }
-    QByteArray name() const { return "/proc/self/fd/" + QByteArray::number(m_fd); }
-    // What the library wrote; nothing, with the failure kept, when it cannot be read back.
-    std::optional<QByteArray> bytes()
-    {
-        struct stat st {};
-        if (::fstat(m_fd, &st) != 0) {
-            m_failure = errno;
-            return std::nullopt;
-        }
-        QByteArray read(qsizetype(st.st_size), Qt::Uninitialized);
-        for (qsizetype done = 0; done < read.size();) {
-            const ssize_t n = ::pread(m_fd, read.data() + done, size_t(read.size() - done), done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                m_failure = n < 0 ? errno : EIO;
-                return std::nullopt;
-            }
-            done += n;
-        }
-        return read;
-    }
+    QString name() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
 
 private:
     int m_fd;
@@ -169,7 +148,7 @@ bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
     MemoryFile memory;
     if (memory.failure())
         return refused(memory.failure());
-    LxwWorkbook book(memory.name());
+    LxwWorkbook book(QFile::encodeName(memory.name()));
     if (!book.book)
         return fail(error,
                     messageFilled(QStringLiteral("No se puede escribir el libro %1."), {shown}));
@@ -189,12 +168,9 @@ bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
     if (closed != LXW_NO_ERROR)
         return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: %2"),
                                          {shown, QString::fromUtf8(lxw_strerror(closed))}));
-    const std::optional<QByteArray> bytes = memory.bytes();
-    if (!bytes)
-        return refused(memory.failure());
-    // Written beside the target under a name of its own, then put in its place: a failure
+    // Copied beside the target under a name of its own, then put in its place: a failure
     // leaves any earlier file as it was, and says why in the program's words.
-    if (const int failure = writeFileWhole(path, *bytes))
+    if (const int failure = copyFileWhole(memory.name(), path))
         return refused(failure);
     return true;
 }
