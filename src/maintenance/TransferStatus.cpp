@@ -5,6 +5,7 @@
 #include "platform/seams/Seams.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
+#include "shell/Translation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -40,11 +41,10 @@ void tellFailure(const platform::TransferControl& control)
 {
     if (control.lastError().isEmpty())
         return;
-    const QString reason = withoutCredentials(control.lastError(), resultsServerAccount());
-    qWarning("upload to the results server failed: %s", qUtf8Printable(reason));
-    shell::noticeFilled(
-        QString::fromUtf8("Se produjo un error en la comunicación con el equipo Servidor: %1"),
-        {reason});
+    const platform::FtpAccount account = resultsServerAccount();
+    qWarning("upload to the results server failed: %s",
+             qUtf8Printable(withoutCredentials(control.lastError(), account)));
+    shell::notice(uploadFailureText(control.lastOutcome(), account));
 }
 
 } // namespace
@@ -60,6 +60,38 @@ QString withoutCredentials(const QString& reason, const platform::FtpAccount& ac
         if (!secret.isEmpty())
             text.replace(secret, QStringLiteral("***"));
     return text;
+}
+
+shell::FilledText uploadFailureText(const platform::FtpOutcome& outcome,
+                                    const platform::FtpAccount& account)
+{
+    using platform::FtpFailure;
+    const QString name = outcome.remoteName;
+    switch (outcome.failure) {
+    case FtpFailure::Short:
+        return {QString::fromUtf8("El servidor guardó %1 de los %2 bytes de %3: no se publicó "
+                                  "y el archivo anterior del servidor quedó como estaba. "
+                                  "Vuelva a subirlo"),
+                {QString::number(outcome.held), QString::number(outcome.sent), name}};
+    case FtpFailure::Stopped:
+        return {QString::fromUtf8("La subida de %1 se detuvo antes de terminar: el archivo "
+                                  "anterior del servidor quedó como estaba"),
+                {name}};
+    case FtpFailure::NotPlaced:
+        return {outcome.formerRemoved
+                    ? QString::fromUtf8("El servidor recibió %1 entero pero no dejó darle su "
+                                        "nombre (%2) después de borrar el anterior: vuelva a "
+                                        "subirlo")
+                    : QString::fromUtf8("El servidor recibió %1 entero pero no dejó darle su "
+                                        "nombre (%2): el archivo anterior del servidor quedó "
+                                        "como estaba"),
+                {name, withoutCredentials(outcome.error, account)}};
+    case FtpFailure::None:
+    case FtpFailure::Transfer:
+        break;
+    }
+    return {QString::fromUtf8("Se produjo un error en la comunicación con el equipo Servidor: %1"),
+            {withoutCredentials(outcome.error, account)}};
 }
 
 platform::TransferControl& Servidor()

@@ -7,7 +7,12 @@
 namespace platform {
 class TransferControl;
 struct FtpAccount;
+struct FtpOutcome;
 } // namespace platform
+
+namespace shell {
+struct FilledText;
+} // namespace shell
 
 namespace maintenance {
 
@@ -27,6 +32,12 @@ std::optional<QString> transferStateText(int state, Control control);
 // A transfer's reason of failure as the user may read it: every URL, the account's user
 // name and its password taken out (the server's own words stay).
 QString withoutCredentials(const QString& reason, const platform::FtpAccount& account);
+
+// A failed upload as the notice tells it: what the server held of the file and that the
+// public file stayed as it was (or was removed), in the desk's language; any other failure
+// with the server's reason (withoutCredentials).
+shell::FilledText uploadFailureText(const platform::FtpOutcome& outcome,
+                                    const platform::FtpAccount& account);
 
 // The handlers of the controls' state changes. 11 (error) tells the server's reason in a
 // notice (withoutCredentials) and leaves the error text for 3 s on `Servidor`; 12 (completed) shows

@@ -1,18 +1,38 @@
 // Uploads to a real FTP server on 127.0.0.1 (pyftpdlib): the bytes land where the site
 // expects them, over TLS or, when the administrator allows it, plain FTP; a server without
-// TLS never sees the account unless allowed; a refused login ends in state 11.
+// TLS never sees the account unless allowed; a refused login ends in state 11. A server
+// that keeps a part of a file and says it has it all, or an upload stopped midway, leaves
+// the public file as it was and is told.
 #include "ResultsSiteFixture.h"
 #include "maintenance/DownloadFiles.h"
 #include "maintenance/FormFTP.h"
 #include "maintenance/ResultsServer.h"
+#include "maintenance/TransferStatus.h"
+#include "platform/net/FtpUpload.h"
+#include "shell/ModuleState.h"
 #include "shell/Settings.h"
 #include "shell/Translation.h"
 #include "support/LocalFtpServer.h"
+#include "support/ShippedTranslations.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <thread>
 
 namespace {
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// A file the site already holds.
+bool writeFormer(const QString& path)
+{
+    QFile former(path);
+    return former.open(QIODevice::WriteOnly) && former.write("former") == 6;
+}
 
 using testing_support::LocalFtpServer;
 using Security = LocalFtpServer::Security;
@@ -61,6 +81,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return !maintenance::Servidor().busy(); }, 60000));
     }
 
+    // The pictures' folder of the tournament on `server`, holding a former "fotos.jpg";
+    // nothing told or seen yet.
+    QString picturesHoldingAFormerPhoto(const LocalFtpServer& server)
+    {
+        const QString pictures =
+            server.folder("public_html/torneos_dinamicos/usuarios/XYZ/imagenes");
+        EXPECT_TRUE(writeFormer(pictures + "/fotos.jpg"));
+        messages.clear();
+        seen.clear();
+        return pictures;
+    }
+
     QList<int> seen;
     QMetaObject::Connection states;
 };
@@ -79,7 +111,11 @@ TEST_F(HeavyFtpUpload, APlainServerAllowedByTheAdministratorGetsTheFile)
     EXPECT_EQ(seen, (QList<int>{1, 3, 4, 5, 6, 12}));
     EXPECT_EQ(seams.pausedMilliseconds, 3000);
     EXPECT_EQ(men.men2(), "");
-    EXPECT_TRUE(server.log().contains("STOR informe.pdf"));
+    // Sent under a name of its own beside the public one, then given the public name.
+    const QByteArray log = server.log();
+    EXPECT_TRUE(log.contains("STOR informe.pdf.")) << log.toStdString();
+    EXPECT_TRUE(log.contains("RNTO informe.pdf\n")) << log.toStdString();
+    EXPECT_EQ(QDir(tournament).entryList(QDir::Files | QDir::Hidden), QStringList{"informe.pdf"});
 }
 
 TEST_F(HeavyFtpUpload, OverTlsPicturesGoToImagenesAndTheResultsFileToTheSharedFolder)
@@ -167,4 +203,135 @@ TEST_F(HeavyFtpUpload, AMissingRemoteFolderIsToldWithTheServersReasonButNeverThe
     for (const QString& secret : {LocalFtpServer::kUser, LocalFtpServer::kPassword,
                                   QStringLiteral("ftp://"), QStringLiteral("ftps://")})
         EXPECT_FALSE(messages[0].contains(secret, Qt::CaseInsensitive)) << secret.toStdString();
+}
+
+TEST_F(HeavyFtpUpload, AServerThatKeepsAPartAndSaysDoneIsToldAndThePublicFileStaysAsItWas)
+{
+    // However the server tells a file's size (SIZE, else MLST, else LIST), and in every
+    // language of the desk.
+    const struct {
+        const char* how;
+        QStringList options;
+        const char* language;
+        int column; // of the shipped translations; 0: Spanish
+    } servers[] = {
+        {"SIZE", {"--keep-part", "114688"}, "Espanol", 0},
+        {"MLST", {"--keep-part", "114688", "--refuse", "SIZE"}, "Ingles", 1},
+        {"LIST", {"--keep-part", "114688", "--refuse", "SIZE,MLST"}, "Portugues", 3},
+    };
+    for (const auto& c : servers) {
+        SCOPED_TRACE(c.how);
+        shell::mod().Idioma_Actual = QString::fromUtf8(c.language);
+        LocalFtpServer server(Security::Tls, c.options);
+        configure(server, false);
+        const QString pictures = picturesHoldingAFormerPhoto(server);
+
+        uploadFromWindow(userFile("fotos.jpg", QByteArray(200'000, 'j')));
+
+        EXPECT_EQ(seen.value(seen.size() - 1), 11);
+        EXPECT_EQ(read(pictures + "/fotos.jpg"), "former");
+        EXPECT_EQ(filesIn(pictures), QStringList{"fotos.jpg"}) << "the part is removed";
+        const QString key = QString::fromUtf8(
+            "El servidor guardó %1 de los %2 bytes de %3: no se publicó y el archivo anterior "
+            "del servidor quedó como estaba. Vuelva a subirlo");
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], shell::messageText(key, {"114688", "200000", "fotos.jpg"}));
+        if (c.column != 0)
+            EXPECT_NE(testing_support::shippedText(key, c.column), key)
+                << "worded in the desk's language";
+    }
+    shell::mod().Idioma_Actual = QStringLiteral("Espanol");
+}
+
+TEST_F(HeavyFtpUpload, ServersThatTellNoSizeOrRenameOverNoFileStillGetTheWholeFile)
+{
+    const struct {
+        const char* what;
+        QStringList options;
+        const char* command; // in the server's log
+    } servers[] = {
+        {"no size in any reply: its \"226\" is taken", {"--refuse", "SIZE,MLST,LIST"}, "LIST "},
+        {"no rename over a file: the public one is deleted first",
+         {"--no-rename-over"},
+         "DELE fotos.jpg\n"},
+    };
+    for (const auto& c : servers) {
+        SCOPED_TRACE(c.what);
+        LocalFtpServer server(Security::Tls, c.options);
+        configure(server, false);
+        const QString pictures = picturesHoldingAFormerPhoto(server);
+        const QByteArray photo(200'000, 'k');
+
+        uploadFromWindow(userFile("fotos.jpg", photo));
+
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        EXPECT_EQ(seen, (QList<int>{1, 3, 4, 5, 6, 12}));
+        EXPECT_TRUE(read(pictures + "/fotos.jpg") == photo);
+        EXPECT_EQ(filesIn(pictures), QStringList{"fotos.jpg"});
+        EXPECT_TRUE(server.log().contains(c.command)) << server.log().toStdString();
+    }
+}
+
+TEST_F(HeavyFtpUpload, ADataConnectionTheServerSpeaksOnAndReadsLateStillDeliversEveryByte)
+{
+    // The server writes to the data connection as the transfer starts (a TLS server's late
+    // records do) and reads it slowly: a client that closed with those bytes unread would
+    // reset the connection, and the server's system would drop what it had not read yet.
+    LocalFtpServer server(Security::Plain, {"--speak-first"});
+    configure(server, true);
+    const QString pictures = picturesHoldingAFormerPhoto(server);
+    const QByteArray photo(600'000, 'p');
+
+    uploadFromWindow(userFile("fotos.jpg", photo));
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(seen.value(seen.size() - 1), 12);
+    EXPECT_EQ(read(pictures + "/fotos.jpg").size(), photo.size());
+}
+
+TEST_F(HeavyFtpUpload, AnUploadStoppedMidwayLeavesThePublicFileAsItWasAndNoPart)
+{
+    LocalFtpServer server(Security::Plain, {"--read-limit", "100000"});
+    ASSERT_TRUE(server.started());
+    const QString folder = server.folder("Usuarios");
+    ASSERT_TRUE(writeFormer(folder + "/resultados.pdf"));
+    platform::FtpAccount account;
+    account.host = QStringLiteral("127.0.0.1");
+    account.port = server.port();
+    account.user = LocalFtpServer::kUser;
+    account.password = LocalFtpServer::kPassword;
+    account.allowUnencrypted = true;
+    std::atomic<bool> stop{false};
+    platform::FtpOptions options;
+    options.stop = &stop;
+    const QString local = userFile("resultados.pdf", QByteArray(3'000'000, 'r'));
+
+    platform::FtpOutcome outcome;
+    std::thread sending([&] {
+        outcome = platform::ftpUpload(account, local, {"Usuarios", "resultados.pdf"}, options);
+    });
+    // Stopped once the server holds a part under the file's name of its own.
+    const bool partHeld = QTest::qWaitFor(
+        [&] {
+            for (const QString& name : filesIn(folder))
+                if (name != QLatin1String("resultados.pdf") &&
+                    QFileInfo(folder + u'/' + name).size() > 0)
+                    return true;
+            return false;
+        },
+        20000);
+    stop = true;
+    sending.join();
+    ASSERT_TRUE(partHeld);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.failure, platform::FtpFailure::Stopped);
+    EXPECT_EQ(read(folder + "/resultados.pdf"), "former");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return filesIn(folder).size() == 1; }, 10000))
+        << filesIn(folder).join('|').toStdString();
+    EXPECT_EQ(maintenance::uploadFailureText(outcome, account).shown(),
+              shell::messageText(QString::fromUtf8("La subida de %1 se detuvo antes de terminar: "
+                                                   "el archivo anterior del servidor quedó como "
+                                                   "estaba"),
+                                 {"resultados.pdf"}));
 }

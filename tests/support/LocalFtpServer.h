@@ -21,7 +21,8 @@ public:
     static inline const QString kUser = QStringLiteral("pruebas");
     static inline const QString kPassword = QStringLiteral("clave-de-prueba-7");
 
-    explicit LocalFtpServer(Security security)
+    // `options`: the server's ways of its own (ftp_server.py: --keep-part, --refuse...).
+    explicit LocalFtpServer(Security security, const QStringList& options = {})
     {
         QDir().mkpath(root());
         QDir().mkpath(certificateFolder());
@@ -36,6 +37,7 @@ public:
                          logFile()};
         if (security == Security::Tls)
             args << QStringLiteral("--tls") << QStringLiteral("--certs") << certificateFolder();
+        args << options;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(VELMAROK_SYSTEM_PYTHON), args);
         // The first line is the port, once the server listens (a certificate takes a moment).

@@ -7,13 +7,23 @@ tests look for what a client sent), and stops when killed. With --tls it makes a
 self-signed certificate for 127.0.0.1 in --certs (cert.pem, which the client is told to
 trust) and refuses every command but the TLS negotiation until the control and data
 connections are encrypted; without it, it knows no TLS at all.
+
+Servers differ, and so may this one:
+  --keep-part N      keeps only the first N bytes of every file it receives and still
+                     answers "226" (a lenient server that lost the rest)
+  --refuse CMD,...   answers "502" to those commands (SIZE, MLST, LIST)
+  --no-rename-over   refuses a rename onto a file that exists
+  --read-limit BPS   reads the data connections at most that fast (without --tls)
+  --speak-first      says a few bytes on a data connection as a transfer to it starts,
+                     as a TLS server's late records do, and reads it a second later
+                     (without --tls)
 """
 import argparse
 import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -53,12 +63,46 @@ class TlsDataHandler(TLS_DTPHandler):
         return super().readable()
 
 
-def logging_handler(base, log_path):
+def slow_data_handler(args):
+    class Handler(ThrottledDTPHandler):
+        def enable_receiving(self, type, cmd):
+            super().enable_receiving(type, cmd)
+            if args.speak_first:
+                # Read only a second later: the client has sent what the connection's
+                # window takes and holds the rest when it closes.
+                self.socket.send(b"x" * 64)
+                self.del_channel()
+                self._throttler = self.ioloop.call_later(
+                    1.0, lambda: self.add_channel(events=self.ioloop.READ),
+                    _errback=self.handle_error)
+
+    Handler.read_limit = args.read_limit
+    return Handler
+
+
+def logging_handler(base, log_path, args):
+    refused = set(filter(None, (args.refuse or "").upper().split(",")))
+
     class Handler(base):
         def pre_process_command(self, line, cmd, arg):
             with open(log_path, "a", encoding="utf-8") as log:
                 log.write(line + "\n")
+            if cmd.upper() in refused:
+                self.respond("502 Command not implemented.")
+                return
             return super().pre_process_command(line, cmd, arg)
+
+        def on_file_received(self, file):
+            if args.keep_part is not None:
+                with open(file, "r+b") as kept:
+                    kept.truncate(args.keep_part)
+
+        def ftp_RNTO(self, path):
+            if args.no_rename_over and os.path.exists(path):
+                self.respond("550 File exists.")
+                self._rnfr = None
+                return
+            return super().ftp_RNTO(path)
 
     return Handler
 
@@ -71,17 +115,24 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--tls", action="store_true")
     parser.add_argument("--certs")
+    parser.add_argument("--keep-part", type=int)
+    parser.add_argument("--refuse")
+    parser.add_argument("--no-rename-over", action="store_true")
+    parser.add_argument("--read-limit", type=int, default=0)
+    parser.add_argument("--speak-first", action="store_true")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmw")
-    handler = logging_handler(TLS_FTPHandler if args.tls else FTPHandler, args.log)
+    handler = logging_handler(TLS_FTPHandler if args.tls else FTPHandler, args.log, args)
     handler.authorizer = authorizer
     if args.tls:
         handler.certfile, handler.keyfile = make_certificate(args.certs)
         handler.tls_control_required = True
         handler.tls_data_required = True
         handler.dtp_handler = TlsDataHandler
+    elif args.read_limit or args.speak_first:
+        handler.dtp_handler = slow_data_handler(args)
     handler.banner = "test server ready"
 
     server = FTPServer(("127.0.0.1", 0), handler)

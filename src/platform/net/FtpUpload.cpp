@@ -1,19 +1,48 @@
 #include "platform/net/FtpUpload.h"
 
 #include "platform/Files.h"
+#include "platform/net/BackgroundWork.h"
 #include "platform/net/CurlSupport.h"
+#include "platform/net/FtpReplies.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QUrl>
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
+// The longest name the common servers' disks take, in bytes.
+constexpr qsizetype kLongestRemoteName = 255;
+// The server's lines kept of one step (its replies to a few commands), and the listing
+// read of one file.
+constexpr qsizetype kRepliesKept = 400;
+constexpr qsizetype kLongestReply = 4096;
+constexpr qsizetype kLongestListing = 64 * 1024;
+// How long the removal of an unfinished file may take: the program's end waits for it.
+constexpr long kRemovalMs = 5000;
+// The longest wait for a server to close a data connection it has read to its end.
+constexpr int kLongestLingerSeconds = 15;
+
 struct Upload {
-    QFile* file;
-    const FtpOptions* options;
+    QFile* file = nullptr;
+    const FtpOptions* options = nullptr;
     bool connecting = false;
+    bool signedIn = false;
     bool sent = false;
+    qint64 handedOver = 0;
+    // The control connection's socket; every other socket is a data connection.
+    curl_socket_t control = CURL_SOCKET_BAD;
+    QList<QByteArray> replies; // the server's lines of the step under way
+    QByteArray listing;        // what a LIST of the step under way gave
+    bool removing = false;     // the unfinished file is being removed: no stop, no linger
 
     void tell(TransferState state) const
     {
@@ -27,12 +56,15 @@ struct Upload {
             tell(RequestSent);
         }
     }
+    bool stopping() const { return (options->stop && options->stop->load()) || transfersEnding(); }
 };
 
 // Called for every socket, the data connections' too: the first one is the connection.
-int beforeConnect(void* user, curl_socket_t, curlsocktype)
+int beforeConnect(void* user, curl_socket_t socket, curlsocktype)
 {
     auto* upload = static_cast<Upload*>(user);
+    if (upload->control == CURL_SOCKET_BAD)
+        upload->control = socket;
     if (!upload->connecting) {
         upload->connecting = true;
         upload->tell(Connecting);
@@ -40,13 +72,52 @@ int beforeConnect(void* user, curl_socket_t, curlsocktype)
     return CURL_SOCKOPT_OK;
 }
 
+// A data connection is closed only once the server has closed its side. Closed sooner,
+// the server's last records (a TLS session ticket, its closing alert) reach a closed
+// socket, whose reset makes the server's system drop the bytes its program has not read
+// yet: the server then keeps a part and may still say the transfer completed.
+void lingerUntilTheServerCloses(curl_socket_t socket, const Upload& upload)
+{
+    if (::shutdown(socket, SHUT_WR) != 0)
+        return; // never connected, or already reset
+    const int seconds = std::clamp(upload.options->stallSeconds, 1, kLongestLingerSeconds);
+    const QDeadlineTimer deadline(std::chrono::seconds{seconds});
+    char scratch[4096];
+    while (!deadline.hasExpired() && !upload.stopping()) {
+        pollfd waiting{socket, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, 100);
+        if (ready < 0 && errno != EINTR)
+            return;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = ::recv(socket, scratch, sizeof scratch, 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (n <= 0)
+            return; // the server closed (or the connection failed)
+    }
+}
+
+int closeSocket(void* user, curl_socket_t socket)
+{
+    auto* upload = static_cast<Upload*>(user);
+    if (socket == upload->control)
+        upload->control = CURL_SOCKET_BAD;
+    else if (!upload->removing && !upload->stopping())
+        lingerUntilTheServerCloses(socket, *upload);
+    return ::close(socket);
+}
+
 // For FTP, called once the control connection is up, encrypted and signed in, before the
-// commands of the transfer.
+// commands of the transfer (of every step: told once).
 int signedIn(void* user, char*, char*, int, int)
 {
-    const auto* upload = static_cast<Upload*>(user);
-    upload->tell(Connected);
-    upload->tell(Requesting);
+    auto* upload = static_cast<Upload*>(user);
+    if (!upload->signedIn) {
+        upload->signedIn = true;
+        upload->tell(Connected);
+        upload->tell(Requesting);
+    }
     return CURL_PREREQFUNC_OK;
 }
 
@@ -56,10 +127,144 @@ size_t readChunk(char* buffer, size_t size, size_t count, void* user)
     const qint64 n = upload->file->read(buffer, static_cast<qint64>(size * count));
     if (n < 0)
         return CURL_READFUNC_ABORT;
+    upload->handedOver += n;
     // curl asks for no more once it has the size announced: the last bytes are the end.
     if (n == 0 || upload->file->atEnd())
         upload->sendingEnded();
     return static_cast<size_t>(n);
+}
+
+// The server's lines (its replies, one line at a time), bounded.
+size_t replyLine(char* buffer, size_t size, size_t count, void* user)
+{
+    auto* upload = static_cast<Upload*>(user);
+    const size_t n = size * count;
+    if (upload->replies.size() < kRepliesKept)
+        upload->replies << QByteArray(buffer, qsizetype(std::min(n, size_t(kLongestReply))));
+    return n;
+}
+
+size_t listingChunk(char* buffer, size_t size, size_t count, void* user)
+{
+    auto* upload = static_cast<Upload*>(user);
+    const size_t n = size * count;
+    if (upload->listing.size() + qsizetype(n) > kLongestListing)
+        return 0; // a listing that large is not the one file's: the transfer ends
+    upload->listing.append(buffer, qsizetype(n));
+    return n;
+}
+
+// One easy handle for every step of an upload, so that they share its connection.
+class Session {
+public:
+    Session(CURL* handle, Upload& upload) : m_handle(handle), m_upload(upload)
+    {
+        m_error[0] = '\0';
+        curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, m_error);
+    }
+
+    // Runs the transfer set up on the handle.
+    CURLcode run()
+    {
+        m_upload.replies.clear();
+        m_upload.listing.clear();
+        m_error[0] = '\0';
+        m_last = curl_easy_perform(m_handle);
+        return m_last;
+    }
+
+    // Sends `commands` in `folder` (an address ending in "/") after going there; a command
+    // led by "*" may be refused.
+    CURLcode commands(const QByteArray& folder, const QList<QByteArray>& commands)
+    {
+        curl_slist* list = nullptr;
+        for (const QByteArray& command : commands)
+            list = curl_slist_append(list, command.constData());
+        const auto freed = qScopeGuard([this, list] {
+            curl_easy_setopt(m_handle, CURLOPT_POSTQUOTE, nullptr);
+            curl_slist_free_all(list);
+        });
+        curl_easy_setopt(m_handle, CURLOPT_URL, folder.constData());
+        curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(m_handle, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, nullptr);
+        curl_easy_setopt(m_handle, CURLOPT_POSTQUOTE, list);
+        return run();
+    }
+
+    // The listing of LIST `name` in `folder`.
+    CURLcode list(const QByteArray& folder, const QByteArray& name)
+    {
+        const QByteArray request = "LIST " + name;
+        curl_easy_setopt(m_handle, CURLOPT_URL, folder.constData());
+        curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(m_handle, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, request.constData());
+        curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &listingChunk);
+        curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, &m_upload);
+        const CURLcode rc = run();
+        curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, nullptr);
+        return rc;
+    }
+
+    // Why the last step failed.
+    QString failure() const
+    {
+        return m_last == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("stopped")
+                                                   : curl::failureText(m_last, m_error);
+    }
+    // The server refused a command of the last step (the connection itself held).
+    bool lastRefused() const { return m_last == CURLE_QUOTE_ERROR; }
+    bool sawReply(const char* code) const
+    {
+        return std::any_of(m_upload.replies.cbegin(), m_upload.replies.cend(),
+                           [code](const QByteArray& line) { return line.startsWith(code); });
+    }
+
+private:
+    CURL* m_handle;
+    Upload& m_upload;
+    CURLcode m_last = CURLE_OK;
+    char m_error[CURL_ERROR_SIZE];
+};
+
+// What the server holds under `name` in `folder`: SIZE, else the size fact of MLST, else
+// the listing of LIST; nothing when it tells none of them.
+std::optional<qint64> sizeOnServer(Session& session, const Upload& upload, const QByteArray& folder,
+                                   const QString& name)
+{
+    const QByteArray file = name.toUtf8();
+    // SIZE counts bytes only in binary mode; a new connection starts in text mode.
+    if (session.commands(folder, {"TYPE I", "*SIZE " + file}) == CURLE_OK)
+        if (const auto size = sizeFromSizeReply(upload.replies))
+            return size;
+    if (upload.stopping())
+        return std::nullopt;
+    if (session.commands(folder, {"*MLST " + file}) == CURLE_OK)
+        if (const auto size = sizeFromMlstReply(upload.replies, name))
+            return size;
+    if (upload.stopping())
+        return std::nullopt;
+    if (session.list(folder, file) == CURLE_OK)
+        return sizeFromListing(upload.listing, name);
+    return std::nullopt;
+}
+
+QString randomTag()
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (int i = 0; i < 8; ++i)
+        tag += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+    return tag;
+}
+
+FtpOutcome failed(FtpFailure failure, const QString& error)
+{
+    FtpOutcome outcome;
+    outcome.failure = failure;
+    outcome.error = error;
+    return outcome;
 }
 
 } // namespace
@@ -83,35 +288,45 @@ std::optional<QByteArray> ftpAddress(const FtpAccount& account, const QStringLis
     return address;
 }
 
+QString ftpTemporaryName(const QString& name, const QString& tag)
+{
+    const QString beside = name + u'.' + tag + QStringLiteral(".part");
+    if (beside.toUtf8().size() <= kLongestRemoteName)
+        return beside;
+    return QStringLiteral("velmarok.") + tag + QStringLiteral(".part");
+}
+
 FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
                      const QStringList& remotePath, const FtpOptions& options)
 {
-    FtpOutcome outcome;
     const std::optional<QByteArray> address = ftpAddress(account, remotePath);
-    if (!address) {
-        outcome.error = QStringLiteral("no server, or a remote name that is not a plain name");
-        return outcome;
-    }
+    if (!address)
+        return failed(FtpFailure::Transfer,
+                      QStringLiteral("no server, or a remote name that is not a plain name"));
+    const QString publicName = remotePath.last();
+    const QString temporaryName = ftpTemporaryName(publicName, randomTag());
+    // The folder's address, and the temporary file's in it.
+    const QByteArray folder = address->left(address->lastIndexOf('/') + 1);
+    const QByteArray temporaryAddress = folder + QUrl::toPercentEncoding(temporaryName);
+
     QFile file(localFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.error =
-            QStringLiteral("cannot read ") + localFile + QStringLiteral(": ") + file.errorString();
-        return outcome;
-    }
-    Upload upload{&file, &options};
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(FtpFailure::Transfer, QStringLiteral("cannot read ") + localFile +
+                                                QStringLiteral(": ") + file.errorString());
+    const qint64 size = file.size();
+    Upload upload;
+    upload.file = &file;
+    upload.options = &options;
     upload.tell(Resolving);
 
     curl::initialiseOnce();
     CURL* handle = curl_easy_init();
-    if (!handle) {
-        outcome.error = QStringLiteral("cannot start an FTP transfer");
-        return outcome;
-    }
+    if (!handle)
+        return failed(FtpFailure::Transfer, QStringLiteral("cannot start an FTP transfer"));
+    const auto cleaned = qScopeGuard([handle] { curl_easy_cleanup(handle); });
     const QByteArray user = account.user.toUtf8();
     const QByteArray password = account.password.toUtf8();
     const QByteArray caFile = QFile::encodeName(account.caFile);
-    char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(handle, CURLOPT_URL, address->constData());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
@@ -127,25 +342,85 @@ FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(options.stallSeconds));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-    curl_easy_setopt(handle, CURLOPT_READFUNCTION, &readChunk);
-    curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
     curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, &beforeConnect);
     curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, &upload);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &closeSocket);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &upload);
     curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &signedIn);
     curl_easy_setopt(handle, CURLOPT_PREREQDATA, &upload);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &replyLine);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &upload);
     curl::stopWhen(handle, options.stop);
+    Session session(handle, upload);
 
-    const CURLcode rc = curl_easy_perform(handle);
-    curl_easy_cleanup(handle);
-    outcome.ok = rc == CURLE_OK;
-    if (outcome.ok)
-        upload.sendingEnded(); // an empty file is never read
-    else
-        outcome.error = rc == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("stopped")
-                                                        : curl::failureText(rc, errorText);
+    // Every failure from here on may leave a temporary file the server holds a part of:
+    // removed where one may have been made (never a second sign-in the server refused).
+    const auto removeTemporary = [&] {
+        if (!upload.signedIn)
+            return;
+        upload.removing = true;
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 1L); // not stopped: it ends the stop
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, kRemovalMs);
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                         std::min(long(options.connectTimeoutMs), kRemovalMs));
+        session.commands(folder, {"*DELE " + temporaryName.toUtf8()});
+    };
+    const auto failure = [&](FtpFailure why, const QString& error) {
+        removeTemporary();
+        FtpOutcome outcome = failed(upload.stopping() ? FtpFailure::Stopped : why, error);
+        outcome.remoteName = publicName;
+        outcome.sent = size;
+        return outcome;
+    };
+
+    curl_easy_setopt(handle, CURLOPT_URL, temporaryAddress.constData());
+    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+    curl_easy_setopt(handle, CURLOPT_READFUNCTION, &readChunk);
+    curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
+    if (session.run() != CURLE_OK)
+        return failure(FtpFailure::Transfer, session.failure());
+    upload.sendingEnded(); // an empty file is never read
+
+    if (upload.handedOver != size) {
+        FtpOutcome outcome =
+            failure(FtpFailure::Short, QStringLiteral("the file changed while it was sent"));
+        outcome.held = upload.handedOver;
+        return outcome;
+    }
+    const std::optional<qint64> held = sizeOnServer(session, upload, folder, temporaryName);
+    if (upload.stopping())
+        return failure(FtpFailure::Stopped, QStringLiteral("stopped"));
+    if (held && *held != size) {
+        FtpOutcome outcome =
+            failure(FtpFailure::Short,
+                    QStringLiteral("the server held %1 of the %2 bytes sent").arg(*held).arg(size));
+        outcome.held = *held;
+        return outcome;
+    }
+
+    const QByteArray from = "RNFR " + temporaryName.toUtf8();
+    const QByteArray to = "RNTO " + publicName.toUtf8();
+    const auto placed = [&] {
+        FtpOutcome outcome;
+        outcome.ok = true;
+        outcome.remoteName = publicName;
+        outcome.sent = size;
+        return outcome;
+    };
+    if (session.commands(folder, {from, to}) == CURLE_OK)
+        return placed();
+    // Some servers rename over no file: the public one goes first. Only where the server
+    // took the file to rename and refused the name, not where the connection failed.
+    bool formerRemoved = false;
+    if (session.lastRefused() && session.sawReply("350") && !upload.stopping()) {
+        formerRemoved = session.commands(folder, {"DELE " + publicName.toUtf8()}) == CURLE_OK;
+        if (formerRemoved && session.commands(folder, {from, to}) == CURLE_OK)
+            return placed();
+    }
+    FtpOutcome outcome = failure(
+        session.lastRefused() ? FtpFailure::NotPlaced : FtpFailure::Transfer, session.failure());
+    outcome.formerRemoved = formerRemoved;
     return outcome;
 }
 

@@ -50,7 +50,7 @@ void TransferControl::finish(const std::shared_ptr<WorkerLink>& link, const FtpO
 {
     if (link != m_link)
         return;
-    m_lastError = outcome.error;
+    m_lastOutcome = outcome;
     emit stateChanged(outcome.ok ? Completed : Failed);
     // The handlers may have cancelled it already, or (after a cancel) started another.
     if (m_link == link) {

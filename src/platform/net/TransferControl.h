@@ -26,7 +26,9 @@ public:
     // Stops the running request, which reports nothing more, and frees the control.
     void cancel();
     // Why the last request failed; it never holds the password.
-    QString lastError() const { return m_lastError; }
+    QString lastError() const { return m_lastOutcome.error; }
+    // How the last request ended.
+    const FtpOutcome& lastOutcome() const { return m_lastOutcome; }
 
     // The transfer options of every request (time-outs); the stop flag is the control's.
     FtpOptions options;
@@ -39,7 +41,7 @@ private:
     void finish(const std::shared_ptr<WorkerLink>& link, const FtpOutcome& outcome);
 
     std::shared_ptr<WorkerLink> m_link; // of the running request
-    QString m_lastError;
+    FtpOutcome m_lastOutcome;
 };
 
 } // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/net/FtpReplies.h"
+
+#include <QByteArrayList>
+
+namespace platform {
+namespace {
+
+// A count of bytes as a server writes it: decimal digits only, and never more than a
+// file can hold.
+std::optional<qint64> byteCount(QByteArrayView text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return std::nullopt;
+    qint64 n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+QByteArray withoutLineEnd(QByteArray line)
+{
+    while (line.endsWith('\r') || line.endsWith('\n'))
+        line.chop(1);
+    return line;
+}
+
+// The path of a listing line names `name` itself: the whole of it, or its last part.
+bool namesFile(QByteArrayView path, const QByteArray& name)
+{
+    return path == name || (path.endsWith(name) && path.size() > name.size() &&
+                            path.at(path.size() - name.size() - 1) == '/');
+}
+
+bool isMonth(const QByteArray& word)
+{
+    static const QByteArrayList months = {"jan", "feb", "mar", "apr", "may", "jun",
+                                          "jul", "aug", "sep", "oct", "nov", "dec"};
+    return months.contains(word.toLower());
+}
+
+// "12-17-26" or "12-17-2026": the date of a Windows listing.
+bool isWindowsDate(const QByteArray& word)
+{
+    const QByteArrayList parts = word.split('-');
+    return parts.size() == 3 && byteCount(parts[0]) && byteCount(parts[1]) && byteCount(parts[2]);
+}
+
+std::optional<qint64> sizeOfListingLine(const QByteArray& line)
+{
+    const QByteArrayList words = line.simplified().split(' ');
+    // Unix: type and permissions, links, owner, [group,] size, month, day, hour or year.
+    if (words.size() >= 6 && isMonth(words[words.size() - 3]))
+        return byteCount(words[words.size() - 4]);
+    // Windows: date, hour, size (or <DIR>).
+    if (words.size() == 3 && isWindowsDate(words[0]))
+        return byteCount(words[2]);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<qint64> sizeFromSizeReply(const QList<QByteArray>& replies)
+{
+    for (auto it = replies.crbegin(); it != replies.crend(); ++it) {
+        const QByteArray line = withoutLineEnd(*it);
+        if (line.startsWith("213 "))
+            return byteCount(line.mid(4).trimmed());
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> sizeFromMlstReply(const QList<QByteArray>& replies, const QString& name)
+{
+    const QByteArray wanted = name.toUtf8();
+    for (const QByteArray& reply : replies) {
+        const QByteArray line = withoutLineEnd(reply);
+        if (!line.startsWith(' '))
+            continue;
+        // The facts end at the first space after the leading one; the path follows it whole.
+        const qsizetype space = line.indexOf(' ', 1);
+        if (space < 0 || !namesFile(QByteArrayView(line).sliced(space + 1), wanted))
+            continue;
+        for (const QByteArray& fact : line.mid(1, space - 1).split(';')) {
+            const qsizetype equals = fact.indexOf('=');
+            if (equals > 0 && fact.left(equals).toLower() == "size")
+                return byteCount(fact.mid(equals + 1));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> sizeFromListing(const QByteArray& listing, const QString& name)
+{
+    const QByteArray wanted = ' ' + name.toUtf8();
+    for (const QByteArray& raw : listing.split('\n')) {
+        const QByteArray line = withoutLineEnd(raw);
+        if (line.endsWith(wanted))
+            if (const auto size = sizeOfListingLine(line.chopped(wanted.size())))
+                return size;
+    }
+    return std::nullopt;
+}
+
+} // namespace platform
