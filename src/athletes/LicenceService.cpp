@@ -3,15 +3,16 @@
 #include "athletes/AthletePhotos.h"
 #include "athletes/AthleteRecord.h"
 #include "athletes/FieldRules.h"
+#include "platform/WholeWrite.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/text/TextFile.h"
 #include "shell/FormMenState.h"
 #include "shell/Settings.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
-#include <QTemporaryFile>
 
 namespace athletes {
 
@@ -258,19 +259,19 @@ PhotoDownload storeDownloadedPhoto(const QString& fileName, const platform::Http
     if (!r.answered || r.status != 200 || r.body.isEmpty())
         return PhotoDownload::Failed;
 
-    const QString target = photoPath(fileName);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QTemporaryFile temp(QFileInfo(target).absolutePath() + QStringLiteral("/descarga_XXXXXX"));
-    if (!temp.open() || temp.write(r.body) != r.body.size() || !temp.flush())
-        return PhotoDownload::Failed;
-    temp.close();
-    QImageReader reader(temp.fileName());
+    // Read as a picture where it came, and only then written whole over the earlier photo,
+    // which a failure leaves as it was. A photo was always replaced, even one protected
+    // from writing.
+    QBuffer came;
+    came.setData(r.body);
+    came.open(QIODevice::ReadOnly);
+    QImageReader reader(&came, QFileInfo(fileName).suffix().toLatin1());
     if (reader.read().isNull())
         return PhotoDownload::Failed;
-    QFile::remove(target);
-    if (!temp.rename(target))
+    const QString target = photoPath(fileName);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (platform::writeFileWhole(target, r.body, platform::WholeFile::Protected::Replaced) != 0)
         return PhotoDownload::Failed;
-    temp.setAutoRemove(false);
     return PhotoDownload::Saved;
 }
 

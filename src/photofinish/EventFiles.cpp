@@ -5,11 +5,11 @@
 #include "photofinish/Folders.h"
 #include "photofinish/LynxText.h"
 #include "photofinish/ProgrammeWalk.h"
+#include "platform/WholeWrite.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/EntryFormat.h"
 #include "results/HeatRows.h"
 
-#include <QSaveFile>
 #include <memory>
 
 namespace photofinish {
@@ -117,25 +117,26 @@ std::optional<EventFiles> buildEventFiles(const tournaments::Tournament& t,
     return files;
 }
 
-std::optional<QString> writeEventFiles(const QString& folder, const EventFiles& files)
+std::optional<EventFilesRefusal> writeEventFiles(const QString& folder, const EventFiles& files)
 {
     const std::pair<const QString&, const QString&> contents[] = {
         {kEventFile, files.events},
         {kScheduleFile, files.schedule},
         {kFieldScheduleFile, files.fieldSchedule},
         {kPeopleFile, files.people}};
-    // Every file is written in full before any replaces its old one.
-    std::vector<std::unique_ptr<QSaveFile>> written;
+    // Every file is written out in full (on the disk, closed) before any replaces its old one:
+    // a full disk or a protected file refuses them all while every old one is still there.
+    std::vector<std::unique_ptr<platform::WholeFile>> written;
     for (const auto& [name, text] : contents) {
-        auto file = std::make_unique<QSaveFile>(inFolder(folder, name));
-        const QByteArray bytes = lynxBytes(text);
-        if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size())
-            return file->fileName();
+        const QString path = inFolder(folder, name);
+        auto file = std::make_unique<platform::WholeFile>(path);
+        if (!file->write(lynxBytes(text)) || !file->writeOut())
+            return EventFilesRefusal{path, file->failure()};
         written.push_back(std::move(file));
     }
-    for (const auto& file : written)
-        if (!file->commit())
-            return file->fileName();
+    for (size_t i = 0; i < written.size(); ++i)
+        if (!written[i]->putInPlace())
+            return EventFilesRefusal{inFolder(folder, contents[i].first), written[i]->failure()};
     return std::nullopt;
 }
 

@@ -38,10 +38,18 @@ std::optional<EventFiles> buildEventFiles(const tournaments::Tournament& tournam
                                           const ExportProgress& progress = {},
                                           QString* error = nullptr);
 
+// A file of the four that could not be written, and the system's reason (an errno, or
+// platform::kProtectedFile), which platform::writeFault words.
+struct EventFilesRefusal {
+    QString path;
+    int failure = 0;
+};
+
 // Writes the four files into `folder`, each replacing its old file whole, in
-// Windows-1252. Nothing when all were written; otherwise the path of a file that could not
-// be written: then none was replaced, unless the failure came while the files were being
-// put in place, when the files before it were.
-std::optional<QString> writeEventFiles(const QString& folder, const EventFiles& files);
+// Windows-1252. Nothing when all were written; otherwise the file that could not be
+// written and why: then none was replaced, unless the failure came while the files were
+// being given their names, when the files before it were (each file is either its old one
+// or its whole new one).
+std::optional<EventFilesRefusal> writeEventFiles(const QString& folder, const EventFiles& files);
 
 } // namespace photofinish

@@ -37,7 +37,7 @@ QString folderText(const QString& path)
     return folder;
 }
 
-bool setExchangeFolder(ExchangeFolder which, const QString& folder, QString* file)
+bool setExchangeFolder(ExchangeFolder which, const QString& folder, QString* file, QString* why)
 {
     const QString path =
         shell::dataFile(which == ExchangeFolder::Input ? platform::files::kPhotoFinishInput
@@ -45,7 +45,7 @@ bool setExchangeFolder(ExchangeFolder which, const QString& folder, QString* fil
     if (file)
         *file = path;
     variable(which) = folder;
-    return platform::writeTextFile(path, folder);
+    return platform::writeTextFile(path, folder, platform::LineEnding::Lf, why);
 }
 
 QString inFolder(const QString& folder, const QString& name)

@@ -23,9 +23,10 @@ shell::FilledText folderNotSetNotice(ExchangeFolder which);
 QString folderText(const QString& path);
 
 // Sets the folder for this run and keeps it in its file of the base folder. False when the
-// file could not be written (the folder is then in force for this run only); `file` is the
-// file's path either way.
-bool setExchangeFolder(ExchangeFolder which, const QString& folder, QString* file = nullptr);
+// file could not be written (the folder is then in force for this run only), with the reason
+// in `why` (platform::writeFault); `file` is the file's path either way.
+bool setExchangeFolder(ExchangeFolder which, const QString& folder, QString* file = nullptr,
+                       QString* why = nullptr);
 
 // `name` inside `folder`: joined directly when the folder ends with "/", with a
 // "/" otherwise; the bare name for an empty folder.

@@ -118,10 +118,11 @@ void FormArcFin::choose(ExchangeFolder which, const QString& title, QLineEdit* b
     lastFolder() = folder;
     box->setText(folder);
     QString file;
-    if (!setExchangeFolder(which, folder, &file))
+    QString why;
+    if (!setExchangeFolder(which, folder, &file, &why))
         noticeWith(QStringLiteral("La ubicacion vale solo hasta que se cierre el sistema: no se "
                                   "pudo guardar el archivo"),
-                   file);
+                   file + QStringLiteral(": ") + why);
 }
 
 void openFormArcFin()

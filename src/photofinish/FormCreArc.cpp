@@ -3,6 +3,7 @@
 #include "photofinish/EventFiles.h"
 #include "photofinish/Folders.h"
 #include "photofinish/Messages.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/ui/Twips.h"
 #include "results/HeatRows.h"
 #include "results/KeyAndTitle.h"
@@ -81,8 +82,9 @@ void Rut_CmdPPLEVTSCH(const tournaments::Tournament& tournament, QWidget* parent
                             {error});
         return;
     }
-    if (const std::optional<QString> failed = writeEventFiles(folder, *files)) {
-        noticeWith(QStringLiteral("No se pudo escribir el archivo"), *failed);
+    if (const std::optional<EventFilesRefusal> failed = writeEventFiles(folder, *files)) {
+        noticeWith(QStringLiteral("No se pudo escribir el archivo"),
+                   failed->path + QStringLiteral(": ") + platform::writeFault(failed->failure));
         return;
     }
     shell::notice(QStringLiteral("Los archivos de eventos se han creado con exito"));

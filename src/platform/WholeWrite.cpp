@@ -57,22 +57,44 @@ QString placeOf(const QString& path)
 }
 
 // A name beside `place` that no other file is likely to hold: hidden, and ending in six
-// random letters.
-QByteArray partialName(const QString& place)
+// random letters. Made `shortened` for a place whose name is as long as its folder takes, or
+// nearly: the place's name without its last eight letters, no longer then than that name
+// whether its file system counts bytes, letters or UTF-16 units.
+QByteArray partialName(const QString& place, bool shortened)
 {
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const QFileInfo info(place);
-    QByteArray name =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + '.';
+    QString name = info.fileName();
+    if (shortened) {
+        qsizetype end = name.size();
+        for (int letters = 0; letters < 8 && end > 0; ++letters) {
+            --end;
+            if (end > 0 && name.at(end).isLowSurrogate() && name.at(end - 1).isHighSurrogate())
+                --end;
+        }
+        name.truncate(end);
+    }
+    QByteArray partial = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + name) + '.';
     for (int i = 0; i < 6; ++i)
-        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-    return name;
+        partial += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return partial;
+}
+
+// Whether the file at `place` (whose details are `file`) is protected from being written: the
+// system would not let this user write it, or it grants nobody the right to.
+bool protectedFile(const QByteArray& place, const struct stat& file)
+{
+    if ((file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    // Judged with the rights the program writes with (its effective and file-system ones).
+    return ::faccessat(AT_FDCWD, place.constData(), W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EPERM);
 }
 
 } // namespace
 
-WholeFile::WholeFile(const QString& path, Written written)
+WholeFile::WholeFile(const QString& path, Written written, Protected onProtected)
     : m_place(placeOf(path)), m_placeName(QFile::encodeName(m_place))
 {
     if (const int refused = seams::diskWrites().refusal(Step::Make, m_place)) {
@@ -85,22 +107,41 @@ WholeFile::WholeFile(const QString& path, Written written)
             failed(errno);
         return;
     }
-    // As a new file of the folder would be made (the mask of the process applies), unless it
-    // replaces one: then with that one's permissions.
     struct stat former {};
-    const bool replacing = ::stat(m_placeName.constData(), &former) == 0 && S_ISREG(former.st_mode);
+    const bool found = ::stat(m_placeName.constData(), &former) == 0;
+    const bool replacing = found && S_ISREG(former.st_mode);
+    // What the renaming would refuse at the end is refused before anything is written: files
+    // written together then leave every one of theirs as it was.
+    if (found && S_ISDIR(former.st_mode)) {
+        failed(EISDIR);
+        return;
+    }
+    if (replacing && onProtected == Protected::Refused && protectedFile(m_placeName, former)) {
+        failed(kProtectedFile);
+        return;
+    }
+    bool shortened = false;
     for (int tries = 0; m_fd < 0 && tries < 100; ++tries) {
-        m_partialName = partialName(m_place);
+        m_partialName = partialName(m_place, shortened);
         m_fd = ::open(m_partialName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST) {
-            failed(errno);
-            return;
+        if (m_fd >= 0 || errno == EEXIST)
+            continue;
+        // A name as long as the folder takes, or nearly, leaves no room for the letters more.
+        if (errno == ENAMETOOLONG && !shortened) {
+            shortened = true;
+            continue;
         }
+        failed(errno);
+        break;
     }
     if (m_fd < 0) {
+        // No file of this one's holds the name last tried.
+        m_partialName.clear();
         failed(EEXIST);
         return;
     }
+    // As a new file of the folder would be made (the mask of the process applies), unless it
+    // replaces one: then with that one's permissions.
     if (replacing)
         ::fchmod(m_fd, former.st_mode & 07777);
 }
@@ -142,10 +183,12 @@ bool WholeFile::write(QByteArrayView bytes)
     return true;
 }
 
-bool WholeFile::putInPlace()
+bool WholeFile::writeOut()
 {
     if (m_failure != 0)
         return false;
+    if (m_fd < 0) // written out already
+        return true;
     if (const int refused = seams::diskWrites().refusal(Step::PutInPlace, m_place))
         return failed(refused);
     const bool beside = !m_partialName.isEmpty();
@@ -159,21 +202,32 @@ bool WholeFile::putInPlace()
     // A share may tell a refused write only when the file is closed.
     if (::close(fd) != 0 && errno != EINTR)
         return failed(errno);
-    if (beside && ::rename(m_partialName.constData(), m_placeName.constData()) != 0)
+    return true;
+}
+
+bool WholeFile::putInPlace()
+{
+    if (!writeOut())
+        return false;
+    if (m_placed)
+        return true;
+    if (!m_partialName.isEmpty() &&
+        ::rename(m_partialName.constData(), m_placeName.constData()) != 0)
         return failed(errno);
     m_placed = true;
     return true;
 }
 
-int writeFileWhole(const QString& path, QByteArrayView bytes)
+int writeFileWhole(const QString& path, QByteArrayView bytes, WholeFile::Protected onProtected)
 {
-    WholeFile file(path);
+    WholeFile file(path, WholeFile::Written::Beside, onProtected);
     if (file.write(bytes))
         file.putInPlace();
     return file.failure();
 }
 
-int copyFileWhole(const QString& from, const QString& to, bool* reading, WholeFile::Written written)
+int copyFileWhole(const QString& from, const QString& to, bool* reading, WholeFile::Written written,
+                  WholeFile::Protected onProtected)
 {
     const auto readFailure = [reading](int code) {
         if (reading)
@@ -186,7 +240,7 @@ int copyFileWhole(const QString& from, const QString& to, bool* reading, WholeFi
     if (in < 0)
         return readFailure(errno);
     const auto closed = qScopeGuard([in] { ::close(in); });
-    WholeFile out(to, written);
+    WholeFile out(to, written, onProtected);
     QByteArray block(1 << 20, Qt::Uninitialized);
     while (out.failure() == 0) {
         const ssize_t n = ::read(in, block.data(), size_t(block.size()));

@@ -20,6 +20,10 @@ bool flushWhole(QFileDevice& file);
 // The last failed write or flush of `file` found no space left on its disk.
 bool diskFull(const QFileDevice& file);
 
+// The reason a WholeFile refuses that is the program's own, among the system's (errno ones): the
+// file at the place is protected from being written (WholeFile::Protected).
+inline constexpr int kProtectedFile = -1;
+
 // A file written beside its place under a name of its own and given the place's name only once
 // whole: a failure at any step leaves the file already there as it was. Each step keeps the
 // system's reason when it fails (an errno), which Qt's files do not keep: a full disk, a
@@ -30,9 +34,19 @@ public:
     // for a working file that nothing reads before it is whole and that a killed program's
     // next start removes, the place itself.
     enum class Written { Beside, InPlace };
+    // What becomes of a file at the place that is protected from being written: one the user
+    // may not write (another user's, or one without the user's write permission), or that
+    // nobody may (without any write permission, which the administrator's rights would pass
+    // over). Refused (kProtectedFile) and left as it is, as a writer that opened the file
+    // itself would be refused; or replaced, the new file taking its permissions. A file
+    // written in place is opened under the system's own rules.
+    enum class Protected { Refused, Replaced };
     // Makes the unfinished file beside `path` (beside the file a link there leads to), or at
-    // `path`. A file replacing another beside it takes its permissions.
-    explicit WholeFile(const QString& path, Written written = Written::Beside);
+    // `path`. A file replacing another beside it takes its permissions. The name beside is
+    // `path`'s own, hidden and with a few letters more, or shorter than `path`'s where that
+    // is already as long as its folder takes.
+    explicit WholeFile(const QString& path, Written written = Written::Beside,
+                       Protected onProtected = Protected::Refused);
     // Removes the unfinished file beside the place unless it took its place (one written in
     // place is its owner's to remove).
     ~WholeFile();
@@ -41,9 +55,12 @@ public:
 
     // Appends `bytes`; false once any step has failed.
     bool write(QByteArrayView bytes);
-    // Writes it out to the disk and gives it the place's name (written in place: closes it).
+    // Writes it out to the disk and closes it, still under its own name: files that belong
+    // together are all written out before any takes its place.
+    bool writeOut();
+    // Writes it out (writeOut) and gives it the place's name.
     bool putInPlace();
-    // The system's reason the first failed step failed; 0 while none has.
+    // The system's reason the first failed step failed (or kProtectedFile); 0 while none has.
     int failure() const { return m_failure; }
 
 private:
@@ -58,11 +75,13 @@ private:
 };
 
 // `bytes` written as the whole file `path` (WholeFile): 0, or the system's reason why not.
-int writeFileWhole(const QString& path, QByteArrayView bytes);
+int writeFileWhole(const QString& path, QByteArrayView bytes,
+                   WholeFile::Protected onProtected = WholeFile::Protected::Refused);
 
 // The file `from` copied as the whole file `to` (WholeFile), in blocks: 0, or the system's
 // reason why not, `reading` telling whether it was the reading of `from` that failed.
 int copyFileWhole(const QString& from, const QString& to, bool* reading = nullptr,
-                  WholeFile::Written written = WholeFile::Written::Beside);
+                  WholeFile::Written written = WholeFile::Written::Beside,
+                  WholeFile::Protected onProtected = WholeFile::Protected::Refused);
 
 } // namespace platform

@@ -100,8 +100,9 @@ FormCat::FormCat(const QString& path, QWidget* parent) : QDialog(parent), m_path
 
 void FormCat::save()
 {
-    if (!writeCategoryFile(m_path, ArcCat->toPlainText()))
-        shell::noticeFilled(QStringLiteral("No se pudo guardar el archivo %1"), {m_path});
+    QString why;
+    if (!writeCategoryFile(m_path, ArcCat->toPlainText(), &why))
+        shell::noticeFilled(QStringLiteral("No se pudo guardar el archivo %1: %2"), {m_path, why});
 }
 
 void openCategoryFile(const QString& placeCode, QWidget* parent)

@@ -20,9 +20,9 @@ std::optional<QString> readCategoryFile(const QString& path)
     return text;
 }
 
-bool writeCategoryFile(const QString& path, const QString& text)
+bool writeCategoryFile(const QString& path, const QString& text, QString* why)
 {
-    return platform::writeTextFile(path, text, platform::LineEnding::CrLf);
+    return platform::writeTextFile(path, text, platform::LineEnding::CrLf, why);
 }
 
 } // namespace tournaments

@@ -12,7 +12,8 @@ namespace tournaments {
 // when the file exists but cannot be read.
 std::optional<QString> readCategoryFile(const QString& path);
 
-// Writes the text with CR LF line ends, replacing the file.
-bool writeCategoryFile(const QString& path, const QString& text);
+// Writes the text with CR LF line ends, replacing the file; false with the reason in `why`
+// (platform::writeFault) when it cannot.
+bool writeCategoryFile(const QString& path, const QString& text, QString* why = nullptr);
 
 } // namespace tournaments

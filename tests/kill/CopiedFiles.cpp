@@ -1,13 +1,17 @@
 #include "CopiedFiles.h"
 
+#include "Programme.h"
 #include "exchange/ExchangeFile.h"
+#include "photofinish/EventFiles.h"
 #include "platform/Files.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/SqlFunctions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 #include <sqlite3.h>
 
 namespace killtest {
@@ -19,6 +23,31 @@ QString exchangeFileBeside(const QString& databaseFile)
 }
 
 const QString kEarlierCopyMark = QStringLiteral("COPIA-ANTERIOR");
+
+const QStringList kEventFileNames{photofinish::kEventFile, photofinish::kScheduleFile,
+                                  photofinish::kFieldScheduleFile, photofinish::kPeopleFile};
+
+// The photo-finish output folder beside the database file, and the folder of the files it
+// must hold once replaced.
+QString eventFolderBeside(const QString& databaseFile, bool expected = false)
+{
+    return QFileInfo(databaseFile).absolutePath() +
+           (expected ? QStringLiteral("/lynx_esperado/") : QStringLiteral("/lynx/"));
+}
+
+QByteArray earlierEventFile(const QString& name)
+{
+    return "anterior " + name.toLatin1() + "\r\n";
+}
+
+// The bytes of `path`, or none when it is not there.
+std::optional<QByteArray> bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
 
 bool sound(const CheckedFile& copy)
 {
@@ -84,6 +113,63 @@ qint64 backupCopy(const CheckedFile& f)
                     {kEarlierCopyMark}) == 1)
         return 1;
     return copy.contents() == f.contents() ? 2 : -1;
+}
+
+bool writeEventFilesBeside(QString* error)
+{
+    const std::optional<photofinish::EventFiles> files =
+        photofinish::buildEventFiles(programme::tournament(), {}, error);
+    if (!files)
+        return false;
+    const QString database = platform::Database::filePath();
+    if (!QDir().mkpath(eventFolderBeside(database, true))) {
+        *error = QStringLiteral("cannot make ") + eventFolderBeside(database, true);
+        return false;
+    }
+    for (const bool expected : {true, false}) {
+        if (const auto refused =
+                photofinish::writeEventFiles(eventFolderBeside(database, expected), *files)) {
+            *error = refused->path + QStringLiteral(": ") + platform::writeFault(refused->failure);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool placeEarlierEventFiles(const QString& workingFile, QString* error)
+{
+    const QString folder = eventFolderBeside(workingFile);
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("cannot make ") + folder;
+        return false;
+    }
+    for (const QString& name : kEventFileNames) {
+        QFile file(folder + name);
+        const QByteArray bytes = earlierEventFile(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            *error = QStringLiteral("cannot write ") + file.fileName();
+            return false;
+        }
+    }
+    return true;
+}
+
+qint64 eventFilesBeside(const CheckedFile& f)
+{
+    const QString database = f.db().databaseName();
+    int replaced = 0;
+    for (const QString& name : kEventFileNames) {
+        const std::optional<QByteArray> bytes = bytesOf(eventFolderBeside(database) + name);
+        if (bytes == earlierEventFile(name))
+            continue;
+        // Not the earlier file: the new one, as the finished run wrote it beside.
+        const std::optional<QByteArray> expected =
+            bytesOf(eventFolderBeside(database, true) + name);
+        if (!bytes || bytes != expected)
+            return -1;
+        ++replaced;
+    }
+    return replaced == kEventFileNames.size() ? 2 : 1;
 }
 
 bool runOnFile(const QString& file, const QByteArray& script, QString* error)

@@ -29,6 +29,17 @@ bool placeEarlierBackup(const QString& workingFile, QString* error);
 // the same rows), -1 otherwise.
 qint64 backupCopy(const CheckedFile& f);
 
+// "Crear archivos de eventos" of the programme's tournament into the photo-finish output
+// folder beside the working database, replacing the four files of an earlier run there. The
+// same files are written first into a folder of their own: what each must hold once replaced.
+bool writeEventFilesBeside(QString* error);
+// The earlier run's four files in the output folder beside `workingFile`.
+bool placeEarlierEventFiles(const QString& workingFile, QString* error);
+// The four files beside the checked file: 1 while each is whole (the earlier one or the new
+// one) and some are still the earlier ones, 2 when all four are the new ones, -1 when any is
+// neither.
+qint64 eventFilesBeside(const CheckedFile& f);
+
 // Runs `script` on `file` through a plain connection of the engine (another program's),
 // with the program's collation and functions.
 bool runOnFile(const QString& file, const QByteArray& script, QString* error);

@@ -1145,6 +1145,12 @@ const std::vector<Operation>& operations()
              })};
          },
          [](const Counts&) { return Counts{1}; }},
+
+        {"photo-finish event files",
+         // "Crear archivos de eventos": the four files replace an earlier run's, each whole or
+         // not at all; the database is only read.
+         writeEventFilesBeside, [](const CheckedFile& f) { return Counts{eventFilesBeside(f)}; },
+         [](const Counts&) { return Counts{2}; }, placeEarlierEventFiles},
     };
     return all;
 }

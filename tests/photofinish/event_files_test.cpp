@@ -9,7 +9,9 @@
 #include "photofinish/Register.h"
 #include "results/FormRes.h"
 #include "results/ResultsState.h"
+#include "support/RefusingDisk.h"
 #include "support/SheetNames.h"
+#include "support/SmallDisk.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 using namespace photofinish;
 using namespace photofinish_fixture;
@@ -191,10 +194,70 @@ TEST_F(EventFilesTest, AFileThatCannotBeWrittenIsNamedAndNoSuccessFollows)
     answerNext();
     Rut_CmdPPLEVTSCH(smallTournament());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], "No Se Pudo Escribir El Archivo " + out.path() + "/Lynx.Sch");
+    EXPECT_EQ(messages[0],
+              "No Se Pudo Escribir El Archivo " + out.path() + "/Lynx.Sch: Es Una Carpeta");
     // None was replaced: the event file was not put in place either.
     EXPECT_FALSE(QFile::exists(out.path() + "/" + kEventFile));
     EXPECT_EQ(seams.modalHandlers.size(), 0u);
+}
+
+// The four files on a disk that refuses them (a real full one; one that finds itself full
+// only as the last file is written out, as a share may): the refusal is told in the program's
+// words naming the file, no success follows, and every former file is as it was, nothing else
+// beside them. The files are all written out before any takes its name.
+TEST_F(EventFilesTest, ADiskThatRefusesTheFilesIsToldAndLeavesEveryFormerFileAsItWas)
+{
+    fillSmallTournament();
+    QTemporaryDir dir;
+    const QString out = dir.filePath("salida");
+    const QStringList names{kEventFile, kScheduleFile, kFieldScheduleFile, kPeopleFile};
+    const auto placeFormerFiles = [&] {
+        for (const QString& name : names) {
+            QFile former(out + "/" + name);
+            ASSERT_TRUE(former.open(QIODevice::WriteOnly));
+            ASSERT_EQ(former.write("anterior " + name.toLatin1() + "\r\n"), 11 + name.size());
+        }
+    };
+    const auto expectFormerFiles = [&](const QStringList& others) {
+        for (const QString& name : names)
+            EXPECT_EQ(read(out + "/" + name), "anterior " + name.toLatin1() + "\r\n")
+                << name.toStdString();
+        QStringList left = QDir(out).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& other : others)
+            left.removeAll(other);
+        left.sort();
+        QStringList expected = names;
+        expected.sort();
+        EXPECT_EQ(left, expected) << "no part of a new file";
+    };
+    shell::FormMen().Salida = out + "/";
+    {
+        SCOPED_TRACE("the last file found full as it is written out");
+        ASSERT_TRUE(QDir().mkpath(out));
+        placeFormerFiles();
+        testing_support::RefusingDisk disk(testing_support::RefusingDisk::Step::PutInPlace, ENOSPC,
+                                           kPeopleFile);
+        answerNext();
+        Rut_CmdPPLEVTSCH(smallTournament());
+        EXPECT_EQ(messages, QStringList{"No Se Pudo Escribir El Archivo " + out +
+                                        "/Lynx.Ppl: " + QString::fromUtf8("El Disco Está Lleno")});
+        expectFormerFiles({});
+        ASSERT_TRUE(QDir(out).removeRecursively());
+    }
+    {
+        SCOPED_TRACE("a full disk");
+        testing_support::SmallDisk small(out, 64);
+        if (!small.mounted())
+            GTEST_SKIP() << "a disk of its own takes the administrator";
+        placeFormerFiles();
+        ASSERT_TRUE(testing_support::SmallDisk::fillUp(out + "/relleno"));
+        messages.clear();
+        answerNext();
+        Rut_CmdPPLEVTSCH(smallTournament());
+        EXPECT_EQ(messages, QStringList{"No Se Pudo Escribir El Archivo " + out +
+                                        "/Lynx.Evt: " + QString::fromUtf8("El Disco Está Lleno")});
+        expectFormerFiles({"relleno"});
+    }
 }
 
 TEST_F(EventFilesTest, MenuWritesIntoTheOutputFolderAndLeavesTheResultsWindowAsItWas)

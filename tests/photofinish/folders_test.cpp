@@ -84,7 +84,7 @@ TEST_F(FoldersTest, FolderFileThatCannotBeWrittenIsNamedAndTheFolderHoldsForThis
     window.CmdExa_SalidaItem->trigger();
     EXPECT_EQ(messages, QStringList{"La Ubicacion Vale Solo Hasta Que Se Cierre El Sistema: No Se "
                                     "Pudo Guardar El Archivo " +
-                                    db.baseFolder() + "missing/Salida.txt"});
+                                    db.baseFolder() + "missing/Salida.txt: La Carpeta No Existe"});
     EXPECT_EQ(shell::FormMen().Salida, "/srv/lynx/resultados/");
 }
 

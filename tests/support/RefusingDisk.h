@@ -2,6 +2,7 @@
 
 #include "platform/seams/Seams.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -13,13 +14,14 @@ namespace testing_support {
 // the system's reason `code`, for the life of the object: a full disk refuses the writing
 // (ENOSPC), a read-only disk (EROFS) and a folder without permission (EACCES) the making. For
 // the disks a test cannot make: mounting one takes the administrator, who writes anywhere.
+// Given `fileName`, it refuses only the file of that name (one among files written together).
 class RefusingDisk {
 public:
     using Step = platform::DiskWrites::Step;
 
-    RefusingDisk(Step step, int code)
+    RefusingDisk(Step step, int code, const QString& fileName = {})
     {
-        auto disk = std::make_unique<Disk>(step, code);
+        auto disk = std::make_unique<Disk>(step, code, fileName);
         m_disk = disk.get();
         platform::seams::install(std::move(disk));
     }
@@ -36,10 +38,10 @@ public:
 
 private:
     struct Disk : platform::DiskWrites {
-        Disk(Step s, int c) : step(s), code(c) {}
+        Disk(Step s, int c, const QString& n) : step(s), code(c), name(n) {}
         int refusal(Step asked, const QString& place) override
         {
-            if (asked != step)
+            if (asked != step || (!name.isEmpty() && QFileInfo(place).fileName() != name))
                 return 0;
             QMutexLocker lock(&mutex);
             refused << place;
@@ -47,6 +49,7 @@ private:
         }
         const Step step;
         const int code;
+        const QString name;
         mutable QMutex mutex;
         QStringList refused;
     };

@@ -260,9 +260,26 @@ TEST_F(FormDatTest, CategoryFileRoundTrip)
     QFile unchanged(path);
     ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
     EXPECT_EQ(unchanged.readAll(), "F-15-20\r\nF-21>\r\nM-15>") << "closed without saving";
+    unchanged.close();
     answerNext();
     openCategoryFile("../CBA");
     EXPECT_EQ(messages.size(), 1);
+
+    // A file its owner made read-only is refused, naming it and why, and left as it was.
+    ASSERT_TRUE(
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    {
+        FormCat c(path);
+        c.ArcCat->setPlainText("M-15>\n");
+        messages.clear();
+        answerNext();
+        c.CmdGua->click();
+    }
+    EXPECT_EQ(messages,
+              QStringList{"No Se Pudo Guardar El Archivo " + path +
+                          QString::fromUtf8(": El Archivo Está Protegido Contra Escritura")});
+    ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unchanged.readAll(), "F-15-20\r\nF-21>\r\nM-15>");
 }
 
 TEST_F(FormDatTest, ARowBeingTypedIsSavedOrRefusedBeforeTheTableIsReadAgain)

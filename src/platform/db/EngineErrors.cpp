@@ -1,5 +1,6 @@
 #include "platform/db/EngineErrors.h"
 
+#include "platform/WholeWrite.h"
 #include "platform/db/Database.h"
 #include "platform/db/UndoneChanges.h"
 #include "platform/text/Messages.h"
@@ -74,6 +75,10 @@ QString writeFault(int code)
         return messageFilled(QStringLiteral("no hay permiso para escribir en la carpeta"), {});
     case ENOENT:
         return messageFilled(QStringLiteral("la carpeta no existe"), {});
+    case ENAMETOOLONG:
+        return messageFilled(QStringLiteral("el nombre del archivo es demasiado largo"), {});
+    case kProtectedFile:
+        return messageFilled(QString::fromUtf8("el archivo está protegido contra escritura"), {});
     default:
         return fileFault(code);
     }

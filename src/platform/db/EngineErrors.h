@@ -18,8 +18,9 @@ QString engineRefusal(int code, const QString& engineText);
 // rarer reason in the system's words.
 QString fileFault(int code);
 // The same for a file written into a folder the user may have chosen anywhere, as WholeFile
-// gives it: a full disk worded as any disk's, no permission in the folder and a folder that is
-// not there; the other reasons as fileFault words them.
+// gives it: a full disk worded as any disk's, no permission in the folder, a folder that is
+// not there, a name longer than the system takes and a file protected from being written
+// (kProtectedFile); the other reasons as fileFault words them.
 QString writeFault(int code);
 // The refusal of a failed query, or of a database that failed to open. Inside a change the
 // engine undid (UndoneChanges.h), the reason it undid it.

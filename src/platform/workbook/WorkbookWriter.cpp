@@ -169,8 +169,10 @@ bool writeWorkbook(const QString& path, const Sheet& sheet, QString* error)
         return fail(error, messageFilled(QStringLiteral("No se puede escribir el libro %1: %2"),
                                          {shown, QString::fromUtf8(lxw_strerror(closed))}));
     // Copied beside the target under a name of its own, then put in its place: a failure
-    // leaves any earlier file as it was, and says why in the program's words.
-    if (const int failure = copyFileWhole(memory.name(), path))
+    // leaves any earlier file as it was, and says why in the program's words. A workbook
+    // was always put in place this way, so one protected from writing is replaced too.
+    if (const int failure = copyFileWhole(memory.name(), path, nullptr, WholeFile::Written::Beside,
+                                          WholeFile::Protected::Replaced))
         return refused(failure);
     return true;
 }
