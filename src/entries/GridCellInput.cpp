@@ -290,11 +290,13 @@ std::optional<shell::FilledText> markRefusal(const QString& text, const QString&
 
 namespace {
 
-// Whether the whole check of a typed mark takes `text`: a text a refusal proposes must be
-// one that is not refused in turn.
-bool typedCheckTakes(const QString& text, const QString& format, const QString& eventName)
+// Whether the whole check of a typed mark takes `text`, typed with its points or by its keys
+// alone (`points`): a text a refusal proposes must be one that is not refused in turn, typed
+// as the refusal's words say.
+bool typedCheckTakes(const QString& text, const QString& format, const QString& eventName,
+                     Points points = Points::Typed)
 {
-    return !typedMarkRefusal(text, format, eventName);
+    return !typedMarkRefusal(text, format, eventName, points);
 }
 
 // A time whose fields are misplaced, told the text to type where it left out a first zero
@@ -448,6 +450,20 @@ QString clockShown(const QString& text)
     return shown.startsWith(u'0') && shown.at(1) != u':' ? shown.mid(1) : shown;
 }
 
+// One reading of a two-digit-minutes race's keys, told typed with its points.
+shell::FilledText withPointsRefusal(const QString& text, const QString& format,
+                                    const QString& reading)
+{
+    return shell::FilledText(
+        tenthsLast(format) ? QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                            "(minutos.segundos.décimas): escriba %3 para %4 (con "
+                                            "sus puntos)")
+                           : QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                            "(minutos.segundos.centésimas): escriba %3 para %4 "
+                                            "(con sus puntos)"),
+        {text, format, reading, clockShown(reading)});
+}
+
 // The clock's reading of a two-digit-minutes race's keys (format "99.99.99", by hand
 // "99.99.9"): the same keys after a zero, in the format's shape. Keys filling the format
 // leave one digit past it, a thousandth (by hand a watch's hundredth), which rounds the time
@@ -507,44 +523,49 @@ std::optional<shell::FilledText> zeroLeftOutRefusal(const QString& text, const Q
         return std::nullopt;
     // The clock's reading, the same keys after the zero, and the minutes' reading, the keys
     // as typed (one short: filled with a last zero, "84.53.20"), each told only where the
-    // whole check takes it typed back.
+    // whole check takes it typed back as the words say: the clock's by its keys (with its
+    // points where reading it up carried it to ten minutes, "10.00.0" from a watch's 9:59.95,
+    // no zero to type), the minutes' with its points where they are told so.
     std::optional<QString> clock = clockReading(digits, format);
-    if (clock && !typedCheckTakes(*clock, format, eventName))
+    const bool clockLedByZero = clock && clock->startsWith(u'0');
+    if (clock && !typedCheckTakes(*clock, format, eventName,
+                                  clockLedByZero ? Points::Laid : Points::Typed))
         clock.reset();
     const QString minutes = full ? text : typedMark(digits + u'0', format);
     const bool minutesTaken = typedCheckTakes(minutes, format, eventName);
-    // Half an hour or more laid by the keys in such a race is far likelier the clock's time
-    // than the minutes: the keys are refused, one short or filling the format, the minutes'
-    // reading told typed with its points, which is how a real time past half an hour is taken.
-    if (QStringView(digits).first(2).toInt() >= 30) {
-        if (clock && minutesTaken)
-            return shell::FilledText(
-                tenthsLast(format)
-                    ? QStringLiteral("La marca %1 no corresponde al formato %2 "
-                                     "(minutos.segundos.décimas): escriba %3 para %4 (con el "
-                                     "cero inicial) o %5 para %6 (con sus puntos)")
-                    : QStringLiteral("La marca %1 no corresponde al formato %2 "
-                                     "(minutos.segundos.centésimas): escriba %3 para %4 (con el "
-                                     "cero inicial) o %5 para %6 (con sus puntos)"),
-                {text, format, *clock, clockShown(*clock), minutes, clockShown(minutes)});
-        if (minutesTaken)
-            return shell::FilledText(
-                tenthsLast(format)
-                    ? QStringLiteral("La marca %1 no corresponde al formato %2 "
-                                     "(minutos.segundos.décimas): escriba %3 para %4 (con sus "
-                                     "puntos)")
-                    : QStringLiteral("La marca %1 no corresponde al formato %2 "
-                                     "(minutos.segundos.centésimas): escriba %3 para %4 (con "
-                                     "sus puntos)"),
-                {text, format, minutes, clockShown(minutes)});
-        // The minutes' reading no time ("84.73.20"): the checks that judge the text as it
-        // stands refuse it.
-        return std::nullopt;
+    // Where the minutes' reading is no time ("84.76.5" by hand, a watch's 8:47.65, whose
+    // clock's reading is "08.47.7"), the clock's alone, wherever it is a time: full or one
+    // short, whatever minutes the keys lay.
+    if (!minutesTaken) {
+        if (!clock)
+            return std::nullopt; // neither is a time: the checks of the text as it stands
+        return clockLedByZero ? leadingZeroRefusal(text, format, *clock)
+                              : withPointsRefusal(text, format, *clock);
     }
-    // Under half an hour, a full cell is the time it says; keys one short are told both times
-    // where both are ("10.12.40" for keys 1 0 1 2 4), else left to the checks that judge them
-    // as they stand ("26.53.2": 2:65.32 is no time).
-    if (full || !clock || !minutesTaken)
+    // Keys laid to half an hour or more in such a race are far likelier the clock's time than
+    // the minutes, and to ten minutes or more in a relay that never lasts ten
+    // (platform::relayUnderTenMinutes): the keys are refused, one short or filling the format,
+    // the minutes' reading told typed with its points, which is how a real time of those
+    // minutes is taken. Both readings told are the clock's with its zero: a clock's reading
+    // carried up a minute leaves the minutes' seconds of 99.
+    const int bound = platform::relayUnderTenMinutes(eventName) ? 10 : 30;
+    if (QStringView(digits).first(2).toInt() >= bound) {
+        if (!clock)
+            return withPointsRefusal(text, format, minutes);
+        return shell::FilledText(
+            tenthsLast(format)
+                ? QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                 "(minutos.segundos.décimas): escriba %3 para %4 (con el "
+                                 "cero inicial) o %5 para %6 (con sus puntos)")
+                : QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                 "(minutos.segundos.centésimas): escriba %3 para %4 (con el "
+                                 "cero inicial) o %5 para %6 (con sus puntos)"),
+            {text, format, *clock, clockShown(*clock), minutes, clockShown(minutes)});
+    }
+    // Under that bound, a full cell is the time it says; keys one short are told both times
+    // where both are ("10.12.40" for keys 1 0 1 2 4 in a 3000 m), else the checks that judge
+    // them as they stand ("26.53.2": 2:65.32 is no time).
+    if (full || !clock)
         return std::nullopt;
     return shell::FilledText(
         tenthsLast(format)

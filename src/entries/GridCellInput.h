@@ -186,16 +186,21 @@ std::optional<shell::FilledText> overfullRefusal(const QString& text, const QStr
 // 8 4 5 3 2 in a 3000 m, 84 minutes, for 8:45.32). Judged only under "99.99.99" or "99.99.9",
 // of a text whose every point the typing laid (Points::Laid), of as many digits as the format
 // or one fewer, not led by a zero. It names the times the keys may have meant, each where the
-// whole check takes it typed back: the clock's, the same keys after a zero (of a full cell,
-// the digit past the format read up as times are: keys 8 4 5 3 2 by hand are "08.45.4"), and
-// the minutes', the keys as typed (one short: filled with a last zero). Keys laid to 30
-// minutes or more are refused, the minutes' reading told typed with its points ("escriba
-// 08.45.32 para 8:45.32 (con el cero inicial) o 84.53.20 para 84:53.20 (con sus puntos)"; the
-// minutes' alone where the clock's seconds pass 59, "86.53.20"; where the minutes' are no
-// time, "84.73.20", the checks of the text as it stands refuse it). Under 30 minutes, keys one
-// short are told both where both are times ("10.12.40" for keys 1 0 1 2 4 in a 3000 m).
-// Nothing for any other text: a full cell under 30 minutes, keys led by a zero ("08.45.3"), or
-// a text typed with its points, is the time it says.
+// whole check takes it typed back as told: the clock's, the same keys after a zero (of a full
+// cell, the digit past the format read up as times are: keys 8 4 5 3 2 by hand are "08.45.4"),
+// and the minutes', the keys as typed (one short: filled with a last zero). Keys laid to 30
+// minutes or more, and to 10 or more in a relay that never lasts ten
+// (platform::relayUnderTenMinutes: keys 1 2 4 5 2 in a hand-timed "Posta 8x100", a watch's
+// 1:24.52), are refused, the minutes' reading told typed with its points ("escriba 08.45.32
+// para 8:45.32 (con el cero inicial) o 84.53.20 para 84:53.20 (con sus puntos)"; the minutes'
+// alone where the clock's seconds pass 59, "86.53.20"). Under that bound, keys one short are
+// told both where both are times ("10.12.40" for keys 1 0 1 2 4 in a 3000 m). Wherever the
+// minutes' reading is no time and the clock's is, the clock's alone, with its zero (keys
+// 8 4 7 6 5 in a hand-timed 3000 m: "84.76.5", 76 seconds, is told "08.47.7"), or with its
+// points where reading it up carried it to ten minutes ("10.00.0" for a watch's 9:59.95).
+// Nothing for any other text: a full cell under the bound whose minutes are a time, keys led
+// by a zero ("08.45.3"), a text typed with its points, is the time it says; a text neither of
+// whose readings is a time is left to the checks of the text as it stands.
 std::optional<shell::FilledText> zeroLeftOutRefusal(const QString& text, const QString& format,
                                                     const QString& eventName, Points points);
 

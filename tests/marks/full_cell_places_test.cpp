@@ -2,13 +2,15 @@
 // (TypingPlaces.h): a key past a full cell is taken and its text refused naming the shape
 // with examples, each taken typed back; keys typed as the clock shows a time under ten minutes
 // in a race of two-digit minutes are told both times they may be, and keys laid there to half
-// an hour or more are never taken, while the same text typed with its points is; the road
-// races of hours tell the zero a time left out.
+// an hour or more (ten minutes in the relays that never last ten) are never taken, while the
+// same text typed with its points is; where the minutes' reading is no time the clock's is told
+// alone; the road races of hours tell the zero a time left out.
 #include "TypingPlaces.h"
 #include "catalogue/EntriesMarksGolden.h"
 #include "catalogue/ResultsGolden.h"
 #include "support/MarkNotices.h"
 
+#include "platform/text/EntryFormat.h"
 #include "platform/text/TimesPastTheTop.h"
 
 #include <QSet>
@@ -283,11 +285,12 @@ TEST(FullCellPlaces, KeysTypedAsTheClockShowsAreToldBothTimesInTheRacesOfTwoDigi
 // Examples and the edges of the rule, in every place typing the entry format: keys laid under
 // 30 minutes are told both times only one short of the format, where both are times ("10.12.40"
 // for a time of ten minutes and more keyed with five keys), and a full cell is the time it
-// says; keys laid to 30 minutes or more are refused however many, the minutes told typed with
-// their points, alone where the clock's seconds would be 60 or more ("86.53.2"), and a full
-// cell's last digit read up ("08.45.33"); keys whose minutes are no time are refused as they
-// always were; the other races, the races of "99.99" and "Pelota de Beisbol" read such keys as
-// always.
+// says; keys laid to 30 minutes or more (10 in the relays that never last ten) are refused
+// however many, the minutes told typed with their points, alone where the clock's seconds would
+// be 60 or more ("86.53.2"), and a full cell's last digit read up ("08.45.33"); keys whose
+// minutes are no time are told the clock's reading alone where it is one ("08.47.7"), else
+// refused as they always were; the other races, the races of "99.99" and "Pelota de Beisbol"
+// read such keys as always.
 TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTimes)
 {
     static const QString formatAlone = "La marca %1 no corresponde al formato %2";
@@ -299,8 +302,6 @@ TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTime
         // Under half an hour.
         {"3000", "Electronico", "10124", "10.12.4", &kZeroLeftOutMinutes,
          {"01.01.24", "1:01.24", "10.12.40", "10:12.40"}},
-        {"Posta 8x100", "Electronico", "12545", "12.54.5", &kZeroLeftOutMinutes,
-         {"01.25.45", "1:25.45", "12.54.50", "12:54.50"}},
         {"3000", "Electronico", "101240", "10.12.40"},
         {"3000", "Electronico", "295999", "29.59.99"},
         {"3000", "Manual", "29599", "29.59.9"},
@@ -308,6 +309,44 @@ TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTime
         {"3000", "Electronico", "26532", "26.53.2"},
         // 12:74.50 is no time: refused as it stands, the zero told.
         {"Posta 8x100", "Electronico", "12745", "12.74.5", &kLeadingZero, {"01.27.45"}},
+        // The minutes' reading no time, the clock's alone wherever it is one, full or one
+        // short, under half an hour or past it: a watch's 8:47.65 by hand is 8:47.7.
+        {"3000", "Manual", "84765", "84.76.5", &kLeadingZero, {"08.47.7"}},
+        {"3000 C/Obst", "Manual", "84765", "84.76.5", &kLeadingZero, {"08.47.7"}},
+        {"3000", "Electronico", "847653", "84.76.53", &kLeadingZero, {"08.47.66"}},
+        {"3000", "Electronico", "84765", "84.76.5", &kLeadingZero, {"08.47.65"}},
+        {"2000", "Manual", "12765", "12.76.5", &kLeadingZero, {"01.27.7"}},
+        // Read up past a minute: 8:59.95 is 9:00.0; 9:59.95 is 10:00.0, which has no zero to
+        // type and is told with its points (typed by its keys too, as a full cell under half
+        // an hour, in a 3000 m).
+        {"3000", "Manual", "85995", "85.99.5", &kLeadingZero, {"09.00.0"}},
+        {"3000", "Manual", "95995", "95.99.5", &kMinutesWithPointsTenths, {"10.00.0", "10:00.0"}},
+        {"3000", "Electronico", "959995", "95.99.95", &kMinutesWithPoints,
+         {"10.00.00", "10:00.00"}},
+        // Neither reading a time (8:65.32 by hand is 8:65.4; 86:53.2 is a time, 86:73.2 not).
+        {"3000", "Manual", "86732", "86.73.2", &formatAlone},
+        // The relays that never last ten minutes: keys laid to ten minutes or more are refused
+        // whether one short or filling the format, both readings told; led by a zero they are
+        // the time they say.
+        {"Posta 8x100", "Manual", "12452", "12.45.2", &kZeroLeftOutOrPointsTenths,
+         {"01.24.6", "1:24.6", "12.45.2", "12:45.2"}},
+        {"Posta 8x60 Mixta", "Manual", "12452", "12.45.2", &kZeroLeftOutOrPointsTenths,
+         {"01.24.6", "1:24.6", "12.45.2", "12:45.2"}},
+        {"Posta 8x60 Mixta", "Electronico", "125453", "12.54.53", &kZeroLeftOutOrPoints,
+         {"01.25.46", "1:25.46", "12.54.53", "12:54.53"}},
+        {"Posta 8x100", "Electronico", "12545", "12.54.5", &kZeroLeftOutOrPoints,
+         {"01.25.45", "1:25.45", "12.54.50", "12:54.50"}},
+        {"Posta 8x200 Mixta", "Manual", "1000", "10.00", &kZeroLeftOutOrPointsTenths,
+         {"01.00.0", "1:00.0", "10.00.0", "10:00.0"}},
+        {"Posta 8x300 Mixta", "Electronico", "100000", "10.00.00", &kZeroLeftOutOrPoints,
+         {"01.00.00", "1:00.00", "10.00.00", "10:00.00"}},
+        {"Posta combinada", "Manual", "24532", "24.53.2", &kZeroLeftOutOrPointsTenths,
+         {"02.45.4", "2:45.4", "24.53.2", "24:53.2"}},
+        {"Posta 8x300 Mixta", "Manual", "09599", "09.59.9"},
+        {"Posta 8x100", "Electronico", "095999", "09.59.99"},
+        // "Posta 8x80" is typed in one digit of minutes.
+        {"Posta 8x80", "Manual", "12452", "1.24.52", &kMinutesTenthsShape},
+        {"Posta 8x80", "Manual", "1245", "1.24.5"},
         // Half an hour and more.
         {"2000", "Electronico", "52030", "52.03.0", &kZeroLeftOutOrPoints,
          {"05.20.30", "5:20.30", "52.03.00", "52:03.00"}},
@@ -337,8 +376,8 @@ TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTime
         {"3000", "Electronico", "865320", "86.53.20", &kMinutesWithPoints,
          {"86.53.20", "86:53.20"}},
         {"3000", "Manual", "86532", "86.53.2", &kMinutesWithPointsTenths, {"86.53.2", "86:53.2"}},
-        // 84:73.20 is no time: refused as it stands.
-        {"3000", "Electronico", "847320", "84.73.20", &formatAlone},
+        // 84:73.20 is no time: the clock's 8:47.320 alone.
+        {"3000", "Electronico", "847320", "84.73.20", &kLeadingZero, {"08.47.32"}},
         // The other races.
         {"5000", "Electronico", "84532", "84.53.2"},
         {"5000", "Electronico", "845320", "84.53.20"},
@@ -371,13 +410,16 @@ TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTime
             EXPECT_EQ(laid->values, QStringList({shown, format}) + c.values);
             if (clockWords(laid->key))
                 proposalsTakenTypedBack(place, *laid, event, timing);
+            if (laid->key == kLeadingZero)
+                takenTypedBack(place, laid->values.at(2), Points::Laid, event, timing);
         }
     }
 }
 
 // Every minute a clock race's keys may lay, one short of the format or filling it, with seconds
-// and fractions at their edges: laid to 30 minutes or more they are never taken, and every
-// text the clock's words propose is taken typed back as told.
+// and fractions at their edges: laid to 30 minutes or more, to 10 or more in the relays that
+// never last ten minutes, they are never taken, and every text the clock's words propose is
+// taken typed back as told.
 TEST(FullCellPlaces, KeysLaidToHalfAnHourOrMoreAreNeverTakenInTheClockRaces)
 {
     int refused = 0;
@@ -403,7 +445,8 @@ TEST(FullCellPlaces, KeysLaidToHalfAnHourOrMoreAreNeverTakenInTheClockRaces)
                         // The seed box's own fill ("99.99.99") is no seed.
                         const bool fill =
                             shown == format && std::string(place.name) == "seed box and seed cell";
-                        if (minutes >= 30 && !fill) {
+                        const int bound = platform::relayUnderTenMinutes(event) ? 10 : 30;
+                        if (minutes >= bound && !fill) {
                             ASSERT_TRUE(laid) << shown.toStdString();
                             ++refused;
                         }
@@ -411,12 +454,76 @@ TEST(FullCellPlaces, KeysLaidToHalfAnHourOrMoreAreNeverTakenInTheClockRaces)
                             SCOPED_TRACE(keys.toStdString());
                             proposalsTakenTypedBack(place, *laid, event, timing);
                         }
+                        if (laid && laid->key == kLeadingZero) {
+                            SCOPED_TRACE(keys.toStdString());
+                            takenTypedBack(place, laid->values.at(2), Points::Laid, event, timing);
+                        }
                     }
                 }
             }
         }
     }
-    EXPECT_GT(refused, 30000);
+    EXPECT_GT(refused, 40000);
+}
+
+// Every event either window lists, both timings, every place: a relay of eight's time typed as
+// the clock shows it (by hand a watch's 1:24.52, keys 1 2 4 5 2; electronically the photo-finish
+// program's 1:25.453, keys 1 2 5 4 5 3) is refused naming both readings only in the relays that
+// never last ten minutes, wherever they are typed in two digits of minutes, the text typed with
+// its points taken there; a watch's 8:47.65 typed by hand (keys 8 4 7 6 5, "84.76.5", no time
+// of minutes) is told the clock's "08.47.7" wherever a race of two-digit minutes is typed as the
+// clock shows it. No other event is told either.
+TEST(FullCellPlaces, TheRelaysUnderTenMinutesAndAMinutesReadingOfNoTimeAreToldOverEveryName)
+{
+    int relays = 0;
+    int watches = 0;
+    for (const QString& event : everyEvent()) {
+        for (const QString timing : {"Electronico", "Manual"}) {
+            const bool hand = timing == "Manual";
+            for (const Place& place : places()) {
+                const QString format = place.templ(event, timing);
+                if (format.isEmpty())
+                    continue;
+                SCOPED_TRACE(event.toStdString() + " " + timing.toStdString() + " " + place.name);
+                const bool clockRace =
+                    twoDigitMinutes(format) && platform::clockTimesUnderTenMinutes(event);
+                const QString relayKeys = hand ? "12452" : "125453";
+                const QString relayShown = place.typed(relayKeys, event, {timing});
+                const auto relay = place.refusal(relayShown, event, {timing, Points::Laid});
+                if (clockRace && platform::relayUnderTenMinutes(event)) {
+                    ASSERT_TRUE(relay);
+                    ++relays;
+                    EXPECT_EQ(relay->key, hand ? kZeroLeftOutOrPointsTenths : kZeroLeftOutOrPoints);
+                    const QStringList told =
+                        hand ? QStringList{"12.45.2", "99.99.9", "01.24.6", "1:24.6", "12.45.2",
+                                           "12:45.2"}
+                             : QStringList{"12.54.53", "99.99.99", "01.25.46", "1:25.46",
+                                           "12.54.53", "12:54.53"};
+                    EXPECT_EQ(relay->values, told);
+                    proposalsTakenTypedBack(place, *relay, event, timing);
+                } else {
+                    EXPECT_TRUE(!relay || !clockWords(relay->key))
+                        << relay->spanish().toStdString();
+                }
+                if (!hand)
+                    continue;
+                const QString watchShown = place.typed("84765", event, {timing});
+                const auto watch = place.refusal(watchShown, event, {timing, Points::Laid});
+                if (clockRace) {
+                    ASSERT_TRUE(watch);
+                    ++watches;
+                    EXPECT_EQ(watch->key, kLeadingZero);
+                    EXPECT_EQ(watch->values, (QStringList{"84.76.5", "99.99.9", "08.47.7"}));
+                    takenTypedBack(place, "08.47.7", Points::Laid, event, timing);
+                } else {
+                    EXPECT_TRUE(!watch || watch->values.value(2) != "08.47.7")
+                        << watch->spanish().toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GE(relays, 30);
+    EXPECT_GE(watches, 60);
 }
 
 // The road and cross-country races of hours (format "99.99.99") tell the keys that left out

@@ -616,6 +616,58 @@ TEST_F(FormResMarksTest, ARoadRaceTimeWhoseSecondsReachSixtyIsRefused)
     EXPECT_EQ(messages.size(), 1);
 }
 
+// A hand-timed U18 "Posta 8x100" typed as the watches show its times, in real keys: 1 2 4 5 2
+// (a watch's 1:24.52) is refused naming both readings, the cell held and nothing stored (it was
+// stored as 12:45.2, and "Orden y puesto" placed the fastest team third); "12.45.2" typed with
+// its points is stored as the twelve minutes it says; 0 1 2 4 6, the clock's reading told, is
+// stored and placed first.
+TEST_F(FormResMarksTest, ARelayOfEightTypedAsTheWatchShowsIsToldBothReadingsAndPlacedFirst)
+{
+    const QString key = "T-U18-M-Posta 8x100-Manual-Final_A";
+    event("posta", key, "Posta 8x100");
+    exec("UPDATE posta SET crono = 'Manual'");
+    exec("INSERT INTO posta_tor_atl (id_pru, id_tor, Nombre, marca) VALUES "
+         "(?, 'T', '/Azul', '01.26.3'), (?, 'T', '/Rojo', '01.28.0'), (?, 'T', '/Verde', NULL)",
+         {key, key, key});
+    tournaments::Tournament t = copa("U18-M-POSTA 8X100-MANUAL-\r\n");
+    t.mayores = t.juveniles = false;
+    t.menores = true;
+    FormRes w;
+    ASSERT_TRUE(w.load(t));
+    ASSERT_EQ(w.List_pru->currentText(), "Posta 8x100");
+    ASSERT_EQ(w.Entrada->text(), "99.99.9");
+    const int mark = w.Datos->recordset().fieldIndex(u"marca");
+    const auto verde = [&w] {
+        return static_cast<int>(column(w, "Nombre").indexOf("/Verde"));
+    };
+    const auto storedVerde = [] {
+        return platform::scalar("SELECT ifnull(marca, '<null>') FROM posta_tor_atl WHERE "
+                                "Nombre = '/Verde'")
+            .value_or(QVariant())
+            .toString();
+    };
+    answerNext();
+    EXPECT_EQ(typeInto(w, verde(), mark, "12452"), "12.45.2");
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList{shell::messageText(
+                            kZeroLeftOutOrPointsTenths,
+                            {"12.45.2", "99.99.9", "01.24.6", "1:24.6", "12.45.2", "12:45.2"})});
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(storedVerde(), "<null>");
+
+    messages.clear();
+    EXPECT_EQ(typeInto(w, verde(), mark, "12.45.2"), "12.45.2");
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(storedVerde(), "12.45.2") << "typed with its points: the minutes it says";
+    EXPECT_EQ(typeInto(w, verde(), mark, "01246"), "01.24.6");
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(storedVerde(), "01.24.6");
+    w.CmdOrd->trigger();
+    EXPECT_EQ(column(w, "Nombre"), (QStringList{"/Verde", "/Azul", "/Rojo"}));
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "02", "03"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 // A hand-timed road race types its seconds in the results grid, as an electronically timed
 // one does: "Ruta 21K" under "Manual" shows "99.99.99", keys 0 1 0 5 3 9 give "01.05.39"
 // and 0 1 0 5 3 5 "01.05.35"; "Orden y puesto" places a result stored in the former
@@ -894,7 +946,8 @@ TEST_F(FormResMarksTest, ALongTrailPlacesAFinisherOfTenHoursLast)
 // refused naming the shape, the cell held and nothing stored, never a time short of the key
 // (3:45.12 typed with a zero too many was "0.34.51", placed first); keys laid to 84 minutes in
 // a 3000 m are told the zero they left out, while typed with its points the time is stored;
-// the text each notice proposes, typed, is stored.
+// keys whose minutes are no time are told the clock's reading; the text each notice proposes,
+// typed, is stored.
 TEST_F(FormResMarksTest, AKeyPastAFullMarkCellIsToldAndNeverDropped)
 {
     const struct {
@@ -921,6 +974,9 @@ TEST_F(FormResMarksTest, AKeyPastAFullMarkCellIsToldAndNeverDropped)
         {"3000", "Electronico", "84.53.20", "84.53.20", nullptr, {}},
         {"3000", "Manual", "84532", "84.53.2", &kZeroLeftOutOrPointsTenths,
          {"84.53.2", "99.99.9", "08.45.4", "8:45.4", "84.53.2", "84:53.2"}},
+        // A watch's 8:47.65: 76 seconds of minutes, told the clock's reading up to the tenth.
+        {"3000", "Manual", "84765", "84.76.5", &kLeadingZero, {"84.76.5", "99.99.9", "08.47.7"}},
+        {"3000", "Manual", "08477", "08.47.7", nullptr, {}},
         {"Ruta 21K", "Manual", "0105355", "01.05.355", &kRoadHoursShape,
          {"01.05.355", "99.99.99"}},
         {"Ruta 21K", "Manual", "01.05.355", "01.05.355", &kRoadHoursShape,

@@ -380,8 +380,13 @@ bool clockTimesUnderTenMinutes(const QString& eventName)
     return matchesAnyName(eventName, {"2000", "2400", "3000", "2000 C/Obst", "3000 C/Obst",
                                       "2000 C/V", "*-2000", "*-2400", "*-3000", "*-2000 C/Obst",
                                       "*-3000 C/Obst", "*-2000 C/V"}) ||
-           matchesAnyName(eventName, {"Marcha 1500 Mts", "Marcha 2000 Mts", "Marcha 2 Km",
-                                      "Posta 8x60 Mixta", "Posta 8x100", "Posta 8x200 Mixta",
+           matchesAnyName(eventName, {"Marcha 1500 Mts", "Marcha 2000 Mts", "Marcha 2 Km"}) ||
+           relayUnderTenMinutes(eventName);
+}
+
+bool relayUnderTenMinutes(const QString& eventName)
+{
+    return matchesAnyName(eventName, {"Posta 8x60 Mixta", "Posta 8x100", "Posta 8x200 Mixta",
                                       "Posta 8x300 Mixta", "Posta combinada"});
 }
 

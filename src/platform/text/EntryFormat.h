@@ -114,6 +114,13 @@ bool isFourHundred(const QString& eventName);
 // 2000 Mts" is read so in its seed box and the entries grid, in hours elsewhere.
 bool clockTimesUnderTenMinutes(const QString& eventName);
 
+// Whether the event is one of those races whose times never reach ten minutes: the relays of
+// eight of two-digit minutes ("Posta 8x60 Mixta", "Posta 8x100", "Posta 8x200 Mixta" and the
+// longest, "Posta 8x300 Mixta", which would need 75 s a leg) and "Posta combinada", the
+// results lists' spelling of the medley relay of four legs that the entries lists' "Posta
+// Combinada" types in one digit of minutes. "Posta 8x80" is typed in one digit of minutes.
+bool relayUnderTenMinutes(const QString& eventName);
+
 // Whether, in a 400 m, a 400 m hurdles or a combined event's 400 m (three fields,
 // minutes.seconds.fraction), a time gives 4 minutes or more with a fraction of one digit:
 // keys 4 5 1 2 for 45.12 as the clock shows it give "4.51.2", which reads 4 min 51.2 s.
