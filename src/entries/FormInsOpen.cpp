@@ -416,6 +416,7 @@ void FormIns::closeEvent(QCloseEvent* event)
                                       "¿Cerrar la ventana sin guardar el cambio?"),
                     {rs.lastError()})) {
                 event->ignore();
+                m_refusedRow.hold();
                 return;
             }
             rs.CancelUpdate();

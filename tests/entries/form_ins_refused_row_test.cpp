@@ -413,3 +413,47 @@ TEST_F(RefusedEntryRowTest, EliminarAtletaOnARowWhoseRowidOrAthleteChangedDelete
         EXPECT_TRUE(w.close());
     }
 }
+
+// Another program holds the file: Pablo's bib 9 typed over as 77 and his row left by Down is
+// refused, told and held, the cell open holding "77". Escape then gives back 9 and leaves
+// nothing pending, whether the other program lets go before or after: Down writes nothing,
+// closing asks nothing.
+TEST_F(RefusedEntryRowTest, EscapeOnARefusedRowGivesBackTheStoredValueAndLeavesNothingPending)
+{
+    handTimed1500();
+    const QString told = shell::titleCase(
+        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
+                          "está usando la base de datos"));
+    for (const bool letGoFirst : {false, true}) {
+        SCOPED_TRACE(letGoFirst ? "let go, Escape" : "Escape, let go");
+        enter1500();
+        FormIns w;
+        openOn1500(w);
+        const platform::Recordset& rs = w.Datos->recordset();
+        testing_support::RefusedRowWatch walk(seams, w.Tabla, [&rs](int row) {
+            return rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString();
+        });
+        std::optional<testing_support::FileHeldByAnotherProgram> other(std::in_place,
+                                                                       db.databaseFile());
+        ASSERT_TRUE(other->held);
+        typeIntoCell(w, 0, kBib, "77");
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(testing_support::toldAndClosed(walk.shown, 1, w));
+        EXPECT_EQ(walk.shown, QStringList{told});
+        EXPECT_TRUE(testing_support::cameBack(w.Tabla, walk.seen, 0, "77"));
+        if (letGoFirst)
+            other.reset();
+        testing_support::key(Qt::Key_Escape);
+        other.reset();
+        const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
+        EXPECT_TRUE(testing_support::allOnRow(sight, 0));
+        EXPECT_EQ(sight.open, "") << "no cell open";
+        EXPECT_FALSE(rs.isEditing()) << "nothing pending";
+        EXPECT_EQ(rs.valueAt(0, kBib).toString(), "9") << "the stored bib shown";
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, w));
+        EXPECT_EQ(stored("numero"), (QStringList{"P1|9", "P2|10"})) << "nothing written";
+        EXPECT_TRUE(w.close()) << "closing asks nothing";
+        EXPECT_EQ(walk.shown, QStringList{told});
+    }
+}

@@ -121,12 +121,11 @@ TEST_F(RefusedRowTest, TheKeysGoToTheAthleteHighlightedAfterARefusedRow)
             });
             const QStringList& shown = walk.shown;
             // Tab at the row's end leaves the row from its last cell, which comes back open:
-            // the user goes back to the cell he typed.
+            // the user goes back to the cell he typed (Escape there would give back the row's
+            // stored values).
             const auto backToTheCellTyped = [&] {
-                if (way == RowLeaving::TabAtTheEnd) {
-                    testing_support::key(Qt::Key_Escape);
+                if (way == RowLeaving::TabAtTheEnd)
                     focusCell(w, 0, column);
-                }
             };
             focusCell(w, 0, column);
             {
@@ -490,5 +489,78 @@ TEST_F(RefusedRowTest, AMarkTypedInARowWhoseRowidOrAthleteChangedIsWrittenToNoOn
             testing_support::allOnRow(testing_support::gridSight(w.Tabla), rs.currentRow()));
         EXPECT_TRUE(w.close());
         EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
+    }
+}
+
+// Another program holds the file: Ana's stored 10.6 typed over as 10.7 and her row left by
+// Down is refused, told, and held, her cell open holding "10.7". Escape, in the cell or on
+// the grid, then gives back 10.6 and leaves nothing pending, whether the other program lets
+// go before or after: Down writes nothing, closing asks nothing. An Escape given while the
+// program waited for the file goes nowhere (the notice comes, the row held); when the other
+// program had let go by then, the row was written as typed and the Escape finds nothing to
+// give back.
+TEST_F(RefusedRowTest, EscapeOnARefusedRowGivesBackTheStoredValueAndLeavesNothingPending)
+{
+    hundred();
+    const QString told = shell::titleCase(
+        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
+                          "está usando la base de datos"));
+    constexpr QKeyCombination kLetGo = testing_support::kOtherProgramLetsGo;
+    constexpr QKeyCombination kEscape{Qt::Key_Escape};
+    struct Case {
+        const char* name;
+        std::vector<QKeyCombination> meanwhile; // typed, or let go, before it is told
+        std::vector<QKeyCombination> after;     // once the notice is closed
+        const char* anasMark;                   // stored at the end
+    };
+    const Case cases[] = {
+        {"Escape, Escape, let go", {}, {kEscape, kEscape, kLetGo}, "10.6"},
+        {"let go, Escape, Escape", {}, {kLetGo, kEscape, kEscape}, "10.6"},
+        {"Escape before the notice, Escape after", {kEscape}, {kEscape, kLetGo}, "10.6"},
+        {"let go and Escape before the notice", {kLetGo, kEscape}, {}, "10.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = CASE id_atl WHEN 'A1' THEN "
+             "'10.6' END");
+        FormRes w;
+        openOn100(w);
+        const platform::Recordset& rs = w.Datos->recordset();
+        std::optional<testing_support::FileHeldByAnotherProgram> other;
+        testing_support::WhileTheSaveIsTried meanwhile(
+            testing_support::keysTypedAndLetGo(w, other, c.meanwhile));
+        testing_support::RefusedRowWatch walk(seams, w.Tabla, athleteOfRow(w), meanwhile.allDone());
+        ASSERT_NO_FATAL_FAILURE(holdFromFirstMark(w, other));
+        const int mark = resultsColumns(shell::FormMen().AuxTabla).mark;
+        const bool held = c.anasMark == QString("10.6");
+        meanwhile.arm();
+        testing_support::typeKeys("107");
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(meanwhile.began());
+        ASSERT_TRUE(testing_support::settled(walk.shown, held ? 1 : 0, w));
+        EXPECT_EQ(walk.shown, held ? QStringList{told} : QStringList());
+        if (held) {
+            EXPECT_TRUE(testing_support::cameBack(w.Tabla, walk.seen, 0, "10.7"));
+        }
+        for (const QKeyCombination k : c.after) {
+            if (k == kLetGo)
+                other.reset();
+            else
+                testing_support::key(k.key());
+        }
+        const int row = held ? 0 : 1;
+        const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
+        EXPECT_TRUE(testing_support::allOnRow(sight, row));
+        EXPECT_EQ(rs.currentRow(), row);
+        EXPECT_EQ(sight.open, "") << "no cell open";
+        EXPECT_FALSE(rs.isEditing()) << "nothing pending";
+        EXPECT_EQ(rs.valueAt(0, mark).toString(), c.anasMark) << "the grid shows what is stored";
+        other.reset();
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(testing_support::settled(walk.shown, walk.shown.size(), w));
+        EXPECT_EQ(rows("marca"),
+                  (QStringList{QString("A1|") + c.anasMark, "A2|<null>", "A3|<null>"}));
+        EXPECT_TRUE(w.close()) << "closing asks nothing";
+        EXPECT_EQ(walk.shown.size(), held ? 1 : 0) << walk.shown.join('\n').toStdString();
     }
 }
