@@ -174,6 +174,20 @@ std::vector<qint64> gridRowIds(const platform::Recordset& rows)
     return ids;
 }
 
+platform::RowAsRead gridRow(const platform::Recordset& rows, int row)
+{
+    // Every layout reads the entry row's own event key.
+    return rows.rowAsReadAt(row, rows.fieldIndex(u"id_pru"));
+}
+
+std::vector<platform::RowAsRead> gridRows(const platform::Recordset& rows)
+{
+    std::vector<platform::RowAsRead> all;
+    for (int row = 0; rows.isOpen() && row < rows.RecordCount(); ++row)
+        all.push_back(gridRow(rows, row));
+    return all;
+}
+
 std::optional<EventDateTime> finalDateTime(const QString& eventType, const QString& key)
 {
     const QString table = tablesOfType(eventType).events;

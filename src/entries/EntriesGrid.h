@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/EventKey.h"
+#include "platform/db/RowAsRead.h"
 
 #include <QString>
 #include <QVariant>
@@ -62,6 +63,10 @@ bool sortBySeeds(platform::Recordset& rows, const QString& sortText, const QStri
 
 // The kGridRowId of every row the grid shows (after its filter), in its order.
 std::vector<qint64> gridRowIds(const platform::Recordset& rows);
+// The entry row of the grid's shown row `row` as the grid read it (its rowid and key, as a
+// command that writes or deletes it names it), and of every shown row in order.
+platform::RowAsRead gridRow(const platform::Recordset& rows, int row);
+std::vector<platform::RowAsRead> gridRows(const platform::Recordset& rows);
 
 // The date and hour of an event's "Final_A" row, found by `key` followed by "-Final_A";
 // nothing unless both are there and not empty, and never for a combined event.

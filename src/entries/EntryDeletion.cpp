@@ -5,6 +5,7 @@
 #include "entries/EventTypes.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Messages.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 
@@ -31,11 +32,12 @@ std::optional<StoredRow> readRow(const EntryRowRef& ref, QString* error)
         return std::nullopt;
     const bool relay = row.type == tipo::kPosta;
     bool found = false;
+    const platform::SqlCondition where = platform::sameRow({ref.rowid, ref.key});
     const bool read = eachRow(
-        QStringLiteral("SELECT id_pru, %1 FROM %2 WHERE rowid = ?")
+        QStringLiteral("SELECT id_pru, %1 FROM %2 WHERE %3")
             .arg(relay ? QStringLiteral("id_atl_1, Nombre") : QStringLiteral("id_atl"),
-                 quoteIdentifier(row.tables.entries)),
-        {ref.rowid},
+                 quoteIdentifier(row.tables.entries), where.sql),
+        where.params,
         [&](const QSqlQuery& q) {
             found = true;
             row.id_pru = q.value(0).toString();
@@ -135,26 +137,27 @@ bool deleteSubEvents(const StoredRow& row, QString* error)
     return true;
 }
 
-bool deleteStoredRow(const StoredRow& row, qint64 rowid, QString* error)
+bool deleteStoredRow(const StoredRow& row, const EntryRowRef& ref, QString* error)
 {
     if (row.type == tipo::kCombinada && !deleteSubEvents(row, error))
         return false;
-    if (!platform::execSqlOneRow(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
-                                     .arg(quoteIdentifier(row.tables.entries)),
-                                 {rowid}, error))
+    const platform::SqlCondition where = platform::sameRow({ref.rowid, ref.key});
+    if (!platform::execSqlOneRow(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                     .arg(quoteIdentifier(row.tables.entries), where.sql),
+                                 where.params, error))
         return false;
     if (row.tables.events.isEmpty())
         return true;
     return deleteEmptyEventRows(row.tables, {QStringLiteral("id_pru = ?"), {row.id_pru}}, error);
 }
 
-bool deleteRead(const std::optional<StoredRow>& row, qint64 rowid, const QString& tournamentName,
-                bool& deleted, QString* error)
+bool deleteRead(const std::optional<StoredRow>& row, const EntryRowRef& ref,
+                const QString& tournamentName, bool& deleted, QString* error)
 {
     deleted = false;
     if (!row)
         return true;
-    if (!deleteStoredRow(*row, rowid, error))
+    if (!deleteStoredRow(*row, ref, error))
         return false;
     shell::logEvent(QStringLiteral("Elimina al atleta"),
                     row->name + QStringLiteral(" - ") + tournamentName);
@@ -181,7 +184,7 @@ bool deleteEntryRow(const EntryRowRef& ref, const QString& tournamentName, bool&
             *error = why;
         return false;
     }
-    return deleteRead(row, ref.rowid, tournamentName, deleted, error);
+    return deleteRead(row, ref, tournamentName, deleted, error);
 }
 
 DeletionOutcome Rut_Eliminar_Atleta(const DeletionRequest& request)
@@ -191,6 +194,17 @@ DeletionOutcome Rut_Eliminar_Atleta(const DeletionRequest& request)
     const auto row = readRow(request.row, &why);
     if (!why.isEmpty())
         return failedDeletion(out, why);
+    // Another program deleted the row since the grid read it, gave its rowid to another
+    // athlete's entry or changed its key: no one is deleted for it, and the user is told.
+    if (!row &&
+        !tablesOfType(eventTypeOfName(request.row.event).value_or(QString())).entries.isEmpty()) {
+        out.notices << shell::FilledText(
+            QStringLiteral("Error: %1"),
+            {platform::messageFilled(
+                QString::fromUtf8("la fila de %1 se cambió o se borró desde que se leyó"),
+                {request.shownName})});
+        return out;
+    }
     if (row && request.notices)
         if (const auto notice = sameDateNotice(*row, request.tournamentKey))
             out.notices << *notice;
@@ -198,7 +212,7 @@ DeletionOutcome Rut_Eliminar_Atleta(const DeletionRequest& request)
     bool deleted = false;
     if (!platform::inTransaction(
             [&](QString* error) {
-                return deleteRead(row, request.row.rowid, request.tournamentName, deleted, error);
+                return deleteRead(row, request.row, request.tournamentName, deleted, error);
             },
             &why))
         return failedDeletion(out, why);
@@ -214,9 +228,10 @@ DeletionOutcome Rut_Eli_Pru_Act(const EventDeletionRequest& request)
     QString why;
     const bool ok = platform::inTransaction(
         [&](QString* error) {
-            for (const qint64 rowid : request.rowids) {
+            for (const platform::RowAsRead& row : request.rows) {
                 bool deleted = false;
-                if (!deleteEntryRow({request.event, rowid}, request.tournamentName, deleted, error))
+                if (!deleteEntryRow({request.event, row.rowid, row.key}, request.tournamentName,
+                                    deleted, error))
                     return false;
                 any = any || deleted;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/RowAsRead.h"
 #include "shell/Translation.h"
 
 #include <QString>
@@ -11,10 +12,12 @@ namespace entries {
 // One row of the entries grid: the event it belongs to (the chosen event's Spanish name,
 // which gives the event type) and the rowid of its own row in the entry table of that
 // type: an athlete's entry of any round, a relay team, or an athlete's row of a whole
-// combined event.
+// combined event; with the key the grid read there (platform::RowAsRead), the row is that
+// one only while it still holds it.
 struct EntryRowRef {
     QString event;
     qint64 rowid = 0;
+    platform::RowKey key = {};
 };
 
 struct DeletionRequest {
@@ -22,15 +25,16 @@ struct DeletionRequest {
     QString tournamentKey;
     QString tournamentName;
     bool notices = true; // the same-date notice ("Eliminar atleta" shows it)
+    QString shownName = {}; // the athlete or team as the grid shows the row
 };
 
 // The entries of one event exactly as the entries grid holds them: the event's Spanish
-// name, which gives their table, and the rowids of the grid's rows in its order. What
+// name, which gives their table, and the grid's rows as it read them, in its order. What
 // the grid shows is what goes, whatever keys the rows carry (a road-race category shows
 // its entries by class and age, not by key).
 struct EventDeletionRequest {
     QString event;
-    std::vector<qint64> rowids;
+    std::vector<platform::RowAsRead> rows;
     QString tournamentName;
 };
 
@@ -47,16 +51,20 @@ struct DeletionOutcome {
 // sub-event table's rows of that combined event go when no athlete is left in them. The
 // log row follows in the same transaction, only when something was deleted. Before, when
 // notices are on, the notice of the events the athlete takes part in on the date of the
-// event's "Final_A" row.
+// event's "Final_A" row. A row that no longer holds the key the grid read (deleted, its
+// rowid taken by another row, its key changed) deletes nothing and is told, named as the
+// grid shows it (`shownName`).
 DeletionOutcome Rut_Eliminar_Atleta(const DeletionRequest& request);
 
 // Deletes one grid row inside the caller's transaction, with its log row. `deleted`
-// tells whether the row was still there. False, with the reason, when the database fails.
+// tells whether the row was still there, holding its key. False, with the reason, when
+// the database fails.
 bool deleteEntryRow(const EntryRowRef& row, const QString& tournamentName, bool& deleted,
                     QString* error);
 
 // Rut_Eli_Pru_Act: deletes every row the grid holds, each with its log row, in one
-// transaction. A row no longer stored is passed over. Asks nothing.
+// transaction. A row no longer stored, or no longer holding its key, is passed over. Asks
+// nothing.
 DeletionOutcome Rut_Eli_Pru_Act(const EventDeletionRequest& request);
 
 // The menu "Eliminar Prueba Actual": asks whether to delete every athlete entered in the

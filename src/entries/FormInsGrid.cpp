@@ -337,10 +337,12 @@ bool FormIns::writePendingEdit(bool tellWhy)
     // The edit stays in the grid, as the user typed it, until it can be written; that of a
     // row another program has taken away is dropped, and nothing is left pending.
     const bool dropped = !written && tellWhy && dropGoneRow();
-    if (!written && tellWhy && !dropped)
+    if (!written && tellWhy && !dropped) {
         shell::noticeFilled(
             QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
             {rs.lastError()});
+        m_refusedRow.hold();
+    }
     m_saving = false;
     return written || dropped;
 }

@@ -7,6 +7,7 @@
 #include "entries/BestMarks.h"
 #include "entries/CategorySexList.h"
 #include "entries/EntriesGrid.h"
+#include "entries/EntriesGridLayout.h"
 #include "entries/EntryCategories.h"
 #include "entries/EntryDeletion.h"
 #include "entries/EntryService.h"
@@ -415,6 +416,7 @@ void FormIns::closeEvent(QCloseEvent* event)
                                       "¿Cerrar la ventana sin guardar el cambio?"),
                     {rs.lastError()})) {
                 event->ignore();
+                m_refusedRow.hold();
                 return;
             }
             rs.CancelUpdate();
@@ -482,11 +484,14 @@ void FormIns::eliminarAtleta()
     if (!savePendingEdit())
         return;
     if (gridHasRow()) {
+        const platform::Recordset& rs = Datos->recordset();
+        const platform::RowAsRead row = gridRow(rs, rs.currentRow());
         const DeletionOutcome outcome =
-            Rut_Eliminar_Atleta({{List_pru->currentText(), currentRowId()},
+            Rut_Eliminar_Atleta({{List_pru->currentText(), row.rowid, row.key},
                                  m_tournament.id_tor,
                                  m_tournament.nombre,
-                                 FormMen().AuxNoMensaje == 0});
+                                 FormMen().AuxNoMensaje == 0,
+                                 rs.value(nameColumn(FormMen().AuxTabla)).toString()});
         showNotices(outcome.notices);
     }
     FormMen().AuxTabla.clear();
@@ -500,7 +505,7 @@ void FormIns::eliminarPruebaActual()
     FormMen().AuxNoMensaje = 1;
     if (savePendingEdit()) {
         const DeletionOutcome outcome = Eliminar_Prueba_Actual(
-            {List_pru->currentText(), gridRowIds(Datos->recordset()), m_tournament.nombre});
+            {List_pru->currentText(), gridRows(Datos->recordset()), m_tournament.nombre});
         showNotices(outcome.notices);
         FormMen().AuxTabla.clear();
         Rut_Tabla();

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <memory>
 
 namespace entries {
 
@@ -150,17 +151,20 @@ void FormIns::CmdAtlPru_Click()
     }
     // The mode follows the event this window shows, whatever the menu's caption reads.
     const bool relay = isRelayName(List_pru->currentText());
-    const qint64 team = currentRowId();
+    // The team as the grid read it, then as each replacement of this visit wrote it.
+    const auto team = std::make_shared<platform::RowAsRead>(
+        gridRow(Datos->recordset(), Datos->recordset().currentRow()));
     athletes::PickerCaller caller;
     caller.event = [this] { return pickerEvent(*List_pru); };
     const std::optional<athletes::EditedEntry> entry = editedEntry();
     caller.editedEntry = [entry] { return entry; };
     if (relay) {
         caller.replaceMember = [team](int position, const athletes::PickedAthlete& athlete) {
-            const MemberReplacement done = replaceTeamMember(team, position, athlete.key);
-            return done.result == MemberReplacement::Result::Replaced
-                       ? std::nullopt
-                       : std::optional<shell::FilledText>(done.notice);
+            const MemberReplacement done = replaceTeamMember(*team, position, athlete.key);
+            if (done.result != MemberReplacement::Result::Replaced)
+                return std::optional<shell::FilledText>(done.notice);
+            *team = done.team;
+            return std::optional<shell::FilledText>();
         };
     } else {
         caller.carry = [this](int kind, const QString& value, const QString& athleteKey) {

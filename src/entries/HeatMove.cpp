@@ -16,9 +16,10 @@ std::optional<QString> oldRowKey(const EntryRowRef& row, QString* error)
     const QString table = tablesOfType(eventTypeOfName(row.event).value_or(QString())).entries;
     if (table.isEmpty())
         return std::nullopt;
-    const auto key = platform::scalar(QStringLiteral("SELECT id_pru FROM %1 WHERE rowid = ?")
-                                          .arg(platform::quoteIdentifier(table)),
-                                      {row.rowid}, error);
+    const platform::SqlCondition where = platform::sameRow({row.rowid, row.key});
+    const auto key = platform::scalar(QStringLiteral("SELECT id_pru FROM %1 WHERE %2")
+                                          .arg(platform::quoteIdentifier(table), where.sql),
+                                      where.params, error);
     return key ? std::optional<QString>(key->toString()) : std::nullopt;
 }
 

@@ -33,6 +33,11 @@ class RefusedCell;
 // now), and a refusal that no longer holds is not told, the grid going on where the key or
 // the click took it; one that still holds is told, the key or the click given before it
 // going nowhere (it was meant for a row the grid never reached).
+//
+// Once told, the row is held: its edit waits in the grid for a later try. Escape in the
+// grid (in its open cell or on the grid itself) then gives back the row's stored values and
+// leaves nothing pending, as Escape gives back what a refused cell had: nothing of what was
+// typed there is written later, whatever key comes next.
 class RefusedRow {
 public:
     // Moves the grid's current cell under the window's own guard, so that the move writes
@@ -74,6 +79,13 @@ public:
     enum class Settled { None, Written, Held, Dropped };
     Settled settle();
 
+    // The row being edited, whose write the window has just told refused itself (a command,
+    // closing), is held as one settle() told: Escape gives back its stored values. Nothing
+    // when no row is being edited.
+    void hold();
+    // Whether a row is held: told refused, its edit still pending.
+    bool held() const { return m_held; }
+
     // The cell the grid was leaving when the write of the row `editedRow` was refused as it
     // moved from `previous` to `current`: `previous` when the move left that row, else (the
     // grid was already elsewhere) that row's cell in the column the move reached.
@@ -82,8 +94,13 @@ public:
 
 private:
     class InputFirst;
+    class EscapeGivesBack;
 
     void tell(const QString& reason, int row, int column);
+    // The held row's edit dropped: the row shows its stored values, nothing pending.
+    void giveBack();
+    // No row held any more (written, dropped or read again).
+    void release();
 
     struct Left {
         int row = -1;
@@ -92,6 +109,8 @@ private:
     Window m_window;
     std::optional<Left> m_left;
     std::unique_ptr<InputFirst> m_inputFirst;
+    bool m_held = false;
+    std::unique_ptr<EscapeGivesBack> m_escape;
 };
 
 } // namespace entries

@@ -10,7 +10,8 @@
 
 namespace entries {
 
-MemberReplacement replaceTeamMember(qint64 rowid, int position, const QString& athleteKey)
+MemberReplacement replaceTeamMember(const platform::RowAsRead& team, int position,
+                                    const QString& athleteKey)
 {
     MemberReplacement out;
     if (position < 1 || position > 8 || athleteKey.isEmpty()) {
@@ -23,11 +24,13 @@ MemberReplacement replaceTeamMember(qint64 rowid, int position, const QString& a
             QString key;
             std::array<QVariant, 8> members;
             bool found = false;
+            const platform::SqlCondition where = platform::sameRow(team);
             if (!eachRow(
                     QStringLiteral("SELECT id_pru, id_atl_1, id_atl_2, id_atl_3, id_atl_4, "
                                    "id_atl_5, id_atl_6, id_atl_7, id_atl_8 "
-                                   "FROM posta_tor_atl WHERE rowid = ?"),
-                    {rowid},
+                                   "FROM posta_tor_atl WHERE ") +
+                        where.sql,
+                    where.params,
                     [&](const QSqlQuery& q) {
                         found = true;
                         key = q.value(0).toString();
@@ -52,7 +55,7 @@ MemberReplacement replaceTeamMember(qint64 rowid, int position, const QString& a
                 keys[i] = members[i].toString();
             if (position <= 4) {
                 QString failure;
-                const bool twin = teamEntered(key, keys, &failure, rowid);
+                const bool twin = teamEntered(key, keys, &failure, team.rowid);
                 if (!failure.isEmpty()) {
                     *error = failure;
                     return false;
@@ -64,10 +67,16 @@ MemberReplacement replaceTeamMember(qint64 rowid, int position, const QString& a
                 }
             }
             out.teamName = teamName(members);
+            out.team = team;
+            const QString changed = QStringLiteral("id_atl_%1").arg(position);
+            for (auto& [column, value] : out.team.key)
+                if (column.compare(changed, Qt::CaseInsensitive) == 0)
+                    value = athleteKey;
             return platform::execSqlOneRow(
-                QStringLiteral("UPDATE posta_tor_atl SET id_atl_%1 = ?, Nombre = ? WHERE rowid = ?")
-                    .arg(position),
-                {athleteKey, out.teamName, rowid}, error);
+                QStringLiteral("UPDATE posta_tor_atl SET id_atl_%1 = ?, Nombre = ? WHERE ")
+                        .arg(position) +
+                    where.sql,
+                QVariantList{athleteKey, out.teamName} + where.params, error);
         },
         &why);
     if (ok) {

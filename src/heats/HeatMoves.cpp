@@ -34,9 +34,13 @@ entries::EntryOutcome moveEntrant(const HeatEvent& event, const Entrant& entrant
     const QString seedMark = seedMarkOfMove(sourceHeat, targetHeat) == SeedMark::Result
                                  ? entrant.mark
                                  : entrant.bestMark;
+    // The row found is the one left only while it still holds what it was found by.
+    platform::RowKey found{{QStringLiteral("id_pru"), event.key(sourceHeat)}};
+    if (!event.relay())
+        found.emplace_back(QStringLiteral("id_atl"), entrant.athleteKey);
     return entries::moveToHeat(
         heatEntryRequest(event, entrant, targetHeat, seedMark, entrant.place),
-        {event.name(), *oldRow}, moveDeletesOldRow(sourceHeat, targetHeat));
+        {event.name(), *oldRow, found}, moveDeletesOldRow(sourceHeat, targetHeat));
 }
 
 } // namespace heats

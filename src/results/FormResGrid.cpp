@@ -192,10 +192,12 @@ bool FormRes::saveEditedRow(bool tell)
     // That of a row another program has taken away is dropped: nothing is left pending.
     if (tell && dropGoneRow())
         return true;
-    if (tell)
+    if (tell) {
         shell::noticeFilled(
             QStringLiteral("No se pudieron guardar los datos de la fila. Error: %1"),
             {rs.lastError()});
+        m_refusedRow.hold();
+    }
     return false;
 }
 
@@ -264,6 +266,7 @@ bool FormRes::settleEditedRowOnClose()
     }
     showCurrentCell(Tabla->currentIndex().column());
     Tabla->setFocus();
+    m_refusedRow.hold();
     return false;
 }
 

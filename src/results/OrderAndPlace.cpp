@@ -5,6 +5,7 @@
 #include "platform/db/EngineErrors.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Messages.h"
 #include "results/EntryFormat.h"
 #include "results/HeatRows.h"
 #include "results/Places.h"
@@ -50,11 +51,14 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
     for (int row : placing.unreadable)
         outcome.unreadable << QStringLiteral("%1 (%2)").arg(rows.valueAt(row, nameField).toString(),
                                                             marks[row]);
+    // Each athlete's row only while it holds the key the grid read there (every row of
+    // the set reads the same key columns).
     QSqlQuery write(rows.database());
     QString error;
     if (!platform::prepare(write,
-                           QStringLiteral("UPDATE %1 SET puesto = ? WHERE rowid = ?")
-                               .arg(platform::quoteIdentifier(table)),
+                           QStringLiteral("UPDATE %1 SET puesto = ? WHERE %2")
+                               .arg(platform::quoteIdentifier(table),
+                                    platform::sameRow(rows.rowAsReadAt(0, placeField)).sql),
                            {}, &error))
         return failed(error);
     const bool written = platform::inTransaction(
@@ -65,17 +69,22 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
                 const QVariant stored = rows.valueAt(row, placeField);
                 if (!stored.isNull() && stored.toString() == place)
                     continue;
-                const qint64 rowid = rows.rowidAt(row, placeField);
+                const platform::RowAsRead entry = rows.rowAsReadAt(row, placeField);
+                const QString name = rows.valueAt(row, nameField).toString();
+                if (entry.rowid < 0) {
+                    *why = QStringLiteral("the row of %1 cannot be written").arg(name);
+                    return false;
+                }
                 write.bindValue(0, place);
-                write.bindValue(1, rowid);
-                if (rowid < 0 || !write.exec() || write.numRowsAffected() != 1) {
-                    const QString name = rows.valueAt(row, nameField).toString();
-                    *why = rowid < 0 ? QStringLiteral("the row of %1 cannot be written").arg(name)
-                           : write.lastError().isValid()
-                               ? platform::refusalOf(write)
-                               : QStringLiteral("the row of %1 has been changed or deleted by "
-                                                "someone else")
-                                     .arg(name);
+                platform::bindSameRow(write, 1, entry);
+                if (!write.exec()) {
+                    *why = platform::refusalOf(write);
+                    return false;
+                }
+                if (write.numRowsAffected() != 1) {
+                    *why = platform::messageFilled(
+                        QString::fromUtf8("la fila de %1 se cambió o se borró desde que se leyó"),
+                        {name});
                     return false;
                 }
             }

@@ -31,11 +31,15 @@ bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEvent
         rows.database(),
         [&](QString* why) {
             scored.clear();
+            // Each athlete's row only while it holds the key the grid read there (every row
+            // of the set reads the same key columns).
             QSqlQuery write(rows.database());
-            if (!platform::prepare(write,
-                                   QStringLiteral("UPDATE %1 SET puntos = ? WHERE rowid = ?")
-                                       .arg(platform::quoteIdentifier(table)),
-                                   {}, why))
+            if (!platform::prepare(
+                    write,
+                    QStringLiteral("UPDATE %1 SET puntos = ? WHERE %2")
+                        .arg(platform::quoteIdentifier(table),
+                             platform::sameRow(rows.rowAsReadAt(0, pointsField)).sql),
+                    {}, why))
                 return false;
             for (int row = 0; row < rows.RecordCount(); ++row) {
                 const QVariant stored = rows.valueAt(row, pointsField);
@@ -51,7 +55,7 @@ bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEvent
                     continue;
                 scored.back() = *rowPoints;
                 write.bindValue(0, *rowPoints);
-                write.bindValue(1, rows.rowidAt(row, pointsField));
+                platform::bindSameRow(write, 1, rows.rowAsReadAt(row, pointsField));
                 if (!write.exec()) {
                     *why = platform::refusalOf(write);
                     return false;

@@ -7,9 +7,12 @@
 #include "entries/EventTypes.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/EngineErrors.h"
+#include "platform/text/Messages.h"
 #include "shell/Translation.h"
+#include "support/AnotherTool.h"
 #include "support/FullEventLog.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 using namespace entries;
@@ -116,7 +119,7 @@ protected:
             grid, {shown, context, round, eventTypeOfName(event).value_or(""), "01/03/2026"}, false,
             &error))
             << error.toStdString();
-        return {event, gridRowIds(grid.recordset()), "Copa Provincial"};
+        return {event, gridRows(grid.recordset()), "Copa Provincial"};
     }
 };
 
@@ -226,6 +229,62 @@ TEST_F(EntryDeletionTest, ARowNoLongerThereDeletesAndLogsNothing)
     EXPECT_EQ(state(), before);
 }
 
+// The engine gives a deleted entry's rowid to the next entry stored, and another program may
+// give an entry to another athlete, or a team another member, in place: "Eliminar atleta"
+// and "Eliminar Prueba Actual" delete a grid's row only while it holds the key the grid read
+// there. The entry that holds its rowid or its place now stays; the single deletion says so,
+// naming the row as the grid shows it, and deletes nothing.
+TEST_F(EntryDeletionTest, ARowWhoseRowidOrKeyChangedSinceTheGridReadItIsNotDeleted)
+{
+    struct Case {
+        const char* name;
+        const char* event;
+        qint64 rowid; // of the grid's row
+        QString byAnother;
+        const char* table;
+        const char* standing; // the row that holds that rowid now, which stays
+    };
+    const QString sprints = "velocidad_medio_fondo_fondo_tor_atl";
+    const Case cases[] = {
+        {"the 200's rowid taken by Carla's 100", "200", 5,
+         "DELETE FROM " + sprints + " WHERE rowid = 5; INSERT INTO " + sprints +
+             " (id_pru, id_atl, id_tor) VALUES ('" + K + "Final_A', 'A3', '" + T + "')",
+         "velocidad_medio_fondo_fondo_tor_atl", "rowid = 5 AND id_atl = 'A3'"},
+        {"Berta's heat entry given to Dora", "100", 4,
+         "UPDATE " + sprints + " SET id_atl = 'A4' WHERE rowid = 4",
+         "velocidad_medio_fondo_fondo_tor_atl", "rowid = 4 AND id_atl = 'A4'"},
+        {"a team's first member replaced", "Posta 4x100", 3,
+         "UPDATE posta_tor_atl SET id_atl_1 = 'M1' WHERE rowid = 3", "posta_tor_atl",
+         "rowid = 3 AND id_atl_1 = 'M1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EventDeletionRequest whole = wholeEvent(c.event, "Electronico");
+        const auto shown =
+            std::find_if(whole.rows.begin(), whole.rows.end(),
+                         [&c](const platform::RowAsRead& r) { return r.rowid == c.rowid; });
+        ASSERT_NE(shown, whole.rows.end());
+        ASSERT_TRUE(
+            testing_support::runAsAnotherTool(db.databaseFile(), c.byAnother.toUtf8().constData()));
+        const QString standing =
+            QString("SELECT count(*) FROM %1 WHERE %2").arg(c.table, c.standing);
+        ASSERT_EQ(value(standing).toInt(), 1);
+        const QStringList log = logRows();
+
+        const DeletionOutcome one = Rut_Eliminar_Atleta(
+            {{c.event, shown->rowid, shown->key}, T, "Copa Provincial", false, "Quien Era"});
+        EXPECT_EQ(one.result, DeletionOutcome::Result::NothingDeleted);
+        EXPECT_EQ(shell::spanishTexts(one.notices),
+                  QStringList{"Error: " + platform::messageFilled(
+                                              QString::fromUtf8("la fila de %1 se cambió o se "
+                                                                "borró desde que se leyó"),
+                                              {"Quien Era"})});
+        EXPECT_EQ(logRows(), log);
+        Rut_Eli_Pru_Act(whole);
+        EXPECT_EQ(value(standing).toInt(), 1);
+    }
+}
+
 TEST_F(EntryDeletionTest, WholeEventOnlyAfterAceptarAndEveryRoundGoes)
 {
     const QStringList before = state();
@@ -321,7 +380,7 @@ TEST_F(EntryDeletionTest, AFailureInTheMiddleLeavesEverythingInPlace)
 TEST_F(EntryDeletionTest, AFullFileAtTheLogsLineDeletesNothingAndSaysWhyOnce)
 {
     const EventDeletionRequest whole = wholeEvent("100", "Electronico");
-    ASSERT_GE(whole.rowids.size(), 3u);
+    ASSERT_GE(whole.rows.size(), 3u);
     const testing_support::FullEventLog full;
     const QStringList before = state();
     answerNext(true);

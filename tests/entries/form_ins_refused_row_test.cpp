@@ -9,6 +9,7 @@
 #include "entries/Register.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/text/Messages.h"
 #include "support/AnotherTool.h"
 #include "support/FocusWaits.h"
 #include "support/Keys.h"
@@ -353,5 +354,106 @@ TEST_F(RefusedEntryRowTest, ABibTypedInARowAnotherProgramDeletedIsDroppedOnceTol
             << stored("numero").join(' ').toStdString();
         EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
         EXPECT_TRUE(w.close());
+    }
+}
+
+// The engine gives a deleted entry's rowid to the next entry stored: another program deletes
+// Bruno's 1500 entry (the last stored) and enters Ciro in the 800, his entry taking Bruno's
+// rowid; or it gives Bruno's entry to Ciro in place. "Eliminar atleta" on Bruno's row,
+// highlighted still, tells it, naming Bruno, and deletes no one: Ciro's entry stays.
+TEST_F(RefusedEntryRowTest, EliminarAtletaOnARowWhoseRowidOrAthleteChangedDeletesNoOne)
+{
+    registerEntryCommands();
+    handTimed1500();
+    event("velocidad_medio_fondo_fondo", k800, "800");
+    athlete("P3", "Ciro Paz", "1991");
+    const QString told =
+        shell::FilledText(QStringLiteral("Error: %1"),
+                          {platform::messageFilled(QString::fromUtf8("la fila de %1 se cambió o "
+                                                                     "se borró desde que se leyó"),
+                                                   {"Bruno Sosa"})})
+            .shown();
+    struct Case {
+        const char* name;
+        QString byAnother;
+        QStringList after; // every entry as stored then: rowid, athlete, bib
+    };
+    const Case cases[] = {
+        {"his rowid taken by Ciro's 800 entry",
+         "DELETE FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = 'P2'; INSERT INTO "
+         "velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor, numero) VALUES ('" +
+             k800 + "', 'P3', '" + T + "', '11')",
+         {"1|P1|9", "2|P3|11"}},
+        {"his entry given to Ciro in place",
+         "UPDATE velocidad_medio_fondo_fondo_tor_atl SET id_atl = 'P3' WHERE id_atl = 'P2'",
+         {"1|P1|9", "2|P3|10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter1500();
+        ASSERT_EQ(rows("SELECT rowid, id_atl, numero FROM velocidad_medio_fondo_fondo_tor_atl "
+                       "ORDER BY rowid"),
+                  (QStringList{"1|P1|9", "2|P2|10"}));
+        FormIns w;
+        openOn1500(w);
+        testing_support::moveTo(w.Tabla, rowOf(w, "P2"), kBib);
+        QStringList shown;
+        testing_support::closeEveryModalByEscape(seams, shown);
+        ASSERT_TRUE(
+            testing_support::runAsAnotherTool(db.databaseFile(), c.byAnother.toUtf8().constData()));
+        w.cmdEli->trigger();
+        ASSERT_TRUE(testing_support::settled(shown, 1, w));
+        EXPECT_EQ(shown, QStringList{told});
+        EXPECT_EQ(rows("SELECT rowid, id_atl, numero FROM velocidad_medio_fondo_fondo_tor_atl "
+                       "ORDER BY rowid"),
+                  c.after)
+            << "no one deleted";
+        EXPECT_EQ(rows("SELECT count(*) FROM Visor WHERE Nombre LIKE 'Elimina%'"),
+                  QStringList{"0"});
+        EXPECT_TRUE(w.close());
+    }
+}
+
+// Another program holds the file: Pablo's bib 9 typed over as 77 and his row left by Down is
+// refused, told and held, the cell open holding "77". Escape then gives back 9 and leaves
+// nothing pending, whether the other program lets go before or after: Down writes nothing,
+// closing asks nothing.
+TEST_F(RefusedEntryRowTest, EscapeOnARefusedRowGivesBackTheStoredValueAndLeavesNothingPending)
+{
+    handTimed1500();
+    const QString told = shell::titleCase(
+        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
+                          "está usando la base de datos"));
+    for (const bool letGoFirst : {false, true}) {
+        SCOPED_TRACE(letGoFirst ? "let go, Escape" : "Escape, let go");
+        enter1500();
+        FormIns w;
+        openOn1500(w);
+        const platform::Recordset& rs = w.Datos->recordset();
+        testing_support::RefusedRowWatch walk(seams, w.Tabla, [&rs](int row) {
+            return rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString();
+        });
+        std::optional<testing_support::FileHeldByAnotherProgram> other(std::in_place,
+                                                                       db.databaseFile());
+        ASSERT_TRUE(other->held);
+        typeIntoCell(w, 0, kBib, "77");
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(testing_support::toldAndClosed(walk.shown, 1, w));
+        EXPECT_EQ(walk.shown, QStringList{told});
+        EXPECT_TRUE(testing_support::cameBack(w.Tabla, walk.seen, 0, "77"));
+        if (letGoFirst)
+            other.reset();
+        testing_support::key(Qt::Key_Escape);
+        other.reset();
+        const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
+        EXPECT_TRUE(testing_support::allOnRow(sight, 0));
+        EXPECT_EQ(sight.open, "") << "no cell open";
+        EXPECT_FALSE(rs.isEditing()) << "nothing pending";
+        EXPECT_EQ(rs.valueAt(0, kBib).toString(), "9") << "the stored bib shown";
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, w));
+        EXPECT_EQ(stored("numero"), (QStringList{"P1|9", "P2|10"})) << "nothing written";
+        EXPECT_TRUE(w.close()) << "closing asks nothing";
+        EXPECT_EQ(walk.shown, QStringList{told});
     }
 }

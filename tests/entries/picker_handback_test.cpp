@@ -305,7 +305,7 @@ TEST_F(PickerHandBack, AReplacementThatFailsChangesNothing)
     team("K", {"A1", "A2", "A3", "A4"}, "");
     const qint64 row = value("SELECT rowid FROM posta_tor_atl").toLongLong();
     lockChanges("posta_tor_atl", "UPDATE");
-    const MemberReplacement failed = replaceTeamMember(row, 2, "A5");
+    const MemberReplacement failed = replaceTeamMember({row}, 2, "A5");
     EXPECT_EQ(failed.result, MemberReplacement::Result::Failed);
     // The reason is put in after the look-up of the notice.
     EXPECT_EQ(failed.notice.key, "No se pudo reemplazar al atleta del equipo. Error: %1");
@@ -314,9 +314,9 @@ TEST_F(PickerHandBack, AReplacementThatFailsChangesNothing)
     unlockChanges("posta_tor_atl", "UPDATE");
     EXPECT_EQ(rows("SELECT id_atl_2, Nombre FROM posta_tor_atl"), QStringList{"A2|x"});
 
-    const MemberReplacement done = replaceTeamMember(row, 2, "A5");
+    const MemberReplacement done = replaceTeamMember({row}, 2, "A5");
     EXPECT_EQ(done.result, MemberReplacement::Result::Replaced);
     EXPECT_EQ(done.teamName, "/Ana Perez/Eva Sosa/Carla Diaz/Dora Ruiz");
-    EXPECT_EQ(replaceTeamMember(row + 1, 2, "M1").result, MemberReplacement::Result::Failed)
+    EXPECT_EQ(replaceTeamMember({row + 1}, 2, "M1").result, MemberReplacement::Result::Failed)
         << "no such team";
 }

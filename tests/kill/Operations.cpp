@@ -574,7 +574,7 @@ const std::vector<Operation>& operations()
                                            false, error))
                  return false;
              const entries::EventDeletionRequest r{
-                 e.selection.event, entries::gridRowIds(grid.recordset()), prog::kName};
+                 e.selection.event, entries::gridRows(grid.recordset()), prog::kName};
              return deleted(entries::Rut_Eli_Pru_Act(r), error);
          },
          [](const CheckedFile& f) {
@@ -660,7 +660,7 @@ const std::vector<Operation>& operations()
                  QStringLiteral("SELECT rowid FROM posta_tor_atl WHERE id_pru = ? AND Nombre = ?"),
                  {sprintKey("Posta 4x100", "Final_A"), QStringLiteral("Equipo 1")});
              const entries::MemberReplacement r =
-                 entries::replaceTeamMember(row, 2, prog::athleteKey(prog::kReplacingMember));
+                 entries::replaceTeamMember({row}, 2, prog::athleteKey(prog::kReplacingMember));
              *error = r.notice.spanish();
              return r.result == entries::MemberReplacement::Result::Replaced;
          },

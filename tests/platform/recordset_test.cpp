@@ -352,6 +352,74 @@ TEST_F(RecordsetTest, ARowDeletedSinceTheSetWasReadIsToldInTheProgramsWords)
     EXPECT_EQ(rs.lastRefusal(), Recordset::Refusal::Other);
 }
 
+// The engine gives a deleted row's rowid to the next row inserted, and another program may
+// change an entry's key in place: a row of an entry table is written or deleted only while
+// it holds the key (event, athlete, tournament) the set last read or wrote there. Otherwise
+// it is a row gone, and the row that holds its rowid now is left alone. The key's letter
+// case is no change (keys compare ignoring it), and a key the set wrote itself is the row's
+// key from then on.
+TEST_F(RecordsetTest, AnEntryRowIsWrittenOrDeletedOnlyWhileItHoldsTheKeyTheSetRead)
+{
+    struct Case {
+        const char* name;
+        const char* byAnother; // what another program does to ARG-2's entry (rowid 2)
+        bool gone;
+        const char* after; // the entries as stored after the write and the deletion
+    };
+    const Case cases[] = {
+        {"its rowid taken by another athlete's entry",
+         "DELETE FROM salto_tor_atl WHERE id_atl = 'ARG-2'; INSERT INTO salto_tor_atl (id_pru, "
+         "id_atl, id_tor, numero) VALUES ('T-M-Largo-Final_A', 'URU-3', 'T', '12')",
+         true, "1/ARG-1/1.80,2/URU-3/"},
+        {"its athlete changed in place",
+         "UPDATE salto_tor_atl SET id_atl = 'URU-3' WHERE rowid = 2", true,
+         "1/ARG-1/1.80,2/URU-3/1.75"},
+        {"its event changed in place",
+         "UPDATE salto_tor_atl SET id_pru = 'T-M-Largo-Final_A' WHERE rowid = 2", true,
+         "1/ARG-1/1.80,2/ARG-2/1.75"},
+        {"its athlete's letter case changed",
+         "UPDATE salto_tor_atl SET id_atl = 'arg-2' WHERE rowid = 2", false, "1/ARG-1/1.80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(execSql("DELETE FROM salto_tor_atl"));
+        ASSERT_TRUE(execSql(
+            "INSERT INTO salto_tor_atl (rowid, id_pru, id_atl, id_tor, numero, marca) VALUES "
+            "(1, 'T-M-Alto-Final_A', 'ARG-1', 'T', '10', '1.80'), (2, 'T-M-Alto-Final_A', "
+            "'ARG-2', 'T', '11', '1.75')"));
+        ASSERT_TRUE(dc.query("SELECT id_pru, id_atl, id_tor, numero, marca FROM salto_tor_atl "
+                             "ORDER BY numero"));
+        auto& rs = dc.recordset();
+        ASSERT_TRUE(rs.setAbsolutePosition(2));
+        testing_support::AnotherTool other(db.databaseFile());
+        ASSERT_TRUE(other.run(c.byAnother));
+
+        ASSERT_TRUE(rs.setValue(u"marca", "1.95"));
+        EXPECT_EQ(rs.Update(), !c.gone);
+        if (c.gone) {
+            EXPECT_EQ(rs.lastRefusal(), Recordset::Refusal::RowGone);
+        }
+        rs.CancelUpdate();
+        EXPECT_EQ(rs.Delete(), !c.gone);
+        if (c.gone) {
+            EXPECT_EQ(rs.lastRefusal(), Recordset::Refusal::RowGone);
+        }
+        EXPECT_EQ(cell("SELECT group_concat(rowid || '/' || id_atl || '/' || ifnull(marca, ''))"
+                       " FROM salto_tor_atl ORDER BY rowid")
+                      .toString(),
+                  QString::fromLatin1(c.after));
+    }
+
+    // The set's own change of the key: the next write finds the row by the key written.
+    ASSERT_TRUE(dc.query("SELECT id_pru, id_atl, id_tor, marca FROM salto_tor_atl"));
+    auto& rs = dc.recordset();
+    ASSERT_TRUE(rs.setValue(u"id_atl", "ARG-7"));
+    ASSERT_TRUE(rs.Update());
+    ASSERT_TRUE(rs.setValue(u"marca", "2.01"));
+    ASSERT_TRUE(rs.Update()) << rs.lastError().toStdString();
+    EXPECT_EQ(cell("SELECT id_atl || '/' || marca FROM salto_tor_atl").toString(), "ARG-7/2.01");
+}
+
 TEST_F(RecordsetTest, DeletingEveryRowInALoopAndAddingRows)
 {
     ASSERT_TRUE(dc.query("SELECT * FROM atleta WHERE pais = 'ARG'"));

@@ -51,6 +51,22 @@ protected:
         testing_support::choose(w.List_pru, "100");
         ASSERT_EQ(w.Datos->recordset().RecordCount(), 3);
     }
+    // Each row's athlete, as the grid of `w` shows them.
+    static std::function<QString(int)> athleteOfRow(const FormRes& w)
+    {
+        return [&rs = w.Datos->recordset()](int row) {
+            return rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString();
+        };
+    }
+    // The grid's current cell on the first row's mark, and another program holding the file
+    // from then on.
+    void holdFromFirstMark(FormRes& w,
+                           std::optional<testing_support::FileHeldByAnotherProgram>& other)
+    {
+        focusCell(w, 0, resultsColumns(shell::FormMen().AuxTabla).mark);
+        other.emplace(db.databaseFile());
+        ASSERT_TRUE(other->held);
+    }
     static QStringList rows(const QString& field,
                             const QString& table = "velocidad_medio_fondo_fondo_tor_atl")
     {
@@ -105,12 +121,11 @@ TEST_F(RefusedRowTest, TheKeysGoToTheAthleteHighlightedAfterARefusedRow)
             });
             const QStringList& shown = walk.shown;
             // Tab at the row's end leaves the row from its last cell, which comes back open:
-            // the user goes back to the cell he typed.
+            // the user goes back to the cell he typed (Escape there would give back the row's
+            // stored values).
             const auto backToTheCellTyped = [&] {
-                if (way == RowLeaving::TabAtTheEnd) {
-                    testing_support::key(Qt::Key_Escape);
+                if (way == RowLeaving::TabAtTheEnd)
                     focusCell(w, 0, column);
-                }
             };
             focusCell(w, 0, column);
             {
@@ -263,19 +278,14 @@ TEST_F(RefusedRowTest, KeysTypedBeforeTheRefusalIsToldAndTheRowCommandsStayOnOne
         testing_support::choose(w.List_pru, "Largo");
         ASSERT_TRUE(w.Sec->isChecked());
         const platform::Recordset& rs = w.Datos->recordset();
-        const auto athleteOf = [&rs](int row) {
-            return rs.valueAt(row, rs.fieldIndex(u"id_atl")).toString();
-        };
+        const auto athleteOf = athleteOfRow(w);
         const QString first = athleteOf(0), second = athleteOf(1), after = athleteOf(c.rowAfter);
         std::optional<testing_support::FileHeldByAnotherProgram> other;
         testing_support::WhileTheSaveIsTried meanwhile(
             testing_support::keysTypedAndLetGo(w, other, c.meanwhile));
         // The notice is answered once all typed before it came has arrived.
         testing_support::RefusedRowWatch walk(seams, w.Tabla, athleteOf, meanwhile.allDone());
-        const int mark = resultsColumns(shell::FormMen().AuxTabla).mark;
-        focusCell(w, 0, mark);
-        other.emplace(db.databaseFile());
-        ASSERT_TRUE(other->held);
+        ASSERT_NO_FATAL_FAILURE(holdFromFirstMark(w, other));
         const bool toldOnce = c.rowAfter == 0;
         {
             meanwhile.arm();
@@ -413,5 +423,144 @@ TEST_F(RefusedRowTest, AMarkTypedInARowAnotherProgramDeletedIsDroppedOnceTold)
             << rows("marca").join(' ').toStdString();
         EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
         EXPECT_TRUE(w.close());
+    }
+}
+
+// The engine gives a deleted entry's rowid to the next entry stored: another program deletes
+// Abel's 1500 entry (the last stored, the grid's first row) and enters Bruno in the 800, his
+// entry taking Abel's rowid; or it changes the athlete of Abel's entry in place. The mark
+// typed in Abel's row meanwhile is then his no more: Down tells it once, as for a row
+// deleted, and writes it to no one; the entry that holds his rowid now keeps what it held.
+TEST_F(RefusedRowTest, AMarkTypedInARowWhoseRowidOrAthleteChangedIsWrittenToNoOne)
+{
+    const QString k1500 = "T-Mayores-M-1500-Manual-Final_A";
+    const QString k800 = "T-Mayores-M-800-Manual-Final_A";
+    event("velocidad_medio_fondo_fondo", k1500, "1500");
+    event("velocidad_medio_fondo_fondo", k800, "800");
+    athlete("B9", "Bruno", "1990");
+    for (const auto& [id, name] : {std::pair{"A1", "Ana"}, {"A2", "Bea"}, {"A3", "Abel"}})
+        athlete(id, name, "1990");
+    struct Case {
+        const char* name;
+        QString byAnother;
+        const char* after; // every entry as stored then: rowid, event, athlete, mark
+    };
+    const Case cases[] = {
+        {"his rowid taken by Bruno's 800 entry",
+         "DELETE FROM velocidad_medio_fondo_fondo_tor_atl WHERE id_atl = 'A3'; INSERT INTO "
+         "velocidad_medio_fondo_fondo_tor_atl (id_pru, id_atl, id_tor) VALUES ('" +
+             k800 + "', 'B9', 'T')",
+         "1|1500|A1|<null> 2|1500|A2|<null> 3|800|B9|<null>"},
+        {"his entry given to Bruno in place",
+         "UPDATE velocidad_medio_fondo_fondo_tor_atl SET id_atl = 'B9' WHERE id_atl = 'A3'",
+         "1|1500|A1|<null> 2|1500|A2|<null> 3|1500|B9|<null>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM velocidad_medio_fondo_fondo_tor_atl");
+        for (const char* id : {"A1", "A2", "A3"})
+            entry("velocidad_medio_fondo_fondo_tor_atl", k1500, id);
+        const auto stored = [] {
+            return testing_support::sqlRows(
+                       "SELECT rowid, substr(id_pru, 13, instr(substr(id_pru, 13), '-') - 1), "
+                       "id_atl, marca FROM velocidad_medio_fondo_fondo_tor_atl ORDER BY rowid")
+                .join(' ');
+        };
+        ASSERT_EQ(stored(), "1|1500|A1|<null> 2|1500|A2|<null> 3|1500|A3|<null>");
+        FormRes w;
+        tournaments::Tournament t = copa("MAYORES-M-1500-MANUAL-\r\n");
+        t.juveniles = false;
+        ASSERT_TRUE(w.load(t));
+        testing_support::choose(w.List_pru, "1500");
+        const platform::Recordset& rs = w.Datos->recordset();
+        const auto athleteOf = athleteOfRow(w);
+        ASSERT_EQ(athleteOf(0), "A3");
+        testing_support::RefusedRowWatch walk(seams, w.Tabla, athleteOf);
+        focusCell(w, 0, resultsColumns(shell::FormMen().AuxTabla).mark);
+        testing_support::typeKeys("3351");
+        ASSERT_TRUE(
+            testing_support::runAsAnotherTool(db.databaseFile(), c.byAnother.toUtf8().constData()));
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, w));
+        EXPECT_EQ(walk.shown, QStringList{testing_support::rowGoneWords("Abel", "3.35.1")});
+        EXPECT_EQ(stored(), c.after) << "written to no one";
+        EXPECT_FALSE(rs.isEditing()) << "the edit dropped";
+        EXPECT_TRUE(
+            testing_support::allOnRow(testing_support::gridSight(w.Tabla), rs.currentRow()));
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
+    }
+}
+
+// Another program holds the file: Ana's stored 10.6 typed over as 10.7 and her row left by
+// Down is refused, told, and held, her cell open holding "10.7". Escape, in the cell or on
+// the grid, then gives back 10.6 and leaves nothing pending, whether the other program lets
+// go before or after: Down writes nothing, closing asks nothing. An Escape given while the
+// program waited for the file goes nowhere (the notice comes, the row held); when the other
+// program had let go by then, the row was written as typed and the Escape finds nothing to
+// give back.
+TEST_F(RefusedRowTest, EscapeOnARefusedRowGivesBackTheStoredValueAndLeavesNothingPending)
+{
+    hundred();
+    const QString told = shell::titleCase(
+        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
+                          "está usando la base de datos"));
+    constexpr QKeyCombination kLetGo = testing_support::kOtherProgramLetsGo;
+    constexpr QKeyCombination kEscape{Qt::Key_Escape};
+    struct Case {
+        const char* name;
+        std::vector<QKeyCombination> meanwhile; // typed, or let go, before it is told
+        std::vector<QKeyCombination> after;     // once the notice is closed
+        const char* anasMark;                   // stored at the end
+    };
+    const Case cases[] = {
+        {"Escape, Escape, let go", {}, {kEscape, kEscape, kLetGo}, "10.6"},
+        {"let go, Escape, Escape", {}, {kLetGo, kEscape, kEscape}, "10.6"},
+        {"Escape before the notice, Escape after", {kEscape}, {kEscape, kLetGo}, "10.6"},
+        {"let go and Escape before the notice", {kLetGo, kEscape}, {}, "10.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = CASE id_atl WHEN 'A1' THEN "
+             "'10.6' END");
+        FormRes w;
+        openOn100(w);
+        const platform::Recordset& rs = w.Datos->recordset();
+        std::optional<testing_support::FileHeldByAnotherProgram> other;
+        testing_support::WhileTheSaveIsTried meanwhile(
+            testing_support::keysTypedAndLetGo(w, other, c.meanwhile));
+        testing_support::RefusedRowWatch walk(seams, w.Tabla, athleteOfRow(w), meanwhile.allDone());
+        ASSERT_NO_FATAL_FAILURE(holdFromFirstMark(w, other));
+        const int mark = resultsColumns(shell::FormMen().AuxTabla).mark;
+        const bool held = c.anasMark == QString("10.6");
+        meanwhile.arm();
+        testing_support::typeKeys("107");
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(meanwhile.began());
+        ASSERT_TRUE(testing_support::settled(walk.shown, held ? 1 : 0, w));
+        EXPECT_EQ(walk.shown, held ? QStringList{told} : QStringList());
+        if (held) {
+            EXPECT_TRUE(testing_support::cameBack(w.Tabla, walk.seen, 0, "10.7"));
+        }
+        for (const QKeyCombination k : c.after) {
+            if (k == kLetGo)
+                other.reset();
+            else
+                testing_support::key(k.key());
+        }
+        const int row = held ? 0 : 1;
+        const testing_support::GridSight sight = testing_support::gridSight(w.Tabla);
+        EXPECT_TRUE(testing_support::allOnRow(sight, row));
+        EXPECT_EQ(rs.currentRow(), row);
+        EXPECT_EQ(sight.open, "") << "no cell open";
+        EXPECT_FALSE(rs.isEditing()) << "nothing pending";
+        EXPECT_EQ(rs.valueAt(0, mark).toString(), c.anasMark) << "the grid shows what is stored";
+        other.reset();
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(testing_support::settled(walk.shown, walk.shown.size(), w));
+        EXPECT_EQ(rows("marca"),
+                  (QStringList{QString("A1|") + c.anasMark, "A2|<null>", "A3|<null>"}));
+        EXPECT_TRUE(w.close()) << "closing asks nothing";
+        EXPECT_EQ(walk.shown.size(), held ? 1 : 0) << walk.shown.join('\n').toStdString();
     }
 }

@@ -1,9 +1,11 @@
 // "Orden y puesto": places from marks (ties, missing and unreadable marks, padding, big
 // heats) and their one-transaction write over a heat's rows.
 #include "ResultsFixture.h"
+#include "support/AnotherTool.h"
 #include "support/SqlRows.h"
 
 #include "platform/db/DataControl.h"
+#include "platform/text/Messages.h"
 #include "results/EntryFormat.h"
 #include "results/HeatRows.h"
 #include "results/OrderAndPlace.h"
@@ -317,6 +319,29 @@ TEST_F(PlaceHeatTest, AFailureInTheMiddleChangesNothingAndSaysWhy)
     EXPECT_TRUE(outcome.error.contains("fila bloqueada")) << outcome.error.toStdString();
     EXPECT_EQ((QStringList{place("A1"), place("A2"), place("A3"), place("A4"), place("A5")}),
               (QStringList{"<null>", "<null>", "<null>", "<null>", "05"}));
+}
+
+// The heat's rows as read, then another program gives one of them to another athlete in
+// place: the places go only to rows that still hold the key they were read with. Told in the
+// program's words, naming the row, and none written.
+TEST_F(PlaceHeatTest, ARowWhoseAthleteChangedSinceItWasReadTakesNoPlaceAndNoneIsWritten)
+{
+    sprint();
+    platform::DataControl rows;
+    ASSERT_TRUE(loadHeatRows(rows, heat(), false));
+    ASSERT_TRUE(testing_support::runAsAnotherTool(
+        db.databaseFile(),
+        "UPDATE velocidad_medio_fondo_fondo_tor_atl SET id_atl = 'B1' WHERE id_atl = 'A2'"));
+    const PlacingOutcome outcome = placeRows(rows.recordset(), "100", "VELOCIDAD", false);
+    EXPECT_EQ(outcome.result, PlacingOutcome::Result::Failed);
+    EXPECT_EQ(outcome.error, platform::messageFilled(QString::fromUtf8("la fila de %1 se cambió "
+                                                                       "o se borró desde que se "
+                                                                       "leyó"),
+                                                     {"Atleta A2"}));
+    EXPECT_EQ(
+        testing_support::sqlRows("SELECT id_atl, puesto FROM "
+                                 "velocidad_medio_fondo_fondo_tor_atl ORDER BY id_pru, id_atl"),
+        (QStringList{"A1|<null>", "A3|<null>", "A4|<null>", "A5|<null>", "B1|<null>", "B1|07"}));
 }
 
 TEST_F(PlaceHeatTest, UnreadableMarksAreNamedAndEmptyHeatsAreNoRows)

@@ -4,6 +4,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UndoneChanges.h"
@@ -362,6 +363,28 @@ qint64 Recordset::rowidAt(int row, int field) const
     return m_store.rowid(m_view[row], m_fields[field].source);
 }
 
+RowAsRead Recordset::rowAsReadAt(int row, int field) const
+{
+    if (row < 0 || row >= RecordCount() || field < 0 || field >= fieldCount() ||
+        m_fields[field].source < 0)
+        return {};
+    return storedRow(m_view[row], m_fields[field].source);
+}
+
+RowAsRead Recordset::storedRow(int storageRow, int source) const
+{
+    RowAsRead row{m_store.rowid(storageRow, source)};
+    // The stored values, not an edit still pending: the key as last read or written.
+    for (const QString& column : schema::rowKey(m_analysis.sources[source].table))
+        for (int f = 0; f < fieldCount(); ++f)
+            if (m_fields[f].source == source &&
+                m_fields[f].column.compare(column, Qt::CaseInsensitive) == 0) {
+                row.key.emplace_back(column, m_store.value(storageRow, f));
+                break;
+            }
+    return row;
+}
+
 QVariant Recordset::value(QStringView name) const
 {
     return value(fieldIndex(name));
@@ -494,17 +517,18 @@ bool Recordset::commitPending()
         for (size_t s = 0; s < nSources; ++s) {
             if (sets[s].isEmpty())
                 continue;
-            const qint64 rowid = m_store.rowid(row, static_cast<int>(s));
-            if (rowid < 0) {
+            const RowAsRead stored = storedRow(row, static_cast<int>(s));
+            if (stored.rowid < 0) {
                 fail(QStringLiteral("this row has no %1 row to change")
                          .arg(m_analysis.sources[s].table));
                 return false;
             }
-            values[s] << rowid;
+            const SqlCondition where = sameRow(stored);
+            values[s] += where.params;
             qint64 changed = 0;
-            if (!execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+            if (!execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                .arg(quoteIdentifier(m_analysis.sources[s].table),
-                                    sets[s].join(QLatin1String(", "))),
+                                    sets[s].join(QLatin1String(", ")), where.sql),
                            values[s], &changed))
                 return false;
             if (changed != 1) {
@@ -663,11 +687,13 @@ bool Recordset::Delete()
         return false;
     }
     const int row = m_view[visible];
-    const qint64 rowid = m_store.rowid(row, source);
+    const RowAsRead stored = storedRow(row, source);
+    const SqlCondition where = sameRow(stored);
     qint64 changed = 0;
-    if (rowid < 0 || !execWrite(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
-                                    .arg(quoteIdentifier(m_analysis.sources[source].table)),
-                                {rowid}, &changed))
+    if (stored.rowid < 0 ||
+        !execWrite(QStringLiteral("DELETE FROM %1 WHERE %2")
+                       .arg(quoteIdentifier(m_analysis.sources[source].table), where.sql),
+                   where.params, &changed))
         return false;
     if (changed != 1) {
         fail(rowChangedSinceRead(), Refusal::RowGone);

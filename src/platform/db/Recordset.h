@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/RowAsRead.h"
 #include "platform/db/RowStore.h"
 #include "platform/db/SelectSources.h"
 
@@ -33,7 +34,10 @@ struct FieldCriterion {
 // fields by name (letter case ignored) or position, add, edit and delete, sort,
 // filter and find. Each row remembers the rowid of every table of its FROM clause,
 // so an edited field is written back to exactly the row it came from, also for a
-// join or a table without a key. Moving off an edited row saves it first.
+// join or a table without a key. Moving off an edited row saves it first. A row of a table
+// with a row key (schema::rowKey) is written or deleted only while it still holds the key
+// the set last read or wrote there, as far as the statement reads its key columns: a rowid
+// another row has taken since, or a key another program changed, is a row gone.
 class Recordset : public QObject {
     Q_OBJECT
 public:
@@ -89,6 +93,10 @@ public:
     // The rowid of the row of the table `field` was read from, in a visible row; -1
     // when there is none (an expression, a row not written yet).
     qint64 rowidAt(int row, int field) const;
+    // That row as the set last read or wrote it: its rowid and the values of its table's
+    // key columns the statement reads, for a command that writes or deletes it
+    // (platform::sameRow). A rowid of -1 when there is none.
+    RowAsRead rowAsReadAt(int row, int field) const;
 
     // Editing
     bool isEditing() const { return m_editRow >= 0; }
@@ -182,6 +190,7 @@ private:
     static bool holds(const QVariant& value, const FieldCriterion& c);
     QVariant pendingOr(int storageRow, int field) const;
     bool commitPending();
+    RowAsRead storedRow(int storageRow, int source) const;
     bool execWrite(const QString& sql, const QVariantList& params, qint64* changes = nullptr);
     void rebuildView();
     bool moveTo(int pos);

@@ -445,6 +445,25 @@ const Table* findTable(QStringView name)
     return nullptr;
 }
 
+QStringList rowKey(QStringView table)
+{
+    // An athlete's entry is the key of its unique index; a relay team has no such index.
+    static const std::vector<std::pair<QString, QStringList>> keys = [] {
+        const QStringList team{"id_pru", "id_tor", "id_atl_1", "id_atl_2", "id_atl_3", "id_atl_4"};
+        std::vector<std::pair<QString, QStringList>> all;
+        for (const Table& t : entryTables()) {
+            const auto unique = std::find_if(t.indexes.begin(), t.indexes.end(),
+                                             [](const Index& ix) { return ix.unique; });
+            all.emplace_back(t.name, unique != t.indexes.end() ? unique->columns : team);
+        }
+        return all;
+    }();
+    for (const auto& [name, key] : keys)
+        if (name.compare(table, Qt::CaseInsensitive) == 0)
+            return key;
+    return {};
+}
+
 namespace {
 
 // A column the program defines, its names compared as SQLite compares them.
