@@ -42,7 +42,7 @@ struct Upload {
     curl_socket_t control = CURL_SOCKET_BAD;
     QList<QByteArray> replies; // the server's lines of the step under way
     QByteArray listing;        // what a LIST of the step under way gave
-    bool removing = false;     // the unfinished file is being removed: no stop, no linger
+    bool sending = false;      // the step under way sends the file's bytes
 
     void tell(TransferState state) const
     {
@@ -103,7 +103,7 @@ int closeSocket(void* user, curl_socket_t socket)
     auto* upload = static_cast<Upload*>(user);
     if (socket == upload->control)
         upload->control = CURL_SOCKET_BAD;
-    else if (!upload->removing && !upload->stopping())
+    else if (upload->sending && !upload->stopping())
         lingerUntilTheServerCloses(socket, *upload);
     return ::close(socket);
 }
@@ -192,10 +192,12 @@ public:
         return run();
     }
 
-    // The listing of LIST `name` in `folder`.
+    // The listing of LIST `name` in `folder`. Its connection is not used again: after a
+    // listing the server refused, curl has been seen to spin on it at the next step.
     CURLcode list(const QByteArray& folder, const QByteArray& name)
     {
         const QByteArray request = "LIST " + name;
+        curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(m_handle, CURLOPT_URL, folder.constData());
         curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 0L);
         curl_easy_setopt(m_handle, CURLOPT_NOBODY, 0L);
@@ -204,6 +206,7 @@ public:
         curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, &m_upload);
         const CURLcode rc = run();
         curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, nullptr);
+        curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 0L);
         return rc;
     }
 
@@ -215,6 +218,8 @@ public:
     }
     // The server refused a command of the last step (the connection itself held).
     bool lastRefused() const { return m_last == CURLE_QUOTE_ERROR; }
+    // The last step ended with its connection in a known state.
+    bool connectionHeld() const { return m_last == CURLE_OK || lastRefused(); }
     bool sawReply(const char* code) const
     {
         return std::any_of(m_upload.replies.cbegin(), m_upload.replies.cend(),
@@ -358,7 +363,9 @@ FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
     const auto removeTemporary = [&] {
         if (!upload.signedIn)
             return;
-        upload.removing = true;
+        // Over a new connection where the last step left its own in doubt.
+        if (!session.connectionHeld())
+            curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 1L); // not stopped: it ends the stop
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, kRemovalMs);
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
@@ -378,7 +385,10 @@ FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
     curl_easy_setopt(handle, CURLOPT_READFUNCTION, &readChunk);
     curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
-    if (session.run() != CURLE_OK)
+    upload.sending = true;
+    const CURLcode sent = session.run();
+    upload.sending = false;
+    if (sent != CURLE_OK)
         return failure(FtpFailure::Transfer, session.failure());
     upload.sendingEnded(); // an empty file is never read
 
