@@ -5,7 +5,6 @@
 #include "entries/EventTypes.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
-#include "platform/text/Messages.h"
 #include "shell/EventLog.h"
 #include "shell/FormAten.h"
 
@@ -198,11 +197,8 @@ DeletionOutcome Rut_Eliminar_Atleta(const DeletionRequest& request)
     // athlete's entry or changed its key: no one is deleted for it, and the user is told.
     if (!row &&
         !tablesOfType(eventTypeOfName(request.row.event).value_or(QString())).entries.isEmpty()) {
-        out.notices << shell::FilledText(
-            QStringLiteral("Error: %1"),
-            {platform::messageFilled(
-                QString::fromUtf8("la fila de %1 se cambió o se borró desde que se leyó"),
-                {request.shownName})});
+        out.notices << shell::FilledText(QStringLiteral("Error: %1"),
+                                         {platform::rowGoneSinceRead(request.shownName)});
         return out;
     }
     if (row && request.notices)

@@ -3,9 +3,9 @@
 #include "entries/MarkValue.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/EngineErrors.h"
+#include "platform/db/RowAsRead.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transaction.h"
-#include "platform/text/Messages.h"
 #include "results/EntryFormat.h"
 #include "results/HeatRows.h"
 #include "results/Places.h"
@@ -82,9 +82,7 @@ PlacingOutcome placeRows(const platform::Recordset& rows, const QString& eventNa
                     return false;
                 }
                 if (write.numRowsAffected() != 1) {
-                    *why = platform::messageFilled(
-                        QString::fromUtf8("la fila de %1 se cambió o se borró desde que se leyó"),
-                        {name});
+                    *why = platform::rowGoneSinceRead(name);
                     return false;
                 }
             }

@@ -61,9 +61,8 @@ bool scoreSubEventRows(const platform::Recordset& rows, const combined::SubEvent
                     return false;
                 }
                 if (write.numRowsAffected() != 1) {
-                    *why = platform::messageFilled(
-                        QString::fromUtf8("la fila de %1 se cambió o se borró desde que se leyó"),
-                        {rows.valueAt(row, rows.fieldIndex(u"nombre")).toString()});
+                    *why = platform::rowGoneSinceRead(
+                        rows.valueAt(row, rows.fieldIndex(u"nombre")).toString());
                     return false;
                 }
             }

@@ -33,4 +33,8 @@ SqlCondition sameRow(const RowAsRead& row);
 // the same key columns.
 void bindSameRow(QSqlQuery& statement, int first, const RowAsRead& row);
 
+// The words of a row that no longer holds what it was read with, naming whom it stood for
+// (`shownName`, as the window shows it), in the program's words.
+QString rowGoneSinceRead(const QString& shownName);
+
 } // namespace platform
