@@ -372,9 +372,15 @@ FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
                          std::min(long(options.connectTimeoutMs), kRemovalMs));
         session.commands(folder, {"*DELE " + temporaryName.toUtf8()});
     };
-    const auto failure = [&](FtpFailure why, const QString& error) {
-        removeTemporary();
-        FtpOutcome outcome = failed(upload.stopping() ? FtpFailure::Stopped : why, error);
+    // How the upload ended, once the file is open: placed, or failed (the part removed).
+    const auto ended = [&](FtpFailure why, const QString& error = {}) {
+        FtpOutcome outcome;
+        outcome.ok = why == FtpFailure::None;
+        if (!outcome.ok) {
+            removeTemporary();
+            outcome.failure = upload.stopping() ? FtpFailure::Stopped : why;
+            outcome.error = error;
+        }
         outcome.remoteName = publicName;
         outcome.sent = size;
         return outcome;
@@ -389,47 +395,40 @@ FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
     const CURLcode sent = session.run();
     upload.sending = false;
     if (sent != CURLE_OK)
-        return failure(FtpFailure::Transfer, session.failure());
+        return ended(FtpFailure::Transfer, session.failure());
     upload.sendingEnded(); // an empty file is never read
 
     if (upload.handedOver != size) {
         FtpOutcome outcome =
-            failure(FtpFailure::Short, QStringLiteral("the file changed while it was sent"));
+            ended(FtpFailure::Short, QStringLiteral("the file changed while it was sent"));
         outcome.held = upload.handedOver;
         return outcome;
     }
     const std::optional<qint64> held = sizeOnServer(session, upload, folder, temporaryName);
     if (upload.stopping())
-        return failure(FtpFailure::Stopped, QStringLiteral("stopped"));
+        return ended(FtpFailure::Stopped, QStringLiteral("stopped"));
     if (held && *held != size) {
         FtpOutcome outcome =
-            failure(FtpFailure::Short,
-                    QStringLiteral("the server held %1 of the %2 bytes sent").arg(*held).arg(size));
+            ended(FtpFailure::Short,
+                  QStringLiteral("the server held %1 of the %2 bytes sent").arg(*held).arg(size));
         outcome.held = *held;
         return outcome;
     }
 
     const QByteArray from = "RNFR " + temporaryName.toUtf8();
     const QByteArray to = "RNTO " + publicName.toUtf8();
-    const auto placed = [&] {
-        FtpOutcome outcome;
-        outcome.ok = true;
-        outcome.remoteName = publicName;
-        outcome.sent = size;
-        return outcome;
-    };
     if (session.commands(folder, {from, to}) == CURLE_OK)
-        return placed();
+        return ended(FtpFailure::None);
     // Some servers rename over no file: the public one goes first. Only where the server
     // took the file to rename and refused the name, not where the connection failed.
     bool formerRemoved = false;
     if (session.lastRefused() && session.sawReply("350") && !upload.stopping()) {
         formerRemoved = session.commands(folder, {"DELE " + publicName.toUtf8()}) == CURLE_OK;
         if (formerRemoved && session.commands(folder, {from, to}) == CURLE_OK)
-            return placed();
+            return ended(FtpFailure::None);
     }
-    FtpOutcome outcome = failure(
-        session.lastRefused() ? FtpFailure::NotPlaced : FtpFailure::Transfer, session.failure());
+    FtpOutcome outcome = ended(session.lastRefused() ? FtpFailure::NotPlaced : FtpFailure::Transfer,
+                               session.failure());
     outcome.formerRemoved = formerRemoved;
     return outcome;
 }
