@@ -236,9 +236,10 @@ TEST_F(HeavyFtpUpload, AServerThatKeepsAPartAndSaysDoneIsToldAndThePublicFileSta
             "del servidor quedó como estaba. Vuelva a subirlo");
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages[0], shell::messageText(key, {"114688", "200000", "fotos.jpg"}));
-        if (c.column != 0)
+        if (c.column != 0) {
             EXPECT_NE(testing_support::shippedText(key, c.column), key)
                 << "worded in the desk's language";
+        }
     }
     shell::mod().Idioma_Actual = QStringLiteral("Espanol");
 }
