@@ -62,9 +62,7 @@ TEST_F(RefusedEntryRowTest, TheKeysGoToTheAthleteHighlightedAfterARefusedRow)
 {
     handTimed1500();
     alsoIn800();
-    const QString told = shell::titleCase(
-        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
-                          "está usando la base de datos"));
+    const QString told = testing_support::rowRefusedWhileHeldWords();
     struct Column {
         int column;
         const char* field;
@@ -147,9 +145,7 @@ TEST_F(RefusedEntryRowTest, KeysTypedBeforeTheRefusalIsToldAndTheRowCommandsStay
     alsoIn800();
     athlete("P3", "Ciro Paz", "1991");
     entry("velocidad_medio_fondo_fondo_tor_atl", k1500Manual, "P3", {}, "11");
-    const QString told = shell::titleCase(
-        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
-                          "está usando la base de datos"));
+    const QString told = testing_support::rowRefusedWhileHeldWords();
     constexpr QKeyCombination kLetGo = testing_support::kOtherProgramLetsGo;
     // Alt and the letter of the menu "Archivos .XLS..", which would open it.
     constexpr QKeyCombination kMenusLetter{Qt::AltModifier, Qt::Key_unknown};
@@ -421,9 +417,7 @@ TEST_F(RefusedEntryRowTest, EliminarAtletaOnARowWhoseRowidOrAthleteChangedDelete
 TEST_F(RefusedEntryRowTest, EscapeOnARefusedRowGivesBackTheStoredValueAndLeavesNothingPending)
 {
     handTimed1500();
-    const QString told = shell::titleCase(
-        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
-                          "está usando la base de datos"));
+    const QString told = testing_support::rowRefusedWhileHeldWords();
     for (const bool letGoFirst : {false, true}) {
         SCOPED_TRACE(letGoFirst ? "let go, Escape" : "Escape, let go");
         enter1500();

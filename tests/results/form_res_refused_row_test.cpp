@@ -87,9 +87,7 @@ protected:
 TEST_F(RefusedRowTest, TheKeysGoToTheAthleteHighlightedAfterARefusedRow)
 {
     hundred();
-    const QString told = shell::titleCase(
-        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
-                          "está usando la base de datos"));
+    const QString told = testing_support::rowRefusedWhileHeldWords();
     struct Column {
         int ResultsColumns::*role;
         const char *first, *second; // keys
@@ -172,9 +170,7 @@ TEST_F(RefusedRowTest, TheKeysGoToTheAthleteHighlightedAfterARefusedRow)
 TEST_F(RefusedRowTest, AHeaderClickOrAStatusButtonTellsTheRefusalOnceAndKeepsTheRow)
 {
     hundred();
-    const QString told = shell::titleCase(
-        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
-                          "está usando la base de datos"));
+    const QString told = testing_support::rowRefusedWhileHeldWords();
     for (const bool header : {true, false}) {
         SCOPED_TRACE(header ? "a header click" : "DNF");
         exec("UPDATE velocidad_medio_fondo_fondo_tor_atl SET marca = NULL, observacion = NULL");
@@ -245,9 +241,7 @@ TEST_F(RefusedRowTest, KeysTypedBeforeTheRefusalIsToldAndTheRowCommandsStayOnOne
         registerResultsCommand(window, [&sequences](FormRes& w) {
             sequences << w.Datos->recordset().value(u"id_atl").toString();
         });
-    const QString told = shell::titleCase(
-        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
-                          "está usando la base de datos"));
+    const QString told = testing_support::rowRefusedWhileHeldWords();
     constexpr QKeyCombination kLetGo = testing_support::kOtherProgramLetsGo;
     struct Case {
         const char* name;
@@ -502,9 +496,7 @@ TEST_F(RefusedRowTest, AMarkTypedInARowWhoseRowidOrAthleteChangedIsWrittenToNoOn
 TEST_F(RefusedRowTest, EscapeOnARefusedRowGivesBackTheStoredValueAndLeavesNothingPending)
 {
     hundred();
-    const QString told = shell::titleCase(
-        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
-                          "está usando la base de datos"));
+    const QString told = testing_support::rowRefusedWhileHeldWords();
     constexpr QKeyCombination kLetGo = testing_support::kOtherProgramLetsGo;
     constexpr QKeyCombination kEscape{Qt::Key_Escape};
     struct Case {

@@ -361,6 +361,15 @@ inline void answerYesTo(ScriptedSeams& seams, QStringList& shown, const QString&
     };
 }
 
+// The notice of a row's write refused while another program holds the file, as the user
+// reads it.
+inline QString rowRefusedWhileHeldWords()
+{
+    return shell::titleCase(
+        QString::fromUtf8("No se pudieron guardar los datos de la fila. Error: Otro programa "
+                          "está usando la base de datos"));
+}
+
 // The notice of an edit dropped because another program took its row away since it was
 // read, as the user reads it: the row named `who`, with what was typed there.
 inline QString rowGoneWords(const QString& who, const QString& typed)
