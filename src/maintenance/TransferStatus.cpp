@@ -44,7 +44,8 @@ void tellFailure(const platform::TransferControl& control)
     const platform::FtpAccount account = resultsServerAccount();
     qWarning("upload to the results server failed: %s",
              qUtf8Printable(withoutCredentials(control.lastError(), account)));
-    shell::notice(uploadFailureText(control.lastOutcome(), account));
+    shell::noticeMade(uploadFailureMessage(control.lastOutcome(), account),
+                      uploadFailureDetail(control.lastOutcome(), account));
 }
 
 } // namespace
@@ -62,36 +63,154 @@ QString withoutCredentials(const QString& reason, const platform::FtpAccount& ac
     return text;
 }
 
-shell::FilledText uploadFailureText(const platform::FtpOutcome& outcome,
-                                    const platform::FtpAccount& account)
+namespace {
+
+using platform::FtpCause;
+using platform::FtpFailure;
+using platform::PublicFile;
+
+// The first sentence: what failed, and why where the program knows.
+shell::FilledText whatFailed(const platform::FtpOutcome& outcome,
+                             const platform::FtpAccount& account)
 {
-    using platform::FtpFailure;
     const QString name = outcome.remoteName;
     switch (outcome.failure) {
     case FtpFailure::Short:
-        return {QString::fromUtf8("El servidor guardó %1 de los %2 bytes de %3: no se publicó "
-                                  "y el archivo anterior del servidor quedó como estaba. "
-                                  "Vuelva a subirlo"),
-                {QString::number(outcome.held), QString::number(outcome.sent), name}};
+        return {
+            QString::fromUtf8("El servidor guardó %1 de los %2 bytes de %3: no se publicó entero"),
+            {QString::number(outcome.held), QString::number(outcome.sent), name}};
     case FtpFailure::Stopped:
-        return {QString::fromUtf8("La subida de %1 se detuvo antes de terminar: el archivo "
-                                  "anterior del servidor quedó como estaba"),
-                {name}};
+        return {QString::fromUtf8("La subida de %1 se detuvo antes de terminar"), {name}};
     case FtpFailure::NotPlaced:
-        return {outcome.formerRemoved
-                    ? QString::fromUtf8("El servidor recibió %1 entero pero no dejó darle su "
-                                        "nombre (%2) después de borrar el anterior: vuelva a "
-                                        "subirlo")
-                    : QString::fromUtf8("El servidor recibió %1 entero pero no dejó darle su "
-                                        "nombre (%2): el archivo anterior del servidor quedó "
-                                        "como estaba"),
-                {name, withoutCredentials(outcome.error, account)}};
+        return {QString::fromUtf8("El servidor recibió %1 entero pero no dejó darle su nombre"),
+                {name}};
     case FtpFailure::None:
     case FtpFailure::Transfer:
         break;
     }
-    return {QString::fromUtf8("Se produjo un error en la comunicación con el equipo Servidor: %1"),
-            {withoutCredentials(outcome.error, account)}};
+    const QString folder = outcome.folder.isEmpty() ? QStringLiteral("/") : outcome.folder;
+    switch (outcome.cause) {
+    case FtpCause::LocalFile:
+        return {QString::fromUtf8("No se pudo subir %1: no se pudo leer el archivo en este equipo"),
+                {name}};
+    case FtpCause::Unreachable:
+        return {QString::fromUtf8("No se pudo subir %1: el servidor %2 no existe o no responde"),
+                {name, account.host.trimmed()}};
+    case FtpCause::Security:
+        return {QString::fromUtf8("No se pudo subir %1: no se pudo establecer con el servidor una "
+                                  "conexión cifrada y de confianza"),
+                {name}};
+    case FtpCause::SignIn:
+        return {
+            QString::fromUtf8("No se pudo subir %1: el servidor no aceptó el usuario o la clave"),
+            {name}};
+    case FtpCause::Folder:
+        return {QString::fromUtf8("No se pudo subir %1: falta en el servidor la carpeta %2 (o la "
+                                  "cuenta no puede entrar en ella)"),
+                {name, folder}};
+    case FtpCause::WriteRefused:
+        return {QString::fromUtf8(
+                    "No se pudo subir %1: el servidor no dejó escribirlo en la carpeta %2"),
+                {name, folder}};
+    case FtpCause::StorageFull:
+        return {QString::fromUtf8("No se pudo subir %1: el disco del servidor o el espacio de la "
+                                  "cuenta está lleno"),
+                {name}};
+    case FtpCause::ConnectionLost:
+        return {QString::fromUtf8("No se pudo subir %1: se cortó la conexión con el servidor"),
+                {name}};
+    case FtpCause::TimedOut:
+        return {QString::fromUtf8("No se pudo subir %1: el servidor dejó de responder"), {name}};
+    case FtpCause::Refused:
+        return {QString::fromUtf8("No se pudo subir %1: el servidor no dejó darle su nombre"),
+                {name}};
+    case FtpCause::None:
+    case FtpCause::Other:
+        break;
+    }
+    return {QString::fromUtf8("No se pudo subir %1"), {name}};
+}
+
+// What became of the public file, and the copies the server keeps under other names.
+shell::FilledTexts whatTheServerHolds(const platform::FtpOutcome& outcome)
+{
+    const QString name = outcome.remoteName;
+    shell::FilledTexts said;
+    switch (outcome.publicFile) {
+    case PublicFile::Untouched:
+        said << shell::FilledText(QString::fromUtf8("No se cambió %1 en el servidor"), {name});
+        break;
+    case PublicFile::AsItWas:
+        said << shell::FilledText(
+            QString::fromUtf8("El archivo anterior del servidor quedó como estaba"));
+        break;
+    case PublicFile::Incomplete:
+        said << (outcome.failure == FtpFailure::Short
+                     ? shell::FilledText(
+                           QString::fromUtf8(
+                               "%1 quedó incompleto en el servidor: vuelva a subirlo"),
+                           {name})
+                     : shell::FilledText(QString::fromUtf8("%1 puede haber quedado incompleto en "
+                                                           "el servidor: vuelva a subirlo"),
+                                         {name}));
+        break;
+    case PublicFile::Aside:
+        said << shell::FilledText(
+            QString::fromUtf8("%1 no está en el servidor: el archivo anterior quedó como %2"),
+            {name, outcome.formerCopy});
+        break;
+    case PublicFile::Unknown:
+        said << shell::FilledText(
+            QString::fromUtf8("No se sabe si %1 en el servidor es el archivo nuevo o el anterior"),
+            {name});
+        if (!outcome.formerCopy.isEmpty())
+            said << shell::FilledText(
+                QString::fromUtf8("El archivo anterior puede estar en el servidor como %1"),
+                {outcome.formerCopy});
+        break;
+    }
+    if (!outcome.wholeCopy.isEmpty())
+        said << (outcome.publicFile == PublicFile::Unknown
+                     ? shell::FilledText(QString::fromUtf8("El archivo nuevo entero puede estar en "
+                                                           "el servidor como %1"),
+                                         {outcome.wholeCopy})
+                     : shell::FilledText(
+                           QString::fromUtf8(
+                               "El archivo nuevo entero quedó en el servidor como %1"),
+                           {outcome.wholeCopy}));
+    return said;
+}
+
+} // namespace
+
+shell::FilledTexts uploadFailureWords(const platform::FtpOutcome& outcome,
+                                      const platform::FtpAccount& account)
+{
+    shell::FilledTexts said{whatFailed(outcome, account)};
+    said << whatTheServerHolds(outcome);
+    const bool again =
+        outcome.failure == FtpFailure::Short || outcome.publicFile == PublicFile::Unknown ||
+        outcome.cause == FtpCause::ConnectionLost || outcome.cause == FtpCause::TimedOut;
+    if (again && outcome.publicFile != PublicFile::Incomplete)
+        said << shell::FilledText(QStringLiteral("Vuelva a subirlo"));
+    return said;
+}
+
+QString uploadFailureMessage(const platform::FtpOutcome& outcome,
+                             const platform::FtpAccount& account)
+{
+    QStringList shown;
+    for (const shell::FilledText& sentence : uploadFailureWords(outcome, account))
+        shown << sentence.shown();
+    return shown.join(QStringLiteral(". "));
+}
+
+QString uploadFailureDetail(const platform::FtpOutcome& outcome,
+                            const platform::FtpAccount& account)
+{
+    if (outcome.failure != FtpFailure::Transfer && outcome.failure != FtpFailure::NotPlaced)
+        return QString();
+    return withoutCredentials(outcome.error, account);
 }
 
 platform::TransferControl& Servidor()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Translation.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,10 +11,6 @@ class TransferControl;
 struct FtpAccount;
 struct FtpOutcome;
 } // namespace platform
-
-namespace shell {
-struct FilledText;
-} // namespace shell
 
 namespace maintenance {
 
@@ -33,11 +31,19 @@ std::optional<QString> transferStateText(int state, Control control);
 // name and its password taken out (the server's own words stay).
 QString withoutCredentials(const QString& reason, const platform::FtpAccount& account);
 
-// A failed upload as the notice tells it: what the server held of the file and that the
-// public file stayed as it was (or was removed), in the desk's language; any other failure
-// with the server's reason (withoutCredentials).
-shell::FilledText uploadFailureText(const platform::FtpOutcome& outcome,
-                                    const platform::FtpAccount& account);
+// A failed upload as the notice tells it, in the desk's language, one text a sentence:
+// what failed, naming the file, with its cause in the program's words where it is known (a
+// missing folder named); what became of the public file (not changed, put back as it was,
+// incomplete, set aside, not known) and the copies the server keeps under other names.
+shell::FilledTexts uploadFailureWords(const platform::FtpOutcome& outcome,
+                                      const platform::FtpAccount& account);
+// Those sentences as the notice shows them, joined.
+QString uploadFailureMessage(const platform::FtpOutcome& outcome,
+                             const platform::FtpAccount& account);
+// The library's or the server's own words of a failed transfer (withoutCredentials), which
+// the notice shows below; nothing where the program's words say it all.
+QString uploadFailureDetail(const platform::FtpOutcome& outcome,
+                            const platform::FtpAccount& account);
 
 // The handlers of the controls' state changes. 11 (error) tells the server's reason in a
 // notice (withoutCredentials) and leaves the error text for 3 s on `Servidor`; 12 (completed) shows

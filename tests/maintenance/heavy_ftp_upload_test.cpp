@@ -3,99 +3,18 @@
 // TLS never sees the account unless allowed; a refused login ends in state 11. A server
 // that keeps a part of a file and says it has it all, or an upload stopped midway, leaves
 // the public file as it was and is told.
-#include "ResultsSiteFixture.h"
+#include "HeavyFtpFixture.h"
 #include "maintenance/DownloadFiles.h"
-#include "maintenance/FormFTP.h"
-#include "maintenance/ResultsServer.h"
-#include "maintenance/TransferStatus.h"
-#include "platform/net/FtpUpload.h"
 #include "shell/ModuleState.h"
-#include "shell/Settings.h"
 #include "shell/Translation.h"
-#include "support/LocalFtpServer.h"
 #include "support/ShippedTranslations.h"
 
-#include <QDir>
-#include <QLineEdit>
-#include <QTest>
 #include <thread>
 
 namespace {
 
-QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
-}
-
-// A file the site already holds.
-bool writeFormer(const QString& path)
-{
-    QFile former(path);
-    return former.open(QIODevice::WriteOnly) && former.write("former") == 6;
-}
-
-using testing_support::LocalFtpServer;
-using Security = LocalFtpServer::Security;
-
-class HeavyFtpUpload : public testing_support::ResultsSiteTest {
-protected:
-    void SetUp() override
-    {
-        ResultsSiteTest::SetUp();
-        states =
-            QObject::connect(&maintenance::Servidor(), &platform::TransferControl::stateChanged,
-                             [this](int s) { seen << s; });
-    }
-    void TearDown() override
-    {
-        QObject::disconnect(states);
-        ResultsSiteTest::TearDown();
-    }
-
-    void configure(const LocalFtpServer& server, bool allowUnencrypted,
-                   const QString& password = LocalFtpServer::kPassword)
-    {
-        ASSERT_TRUE(server.started());
-        shell::setSetting("ftp/host", "127.0.0.1");
-        shell::setSetting("ftp/puerto", server.port());
-        shell::setSetting("ftp/usuario", LocalFtpServer::kUser);
-        shell::setSetting("ftp/permitir_sin_cifrar", allowUnencrypted);
-        shell::setSetting("ftp/certificados", server.certificate());
-        maintenance::storeResultsServerPassword(password);
-    }
-
-    // Sends `path` from the upload window of the tournament window and waits for the end.
-    void uploadFromWindow(const QString& path)
-    {
-        tournaments::FormTor& w = tournamentWindow();
-        seams.onNext<maintenance::FormFTP>([path](maintenance::FormFTP& f) {
-            f.text->setText(path);
-            f.Cmdftp->click();
-            return int(QDialog::Rejected);
-        });
-        w.Cmdftp->click();
-        waitForTheEnd();
-    }
-    void waitForTheEnd()
-    {
-        ASSERT_TRUE(QTest::qWaitFor([] { return !maintenance::Servidor().busy(); }, 60000));
-    }
-
-    // The pictures' folder of the tournament on `server`, holding a former "fotos.jpg";
-    // nothing told or seen yet.
-    QString picturesHoldingAFormerPhoto(const LocalFtpServer& server)
-    {
-        const QString pictures =
-            server.folder("public_html/torneos_dinamicos/usuarios/XYZ/imagenes");
-        EXPECT_TRUE(writeFormer(pictures + "/fotos.jpg"));
-        messages.clear();
-        seen.clear();
-        return pictures;
-    }
-
-    QList<int> seen;
-    QMetaObject::Connection states;
-};
+using namespace testing_support;
+using HeavyFtpUpload = HeavyFtpUploadTest;
 
 } // namespace
 
@@ -195,11 +114,13 @@ TEST_F(HeavyFtpUpload, AMissingRemoteFolderIsToldWithTheServersReasonButNeverThe
     uploadFromWindow(userFile("informe.pdf", "%PDF"));
     EXPECT_EQ(seen.value(seen.size() - 1), 11);
     ASSERT_EQ(messages.size(), 1);
-    const QString prefix = shell::messageText(
-        QString::fromUtf8("Se produjo un error en la comunicación con el equipo Servidor: %1"),
-        {QString()});
-    EXPECT_TRUE(messages[0].startsWith(prefix)) << messages[0].toStdString();
-    EXPECT_GT(messages[0].size(), prefix.size() + 5) << "the server's reason follows";
+    const QString words =
+        told({{QString::fromUtf8("No se pudo subir %1: falta en el servidor la carpeta %2 (o la "
+                                 "cuenta no puede entrar en ella)"),
+               {"informe.pdf", "public_html/torneos_dinamicos/Usuarios/XYZ"}},
+              {QString::fromUtf8("No se cambió %1 en el servidor"), {"informe.pdf"}}});
+    EXPECT_TRUE(messages[0].startsWith(words + u'\n')) << messages[0].toStdString();
+    EXPECT_GT(messages[0].size(), words.size() + 5) << "the server's reason follows";
     for (const QString& secret : {LocalFtpServer::kUser, LocalFtpServer::kPassword,
                                   QStringLiteral("ftp://"), QStringLiteral("ftps://")})
         EXPECT_FALSE(messages[0].contains(secret, Qt::CaseInsensitive)) << secret.toStdString();
@@ -231,11 +152,13 @@ TEST_F(HeavyFtpUpload, AServerThatKeepsAPartAndSaysDoneIsToldAndThePublicFileSta
         EXPECT_EQ(seen.value(seen.size() - 1), 11);
         EXPECT_EQ(read(pictures + "/fotos.jpg"), "former");
         EXPECT_EQ(filesIn(pictures), QStringList{"fotos.jpg"}) << "the part is removed";
-        const QString key = QString::fromUtf8(
-            "El servidor guardó %1 de los %2 bytes de %3: no se publicó y el archivo anterior "
-            "del servidor quedó como estaba. Vuelva a subirlo");
+        const QString key =
+            QString::fromUtf8("El servidor guardó %1 de los %2 bytes de %3: no se publicó entero");
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages[0], shell::messageText(key, {"114688", "200000", "fotos.jpg"}));
+        EXPECT_EQ(messages[0],
+                  told({{key, {"114688", "200000", "fotos.jpg"}},
+                        {QString::fromUtf8("No se cambió %1 en el servidor"), {"fotos.jpg"}},
+                        {QStringLiteral("Vuelva a subirlo")}}));
         if (c.column != 0) {
             EXPECT_NE(testing_support::shippedText(key, c.column), key)
                 << "worded in the desk's language";
@@ -252,9 +175,9 @@ TEST_F(HeavyFtpUpload, ServersThatTellNoSizeOrRenameOverNoFileStillGetTheWholeFi
         const char* command; // in the server's log
     } servers[] = {
         {"no size in any reply: its \"226\" is taken", {"--refuse", "SIZE,MLST,LIST"}, "LIST "},
-        {"no rename over a file: the public one is deleted first",
+        {"no rename over a file: the former one is set aside, then deleted",
          {"--no-rename-over"},
-         "DELE fotos.jpg\n"},
+         "RNFR fotos.jpg\nRNTO fotos.jpg."},
     };
     for (const auto& c : servers) {
         SCOPED_TRACE(c.what);
@@ -270,6 +193,7 @@ TEST_F(HeavyFtpUpload, ServersThatTellNoSizeOrRenameOverNoFileStillGetTheWholeFi
         EXPECT_TRUE(read(pictures + "/fotos.jpg") == photo);
         EXPECT_EQ(filesIn(pictures), QStringList{"fotos.jpg"});
         EXPECT_TRUE(server.log().contains(c.command)) << server.log().toStdString();
+        EXPECT_FALSE(server.log().contains("STOR fotos.jpg\n")) << "never sent under its name";
     }
 }
 
@@ -330,9 +254,8 @@ TEST_F(HeavyFtpUpload, AnUploadStoppedMidwayLeavesThePublicFileAsItWasAndNoPart)
     EXPECT_EQ(read(folder + "/resultados.pdf"), "former");
     EXPECT_TRUE(QTest::qWaitFor([&] { return filesIn(folder).size() == 1; }, 10000))
         << filesIn(folder).join('|').toStdString();
-    EXPECT_EQ(maintenance::uploadFailureText(outcome, account).shown(),
-              shell::messageText(QString::fromUtf8("La subida de %1 se detuvo antes de terminar: "
-                                                   "el archivo anterior del servidor quedó como "
-                                                   "estaba"),
-                                 {"resultados.pdf"}));
+    EXPECT_EQ(maintenance::uploadFailureMessage(outcome, account),
+              told({{QString::fromUtf8("La subida de %1 se detuvo antes de terminar"),
+                     {"resultados.pdf"}},
+                    {QString::fromUtf8("No se cambió %1 en el servidor"), {"resultados.pdf"}}}));
 }

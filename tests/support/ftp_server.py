@@ -11,7 +11,18 @@ connections are encrypted; without it, it knows no TLS at all.
 Servers differ, and so may this one:
   --keep-part N      keeps only the first N bytes of every file it receives and still
                      answers "226" (a lenient server that lost the rest)
+  --keep-part-of NAME  ... only of the file of that name
   --refuse CMD,...   answers "502" to those commands (SIZE, MLST, LIST)
+  --deny CMD,...     answers "550 Permission denied." to those commands, as a server
+                     configured to deny them does (RNFR, RNTO, STOR)
+  --no-new-names     a folder the account may not write but whose files it may: a STOR
+                     of a new name is refused with "553" (before reading anything), every
+                     rename and deletion with "550"
+  --deny-rnfr-of SUFFIX,...  answers "550" to a RNFR of a name with one of those ends
+  --full-after N     keeps no more than about N bytes of a file, reads the rest and
+                     answers "552" at its end (a full disk or a quota)
+  --cut-after N      drops the data and control connections without a word once a file
+                     has N bytes (a link that broke)
   --no-rename-over   refuses a rename onto a file that exists
   --read-limit BPS   reads the data connections at most that fast (without --tls)
   --speak-first      says a few bytes on a data connection as a transfer to it starts,
@@ -63,6 +74,39 @@ class TlsDataHandler(TLS_DTPHandler):
         return super().readable()
 
 
+def limited_data_handler(base, args):
+    class Handler(base):
+        full = False
+
+        def handle_read(self):
+            if self.full:
+                # Past the quota: what comes is read and thrown away, the reply says so.
+                try:
+                    self.recv(self.ac_in_buffer_size)
+                except Exception:
+                    pass
+                return
+            super().handle_read()
+            if not self.receive or self._closed:
+                return
+            received = self.tot_bytes_received
+            if args.full_after is not None and received >= args.full_after:
+                self.full = True
+            elif args.cut_after is not None and received >= args.cut_after:
+                self._resp = ()
+                self.cmd_channel.close()
+                self.close()
+
+        handle_read_event = handle_read
+
+        def close(self):
+            if self.full:
+                self._resp = ("552 Exceeded storage allocation.", lambda *a, **k: None)
+            super().close()
+
+    return Handler
+
+
 def slow_data_handler(args):
     class Handler(ThrottledDTPHandler):
         def enable_receiving(self, type, cmd):
@@ -82,6 +126,10 @@ def slow_data_handler(args):
 
 def logging_handler(base, log_path, args):
     refused = set(filter(None, (args.refuse or "").upper().split(",")))
+    denied = set(filter(None, (args.deny or "").upper().split(",")))
+    if args.no_new_names:
+        denied |= {"RNFR", "RNTO", "DELE"}
+    denied_sources = tuple(filter(None, (args.deny_rnfr_of or "").split(",")))
 
     class Handler(base):
         def pre_process_command(self, line, cmd, arg):
@@ -90,9 +138,21 @@ def logging_handler(base, log_path, args):
             if cmd.upper() in refused:
                 self.respond("502 Command not implemented.")
                 return
+            if cmd.upper() in denied or (
+                    cmd.upper() == "RNFR" and denied_sources and arg.endswith(denied_sources)):
+                self.respond("550 Permission denied.")
+                return
             return super().pre_process_command(line, cmd, arg)
 
+        def ftp_STOR(self, file, mode="w"):
+            if args.no_new_names and not os.path.exists(file):
+                self.respond("553 Could not create file.")
+                return
+            return super().ftp_STOR(file, mode)
+
         def on_file_received(self, file):
+            if args.keep_part_of and os.path.basename(file) != args.keep_part_of:
+                return
             if args.keep_part is not None:
                 with open(file, "r+b") as kept:
                     kept.truncate(args.keep_part)
@@ -116,7 +176,13 @@ def main():
     parser.add_argument("--tls", action="store_true")
     parser.add_argument("--certs")
     parser.add_argument("--keep-part", type=int)
+    parser.add_argument("--keep-part-of")
     parser.add_argument("--refuse")
+    parser.add_argument("--deny")
+    parser.add_argument("--no-new-names", action="store_true")
+    parser.add_argument("--deny-rnfr-of")
+    parser.add_argument("--full-after", type=int)
+    parser.add_argument("--cut-after", type=int)
     parser.add_argument("--no-rename-over", action="store_true")
     parser.add_argument("--read-limit", type=int, default=0)
     parser.add_argument("--speak-first", action="store_true")
@@ -133,6 +199,8 @@ def main():
         handler.dtp_handler = TlsDataHandler
     elif args.read_limit or args.speak_first:
         handler.dtp_handler = slow_data_handler(args)
+    if args.full_after is not None or args.cut_after is not None:
+        handler.dtp_handler = limited_data_handler(handler.dtp_handler, args)
     handler.banner = "test server ready"
 
     server = FTPServer(("127.0.0.1", 0), handler)
