@@ -261,11 +261,12 @@ PhotoDownload storeDownloadedPhoto(const QString& fileName, const platform::Http
 
     // Read as a picture where it came, and only then written whole over the earlier photo,
     // which a failure leaves as it was. A photo was always replaced, even one protected
-    // from writing.
+    // from writing. Its kind is told by its bytes, not its name: services keep every
+    // upload as ".jpg" whatever it is, and the program shows any picture it can read.
     QBuffer came;
     came.setData(r.body);
     came.open(QIODevice::ReadOnly);
-    QImageReader reader(&came, QFileInfo(fileName).suffix().toLatin1());
+    QImageReader reader(&came);
     if (reader.read().isNull())
         return PhotoDownload::Failed;
     const QString target = photoPath(fileName);

@@ -38,15 +38,20 @@ QByteArray recovered(const QByteArray& name, const QByteArray& photo,
            photo;
 }
 
-QByteArray pngBytes()
+QByteArray pictureBytes(const char* format)
 {
     QImage picture(3, 3, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    picture.save(&buffer, format);
     return bytes;
+}
+
+QByteArray pngBytes()
+{
+    return pictureBytes("PNG");
 }
 
 class Licence : public AthletesTest {
@@ -314,6 +319,43 @@ TEST_F(Licence, FillInTakesAWholeAnswerAndASafePhoto)
                      "WHERE id_atl = 'ARG-30111222'")
                   ->toString(),
               "Perez Ana/NC1/30111222.png");
+}
+
+TEST_F(Licence, ADownloadedPhotoIsJudgedByItsBytesWhateverItsNameSays)
+{
+    // A picture of one pixel, as GIF (Qt reads GIF but does not write it).
+    const QByteArray kGifBytes =
+        QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+    // Services keep every upload under one ending: a PNG or a GIF named ".jpg", a JPEG
+    // named ".png" are pictures all the same; what is no picture is refused, whatever its name.
+    const struct {
+        const char* name;
+        QByteArray body;
+        PhotoDownload stored;
+    } photos[] = {
+        {"10.jpg", pictureBytes("PNG"), PhotoDownload::Saved},
+        {"11.jpg", kGifBytes, PhotoDownload::Saved},
+        {"12.png", pictureBytes("JPEG"), PhotoDownload::Saved},
+        {"13.jpg", pictureBytes("JPEG"), PhotoDownload::Saved},
+        {"14.jpg", "<html>not found</html>", PhotoDownload::Failed},
+        {"15.png", pictureBytes("PNG").left(20), PhotoDownload::Failed},
+    };
+    for (const auto& c : photos) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.body.isEmpty());
+        platform::HttpResponse response;
+        response.answered = true;
+        response.status = 200;
+        response.body = c.body;
+        EXPECT_EQ(storeDownloadedPhoto(QString::fromLatin1(c.name), response), c.stored);
+        QFile stored(photoPath(QString::fromLatin1(c.name)));
+        if (c.stored == PhotoDownload::Saved) {
+            ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(stored.readAll() == c.body) << "stored as it came";
+        } else {
+            EXPECT_FALSE(stored.exists());
+        }
+    }
 }
 
 TEST_F(Licence, BulkUpdateWalksTheListAndReturnsToBrowsing)
