@@ -9,6 +9,7 @@
 #include "maintenance/ResultsServer.h"
 #include "maintenance/SheetSynchronisation.h"
 #include "maintenance/TitleCaseConversion.h"
+#include "maintenance/UploadAtTheEnd.h"
 #include "shell/Launchers.h"
 #include "tournaments/TournamentActions.h"
 
@@ -32,6 +33,8 @@ void registerWindows()
     // A password written into the settings by hand is hidden from other accounts at once,
     // not at the first upload.
     shell::registerStartTask(QStringLiteral("ftp password"), protectStoredPassword);
+    // An upload under way is waited for or stopped, and told, before the program ends.
+    shell::registerEndTask(QStringLiteral("upload"), settleUploadAtTheEnd);
 }
 
 } // namespace maintenance

@@ -418,6 +418,7 @@ void FormMenWindow::Rut_Salir()
     if (m_exiting)
         return;
     m_exiting = true;
+    runEndTasks();
     Rut_Copia_Seguridad();
     const BusySequence busy(m_busy);
     const std::pair<const char*, bool> steps[] = {{"Descargando Modulos . . . 100 % ", false},
@@ -443,10 +444,15 @@ void FormMenWindow::closeEvent(QCloseEvent* event)
 {
     // The title-bar box ends the program without the exit sequence, but not in the
     // middle of the loading or the exit.
-    if (m_busy || m_exiting) {
+    if (m_busy || m_exiting || m_settling) {
         event->ignore();
         return;
     }
+    // What must be settled before the end (an upload under way) asks first; a second
+    // close meanwhile is ignored.
+    m_settling = true;
+    runEndTasks();
+    m_settling = false;
     event->accept();
     done(QDialog::Rejected);
 }

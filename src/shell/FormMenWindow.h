@@ -77,8 +77,9 @@ private:
     void Rut_Traducir();
 
     int m_auxCarga = 0;
-    bool m_busy = false;    // the loading or the exit sequence is running
-    bool m_exiting = false; // the exit sequence has started
+    bool m_busy = false;     // the loading or the exit sequence is running
+    bool m_exiting = false;  // the exit sequence has started
+    bool m_settling = false; // the close settles what must end first (an upload)
 };
 
 // Writes to the status line of the loaded main window (nothing when there is none).

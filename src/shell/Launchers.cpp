@@ -10,6 +10,7 @@ struct Registry {
     QHash<QString, Action> menu;
     QHash<QString, Action> unload;
     QMap<QString, Action> atStart; // in the order of their names
+    QMap<QString, Action> atEnd;   // in the order of their names
     std::function<void(int)> referenceEditor;
     ReferencePicker referencePicker;
 };
@@ -78,6 +79,19 @@ void registerStartTask(const QString& name, Action task)
 void runStartTasks()
 {
     for (const Action& task : std::as_const(registry().atStart))
+        task();
+}
+
+void registerEndTask(const QString& name, Action task)
+{
+    registry().atEnd.insert(name, std::move(task));
+}
+
+void runEndTasks()
+{
+    // A copy: a task may show windows, whose events could register again.
+    const auto tasks = registry().atEnd;
+    for (const Action& task : tasks)
         task();
 }
 

@@ -37,6 +37,12 @@ void unloadWindow(const QString& windowName);
 void registerStartTask(const QString& name, Action task);
 void runStartTasks();
 
+// Work of a folder built on the shell that the program's end (its exit and its main
+// window's close) does first, while the windows still show and before it asks anything
+// else: an upload under way settled and told. Registered by name, as start tasks.
+void registerEndTask(const QString& name, Action task);
+void runEndTasks();
+
 // Forgets every registration (tests).
 void clearLaunchers();
 

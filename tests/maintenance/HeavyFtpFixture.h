@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 namespace testing_support {
 
@@ -29,6 +31,24 @@ inline bool writeFormer(const QString& path)
 }
 
 using Security = LocalFtpServer::Security;
+
+// An upload of `local` to `remotePath` stopped once `ready` holds (20 s at most); whether it
+// held comes back in `held`.
+inline platform::FtpOutcome uploadStoppedOnce(const platform::FtpAccount& account,
+                                              const QString& local, const QStringList& remotePath,
+                                              const std::function<bool()>& ready, bool* held)
+{
+    std::atomic<bool> stop{false};
+    platform::FtpOptions options;
+    options.stop = &stop;
+    platform::FtpOutcome outcome;
+    std::thread sending(
+        [&] { outcome = platform::ftpUpload(account, local, remotePath, options); });
+    *held = QTest::qWaitFor(ready, 20000);
+    stop = true;
+    sending.join();
+    return outcome;
+}
 
 class HeavyFtpUploadTest : public ResultsSiteTest {
 protected:
@@ -60,6 +80,11 @@ protected:
     // Sends `path` from the upload window of the tournament window and waits for the end.
     void uploadFromWindow(const QString& path)
     {
+        startFromWindow(path);
+        waitForTheEnd();
+    }
+    void startFromWindow(const QString& path)
+    {
         tournaments::FormTor& w = tournamentWindow();
         seams.onNext<maintenance::FormFTP>([path](maintenance::FormFTP& f) {
             f.text->setText(path);
@@ -67,7 +92,6 @@ protected:
             return int(QDialog::Rejected);
         });
         w.Cmdftp->click();
-        waitForTheEnd();
     }
     void waitForTheEnd()
     {

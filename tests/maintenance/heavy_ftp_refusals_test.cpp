@@ -283,12 +283,8 @@ TEST_F(HeavyFtpRefusals, AHostWhoseFirstAddressNeverAnswersStillWaitsForTheServe
         queued << filler;
     }
     const QString folder = server.folder("Usuarios");
-    platform::FtpAccount account;
+    platform::FtpAccount account = server.plainAccount();
     account.host = QStringLiteral("dos-direcciones.prueba");
-    account.port = server.port();
-    account.user = LocalFtpServer::kUser;
-    account.password = LocalFtpServer::kPassword;
-    account.allowUnencrypted = true;
     platform::FtpOptions options;
     options.resolve =
         QStringLiteral("dos-direcciones.prueba:%1:[::1],127.0.0.1").arg(server.port()).toUtf8();
@@ -302,4 +298,32 @@ TEST_F(HeavyFtpRefusals, AHostWhoseFirstAddressNeverAnswersStillWaitsForTheServe
     ::close(silent);
     EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
     EXPECT_EQ(sizeOf(folder + "/resultados.pdf"), bytes.size());
+}
+
+TEST_F(HeavyFtpRefusals, AStopWhileTheFileGoesUnderItsPublicNameSaysItMayBeIncomplete)
+{
+    // A folder that takes no new name: the file goes under its public name, over the
+    // former one, and the stop comes midway.
+    LocalFtpServer server(Security::Plain, {"--no-new-names", "--read-limit", "100000"});
+    ASSERT_TRUE(server.started());
+    const QString folder = server.folder("Usuarios");
+    ASSERT_TRUE(writeFormer(folder + "/resultados.pdf"));
+    const platform::FtpAccount account = server.plainAccount();
+    const QString local = userFile("resultados.pdf", QByteArray(3'000'000, 'i'));
+
+    bool overwriting = false;
+    const platform::FtpOutcome outcome = uploadStoppedOnce(
+        account, local, {"Usuarios", "resultados.pdf"},
+        [&] { return sizeOf(folder + "/resultados.pdf") > 6; }, &overwriting);
+    ASSERT_TRUE(overwriting);
+
+    EXPECT_EQ(outcome.failure, platform::FtpFailure::Stopped);
+    EXPECT_EQ(outcome.publicFile, platform::PublicFile::Incomplete);
+    EXPECT_TRUE(outcome.wholeCopy.isEmpty()) << "no part was ever made";
+    EXPECT_EQ(maintenance::uploadFailureMessage(outcome, account),
+              told({{QString::fromUtf8("La subida de %1 se detuvo antes de terminar"),
+                     {"resultados.pdf"}},
+                    {QString::fromUtf8("%1 puede haber quedado incompleto en el servidor: "
+                                       "vuelva a subirlo"),
+                     {"resultados.pdf"}}}));
 }

@@ -9,8 +9,6 @@
 #include "shell/Translation.h"
 #include "support/ShippedTranslations.h"
 
-#include <thread>
-
 namespace {
 
 using namespace testing_support;
@@ -220,23 +218,13 @@ TEST_F(HeavyFtpUpload, AnUploadStoppedMidwayLeavesThePublicFileAsItWasAndNoPart)
     ASSERT_TRUE(server.started());
     const QString folder = server.folder("Usuarios");
     ASSERT_TRUE(writeFormer(folder + "/resultados.pdf"));
-    platform::FtpAccount account;
-    account.host = QStringLiteral("127.0.0.1");
-    account.port = server.port();
-    account.user = LocalFtpServer::kUser;
-    account.password = LocalFtpServer::kPassword;
-    account.allowUnencrypted = true;
-    std::atomic<bool> stop{false};
-    platform::FtpOptions options;
-    options.stop = &stop;
+    const platform::FtpAccount account = server.plainAccount();
     const QString local = userFile("resultados.pdf", QByteArray(3'000'000, 'r'));
 
-    platform::FtpOutcome outcome;
-    std::thread sending([&] {
-        outcome = platform::ftpUpload(account, local, {"Usuarios", "resultados.pdf"}, options);
-    });
     // Stopped once the server holds a part under the file's name of its own.
-    const bool partHeld = QTest::qWaitFor(
+    bool partHeld = false;
+    const platform::FtpOutcome outcome = uploadStoppedOnce(
+        account, local, {"Usuarios", "resultados.pdf"},
         [&] {
             for (const QString& name : filesIn(folder))
                 if (name != QLatin1String("resultados.pdf") &&
@@ -244,9 +232,7 @@ TEST_F(HeavyFtpUpload, AnUploadStoppedMidwayLeavesThePublicFileAsItWasAndNoPart)
                     return true;
             return false;
         },
-        20000);
-    stop = true;
-    sending.join();
+        &partHeld);
     ASSERT_TRUE(partHeld);
 
     EXPECT_FALSE(outcome.ok);

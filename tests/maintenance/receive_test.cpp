@@ -493,7 +493,8 @@ TEST_F(ReceiveTest, AMergeRefusedOnItsThreadWritesNothingOfTheInterface)
     const QString working = platform::Database::filePath();
     const QString ownConnection = platform::Database::connection().connectionName();
     shell::mod().Idioma_Actual = QStringLiteral("Portugues");
-    ASSERT_EQ(shell::Rut_Traducir_Texto(QStringLiteral("Torneos")), QString::fromUtf8("Competições"))
+    ASSERT_EQ(shell::Rut_Traducir_Texto(QStringLiteral("Torneos")),
+              QString::fromUtf8("Competições"))
         << "the interface's own look-up, as the window's captions come before the merge";
     const QString words = QString::fromUtf8("Outro Programa Está Usando O Banco De Dados");
     const QString refusal = maintenance::mergedTableName("torneo") + ": " + words;

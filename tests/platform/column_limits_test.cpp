@@ -131,9 +131,10 @@ TEST(ColumnLimits, ValuesAreMeasuredAsAReaderCountsTheirCharacters)
         EXPECT_EQ(fitsColumn(u"atleta", QString::fromUtf8(c.column), c.value), c.fits)
             << c.column << " " << c.value.left(20).toStdString();
         // A received value, as the engine hands it over, is measured the same way.
-        if (const auto limit = maxLength(u"atleta", QString::fromUtf8(c.column)))
+        if (const auto limit = maxLength(u"atleta", QString::fromUtf8(c.column))) {
             EXPECT_EQ(fitsLength(c.value.toUtf8(), *limit), c.fits)
                 << c.column << " " << c.value.left(20).toStdString();
+        }
     }
     EXPECT_TRUE(fitsColumn(u"torneo", u"total_masculino", "12345678901234567890"))
         << "a number column has no text length";

@@ -113,3 +113,23 @@ TEST(TransferControl, ASecondRequestIsRefusedWhileOneRunsAndACancelledOneIsSilen
     QTest::qWait(1500); // the stopped transfer ends within a second or so
     EXPECT_EQ(recorder.states, (QList<int>{Resolving, Connecting}));
 }
+
+TEST(TransferControl, AStoppedRequestStillTellsHowItEndedAndHoldsTheControlUntilThen)
+{
+    LocalHttpServer silent([](const QByteArray&) { return LocalHttpServer::Reply{200, {}, true}; });
+    QTemporaryDir dir;
+    TransferControl control;
+    Recorder recorder(control);
+    ASSERT_TRUE(control.upload(account(silent.port()), someFile(dir), {"a.pdf"}));
+    EXPECT_EQ(control.runningName(), "a.pdf");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.states.contains(Connecting); }, 20000));
+
+    control.stop();
+    EXPECT_TRUE(control.stopping());
+    EXPECT_TRUE(control.busy()) << "until its end is told";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.ended(); }, 20000));
+    EXPECT_EQ(recorder.states.last(), Failed);
+    EXPECT_EQ(control.lastOutcome().failure, FtpFailure::Stopped);
+    EXPECT_FALSE(control.busy());
+    EXPECT_TRUE(control.runningName().isEmpty());
+}

@@ -6,6 +6,8 @@
 // makes its own certificate, which the client is told to trust. Every command line the
 // server received is in log(). Stopped when the object goes.
 // The program using it defines VELMAROK_SYSTEM_PYTHON and VELMAROK_FTP_SERVER_SCRIPT.
+#include "platform/net/FtpUpload.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,19 @@ public:
     LocalFtpServer& operator=(const LocalFtpServer&) = delete;
 
     bool started() const { return m_port != 0; }
+    // The test account, over plain FTP.
+    platform::FtpAccount plainAccount() const
+    {
+        platform::FtpAccount account;
+        account.host = QStringLiteral("127.0.0.1");
+        account.port = m_port;
+        account.user = kUser;
+        account.password = kPassword;
+        account.allowUnencrypted = true;
+        return account;
+    }
+    // The server's process (to stop it as a server that hangs would).
+    qint64 processId() const { return m_process.processId(); }
     quint16 port() const { return m_port; }
     // The folder the account signs in to.
     QString root() const { return m_folder.path() + QStringLiteral("/root"); }

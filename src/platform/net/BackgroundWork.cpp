@@ -12,6 +12,17 @@ namespace {
 
 std::atomic<bool> g_ending{false};
 
+// The AtTransfersEnd that live, and the lock that keeps one from going while it runs.
+std::mutex g_atEndMutex;
+std::vector<const std::function<void()>*> g_atEnd;
+
+void runAtEnd()
+{
+    std::lock_guard lock(g_atEndMutex);
+    for (const std::function<void()>* action : g_atEnd)
+        (*action)();
+}
+
 // The threads of the transfers: up to eight at once, further jobs waiting their turn, idle
 // threads kept for the next. They are the standard library's rather than Qt's pool: joining
 // one returns once the thread is gone and its thread-local state released (the TLS
@@ -31,6 +42,7 @@ public:
             m_queue.clear();
         }
         g_ending = true;
+        runAtEnd();
         m_ready.notify_all();
         for (std::thread& thread : m_threads)
             thread.join();
@@ -80,7 +92,7 @@ private:
 void WorkerLink::post(std::function<void()> call)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_owner || stop || transfersEnding())
+    if (!m_owner || transfersEnding())
         return;
     // Queued on the owner: if the owner is deleted before it runs, Qt drops it.
     QMetaObject::invokeMethod(m_owner, std::move(call), Qt::QueuedConnection);
@@ -108,6 +120,18 @@ void runTransfer(std::function<void()> job)
 bool transfersEnding()
 {
     return g_ending;
+}
+
+AtTransfersEnd::AtTransfersEnd(std::function<void()> atEnd) : m_atEnd(std::move(atEnd))
+{
+    std::lock_guard lock(g_atEndMutex);
+    g_atEnd.push_back(&m_atEnd);
+}
+
+AtTransfersEnd::~AtTransfersEnd()
+{
+    std::lock_guard lock(g_atEndMutex);
+    std::erase(g_atEnd, &m_atEnd);
 }
 
 } // namespace platform

@@ -9,8 +9,9 @@ namespace platform {
 
 // The tie between a transfer running on the network threads and the object that waits for
 // it on its own thread. The worker posts what it has to tell through post(); it reaches
-// the owner, in order, while the owner lives and nobody has stopped the work. The owner
-// detaches in its destructor, so the worker never posts to a deleted object.
+// the owner, in order, while the owner lives and has not detached (a stopped transfer
+// still tells how it ended). The owner detaches in its destructor, so the worker never
+// posts to a deleted object.
 class WorkerLink {
 public:
     explicit WorkerLink(QObject* owner) : m_owner(owner) {}
@@ -18,8 +19,8 @@ public:
     // Set by the owner to stop the transfer; the worker's transfer reads it as its stop flag.
     std::atomic<bool> stop{false};
 
-    // Runs `call` on the owner's thread, later, unless the work was stopped or the owner
-    // has gone by then.
+    // Runs `call` on the owner's thread, later, unless the owner has detached or gone by
+    // then, or the program is ending.
     void post(std::function<void()> call);
     // The owner is going: nothing more reaches it and the transfer stops.
     void detach();
@@ -40,5 +41,20 @@ void runTransfer(std::function<void()> job);
 // True while the application object ends: every transfer stops as if its own stop flag
 // had been set, and nothing more reaches an owner.
 bool transfersEnding();
+
+// While it lives, `atEnd` runs (on the thread that ends the application object) as the
+// transfers' end begins, before their threads are waited for: a transfer blocked in a
+// wait of its library's that looks at the stop only now and then (a reply from a silent
+// server) is woken at once, by cutting its connections.
+class AtTransfersEnd {
+public:
+    explicit AtTransfersEnd(std::function<void()> atEnd);
+    ~AtTransfersEnd();
+    AtTransfersEnd(const AtTransfersEnd&) = delete;
+    AtTransfersEnd& operator=(const AtTransfersEnd&) = delete;
+
+private:
+    std::function<void()> m_atEnd;
+};
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -32,8 +33,10 @@ struct FtpSession::State {
     bool signedIn = false;
     bool sent = false;
     qint64 handedOver = 0;
-    // Every socket made and not closed yet, oldest first, and among them the control
-    // connection's, known once the server has signed the account in.
+    // Every socket made and not closed yet, oldest first (under `sockets`: the program's
+    // end cuts them from its own thread), and among them the control connection's, known
+    // once the server has signed the account in.
+    std::mutex sockets;
     QList<curl_socket_t> open;
     curl_socket_t control = CURL_SOCKET_BAD;
     QList<QByteArray> replies; // the server's lines of the step under way
@@ -63,7 +66,10 @@ using State = FtpSession::State;
 int beforeConnect(void* user, curl_socket_t socket, curlsocktype)
 {
     auto* state = static_cast<State*>(user);
-    state->open << socket;
+    {
+        std::lock_guard lock(state->sockets);
+        state->open << socket;
+    }
     if (!state->connecting) {
         state->connecting = true;
         state->tell(Connecting);
@@ -100,7 +106,10 @@ void lingerUntilTheServerCloses(curl_socket_t socket, const State& state)
 int closeSocket(void* user, curl_socket_t socket)
 {
     auto* state = static_cast<State*>(user);
-    state->open.removeAll(socket);
+    {
+        std::lock_guard lock(state->sockets);
+        state->open.removeAll(socket);
+    }
     if (socket == state->control)
         state->control = CURL_SOCKET_BAD;
     // Only the connection the server took the file's bytes on: one it refused the file
@@ -116,8 +125,11 @@ int closeSocket(void* user, curl_socket_t socket)
 int whenSignedIn(void* user, char*, char*, int, int)
 {
     auto* state = static_cast<State*>(user);
-    if (!state->open.isEmpty())
-        state->control = state->open.last();
+    {
+        std::lock_guard lock(state->sockets);
+        if (!state->open.isEmpty())
+            state->control = state->open.last();
+    }
     if (!state->signedIn) {
         state->signedIn = true;
         state->tell(Connected);
@@ -170,6 +182,13 @@ FtpSession::FtpSession(const FtpAccount& account, const FtpOptions& options, QFi
     m_error[0] = '\0';
     m_state->file = &file;
     m_state->options = &options;
+    // At the program's end a step waiting for a silent server's reply looks at the stop
+    // only once a second: its connections are cut so that it sees the end at once.
+    m_atEnd = std::make_unique<AtTransfersEnd>([state = m_state] {
+        std::lock_guard lock(state->sockets);
+        for (const curl_socket_t socket : std::as_const(state->open))
+            ::shutdown(socket, SHUT_RDWR);
+    });
     curl::initialiseOnce();
     m_handle = curl_easy_init();
     if (!m_handle)
@@ -215,6 +234,18 @@ FtpSession::FtpSession(const FtpAccount& account, const FtpOptions& options, QFi
 
 FtpSession::~FtpSession()
 {
+    // Closing a connection sends QUIT and waits for the answer with no stop and no bound
+    // but the server's time-out: a connection a step left midway, or every one once the
+    // upload was stopped or the program ends, is cut instead, so that a silent server
+    // holds nothing.
+    m_atEnd.reset();
+    const bool cutAll = m_state->stopping() || !connectionHeld();
+    {
+        std::lock_guard lock(m_state->sockets);
+        for (const curl_socket_t socket : std::as_const(m_state->open))
+            if (cutAll || socket != m_state->control)
+                ::shutdown(socket, SHUT_RDWR);
+    }
     if (m_handle)
         curl_easy_cleanup(m_handle); // closes the connection: the callbacks still see the state
     curl_slist_free_all(m_resolve);

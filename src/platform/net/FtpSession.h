@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QList>
 #include <curl/curl.h>
+#include <memory>
 #include <optional>
 
 namespace platform {
+
+class AtTransfersEnd;
 
 class FtpSession {
 public:
@@ -71,6 +74,7 @@ private:
 
     CURL* m_handle = nullptr;
     State* m_state = nullptr;
+    std::unique_ptr<AtTransfersEnd> m_atEnd;
     QByteArray m_user, m_password, m_caFile;
     curl_slist* m_resolve = nullptr;
     CURLcode m_last = CURLE_OK;

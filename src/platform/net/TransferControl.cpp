@@ -19,6 +19,7 @@ bool TransferControl::upload(const FtpAccount& account, const QString& localFile
         return false;
     auto link = std::make_shared<WorkerLink>(this);
     m_link = link;
+    m_runningName = remotePath.isEmpty() ? QString() : remotePath.last();
     FtpOptions worker = options;
     worker.stop = &link->stop;
     worker.onState = [link, self = this](TransferState state) {
@@ -29,6 +30,17 @@ bool TransferControl::upload(const FtpAccount& account, const QString& localFile
         link->post([self, link, outcome] { self->finish(link, outcome); });
     });
     return true;
+}
+
+void TransferControl::stop()
+{
+    if (m_link)
+        m_link->stop = true;
+}
+
+bool TransferControl::stopping() const
+{
+    return m_link && m_link->stop;
 }
 
 void TransferControl::cancel()

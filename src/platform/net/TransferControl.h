@@ -23,6 +23,12 @@ public:
     // started, while an earlier request runs.
     bool upload(const FtpAccount& account, const QString& localFile, const QStringList& remotePath);
     bool busy() const { return m_link != nullptr; }
+    // The public name of the file the running request sends (empty when none runs).
+    QString runningName() const { return m_link ? m_runningName : QString(); }
+    // Stops the running request soon; it still reports how it ended (Failed, or Completed
+    // where the file had already taken its public name), and the control is busy until then.
+    void stop();
+    bool stopping() const;
     // Stops the running request, which reports nothing more, and frees the control.
     void cancel();
     // Why the last request failed; it never holds the password.
@@ -41,6 +47,7 @@ private:
     void finish(const std::shared_ptr<WorkerLink>& link, const FtpOutcome& outcome);
 
     std::shared_ptr<WorkerLink> m_link; // of the running request
+    QString m_runningName;
     FtpOutcome m_lastOutcome;
 };
 
