@@ -120,9 +120,13 @@ FormDat::FormDat(int code, Chosen onChosen, QWidget* parent)
     connect(Tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { dropUntypedNewRow(); });
     platform::bindGrid(Tabla, model);
+    m_heldRow.attach(Tabla, &Datos->recordset());
+    // A refused row keeps its edit for a later try, held: Escape gives back what it stores.
     connect(model, &platform::RecordsetModel::writeFailed, this, [this](const QString& reason) {
-        if (!dropGoneRow())
-            Rut_Mos_Error(referenceRowRefusal(reason, Datos->recordset().value(0).toString()));
+        if (dropGoneRow())
+            return;
+        Rut_Mos_Error(referenceRowRefusal(reason, Datos->recordset().value(0).toString()));
+        m_heldRow.hold();
     });
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormDat::headerClicked);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/HeldRow.h"
 #include "tournaments/ReferenceModes.h"
 
 #include <QDialog>
@@ -86,6 +87,7 @@ private:
 
     const ReferenceMode* m_mode = nullptr;
     Chosen m_onChosen;
+    platform::HeldRow m_heldRow;
 };
 
 // Opens the reference-table window modally as a picker in mode `code`: the value

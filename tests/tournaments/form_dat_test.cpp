@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 
 using namespace tournaments;
 
@@ -34,6 +35,13 @@ protected:
         TournamentTest::SetUp();
         exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU1', 'Club Uno'), "
              "('CLU2', 'Club 100% Dos'), ('CLU3', 'Club 10 x Tres')");
+    }
+    // Three clubs.
+    static void threeClubs()
+    {
+        exec("DELETE FROM Club");
+        exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLA', 'Club Alfa'), ('CLB', 'Club Beta'), "
+             "('CLC', 'Club Charlie')");
     }
     // Every club's code and name, as another program reads them.
     static QStringList clubNames()
@@ -66,6 +74,28 @@ protected:
             QTest::keyClick(editor, Qt::Key_Tab);
         return typed;
     }
+};
+
+// The clubs' grid open for modifying, shown and active, walked as the user walks it: every
+// notice shown in a real modal loop, closed by Escape and recorded, each row known by its code.
+struct ClubsGrid {
+    explicit ClubsGrid(testing_support::ScriptedSeams& seams)
+        : walk(seams, d.Tabla, [this](int row) { return rs.valueAt(row, 0).toString(); })
+    {
+        d.modificar();
+        testing_support::showActive(d);
+    }
+    // The grid's current cell moved to (`row`, `column`), the keys going there.
+    ::testing::AssertionResult focusCell(int row, int column)
+    {
+        testing_support::moveTo(d.Tabla, row, column);
+        d.Tabla->setFocus();
+        return testing_support::focusOn(d.Tabla);
+    }
+
+    FormDat d{16};
+    const platform::Recordset& rs = d.Datos->recordset();
+    testing_support::RefusedRowWatch walk;
 };
 
 } // namespace
@@ -365,16 +395,12 @@ TEST_F(FormDatTest, AfterARefusedRowTheKeysGoToTheRowHighlighted)
         SCOPED_TRACE(testing_support::leavingName(way));
         exec("UPDATE Club SET nombre = 'Club Uno' WHERE Id_Clu = 'CLU1'");
         const QStringList before = clubNames();
-        FormDat d(16);
-        d.modificar();
-        testing_support::showActive(d);
-        const platform::Recordset& rs = d.Datos->recordset();
-        testing_support::RefusedRowWatch walk(
-            seams, d.Tabla, [&rs](int row) { return rs.valueAt(row, 0).toString(); });
+        ClubsGrid grid(seams);
+        FormDat& d = grid.d;
+        const platform::Recordset& rs = grid.rs;
+        testing_support::RefusedRowWatch& walk = grid.walk;
         const QStringList& shown = walk.shown;
-        testing_support::moveTo(d.Tabla, 0, 1);
-        d.Tabla->setFocus();
-        ASSERT_TRUE(testing_support::focusOn(d.Tabla));
+        ASSERT_TRUE(grid.focusCell(0, 1));
         {
             testing_support::FileHeldByAnotherProgram other(db.databaseFile());
             ASSERT_TRUE(other.held);
@@ -415,16 +441,12 @@ TEST_F(FormDatTest, AClubAnotherProgramDeletedDropsWhatWasTypedInItsRowOnceTold)
         exec("DELETE FROM Club");
         exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU1', 'Club Uno'), ('CLU2', 'Club "
              "Dos'), ('CLU3', 'Club Tres')");
-        FormDat d(16);
-        d.modificar();
-        testing_support::showActive(d);
-        const platform::Recordset& rs = d.Datos->recordset();
-        testing_support::RefusedRowWatch walk(
-            seams, d.Tabla, [&rs](int row) { return rs.valueAt(row, 0).toString(); });
+        ClubsGrid grid(seams);
+        FormDat& d = grid.d;
+        const platform::Recordset& rs = grid.rs;
+        testing_support::RefusedRowWatch& walk = grid.walk;
         // Club Dos renamed, and written as its row is left.
-        testing_support::moveTo(d.Tabla, 1, 1);
-        d.Tabla->setFocus();
-        ASSERT_TRUE(testing_support::focusOn(d.Tabla));
+        ASSERT_TRUE(grid.focusCell(1, 1));
         walk.typed.type("dos bis", "DOS BIS");
         testing_support::key(Qt::Key_Up);
         ASSERT_TRUE(testing_support::settled(walk.shown, 0, d));
@@ -463,5 +485,64 @@ TEST_F(FormDatTest, AClubAnotherProgramDeletedDropsWhatWasTypedInItsRowOnceTold)
         ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
         EXPECT_EQ(clubNames(), (QStringList{"CLU2|DOS BIS", "CLU3|TRES BIS"}));
         EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
+    }
+}
+
+// Another program holds the file: "club bravo" typed over Club Beta and its row left by Down
+// is refused, told and held. Escape on the grid then gives back what the row stores and the
+// window closes as Escape closes it, asking and storing nothing, whether the other program
+// let go before or after; Escape in the cell opened again gives the row back and leaves the
+// window open, nothing pending.
+TEST_F(FormDatTest, EscapeOnARefusedRowGivesBackWhatItStoresAndClosingStoresNothing)
+{
+    const QString told =
+        shell::titleCase(QString::fromUtf8("Error: Otro programa está usando la base de datos"));
+    struct Case {
+        const char* name;
+        bool letGoFirst;
+        bool inTheCell; // the cell opened again (F2) before Escape
+    };
+    const Case cases[] = {
+        {"let go, Escape on the grid", true, false},
+        {"Escape on the grid, let go", false, false},
+        {"let go, Escape in the cell", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        threeClubs();
+        const QStringList before = clubNames();
+        ClubsGrid grid(seams);
+        FormDat& d = grid.d;
+        const platform::Recordset& rs = grid.rs;
+        testing_support::RefusedRowWatch& walk = grid.walk;
+        ASSERT_TRUE(grid.focusCell(1, 1));
+        std::optional<testing_support::FileHeldByAnotherProgram> other(std::in_place,
+                                                                       db.databaseFile());
+        ASSERT_TRUE(other->held);
+        testing_support::typeKeys("club bravo");
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(testing_support::toldAndClosed(walk.shown, 1, d));
+        EXPECT_EQ(walk.shown, QStringList{told});
+        EXPECT_TRUE(testing_support::cameBack(d.Tabla, walk.seen, 1));
+        ASSERT_EQ(rs.valueAt(1, 1).toString(), "CLUB BRAVO");
+        if (c.letGoFirst)
+            other.reset();
+        if (c.inTheCell)
+            testing_support::key(Qt::Key_F2);
+        testing_support::key(Qt::Key_Escape);
+        other.reset();
+        if (c.inTheCell) {
+            ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+            EXPECT_FALSE(rs.isEditing()) << "nothing pending";
+            EXPECT_EQ(rs.valueAt(1, 1).toString(), "Club Beta") << "the stored name shown";
+            EXPECT_EQ(testing_support::gridSight(d.Tabla).open, "") << "no cell open";
+            testing_support::key(Qt::Key_Down);
+            ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+            EXPECT_TRUE(d.close()) << "closing asks nothing";
+        }
+        EXPECT_TRUE(testing_support::eventually([&d] { return !d.isVisible(); }, "closed"));
+        EXPECT_EQ(d.result(), int(QDialog::Rejected));
+        EXPECT_EQ(walk.shown, QStringList{told}) << "nothing asked";
+        EXPECT_EQ(clubNames(), before) << "nothing stored";
     }
 }
