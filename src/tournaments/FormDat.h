@@ -82,6 +82,9 @@ private:
     // A write refused for a row another program has taken away since it was read: the edit
     // told and dropped, the table read again. False for any other refusal.
     bool dropGoneRow();
+    // The code of the current row as the grid read it or last wrote it, whatever was typed
+    // over it since: the row a write or a deletion is for.
+    QString codeAsRead() const;
     void Rut_Traducir();
     void Rut_Mos_Error(const QString& error);
 

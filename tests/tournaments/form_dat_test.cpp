@@ -4,6 +4,8 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/db/Schema.h"
+#include "platform/text/Messages.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Translation.h"
 #include "support/AnotherTool.h"
@@ -36,7 +38,8 @@ protected:
         exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU1', 'Club Uno'), "
              "('CLU2', 'Club 100% Dos'), ('CLU3', 'Club 10 x Tres')");
     }
-    // Three clubs.
+    // Three clubs, Club Charlie stored last: the next club stored takes its rowid once it
+    // is gone.
     static void threeClubs()
     {
         exec("DELETE FROM Club");
@@ -544,5 +547,148 @@ TEST_F(FormDatTest, EscapeOnARefusedRowGivesBackWhatItStoresAndClosingStoresNoth
         EXPECT_EQ(d.result(), int(QDialog::Rejected));
         EXPECT_EQ(walk.shown, QStringList{told}) << "nothing asked";
         EXPECT_EQ(clubNames(), before) << "nothing stored";
+    }
+}
+
+// Another program deletes Club Charlie and stores Club Delta, which takes its rowid, while
+// the grid shows Club Charlie: what is typed on its row (its code too: the row is the club
+// read there) is told as a row gone, naming the code read, and reaches no other club; nor
+// does "Eliminar" on that row. The table is read again, Club Delta in it.
+TEST_F(FormDatTest, ARowIsWrittenOrDeletedOnlyWhileItHoldsTheCodeItWasReadWith)
+{
+    struct Case {
+        const char* name;
+        const char* code; // typed over CLC, or nothing
+        const char* clubName;
+        QString told;
+    };
+    const Case cases[] = {
+        {"a name typed", nullptr, "club charlie",
+         testing_support::rowGoneWords("CLC", "CLUB CHARLIE")},
+        {"a code and a name typed", "clx", "club charlie",
+         testing_support::rowGoneWords("CLC", "CLX, CLUB CHARLIE")},
+        {"Eliminar", nullptr, nullptr,
+         shell::FilledText(QStringLiteral("Error: %1"),
+                           {platform::messageFilled(QString::fromUtf8("la fila de %1 se cambió o "
+                                                                      "se borró desde que se leyó"),
+                                                    {"CLC"})})
+             .shown()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        threeClubs();
+        const QVariant charlie = value("SELECT rowid FROM Club WHERE Id_Clu = 'CLC'");
+        ClubsGrid grid(seams);
+        FormDat& d = grid.d;
+        const platform::Recordset& rs = grid.rs;
+        testing_support::RefusedRowWatch& walk = grid.walk;
+        ASSERT_TRUE(testing_support::runAsAnotherTool(
+            db.databaseFile(), "DELETE FROM Club WHERE Id_Clu = 'CLC'; INSERT INTO Club (Id_Clu, "
+                               "nombre) VALUES ('CLD', 'Club Delta')"));
+        ASSERT_EQ(value("SELECT rowid FROM Club WHERE Id_Clu = 'CLD'"), charlie);
+        const QStringList before = clubNames();
+        ASSERT_TRUE(grid.focusCell(2, c.code ? 0 : 1));
+        if (c.clubName) {
+            if (c.code) {
+                testing_support::typeKeys(c.code);
+                testing_support::key(Qt::Key_Tab);
+            }
+            testing_support::typeKeys(c.clubName);
+            testing_support::key(Qt::Key_Up);
+        } else {
+            d.CmdEli->trigger();
+        }
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+        EXPECT_EQ(walk.shown, QStringList{c.told});
+        EXPECT_EQ(clubNames(), before) << "Club Delta as the other program stored it";
+        EXPECT_FALSE(rs.isEditing());
+        ASSERT_EQ(rs.RecordCount(), 3) << "read again";
+        EXPECT_EQ(rs.valueAt(2, 0).toString(), "CLD");
+        d.close();
+    }
+}
+
+// The window's own changes of a code are no row gone: a code typed over and written, then
+// the row's name; a new club, then its name again; "Procesar" replacing a code, then the
+// names of the rows read again. Everything typed is stored, nothing told but the question.
+TEST_F(FormDatTest, TheWindowsOwnChangesOfACodeAreNeverTakenForARowGone)
+{
+    threeClubs();
+    ClubsGrid grid(seams);
+    FormDat& d = grid.d;
+    const platform::Recordset& rs = grid.rs;
+    testing_support::RefusedRowWatch& walk = grid.walk;
+    const QString question =
+        shell::FilledText(QString::fromUtf8("¿ desea buscar(1) y reemplazar(2) ?%1(1)/%2(2)"),
+                          {"CLB", "CLR"})
+            .shown();
+    testing_support::answerYesTo(seams, walk.shown, question);
+    const auto typeAndLeave = [&](int row, int column, const char* keys) {
+        testing_support::moveTo(d.Tabla, row, column);
+        d.Tabla->setFocus();
+        testing_support::typeKeys(keys);
+        testing_support::key(row == 0 ? Qt::Key_Down : Qt::Key_Up);
+        return testing_support::settled(walk.shown, walk.shown.size(), d);
+    };
+    ASSERT_TRUE(typeAndLeave(0, 0, "cly"));
+    ASSERT_TRUE(typeAndLeave(0, 1, "alfa bis"));
+
+    d.agregar();
+    const int added = rs.currentRow();
+    ASSERT_TRUE(typeAndLeave(added, 0, "clz"));
+    ASSERT_TRUE(typeAndLeave(added, 1, "zeta bis"));
+
+    d.CmdRec->trigger();
+    ASSERT_EQ(rs.valueAt(0, 0).toString(), "CLB");
+    testing_support::moveTo(d.Tabla, 0, 1);
+    d.TxtRen->setText("clr");
+    d.CmdCan->click();
+    ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+    ASSERT_EQ(walk.shown, QStringList{question});
+    int replaced = -1;
+    for (int row = 0; row < rs.RecordCount(); ++row)
+        if (rs.valueAt(row, 1) == "Club Beta")
+            replaced = row;
+    ASSERT_GE(replaced, 0);
+    EXPECT_EQ(rs.valueAt(replaced, 0).toString(), "CLR") << "the grid read again";
+    ASSERT_TRUE(typeAndLeave(replaced, 1, "beta bis"));
+    EXPECT_EQ(clubNames(),
+              (QStringList{"CLC|Club Charlie", "CLR|BETA BIS", "CLY|ALFA BIS", "CLZ|ZETA BIS"}));
+    EXPECT_EQ(walk.shown, QStringList{question}) << "nothing told";
+}
+
+// Every table the window shows, read as its mode reads it: a row whose rowid another row
+// took since (B deleted, C stored) is written to no one, its last column or, in a table of
+// one column, its code.
+TEST_F(FormDatTest, EveryModesRowIsWrittenOnlyWhileItHoldsItsCode)
+{
+    for (int code = 1; code <= 40; ++code) {
+        const ReferenceMode* mode = referenceMode(code);
+        if (!mode)
+            continue;
+        SCOPED_TRACE(mode->table.toStdString() + " in mode " + std::to_string(code));
+        const auto* table = platform::schema::findTable(mode->table);
+        ASSERT_NE(table, nullptr);
+        const QString t = mode->table, key = table->columns.front().name;
+        const QString isB = key + " = 'B'", isC = key + " = 'C'";
+        exec("DELETE FROM " + t);
+        exec(QString("INSERT INTO %1 (%2) VALUES ('A'), ('B')").arg(t, key));
+        const QVariant rowid = value("SELECT rowid FROM " + t + " WHERE " + isB);
+        platform::DataControl rows;
+        ASSERT_TRUE(rows.query(mode->selectSql()));
+        platform::Recordset& rs = rows.recordset();
+        ASSERT_TRUE(rs.setAbsolutePosition(2));
+        ASSERT_EQ(rs.value(0).toString(), "B");
+        ASSERT_TRUE(testing_support::runAsAnotherTool(
+            db.databaseFile(), QString("DELETE FROM %1 WHERE %2; INSERT INTO %1 (%3) VALUES ('C')")
+                                   .arg(t, isB, key)
+                                   .toUtf8()));
+        ASSERT_EQ(value("SELECT rowid FROM " + t + " WHERE " + isC), rowid);
+        const int last = rs.fieldCount() - 1;
+        ASSERT_TRUE(rs.setValue(last, "x"));
+        EXPECT_FALSE(rs.Update());
+        EXPECT_EQ(rs.lastRefusal(), platform::Recordset::Refusal::RowGone);
+        EXPECT_EQ(count(t, isC), 1) << "C as the other program stored it";
+        EXPECT_EQ(count(t, rs.fieldName(last) + " = 'x'"), 0) << "written to no one";
     }
 }
