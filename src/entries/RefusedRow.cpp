@@ -3,13 +3,11 @@
 #include "entries/RefusedCell.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/GridEditor.h"
 #include "shell/FormAten.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QTableView>
 #include <QTimer>
 #include <utility>
@@ -46,78 +44,23 @@ private:
     RefusedRow& m_row;
 };
 
-// While a row is held, Escape pressed in the grid, in its open cell or on the grid itself,
-// gives back the row's stored values before it goes on (an open cell then closes as Escape
-// closes it, writing nothing).
-class RefusedRow::EscapeGivesBack : public QObject {
-public:
-    explicit EscapeGivesBack(RefusedRow& row) : m_row(row) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress ||
-            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
-            return false;
-        if (platform::within(m_row.m_window.grid, qobject_cast<const QWidget*>(watched)))
-            m_row.giveBack();
-        return false;
-    }
-
-private:
-    RefusedRow& m_row;
-};
-
-RefusedRow::RefusedRow()
-    : m_inputFirst(std::make_unique<InputFirst>(*this)),
-      m_escape(std::make_unique<EscapeGivesBack>(*this))
-{
-}
+RefusedRow::RefusedRow() : m_inputFirst(std::make_unique<InputFirst>(*this)) {}
 
 RefusedRow::~RefusedRow()
 {
-    if (qApp) {
+    if (qApp)
         qApp->removeEventFilter(m_inputFirst.get());
-        qApp->removeEventFilter(m_escape.get());
-    }
 }
 
 void RefusedRow::attach(Window window)
 {
     m_window = std::move(window);
-    // A held row written after all, its edit dropped, or the rows read again: none is held.
-    platform::Recordset* rows = m_window.rows;
-    const auto released = [this, rows] {
-        if (m_held && !rows->isEditing())
-            release();
-    };
-    using platform::Recordset;
-    for (auto signal :
-         {&Recordset::rowChanged, &Recordset::rowRemoved, &Recordset::positionChanged})
-        QObject::connect(rows, signal, m_escape.get(), released);
-    QObject::connect(rows, &Recordset::resetDone, m_escape.get(), released);
+    m_held.attach(m_window.grid, m_window.rows);
 }
 
 void RefusedRow::hold()
 {
-    if (m_held || !m_window.rows->isEditing())
-        return;
-    m_held = true;
-    qApp->installEventFilter(m_escape.get());
-}
-
-void RefusedRow::release()
-{
-    m_held = false;
-    qApp->removeEventFilter(m_escape.get());
-}
-
-void RefusedRow::giveBack()
-{
-    if (!m_held)
-        return;
-    m_window.rows->CancelUpdate();
-    release();
+    m_held.hold();
 }
 
 void RefusedRow::refuse(const QModelIndex& left)

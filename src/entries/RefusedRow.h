@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/HeldRow.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -34,10 +36,8 @@ class RefusedCell;
 // the click took it; one that still holds is told, the key or the click given before it
 // going nowhere (it was meant for a row the grid never reached).
 //
-// Once told, the row is held: its edit waits in the grid for a later try. Escape in the
-// grid (in its open cell or on the grid itself) then gives back the row's stored values and
-// leaves nothing pending, as Escape gives back what a refused cell had: nothing of what was
-// typed there is written later, whatever key comes next.
+// Once told, the row is held (platform::HeldRow): Escape in the grid then gives back the
+// row's stored values and leaves nothing pending.
 class RefusedRow {
 public:
     // Moves the grid's current cell under the window's own guard, so that the move writes
@@ -84,7 +84,7 @@ public:
     // when no row is being edited.
     void hold();
     // Whether a row is held: told refused, its edit still pending.
-    bool held() const { return m_held; }
+    bool held() const { return m_held.held(); }
 
     // The cell the grid was leaving when the write of the row `editedRow` was refused as it
     // moved from `previous` to `current`: `previous` when the move left that row, else (the
@@ -94,13 +94,8 @@ public:
 
 private:
     class InputFirst;
-    class EscapeGivesBack;
 
     void tell(const QString& reason, int row, int column);
-    // The held row's edit dropped: the row shows its stored values, nothing pending.
-    void giveBack();
-    // No row held any more (written, dropped or read again).
-    void release();
 
     struct Left {
         int row = -1;
@@ -109,8 +104,7 @@ private:
     Window m_window;
     std::optional<Left> m_left;
     std::unique_ptr<InputFirst> m_inputFirst;
-    bool m_held = false;
-    std::unique_ptr<EscapeGivesBack> m_escape;
+    platform::HeldRow m_held;
 };
 
 } // namespace entries

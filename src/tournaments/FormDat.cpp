@@ -4,6 +4,7 @@
 
 #include "platform/db/DataControl.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/db/RowAsRead.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlMatch.h"
@@ -120,9 +121,13 @@ FormDat::FormDat(int code, Chosen onChosen, QWidget* parent)
     connect(Tabla->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { dropUntypedNewRow(); });
     platform::bindGrid(Tabla, model);
+    m_heldRow.attach(Tabla, &Datos->recordset());
+    // A refused row keeps its edit for a later try, held: Escape gives back what it stores.
     connect(model, &platform::RecordsetModel::writeFailed, this, [this](const QString& reason) {
-        if (!dropGoneRow())
-            Rut_Mos_Error(referenceRowRefusal(reason, Datos->recordset().value(0).toString()));
+        if (dropGoneRow())
+            return;
+        Rut_Mos_Error(referenceRowRefusal(reason, Datos->recordset().value(0).toString()));
+        m_heldRow.hold();
     });
     connect(Tabla->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormDat::headerClicked);
 
@@ -229,7 +234,7 @@ bool FormDat::savePendingRow()
 bool FormDat::dropGoneRow()
 {
     auto& rs = Datos->recordset();
-    if (!shell::dropRowGone(rs, rs.value(0).toString(),
+    if (!shell::dropRowGone(rs, codeAsRead(),
                             [this](int field) { return !Tabla->isColumnHidden(field); }))
         return false;
     const QModelIndex highlighted = Tabla->currentIndex();
@@ -244,6 +249,12 @@ bool FormDat::dropGoneRow()
         Tabla->setCurrentIndex(model->index(rs.currentRow(), std::max(highlighted.column(), 0)));
     Movi_Reg();
     return true;
+}
+
+QString FormDat::codeAsRead() const
+{
+    const auto& rs = Datos->recordset();
+    return rs.storedValueAt(rs.currentRow(), 0).toString();
 }
 
 void FormDat::agregar()
@@ -273,8 +284,12 @@ void FormDat::eliminar()
 {
     auto& rs = Datos->recordset();
     if (rs.currentRow() >= 0 && !rs.Delete()) {
-        Rut_Mos_Error(rs.lastError());
-        return;
+        // Another program deleted the row, or gave its place to another code, since it was
+        // read: nothing deleted, the row named, the table read again.
+        const bool gone = rs.lastRefusal() == platform::Recordset::Refusal::RowGone;
+        Rut_Mos_Error(gone ? platform::rowGoneSinceRead(codeAsRead()) : rs.lastError());
+        if (!gone)
+            return;
     }
     runQuery();
 }
@@ -353,6 +368,9 @@ void FormDat::reemplazar()
         shell::setStatusLineFilled(QStringLiteral("Actualizando%1/%2"),
                                    {QString::number(pos), QString::number(count)});
     });
+    // The grid reads the codes as they now stand before anything else: a row written under
+    // the code it was read with would no longer be found.
+    runQuery();
     if (ok) {
         shell::setStatusLine(QStringLiteral("La Actualizacion se realizado con exito"));
         platform::seams::pause(3000);
@@ -361,7 +379,6 @@ void FormDat::reemplazar()
         shell::setStatusLine(QString());
         Rut_Mos_Error(error);
     }
-    runQuery();
 }
 
 void FormDat::Rut_Mos_Error(const QString& error)

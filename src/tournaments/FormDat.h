@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/HeldRow.h"
 #include "tournaments/ReferenceModes.h"
 
 #include <QDialog>
@@ -81,11 +82,15 @@ private:
     // A write refused for a row another program has taken away since it was read: the edit
     // told and dropped, the table read again. False for any other refusal.
     bool dropGoneRow();
+    // The code of the current row as the grid read it or last wrote it, whatever was typed
+    // over it since: the row a write or a deletion is for.
+    QString codeAsRead() const;
     void Rut_Traducir();
     void Rut_Mos_Error(const QString& error);
 
     const ReferenceMode* m_mode = nullptr;
     Chosen m_onChosen;
+    platform::HeldRow m_heldRow;
 };
 
 // Opens the reference-table window modally as a picker in mode `code`: the value

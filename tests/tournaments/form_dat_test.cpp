@@ -4,6 +4,8 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/RecordsetModel.h"
+#include "platform/db/Schema.h"
+#include "platform/text/Messages.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Translation.h"
 #include "support/AnotherTool.h"
@@ -22,6 +24,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 
 using namespace tournaments;
 
@@ -34,6 +37,14 @@ protected:
         TournamentTest::SetUp();
         exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU1', 'Club Uno'), "
              "('CLU2', 'Club 100% Dos'), ('CLU3', 'Club 10 x Tres')");
+    }
+    // Three clubs, Club Charlie stored last: the next club stored takes its rowid once it
+    // is gone.
+    static void threeClubs()
+    {
+        exec("DELETE FROM Club");
+        exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLA', 'Club Alfa'), ('CLB', 'Club Beta'), "
+             "('CLC', 'Club Charlie')");
     }
     // Every club's code and name, as another program reads them.
     static QStringList clubNames()
@@ -66,6 +77,28 @@ protected:
             QTest::keyClick(editor, Qt::Key_Tab);
         return typed;
     }
+};
+
+// The clubs' grid open for modifying, shown and active, walked as the user walks it: every
+// notice shown in a real modal loop, closed by Escape and recorded, each row known by its code.
+struct ClubsGrid {
+    explicit ClubsGrid(testing_support::ScriptedSeams& seams)
+        : walk(seams, d.Tabla, [this](int row) { return rs.valueAt(row, 0).toString(); })
+    {
+        d.modificar();
+        testing_support::showActive(d);
+    }
+    // The grid's current cell moved to (`row`, `column`), the keys going there.
+    ::testing::AssertionResult focusCell(int row, int column)
+    {
+        testing_support::moveTo(d.Tabla, row, column);
+        d.Tabla->setFocus();
+        return testing_support::focusOn(d.Tabla);
+    }
+
+    FormDat d{16};
+    const platform::Recordset& rs = d.Datos->recordset();
+    testing_support::RefusedRowWatch walk;
 };
 
 } // namespace
@@ -365,16 +398,12 @@ TEST_F(FormDatTest, AfterARefusedRowTheKeysGoToTheRowHighlighted)
         SCOPED_TRACE(testing_support::leavingName(way));
         exec("UPDATE Club SET nombre = 'Club Uno' WHERE Id_Clu = 'CLU1'");
         const QStringList before = clubNames();
-        FormDat d(16);
-        d.modificar();
-        testing_support::showActive(d);
-        const platform::Recordset& rs = d.Datos->recordset();
-        testing_support::RefusedRowWatch walk(
-            seams, d.Tabla, [&rs](int row) { return rs.valueAt(row, 0).toString(); });
+        ClubsGrid grid(seams);
+        FormDat& d = grid.d;
+        const platform::Recordset& rs = grid.rs;
+        testing_support::RefusedRowWatch& walk = grid.walk;
         const QStringList& shown = walk.shown;
-        testing_support::moveTo(d.Tabla, 0, 1);
-        d.Tabla->setFocus();
-        ASSERT_TRUE(testing_support::focusOn(d.Tabla));
+        ASSERT_TRUE(grid.focusCell(0, 1));
         {
             testing_support::FileHeldByAnotherProgram other(db.databaseFile());
             ASSERT_TRUE(other.held);
@@ -415,16 +444,12 @@ TEST_F(FormDatTest, AClubAnotherProgramDeletedDropsWhatWasTypedInItsRowOnceTold)
         exec("DELETE FROM Club");
         exec("INSERT INTO Club (Id_Clu, nombre) VALUES ('CLU1', 'Club Uno'), ('CLU2', 'Club "
              "Dos'), ('CLU3', 'Club Tres')");
-        FormDat d(16);
-        d.modificar();
-        testing_support::showActive(d);
-        const platform::Recordset& rs = d.Datos->recordset();
-        testing_support::RefusedRowWatch walk(
-            seams, d.Tabla, [&rs](int row) { return rs.valueAt(row, 0).toString(); });
+        ClubsGrid grid(seams);
+        FormDat& d = grid.d;
+        const platform::Recordset& rs = grid.rs;
+        testing_support::RefusedRowWatch& walk = grid.walk;
         // Club Dos renamed, and written as its row is left.
-        testing_support::moveTo(d.Tabla, 1, 1);
-        d.Tabla->setFocus();
-        ASSERT_TRUE(testing_support::focusOn(d.Tabla));
+        ASSERT_TRUE(grid.focusCell(1, 1));
         walk.typed.type("dos bis", "DOS BIS");
         testing_support::key(Qt::Key_Up);
         ASSERT_TRUE(testing_support::settled(walk.shown, 0, d));
@@ -463,5 +488,207 @@ TEST_F(FormDatTest, AClubAnotherProgramDeletedDropsWhatWasTypedInItsRowOnceTold)
         ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
         EXPECT_EQ(clubNames(), (QStringList{"CLU2|DOS BIS", "CLU3|TRES BIS"}));
         EXPECT_EQ(walk.shown.size(), 1) << walk.shown.join('\n').toStdString();
+    }
+}
+
+// Another program holds the file: "club bravo" typed over Club Beta and its row left by Down
+// is refused, told and held. Escape on the grid then gives back what the row stores and the
+// window closes as Escape closes it, asking and storing nothing, whether the other program
+// let go before or after; Escape in the cell opened again gives the row back and leaves the
+// window open, nothing pending.
+TEST_F(FormDatTest, EscapeOnARefusedRowGivesBackWhatItStoresAndClosingStoresNothing)
+{
+    const QString told =
+        shell::titleCase(QString::fromUtf8("Error: Otro programa está usando la base de datos"));
+    struct Case {
+        const char* name;
+        bool letGoFirst;
+        bool inTheCell; // the cell opened again (F2) before Escape
+    };
+    const Case cases[] = {
+        {"let go, Escape on the grid", true, false},
+        {"Escape on the grid, let go", false, false},
+        {"let go, Escape in the cell", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        threeClubs();
+        const QStringList before = clubNames();
+        ClubsGrid grid(seams);
+        FormDat& d = grid.d;
+        const platform::Recordset& rs = grid.rs;
+        testing_support::RefusedRowWatch& walk = grid.walk;
+        ASSERT_TRUE(grid.focusCell(1, 1));
+        std::optional<testing_support::FileHeldByAnotherProgram> other(std::in_place,
+                                                                       db.databaseFile());
+        ASSERT_TRUE(other->held);
+        testing_support::typeKeys("club bravo");
+        testing_support::key(Qt::Key_Down);
+        ASSERT_TRUE(testing_support::toldAndClosed(walk.shown, 1, d));
+        EXPECT_EQ(walk.shown, QStringList{told});
+        EXPECT_TRUE(testing_support::cameBack(d.Tabla, walk.seen, 1));
+        ASSERT_EQ(rs.valueAt(1, 1).toString(), "CLUB BRAVO");
+        if (c.letGoFirst)
+            other.reset();
+        if (c.inTheCell)
+            testing_support::key(Qt::Key_F2);
+        testing_support::key(Qt::Key_Escape);
+        other.reset();
+        if (c.inTheCell) {
+            ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+            EXPECT_FALSE(rs.isEditing()) << "nothing pending";
+            EXPECT_EQ(rs.valueAt(1, 1).toString(), "Club Beta") << "the stored name shown";
+            EXPECT_EQ(testing_support::gridSight(d.Tabla).open, "") << "no cell open";
+            testing_support::key(Qt::Key_Down);
+            ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+            EXPECT_TRUE(d.close()) << "closing asks nothing";
+        }
+        EXPECT_TRUE(testing_support::eventually([&d] { return !d.isVisible(); }, "closed"));
+        EXPECT_EQ(d.result(), int(QDialog::Rejected));
+        EXPECT_EQ(walk.shown, QStringList{told}) << "nothing asked";
+        EXPECT_EQ(clubNames(), before) << "nothing stored";
+    }
+}
+
+// Another program deletes Club Charlie and stores Club Delta, which takes its rowid, while
+// the grid shows Club Charlie: what is typed on its row (its code too: the row is the club
+// read there) is told as a row gone, naming the code read, and reaches no other club; nor
+// does "Eliminar" on that row. The table is read again, Club Delta in it.
+TEST_F(FormDatTest, ARowIsWrittenOrDeletedOnlyWhileItHoldsTheCodeItWasReadWith)
+{
+    struct Case {
+        const char* name;
+        const char* code; // typed over CLC, or nothing
+        const char* clubName;
+        QString told;
+    };
+    const Case cases[] = {
+        {"a name typed", nullptr, "club charlie",
+         testing_support::rowGoneWords("CLC", "CLUB CHARLIE")},
+        {"a code and a name typed", "clx", "club charlie",
+         testing_support::rowGoneWords("CLC", "CLX, CLUB CHARLIE")},
+        {"Eliminar", nullptr, nullptr,
+         shell::FilledText(QStringLiteral("Error: %1"),
+                           {platform::messageFilled(QString::fromUtf8("la fila de %1 se cambió o "
+                                                                      "se borró desde que se leyó"),
+                                                    {"CLC"})})
+             .shown()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        threeClubs();
+        const QVariant charlie = value("SELECT rowid FROM Club WHERE Id_Clu = 'CLC'");
+        ClubsGrid grid(seams);
+        FormDat& d = grid.d;
+        const platform::Recordset& rs = grid.rs;
+        testing_support::RefusedRowWatch& walk = grid.walk;
+        ASSERT_TRUE(testing_support::runAsAnotherTool(
+            db.databaseFile(), "DELETE FROM Club WHERE Id_Clu = 'CLC'; INSERT INTO Club (Id_Clu, "
+                               "nombre) VALUES ('CLD', 'Club Delta')"));
+        ASSERT_EQ(value("SELECT rowid FROM Club WHERE Id_Clu = 'CLD'"), charlie);
+        const QStringList before = clubNames();
+        ASSERT_TRUE(grid.focusCell(2, c.code ? 0 : 1));
+        if (c.clubName) {
+            if (c.code) {
+                testing_support::typeKeys(c.code);
+                testing_support::key(Qt::Key_Tab);
+            }
+            testing_support::typeKeys(c.clubName);
+            testing_support::key(Qt::Key_Up);
+        } else {
+            d.CmdEli->trigger();
+        }
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+        EXPECT_EQ(walk.shown, QStringList{c.told});
+        EXPECT_EQ(clubNames(), before) << "Club Delta as the other program stored it";
+        EXPECT_FALSE(rs.isEditing());
+        ASSERT_EQ(rs.RecordCount(), 3) << "read again";
+        EXPECT_EQ(rs.valueAt(2, 0).toString(), "CLD");
+        d.close();
+    }
+}
+
+// The window's own changes of a code are no row gone: a code typed over and written, then
+// the row's name; a new club, then its name again; "Procesar" replacing a code, then the
+// names of the rows read again. Everything typed is stored, nothing told but the question.
+TEST_F(FormDatTest, TheWindowsOwnChangesOfACodeAreNeverTakenForARowGone)
+{
+    threeClubs();
+    ClubsGrid grid(seams);
+    FormDat& d = grid.d;
+    const platform::Recordset& rs = grid.rs;
+    testing_support::RefusedRowWatch& walk = grid.walk;
+    const QString question =
+        shell::FilledText(QString::fromUtf8("¿ desea buscar(1) y reemplazar(2) ?%1(1)/%2(2)"),
+                          {"CLB", "CLR"})
+            .shown();
+    testing_support::answerYesTo(seams, walk.shown, question);
+    const auto typeAndLeave = [&](int row, int column, const char* keys) {
+        testing_support::moveTo(d.Tabla, row, column);
+        d.Tabla->setFocus();
+        testing_support::typeKeys(keys);
+        testing_support::key(row == 0 ? Qt::Key_Down : Qt::Key_Up);
+        return testing_support::settled(walk.shown, walk.shown.size(), d);
+    };
+    ASSERT_TRUE(typeAndLeave(0, 0, "cly"));
+    ASSERT_TRUE(typeAndLeave(0, 1, "alfa bis"));
+
+    d.agregar();
+    const int added = rs.currentRow();
+    ASSERT_TRUE(typeAndLeave(added, 0, "clz"));
+    ASSERT_TRUE(typeAndLeave(added, 1, "zeta bis"));
+
+    d.CmdRec->trigger();
+    ASSERT_EQ(rs.valueAt(0, 0).toString(), "CLB");
+    testing_support::moveTo(d.Tabla, 0, 1);
+    d.TxtRen->setText("clr");
+    d.CmdCan->click();
+    ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+    ASSERT_EQ(walk.shown, QStringList{question});
+    int replaced = -1;
+    for (int row = 0; row < rs.RecordCount(); ++row)
+        if (rs.valueAt(row, 1) == "Club Beta")
+            replaced = row;
+    ASSERT_GE(replaced, 0);
+    EXPECT_EQ(rs.valueAt(replaced, 0).toString(), "CLR") << "the grid read again";
+    ASSERT_TRUE(typeAndLeave(replaced, 1, "beta bis"));
+    EXPECT_EQ(clubNames(),
+              (QStringList{"CLC|Club Charlie", "CLR|BETA BIS", "CLY|ALFA BIS", "CLZ|ZETA BIS"}));
+    EXPECT_EQ(walk.shown, QStringList{question}) << "nothing told";
+}
+
+// Every table the window shows, read as its mode reads it: a row whose rowid another row
+// took since (B deleted, C stored) is written to no one, its last column or, in a table of
+// one column, its code.
+TEST_F(FormDatTest, EveryModesRowIsWrittenOnlyWhileItHoldsItsCode)
+{
+    for (int code = 1; code <= 40; ++code) {
+        const ReferenceMode* mode = referenceMode(code);
+        if (!mode)
+            continue;
+        SCOPED_TRACE(mode->table.toStdString() + " in mode " + std::to_string(code));
+        const auto* table = platform::schema::findTable(mode->table);
+        ASSERT_NE(table, nullptr);
+        const QString t = mode->table, key = table->columns.front().name;
+        const QString isB = key + " = 'B'", isC = key + " = 'C'";
+        exec("DELETE FROM " + t);
+        exec(QString("INSERT INTO %1 (%2) VALUES ('A'), ('B')").arg(t, key));
+        const QVariant rowid = value("SELECT rowid FROM " + t + " WHERE " + isB);
+        platform::DataControl rows;
+        ASSERT_TRUE(rows.query(mode->selectSql()));
+        platform::Recordset& rs = rows.recordset();
+        ASSERT_TRUE(rs.setAbsolutePosition(2));
+        ASSERT_EQ(rs.value(0).toString(), "B");
+        ASSERT_TRUE(testing_support::runAsAnotherTool(
+            db.databaseFile(), QString("DELETE FROM %1 WHERE %2; INSERT INTO %1 (%3) VALUES ('C')")
+                                   .arg(t, isB, key)
+                                   .toUtf8()));
+        ASSERT_EQ(value("SELECT rowid FROM " + t + " WHERE " + isC), rowid);
+        const int last = rs.fieldCount() - 1;
+        ASSERT_TRUE(rs.setValue(last, "x"));
+        EXPECT_FALSE(rs.Update());
+        EXPECT_EQ(rs.lastRefusal(), platform::Recordset::Refusal::RowGone);
+        EXPECT_EQ(count(t, isC), 1) << "C as the other program stored it";
+        EXPECT_EQ(count(t, rs.fieldName(last) + " = 'x'"), 0) << "written to no one";
     }
 }

@@ -397,6 +397,13 @@ QVariant Recordset::valueAt(int row, int field) const
     return pendingOr(m_view[row], field);
 }
 
+QVariant Recordset::storedValueAt(int row, int field) const
+{
+    if (row < 0 || row >= RecordCount() || field < 0 || field >= fieldCount())
+        return {};
+    return m_store.value(m_view[row], field);
+}
+
 bool Recordset::setValue(int field, const QVariant& v)
 {
     const int row = currentRow();

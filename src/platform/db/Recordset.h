@@ -90,6 +90,8 @@ public:
     bool setValue(QStringView name, const QVariant& value);
     // Any visible row, for grids.
     QVariant valueAt(int row, int field) const;
+    // The same as the set last read or wrote it, without an edit still pending.
+    QVariant storedValueAt(int row, int field) const;
     // The rowid of the row of the table `field` was read from, in a visible row; -1
     // when there is none (an expression, a row not written yet).
     qint64 rowidAt(int row, int field) const;

@@ -357,6 +357,28 @@ Table referenceTable(const char* name, std::initializer_list<std::pair<const cha
     return table(name, cols, indexes);
 }
 
+// The tables of the data window ("Actualizar Datos"), each with its code (a place, a body, a
+// coach, an occupation, a mail recipient: its name) first.
+std::vector<Table> dataWindowTables()
+{
+    // A provincial federation's code doubles as a province, which its grid takes to 7.
+    return {
+        referenceTable("Club", {{"Id_Clu", kAthleteCode}, {"nombre", 119}}),
+        referenceTable("Asociacion", {{"Id_Aso", kAthleteCode}, {"nombre", 119}}),
+        referenceTable("Federacion_Provincial", {{"Id_Fed", 7}, {"nombre", 119}}),
+        referenceTable("Federacion_Nacional", {{"Id_Fed", kAthleteCode}, {"nombre", 119}}),
+        referenceTable("lugar", {{"nombre", 13}, {"Informacion", 254}}),
+        referenceTable("organizador_fiscalizador", {{"nombre", 38}, {"descripcion", 119}}),
+        referenceTable("Tipo_Documento", {{"id_tip", 6}, {"descripcion", 59}}),
+        referenceTable("localidad", {{"Id_Loc", 7}, {"Nombre", 119}}),
+        referenceTable("Codigo_Postal", {{"id_Cod", 11}, {"descripcion", 59}}),
+        referenceTable("Entrenador", {{"nombre", 28}, {"descripcion", 119}}),
+        referenceTable("Ocupacion", {{"nombre", 51}}),
+        referenceTable(
+            "email", {{"nombre", 28}, {"seleccion", 2}, {"direccion", 49}, {"texto", 119}}, false),
+    };
+}
+
 std::vector<Table> buildTables()
 {
     std::vector<Table> all{torneo(), atleta()};
@@ -364,23 +386,8 @@ std::vector<Table> buildTables()
         all.push_back(std::move(t));
     for (auto& t : entryTables())
         all.push_back(std::move(t));
-
-    // A provincial federation's code doubles as a province, which its grid takes to 7.
-    all.push_back(referenceTable("Club", {{"Id_Clu", kAthleteCode}, {"nombre", 119}}));
-    all.push_back(referenceTable("Asociacion", {{"Id_Aso", kAthleteCode}, {"nombre", 119}}));
-    all.push_back(referenceTable("Federacion_Provincial", {{"Id_Fed", 7}, {"nombre", 119}}));
-    all.push_back(
-        referenceTable("Federacion_Nacional", {{"Id_Fed", kAthleteCode}, {"nombre", 119}}));
-    all.push_back(referenceTable("lugar", {{"nombre", 13}, {"Informacion", 254}}));
-    all.push_back(
-        referenceTable("organizador_fiscalizador", {{"nombre", 38}, {"descripcion", 119}}));
-    all.push_back(referenceTable("Tipo_Documento", {{"id_tip", 6}, {"descripcion", 59}}));
-    all.push_back(referenceTable("localidad", {{"Id_Loc", 7}, {"Nombre", 119}}));
-    all.push_back(referenceTable("Codigo_Postal", {{"id_Cod", 11}, {"descripcion", 59}}));
-    all.push_back(referenceTable("Entrenador", {{"nombre", 28}, {"descripcion", 119}}));
-    all.push_back(referenceTable("Ocupacion", {{"nombre", 51}}));
-    all.push_back(referenceTable(
-        "email", {{"nombre", 28}, {"seleccion", 2}, {"direccion", 49}, {"texto", 119}}, false));
+    for (auto& t : dataWindowTables())
+        all.push_back(std::move(t));
 
     // The password column holds its hash.
     all.push_back(referenceTable(
@@ -447,7 +454,8 @@ const Table* findTable(QStringView name)
 
 QStringList rowKey(QStringView table)
 {
-    // An athlete's entry is the key of its unique index; a relay team has no such index.
+    // An athlete's entry is the key of its unique index; a relay team has no such index. A
+    // row of the data window is its code, which the mail recipients hold without an index.
     static const std::vector<std::pair<QString, QStringList>> keys = [] {
         const QStringList team{"id_pru", "id_tor", "id_atl_1", "id_atl_2", "id_atl_3", "id_atl_4"};
         std::vector<std::pair<QString, QStringList>> all;
@@ -456,6 +464,8 @@ QStringList rowKey(QStringView table)
                                              [](const Index& ix) { return ix.unique; });
             all.emplace_back(t.name, unique != t.indexes.end() ? unique->columns : team);
         }
+        for (const Table& t : dataWindowTables())
+            all.emplace_back(t.name, QStringList{t.columns.front().name});
         return all;
     }();
     for (const auto& [name, key] : keys)

@@ -59,7 +59,9 @@ const Table* findTable(QStringView name); // ignores ASCII case, as SQLite does
 // The columns that say whom a row of `table` stands for, where windows and commands write
 // or delete a row by its rowid (RowAsRead.h): an entry's event, athlete and tournament; a
 // relay team's event, tournament and first four members, as the entry road tells one team
-// from another. Empty for the other tables (names ignore ASCII case).
+// from another; the code of a row of the data window's tables (a club's "Id_Clu", a place's,
+// a coach's or a mail recipient's "nombre"). Empty for the other tables (names ignore ASCII
+// case).
 QStringList rowKey(QStringView table);
 
 // The typing limit of `column` of `table` (names ignore ASCII case, as SQLite's do): a
