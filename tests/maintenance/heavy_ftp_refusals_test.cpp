@@ -81,8 +81,8 @@ TEST_F(HeavyFtpRefusals, AFolderThatTakesNoFileIsToldAtOnceAndNothingChanges)
         QStringList options;
         bool former;
     } servers[] = {
-        {"no new names, no former file", {"--no-new-names"}, false},
-        {"STOR denied, a former file", {"--deny", "STOR"}, true},
+        {"no new names, no former file", {"--no-new-names", "--hold-data"}, false},
+        {"STOR denied, a former file", {"--deny", "STOR", "--hold-data"}, true},
     };
     for (const auto& c : servers) {
         SCOPED_TRACE(c.what);
@@ -94,8 +94,8 @@ TEST_F(HeavyFtpRefusals, AFolderThatTakesNoFileIsToldAtOnceAndNothingChanges)
         QElapsedTimer clock;
         clock.start();
         uploadFromWindow(userFile("fotos.jpg", QByteArray(200'000, 'r')));
-        // A refused STOR leaves its data connection open on these servers: waiting for
-        // them to close it held each refusal 15 s.
+        // These servers leave the data connection of a STOR they refused open, never
+        // reading it: waiting for them to close it held each refusal 15 s.
         EXPECT_LT(clock.elapsed(), 10'000);
 
         EXPECT_EQ(seen.value(seen.size() - 1), 11);

@@ -19,6 +19,9 @@ Servers differ, and so may this one:
                      of a new name is refused with "553" (before reading anything), every
                      rename and deletion with "550"
   --deny-rnfr-of SUFFIX,...  answers "550" to a RNFR of a name with one of those ends
+  --hold-data        leaves a data connection no transfer uses alone, never reading it (so
+                     never seeing the client close it), as vsftpd and pure-ftpd do with
+                     the one of a STOR they refused
   --full-after N     keeps no more than about N bytes of a file, reads the rest and
                      answers "552" at its end (a full disk or a quota)
   --cut-after N      drops the data and control connections without a word once a file
@@ -72,6 +75,18 @@ class TlsDataHandler(TLS_DTPHandler):
         if self._ssl_requested and not self._initialized:
             return True
         return super().readable()
+
+
+def holding_data_handler(base):
+    class Handler(base):
+        def readable(self):
+            if not self.receive and not self._initialized:
+                # Read only for a TLS handshake the client starts on it.
+                return getattr(self, "_ssl_requested", False) and not getattr(
+                    self, "_ssl_established", True)
+            return super().readable()
+
+    return Handler
 
 
 def limited_data_handler(base, args):
@@ -181,6 +196,7 @@ def main():
     parser.add_argument("--deny")
     parser.add_argument("--no-new-names", action="store_true")
     parser.add_argument("--deny-rnfr-of")
+    parser.add_argument("--hold-data", action="store_true")
     parser.add_argument("--full-after", type=int)
     parser.add_argument("--cut-after", type=int)
     parser.add_argument("--no-rename-over", action="store_true")
@@ -199,6 +215,8 @@ def main():
         handler.dtp_handler = TlsDataHandler
     elif args.read_limit or args.speak_first:
         handler.dtp_handler = slow_data_handler(args)
+    if args.hold_data:
+        handler.dtp_handler = holding_data_handler(handler.dtp_handler)
     if args.full_after is not None or args.cut_after is not None:
         handler.dtp_handler = limited_data_handler(handler.dtp_handler, args)
     handler.banner = "test server ready"
