@@ -422,6 +422,83 @@ const ShapeWords kShapeWords[] = {
      "kilómetros 250 metros"},
 };
 
+// "08.45.32" as the clock shows it: "8:45.32".
+QString clockShown(const QString& text)
+{
+    QString shown = text;
+    shown[shown.indexOf(u'.')] = u':';
+    return shown.startsWith(u'0') && shown.at(1) != u':' ? shown.mid(1) : shown;
+}
+
+// A time of minutes, seconds and a fraction keyed digit by digit (`keys`) in the shape of
+// `format` ("9.99.9" to "99.99.99"): as many keys as the format's places, or one more, a
+// thousandth (by hand a watch's hundredth), which rounds the time up to the format's last
+// place as times are read (keys 3 4 5 1 2 by hand are 3:45.12 on the watch, "3.45.2"; 3 5 9
+// 9 6 are "4.00.0"). Nothing where its seconds are 60 or more, nor where the rounding
+// carries the minutes past the format's field (9:59.96 is 10:00.0, no time of "9.99.9").
+std::optional<QString> readUp(const QString& keys, const QString& format)
+{
+    const qsizetype minutePlaces = format.indexOf(u'.');
+    const qsizetype places = format.size() - format.count(u'.');
+    if (keys.size() < places || keys.size() > places + 1)
+        return std::nullopt;
+    const int seconds = QStringView(keys).mid(minutePlaces, 2).toInt();
+    if (seconds >= 60)
+        return std::nullopt;
+    const qsizetype fractionPlaces = places - minutePlaces - 2;
+    const int perSecond = fractionPlaces == 1 ? 10 : 100;
+    int units = (QStringView(keys).first(minutePlaces).toInt() * 60 + seconds) * perSecond +
+                QStringView(keys).mid(minutePlaces + 2, fractionPlaces).toInt();
+    if (keys.size() > places && keys.back() != u'0')
+        ++units;
+    const auto field = [](int value, qsizetype width) {
+        return QString::number(value).rightJustified(width, u'0');
+    };
+    const int whole = units / perSecond;
+    if (QString::number(whole / 60).size() > minutePlaces)
+        return std::nullopt;
+    return field(whole / 60, minutePlaces) + u'.' + field(whole % 60, 2) + u'.' +
+           field(units % perSecond, fractionPlaces);
+}
+
+// The clock's reading of a two-digit-minutes race's keys (format "99.99.99", by hand
+// "99.99.9"): the same keys after a zero, in the format's shape, read up (readUp): keys 8 4
+// 5 3 2 by hand are 8:45.32 on the watch, "08.45.4". Nothing where its seconds are 60 or more
+// ("08.65.32": keys 8 6 5 3 2 can only be minutes).
+std::optional<QString> clockReading(const QString& digits, const QString& format)
+{
+    return readUp(u'0' + digits, format);
+}
+
+// A full cell of one digit of minutes ("9.99.9", "9.99.99") and a digit typed past it: a
+// watch's hundredth keyed as the watch shows it where the cell holds tenths ("3.45.12" in a
+// hand-timed 1500 m, 3:45.12, which is 3:45.2 by hand), a thousandth where it holds
+// hundredths. The words name that cell read up, as the two-digit cells name theirs, where the
+// whole check takes it for the event (none without one); the shape's examples would give the
+// watch cut short ("3.45.1"). Keys led by a zero are no such time: "0.34.512" in a 1500 m is
+// 3:45.12 typed with a zero too many, told the shape.
+std::optional<shell::FilledText> readUpRefusal(const QString& text, const QString& format,
+                                               const QString& eventName)
+{
+    if ((format != u"9.99.9" && format != u"9.99.99") || eventName.isEmpty() || text.isEmpty() ||
+        !isDigit(text.back()) || text.startsWith(u'0'))
+        return std::nullopt;
+    QString keys = text;
+    keys.remove(u'.');
+    // Every point where the typing lays it: "3.4.512" is no watch's time.
+    if (typedMark(keys.chopped(1), format) != text.chopped(1))
+        return std::nullopt;
+    const std::optional<QString> reading = readUp(keys, format);
+    if (!reading || !typedCheckTakes(*reading, format, eventName))
+        return std::nullopt;
+    return shell::FilledText(
+        tenthsLast(format) ? QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                            "(minutos.segundos.décimas): escriba %3 para %4")
+                           : QStringLiteral("La marca %1 no corresponde al formato %2 "
+                                            "(minutos.segundos.centésimas): escriba %3 para %4"),
+        {text, format, *reading, clockShown(*reading)});
+}
+
 // A shape's words: the misplaced fields' of the races read in whole seconds, which name
 // their hours, and of the walks; the hand-timed 400 m's both shapes; a format of the table
 // above; any other the format alone.
@@ -436,18 +513,13 @@ shell::FilledText shapeRefusal(const QString& text, const QString& format,
     if (platform::isFourHundred(eventName) && tenthsLast(format))
         return handTimedShapeRefusal(text, format);
     const platform::MarkDirection direction = platform::markDirection(eventName);
+    if (direction == platform::MarkDirection::LowerIsBetter)
+        if (auto readUp = readUpRefusal(text, format, eventName))
+            return *readUp;
     for (const ShapeWords& shape : kShapeWords)
         if (format == QLatin1String(shape.format) && direction == shape.direction)
             return shell::FilledText(QString::fromUtf8(shape.words), {text, format});
     return formatRefusal(text, format);
-}
-
-// "08.45.32" as the clock shows it: "8:45.32".
-QString clockShown(const QString& text)
-{
-    QString shown = text;
-    shown[shown.indexOf(u'.')] = u':';
-    return shown.startsWith(u'0') && shown.at(1) != u':' ? shown.mid(1) : shown;
 }
 
 // One reading of a two-digit-minutes race's keys, told typed with its points.
@@ -462,33 +534,6 @@ shell::FilledText withPointsRefusal(const QString& text, const QString& format,
                                             "(minutos.segundos.centésimas): escriba %3 para %4 "
                                             "(con sus puntos)"),
         {text, format, reading, clockShown(reading)});
-}
-
-// The clock's reading of a two-digit-minutes race's keys (format "99.99.99", by hand
-// "99.99.9"): the same keys after a zero, in the format's shape. Keys filling the format
-// leave one digit past it, a thousandth (by hand a watch's hundredth), which rounds the time
-// up to the format's last place as times are read: keys 8 4 5 3 2 by hand are 8:45.32 on the
-// watch, "08.45.4". Nothing where its seconds are 60 or more ("08.65.32": keys 8 6 5 3 2 can
-// only be minutes).
-std::optional<QString> clockReading(const QString& digits, const QString& format)
-{
-    const QString keys = u'0' + digits;
-    const qsizetype places = format.size() - format.count(u'.');
-    const int seconds = QStringView(keys).mid(2, 2).toInt();
-    if (keys.size() < places || seconds >= 60)
-        return std::nullopt;
-    const qsizetype fractionPlaces = places - 4;
-    const int perSecond = fractionPlaces == 1 ? 10 : 100;
-    int units = (QStringView(keys).first(2).toInt() * 60 + seconds) * perSecond +
-                QStringView(keys).mid(4, fractionPlaces).toInt();
-    if (keys.size() > places && keys.back() != u'0')
-        ++units;
-    const auto field = [](int value, qsizetype width) {
-        return QString::number(value).rightJustified(width, u'0');
-    };
-    const int whole = units / perSecond;
-    return field(whole / 60, 2) + u'.' + field(whole % 60, 2) + u'.' +
-           field(units % perSecond, fractionPlaces);
 }
 
 } // namespace

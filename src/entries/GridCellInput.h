@@ -177,7 +177,10 @@ std::optional<shell::FilledText> automaticPointRefusal(const QString& text, cons
 // `eventName` under it, with examples to type, each taken typed back ("0.34.512" in a 1500:
 // "(minutos.segundos.centésimas): escriba 0.45.12 para 45.12 y 3.45.12 para 3:45.12"; a
 // hand-timed 400 m's "0.40.53" and "01.05.355" in a road race as their other misplaced
-// fields). Nothing for any other text, which the other checks refuse as they always did.
+// fields). In a race of one digit of minutes ("9.99.9", "9.99.99") a digit past a full cell
+// not led by a zero, a watch's hundredth by hand, is told the cell read up where the event
+// takes it ("3.45.12" in a hand-timed 1500: "escriba 3.45.2 para 3:45.2"). Nothing for any
+// other text, which the other checks refuse as they always did.
 std::optional<shell::FilledText> overfullRefusal(const QString& text, const QString& format,
                                                  const QString& eventName);
 

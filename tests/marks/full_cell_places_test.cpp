@@ -63,10 +63,14 @@ const QList<std::pair<const QString*, QStringList>>& shapeExamples()
     return examples;
 }
 
-std::optional<QStringList> examplesOf(const QString& words)
+// The examples a refusal's words propose: its shape's, or the full cell read up that a key
+// past a cell of one digit of minutes is told.
+std::optional<QStringList> examplesOf(const shell::FilledText& words)
 {
+    if (words.key == kReadUpMinutes || words.key == kReadUpMinutesTenths)
+        return QStringList{words.values.value(2)};
     for (const auto& [key, examples] : shapeExamples())
-        if (*key == words)
+        if (*key == words.key)
             return examples;
     return std::nullopt;
 }
@@ -122,8 +126,9 @@ TEST(FullCellPlaces, AKeyPastAFullCellIsToldTheShapeInEveryPlace)
 
 // Every event either window lists, under both timings, in every place: keys past its full
 // cell are refused with the words of its shape (the format alone for "Pelota de Beisbol",
-// whose format is no shape of a throw), never taken; every text those words propose is taken
-// typed back there, key by key with its points, and stored.
+// whose format is no shape of a throw; in a race of one digit of minutes, the cell read up),
+// never taken; every text those words propose is taken typed back there, key by key with its
+// points, and stored.
 TEST(FullCellPlaces, EveryEventsWordsProposeTextsTakenTypedBack)
 {
     const QString formatAlone = "La marca %1 no corresponde al formato %2";
@@ -144,7 +149,7 @@ TEST(FullCellPlaces, EveryEventsWordsProposeTextsTakenTypedBack)
                     EXPECT_TRUE(event.startsWith("Pelota de Beisbol"));
                     continue;
                 }
-                const std::optional<QStringList> examples = examplesOf(refusal->key);
+                const std::optional<QStringList> examples = examplesOf(*refusal);
                 ASSERT_TRUE(examples) << refusal->key.toStdString();
                 for (const QString& example : *examples) {
                     SCOPED_TRACE(example.toStdString());
@@ -345,7 +350,7 @@ TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTime
         {"Posta 8x300 Mixta", "Manual", "09599", "09.59.9"},
         {"Posta 8x100", "Electronico", "095999", "09.59.99"},
         // "Posta 8x80" is typed in one digit of minutes.
-        {"Posta 8x80", "Manual", "12452", "1.24.52", &kMinutesTenthsShape},
+        {"Posta 8x80", "Manual", "12452", "1.24.52", &kReadUpMinutesTenths, {"1.24.6", "1:24.6"}},
         {"Posta 8x80", "Manual", "1245", "1.24.5"},
         // Half an hour and more.
         {"2000", "Electronico", "52030", "52.03.0", &kZeroLeftOutOrPoints,
@@ -413,6 +418,73 @@ TEST(FullCellPlaces, KeysOneShortOfTheFormatAreToldBothTimesOnlyWhereBothAreTime
             if (laid->key == kLeadingZero)
                 takenTypedBack(place, laid->values.at(2), Points::Laid, event, timing);
         }
+    }
+}
+
+// A race typed in one digit of minutes, every place typing the format: a watch's hundredth
+// keyed past a full hand-timed cell (a thousandth past an electronic one) is told the cell read
+// up, the rounding carried, and that text is taken typed back; where the rounding carries past
+// the cell, the seconds are no time, the keys lead with a zero or the points are not the
+// typing's, the shape's words stay, as they do in a hand-timed 400 m and a road race.
+TEST(FullCellPlaces, AKeyPastACellOfOneDigitOfMinutesIsToldTheCellReadUp)
+{
+    const struct {
+        const char *event, *timing, *format, *keys, *shown;
+        const QString* words;
+        QStringList values = {}; // the text to type and the time it is; none for a shape
+    } cases[] = {
+        {"1500", "Manual", "9.99.9", "34512", "3.45.12", &kReadUpMinutesTenths,
+         {"3.45.2", "3:45.2"}},
+        {"1500", "Manual", "9.99.9", "34510", "3.45.10", &kReadUpMinutesTenths,
+         {"3.45.1", "3:45.1"}},
+        {"800", "Manual", "9.99.9", "15234", "1.52.34", &kReadUpMinutesTenths,
+         {"1.52.4", "1:52.4"}},
+        {"1500", "Manual", "9.99.9", "35996", "3.59.96", &kReadUpMinutesTenths,
+         {"4.00.0", "4:00.0"}},
+        {"1500", "Electronico", "9.99.99", "345123", "3.45.123", &kReadUpMinutes,
+         {"3.45.13", "3:45.13"}},
+        {"Posta 8x80", "Manual", "9.99.9", "12452", "1.24.52", &kReadUpMinutesTenths,
+         {"1.24.6", "1:24.6"}},
+        // The 8x60 as its entries cells and seed box read it.
+        {"Posta 8x60 Mixta", "Manual", "9.99.9", "12452", "1.24.52", &kReadUpMinutesTenths,
+         {"1.24.6", "1:24.6"}},
+        {"Posta 8x60 Mixta", "Electronico", "9.99.99", "125453", "1.25.453", &kReadUpMinutes,
+         {"1.25.46", "1:25.46"}},
+        // 9:59.96 is 10:00.0; 3:75.12 no time; the zero of two-digit minutes; points of one's own.
+        {"1500", "Manual", "9.99.9", "95996", "9.59.96", &kMinutesTenthsShape},
+        {"1500", "Manual", "9.99.9", "37512", "3.75.12", &kMinutesTenthsShape},
+        {"1500", "Manual", "9.99.9", "03451", "0.34.51", &kMinutesTenthsShape},
+        {"1500", "Manual", "9.99.9", "3.4.512", "3.4.512", &kMinutesTenthsShape},
+        {"400", "Manual", "9.99.9", "34512", "3.45.12", &kHandTimedFourHundredShape},
+        {"Marathon", "Manual", "9.99.99", "1234567890", "123.45.678", &kHoursShape},
+    };
+    for (const auto& c : cases) {
+        const QString event = QString::fromUtf8(c.event);
+        const QString timing = QString::fromLatin1(c.timing);
+        SCOPED_TRACE(std::string(c.event) + " " + c.timing + " " + c.keys);
+        int judged = 0;
+        for (const Place& place : places()) {
+            const QString format = place.templ(event, timing);
+            if (format != c.format)
+                continue;
+            SCOPED_TRACE(place.name);
+            ++judged;
+            const QString shown = place.typed(QString::fromLatin1(c.keys), event, {timing});
+            ASSERT_EQ(shown, c.shown);
+            for (const Points points : {Points::Typed, Points::Laid}) {
+                const auto refusal = place.refusal(shown, event, {timing, points});
+                ASSERT_TRUE(refusal);
+                EXPECT_EQ(refusal->key, *c.words);
+                if (c.values.isEmpty()) {
+                    EXPECT_EQ(refusal->values.mid(0, 2), (QStringList{shown, format}));
+                } else {
+                    EXPECT_EQ(refusal->values, QStringList({shown, format}) + c.values);
+                }
+            }
+            if (!c.values.isEmpty())
+                takenTypedBack(place, c.values.first(), Points::Laid, event, timing);
+        }
+        EXPECT_GT(judged, 0);
     }
 }
 

@@ -115,6 +115,14 @@ inline const QStringList kLaid84115{"84.11.5", "99.99.99", "08.41.15", "8:41.15"
 // And once a 0 more has filled the cell: a thousandth of 0 on the clock.
 inline const QStringList kLaid841150{"84.11.50", "99.99.99", "08.41.15", "8:41.15", "84.11.50",
                                      "84:11.50"};
+// A full cell of one digit of minutes and a digit past it, a watch's hundredth by hand
+// ("3.45.12" in a hand-timed 1500 m), a thousandth electronically: the cell read up (values:
+// the text, the format, the text to type, the time it is).
+inline const QString kReadUpMinutes =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.centésimas): escriba %3 para "
+    "%4";
+inline const QString kReadUpMinutesTenths =
+    "La marca %1 no corresponde al formato %2 (minutos.segundos.décimas): escriba %3 para %4";
 // The same keys after a zero, told as such (values: the text, the format, the text to type).
 inline const QString kLeadingZero =
     "La marca %1 no corresponde al formato %2: escriba %3 (con el cero inicial)";
