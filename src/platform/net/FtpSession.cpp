@@ -274,8 +274,14 @@ CURLcode FtpSession::send(const QByteArray& address)
     curl_easy_setopt(m_handle, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(m_handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+    // Its connection is not used again: curl has been seen to keep the one of a STOR the
+    // server refused and, reusing it after another upload, to read garbage from it forever.
+    curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
     m_state->sending = true;
-    const auto ended = qScopeGuard([this] { m_state->sending = false; });
+    const auto ended = qScopeGuard([this] {
+        m_state->sending = false;
+        curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 0L);
+    });
     const CURLcode rc = run();
     if (rc == CURLE_OK)
         m_state->sendingEnded(); // an empty file is never read
@@ -364,6 +370,17 @@ bool FtpSession::sawReply(const char* code) const
 
 long FtpSession::replyCode() const
 {
+    // The last reply of the step's commands: the "221" of the QUIT that closes a connection
+    // not used again says nothing of them.
+    for (auto it = m_state->replies.crbegin(); it != m_state->replies.crend(); ++it) {
+        const QByteArray& line = *it;
+        if (line.size() < 4 || line.at(3) != ' ')
+            continue; // not the last line of a reply
+        bool number = false;
+        const long code = line.left(3).toLong(&number);
+        if (number && code != 221)
+            return code;
+    }
     long code = 0;
     curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &code);
     return code;
@@ -376,7 +393,8 @@ bool FtpSession::accepted() const
 
 bool FtpSession::refusedUnread() const
 {
-    return m_last == CURLE_UPLOAD_FAILED && !accepted() && replyCode() >= 400;
+    // curl fails a STOR so only on the server's refusal of it (a reply of 400 or more).
+    return m_last == CURLE_UPLOAD_FAILED && !accepted();
 }
 
 qint64 FtpSession::handedOver() const

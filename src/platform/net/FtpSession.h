@@ -53,7 +53,7 @@ public:
     bool connectionHeld() const { return m_last == CURLE_OK || lastRefused(); }
     // A line of the server's in the step led by `code` ("350").
     bool sawReply(const char* code) const;
-    // The server's last reply code of the step (0: none).
+    // The server's last reply code to the step's commands (0: none).
     long replyCode() const;
     // The server accepted the bytes of the last send (a 125 or 150 reply to its STOR).
     bool accepted() const;
