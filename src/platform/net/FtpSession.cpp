@@ -274,15 +274,11 @@ CURLcode FtpSession::send(const QByteArray& address)
     curl_easy_setopt(m_handle, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(m_handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+    m_state->sending = true;
+    const auto ended = qScopeGuard([this] { m_state->sending = false; });
     // Its connection is not used again: curl has been seen to keep the one of a STOR the
     // server refused and, reusing it after another upload, to read garbage from it forever.
-    curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
-    m_state->sending = true;
-    const auto ended = qScopeGuard([this] {
-        m_state->sending = false;
-        curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 0L);
-    });
-    const CURLcode rc = run();
+    const CURLcode rc = runOnItsOwnConnection();
     if (rc == CURLE_OK)
         m_state->sendingEnded(); // an empty file is never read
     return rc;
@@ -305,19 +301,25 @@ CURLcode FtpSession::commands(const QByteArray& folder, const QList<QByteArray>&
     return run();
 }
 
-// Its connection is not used again: after a listing the server refused, curl has been
-// seen to spin on it at the next step.
+CURLcode FtpSession::runOnItsOwnConnection()
+{
+    curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
+    const CURLcode rc = run();
+    curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 0L);
+    return rc;
+}
+
 CURLcode FtpSession::list(const QByteArray& folder, const QByteArray& name)
 {
     const QByteArray request = "LIST " + name;
-    curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(m_handle, CURLOPT_URL, folder.constData());
     curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(m_handle, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, request.constData());
-    const CURLcode rc = run();
+    // Its connection is not used again: after a listing the server refused, curl has been
+    // seen to spin on it at the next step.
+    const CURLcode rc = runOnItsOwnConnection();
     curl_easy_setopt(m_handle, CURLOPT_CUSTOMREQUEST, nullptr);
-    curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 0L);
     return rc;
 }
 

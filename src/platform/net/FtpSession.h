@@ -70,6 +70,8 @@ public:
 
 private:
     CURLcode run();
+    // run(), the step's connection closed after it rather than kept for the next step.
+    CURLcode runOnItsOwnConnection();
     CURLcode list(const QByteArray& folder, const QByteArray& name);
 
     CURL* m_handle = nullptr;

@@ -57,7 +57,6 @@ public:
         m_part = ftpTemporaryName(m_public, tag);
         m_aside = ftpAsideName(m_public, tag);
         m_folder = address.left(address.lastIndexOf('/') + 1);
-        m_publicAddress = address;
     }
 
     FtpOutcome run()
@@ -106,10 +105,7 @@ private:
         if (!m_session.lastRefused()) {
             if (renameNotDone())
                 return withoutPart(ended(FtpFailure::Transfer));
-            FtpOutcome outcome = ended(FtpFailure::Transfer, PublicFile::Unknown);
-            outcome.formerCopy = m_aside;
-            outcome.wholeCopy = m_part;
-            return outcome;
+            return withBothCopies(ended(FtpFailure::Transfer, PublicFile::Unknown));
         }
         m_session.stoppable();
         if (m_session.stopping())
@@ -126,20 +122,14 @@ private:
             return ended(FtpFailure::None);
         }
         const bool refused = m_session.lastRefused();
-        if (!renameNotDone()) {
-            FtpOutcome outcome = ended(FtpFailure::Transfer, PublicFile::Unknown);
-            outcome.formerCopy = m_aside;
-            outcome.wholeCopy = m_part;
-            return outcome;
-        }
+        if (!renameNotDone())
+            return withBothCopies(ended(FtpFailure::Transfer, PublicFile::Unknown));
         FtpOutcome outcome =
             ended(refused ? FtpFailure::NotPlaced : FtpFailure::Transfer, PublicFile::AsItWas);
         if (rename(m_aside, m_public) == CURLE_OK)
             return withoutPart(outcome);
         outcome.publicFile = PublicFile::Aside;
-        outcome.formerCopy = m_aside;
-        outcome.wholeCopy = m_part;
-        return outcome;
+        return withBothCopies(outcome);
     }
 
     // The file sent under its public name, as servers that take no temporary name or no
@@ -156,7 +146,7 @@ private:
             }
             return withoutPart(outcome);
         };
-        if (m_session.send(m_publicAddress) != CURLE_OK)
+        if (m_session.send(addressOf(m_public)) != CURLE_OK)
             return withPart(stoppedOr(FtpFailure::Transfer, m_session.accepted()
                                                                 ? PublicFile::Incomplete
                                                                 : PublicFile::Untouched));
@@ -207,6 +197,15 @@ private:
         return outcome;
     }
 
+    // `outcome` where the server may keep the former file set aside and the whole new one
+    // under its temporary name: both named, neither removed.
+    FtpOutcome withBothCopies(FtpOutcome outcome) const
+    {
+        outcome.formerCopy = m_aside;
+        outcome.wholeCopy = m_part;
+        return outcome;
+    }
+
     // `outcome`, once the temporary file (a part, or a copy the public name does not
     // need) is removed where the server lets it. Never after a sign-in the server refused,
     // nor once the program is ending: a part left there stays, as after a kill.
@@ -225,8 +224,7 @@ private:
     const QString m_folderPath;
     QString m_part;
     QString m_aside;
-    QByteArray m_folder;
-    QByteArray m_publicAddress;
+    QByteArray m_folder; // the address of the public file's folder, ending in "/"
 };
 
 } // namespace
