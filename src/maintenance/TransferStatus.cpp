@@ -37,6 +37,14 @@ void writeState(int state, Control control)
         shell::setStatusLine(*text);
 }
 
+// A done upload says nothing but where it left copies the server would not let go.
+void tellDone(const platform::TransferControl& control)
+{
+    const shell::FilledTexts words = uploadDoneWords(control.lastOutcome());
+    if (!words.isEmpty())
+        shell::noticeMade(sentencesShown(words));
+}
+
 void tellFailure(const platform::TransferControl& control)
 {
     if (control.lastError().isEmpty())
@@ -124,6 +132,9 @@ shell::FilledText whatFailed(const platform::FtpOutcome& outcome,
     case FtpCause::Refused:
         return {QString::fromUtf8("No se pudo subir %1: el servidor no dejó darle su nombre"),
                 {name}};
+    case FtpCause::ServerError:
+        return {QString::fromUtf8("No se pudo subir %1: el servidor respondió con un error"),
+                {name}};
     case FtpCause::None:
     case FtpCause::Other:
         break;
@@ -181,13 +192,38 @@ shell::FilledTexts whatTheServerHolds(const platform::FtpOutcome& outcome)
     return said;
 }
 
+// The copies of the upload's own that the server would not let it delete.
+shell::FilledTexts copiesLeft(const platform::FtpOutcome& outcome)
+{
+    shell::FilledTexts said;
+    for (const QString& copy : outcome.undeletable)
+        said << shell::FilledText(
+            QString::fromUtf8("El servidor no dejó borrar %1: quedó en la misma carpeta"),
+            {copy});
+    return said;
+}
+
 } // namespace
+
+shell::FilledTexts uploadDoneWords(const platform::FtpOutcome& outcome)
+{
+    if (outcome.undeletable.isEmpty())
+        return {};
+    shell::FilledTexts said{
+        {QString::fromUtf8("%1 se subió entero al servidor"), {outcome.remoteName}}};
+    said << copiesLeft(outcome);
+    return said;
+}
 
 shell::FilledTexts uploadFailureWords(const platform::FtpOutcome& outcome,
                                       const platform::FtpAccount& account)
 {
     shell::FilledTexts said{whatFailed(outcome, account)};
+    if (outcome.brokeWhileSending)
+        said << shell::FilledText(QString::fromUtf8(
+            "Un disco lleno o una cuota agotada en el servidor también cortan así una subida"));
     said << whatTheServerHolds(outcome);
+    said << copiesLeft(outcome);
     const bool again =
         outcome.failure == FtpFailure::Short || outcome.publicFile == PublicFile::Unknown ||
         outcome.cause == FtpCause::ConnectionLost || outcome.cause == FtpCause::TimedOut;
@@ -196,13 +232,18 @@ shell::FilledTexts uploadFailureWords(const platform::FtpOutcome& outcome,
     return said;
 }
 
+QString sentencesShown(const shell::FilledTexts& sentences)
+{
+    QStringList shown;
+    for (const shell::FilledText& sentence : sentences)
+        shown << sentence.shown();
+    return shown.join(QStringLiteral(". "));
+}
+
 QString uploadFailureMessage(const platform::FtpOutcome& outcome,
                              const platform::FtpAccount& account)
 {
-    QStringList shown;
-    for (const shell::FilledText& sentence : uploadFailureWords(outcome, account))
-        shown << sentence.shown();
-    return shown.join(QStringLiteral(". "));
+    return sentencesShown(uploadFailureWords(outcome, account));
 }
 
 QString uploadFailureDetail(const platform::FtpOutcome& outcome,
@@ -271,6 +312,7 @@ void Servidor_StateChanged(int state)
         platform::seams::pause(kStatusPauseMs); // the error text stays meanwhile
         shell::setStatusLine(QString());
     } else if (state == platform::Completed) {
+        tellDone(Servidor());
         platform::seams::pause(kStatusPauseMs);
         shell::setStatusLine(QString());
         // The connection closed with the transfer; this frees the control.

@@ -37,7 +37,12 @@ QString withoutCredentials(const QString& reason, const platform::FtpAccount& ac
 // incomplete, set aside, not known) and the copies the server keeps under other names.
 shell::FilledTexts uploadFailureWords(const platform::FtpOutcome& outcome,
                                       const platform::FtpAccount& account);
-// Those sentences as the notice shows them, joined.
+// A done upload's words, where it has any: that it is done and the copies of its own the
+// server would not let it delete (empty otherwise: the status line tells the rest).
+shell::FilledTexts uploadDoneWords(const platform::FtpOutcome& outcome);
+// Sentences as a notice shows them, joined.
+QString sentencesShown(const shell::FilledTexts& sentences);
+// A failure's sentences as the notice shows them, joined.
 QString uploadFailureMessage(const platform::FtpOutcome& outcome,
                              const platform::FtpAccount& account);
 // The library's or the server's own words of a failed transfer (withoutCredentials), which

@@ -9,12 +9,11 @@
 #include "platform/net/FtpUpload.h"
 #include "shell/Settings.h"
 #include "support/LocalFtpServer.h"
+#include "support/StoppedUpload.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
-#include <atomic>
-#include <thread>
 
 namespace testing_support {
 
@@ -38,16 +37,9 @@ inline platform::FtpOutcome uploadStoppedOnce(const platform::FtpAccount& accoun
                                               const QString& local, const QStringList& remotePath,
                                               const std::function<bool()>& ready, bool* held)
 {
-    std::atomic<bool> stop{false};
-    platform::FtpOptions options;
-    options.stop = &stop;
-    platform::FtpOutcome outcome;
-    std::thread sending(
-        [&] { outcome = platform::ftpUpload(account, local, remotePath, options); });
-    *held = QTest::qWaitFor(ready, 20000);
-    stop = true;
-    sending.join();
-    return outcome;
+    const StoppedUpload stopped = uploadStoppedWhen(account, local, remotePath, ready);
+    *held = stopped.ready;
+    return stopped.outcome;
 }
 
 class HeavyFtpUploadTest : public ResultsSiteTest {

@@ -203,6 +203,7 @@ TEST_F(HeavyFtpRefusals, EachFailureIsToldInTheDesksLanguageWithItsCauseAndWhatT
         int column; // of the shipped translations; 0: Spanish
         shell::FilledText cause;
         bool again;
+        bool brokeWhileSending = false; // told that a full disk or quota may break it so
     } servers[] = {
         {"a link that broke",
          {"--cut-after", "100000"},
@@ -210,6 +211,7 @@ TEST_F(HeavyFtpRefusals, EachFailureIsToldInTheDesksLanguageWithItsCauseAndWhatT
          0,
          {QString::fromUtf8("No se pudo subir %1: se cortó la conexión con el servidor"),
           {"fotos.jpg"}},
+         true,
          true},
         {"a full disk or quota",
          {"--full-after", "100000"},
@@ -240,8 +242,12 @@ TEST_F(HeavyFtpRefusals, EachFailureIsToldInTheDesksLanguageWithItsCauseAndWhatT
         EXPECT_EQ(read(pictures + "/fotos.jpg"), "former");
         EXPECT_TRUE(QTest::qWaitFor([&] { return filesIn(pictures).size() == 1; }, 10000))
             << filesIn(pictures).join('|').toStdString();
-        QList<shell::FilledText> sentences{
-            c.cause, {QString::fromUtf8("No se cambió %1 en el servidor"), {"fotos.jpg"}}};
+        QList<shell::FilledText> sentences{c.cause};
+        if (c.brokeWhileSending)
+            sentences << shell::FilledText(QString::fromUtf8(
+                "Un disco lleno o una cuota agotada en el servidor también cortan así una subida"));
+        sentences << shell::FilledText(QString::fromUtf8("No se cambió %1 en el servidor"),
+                                       {"fotos.jpg"});
         if (c.again)
             sentences << shell::FilledText(QStringLiteral("Vuelva a subirlo"));
         ASSERT_EQ(messages.size(), 1);

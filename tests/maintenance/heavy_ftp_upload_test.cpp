@@ -50,6 +50,8 @@ TEST_F(HeavyFtpUpload, OverTlsPicturesGoToImagenesAndTheResultsFileToTheSharedFo
     const QByteArray log = server.log();
     EXPECT_TRUE(log.startsWith("AUTH TLS\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("PROT P"));
+    // One sign-in: the bytes, their size read back and the rename on one connection.
+    EXPECT_EQ(log.count("USER "), 1) << log.toStdString();
 
     // "Archivo para Descargar", then the upload of its fixed copy.
     tournaments::FormTor& w = tournaments::formTor();

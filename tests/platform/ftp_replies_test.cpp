@@ -3,6 +3,7 @@
 #include "platform/net/FtpReplies.h"
 #include "platform/net/FtpUpload.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -69,4 +70,83 @@ TEST(FtpReplies, AFileTravelsUnderAnUndottedNameBesideItsOwnThatAServerTakes)
     EXPECT_EQ(temporary, QStringLiteral("velmarok.ab12cd34.part"));
     const QString longest = QString(237, u'a') + QStringLiteral(".pdf"); // 241 bytes
     EXPECT_EQ(ftpTemporaryName(longest, QStringLiteral("ab12cd34")).toUtf8().size(), 255);
+}
+
+TEST(FtpReplies, AStepsLastReplyIsItsCommandsNotAClosingQuits)
+{
+    const struct {
+        const char* what;
+        QList<QByteArray> replies;
+        long code;
+        QByteArray text;
+    } cases[] = {
+        {"one line", {"150 Ok to send data.\r\n", "451 Failure writing to local file.\r\n"},
+         451, "451 Failure writing to local file."},
+        {"a QUIT's 221 after it",
+         {"227 Entering Passive Mode\r\n", "550 Permission denied.\r\n", "221 Goodbye.\r\n"},
+         550, "550 Permission denied."},
+        {"several lines",
+         {"200 Ok\r\n", "552-Quota exceeded\r\n", " [fotos.jpg]\r\n", "552 won't be saved.\r\n"},
+         552, "552-Quota exceeded [fotos.jpg] 552 won't be saved."},
+        {"the first line of an unended reply only", {"552-Quota exceeded\r\n"}, 0, ""},
+        {"a QUIT's alone", {"221 Goodbye.\r\n"}, 0, ""},
+        {"nothing", {}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const FtpReply reply = lastReply(c.replies);
+        EXPECT_EQ(reply.code, c.code) << c.what;
+        EXPECT_EQ(reply.text, c.text) << c.what;
+    }
+}
+
+TEST(FtpReplies, OnlyARefusedNameOrFolderLetsAFileGoUnderItsPublicName)
+{
+    const struct {
+        long code;
+        const char* text;
+        bool name;     // refusesTheName
+        FtpCause cause; // of a STOR refused so (CURLE_UPLOAD_FAILED)
+    } refusals[] = {
+        {553, "553 Could not create file.", true, FtpCause::WriteRefused},
+        {550, "550 Permission denied.", true, FtpCause::WriteRefused},
+        {550, "550 fotos.jpg: No space left on device", false, FtpCause::StorageFull},
+        {552, "552 Quota exceeded: [fotos.jpg] won't be saved.", false, FtpCause::StorageFull},
+        {452, "452 Insufficient storage space.", false, FtpCause::StorageFull},
+        {450, "450 Try again later.", false, FtpCause::StorageFull},
+        {553, "553 Disk full - please upload later", false, FtpCause::StorageFull},
+        {425, "425 Can't open data connection.", false, FtpCause::ConnectionLost},
+        {532, "532 Need account for storing files.", false, FtpCause::WriteRefused},
+    };
+    for (const auto& c : refusals) {
+        EXPECT_EQ(refusesTheName({c.code, c.text}), c.name) << c.text;
+        EXPECT_EQ(ftpCause(CURLE_UPLOAD_FAILED, c.code, c.text), c.cause) << c.text;
+    }
+}
+
+TEST(FtpReplies, AStepEndedByTheServersErrorIsNeverACutLink)
+{
+    const struct {
+        CURLcode code;
+        long reply;
+        const char* text;
+        FtpCause cause;
+    } steps[] = {
+        // curl fails a STOR whose end the server did not report done as a partial file.
+        {CURLE_PARTIAL_FILE, 451, "451 Transfer aborted: No space left on device",
+         FtpCause::StorageFull},
+        {CURLE_PARTIAL_FILE, 452, "452 Insufficient storage space.", FtpCause::StorageFull},
+        {CURLE_PARTIAL_FILE, 451, "451 Failure writing to local file.", FtpCause::ServerError},
+        {CURLE_PARTIAL_FILE, 426, "426 Connection closed; transfer aborted.",
+         FtpCause::ConnectionLost},
+        {CURLE_PARTIAL_FILE, 150, "150 Ok to send data.", FtpCause::ConnectionLost},
+        {CURLE_SEND_ERROR, 150, "150 Ok to send data.", FtpCause::ConnectionLost},
+        {CURLE_REMOTE_DISK_FULL, 0, "", FtpCause::StorageFull},
+        {CURLE_LOGIN_DENIED, 530, "530 Login incorrect.", FtpCause::SignIn},
+        {CURLE_REMOTE_ACCESS_DENIED, 550, "550 Failed to change directory.", FtpCause::Folder},
+        {CURLE_QUOTE_ERROR, 550, "550 Permission denied.", FtpCause::Refused},
+        {CURLE_OPERATION_TIMEDOUT, 150, "150 Ok to send data.", FtpCause::TimedOut},
+        {CURLE_OK, 226, "226 Transfer complete.", FtpCause::None},
+    };
+    for (const auto& c : steps)
+        EXPECT_EQ(ftpCause(c.code, c.reply, c.text), c.cause) << c.text;
 }

@@ -24,6 +24,14 @@ Servers differ, and so may this one:
                      the one of a STOR they refused
   --full-after N     keeps no more than about N bytes of a file, reads the rest and
                      answers "552" at its end (a full disk or a quota)
+  --full-reply LINE  ... answers LINE instead ("451 Transfer aborted: No space left on
+                     device", as proftpd does; vsftpd's "451 Failure writing to local file.")
+  --refuse-stor LINE answers every STOR with LINE before reading anything ("552 Quota
+                     exceeded", "452 Insufficient storage space")
+  --empty-refused    ... and empties the file it names first, where there is one, as
+                     pure-ftpd does over its quota
+  --drop-rnto-of SUFFIX  drops the control connection without a word at an RNTO whose RNFR
+                     named a file with that end, renaming nothing (a link that broke then)
   --cut-after N      drops the data and control connections without a word once a file
                      has N bytes (a link that broke)
   --no-rename-over   refuses a rename onto a file that exists
@@ -116,7 +124,7 @@ def limited_data_handler(base, args):
 
         def close(self):
             if self.full:
-                self._resp = ("552 Exceeded storage allocation.", lambda *a, **k: None)
+                self._resp = (args.full_reply, lambda *a, **k: None)
             super().close()
 
     return Handler
@@ -160,6 +168,11 @@ def logging_handler(base, log_path, args):
             return super().pre_process_command(line, cmd, arg)
 
         def ftp_STOR(self, file, mode="w"):
+            if args.refuse_stor:
+                if args.empty_refused and os.path.exists(file):
+                    open(file, "wb").close()
+                self.respond(args.refuse_stor)
+                return
             if args.no_new_names and not os.path.exists(file):
                 self.respond("553 Could not create file.")
                 return
@@ -173,6 +186,9 @@ def logging_handler(base, log_path, args):
                     kept.truncate(args.keep_part)
 
         def ftp_RNTO(self, path):
+            if args.drop_rnto_of and self._rnfr and self._rnfr.endswith(args.drop_rnto_of):
+                self.close()
+                return
             if args.no_rename_over and os.path.exists(path):
                 self.respond("550 File exists.")
                 self._rnfr = None
@@ -198,6 +214,10 @@ def main():
     parser.add_argument("--deny-rnfr-of")
     parser.add_argument("--hold-data", action="store_true")
     parser.add_argument("--full-after", type=int)
+    parser.add_argument("--full-reply", default="552 Exceeded storage allocation.")
+    parser.add_argument("--refuse-stor")
+    parser.add_argument("--empty-refused", action="store_true")
+    parser.add_argument("--drop-rnto-of")
     parser.add_argument("--cut-after", type=int)
     parser.add_argument("--no-rename-over", action="store_true")
     parser.add_argument("--read-limit", type=int, default=0)

@@ -1,6 +1,7 @@
 #include "platform/net/FtpReplies.h"
 
 #include <QByteArrayList>
+#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -102,6 +103,66 @@ std::optional<qint64> sizeFromListing(const QByteArray& listing, const QString& 
                 return size;
     }
     return std::nullopt;
+}
+
+namespace {
+
+// "123 " (the last line of a reply) or "123-" (its first, of a reply of several lines).
+long replyCodeOf(const QByteArray& line, char after)
+{
+    if (line.size() < 4 || line.at(3) != after)
+        return 0;
+    for (int i = 0; i < 3; ++i)
+        if (line.at(i) < '0' || line.at(i) > '9')
+            return 0;
+    return line.left(3).toLong();
+}
+
+} // namespace
+
+FtpReply lastReply(const QList<QByteArray>& replies)
+{
+    for (qsizetype last = replies.size() - 1; last >= 0; --last) {
+        const QByteArray end = withoutLineEnd(replies[last]);
+        const long code = replyCodeOf(end, ' ');
+        if (code == 0 || code == 221)
+            continue;
+        // The lines before it down to the one that opened it, where it has several.
+        const QByteArray opening = end.left(3) + '-';
+        qsizetype first = last;
+        for (qsizetype i = last - 1; i >= 0; --i) {
+            const QByteArray line = withoutLineEnd(replies[i]);
+            if (replyCodeOf(line, ' ') != 0)
+                break; // the end of an earlier reply
+            if (line.startsWith(opening)) {
+                first = i;
+                break;
+            }
+        }
+        QByteArrayList lines;
+        for (qsizetype i = first; i <= last; ++i)
+            lines << withoutLineEnd(replies[i]).trimmed();
+        return {code, lines.join(' ')};
+    }
+    return {};
+}
+
+bool isServerError(long replyCode)
+{
+    return replyCode >= 400 && replyCode != 425 && replyCode != 426;
+}
+
+bool namesNoRoom(QByteArrayView reply)
+{
+    static const QRegularExpression room(
+        QStringLiteral("\\b(space|quota|disk|storage|full)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return room.match(QString::fromLatin1(reply)).hasMatch();
+}
+
+bool refusesTheName(const FtpReply& reply)
+{
+    return (reply.code == 550 || reply.code == 553) && !namesNoRoom(reply.text);
 }
 
 } // namespace platform

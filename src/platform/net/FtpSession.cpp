@@ -8,7 +8,9 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,6 +41,11 @@ struct FtpSession::State {
     std::mutex sockets;
     QList<curl_socket_t> open;
     curl_socket_t control = CURL_SOCKET_BAD;
+    // Also under `sockets`: the step under way has not signed in yet (it resolves the host,
+    // connects, or is in the TLS handshake, where curl looks at no stop), and the steps are
+    // stoppable.
+    bool beforeSignIn = false;
+    bool stoppable = true;
     QList<QByteArray> replies; // the server's lines of the step under way
     QByteArray listing;        // what a LIST of the step under way gave
     bool sending = false;      // the step under way sends the file's bytes
@@ -129,6 +136,7 @@ int whenSignedIn(void* user, char*, char*, int, int)
         std::lock_guard lock(state->sockets);
         if (!state->open.isEmpty())
             state->control = state->open.last();
+        state->beforeSignIn = false;
     }
     if (!state->signedIn) {
         state->signedIn = true;
@@ -176,6 +184,45 @@ size_t listingChunk(char* buffer, size_t size, size_t count, void* user)
 
 } // namespace
 
+// Curl looks at the stop flag through its progress callback, which it does not call while
+// a connection is in its TLS handshake: a stop asked then (a server that never finishes
+// it) would wait for the connection's time-out. Until the step has signed in, a stop cuts
+// its connections instead, as the program's end does.
+class FtpSession::StopWatch {
+public:
+    explicit StopWatch(State* state) : m_thread([this, state] { watch(*state); }) {}
+    ~StopWatch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_woken.notify_all();
+        m_thread.join();
+    }
+    StopWatch(const StopWatch&) = delete;
+    StopWatch& operator=(const StopWatch&) = delete;
+
+private:
+    void watch(State& state)
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_woken.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_done; })) {
+            if (!state.options->stop->load())
+                continue;
+            std::lock_guard cutting(state.sockets);
+            if (state.stoppable && state.beforeSignIn)
+                for (const curl_socket_t socket : std::as_const(state.open))
+                    ::shutdown(socket, SHUT_RDWR);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_woken;
+    bool m_done = false;
+    std::thread m_thread; // last: it starts once the rest is made
+};
+
 FtpSession::FtpSession(const FtpAccount& account, const FtpOptions& options, QFile& file)
     : m_state(new State)
 {
@@ -213,6 +260,9 @@ FtpSession::FtpSession(const FtpAccount& account, const FtpOptions& options, QFi
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(options.stallSeconds));
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    // A stopped step does not wait for a name server's answer: the look-up is left to end
+    // on its own.
+    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(h, CURLOPT_SOCKOPTFUNCTION, &beforeConnect);
     curl_easy_setopt(h, CURLOPT_SOCKOPTDATA, m_state);
     curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &closeSocket);
@@ -230,6 +280,8 @@ FtpSession::FtpSession(const FtpAccount& account, const FtpOptions& options, QFi
         curl_easy_setopt(h, CURLOPT_RESOLVE, m_resolve);
     }
     curl::stopWhen(h, options.stop);
+    if (options.stop)
+        m_stopWatch = std::make_unique<StopWatch>(m_state);
 }
 
 FtpSession::~FtpSession()
@@ -238,6 +290,7 @@ FtpSession::~FtpSession()
     // but the server's time-out: a connection a step left midway, or every one once the
     // upload was stopped or the program ends, is cut instead, so that a silent server
     // holds nothing.
+    m_stopWatch.reset();
     m_atEnd.reset();
     const bool cutAll = m_state->stopping() || !connectionHeld();
     {
@@ -259,7 +312,16 @@ CURLcode FtpSession::run()
     // A connection a failed step left may be half way through a command.
     curl_easy_setopt(m_handle, CURLOPT_FRESH_CONNECT, connectionHeld() ? 0L : 1L);
     m_error[0] = '\0';
+    {
+        std::lock_guard lock(m_state->sockets);
+        m_state->beforeSignIn = true;
+    }
     m_last = curl_easy_perform(m_handle);
+    if (m_last != CURLE_OK && !m_probing)
+        m_failed = {m_last, lastReply(),
+                    m_last == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("stopped")
+                                                        : curl::failureText(m_last, m_error),
+                    m_state->sending};
     return m_last;
 }
 
@@ -275,13 +337,30 @@ CURLcode FtpSession::send(const QByteArray& address)
     curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(m_handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
     m_state->sending = true;
-    const auto ended = qScopeGuard([this] { m_state->sending = false; });
-    // Its connection is not used again: curl has been seen to keep the one of a STOR the
-    // server refused and, reusing it after another upload, to read garbage from it forever.
-    const CURLcode rc = runOnItsOwnConnection();
+    const CURLcode rc = run();
+    m_state->sending = false;
     if (rc == CURLE_OK)
         m_state->sendingEnded(); // an empty file is never read
+    else
+        // curl keeps the connection of a STOR the server refused as a healthy one, and has
+        // been seen, reusing it at a later step, to read garbage from it forever.
+        dropConnections();
     return rc;
+}
+
+void FtpSession::dropConnections()
+{
+    {
+        std::lock_guard lock(m_state->sockets);
+        for (const curl_socket_t socket : std::as_const(m_state->open))
+            ::shutdown(socket, SHUT_RDWR);
+    }
+    // A copy of a handle carries none of its connections.
+    CURL* fresh = curl_easy_duphandle(m_handle);
+    if (!fresh)
+        return; // the cut connections are not reused: the next step makes a new one
+    curl_easy_cleanup(m_handle);
+    m_handle = fresh;
 }
 
 CURLcode FtpSession::commands(const QByteArray& folder, const QList<QByteArray>& commands)
@@ -325,6 +404,8 @@ CURLcode FtpSession::list(const QByteArray& folder, const QByteArray& name)
 
 std::optional<qint64> FtpSession::sizeOf(const QByteArray& folder, const QString& name)
 {
+    m_probing = true;
+    const auto probed = qScopeGuard([this] { m_probing = false; });
     const QByteArray file = name.toUtf8();
     // SIZE counts bytes only in binary mode; a new connection starts in text mode.
     if (commands(folder, {"TYPE I", "*SIZE " + file}) == CURLE_OK)
@@ -344,6 +425,10 @@ std::optional<qint64> FtpSession::sizeOf(const QByteArray& folder, const QString
 
 void FtpSession::unstoppable(long ms)
 {
+    {
+        std::lock_guard lock(m_state->sockets);
+        m_state->stoppable = false;
+    }
     // The program's end still ends it: once the last window is gone nothing is waited for.
     curl::stopWhen(m_handle, nullptr);
     curl_easy_setopt(m_handle, CURLOPT_TIMEOUT_MS, ms);
@@ -353,15 +438,13 @@ void FtpSession::unstoppable(long ms)
 
 void FtpSession::stoppable()
 {
+    {
+        std::lock_guard lock(m_state->sockets);
+        m_state->stoppable = true;
+    }
     curl::stopWhen(m_handle, m_state->options->stop);
     curl_easy_setopt(m_handle, CURLOPT_TIMEOUT_MS, 0L);
     curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT_MS, long(m_state->options->connectTimeoutMs));
-}
-
-QString FtpSession::failure() const
-{
-    return m_last == CURLE_ABORTED_BY_CALLBACK ? QStringLiteral("stopped")
-                                               : curl::failureText(m_last, m_error);
 }
 
 bool FtpSession::sawReply(const char* code) const
@@ -370,22 +453,15 @@ bool FtpSession::sawReply(const char* code) const
                        [code](const QByteArray& line) { return line.startsWith(code); });
 }
 
-long FtpSession::replyCode() const
+FtpReply FtpSession::lastReply() const
 {
-    // The last reply of the step's commands: the "221" of the QUIT that closes a connection
-    // not used again says nothing of them.
-    for (auto it = m_state->replies.crbegin(); it != m_state->replies.crend(); ++it) {
-        const QByteArray& line = *it;
-        if (line.size() < 4 || line.at(3) != ' ')
-            continue; // not the last line of a reply
-        bool number = false;
-        const long code = line.left(3).toLong(&number);
-        if (number && code != 221)
-            return code;
-    }
-    long code = 0;
-    curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &code);
-    return code;
+    return platform::lastReply(m_state->replies);
+}
+
+bool FtpSession::requested() const
+{
+    std::lock_guard lock(m_state->sockets);
+    return !m_state->beforeSignIn;
 }
 
 bool FtpSession::accepted() const
@@ -393,10 +469,10 @@ bool FtpSession::accepted() const
     return m_state->accepted;
 }
 
-bool FtpSession::refusedUnread() const
+bool FtpSession::refusedTheName() const
 {
     // curl fails a STOR so only on the server's refusal of it (a reply of 400 or more).
-    return m_last == CURLE_UPLOAD_FAILED && !accepted();
+    return m_last == CURLE_UPLOAD_FAILED && !accepted() && refusesTheName(lastReply());
 }
 
 qint64 FtpSession::handedOver() const

@@ -2,11 +2,15 @@
 
 #include "platform/Files.h"
 #include "platform/net/BackgroundWork.h"
+#include "platform/net/CurlSupport.h"
+#include "platform/net/FtpReplies.h"
 #include "platform/net/FtpSession.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QUrl>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -45,13 +49,55 @@ FtpOutcome failedBeforeConnecting(FtpCause cause, const QString& error)
     return outcome;
 }
 
+// The folders, by server, account and folder, where the server would neither give a part
+// the public name nor delete it: every later upload there in this run of the program goes
+// under the public name at once, so that parts do not pile up.
+class FoldersKeepingParts {
+public:
+    static bool contains(const QString& folder)
+    {
+        std::lock_guard lock(mutex());
+        return folders().contains(folder);
+    }
+    static void add(const QString& folder)
+    {
+        std::lock_guard lock(mutex());
+        folders().insert(folder);
+    }
+
+private:
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static QSet<QString>& folders()
+    {
+        static QSet<QString> s;
+        return s;
+    }
+};
+
+QString folderKey(const FtpAccount& account, const QStringList& remotePath)
+{
+    return account.host.trimmed().toLower() + u'\n' + QString::number(account.port) + u'\n' +
+           account.user + u'\n' + remotePath.mid(0, remotePath.size() - 1).join(u'/');
+}
+
+// A reply of the server's refusal: 500 or more.
+bool refusedForGood(const FtpReply& reply)
+{
+    return reply.code >= 500;
+}
+
 // The steps of one upload, once the file is open and the session made.
 class Upload {
 public:
-    Upload(FtpSession& session, const QStringList& remotePath, const QByteArray& address,
-           qint64 size)
+    Upload(FtpSession& session, const FtpAccount& account, const QStringList& remotePath,
+           const QByteArray& address, qint64 size)
         : m_session(session), m_size(size), m_public(remotePath.last()),
-          m_folderPath(remotePath.mid(0, remotePath.size() - 1).join(u'/'))
+          m_folderPath(remotePath.mid(0, remotePath.size() - 1).join(u'/')),
+          m_folderKey(folderKey(account, remotePath))
     {
         const QString tag = randomTag();
         m_part = ftpTemporaryName(m_public, tag);
@@ -61,11 +107,17 @@ public:
 
     FtpOutcome run()
     {
+        if (FoldersKeepingParts::contains(m_folderKey))
+            return sendUnderThePublicName(false);
         if (m_session.send(addressOf(m_part)) != CURLE_OK) {
-            if (m_session.refusedUnread())
-                return sendUnderThePublicName(false); // no new name there
+            // A server that refuses a new name in the folder may take the file over the
+            // public one; one whose disk or quota is full would empty the public file.
+            if (m_session.refusedTheName())
+                return sendUnderThePublicName(false);
+            m_partMade = m_session.accepted();
             return withoutPart(stoppedOr(FtpFailure::Transfer));
         }
+        m_partMade = true;
         if (m_session.handedOver() != m_size)
             return withoutPart(changedWhileSent());
         const std::optional<qint64> held = m_session.sizeOf(m_folder, m_part);
@@ -87,6 +139,12 @@ private:
     }
     // The last rename was certainly not done: refused, or its RNFR never taken.
     bool renameNotDone() const { return m_session.lastRefused() || !m_session.sawReply("350"); }
+    // Deletes `name`, a copy of the upload's own; true unless the server refused it.
+    bool deleted(const QString& name)
+    {
+        m_session.commands(m_folder, {"*DELE " + name.toUtf8()});
+        return !(m_session.connectionHeld() && m_session.lastReply().code >= 400);
+    }
 
     // The whole part under the public name; no stop is looked at from the first rename
     // until the public name holds a whole file again.
@@ -98,6 +156,7 @@ private:
         if (!m_session.lastRefused())
             return withoutPart(ended(FtpFailure::Transfer, renameNotDone() ? PublicFile::Untouched
                                                                            : PublicFile::Unknown));
+        m_partRenameRefused = refusedForGood(m_session.lastReply());
         // Refused: a server that renames over no file, or one that takes no rename there.
         // Setting the former file aside tells which, and loses nothing.
         if (rename(m_public, m_aside) == CURLE_OK)
@@ -118,8 +177,10 @@ private:
     FtpOutcome placeBesideTheFormer()
     {
         if (rename(m_part, m_public) == CURLE_OK) {
-            m_session.commands(m_folder, {"*DELE " + m_aside.toUtf8()});
-            return ended(FtpFailure::None);
+            FtpOutcome outcome = ended(FtpFailure::None);
+            if (!deleted(m_aside))
+                outcome.undeletable << m_aside;
+            return outcome;
         }
         const bool refused = m_session.lastRefused();
         if (!renameNotDone())
@@ -128,7 +189,8 @@ private:
             ended(refused ? FtpFailure::NotPlaced : FtpFailure::Transfer, PublicFile::AsItWas);
         if (rename(m_aside, m_public) == CURLE_OK)
             return withoutPart(outcome);
-        outcome.publicFile = PublicFile::Aside;
+        // Set aside for certain only where the rename back certainly was not done.
+        outcome.publicFile = renameNotDone() ? PublicFile::Aside : PublicFile::Unknown;
         return withBothCopies(outcome);
     }
 
@@ -146,10 +208,17 @@ private:
             }
             return withoutPart(outcome);
         };
-        if (m_session.send(addressOf(m_public)) != CURLE_OK)
-            return withPart(stoppedOr(FtpFailure::Transfer, m_session.accepted()
-                                                                ? PublicFile::Incomplete
-                                                                : PublicFile::Untouched));
+        // What the public name holds before: a refusal read no byte, yet a server may have
+        // opened the file before refusing it, and emptied it.
+        const std::optional<qint64> before = m_session.sizeOf(m_folder, m_public);
+        if (m_session.stopping())
+            return withPart(ended(FtpFailure::Stopped));
+        if (m_session.send(addressOf(m_public)) != CURLE_OK) {
+            PublicFile publicFile = PublicFile::Incomplete;
+            if (!m_session.accepted())
+                publicFile = unchangedSince(before) ? PublicFile::Untouched : PublicFile::Incomplete;
+            return withPart(stoppedOr(FtpFailure::Transfer, publicFile));
+        }
         if (m_session.handedOver() != m_size)
             return withPart(changedWhileSent(PublicFile::Incomplete));
         // The server has said it holds the file: its size is read whatever comes.
@@ -158,6 +227,18 @@ private:
         if (held && *held != m_size)
             return withPart(shortBy(*held, PublicFile::Incomplete));
         return withPart(ended(FtpFailure::None));
+    }
+
+    // After a send refused before it read a byte: the public name holds what it held
+    // `before`. A send stopped before it signed in asked the server nothing.
+    bool unchangedSince(const std::optional<qint64>& before)
+    {
+        if (!m_session.requested())
+            return true;
+        if (transfersEnding())
+            return false;
+        m_session.unstoppable(kSettlingMs);
+        return m_session.sizeOf(m_folder, m_public) == before;
     }
 
     FtpOutcome ended(FtpFailure why, PublicFile publicFile = PublicFile::Untouched) const
@@ -169,10 +250,20 @@ private:
         outcome.folder = m_folderPath;
         outcome.sent = m_size;
         if (!outcome.ok) {
+            const FtpSession::Failure& failed = m_session.failed();
             outcome.publicFile = publicFile;
-            outcome.error = m_session.failure();
-            if (why == FtpFailure::Transfer || why == FtpFailure::NotPlaced)
-                outcome.cause = ftpCause(m_session.last(), m_session.replyCode());
+            // A stop may be seen between steps, none of which failed.
+            outcome.error = why == FtpFailure::Stopped ? QStringLiteral("stopped") : failed.words;
+            if (outcome.error.isEmpty()) // every failure is told, and a told one has words
+                outcome.error = curl::failureText(m_session.last(), nullptr);
+            if (why == FtpFailure::Transfer || why == FtpFailure::NotPlaced) {
+                outcome.cause = ftpCause(failed.code, failed.reply.code, failed.reply.text);
+                // The server's own line says more than curl's account of it.
+                if (isServerError(failed.reply.code))
+                    outcome.error = QString::fromUtf8(failed.reply.text);
+                outcome.brokeWhileSending =
+                    failed.whileSending && outcome.cause == FtpCause::ConnectionLost;
+            }
         }
         return outcome;
     }
@@ -208,13 +299,19 @@ private:
 
     // `outcome`, once the temporary file (a part, or a copy the public name does not
     // need) is removed where the server lets it. Never after a sign-in the server refused,
-    // nor once the program is ending: a part left there stays, as after a kill.
+    // nor once the program is ending: a part left there stays, as after a kill. A part the
+    // server made and will not let go is named; where it would not give it the public name
+    // either, the later uploads to that folder make none.
     FtpOutcome withoutPart(FtpOutcome outcome)
     {
-        if (m_session.signedIn() && !transfersEnding()) {
-            m_session.unstoppable(kSettlingMs);
-            m_session.commands(m_folder, {"*DELE " + m_part.toUtf8()});
-        }
+        if (!m_session.signedIn() || transfersEnding())
+            return outcome;
+        m_session.unstoppable(kSettlingMs);
+        if (deleted(m_part) || !m_partMade)
+            return outcome;
+        outcome.undeletable << m_part;
+        if (m_partRenameRefused && refusedForGood(m_session.lastReply()))
+            FoldersKeepingParts::add(m_folderKey);
         return outcome;
     }
 
@@ -222,21 +319,34 @@ private:
     const qint64 m_size;
     const QString m_public;
     const QString m_folderPath;
+    const QString m_folderKey;
     QString m_part;
     QString m_aside;
     QByteArray m_folder; // the address of the public file's folder, ending in "/"
+    bool m_partMade = false;          // the server took the part's STOR
+    bool m_partRenameRefused = false; // ... and refused it the public name for good
 };
 
 } // namespace
 
-FtpCause ftpCause(int curlCode, long replyCode)
+FtpCause ftpCause(int curlCode, long replyCode, QByteArrayView replyText)
 {
-    // A server's disk or the account's quota, whichever step it stopped.
-    if (replyCode == 452 || replyCode == 552)
-        return FtpCause::StorageFull;
-    switch (CURLcode(curlCode)) {
-    case CURLE_OK:
+    const auto code = CURLcode(curlCode);
+    if (code == CURLE_OK)
         return FtpCause::None;
+    const bool byTheServer = isServerError(replyCode);
+    // A server's disk or the account's quota, whichever step it stopped: by its reply's
+    // code or words, or where it refused a file before reading it with a passing error
+    // (421 aside: the server closing the connection).
+    const bool passingRefusalOfAFile =
+        code == CURLE_UPLOAD_FAILED && byTheServer && replyCode < 500 && replyCode != 421;
+    if (code == CURLE_REMOTE_DISK_FULL || replyCode == 452 || replyCode == 552 ||
+        passingRefusalOfAFile ||
+        (byTheServer && code != CURLE_LOGIN_DENIED && namesNoRoom(replyText)))
+        return FtpCause::StorageFull;
+    if (replyCode == 425 || replyCode == 426)
+        return FtpCause::ConnectionLost; // the data connection could not open, or broke
+    switch (code) {
     case CURLE_READ_ERROR:
         return FtpCause::LocalFile;
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -265,14 +375,15 @@ FtpCause ftpCause(int curlCode, long replyCode)
     case CURLE_PARTIAL_FILE:
     case CURLE_GOT_NOTHING:
     case CURLE_SSL_SHUTDOWN_FAILED:
-        return FtpCause::ConnectionLost;
+        // A step that ended with the server's own error reply did not lose its connection.
+        return byTheServer ? FtpCause::ServerError : FtpCause::ConnectionLost;
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_FTP_ACCEPT_TIMEOUT:
         return FtpCause::TimedOut;
     case CURLE_QUOTE_ERROR:
         return FtpCause::Refused;
     default:
-        return FtpCause::Other;
+        return byTheServer ? FtpCause::ServerError : FtpCause::Other;
     }
 }
 
@@ -324,7 +435,7 @@ FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
     if (!session.started())
         return failedBeforeConnecting(FtpCause::Other,
                                       QStringLiteral("cannot start an FTP transfer"));
-    return Upload(session, remotePath, *address, file.size()).run();
+    return Upload(session, account, remotePath, *address, file.size()).run();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -75,6 +76,7 @@ enum class FtpCause {
     ConnectionLost, // the connection broke
     TimedOut,       // the server stopped answering
     Refused,        // the server refused a command of the upload (a rename)
+    ServerError,    // the server ended a step with an error reply of its own ("451")
     Other,
 };
 
@@ -102,10 +104,18 @@ struct FtpOutcome {
     // name may not hold one; empty where there is none.
     QString formerCopy;
     QString wholeCopy;
+    // Copies of the upload's own in that folder (its part, the former file set aside) that
+    // the server refused to delete, whether the upload was done or failed.
+    QStringList undeletable;
+    // The connection broke while the file's bytes went: some servers whose disk or quota
+    // fills end a transfer so.
+    bool brokeWhileSending = false;
 };
 
-// The cause of a failed step: curl's code and the server's last reply code.
-FtpCause ftpCause(int curlCode, long replyCode);
+// The cause of a failed step: curl's code and the server's last reply, its code and words.
+// A step that ended with the server's own error reply (isServerError) is told by it, never
+// as a cut link: a lack of room where its code or words say so, else by curl's code.
+FtpCause ftpCause(int curlCode, long replyCode, QByteArrayView replyText = {});
 
 // The address of `remotePath` (its folders, then the file name, each one plain name) on
 // the account's server, relative to the folder the account signs in to: "ftp://host:port/"
@@ -130,9 +140,12 @@ QString ftpAsideName(const QString& name, const QString& tag);
 // new one renamed again, the former one deleted once the new one holds the name, or put
 // back where it cannot. A server that takes no rename there at all (the former file could
 // not be set aside, or there is none), or that refuses a new name in the folder before it
-// reads anything, gets the file under its public name, its size read back: there a cut
-// link or a stop leaves the public file short. The only whole copy on the server is never
-// deleted; a part that is not whole is, where the server lets it.
+// reads anything (a 550 or 553 naming no lack of room), gets the file under its public
+// name, its size read before and after: there a cut link or a stop leaves the public file
+// short. The only whole copy on the server is never deleted; a part that is not whole is,
+// where the server lets it, and one it will not let go is named (`undeletable`): where it
+// refused the part the public name too, the later uploads of the program's run to that
+// folder go under the public name at once.
 FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
                      const QStringList& remotePath, const FtpOptions& options = {});
 
