@@ -49,14 +49,17 @@ bool isPictureFileName(const QString& name)
     return suffix == u"jpg" || suffix == u"jpeg" || suffix == u"png" || suffix == u"gif";
 }
 
-bool isPhotoNameFor(const QString& document, const QString& name)
+std::optional<QString> photoNameFor(const QString& document, const QString& name)
 {
-    if (!isPlainFileName(document) || !isPlainFileName(name))
-        return false;
+    if (!isPlainFileName(document) || !isPlainFileName(name) || !name.startsWith(document))
+        return std::nullopt;
+    QString ending = name.mid(document.size()).toLower();
+    if (ending == u".jpeg")
+        ending = QStringLiteral(".jpg");
     for (const char* ext : kPhotoExtensions)
-        if (name == document + QLatin1String(ext))
-            return true;
-    return false;
+        if (ending == QLatin1String(ext))
+            return document + ending;
+    return std::nullopt;
 }
 
 QString existingPhotoName(const QString& document)

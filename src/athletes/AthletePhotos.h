@@ -28,9 +28,12 @@ bool isPlainFileName(const QString& name);
 // A plain file name ending in a picture extension (.jpg, .jpeg, .png, .gif).
 bool isPictureFileName(const QString& name);
 
-// True when `name` is a photo name the athlete with this document number can be found by:
-// the number and ".jpg", ".png" or ".gif". Any other name would be saved and never shown.
-bool isPhotoNameFor(const QString& document, const QString& name);
+// The name a photo named `name` (as the licence service names it) is kept under for the
+// athlete with this document number, so that existingPhotoName finds it: the number and
+// ".jpg", ".png" or ".gif", the ending in any letter case (cameras and phones write
+// ".JPG") and ".jpeg" for ".jpg", kept in small letters. Nothing for any other name, which
+// would be saved and never shown.
+std::optional<QString> photoNameFor(const QString& document, const QString& name);
 
 // The photo of the athlete with this document number: of "<doc>.jpg", "<doc>.png" and
 // "<doc>.gif" the last that exists; empty when none does or the number cannot name a file.

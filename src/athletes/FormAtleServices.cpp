@@ -125,10 +125,13 @@ void FormAtle::fillInArrived(const QString& document, const RecoveredAthlete& an
     }
     QHash<int, QString> values = recoveredBoxValues(answer.fields);
     const QString photo = answer.fields[kRecoveredPhotoField];
-    // Only a photo named after the document number is ever found again.
-    const bool photoTaken = !photo.isEmpty() && isPhotoNameFor(document, photo);
+    // Only a photo named after the document number is ever found again: kept under the
+    // name the look-up finds it by.
+    const std::optional<QString> stored =
+        photo.isEmpty() ? std::nullopt : photoNameFor(document, photo);
+    const bool photoTaken = stored.has_value();
     if (photoTaken)
-        values.insert(BoxPhoto, photo);
+        values.insert(BoxPhoto, *stored);
     // A value "Guardar" would store and no installation receive: no box takes any of it.
     if (const auto why = recoveredOverBound(values)) {
         showStatusText(*why); // translated where it was made
@@ -142,8 +145,8 @@ void FormAtle::fillInArrived(const QString& document, const RecoveredAthlete& an
         if (m_photoCall)
             m_photoCall->cancel();
         // A failure shows as the missing photo.
-        m_photoCall =
-            downloadAthletePhotoLater(photo, this, [this](PhotoDownload) { Existe_Foto(); });
+        m_photoCall = downloadAthletePhotoLater(photo, *stored, this,
+                                                [this](PhotoDownload) { Existe_Foto(); });
     } else if (!photo.isEmpty()) {
         status = kPhotoNotAccepted;
     }

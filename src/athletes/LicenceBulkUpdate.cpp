@@ -166,11 +166,13 @@ void LicenceBulkUpdate::answered(const platform::HttpResponse& response)
     if (refusedOverBound(values))
         return;
     const QString photo = recovered.fields[kRecoveredPhotoField];
-    if (photo.isEmpty() || !isPhotoNameFor(m_athletes[m_next].document, photo)) {
+    const std::optional<QString> stored =
+        photo.isEmpty() ? std::nullopt : photoNameFor(m_athletes[m_next].document, photo);
+    if (!stored) {
         store(values, false);
         return;
     }
-    m_call = downloadAthletePhotoLater(photo, this, [this, values](PhotoDownload) {
+    m_call = downloadAthletePhotoLater(photo, *stored, this, [this, values](PhotoDownload) {
         store(values, true); // a failed download shows as the missing photo
     });
 }

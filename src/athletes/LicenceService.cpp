@@ -238,16 +238,17 @@ QHash<int, QString> recoveredBoxValues(const QStringList& fields)
     return out;
 }
 
-platform::HttpRequest* downloadAthletePhotoLater(const QString& fileName, QObject* context,
+platform::HttpRequest* downloadAthletePhotoLater(const QString& fileName, const QString& storedName,
+                                                 QObject* context,
                                                  std::function<void(PhotoDownload)> done)
 {
-    if (!isPictureFileName(fileName))
+    if (!isPictureFileName(fileName) || !isPictureFileName(storedName))
         return nullptr;
     auto* request =
         new platform::HttpRequest(licencePhotoUrl(fileName), licenceHttpOptions(), context);
     QObject::connect(request, &platform::HttpRequest::finished, context,
-                     [fileName, done = std::move(done)](const platform::HttpResponse& response) {
-                         done(storeDownloadedPhoto(fileName, response));
+                     [storedName, done = std::move(done)](const platform::HttpResponse& response) {
+                         done(storeDownloadedPhoto(storedName, response));
                      });
     return request;
 }

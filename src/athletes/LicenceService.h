@@ -104,12 +104,14 @@ QHash<int, QString> recoveredBoxValues(const QStringList& fields);
 inline constexpr int kRecoveredPhotoField = 23;
 
 enum class PhotoDownload { Saved, NameRefused, Failed };
-// Fetches a photo named by the service into the photos folder, beside the event loop.
-// The name must be a plain picture file name (nothing is asked, and `done` is not called,
-// otherwise); the file is written only when what came decodes as a picture.
-platform::HttpRequest* downloadAthletePhotoLater(const QString& fileName, QObject* context,
+// Fetches the photo the service names `fileName` into the photos folder as `storedName`
+// (photoNameFor), beside the event loop. Both must be plain picture file names (nothing is
+// asked, and `done` is not called, otherwise); the file is written only when what came
+// decodes as a picture.
+platform::HttpRequest* downloadAthletePhotoLater(const QString& fileName, const QString& storedName,
+                                                 QObject* context,
                                                  std::function<void(PhotoDownload)> done);
-// Writes a downloaded photo: only a picture, and only whole.
+// Writes a downloaded photo as `fileName` of the folder: only a picture, and only whole.
 PhotoDownload storeDownloadedPhoto(const QString& fileName, const platform::HttpResponse& response);
 
 } // namespace athletes

@@ -350,9 +350,12 @@ void uploadToResultsServer(const QString& localFile, const QStringList& remotePa
         return;
     }
     shell::setStatusLine(QStringLiteral("SUBIENDO EL ARCHIVO"));
+    // Two keys joined: a comma would end a key of the translation file.
     if (!Servidor().upload(resultsServerAccount(), localFile, remotePath))
-        shell::notice(QStringLiteral(
-            "TODAVIA SE ESTAN REALIZANDO OPERACIONES CON EL SERVIDOR, NO SEA APURADO"));
+        shell::noticeMade(shell::messageText(QStringLiteral(
+                              "Todavia se estan realizando operaciones con el servidor")) +
+                          QStringLiteral(", ") +
+                          shell::messageText(QStringLiteral("no sea apurado")));
 }
 
 void Rut_Copia()

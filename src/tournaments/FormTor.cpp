@@ -422,6 +422,7 @@ void FormTor::Rut_Traducir()
         group(Sitio);
         widgetText(Label[14]);
         widgetText(Label[15]);
+        widgetText(baseRes);
         toolTip(baseRes);
         toolTip(CmdBusArch);
         widgetText(Label[11]);

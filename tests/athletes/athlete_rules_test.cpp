@@ -47,7 +47,7 @@ TEST(AthleteRecord, EachBoxTakesWhatItsColumnTakes)
         const std::optional<int> column = platform::schema::maxLength(u"atleta", boxColumn(box));
         ASSERT_TRUE(column) << box;
         // Free text takes what any writer stores there.
-        EXPECT_EQ(boxMaxLength(box), *column > 0                         ? *column
+        EXPECT_EQ(boxMaxLength(box), *column > 0                          ? *column
                                      : *column == platform::schema::kMemo ? 1000000
                                                                           : 0)
             << box;
@@ -279,25 +279,43 @@ TEST(AthleteSearch, ColumnAlphabetAndDocumentSearches)
     EXPECT_EQ(names(singleAthleteQuery("arg-222")), QStringList{"Chavez Luis"});
 }
 
-TEST(AthletePhotos, OnlyAPhotoNamedAfterTheDocumentIsTaken)
+// The name a photo the licence service sends is kept under, the one the look-up finds it
+// by; nothing for a name the look-up would never find.
+TEST(AthletePhotos, OnlyAPhotoNamedAfterTheDocumentIsTakenInAnyLetterCaseOfItsEnding)
 {
     struct Case {
         const char* document;
         const char* name;
-        bool taken;
+        std::optional<QString> kept;
     } cases[] = {
-        {"30111222", "30111222.jpg", true},
-        {"30111222", "30111222.png", true},
-        {"30111222", "30111222.gif", true},
-        {"30111222", "30111222.JPG", false},
-        {"30111222", "30111222.jpeg", false},
-        {"30111222", "foto.png", false},
-        {"30111222", "3011122.png", false},
-        {"30111222", "../30111222.png", false},
-        {"30111222", "30111222.png.exe", false},
-        {"../x", "../x.png", false},
-        {"", ".png", false},
+        {"30111222", "30111222.jpg", "30111222.jpg"},
+        {"30111222", "30111222.png", "30111222.png"},
+        {"30111222", "30111222.gif", "30111222.gif"},
+        // As cameras and phones name them.
+        {"30111222", "30111222.JPG", "30111222.jpg"},
+        {"30111222", "30111222.Jpg", "30111222.jpg"},
+        {"30111222", "30111222.PNG", "30111222.png"},
+        {"30111222", "30111222.GiF", "30111222.gif"},
+        {"30111222", "30111222.jpeg", "30111222.jpg"},
+        {"30111222", "30111222.Jpeg", "30111222.jpg"},
+        {"30111222", "30111222.JPEG", "30111222.jpg"},
+        {"ab123", "ab123.PNG", "ab123.png"},
+        {"ab123", "AB123.png", std::nullopt}, // the document as it is written
+        {"30111222", "30111222.bmp", std::nullopt},
+        {"30111222", "30111222.JPG.exe", std::nullopt},
+        {"30111222", "30111222jpg", std::nullopt},
+        {"30111222", "30111222.", std::nullopt},
+        {"30111222", "foto.png", std::nullopt},
+        {"30111222", "FOTO.PNG", std::nullopt},
+        {"30111222", "3011122.png", std::nullopt},
+        {"30111222", "301112222.png", std::nullopt},
+        {"30111222", "../30111222.png", std::nullopt},
+        {"30111222", "../30111222.PNG", std::nullopt},
+        {"30111222", "30111222.png.exe", std::nullopt},
+        {"../x", "../x.png", std::nullopt},
+        {"", ".png", std::nullopt},
+        {"", ".PNG", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(isPhotoNameFor(c.document, c.name), c.taken) << c.document << " " << c.name;
+        EXPECT_EQ(photoNameFor(c.document, c.name), c.kept) << c.document << " " << c.name;
 }

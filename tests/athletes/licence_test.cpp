@@ -321,6 +321,62 @@ TEST_F(Licence, FillInTakesAWholeAnswerAndASafePhoto)
               "Perez Ana/NC1/30111222.png");
 }
 
+// A photo the service names with a capital ending, as cameras and phones write it, is
+// fetched by its own name and kept under the small ending the look-up finds it by: shown
+// and stored with the athlete, by the fill-in as by "Obtener info. Licencias".
+TEST_F(Licence, APhotoNamedWithACapitalEndingIsKeptUnderTheEndingTheLookUpFinds)
+{
+    insertAthlete("ARG", "20222333", "Alfa Dos");
+    insertAthlete("ARG", "20222444", "Alfa Tres");
+    const QByteArray jpeg = pictureBytes("JPEG"), png = pngBytes();
+    {
+        std::lock_guard lock(mutex);
+        answers["30111222"] = recovered("PEREZ ANA", "30111222.JPG");
+        answers["20222333"] = recovered("ALFA DOS", "20222333.PNG");
+        answers["20222444"] = recovered("ALFA TRES", "20222444.Jpeg");
+        photos["30111222.JPG"] = jpeg;
+        photos["20222333.PNG"] = png;
+        photos["20222444.Jpeg"] = jpeg;
+    }
+    LocalHttpServer server(service());
+    useService(server.baseUrl());
+    FormAtle& w = openRegister();
+    const auto keptAs = [](const char* name, const QByteArray& bytes) {
+        QFile kept(photoPath(QString::fromLatin1(name)));
+        return kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes;
+    };
+
+    w.txtBus->setText("30111222");
+    w.CmdAgr->trigger();
+    w.setBoxText(BoxDocument, "30111222");
+    w.CmdDniAut->click();
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(), kUpdatedFromLicence);
+    EXPECT_EQ(requestsFor(server, "/images/atleta/30111222.JPG"), 1) << "fetched by its name";
+    EXPECT_TRUE(keptAs("30111222.jpg", jpeg));
+    EXPECT_FALSE(QFileInfo::exists(photoPath("30111222.JPG")));
+    EXPECT_EQ(w.boxText(BoxPhoto), "30111222.jpg");
+    EXPECT_TRUE(w.LabFoto->isHidden()) << "the photo shown";
+    answerNext();
+    w.CmdGua->trigger();
+    EXPECT_EQ(scalar("SELECT foto FROM atleta WHERE id_atl = 'ARG-30111222'")->toString(),
+              "30111222.jpg");
+
+    w.CmdAlf[0]->click();
+    ASSERT_EQ(w.list().RecordCount(), 2);
+    w.info_licencias->trigger();
+    settle(w);
+    EXPECT_EQ(w.label_estado_api->text(), kBulkDone);
+    const auto photoOf = [](const char* key) {
+        return scalar("SELECT foto FROM atleta WHERE id_atl = ?", {key})->toString();
+    };
+    EXPECT_EQ(photoOf("ARG-20222333"), "20222333.png");
+    EXPECT_EQ(photoOf("ARG-20222444"), "20222444.jpg");
+    EXPECT_TRUE(keptAs("20222333.png", png));
+    EXPECT_TRUE(keptAs("20222444.jpg", jpeg));
+    EXPECT_EQ(requestsFor(server, "/images/atleta/20222444.Jpeg"), 1);
+}
+
 TEST_F(Licence, ADownloadedPhotoIsJudgedByItsBytesWhateverItsNameSays)
 {
     // A picture of one pixel, as GIF (Qt reads GIF but does not write it).

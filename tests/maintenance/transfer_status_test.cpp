@@ -215,6 +215,29 @@ TEST_F(TransferStatusTest, ASecondUploadWhileTheFirstRunsGetsTheBusyNotice)
     EXPECT_TRUE(maintenance::Servidor().busy()) << "the first upload goes on";
 }
 
+// The busy notice reads whole in the desk's language: two keys, as a comma would end one.
+TEST_F(TransferStatusTest, TheBusyNoticeReadsInTheDesksLanguage)
+{
+    LocalHttpServer silent([](const QByteArray&) { return LocalHttpServer::Reply{200, {}, true}; });
+    configureAccount("127.0.0.1");
+    shell::setSetting("ftp/puerto", silent.port());
+    tournaments::FormTor& w = tournamentWindow();
+    inUploadWindow(w, [&](maintenance::FormFTP& f) {
+        f.text->setText(file("informe.pdf"));
+        f.Cmdftp->click();
+        ASSERT_TRUE(maintenance::Servidor().busy());
+        for (const char* language : {"Ingles", "Portugues"}) {
+            shell::mod().Idioma_Actual = QString::fromLatin1(language);
+            f.Cmdftp->click();
+        }
+        shell::mod().Idioma_Actual = QString::fromUtf8("Español");
+    });
+    EXPECT_EQ(messages,
+              (QStringList{"Operations With The Server Are Still In Progress, Please Be Patient",
+                           QString::fromUtf8("Ainda Estão Sendo Realizadas Operações Com O "
+                                             "Servidor, Por Favor Tenha Paciência")}));
+}
+
 TEST_F(TransferStatusTest, RutCopiaTellsTheWebDatabaseWasUpdated)
 {
     maintenance::Rut_Copia();

@@ -128,8 +128,7 @@ void refuse(const QString& why)
     shell::notice(QStringLiteral("No se pudo reemplazar al atleta del equipo, Error: ") + why);
     out.notice = QString::fromUtf8("El torneo no tiene tipo de equipo: elija Club, Asociación.");
     shell::noticeFilled(QStringLiteral("No se pudo copiar %1: %2"), {from, why});
-    shell::notice(QStringLiteral(
-        "TODAVIA SE ESTAN REALIZANDO OPERACIONES CON EL SERVIDOR, NO SEA APURADO"));
+    label->setText(QStringLiteral("Automatica, en esa categorias deberan"));
 }
 """
 COMMA_FAULTS = {"No se pudo reemplazar al atleta del equipo, Error:",

@@ -550,6 +550,92 @@ TEST_F(FormDatTest, EscapeOnARefusedRowGivesBackWhatItStoresAndClosingStoresNoth
     }
 }
 
+// A new club whose row is refused as it is left (a code another club holds, or another
+// program holding the file), its cell opened again (F2), then Escape: the cell closes and
+// the window stays, the new row held with what was typed and nothing stored. Closing then
+// tells the refusal again and asks before the row is given up (Escape: no), and the row
+// corrected (another code typed, or the file let go) and left is stored.
+TEST_F(FormDatTest, EscapeInTheCellOfARefusedNewRowClosesTheCellAndKeepsTheRow)
+{
+    const QString question = shell::messageText(
+        QString::fromUtf8("¿ Desea cerrar sin guardar los cambios de la fila ?"));
+    struct Case {
+        const char* name;
+        const char* code;      // typed in the new row's code cell
+        const char* corrected; // typed over it afterwards; none: the other program lets go
+        QString told;
+    };
+    const Case cases[] = {
+        {"a code another club holds", "clb", "cln",
+         QString::fromUtf8("Error: ya existe una fila con el código CLB")},
+        {"another program holding the file", "cln", nullptr,
+         shell::titleCase(QString::fromUtf8("Error: Otro programa está usando la base de datos"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        threeClubs();
+        const QStringList before = clubNames();
+        ClubsGrid grid(seams);
+        FormDat& d = grid.d;
+        const platform::Recordset& rs = grid.rs;
+        testing_support::RefusedRowWatch& walk = grid.walk;
+        d.CmdAgr->trigger();
+        ASSERT_TRUE(rs.isAdding());
+        const int row = rs.currentRow();
+        ASSERT_EQ(row, 3);
+        ASSERT_TRUE(testing_support::focusOn(d.Tabla));
+        std::optional<testing_support::FileHeldByAnotherProgram> other;
+        if (!c.corrected) {
+            other.emplace(db.databaseFile());
+            ASSERT_TRUE(other->held);
+        }
+        testing_support::typeKeys(c.code);
+        testing_support::key(Qt::Key_Tab);
+        testing_support::typeKeys("club nuevo");
+        testing_support::key(Qt::Key_Up);
+        ASSERT_TRUE(testing_support::toldAndClosed(walk.shown, 1, d));
+        EXPECT_EQ(walk.shown, QStringList{c.told});
+        EXPECT_TRUE(testing_support::cameBack(d.Tabla, walk.seen, row));
+
+        testing_support::key(Qt::Key_F2);
+        ASSERT_EQ(testing_support::gridSight(d.Tabla).open, "CLUB NUEVO") << "the cell open";
+        testing_support::key(Qt::Key_Escape);
+        if (!d.isVisible()) {
+            ADD_FAILURE() << "the window closed" << (rs.isAdding() ? "" : ", the new row dropped");
+            continue;
+        }
+        ASSERT_TRUE(testing_support::settled(walk.shown, 1, d));
+        EXPECT_EQ(testing_support::gridSight(d.Tabla).open, "") << "the cell closed";
+        EXPECT_TRUE(testing_support::allOnRow(testing_support::gridSight(d.Tabla), row));
+        EXPECT_TRUE(rs.isAdding()) << "the new row held";
+        EXPECT_EQ(rs.valueAt(row, 0).toString(), QString(c.code).toUpper());
+        EXPECT_EQ(rs.valueAt(row, 1).toString(), "CLUB NUEVO");
+        EXPECT_EQ(walk.shown, QStringList{c.told}) << "nothing asked";
+        EXPECT_EQ(clubNames(), before) << "nothing stored";
+
+        // Closing asks; Escape on the question keeps the window and the row.
+        testing_support::key(Qt::Key_Escape);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 3, d));
+        EXPECT_EQ(walk.shown, (QStringList{c.told, c.told, question}));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(rs.isAdding());
+
+        if (c.corrected) {
+            testing_support::moveTo(d.Tabla, row, 0);
+            ASSERT_TRUE(testing_support::focusOn(d.Tabla));
+            testing_support::typeKeys(c.corrected);
+        } else {
+            other.reset();
+        }
+        testing_support::key(Qt::Key_Up);
+        ASSERT_TRUE(testing_support::settled(walk.shown, 3, d));
+        EXPECT_EQ(walk.shown.size(), 3) << "nothing more told";
+        EXPECT_FALSE(rs.isAdding());
+        EXPECT_EQ(clubNames(), before + QStringList{"CLN|CLUB NUEVO"});
+        EXPECT_TRUE(d.close()) << "closing asks nothing";
+    }
+}
+
 // Another program deletes Club Charlie and stores Club Delta, which takes its rowid, while
 // the grid shows Club Charlie: what is typed on its row (its code too: the row is the club
 // read there) is told as a row gone, naming the code read, and reaches no other club; nor

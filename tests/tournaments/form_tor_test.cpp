@@ -821,6 +821,36 @@ TEST_F(FormTorTest, InputRulesOfTheBoxesAndLists)
     w.CmdCan->trigger();
 }
 
+// "Procesar" of the web site's frame reads in the desk's language, as its tool tip does, and
+// Alt with the letter it shows builds the web copy, also once the window is loaded again.
+TEST_F(FormTorTest, TheWebCopysProcesarReadsInTheDesksLanguage)
+{
+    int published = 0;
+    registerTournamentAction("baseRes", [&published] { ++published; });
+    twoTournaments();
+    const std::pair<const char*, const char*> languages[] = {{"Ingles", "Process"},
+                                                             {"Portugues", "Processar"}};
+    for (const auto& [language, caption] : languages) {
+        SCOPED_TRACE(language);
+        shell::mod().Idioma_Actual = QString::fromLatin1(language);
+        published = 0;
+        FormTor w;
+        w.load();
+        testing_support::showActive(w);
+        for (int load = 1; load <= 2; ++load) {
+            SCOPED_TRACE(load == 1 ? "loaded" : "loaded again");
+            if (load == 2)
+                w.load();
+            EXPECT_EQ(platform::withoutMnemonic(w.baseRes->text()), QString::fromLatin1(caption));
+            EXPECT_EQ(w.baseRes->toolTip(), QString::fromLatin1(caption));
+            w.Ficha->setCurrentIndex(0); // the page it is on
+            testing_support::pressLetterOf(w.baseRes);
+            EXPECT_TRUE(testing_support::eventually(
+                [&published, load] { return published == load; }, "pressed by its letter"));
+        }
+    }
+}
+
 TEST_F(FormTorTest, EveryCommandAndBoxIsReachedFromTheKeyboardAndNoStrayKeyPublishes)
 {
     int published = 0;

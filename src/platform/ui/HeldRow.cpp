@@ -71,7 +71,10 @@ void HeldRow::release()
 
 void HeldRow::giveBack()
 {
-    if (!m_held)
+    // A new row stores nothing to give back: dropping it would lose what was typed, and
+    // the grid with it (Escape, its cell gone, would close the window). Its cell closes as
+    // Escape closes any cell, and the row waits for correction; closing the window asks.
+    if (!m_held || m_rows->isAdding())
         return;
     m_rows->CancelUpdate();
     release();

@@ -13,8 +13,9 @@ class Recordset;
 // is held, Escape in the grid (in its open cell or on the grid itself) gives back the row's
 // stored values and leaves nothing pending, as Escape gives back what a refused cell had:
 // nothing of what was typed there is written later, whatever key comes next, and closing the
-// window then stores and asks nothing. The hold ends as soon as the row is written, its edit
-// dropped or the rows read again.
+// window then stores and asks nothing. A new row, which stores nothing, is never given back:
+// Escape closes only its cell, and closing the window asks. The hold ends as soon as the row
+// is written, its edit dropped or the rows read again.
 class HeldRow {
 public:
     HeldRow();
