@@ -256,6 +256,11 @@ TEST(ManualMarksRules, TheMarkBoxRefusesNoMarkTextsAndShortTypedFields)
         {"00.00", "Bala", "00.00", true, &noMark},
         {"0000", "Decathlon", "0000", true, &noMark},
         {"9.99.99", "1500", "9.99.99", true, &noMark},
+        // The relay's box held the 1500 m's texts while it typed as the 1500 m.
+        {"99.99.99", "Posta 4x1500", "99.99.99", true, &noMark},
+        {"9.99.99", "Posta 4x1500", "99.99.99", false, &noMark},
+        {"9.99.9", "Posta 4x1500", "99.99.9", false, &noMark},
+        {"9.99.99", "Posta 4x1500 Mixta", "99.99.99", false, &format},
         {"99.99", "10 kms Marathon", "99.99", true, &noMark}, // 99 min 99 s: no time
         {"99.99", "200", "99.99", true, nullptr},
         {"99.9", "200", "99.9", true, nullptr},
