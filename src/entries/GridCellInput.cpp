@@ -536,6 +536,25 @@ shell::FilledText withPointsRefusal(const QString& text, const QString& format,
         {text, format, reading, clockShown(reading)});
 }
 
+// An electronic 400 m keyed off the photo-finish program's thousandths, every key where the
+// typing lays it: keys 4 8 3 1 2 (48.312) give "4.83.12", 83 seconds. The same keys after a
+// zero are one past the cell, a thousandth, read up to the hundredth as a digit past a full
+// cell is and as the photo-finish import rounds its times (readUp: "0.48.32"), told where the
+// whole check takes it; with its points where the rounding carried it to a minute ("1.00.00"
+// for 59.996), as the clock's reading of the races of two-digit minutes is.
+std::optional<shell::FilledText> photoFinishFourHundredRefusal(const QString& text,
+                                                               const QString& format,
+                                                               const QString& eventName,
+                                                               const QString& digits)
+{
+    const std::optional<QString> reading = readUp(u'0' + digits, format);
+    if (!reading || !typedCheckTakes(*reading, format, eventName,
+                                     reading->startsWith(u'0') ? Points::Laid : Points::Typed))
+        return std::nullopt;
+    return reading->startsWith(u'0') ? leadingZeroRefusal(text, format, *reading)
+                                     : withPointsRefusal(text, format, *reading);
+}
+
 } // namespace
 
 std::optional<shell::FilledText> overfullRefusal(const QString& text, const QString& format,
@@ -685,7 +704,10 @@ std::optional<shell::FilledText> automaticPointRefusal(const QString& text, cons
     // Room for one digit more; in a hand-timed 400 m read off a watch of hundredths, the
     // last digit typed is the watch's hundredth: "4.83.0" is 48.30 on the watch, 48.3 by
     // hand, but "4.83.1" would be 48.4, which is no text the keys gave.
-    if (digits.size() >= format.size() - format.count(u'.')) {
+    const qsizetype places = format.size() - format.count(u'.');
+    if (digits.size() >= places) {
+        if (platform::isFourHundred(eventName) && !tenthsLast(format) && digits.size() == places)
+            return photoFinishFourHundredRefusal(text, format, eventName, digits);
         if (!handTimedFourHundred)
             return std::nullopt;
         if (!digits.endsWith(u'0'))

@@ -166,9 +166,11 @@ std::optional<shell::FilledText> lackingFieldsRefusal(const QString& text, const
 // "0.16.0", whose seconds have one digit. A hand-timed 400 m ("9.99.9") typed off a watch
 // is told the same: "4.83" (keys 4 8 3, which read 4.83 s from the right) and "4.83.0"
 // (48.30 on a watch of hundredths, no room for the zero) "0.48.3"; "4.83.1" (48.31, 48.4
-// by hand) the shape, never a time cut to its tenth. Nothing for any other
-// text, which markRefusal's notice refuses as it stands; asked only of a mark typed or
-// pasted.
+// by hand) the shape, never a time cut to its tenth. An electronic 400 m keyed off the
+// photo-finish program's thousandths, a full cell ("4.83.12" from keys 4 8 3 1 2, 48.312), is
+// told the same keys after a zero read up to the hundredth, as a digit past a full cell is
+// ("0.48.32"; "4.83.10" is "0.48.31"). Nothing for any other text, which markRefusal's
+// notice refuses as it stands; asked only of a mark typed or pasted.
 std::optional<shell::FilledText> automaticPointRefusal(const QString& text, const QString& format,
                                                        const QString& eventName);
 

@@ -206,8 +206,10 @@ TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
             << c.templ << " " << c.text;
     }
     // Where the automatic point made a field counted in sixties of 60 or more out of a time
-    // typed without its first digit, the notice says what to type; where a digit more has
-    // no room, or the same keys after a zero give no time either, it says no more.
+    // typed without its first digit, the notice says what to type: in an electronic 400 m of
+    // every digit typed, the keys after a zero read up to the hundredth as the photo-finish
+    // program's thousandths are; where the same keys after a zero give no time either, it says
+    // no more.
     const QString leadingZero = format + ": escriba %3 (con el cero inicial)";
     const struct {
         const char *templ, *event, *text;
@@ -215,7 +217,9 @@ TEST(GridCellInput, ATypedTimeFillsEveryFieldBetweenTwoPoints)
     } sixties[] = {
         {"9.99.99", "400", "4.83.1", "0.48.31"},     // keys 4 8 3 1
         {"9.99.99", "400 C/V", "5.67.8", "0.56.78"}, // keys 5 6 7 8
-        {"9.99.99", "400", "1.75.00", nullptr},      // every digit typed
+        {"9.99.99", "400", "1.75.00", "0.17.50"},    // keys 1 7 5 0 0: 17.500
+        {"9.99.99", "400", "4.83.12", "0.48.32"},    // keys 4 8 3 1 2: 48.312
+        {"9.99.99", "800", "1.75.00", nullptr},      // every digit typed
         {"99.99.99", "10000", "29.65.3", nullptr},   // "02.96.53": 96 minutes no better
     };
     for (const auto& c : sixties) {

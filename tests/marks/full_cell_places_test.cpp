@@ -631,3 +631,80 @@ TEST(FullCellPlaces, TheRoadRacesOfHoursTellTheZeroATimeLeftOut)
         }
     }
 }
+
+// "Posta 4x1500" runs from 14 minutes on, masters past half an hour: in every place, under both
+// timings, it types as "Posta 4x1500 Mixta" does, in two digits of minutes, no keys read with a
+// leading zero they left out and no bound at half an hour, its own fields judged, a key past
+// the full cell told its shape: keys 1 5 2 3 4 by hand are 15:23.4, once told a 1500 m's
+// "escriba 1.52.4 para 1:52.4". Every keying of up to five keys of 0 1 5 9 and a point is
+// shown, told and stored alike in both relays, whoever laid its points.
+TEST(FullCellPlaces, TheRelayOfFourLegsOf1500TypesAsTheMixedOneInEveryPlace)
+{
+    const QString lacking = "La marca %1 no corresponde al formato %2: escriba todos sus campos "
+                            "y también los ceros";
+    const struct {
+        const char *timing, *keys, *shown;
+        const QString* words = nullptr; // nothing: taken and stored as shown
+    } cases[] = {
+        {"Manual", "15234", "15.23.4"},
+        {"Electronico", "152341", "15.23.41"},
+        {"Electronico", "15234", "15.23.4"},
+        {"Manual", "14.52.3", "14.52.3"},
+        {"Manual", "32154", "32.15.4"}, // masters past half an hour
+        {"Electronico", "321540", "32.15.40"},
+        {"Manual", "152341", "15.23.41", &kTwoDigitMinutesTenthsShape},
+        {"Electronico", "1523412", "15.23.412", &kTwoDigitMinutesShape},
+        {"Electronico", "17.45", "17.45", &lacking},
+        {"Manual", "1452", "14.52", &lacking},
+    };
+    const QString relays[] = {"Posta 4x1500", "Posta 4x1500 Mixta"};
+    for (const QString& event : relays)
+        for (const auto& c : cases) {
+            const QString timing = QString::fromLatin1(c.timing);
+            SCOPED_TRACE(event.toStdString() + " " + c.timing + " " + c.keys);
+            for (const Place& place : places()) {
+                SCOPED_TRACE(place.name);
+                const QString format = place.templ(event, timing);
+                ASSERT_EQ(format, timing == "Manual" ? "99.99.9" : "99.99.99");
+                const QString shown = place.typed(QString::fromLatin1(c.keys), event, {timing});
+                ASSERT_EQ(shown, c.shown);
+                for (const Points points : {Points::Typed, Points::Laid}) {
+                    const auto told = place.refusal(shown, event, {timing, points});
+                    if (!c.words) {
+                        EXPECT_FALSE(told) << told->spanish().toStdString();
+                        EXPECT_EQ(place.stored(shown, event), shown);
+                        continue;
+                    }
+                    ASSERT_TRUE(told);
+                    EXPECT_EQ(told->key, *c.words);
+                    EXPECT_EQ(told->values, (QStringList{shown, format}));
+                }
+            }
+        }
+    int judged = 0;
+    QStringList keyings{""};
+    for (int length = 1; length <= 5; ++length)
+        for (const QString& keys : QStringList(keyings))
+            if (keys.size() == length - 1)
+                for (QChar key : QStringView(u"0159."))
+                    keyings << keys + key;
+    for (const QString timing : {"Electronico", "Manual"})
+        for (const Place& place : places())
+            for (const QString& keys : keyings) {
+                SCOPED_TRACE(timing.toStdString() + " " + place.name + " " + keys.toStdString());
+                const QString shown = place.typed(keys, relays[0], {timing});
+                ASSERT_EQ(shown, place.typed(keys, relays[1], {timing}));
+                for (const Points points : {Points::Typed, Points::Laid}) {
+                    const auto relay = place.refusal(shown, relays[0], {timing, points});
+                    const auto mixed = place.refusal(shown, relays[1], {timing, points});
+                    ASSERT_EQ(relay.has_value(), mixed.has_value());
+                    if (relay) {
+                        EXPECT_EQ(relay->key, mixed->key);
+                        EXPECT_EQ(relay->values, mixed->values);
+                    }
+                    ++judged;
+                }
+                EXPECT_EQ(place.stored(shown, relays[0]), place.stored(shown, relays[1]));
+            }
+    EXPECT_GT(judged, 30000);
+}

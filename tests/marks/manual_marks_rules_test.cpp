@@ -256,6 +256,11 @@ TEST(ManualMarksRules, TheMarkBoxRefusesNoMarkTextsAndShortTypedFields)
         {"00.00", "Bala", "00.00", true, &noMark},
         {"0000", "Decathlon", "0000", true, &noMark},
         {"9.99.99", "1500", "9.99.99", true, &noMark},
+        // The relay's box held the 1500 m's texts while it typed as the 1500 m.
+        {"99.99.99", "Posta 4x1500", "99.99.99", true, &noMark},
+        {"9.99.99", "Posta 4x1500", "99.99.99", false, &noMark},
+        {"9.99.9", "Posta 4x1500", "99.99.9", false, &noMark},
+        {"9.99.99", "Posta 4x1500 Mixta", "99.99.99", false, &format},
         {"99.99", "10 kms Marathon", "99.99", true, &noMark}, // 99 min 99 s: no time
         {"99.99", "200", "99.99", true, nullptr},
         {"99.9", "200", "99.9", true, nullptr},
@@ -588,6 +593,14 @@ TEST(ManualMarksRules, ATimeWhoseFieldsTheTypingMisplacedIsRefusedNamingWhatToTy
         {"4.51.2", "800", "Electronico", nullptr, {}, true},
         // The text proposed is one the whole check takes; where none is, the general words.
         {"4.83.1", "400", "Electronico", &leadingZero, {"0.48.31"}, false},
+        // Keys 4 8 3 1 2, the photo-finish program's 48.312: the keys after a zero are a
+        // thousandth past the cell, read up to the hundredth as that program's times are.
+        {"4.83.12", "400", "Electronico", &leadingZero, {"0.48.32"}, false},
+        {"4.83.10", "400 C/V", "Electronico", &leadingZero, {"0.48.31"}, false},
+        {"5.99.12", "Decathlon-400", "Electronico", &leadingZero, {"0.59.92"}, false},
+        {"5.99.96", "400", "Electronico", &kMinutesWithPoints, {"1.00.00", "1:00.00"}, false},
+        {"4.83.12", "400", "Manual", &handShape, kHandTimedFourHundredItems, false},
+        {"4.83.12", "800", "Electronico", &format, {}, false},
         {"4.83", "400", "Manual", &leadingZero, {"0.48.3"}, false},
         {"4.83.0", "400", "Manual", &leadingZero, {"0.48.3"}, false},
         {"4.83.1", "400", "Manual", &handShape, kHandTimedFourHundredItems, false},

@@ -490,6 +490,7 @@ TEST(MarkValue, TheSeedBoxsStartingTextIsNoSeedButAResultsValue)
         {"1 Hora", "18.245"},
         {"Festithlon", "11.20"},
         {"Posta 4x1500 Mixta", "16.30.00"},
+        {"Posta 4x1500", "16.30.00"},
     };
     testing_support::TempDatabase db;
     const auto sqlValue = [](const char* function, const QString& mark, const QString& event) {
@@ -556,6 +557,10 @@ TEST(MarkValue, TheSeedBoxsStartingTextIsNoSeedButAResultsValue)
         {"Carrera Montaña 12 km", "99.9", "58.0", 3480},
         {"Carrera Montaña 15 km", "99.9", "75.3", 4530}, // no row: its entry format's
         {"Campo a Traves 2 Km", "9.9", "6.3", 390},
+        // The 1500 m's box "Posta 4x1500" had while it typed in one digit of minutes; a seed
+        // or result stored in that shape keeps its value under the two digits it has now.
+        {"Posta 4x1500", "9.99.99", "9.45.50", 585.5},
+        {"Posta 4x1500", "9.99.9", "15.23.5", 923.5},
     };
     for (const auto& c : formerBoxes) {
         const QString event = QString::fromUtf8(c.event);
@@ -567,7 +572,8 @@ TEST(MarkValue, TheSeedBoxsStartingTextIsNoSeedButAResultsValue)
         EXPECT_EQ(seedMarkReader(event).value(QString::fromLatin1(c.seed)), c.seconds);
         EXPECT_EQ(eventMarkReader(event).value(QString::fromLatin1(c.seed)), c.seconds);
     }
-    for (const char* event : {"1500", "5000", "100", "Pelota de Beisbol", "Marcha 20 Km"})
+    for (const char* event :
+         {"1500", "5000", "100", "Pelota de Beisbol", "Marcha 20 Km", "Posta 4x1500 Mixta"})
         for (const char* text : {"9.99.9", "99.99.9", "99.9", "9.9", "9.99.99.9"}) {
             const QString mark = QString::fromLatin1(text);
             EXPECT_EQ(isSeedBoxFill(mark, event),

@@ -62,6 +62,19 @@ protected:
     {
         return static_cast<int>(column(w, "id_atl").indexOf(athlete));
     }
+    // The grid's row of the relay team `team`, and the mark stored for it.
+    static int rowOfTeam(const FormRes& w, const QString& team)
+    {
+        return static_cast<int>(column(w, "Nombre").indexOf(team));
+    }
+    static QString storedRelayMark(const QString& team)
+    {
+        return platform::scalar("SELECT ifnull(marca, '<null>') FROM posta_tor_atl WHERE "
+                                "Nombre = ?",
+                                {team})
+            .value_or(QVariant())
+            .toString();
+    }
     static void moveTo(FormRes& w, int row, int col) { testing_support::moveTo(w.Tabla, row, col); }
     static QString typeInto(FormRes& w, int row, int col, const QString& keys)
     {
@@ -637,15 +650,8 @@ TEST_F(FormResMarksTest, ARelayOfEightTypedAsTheWatchShowsIsToldBothReadingsAndP
     ASSERT_EQ(w.List_pru->currentText(), "Posta 8x100");
     ASSERT_EQ(w.Entrada->text(), "99.99.9");
     const int mark = w.Datos->recordset().fieldIndex(u"marca");
-    const auto verde = [&w] {
-        return static_cast<int>(column(w, "Nombre").indexOf("/Verde"));
-    };
-    const auto storedVerde = [] {
-        return platform::scalar("SELECT ifnull(marca, '<null>') FROM posta_tor_atl WHERE "
-                                "Nombre = '/Verde'")
-            .value_or(QVariant())
-            .toString();
-    };
+    const auto verde = [&w] { return rowOfTeam(w, "/Verde"); };
+    const auto storedVerde = [] { return storedRelayMark("/Verde"); };
     answerNext();
     EXPECT_EQ(typeInto(w, verde(), mark, "12452"), "12.45.2");
     QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
@@ -665,6 +671,41 @@ TEST_F(FormResMarksTest, ARelayOfEightTypedAsTheWatchShowsIsToldBothReadingsAndP
     w.CmdOrd->trigger();
     EXPECT_EQ(column(w, "Nombre"), (QStringList{"/Verde", "/Azul", "/Rojo"}));
     EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "02", "03"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A masters' hand-timed "Posta 4x1500" in the results grid, in real keys: the grid types
+// "99.99.9" (it typed the 1500 m's "9.99.9", where 1 5 2 3 4 gave "1.52.34", told "escriba
+// 1.52.4"); 1 5 2 3 4 is stored as 15:23.4 and 3 2 1 5 4 as 32:15.4, half an hour no bound.
+// A mark stored under the former format keeps its value: "9.58.3" is placed first, then the
+// new marks and a stored "16.02.41" in their order.
+TEST_F(FormResMarksTest, AMastersRelayOfFourTimes1500TypesItsTimesAndPlacesAnOlderMark)
+{
+    const QString key = "T-35-39-M-Posta 4x1500-Manual-Final_A";
+    event("posta", key, "Posta 4x1500");
+    exec("UPDATE posta SET crono = 'Manual'");
+    exec("INSERT INTO posta_tor_atl (id_pru, id_tor, Nombre, marca) VALUES "
+         "(?, 'T', '/Antes', '9.58.3'), (?, 'T', '/Foto', '16.02.41'), (?, 'T', '/Verde', NULL), "
+         "(?, 'T', '/Gris', NULL)",
+         {key, key, key, key});
+    tournaments::Tournament t = copa("35-39-M-POSTA 4X1500-MANUAL-\r\n");
+    t.mayores = t.juveniles = false;
+    t.wma = true;
+    FormRes w;
+    ASSERT_TRUE(w.load(t));
+    ASSERT_EQ(w.List_pru->currentText(), "Posta 4x1500");
+    ASSERT_EQ(w.Entrada->text(), "99.99.9");
+    const int mark = w.Datos->recordset().fieldIndex(u"marca");
+    EXPECT_EQ(typeInto(w, rowOfTeam(w, "/Verde"), mark, "15234"), "15.23.4");
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(storedRelayMark("/Verde"), "15.23.4");
+    EXPECT_EQ(typeInto(w, rowOfTeam(w, "/Gris"), mark, "32154"), "32.15.4");
+    QTest::keyClick(w.Tabla->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(storedRelayMark("/Gris"), "32.15.4");
+    w.CmdOrd->trigger();
+    EXPECT_EQ(column(w, "Nombre"), (QStringList{"/Antes", "/Verde", "/Foto", "/Gris"}));
+    EXPECT_EQ(column(w, "puesto"), (QStringList{"01", "02", "03", "04"}));
+    EXPECT_EQ(storedRelayMark("/Antes"), "9.58.3");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 

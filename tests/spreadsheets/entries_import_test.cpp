@@ -383,6 +383,43 @@ TEST_F(EntriesImport, ARelayRowHasItsTeamComposedByTheUser)
                            closing(1, 1)}));
 }
 
+// A masters' hand-timed "Posta 4x1500" from an entries workbook: a seed in the relay's own
+// shape is entered in the hand-timed format as any seed in hundredths ("15.23.41" is
+// "15.23.4"; under the 1500 m's format, which it had, it stayed as the sheet wrote it), and
+// the 1500 m's "9.99.99" an earlier version wrote for a team without a mark is no seed: the
+// team is entered with the box's starting text.
+TEST_F(EntriesImport, AMastersRelayOfFourTimes1500TakesItsSeedsFromAWorkbook)
+{
+    for (const char* document : {"3", "4", "5", "6", "7", "8"})
+        registered("ARG", document, QStringLiteral("Atleta %1").arg(document), "1990");
+    const QString path = workbook({
+        row("35-39", "M", "Posta 4x1500", "Diaz Pablo", "30111222", "15.23.41", "5"),
+        row("35-39", "M", "Posta 4x1500", "Sosa Bruno", "41234567", "9.99.99", "6"),
+    });
+    for (const QStringList& others : {QStringList{"Atleta 3", "Atleta 4", "Atleta 5"},
+                                      QStringList{"Atleta 6", "Atleta 7", "Atleta 8"}})
+        seams.onNext<FormAtle>([others](FormAtle& a) {
+            a.CmdEle1->click(); // the row's athlete, listed first
+            for (const QString& name : others) {
+                a.txtBus->setText(name);
+                a.CmdBus_Click();
+                a.CmdEle1->click();
+            }
+            return a.result();
+        });
+    tournaments::Tournament t = meeting();
+    t.wma = true;
+    t.controlpista = "Manual";
+    FormIns w;
+    w.load(t);
+    receive(w.CmdRecIns, path);
+    EXPECT_EQ(messages, QStringList{closing(2, 0)});
+    EXPECT_EQ(rows("SELECT id_pru, id_atl_1, numero, mejor_marca FROM posta_tor_atl "
+                   "ORDER BY rowid"),
+              (QStringList{T + "-35-39-M-Posta 4x1500-Manual-Final_A|ARG-30111222|005|15.23.4",
+                           T + "-35-39-M-Posta 4x1500-Manual-Final_A|ARG-41234567|006|99.99.9"}));
+}
+
 namespace {
 
 // A seniors' 100 row with its country cell.

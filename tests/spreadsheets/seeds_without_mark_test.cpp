@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 using namespace spreadsheets_test;
 using entries::FormIns;
@@ -67,6 +68,20 @@ protected:
             exec(QStringLiteral("DELETE FROM %1").arg(table));
         exec("DELETE FROM posta_tor_atl");
         exec("UPDATE torneo SET Prueba_del_Torneo = 'PRUEBAS DEL TORNEO \r\n'");
+    }
+
+    // The relay team `name` of four members keyed `member` and 1 to 4 composed for the
+    // entry, as the athletes window hands it over.
+    static void composeTeam(FormIns& w, const QString& name, const QString& member)
+    {
+        athletes::PickedTeam team;
+        team.size = 4;
+        team.names = name;
+        for (int i = 0; i < 4; ++i) {
+            team.members[size_t(i)] = member + QString::number(i + 1);
+            shell::FormMen().Clave[i + 1] = team.members[size_t(i)];
+        }
+        w.entryPickerCaller().teamComposed(team);
     }
 
     // The athlete picked for the entry, as the athletes window hands him over.
@@ -249,20 +264,10 @@ TEST_F(SeedsWithoutMark, ARelayTeamWithoutAMarkIsEnteredAfterTheSeededTeams)
     choose(w.list_Cat, "Mayores");
     choose(w.list_sex, "M");
     choose(w.List_pru, "Posta 4x400");
-    const auto compose = [&w](const QString& name, const QString& member) {
-        athletes::PickedTeam team;
-        team.size = 4;
-        team.names = name;
-        for (int i = 0; i < 4; ++i) {
-            team.members[size_t(i)] = member + QString::number(i + 1);
-            shell::FormMen().Clave[i + 1] = team.members[size_t(i)];
-        }
-        w.entryPickerCaller().teamComposed(team);
-    };
-    compose("/Sin marca", "N");
+    composeTeam(w, "/Sin marca", "N");
     ASSERT_EQ(w.TxTMej->text(), "9.99.99");
     w.cmd_inscribir_boton->click();
-    compose("/Sembrado", "S");
+    composeTeam(w, "/Sembrado", "S");
     ASSERT_EQ(w.TxTMej->text(), "9.99.99");
     w.TxTMej->setText("3.15.40");
     w.cmd_inscribir_boton->click();
@@ -270,6 +275,53 @@ TEST_F(SeedsWithoutMark, ARelayTeamWithoutAMarkIsEnteredAfterTheSeededTeams)
     EXPECT_EQ(rows("SELECT Nombre, mejor_marca FROM posta_tor_atl ORDER BY rowid"),
               (QStringList{"/Sin marca|9.99.99", "/Sembrado|3.15.40"}));
     EXPECT_EQ(column(w.Datos->recordset(), "Nombre"), (QStringList{"/Sembrado", "/Sin marca"}));
+}
+
+// A masters' "Posta 4x1500": the box shows "99.99.99" (it showed the 1500 m's "9.99.99",
+// where no time of the relay fits), keys 1 5 2 3 4 1 enter 15:23.41 and a team without a mark
+// the new starting text. Teams entered before keep what they were: the former starting text
+// is still no mark, a seed of the former shape ("9.58.30") keeps its value; the grid lists the
+// seeds going up, then the teams without one.
+TEST_F(SeedsWithoutMark, AMastersRelayOfFourTimes1500TypesItsSeedAndKeepsTheFormerNoMark)
+{
+    tournaments::Tournament t = roadAndTrack();
+    t.wma = true;
+    const auto open = [&t](FormIns& w) {
+        w.load(t);
+        choose(w.list_Cat, "35-39");
+        choose(w.list_sex, "M");
+        choose(w.List_pru, "Posta 4x1500");
+        choose(w.List_Crono, "Electronico");
+    };
+    {
+        // Entered by an earlier version, whose box held the 1500 m's text.
+        FormIns before;
+        open(before);
+        for (const char* name : {"/Antes", "/Vieja sin marca"}) {
+            composeTeam(before, name, QString(name).mid(1, 1));
+            before.cmd_inscribir_boton->click();
+        }
+        exec("UPDATE posta_tor_atl SET mejor_marca = '9.58.30' WHERE Nombre = '/Antes'");
+        exec("UPDATE posta_tor_atl SET mejor_marca = '9.99.99' WHERE Nombre = '/Vieja sin marca'");
+    }
+    FormIns w;
+    open(w);
+    composeTeam(w, "/Sin marca", "N");
+    ASSERT_EQ(w.TxTMej->inputMask(), "##.##.##");
+    ASSERT_EQ(w.TxTMej->text(), "99.99.99");
+    w.cmd_inscribir_boton->click();
+    composeTeam(w, "/Sembrado", "S");
+    w.TxTMej->setFocus();
+    w.TxTMej->selectAll();
+    QTest::keyClicks(w.TxTMej, "152341");
+    ASSERT_EQ(w.TxTMej->text(), "15.23.41");
+    w.cmd_inscribir_boton->click();
+    EXPECT_EQ(messages, QStringList{});
+    EXPECT_EQ(rows("SELECT Nombre, mejor_marca FROM posta_tor_atl ORDER BY rowid"),
+              (QStringList{"/Antes|9.58.30", "/Vieja sin marca|9.99.99", "/Sin marca|99.99.99",
+                           "/Sembrado|15.23.41"}));
+    EXPECT_EQ(column(w.Datos->recordset(), "Nombre"),
+              (QStringList{"/Antes", "/Sembrado", "/Vieja sin marca", "/Sin marca"}));
 }
 
 // A masked box emptied by hand shows only its points: refused as an empty box is, with

@@ -105,6 +105,11 @@ const FormatRule kRules[] = {
      "9.99.99",
      "9.99.9"},
     {{"Posta 4x50", "Posta 4x100", "Posta 6x50"}, TimingTest::Manual, "99.99", "99.9"},
+    // Four legs of 1500 m take 14 minutes and more (masters past half an hour): the "*1500"
+    // above gave this relay a 1500 m's one digit of minutes, which none of its times fits.
+    // It types as "Posta 4x1500 Mixta", which no rule names, under its type's format; a mark
+    // stored under the former format reads as it did (its groups are the same three).
+    {{"Posta 4x1500"}, TimingTest::Manual, "99.99.99", "99.99.9"},
     {{"*thlon", "*thlon Lan."}, TimingTest::None, "0000", "0000"},
     {{"*-Triathlon"}, TimingTest::None, "9999", "9999"},
     {{"Ruta 5K", "Ruta 10K", "Ruta 21K", "Ruta 42K", "Pruebas Calle", "Pruebas Calle 15 Km",

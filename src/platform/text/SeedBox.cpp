@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <initializer_list>
 #include <span>
 
 namespace platform {
@@ -163,6 +164,31 @@ std::optional<QString> formerHandTimedText(const QString& eventName)
     });
 }
 
+// Events of no row whose box took another format: the texts it held before. "Posta 4x1500"
+// held the 1500 m's ("9.99.99", by hand "9.99.9") while it typed as the 1500 m.
+struct FormerBox {
+    const char* event;
+    std::initializer_list<const char*> texts;
+};
+const FormerBox kFormerBoxes[] = {
+    {"Posta 4x1500", {"9.99.99", "9.99.9"}},
+};
+
+// The texts the box of `eventName` held before it took its present shape, which seeds stored
+// or sent then still hold for an athlete without a mark: formerHandTimedText, and the former
+// box of kFormerBoxes. None for any other event.
+QStringList formerBoxTexts(const QString& eventName)
+{
+    QStringList texts;
+    if (const std::optional<QString> former = formerHandTimedText(eventName))
+        texts << *former;
+    for (const FormerBox& box : kFormerBoxes)
+        if (eventName == QLatin1String(box.event))
+            for (const char* text : box.texts)
+                texts << QString::fromLatin1(text);
+    return texts;
+}
+
 // The texts of the table that are nothing but nines ("99.99", "9.99.99", "9999",
 // "99.999"...), and those its rows held before (formerHandTimedText): how the box holds no
 // mark in the timed events, the numbered triathlons and the hour run, and the texts it
@@ -223,12 +249,12 @@ bool isSeedBoxFill(QStringView mark, const QString& eventName)
         if (const auto box = seedBoxFormat(eventName, QLatin1String(timing));
             box && mark == box->text)
             return true;
-    // A seed stored or sent from the hand-timed box of a race timed to the whole second
-    // before it took the electronic shape is still an athlete without a mark.
+    // A seed stored or sent from the box before it took its present shape (the hand-timed
+    // box of a race timed to the whole second, kFormerBoxes) is still an athlete without a
+    // mark.
     if (!mark.endsWith(u'9'))
         return false; // no such text: spare the event's look-up
-    const std::optional<QString> former = formerHandTimedText(eventName);
-    return former && mark == *former;
+    return formerBoxTexts(eventName).contains(mark);
 }
 
 bool isNoMarkText(const QString& mark, const QString& eventName, const QString& format)
@@ -267,10 +293,9 @@ MarkReader seedMarkReader(const QString& eventName)
     const auto manual = seedBoxFormat(eventName, QStringLiteral("Manual"));
     if (!electronic || !manual)
         return eventMarkReader(eventName);
-    QStringList noMark = QStringList{electronic->text, manual->text} + carriedBoxTexts(eventName);
-    if (const std::optional<QString> former = formerHandTimedText(eventName))
-        noMark << *former;
-    return eventMarkReader(eventName).withNoMark(noMark);
+    return eventMarkReader(eventName).withNoMark(QStringList{electronic->text, manual->text} +
+                                                 carriedBoxTexts(eventName) +
+                                                 formerBoxTexts(eventName));
 }
 
 RoundSeedReader::RoundSeedReader(const QString& eventName)

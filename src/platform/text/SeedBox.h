@@ -39,9 +39,11 @@ bool seedBoxRow(const QString& eventName);
 // ("00.00", "0000"), and the text the hand-timed box of a race timed to the whole second
 // held before it took the electronic shape, one digit less ("9.99.9" in a "Marathon",
 // "99.99.9" in "Ruta 21K", "99.9" in "10 kms Marathon", "9.9" in "Campo a Traves 2 Km"),
-// so that the program's older entries workbooks are still received. It is how the box
-// holds an athlete without a mark: stored as the box showed it, it is no mark wherever a
-// declared seed is read (seedMarkReader), the weakest seed of its event, never the best.
+// and the 1500 m's texts the box of "Posta 4x1500" held while the relay typed as the
+// 1500 m ("9.99.99", "9.99.9"), so that the program's older entries workbooks are still
+// received. It is how the box holds an athlete without a mark: stored as the box showed
+// it, it is no mark wherever a declared seed is read (seedMarkReader), the weakest seed of
+// its event, never the best.
 bool isSeedBoxFill(QStringView mark, const QString& eventName);
 
 // Whether a mark is one of those texts (isSeedBoxFill: "99.999" in "1 Hora", "9999" in
