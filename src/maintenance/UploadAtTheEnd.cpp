@@ -3,6 +3,7 @@
 #include "maintenance/TransferStatus.h"
 #include "platform/net/TransferControl.h"
 #include "platform/seams/Seams.h"
+#include "platform/text/Mnemonics.h"
 #include "shell/FormAten.h"
 #include "shell/FormMenWindow.h"
 #include "shell/Translation.h"
@@ -28,11 +29,13 @@ QLabel* messageLabel(QWidget* parent, const QString& text)
     return label;
 }
 
-// Until the control is free: its last handlers run (a notice of how it ended) before it is.
-void waitUntilFree(const platform::TransferControl& control)
+// Until the upload's end has come: its last state's handlers (a notice of how it ended) run
+// inside the loop that receives it. A wait for the control to be free could wait for a
+// handler under this one.
+void waitForItsEnd(const platform::TransferControl& control)
 {
     QEventLoop loop;
-    while (control.busy()) {
+    while (control.underWay()) {
         QTimer::singleShot(50, &loop, &QEventLoop::quit);
         loop.exec();
     }
@@ -82,8 +85,16 @@ UploadWaitWindow::UploadWaitWindow(platform::TransferControl& control, const QSt
     Estado = messageLabel(
         this, shell::messageText(QStringLiteral("Esperando que termine la subida de %1"), {name}));
     Estado->setObjectName(QStringLiteral("Estado"));
-    CmdDetener = new QPushButton(shell::Rut_Traducir_Texto(QStringLiteral("Detener")), this);
+    // Its Alt letter is put in as it is shown, in the desk's language.
+    CmdDetener = new QPushButton(
+        platform::withMnemonics({shell::Rut_Traducir_Texto(QStringLiteral("Detener"))})
+            .constFirst(),
+        this);
     CmdDetener->setObjectName(QStringLiteral("CmdDetener"));
+    // A lone button would take the focus as the window opens, and Enter and Space with it.
+    CmdDetener->setAutoDefault(false);
+    CmdDetener->setDefault(false);
+    CmdDetener->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Estado);
     layout->addWidget(CmdDetener, 0, Qt::AlignRight);
@@ -93,9 +104,17 @@ UploadWaitWindow::UploadWaitWindow(platform::TransferControl& control, const QSt
         if (state == platform::Failed || state == platform::Completed)
             accept();
     });
-    CmdDetener->setFocus();
     if (control.stopping())
         showStopping();
+}
+
+void UploadWaitWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // An end that came before the window opened sends no state again. Closed from the
+    // event loop: a window closed while it is being shown would leave its exec() waiting.
+    if (!m_control.underWay())
+        QTimer::singleShot(0, this, &QDialog::accept);
 }
 
 void UploadWaitWindow::stopUpload()
@@ -113,7 +132,7 @@ void UploadWaitWindow::showStopping()
 void settleUploadAtTheEnd()
 {
     platform::TransferControl& control = Servidor();
-    if (!control.busy())
+    if (!control.underWay())
         return;
     const QString name = control.runningName();
     QWidget* parent = shell::FormMenWindow::loadedInstance();
@@ -126,11 +145,11 @@ void settleUploadAtTheEnd()
     UploadAtTheEndQuestion question(name, parent);
     if (platform::seams::execModal(question) == UploadAtTheEndQuestion::Stop)
         control.stop();
-    if (control.busy()) {
+    if (control.underWay()) {
         UploadWaitWindow waiting(control, name, parent);
         platform::seams::execModal(waiting);
     }
-    waitUntilFree(control);
+    waitForItsEnd(control);
     if (completed)
         shell::noticeFilled(QStringLiteral("%1 se subió entero al servidor"), {name});
 }

@@ -25,18 +25,23 @@ public:
     QPushButton* CmdDetener = nullptr;
 };
 
-// The window the end shows while it waits for an upload: what it waits for and "Detener"
-// (Escape and the close box too), which stops the upload and goes on waiting for its stop.
-// It closes itself once the upload has ended and its end has been told.
+// The window the end shows while it waits for an upload: what it waits for and "Detener",
+// which stops the upload and goes on waiting for its stop. Only a click or its Alt letter
+// stops: the keys that chose to wait in the question (Enter, Escape, Space) land here and
+// keep waiting, so the button is neither default nor focused. It closes itself once the
+// upload has ended and its end has been told, or as it opens when that is already so.
 class UploadWaitWindow : public QDialog {
 public:
     UploadWaitWindow(platform::TransferControl& control, const QString& name,
                      QWidget* parent = nullptr);
     void stopUpload();
-    void reject() override { stopUpload(); }
+    void reject() override {} // Escape and a close from the desktop (Alt+F4): keep waiting
 
     QLabel* Estado = nullptr;
     QPushButton* CmdDetener = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showStopping();
@@ -48,7 +53,9 @@ private:
 // The program's end with an upload under way: asks whether to wait for it or stop it, waits
 // for its end with UploadWaitWindow, and tells how it ended in a notice naming the file (a
 // failure or a stop as every failed upload is told; a finished one too, since the status
-// line that would say so is about to go). Nothing when no upload runs.
+// line that would say so is about to go). Nothing when no upload is under way, nor when its
+// end has come: that end has been told, or is being told by the status handler inside
+// whose pause this may run, and a wait for it there would wait for itself.
 void settleUploadAtTheEnd();
 
 } // namespace maintenance

@@ -1,12 +1,14 @@
 // The program's end ("Salir del Sistema", the main window's close) with an upload under
 // way: it asks first whether to wait for the upload or stop it, waits for its end with a
-// window whose "Detener" stops it, and tells how it ended, naming the file, before the end
-// goes on.
+// window whose "Detener" (a click or its Alt letter, no other key) stops it, and tells how
+// it ended, naming the file, before the end goes on. An upload that has ended asks nothing.
 #include "HeavyFtpFixture.h"
 #include "maintenance/UploadAtTheEnd.h"
+#include "support/Keys.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -56,18 +58,35 @@ protected:
 
     // An end ("Salir del Sistema", or the main window's close when `closeBox`) with an
     // upload under way, stopped at the question or, when not `stopAtTheQuestion`, waited
-    // for and stopped from the waiting window.
-    void endWithAStop(bool stopAtTheQuestion, bool closeBox)
+    // for and stopped from the waiting window: by a click, or when `byItsKey` by its Alt
+    // letter after every other key a secretary might press there, none of which stops.
+    void endWithAStop(bool stopAtTheQuestion, bool closeBox, bool byItsKey = false)
     {
         LocalFtpServer server(Security::Plain, {"--read-limit", "100000"});
         const QString folder = startUpload(server, 3'000'000);
-        answerTheEnd(stopAtTheQuestion, [stopAtTheQuestion](maintenance::UploadWaitWindow& w) {
+        answerTheEnd(stopAtTheQuestion, [=](maintenance::UploadWaitWindow& w) {
             if (stopAtTheQuestion) {
                 EXPECT_FALSE(w.CmdDetener->isEnabled()) << "already stopping";
-            } else {
-                EXPECT_EQ(w.focusWidget(), w.CmdDetener);
-                w.CmdDetener->click();
+                return;
             }
+            EXPECT_NE(w.focusWidget(), w.CmdDetener) << "it takes no key as it opens";
+            if (!byItsKey) {
+                w.CmdDetener->click();
+                return;
+            }
+            showActive(w);
+            for (const int k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space,
+                                Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space})
+                key(k);
+            EXPECT_FALSE(maintenance::Servidor().stopping());
+            EXPECT_TRUE(w.CmdDetener->isEnabled());
+            EXPECT_TRUE(w.isVisible());
+            pressLetterOf(w.CmdDetener);
+            EXPECT_TRUE(eventually([&w] { return !w.CmdDetener->isEnabled(); }, "stopping"));
+            EXPECT_EQ(w.Estado->text(),
+                      shell::messageText(QStringLiteral("Deteniendo la subida de %1"),
+                                         {"resultados.pdf"}));
+            EXPECT_TRUE(w.isVisible()) << "it stays until the upload has ended";
         });
 
         if (closeBox)
@@ -87,6 +106,83 @@ protected:
         EXPECT_EQ(read(folder + "/resultados.pdf"), "former");
         EXPECT_EQ(filesIn(folder), QStringList{"resultados.pdf"}) << "the part was removed";
         EXPECT_TRUE(seams.modalHandlers.empty()) << "the question and the waiting window shown";
+    }
+
+    // The main window's close with an upload under way and `k` pressed twice: the first
+    // chooses "Esperar" in the question, the second lands on the waiting window, where it
+    // stops nothing: the upload goes on and the file is published whole.
+    void pressTwiceAtTheEnd(int k)
+    {
+        LocalFtpServer server(Security::Plain, {"--read-limit", "400000"});
+        const QString folder = startUpload(server, 3'000'000);
+        bool goesOn = false;
+        seams.onNext<maintenance::UploadAtTheEndQuestion>(
+            [k](maintenance::UploadAtTheEndQuestion& q) {
+                showActive(q);
+                EXPECT_TRUE(focusOn(q.CmdEsperar));
+                key(k);
+                return q.result();
+            });
+        seams.onNext<maintenance::UploadWaitWindow>([&](maintenance::UploadWaitWindow& w) {
+            showActive(w);
+            EXPECT_TRUE(maintenance::Servidor().underWay()) << "still sending";
+            key(k);
+            goesOn =
+                !maintenance::Servidor().stopping() && w.CmdDetener->isEnabled() && w.isVisible();
+            EXPECT_TRUE(QTest::qWaitFor([] { return !maintenance::Servidor().busy(); }, 60000));
+            EXPECT_FALSE(w.isVisible()) << "it closes itself once the upload has ended";
+            return w.result();
+        });
+
+        EXPECT_TRUE(men.close());
+
+        EXPECT_TRUE(goesOn);
+        EXPECT_TRUE(seams.modalHandlers.empty()) << "the question and the waiting window shown";
+        EXPECT_EQ(messages,
+                  QStringList{shell::messageText(QStringLiteral("%1 se subió entero al servidor"),
+                                                 {"resultados.pdf"})});
+        EXPECT_EQ(read(folder + "/resultados.pdf").size(), 3'000'000);
+    }
+
+    // The close box (or Alt+F4) in the pause of the status line after an upload ended, done
+    // or (a refused sign-in) failed and told: the program ends at once, asking nothing and
+    // telling nothing more. The close runs inside the status handler, which a wait for the
+    // upload's end would wait for: such a hang is cut after a while and told.
+    void closeInThePauseAfterTheUpload(bool done)
+    {
+        LocalFtpServer server(Security::Plain);
+        configure(server, true,
+                  done ? LocalFtpServer::kPassword : QStringLiteral("no-es-la-clave"));
+        const QString folder = server.folder("public_html/torneos_dinamicos/Usuarios/XYZ");
+        std::optional<bool> closed;
+        bool hung = false;
+        seams.onPause = [&](int) {
+            if (closed || !maintenance::Servidor().busy())
+                return;
+            EXPECT_EQ(messages.size(), done ? 0 : 1) << "a failure told before the pause";
+            messages.clear();
+            QObject watch;
+            QTimer::singleShot(30000, &watch, [&hung] {
+                hung = true;
+                maintenance::Servidor().cancel();
+            });
+            closed = men.close();
+        };
+
+        startFromWindow(userFile("resultados.pdf", QByteArray(100'000, 'r')));
+        waitForTheEnd();
+        seams.onPause = nullptr;
+
+        EXPECT_FALSE(hung);
+        EXPECT_TRUE(closed.has_value()) << "no pause after the upload";
+        EXPECT_TRUE(closed.value_or(false)) << "the program ends";
+        EXPECT_EQ(seams.unexpectedModals, 0) << "a question or a waiting window shown";
+        EXPECT_EQ(messages, QStringList()) << "told at the end";
+        if (done) {
+            EXPECT_EQ(read(folder + "/resultados.pdf").size(), 100'000);
+        } else {
+            EXPECT_FALSE(QFile::exists(folder + "/resultados.pdf"));
+        }
     }
 
     static QString stoppedWords()
@@ -113,6 +209,11 @@ TEST_F(HeavyUploadAtTheEnd, StoppedAtTheQuestionIsToldBeforeTheBackupQuestion)
 TEST_F(HeavyUploadAtTheEnd, StoppedFromTheWaitingWindowIsToldBeforeTheBackupQuestion)
 {
     endWithAStop(false, false);
+}
+
+TEST_F(HeavyUploadAtTheEnd, StoppedFromTheWaitingWindowByItsAltLetterAloneAmongItsKeys)
+{
+    endWithAStop(false, false, true);
 }
 
 TEST_F(HeavyUploadAtTheEnd, TheMainWindowsCloseAsksTooAndTellsTheStop)
@@ -142,4 +243,29 @@ TEST_F(HeavyUploadAtTheEnd, WithNoUploadUnderWayTheEndAsksNothingMore)
     men.CmdSalir->click();
     EXPECT_EQ(messages, QStringList{backupQuestion()});
     EXPECT_EQ(seams.unexpectedModals, 0);
+}
+
+TEST_F(HeavyUploadAtTheEnd, EnterTwiceAtTheEndWaitsAndTheUploadGoesOn)
+{
+    pressTwiceAtTheEnd(Qt::Key_Return);
+}
+
+TEST_F(HeavyUploadAtTheEnd, EscapeTwiceAtTheEndWaitsAndTheUploadGoesOn)
+{
+    pressTwiceAtTheEnd(Qt::Key_Escape);
+}
+
+TEST_F(HeavyUploadAtTheEnd, SpaceTwiceAtTheEndWaitsAndTheUploadGoesOn)
+{
+    pressTwiceAtTheEnd(Qt::Key_Space);
+}
+
+TEST_F(HeavyUploadAtTheEnd, TheCloseInThePauseAfterADoneUploadEndsAskingNothing)
+{
+    closeInThePauseAfterTheUpload(true);
+}
+
+TEST_F(HeavyUploadAtTheEnd, TheCloseInThePauseAfterAFailedUploadEndsAskingNothing)
+{
+    closeInThePauseAfterTheUpload(false);
 }

@@ -1,9 +1,12 @@
-// The end's question and waiting window by keyboard, as a secretary answers them: Enter and
-// Escape wait (the file may be the final results), Tab then Enter or Space stops; in the
-// waiting window Escape stops and the window stays until the upload has ended.
+// The end's question by keyboard, as a secretary answers it: Enter and Escape wait (the file
+// may be the final results), Tab then Enter or Space stops. The waiting window reads the
+// upload's state as it opens: with none under way it closes at once; its "Detener" has an
+// Alt letter in every language. (Its keys, with an upload under way, are in the heavy test
+// of the end.)
 #include "ResultsSiteFixture.h"
 #include "maintenance/UploadAtTheEnd.h"
 #include "support/Keys.h"
+#include "support/ShellState.h"
 
 #include <QLabel>
 
@@ -49,22 +52,34 @@ TEST_F(UploadAtTheEndKeys, EnterAndEscapeWaitAndTabThenEnterOrSpaceStops)
     }
 }
 
-TEST_F(UploadAtTheEndKeys, EscapeInTheWaitingWindowStopsAndTheWindowStaysUntilTheEnd)
+TEST_F(UploadAtTheEndKeys, AWaitingWindowOpenedWithNoUploadUnderWayClosesAtOnce)
 {
     platform::TransferControl idle;
     maintenance::UploadWaitWindow waiting(idle, QStringLiteral("resultados.pdf"), &men);
-    testing_support::showActive(waiting);
-    ASSERT_TRUE(testing_support::focusOn(waiting.CmdDetener));
-    const QString waitingWords = waiting.Estado->text();
+    std::optional<int> closed;
+    QObject::connect(&waiting, &QDialog::finished, [&closed](int r) { closed = r; });
 
-    key(Qt::Key_Escape);
+    waiting.show();
 
-    EXPECT_TRUE(waiting.isVisible()) << "it closes once the upload has ended";
-    EXPECT_FALSE(waiting.CmdDetener->isEnabled());
-    EXPECT_NE(waiting.Estado->text(), waitingWords);
-    EXPECT_EQ(waiting.Estado->text(),
-              shell::messageText(QStringLiteral("Deteniendo la subida de %1"), {"resultados.pdf"}));
-
-    emit idle.stateChanged(platform::Failed);
+    EXPECT_TRUE(
+        testing_support::eventually([&closed] { return closed.has_value(); }, "the window closed"));
     EXPECT_FALSE(waiting.isVisible());
+    EXPECT_TRUE(waiting.CmdDetener->isEnabled()) << "nothing stopped";
+}
+
+TEST_F(UploadAtTheEndKeys, TheWaitingWindowsDetenerHasItsAltLetterInEveryLanguage)
+{
+    ASSERT_TRUE(testing_support::useShippedTranslations());
+    const struct {
+        const char* language;
+        char letter;
+    } languages[] = {{"Español", 'D'}, {"Ingles", 'S'}, {"Portugues", 'P'}};
+    platform::TransferControl idle;
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        shell::mod().Idioma_Actual = QString::fromUtf8(l.language);
+        const maintenance::UploadWaitWindow waiting(idle, QStringLiteral("resultados.pdf"), &men);
+        EXPECT_EQ(platform::mnemonicLetter(waiting.CmdDetener->text()), QChar(l.letter))
+            << waiting.CmdDetener->text().toStdString();
+    }
 }

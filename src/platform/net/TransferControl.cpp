@@ -19,6 +19,7 @@ bool TransferControl::upload(const FtpAccount& account, const QString& localFile
         return false;
     auto link = std::make_shared<WorkerLink>(this);
     m_link = link;
+    m_ended = false;
     m_runningName = remotePath.isEmpty() ? QString() : remotePath.last();
     FtpOptions worker = options;
     worker.stop = &link->stop;
@@ -63,6 +64,7 @@ void TransferControl::finish(const std::shared_ptr<WorkerLink>& link, const FtpO
     if (link != m_link)
         return;
     m_lastOutcome = outcome;
+    m_ended = true;
     emit stateChanged(outcome.ok ? Completed : Failed);
     // The handlers may have cancelled it already, or (after a cancel) started another.
     if (m_link == link) {

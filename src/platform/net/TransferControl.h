@@ -23,6 +23,10 @@ public:
     // started, while an earlier request runs.
     bool upload(const FtpAccount& account, const QString& localFile, const QStringList& remotePath);
     bool busy() const { return m_link != nullptr; }
+    // A request runs whose outcome has not come: it still sends or places the file. Once
+    // its last state is reported (its end being told) it is no longer under way, although
+    // the control stays busy until the handlers of that state return.
+    bool underWay() const { return m_link && !m_ended; }
     // The public name of the file the running request sends (empty when none runs).
     QString runningName() const { return m_link ? m_runningName : QString(); }
     // Stops the running request soon; it still reports how it ended (Failed, or Completed
@@ -48,6 +52,7 @@ private:
 
     std::shared_ptr<WorkerLink> m_link; // of the running request
     QString m_runningName;
+    bool m_ended = false; // the running request's last state has been reported
     FtpOutcome m_lastOutcome;
 };
 
