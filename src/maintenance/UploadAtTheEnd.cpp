@@ -150,7 +150,8 @@ void settleUploadAtTheEnd()
         platform::seams::execModal(waiting);
     }
     waitForItsEnd(control);
-    if (completed)
+    // One that left copies on the server has been told done already, with them.
+    if (completed && uploadDoneWords(control.lastOutcome()).isEmpty())
         shell::noticeFilled(QStringLiteral("%1 se subió entero al servidor"), {name});
 }
 

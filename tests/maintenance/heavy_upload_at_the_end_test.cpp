@@ -238,6 +238,29 @@ TEST_F(HeavyUploadAtTheEnd, WaitingForTheUploadTellsItDoneBeforeTheBackupQuestio
     EXPECT_EQ(filesIn(folder), QStringList{"resultados.pdf"});
 }
 
+TEST_F(HeavyUploadAtTheEnd, AnUploadThatLeftACopyOnTheServerIsToldDoneOnceWithIt)
+{
+    // An account that may neither rename nor delete: the file goes under its public name
+    // and its part stays, which the notice of its end names.
+    LocalFtpServer server(Security::Plain, {"--read-limit", "400000", "--deny", "RNFR,RNTO,DELE"});
+    const QString folder = startUpload(server, 1'000'000);
+    answerTheEnd(false, [](maintenance::UploadWaitWindow&) {});
+
+    men.CmdSalir->click();
+
+    QStringList parts = filesIn(folder).filter(QStringLiteral(".part"));
+    ASSERT_EQ(parts.size(), 1) << filesIn(folder).join('|').toStdString();
+    EXPECT_EQ(messages,
+              (QStringList{maintenance::sentencesShown(
+                               {{QStringLiteral("%1 se subió entero al servidor"),
+                                 {"resultados.pdf"}},
+                                {QString::fromUtf8(
+                                     "El servidor no dejó borrar %1: quedó en la misma carpeta"),
+                                 {parts[0]}}}),
+                           backupQuestion()}));
+    EXPECT_EQ(read(folder + "/resultados.pdf").size(), 1'000'000);
+}
+
 TEST_F(HeavyUploadAtTheEnd, WithNoUploadUnderWayTheEndAsksNothingMore)
 {
     men.CmdSalir->click();
