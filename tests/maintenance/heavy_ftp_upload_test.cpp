@@ -193,7 +193,8 @@ TEST_F(HeavyFtpUpload, ServersThatTellNoSizeOrRenameOverNoFileStillGetTheWholeFi
         EXPECT_TRUE(read(pictures + "/fotos.jpg") == photo);
         EXPECT_EQ(filesIn(pictures), QStringList{"fotos.jpg"});
         EXPECT_TRUE(server.log().contains(c.command)) << server.log().toStdString();
-        EXPECT_FALSE(server.log().contains("STOR fotos.jpg\n")) << "never sent under its name";
+        EXPECT_FALSE(server.log().contains("STOR fotos.jpg\n"))
+            << "never sent under its name: " << server.log().toStdString();
     }
 }
 

@@ -26,6 +26,8 @@ public:
     // `options`: the server's ways of its own (ftp_server.py: --keep-part, --refuse...).
     explicit LocalFtpServer(Security security, const QStringList& options = {})
     {
+        // A folder an earlier server on this port kept parts in is not this one's.
+        platform::forgetFoldersKeepingParts();
         QDir().mkpath(root());
         QDir().mkpath(certificateFolder());
         QStringList args{QStringLiteral(VELMAROK_FTP_SERVER_SCRIPT),

@@ -64,6 +64,11 @@ public:
         std::lock_guard lock(mutex());
         folders().insert(folder);
     }
+    static void clear()
+    {
+        std::lock_guard lock(mutex());
+        folders().clear();
+    }
 
 private:
     static std::mutex& mutex()
@@ -436,6 +441,11 @@ FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
         return failedBeforeConnecting(FtpCause::Other,
                                       QStringLiteral("cannot start an FTP transfer"));
     return Upload(session, account, remotePath, *address, file.size()).run();
+}
+
+void forgetFoldersKeepingParts()
+{
+    FoldersKeepingParts::clear();
 }
 
 } // namespace platform

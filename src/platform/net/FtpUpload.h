@@ -149,4 +149,9 @@ QString ftpAsideName(const QString& name, const QString& tag);
 FtpOutcome ftpUpload(const FtpAccount& account, const QString& localFile,
                      const QStringList& remotePath, const FtpOptions& options = {});
 
+// Forgets the folders whose uploads go under the public name at once, as a new run of the
+// program starts without them: for the tests, whose servers come and go on ports that a
+// later one may take again.
+void forgetFoldersKeepingParts();
+
 } // namespace platform
