@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(input.contains(' ' + name.toUtf8()));
     }
 
-    // The last reply is one the server ended, of a code of three digits, never a QUIT's.
+    // The last reply is one the server ended, of a reply's code, never a QUIT's.
     const platform::FtpReply last = platform::lastReply(lines);
     if (last.code != 0) {
-        FUZZ_CHECK(last.code >= 100 && last.code <= 999 && last.code != 221);
+        FUZZ_CHECK(last.code >= 100 && last.code <= 599 && last.code != 221);
         FUZZ_CHECK(last.text.size() <= input.size());
     } else {
         FUZZ_CHECK(last.text.isEmpty());

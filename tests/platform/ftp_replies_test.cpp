@@ -89,6 +89,8 @@ TEST(FtpReplies, AStepsLastReplyIsItsCommandsNotAClosingQuits)
          {"200 Ok\r\n", "552-Quota exceeded\r\n", " [fotos.jpg]\r\n", "552 won't be saved.\r\n"},
          552, "552-Quota exceeded [fotos.jpg] 552 won't be saved."},
         {"the first line of an unended reply only", {"552-Quota exceeded\r\n"}, 0, ""},
+        {"no reply's code", {"250 Ok\r\n", "098 the 20 current\r\n", "6xx no\r\n"}, 250,
+         "250 Ok"},
         {"a QUIT's alone", {"221 Goodbye.\r\n"}, 0, ""},
         {"nothing", {}, 0, ""},
     };

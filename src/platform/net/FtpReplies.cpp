@@ -107,12 +107,13 @@ std::optional<qint64> sizeFromListing(const QByteArray& listing, const QString& 
 
 namespace {
 
-// "123 " (the last line of a reply) or "123-" (its first, of a reply of several lines).
+// "123 " (the last line of a reply) or "123-" (its first, of a reply of several lines): a
+// reply's code leads with 1 to 5.
 long replyCodeOf(const QByteArray& line, char after)
 {
-    if (line.size() < 4 || line.at(3) != after)
+    if (line.size() < 4 || line.at(3) != after || line.at(0) < '1' || line.at(0) > '5')
         return 0;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 1; i < 3; ++i)
         if (line.at(i) < '0' || line.at(i) > '9')
             return 0;
     return line.left(3).toLong();
