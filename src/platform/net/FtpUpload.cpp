@@ -83,10 +83,10 @@ private:
     }
 };
 
-QString folderKey(const FtpAccount& account, const QStringList& remotePath)
+QString folderKey(const FtpAccount& account, const QString& folder)
 {
     return account.host.trimmed().toLower() + u'\n' + QString::number(account.port) + u'\n' +
-           account.user + u'\n' + remotePath.mid(0, remotePath.size() - 1).join(u'/');
+           account.user + u'\n' + folder;
 }
 
 // A reply of the server's refusal: 500 or more.
@@ -102,7 +102,7 @@ public:
            const QByteArray& address, qint64 size)
         : m_session(session), m_size(size), m_public(remotePath.last()),
           m_folderPath(remotePath.mid(0, remotePath.size() - 1).join(u'/')),
-          m_folderKey(folderKey(account, remotePath))
+          m_folderKey(folderKey(account, m_folderPath))
     {
         const QString tag = randomTag();
         m_part = ftpTemporaryName(m_public, tag);
