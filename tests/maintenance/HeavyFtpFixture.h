@@ -31,17 +31,6 @@ inline bool writeFormer(const QString& path)
 
 using Security = LocalFtpServer::Security;
 
-// An upload of `local` to `remotePath` stopped once `ready` holds (20 s at most); whether it
-// held comes back in `held`.
-inline platform::FtpOutcome uploadStoppedOnce(const platform::FtpAccount& account,
-                                              const QString& local, const QStringList& remotePath,
-                                              const std::function<bool()>& ready, bool* held)
-{
-    const StoppedUpload stopped = uploadStoppedWhen(account, local, remotePath, ready);
-    *held = stopped.ready;
-    return stopped.outcome;
-}
-
 class HeavyFtpUploadTest : public ResultsSiteTest {
 protected:
     void SetUp() override

@@ -317,11 +317,11 @@ TEST_F(HeavyFtpRefusals, AStopWhileTheFileGoesUnderItsPublicNameSaysItMayBeIncom
     const platform::FtpAccount account = server.plainAccount();
     const QString local = userFile("resultados.pdf", QByteArray(3'000'000, 'i'));
 
-    bool overwriting = false;
-    const platform::FtpOutcome outcome = uploadStoppedOnce(
-        account, local, {"Usuarios", "resultados.pdf"},
-        [&] { return sizeOf(folder + "/resultados.pdf") > 6; }, &overwriting);
-    ASSERT_TRUE(overwriting);
+    const StoppedUpload stopped =
+        uploadStoppedWhen(account, local, {"Usuarios", "resultados.pdf"},
+                          [&] { return sizeOf(folder + "/resultados.pdf") > 6; });
+    ASSERT_TRUE(stopped.ready) << "never overwriting";
+    const platform::FtpOutcome& outcome = stopped.outcome;
 
     EXPECT_EQ(outcome.failure, platform::FtpFailure::Stopped);
     EXPECT_EQ(outcome.publicFile, platform::PublicFile::Incomplete);

@@ -225,8 +225,7 @@ TEST_F(HeavyFtpUpload, AnUploadStoppedMidwayLeavesThePublicFileAsItWasAndNoPart)
     const QString local = userFile("resultados.pdf", QByteArray(3'000'000, 'r'));
 
     // Stopped once the server holds a part under the file's name of its own.
-    bool partHeld = false;
-    const platform::FtpOutcome outcome = uploadStoppedOnce(
+    const StoppedUpload stopped = uploadStoppedWhen(
         account, local, {"Usuarios", "resultados.pdf"},
         [&] {
             for (const QString& name : filesIn(folder))
@@ -234,9 +233,9 @@ TEST_F(HeavyFtpUpload, AnUploadStoppedMidwayLeavesThePublicFileAsItWasAndNoPart)
                     QFileInfo(folder + u'/' + name).size() > 0)
                     return true;
             return false;
-        },
-        &partHeld);
-    ASSERT_TRUE(partHeld);
+        });
+    ASSERT_TRUE(stopped.ready);
+    const platform::FtpOutcome& outcome = stopped.outcome;
 
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.failure, platform::FtpFailure::Stopped);
